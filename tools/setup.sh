@@ -1,0 +1,29 @@
+# Shared by ./play and ./check, which source it in the project's root.
+
+install_missing_packages() {
+  local wanted missing=() as_root=()
+  wanted=$(sed 's/#.*//' tools/packages.txt | xargs)
+  if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+    [ -n "${TWINPATH_PACKAGES_INSTALLED:-}" ] && return
+    echo "This is not Debian 12. Install your system's equivalents of these packages," \
+      "then run again with TWINPATH_PACKAGES_INSTALLED=1:" >&2
+    echo "$wanted" | fold -s >&2
+    exit 1
+  fi
+  for package in $wanted; do
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+  cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+}
