@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/core/Namespaces.h"
+
+// All text is UTF-8. Letter case and white space mean those of ASCII.
+namespace common {
+
+using Bytes = std::vector<uint8_t>;
+using ByteSpan = std::span<const uint8_t>;
+
+inline ByteSpan AsBytes(std::string_view text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
+inline std::string_view AsText(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
+std::string_view Trim(std::string_view text);
+// Empty pieces are kept.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// The whole text, but for white space around it, must be the number.
+std::optional<int32_t> ParseInt32(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+
+// Limits on what players type count UTF-16 units, as the server does.
+int32_t Utf16Length(std::string_view text);
+// The longest start of the text that has at most that many units and splits no character.
+std::string_view Utf16Prefix(std::string_view text, int32_t units);
+
+}  // namespace common

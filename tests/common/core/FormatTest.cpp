@@ -1,0 +1,61 @@
+#include "common/core/Format.h"
+
+#include <gmock/gmock.h>
+
+#include "common/core/Clock.h"
+#include "common/core/DateTime.h"
+#include "common/core/Strings.h"
+
+namespace common {
+namespace {
+
+TEST(Format, FillsPlaceholders) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Format("{1}{0}{{{1}}}", "a", true), "Truea{True}"},
+      {Format("{0,-4}|{0,4}|{1,3}", 12, "é"), "12  |  12|  é"},
+      {Format("{0:00} {0:D3} {1:N0} {2:X2} {0:F1}", 7, -1234567, 10), "07 007 -1,234,567 0A 7.0"},
+      {Format("{0:F1} {0:0.##} {1:0.##} {2:P0} {3:F0}", 1.256, 3.0, 0.5, -0.2), "1.3 1.26 3 50% 0"},
+      {Format("{0} {1} {2}", 0.1f, 3.0, INT64_MIN), "0.1 3 -9223372036854775808"},
+      {Format("{0} {1}", DayOfWeek::Friday, DayOfWeek(9)), "Friday 9"},
+      {Format("{0:mm\\:ss.fff} {0}", TimeSpan::FromMilliseconds(90'045)), "01:30.045 00:01:30.045"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+  for (const char* bad : {"{1}", "{x}", "{0", "}", "{0:Q}"}) EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+}
+
+TEST(Strings, LimitsCountUtf16Units) {
+  EXPECT_EQ(Utf16Length("a连😀"), 4);
+  EXPECT_EQ(Utf16Prefix("a连😀", 3), "a连");
+}
+
+TEST(DateTime, FollowsTheCalendar) {
+  const DateTime leapDay(2024, 2, 29, 14, 7, 9);
+  EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
+  EXPECT_EQ(leapDay.DayOfWeek(), DayOfWeek::Thursday);
+  EXPECT_EQ(leapDay.AddMonths(12).ToString(), "2025-02-28T14:07:09");
+  EXPECT_EQ(leapDay.AddSeconds(1e300).Year(), 9999);
+  EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
+}
+
+TEST(DateTime, AndTimeSpanReadTheirTexts) {
+  EXPECT_EQ(DateTime::Parse("2021-01-01T00:00:00.5Z")->ToString(), "2021-01-01T00:00:00.5Z");
+  EXPECT_EQ(DateTime::Parse("2021-01-01 08:00:00+08:00")->ToUniversalTime(), DateTime(2021, 1, 1));
+  EXPECT_EQ(TimeSpan::Parse("-1.02:03:04.5")->ToString(), "-1.02:03:04.5");
+  for (const char* bad : {"", "2021-13-01", "2021-01-01T24:00", "1:2:3:4"}) {
+    EXPECT_FALSE(DateTime::Parse(bad) || TimeSpan::Parse(bad)) << bad;
+  }
+}
+
+TEST(Clock, FrozenMovesOnlyWhenAdvancedAndNeverJumpsBack) {
+  Clock::Freeze();
+  const Stopwatch watch;
+  const DateTime start = DateTime::UtcNow();
+  Clock::Advance(TimeSpan::FromHours(1));
+  EXPECT_EQ(watch.ElapsedMilliseconds(), 3'600'000);
+  EXPECT_EQ(DateTime::UtcNow(), start.AddHours(1));
+  Clock::Freeze(false);
+  EXPECT_GE(watch.ElapsedMilliseconds(), 3'600'000);
+}
+
+}  // namespace
+}  // namespace common
