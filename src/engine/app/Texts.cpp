@@ -1,0 +1,25 @@
+#include "engine/app/Texts.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/detail/Stage.h"
+
+namespace engine {
+namespace {
+
+Texts::Resolver& CurrentResolver() {
+  static Texts::Resolver resolver;
+  return resolver;
+}
+
+}  // namespace
+
+void Texts::SetResolver(Resolver resolver) {
+  CurrentResolver() = std::move(resolver);
+  if (Application::Exists()) Stage::Current().ReloadTexts();
+}
+
+std::optional<std::string> Texts::Resolve(std::string_view key) {
+  return CurrentResolver() ? CurrentResolver()(key) : std::string(key);
+}
+
+}  // namespace engine

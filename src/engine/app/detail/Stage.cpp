@@ -1,0 +1,185 @@
+#include "engine/app/detail/Stage.h"
+
+#include <QAnimationDriver>
+#include <QFont>
+
+#include "common/core/Logger.h"
+#include "engine/app/Canvas.h"
+#include "engine/app/Texts.h"
+#include "engine/input/Input.h"
+#include "engine/input/detail/PointerArea.h"
+#include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Script.h"
+#include "engine/widgets/Markup.h"
+
+namespace engine {
+namespace {
+
+Stage* currentStage = nullptr;
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return Logger::LogInfo(FromQt(message));
+  if (type == QtWarningMsg) return Logger::LogWarning(FromQt(message));
+  Logger::LogError(FromQt(message));
+  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));  // the log may not have started
+}
+
+std::unique_ptr<QGuiApplication> StartQt(bool headless) {
+  static int argumentCount = 1;
+  static char name[] = "twinpath";
+  static char* arguments[] = {name, nullptr};
+  qInstallMessageHandler(LogQtMessage);
+  if (headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+  auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  return application;
+}
+
+void RegisterNativeTypes() {
+  qmlRegisterType<Script>("Kit.Native", 1, 0, "Script");
+  qmlRegisterType<PointerArea>("Kit.Native", 1, 0, "PointerArea");
+  qmlRegisterSingletonType<Stage>("Kit.Native", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(currentStage, QQmlEngine::CppOwnership);
+    return currentStage;
+  });
+}
+
+QQuickItem* AddItem(QQuickItem& parent) { return std::make_unique<QQuickItem>(&parent).release(); }
+
+}  // namespace
+
+class Stage::SteppedAnimations : public QAnimationDriver {
+ public:
+  void Step(TimeSpan delta) {
+    if (!isRunning()) return;
+    m_elapsed = m_elapsed + delta;
+    advance();
+  }
+
+  qint64 elapsed() const override { return m_elapsed.Ticks / TimeSpan::TicksPerMillisecond; }
+
+ private:
+  void start() override {
+    m_elapsed = {};
+    QAnimationDriver::start();
+  }
+
+  TimeSpan m_elapsed;
+};
+
+Stage::Stage(const ApplicationOptions& options) : m_application(StartQt(options.Headless)) {
+  currentStage = this;
+  if (options.Headless) {
+    m_animations = std::make_unique<SteppedAnimations>();
+    m_animations->install();
+  }
+  CreateEngine();
+  CreateWindow(options);
+  m_drawing = !options.Headless;
+}
+
+Stage::~Stage() {
+  m_window.reset();
+  m_engine.reset();
+  currentStage = nullptr;
+}
+
+Stage& Stage::Current() {
+  if (!currentStage) throw InvalidOperationError("There is no application");
+  return *currentStage;
+}
+
+QUrl Stage::LayoutUrl(std::string_view path) { return QUrl::fromLocalFile(ToQt(path) + ".qml"); }
+
+void Stage::CreateEngine() {
+  static std::once_flag registered;
+  std::call_once(registered, RegisterNativeTypes);
+  m_engine = std::make_unique<QQmlEngine>();
+  m_engine->setOutputWarningsToStandardError(false);
+  connect(m_engine.get(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& faults) {
+    for (const QQmlError& fault : faults) Logger::LogError(FromQt(fault.toString()));
+  });
+}
+
+void Stage::CreateWindow(const ApplicationOptions& options) {
+  m_window = std::make_unique<QQuickWindow>();
+  m_canvas = AddItem(*m_window->contentItem());
+  m_canvas->setTransformOrigin(QQuickItem::TopLeft);
+  m_sceneRoot = AddItem(*m_canvas);
+  m_keptRoot = AddItem(*m_canvas);
+  m_overlay = AddItem(*m_canvas);
+
+  m_window->setTitle(ToQt(options.Title));
+  m_window->setColor(QColor(0x22, 0x1a, 0x40));
+  m_window->setMinimumSize({640, 360});
+  m_window->resize(options.Width, options.Height);
+  m_window->installEventFilter(this);
+  FitCanvas();
+  m_window->show();
+  m_window->requestActivate();
+  QCoreApplication::processEvents();
+}
+
+void Stage::SetReference(Vec2 size, float match) {
+  m_reference = size;
+  m_match = match;
+  FitCanvas();
+}
+
+void Stage::FitCanvas() {
+  const QSizeF window = m_window->size();
+  if (window.isEmpty()) return;
+  const qreal scale =
+      std::pow(window.width() / m_reference.x, 1 - m_match) * std::pow(window.height() / m_reference.y, m_match);
+  m_canvas->setScale(scale);
+  for (QQuickItem* item : {m_canvas, m_sceneRoot, m_keptRoot, m_overlay}) item->setSize(window / scale);
+  emit pixelRatioChanged();
+  TryAndLog([] { Canvas::OnResized()(); });
+}
+
+void Stage::ReloadTexts() {
+  ++m_textRevision;
+  emit textRevisionChanged();
+}
+
+void Stage::Advance(TimeSpan delta) {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (m_animations) m_animations->Step(delta);
+  FinishLayout(*m_canvas);
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Close:
+      event->ignore();
+      Application::Quit();
+      return true;
+    case QEvent::UpdateRequest:
+      return !m_drawing;
+    case QEvent::Resize:
+      FitCanvas();
+      return false;
+    default:
+      Input::Observe(*event);
+      return false;
+  }
+}
+
+QString Stage::text(QObject* user, const QString& key) const {
+  QString result = key;
+  if (key.isEmpty()) return result;
+  CheckLayout(user ? *user : static_cast<const QObject&>(*this), FromQt(key), [&] {
+    const auto found = Texts::Resolve(FromQt(key));
+    if (!found) throw FormatError("there is no such text key");
+    result = ToQt(*found);
+  });
+  return result;
+}
+
+QString Stage::styled(const QString& markup) const { return ToQt(MarkupToStyledText(FromQt(markup))); }
+
+}  // namespace engine

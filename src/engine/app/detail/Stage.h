@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/app/Application.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+// Qt's side of the application: the window, the layout engine and the canvas. Layouts know it as `Stage`.
+class Stage : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(qreal pixelRatio READ PixelRatio NOTIFY pixelRatioChanged)
+  Q_PROPERTY(int textRevision MEMBER m_textRevision NOTIFY textRevisionChanged)
+  Q_PROPERTY(QQuickItem* overlay MEMBER m_overlay CONSTANT)
+
+ public:
+  explicit Stage(const ApplicationOptions& options);
+  ~Stage() override;
+
+  // Throws while there is no application.
+  static Stage& Current();
+  // Empty when there is no such layout.
+  static QUrl LayoutUrl(std::string_view path);
+
+  QQmlEngine& Engine() const { return *m_engine; }
+  QQuickWindow& Window() const { return *m_window; }
+  QQuickItem& Canvas() const { return *m_canvas; }
+  QQuickItem& SceneRoot() const { return *m_sceneRoot; }
+  QQuickItem& KeptRoot() const { return *m_keptRoot; }
+
+  // Device pixels to one world unit.
+  qreal PixelRatio() const { return m_canvas->scale() * m_window->effectiveDevicePixelRatio(); }
+  void SetReference(Vec2 size, float match);
+  void ReloadTexts();
+
+  // Headless: handles Qt's pending events, and moves the animations of layouts on.
+  void Advance(TimeSpan delta);
+  // Headless, nothing is drawn but the pictures that are asked for, unless this is set.
+  void SetDrawing(bool drawing) { m_drawing = drawing; }
+
+  // The text of a key; an unknown one is a fault of the layout around `user`.
+  Q_INVOKABLE QString text(QObject* user, const QString& key) const;
+  Q_INVOKABLE QString styled(const QString& markup) const;
+
+ signals:
+  void pixelRatioChanged();
+  void textRevisionChanged();
+
+ private:
+  class SteppedAnimations;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void CreateEngine();
+  void CreateWindow(const ApplicationOptions& options);
+  void FitCanvas();
+
+  std::unique_ptr<QGuiApplication> m_application;
+  std::unique_ptr<SteppedAnimations> m_animations;
+  std::unique_ptr<QQmlEngine> m_engine;
+  std::unique_ptr<QQuickWindow> m_window;
+  // The window owns these.
+  QQuickItem* m_canvas = nullptr;
+  QQuickItem* m_sceneRoot = nullptr;
+  QQuickItem* m_keptRoot = nullptr;
+  QQuickItem* m_overlay = nullptr;
+
+  Vec2 m_reference{1280, 720};
+  float m_match = 1;
+  int m_textRevision = 0;
+  bool m_drawing = true;
+};
+
+}  // namespace engine

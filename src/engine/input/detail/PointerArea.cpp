@@ -1,0 +1,102 @@
+#include "engine/input/detail/PointerArea.h"
+
+#include "engine/scene/detail/QtBridge.h"
+
+namespace engine {
+namespace {
+
+// Less than a scroll view needs, so that a slider inside one gets the drag first.
+constexpr float DragThreshold = 6;
+constexpr float WheelNotch = 120;
+
+}  // namespace
+
+PointerArea::PointerArea(QQuickItem* parent) : QQuickItem(parent) {
+  setAcceptedMouseButtons(Qt::LeftButton);
+  setAcceptHoverEvents(true);
+}
+
+void PointerArea::Track(const QSinglePointEvent& event) {
+  const Vec2 position = ToWorld(*this, event.position());
+  m_event.Delta = position - std::exchange(m_event.Position, position);
+}
+
+void PointerArea::Report(PointerAction action) {
+  if (!m_pointer && !IsHelper(*this)) Node::Of(*this);  // a repeater made it after its layout was built
+  if (m_pointer) m_pointer->Deliver(action, m_event);
+}
+
+void PointerArea::mousePressEvent(QMouseEvent* event) {
+  Track(*event);
+  m_event = {.Position = m_event.Position, .PressPosition = m_event.Position};
+  m_held = true;
+  Report(PointerAction::Down);
+}
+
+void PointerArea::mouseMoveEvent(QMouseEvent* event) {
+  Track(*event);
+  SetHovered(contains(event->position()));
+  if (m_held && (m_event.Position - m_event.PressPosition).Length() > DragThreshold) BeginDrag();
+  if (m_dragged) m_dragged->Deliver(PointerAction::Drag, m_event);
+}
+
+void PointerArea::BeginDrag() {
+  m_dragged = Pointer::FindReceiver(m_pointer, PointerAction::Drag);
+  if (!m_dragged) return;
+  setKeepMouseGrab(true);
+  setKeepTouchGrab(true);
+  m_held = false;
+  Report(PointerAction::Up);
+  if (m_dragged) m_dragged->Deliver(PointerAction::BeginDrag, m_event);
+}
+
+void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
+  Track(*event);
+  const bool click = m_held && contains(event->position());
+  EndPress();
+  if (click) Report(PointerAction::Click);
+}
+
+// Qt may be in the middle of hiding the item, which is no time for handlers.
+void PointerArea::mouseUngrabEvent() {
+  if (m_held || m_dragged) QMetaObject::invokeMethod(this, &PointerArea::EndPress, Qt::QueuedConnection);
+}
+
+void PointerArea::EndPress() {
+  setKeepMouseGrab(false);
+  setKeepTouchGrab(false);
+  if (std::exchange(m_held, false)) Report(PointerAction::Up);
+  if (const auto dragged = std::exchange(m_dragged, nullptr)) dragged->Deliver(PointerAction::EndDrag, m_event);
+}
+
+void PointerArea::hoverEnterEvent(QHoverEvent* event) {
+  if (!m_held && !m_dragged) Track(*event);
+  SetHovered(true);
+}
+
+void PointerArea::hoverLeaveEvent(QHoverEvent*) { SetHovered(false); }
+
+void PointerArea::SetHovered(bool hovered) {
+  if (hovered == m_hovered) return;
+  setProperty("hovered", hovered);
+  if (isVisible()) Report(hovered ? PointerAction::Enter : PointerAction::Exit);
+}
+
+void PointerArea::wheelEvent(QWheelEvent* event) {
+  Track(*event);
+  m_event.Delta = Vec2{float(event->angleDelta().x()), float(event->angleDelta().y())} / WheelNotch;
+  if (Pointer::Send(m_pointer, PointerAction::Wheel, m_event)) return;
+  // A scroll view around the area may have the wheel, but not one that merely lies behind it.
+  for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+    if (above->inherits("QQuickFlickable")) return event->ignore();
+  }
+}
+
+void PointerArea::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change != ItemVisibleHasChanged || data.boolValue) return;
+  ShowPressed(false);
+  setProperty("hovered", false);
+}
+
+}  // namespace engine

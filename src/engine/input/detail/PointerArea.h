@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "engine/input/Pointer.h"
+
+namespace engine {
+
+// The item behind `Pointer`, and the base of the kit's controls. Qt turns the first touch into mouse events for it.
+class PointerArea : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QString widget MEMBER m_widget)
+  Q_PROPERTY(QString action MEMBER m_action)
+  Q_PROPERTY(QString pressAction MEMBER m_pressAction)
+  Q_PROPERTY(QString releaseAction MEMBER m_releaseAction)
+  Q_PROPERTY(QVariant argument MEMBER m_argument)
+  Q_PROPERTY(QQuickItem* target MEMBER m_target)
+  Q_PROPERTY(bool interactable MEMBER m_interactable NOTIFY interactableChanged)
+  Q_PROPERTY(bool pressed MEMBER m_pressed NOTIFY pressedChanged)
+  Q_PROPERTY(bool hovered MEMBER m_hovered NOTIFY hoveredChanged)
+
+ public:
+  explicit PointerArea(QQuickItem* parent = nullptr);
+
+  void ReportTo(Ref<Pointer> pointer) { m_pointer = std::move(pointer); }
+  void ShowPressed(bool pressed) { setProperty("pressed", pressed); }
+
+ signals:
+  void interactableChanged();
+  void pressedChanged();
+  void hoveredChanged();
+  void clicked();
+
+ private:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseUngrabEvent() override;
+  void hoverEnterEvent(QHoverEvent* event) override;
+  void hoverLeaveEvent(QHoverEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+  void Track(const QSinglePointEvent& event);
+  void Report(PointerAction action);
+  void SetHovered(bool hovered);
+  void BeginDrag();
+  void EndPress();
+
+  QString m_widget = "Pointer";
+  QString m_action;
+  QString m_pressAction;
+  QString m_releaseAction;
+  QVariant m_argument;
+  QQuickItem* m_target = nullptr;
+  bool m_interactable = true;
+  bool m_pressed = false;
+  bool m_hovered = false;
+
+  Ref<Pointer> m_pointer;
+  Ref<Pointer> m_dragged;
+  PointerEvent m_event;
+  bool m_held = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/scene/Binding.h"
+#include "engine/scene/detail/QtBridge.h"
+
+namespace engine {
+
+COMPONENT(Label);
+
+std::string Label::Text() const { return Get(Get("markup").AsBool() ? "source" : "text").AsText(); }
+
+void Label::SetText(std::string_view text) {
+  Set("source", std::string(text));
+  Call("showSource");
+}
+
+void Label::SetTextKey(std::string_view key) {
+  Set("textKey", std::string(key));
+  Call("showKey");
+}
+
+Vec2 Label::PreferredSize() const {
+  FinishLayout(GetNode().Item());
+  return {GetNumber("implicitWidth"), GetNumber("implicitHeight")};
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/widgets/TextField.h"
+
+#include "common/core/ScopeExit.h"
+#include "engine/scene/Binding.h"
+
+namespace engine {
+
+COMPONENT(TextField);
+
+void TextField::Connect() {
+  Listen("textChanged()", [this] {
+    if (!m_silent) OnValueChanged(Text());
+  });
+  Listen("editingChanged()", [this] {
+    if (!IsFocused() && ActiveInHierarchy()) OnEndEdit(Text());
+  });
+}
+
+void TextField::BindActions() {
+  BindAction("action", OnEndEdit);
+  BindAction("changeAction", OnValueChanged);
+}
+
+void TextField::SetTextWithoutNotify(std::string_view text) {
+  m_silent = true;
+  const ScopeExit restore([this] { m_silent = false; });
+  SetText(text);
+}
+
+}  // namespace engine

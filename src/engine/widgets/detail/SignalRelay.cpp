@@ -1,0 +1,10 @@
+#include "engine/widgets/detail/SignalRelay.h"
+
+namespace engine {
+
+SignalRelay::SignalRelay(QObject& sender, const char* signal, std::function<void()> receiver)
+    : QObject(&sender), m_receiver(std::move(receiver)) {
+  connect(&sender, QByteArray::number(QSIGNAL_CODE) + signal, this, SLOT(Relay()));
+}
+
+}  // namespace engine
