@@ -1,0 +1,169 @@
+#include "engine/assets/SpritePainter.h"
+
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QRawFont>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "common/core/Logger.h"
+#include "engine/assets/ResourceIndex.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteRecipe.h"
+
+namespace engine {
+namespace {
+
+// The font holds each emoji as one bitmap of 136 by 128 pixels, drawn at this pixel size.
+constexpr int kEmojiPixelSize = 109;
+constexpr int kEmojiSide = 128;
+constexpr int kLargestSide = 4096;
+
+QFont EmojiFont() {
+  QFont font("Noto Color Emoji");
+  font.setPixelSize(kEmojiPixelSize);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
+bool IsEmoji(const std::string& source) {
+  const auto text = QString::fromStdString(source).toUcs4();
+  const auto font = QRawFont::fromFont(EmojiFont());
+  constexpr uint kEmojiSelector = 0xfe0f;
+  return !text.empty() &&
+         std::ranges::all_of(text, [&](uint c) { return c == kEmojiSelector || font.supportsCharacter(c); });
+}
+
+const QImage& EmojiImage(const std::string& emoji) {
+  static std::map<std::string, QImage> images;
+  auto& image = images[emoji];
+  if (image.isNull()) {
+    image = QImage(kEmojiSide, kEmojiSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(EmojiFont());
+    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(emoji));
+  }
+  return image;
+}
+
+QByteArray SvgText(const SpriteLayer& layer) {
+  const auto path = std::filesystem::path(layer.Source).replace_extension().string();
+  auto text = QByteArray::fromStdString(Resources::Read(path).value_or(""));
+  for (const auto& [from, to] : layer.Colors) text.replace(from.c_str(), to.c_str());
+  return text;
+}
+
+// Empty for a layer that cannot be drawn. Views ask at every change of sprite, so answers are kept.
+QSizeF LayerSize(const SpriteLayer& layer) {
+  static std::map<std::string, QSizeF> sizes;
+  static uint64_t revision = 0;
+  if (std::exchange(revision, ResourceIndex::Revision()) != ResourceIndex::Revision()) sizes.clear();
+
+  const auto [entry, isNew] = sizes.try_emplace(layer.Source);
+  if (!isNew) return entry->second;
+  if (!layer.IsSvg()) {
+    if (IsEmoji(layer.Source)) entry->second = QSizeF(kEmojiSide, kEmojiSide);
+  } else if (const auto text = SvgText(layer); !text.isEmpty()) {
+    entry->second = QSvgRenderer(text).defaultSize();
+  }
+  return entry->second;
+}
+
+QSizeF RecipeSize(const SpriteRecipe& recipe) {
+  const auto isBroken = [](const SpriteLayer& layer) { return LayerSize(layer).isEmpty(); };
+  return recipe.empty() || std::ranges::any_of(recipe, isBroken) ? QSizeF(0, 0) : LayerSize(recipe.front());
+}
+
+void PaintLayer(QImage& image, const SpriteLayer& layer) {
+  const QSizeF size = LayerSize(layer).scaled(image.size(), Qt::KeepAspectRatio) * layer.Scale;
+  const QRectF box(QPointF(-size.width() / 2, -size.height() / 2), size);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.translate(image.width() * (0.5 + layer.X), image.height() * (0.5 + layer.Y));
+  painter.rotate(layer.Rotation);
+  painter.setOpacity(layer.Opacity);
+  if (layer.IsSvg()) {
+    QSvgRenderer(SvgText(layer)).render(&painter, box);
+  } else {
+    // The painter's own scaling samples four pixels only, which makes small emoji ragged.
+    painter.drawImage(box,
+                      EmojiImage(layer.Source).scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+}
+
+void ApplyStyle(QImage& image, const SpriteStyle& style) {
+  const QColor tint = style.Tint.empty() ? QColor(Qt::white) : QColor(QString::fromStdString(style.Tint));
+  if (!style.Grey && tint.rgb() == QColor(Qt::white).rgb()) return;
+  const QRgb by = tint.rgb();
+  const std::span pixels(reinterpret_cast<QRgb*>(image.bits()), size_t(image.width()) * image.height());
+  for (QRgb& pixel : pixels) {
+    if (style.Grey) pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
+    pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255,
+                  qAlpha(pixel));
+  }
+}
+
+QSize FitInto(const QSizeF& natural, const QSize& bounds) {
+  if (bounds.width() <= 0 && bounds.height() <= 0) return natural.toSize();
+  const auto limit = [](int side) { return side > 0 ? std::min(side, kLargestSide) : kLargestSide; };
+  return natural.scaled(limit(bounds.width()), limit(bounds.height()), Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+}
+
+// An id is "atlas-name-tint-grey", with the first three in hexadecimal so that no URL rule touches them.
+QByteArray EncodeField(const std::string& text) { return QByteArray::fromStdString(text).toHex(); }
+std::string DecodeField(const QString& id, int index) {
+  return QByteArray::fromHex(id.section('-', index, index).toLatin1()).toStdString();
+}
+
+class SpriteProvider : public QQuickImageProvider {
+ public:
+  SpriteProvider() : QQuickImageProvider(Image) {}
+
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
+    const SpriteRef sprite{DecodeField(id, 0), DecodeField(id, 1)};
+    QImage image;
+    try {
+      image = PaintSprite(sprite, requestedSize, {DecodeField(id, 2), id.endsWith("-grey")});
+      if (image.isNull()) Logger::LogError("Missing sprite '{0}' of atlas '{1}'", sprite.Name, sprite.Atlas);
+    } catch (const std::exception& error) {
+      Logger::LogError("Broken sprite '{0}' of atlas '{1}': {2}", sprite.Name, sprite.Atlas, error.what());
+    }
+    if (size) *size = image.size();
+    return image;
+  }
+};
+
+}  // namespace
+
+QImage PaintSprite(const SpriteRef& sprite, const QSize& bounds, const SpriteStyle& style) {
+  const auto recipe = FindSpriteRecipe(sprite);
+  const QSizeF natural = RecipeSize(recipe);
+  if (natural.isEmpty()) return {};
+  QImage image(FitInto(natural, bounds), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  for (const auto& layer : recipe) PaintLayer(image, layer);
+  ApplyStyle(image, style);
+  return image;
+}
+
+void InstallSpriteProvider(QQmlEngine& qml) {
+  qml.addImageProvider("sprite", std::make_unique<SpriteProvider>().release());  // which now owns it
+}
+
+bool Sprites::Exists(const SpriteRef& sprite) { return NaturalSize(sprite).Width > 0; }
+
+SpriteSize Sprites::NaturalSize(const SpriteRef& sprite) {
+  const QSizeF size = RecipeSize(FindSpriteRecipe(sprite));
+  return {float(size.width()), float(size.height())};
+}
+
+std::string Sprites::Url(const SpriteRef& sprite, const SpriteStyle& style) {
+  if (!sprite) return {};
+  const QByteArrayList fields{EncodeField(sprite.Atlas), EncodeField(sprite.Name), EncodeField(style.Tint),
+                              style.Grey ? "grey" : ""};
+  return "image://sprite/" + fields.join('-').toStdString();
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "common/core/Namespaces.h"
+
+// Where one profile keeps its files. Whoever writes there creates the folders.
+namespace engine::DataFolders {
+
+// Until this is called, it is "twinpath" in the user's XDG data folder.
+void SetPersistent(const std::filesystem::path& folder);
+
+std::filesystem::path Persistent();
+inline std::filesystem::path TemporaryCache() { return Persistent() / "Cache" / "Temp"; }
+inline std::filesystem::path BundleCache() { return Persistent() / "Cache" / "Bundles"; }
+
+}  // namespace engine::DataFolders

@@ -1,0 +1,69 @@
+#include "engine/services/StoredSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common/core/Logger.h"
+#include "common/util/Files.h"
+#include "engine/services/DataFolders.h"
+
+namespace engine::StoredSettings {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Store {
+  std::filesystem::path File;
+  Json Values;
+  bool Changed = false;
+};
+
+// Follows the data folder, which tests change.
+Store& Current() {
+  static Store store;
+  const auto file = DataFolders::Persistent() / "settings.json";
+  if (store.File != file) {
+    store = {file, Json::parse(ReadFile(file).value_or("{}"), nullptr, false)};
+    if (!store.Values.is_object()) {
+      // The installation id in it is a guest's only key to their account, so keep what there is to rescue.
+      std::error_code ignored;
+      std::filesystem::rename(file, file.string() + ".damaged", ignored);
+      Logger::LogWarning("{0} is damaged and was set aside", file);
+      store.Values = Json::object();
+    }
+  }
+  return store;
+}
+
+Json Get(const std::string& key) { return Current().Values.value(key, Json()); }
+
+void Set(const std::string& key, Json value) {
+  Current().Changed |= Get(key) != value;
+  Current().Values[key] = std::move(value);
+}
+
+}  // namespace
+
+bool HasKey(const std::string& key) { return Current().Values.contains(key); }
+
+int32_t GetInt(const std::string& key, int32_t fallback) {
+  const Json value = Get(key);
+  return value.is_number_integer() ? value.get<int32_t>() : fallback;
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+  const Json value = Get(key);
+  return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+void SetInt(const std::string& key, int32_t value) { Set(key, value); }
+void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void DeleteKey(const std::string& key) { Current().Changed |= Current().Values.erase(key) > 0; }
+
+void Save() {
+  Store& store = Current();
+  if (!store.Changed) return;
+  const auto text = store.Values.dump(2, ' ', false, Json::error_handler_t::replace);
+  store.Changed = !TryAndLog([&] { WriteFileAtomically(store.File, text, FileAccess::OwnerOnly); });
+}
+
+}  // namespace engine::StoredSettings

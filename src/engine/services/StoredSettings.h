@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/core/Namespaces.h"
+
+// The device's key-value settings, in one file of the data folder that only its owner can read. A key of the other
+// type reads as the default. Main thread only.
+namespace engine::StoredSettings {
+
+bool HasKey(const std::string& key);
+int32_t GetInt(const std::string& key, int32_t fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int32_t value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteKey(const std::string& key);
+
+// Writes what has changed, atomically; a failure is logged. The application also saves as it ends.
+void Save();
+
+}  // namespace engine::StoredSettings
