@@ -1,0 +1,27 @@
+#include "common/random/SafeRandom.h"
+
+#include <optional>
+#include <random>
+
+namespace common {
+namespace {
+
+std::optional<Random> logicRandom;
+
+}  // namespace
+
+Random& SafeRandom::Instance() {
+  thread_local Random random(static_cast<int32_t>(std::random_device{}()));
+  return random;
+}
+
+void SafeRandom::Seed(int32_t seed) { Instance() = Random(seed); }
+
+void LogicRandom::Init(int32_t seed) { logicRandom.emplace(seed); }
+
+Random& LogicRandom::Instance() {
+  if (!logicRandom) throw std::logic_error("LogicRandom is used before its Init");
+  return *logicRandom;
+}
+
+}  // namespace common
