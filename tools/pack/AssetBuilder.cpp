@@ -1,0 +1,134 @@
+#include "pack/AssetBuilder.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "common/util/Files.h"
+#include "pack/BundlePlan.h"
+#include "pack/Synth.h"
+
+namespace pack {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kRecipeSuffix = ".sound.json";
+const std::string kViewTable = "Config/UIMangerConfig.json";
+const std::string kKitModule = "Kit/qmldir";
+
+std::string WithoutExtension(const std::string& name) { return fs::path(name).replace_extension(); }
+
+// The table or atlas that a file is a share of: "Config/Language/Shop.json" of "Config/Language".
+std::optional<fs::path> MergedFolderOf(const fs::path& file) {
+  const auto kind = file.parent_path().parent_path();
+  const bool merged = file.extension() == ".json" && (kind == "Config" || kind == "SpriteAtlas");
+  return merged ? std::optional(file.parent_path()) : std::nullopt;
+}
+
+std::string SoundOf(const fs::path& recipe, const fs::path& cached) {
+  const auto changed = std::max(fs::last_write_time(recipe), fs::last_write_time("/proc/self/exe"));
+  if (fs::exists(cached) && fs::last_write_time(cached) > changed) return ReadWhole(cached);
+  auto sound = Synthesise(Json::parse(ReadWhole(recipe)));
+  WriteFileAtomically(cached, sound);
+  return sound;
+}
+
+void Join(Json& array, const Json& more) { array.insert(array.end(), more.begin(), more.end()); }
+
+void Merge(Json& table, const Json& share) {
+  if (table.is_null()) {
+    table = share;
+  } else if (table.is_array() && share.is_array()) {
+    Join(table, share);
+  } else if (table.is_object() && share.is_object()) {
+    for (const auto& [key, value] : share.items()) {
+      if (table.emplace(key, Json(value)).second) continue;
+      if (!table[key].is_array() || !value.is_array())
+        throw std::runtime_error("'" + key + "' is already in an earlier file of this folder");
+      Join(table[key], value);
+    }
+  } else {
+    throw std::runtime_error("the files of a folder must be all objects or all arrays");
+  }
+}
+
+struct Collection {
+  fs::path Root, SoundCache;
+  Assets Finished;
+  std::map<std::string, Json> Tables;
+
+  void Add(const std::string& file) {
+    if (file.ends_with(kRecipeSuffix)) {
+      const auto name = file.substr(0, file.size() - kRecipeSuffix.size()) + ".wav";
+      Finished[name] = SoundOf(Root / file, SoundCache / name);
+    } else if (file.ends_with(".json")) {
+      const auto folder = MergedFolderOf(file);
+      const auto name = folder ? folder->string() + ".json" : file;
+      if (folder && fs::exists(Root / name)) throw std::runtime_error("move " + name + " into this folder");
+      Merge(Tables[name], Json::parse(ReadWhole(Root / file)));
+    } else {
+      Finished[file] = ReadWhole(Root / file);
+    }
+  }
+};
+
+// Every layout in the Kit is a type of the module, under its file's name.
+void ListKitComponents(Assets& assets) {
+  std::string module = "module Kit\n";
+  for (const auto& [name, text] : assets) {
+    if (!name.starts_with("Kit/") || !name.ends_with(".qml")) continue;
+    if (text.find("pragma Singleton") != std::string::npos) module += "singleton ";
+    module += fs::path(name).stem().string() + " 1.0 " + name.substr(4) + '\n';
+  }
+  assets.emplace(kKitModule, module);
+}
+
+// A layout called UI<Something>View is the view of that name, unless the table says otherwise.
+void ListViews(Assets& assets) {
+  if (!assets.contains(kViewTable)) return;
+  Json table = Json::parse(assets[kViewTable]);
+  Json& views = table["Templates"];
+  std::set<std::string> names, listed;
+  for (auto& view : views) {
+    view.emplace("Vertical", Json(view.at("Horizontal")));
+    listed.insert({view.at("Name").get<std::string>(), view.at("Horizontal").get<std::string>()});
+  }
+  for (const auto& [file, text] : assets) {
+    const std::string name = fs::path(file).stem(), path = WithoutExtension(file);
+    const bool isView = file.starts_with("Views/") && name.starts_with("UI") && file.ends_with("View.qml");
+    if (isView && !listed.contains(name) && !listed.contains(path))
+      views.push_back({{"Name", name}, {"Horizontal", path}, {"Vertical", path}});
+  }
+  for (const auto& view : views)
+    if (!names.insert(view["Name"]).second) throw std::runtime_error("two views are named " + view["Name"].dump());
+  assets[kViewTable] = table.dump();
+}
+
+void RefuseTwinPaths(const Assets& assets) {
+  std::map<std::string, std::string> nameOfPath;
+  for (const auto& [name, data] : assets)
+    if (const auto [other, isNew] = nameOfPath.emplace(WithoutExtension(name), name); !isNew)
+      throw std::runtime_error(name + ": " + other->second + " has the same resource path");
+}
+
+}  // namespace
+
+Assets BuildAssets(const fs::path& contentRoot, const fs::path& soundCache) {
+  Collection collection{contentRoot, soundCache};
+  for (const auto& file : ListContent(contentRoot)) {
+    if (file == kPlanFile || file.ends_with(".md")) continue;
+    try {
+      collection.Add(file);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(file + ": " + error.what());
+    }
+  }
+  Assets assets = std::move(collection.Finished);
+  for (const auto& [name, table] : collection.Tables) assets[name] = table.dump();
+  ListKitComponents(assets);
+  ListViews(assets);
+  RefuseTwinPaths(assets);
+  return assets;
+}
+
+}  // namespace pack
