@@ -1,0 +1,86 @@
+#include "common/records/RecordTable.h"
+
+#include <mutex>
+#include <typeindex>
+
+#include "common/core/Format.h"
+#include "common/core/Singleton.h"
+
+namespace common {
+namespace {
+
+struct Registration {
+  void (*Build)(RecordTable&);
+  std::once_flag Built;
+  RecordTable Table;
+
+  const RecordTable& Get() {
+    std::call_once(Built, Build, Table);
+    return Table;
+  }
+};
+
+// Filled before `main`, and only read afterwards.
+struct Registry : Singleton<Registry> {
+  std::unordered_map<std::type_index, Registration> Tables;
+};
+
+}  // namespace
+
+const Member* RecordTable::Find(std::string_view name) const {
+  const auto found =
+      std::find_if(Members.begin(), Members.end(), [&](const Member& each) { return each.Name == name; });
+  return found == Members.end() || name.empty() ? nullptr : &*found;
+}
+
+const RecordTable* FindTable(const std::type_info& type) {
+  auto& tables = Registry::Instance().Tables;
+  const auto found = tables.find(type);
+  return found == tables.end() ? nullptr : &found->second.Get();
+}
+
+const RecordTable& TableOf(const std::type_info& type) {
+  const RecordTable* table = FindTable(type);
+  if (!table) throw InvalidOperationError(Format("{0} has no record table.", TypeName(type)));
+  return *table;
+}
+
+std::vector<const RecordTable*> AllTables() {
+  std::vector<const RecordTable*> tables;
+  for (auto& entry : Registry::Instance().Tables) tables.push_back(&entry.second.Get());
+  std::sort(tables.begin(), tables.end(), [](const auto* a, const auto* b) { return a->Name < b->Name; });
+  return tables;
+}
+
+namespace detail {
+
+bool RegisterTable(const std::type_info& type, void (*build)(RecordTable&)) {
+  auto& slot = Registry::Instance().Tables[type].Build;
+  if (slot) throw InvalidOperationError(Format("{0} has two record tables.", TypeName(type)));
+  slot = build;
+  return true;
+}
+
+void InheritTable(RecordTable& table, const RecordTable& base, ptrdiff_t baseOffset) {
+  for (size_t position = 0; position < base.Members.size(); ++position) {
+    Member member = base.Members[position];
+    member.Offset += baseOffset;
+    AddMember(table, member, position < base.KeyCount);
+  }
+  table.Rules = base.Rules;
+}
+
+void AddMember(RecordTable& table, const Member& member, bool keyed) {
+  const auto position = keyed ? table.Members.begin() + static_cast<ptrdiff_t>(table.KeyCount++) : table.Members.end();
+  table.Members.insert(position, member);
+}
+
+MemberRules& RulesAt(RecordTable& table, ptrdiff_t offset) {
+  for (MemberRules& rules : table.Rules) {
+    if (rules.Offset == offset) return rules;
+  }
+  return table.Rules.emplace_back(MemberRules{.Offset = offset});
+}
+
+}  // namespace detail
+}  // namespace common
