@@ -4,6 +4,7 @@
 
 #include "common/core/Logger.h"
 #include "common/util/Files.h"
+#include "engine/scene/Frame.h"
 #include "engine/services/DataFolders.h"
 
 namespace engine::StoredSettings {
@@ -11,7 +12,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Store {
+struct Store : Singleton<Store> {
+  Store() {
+    Frame::OnEnd().Add(this, [this] {
+      if (Changed) Save();
+    });
+  }
+
   std::filesystem::path File;
   Json Values;
   bool Changed = false;
@@ -19,10 +26,12 @@ struct Store {
 
 // Follows the data folder, which tests change.
 Store& Current() {
-  static Store store;
+  Store& store = Store::Instance();
   const auto file = DataFolders::Persistent() / "settings.json";
   if (store.File != file) {
-    store = {file, Json::parse(ReadFile(file).value_or("{}"), nullptr, false)};
+    store.File = file;
+    store.Values = Json::parse(ReadFile(file).value_or("{}"), nullptr, false);
+    store.Changed = false;
     if (!store.Values.is_object()) {
       // The installation id in it is a guest's only key to their account, so keep what there is to rescue.
       std::error_code ignored;
@@ -61,9 +70,9 @@ void DeleteKey(const std::string& key) { Current().Changed |= Current().Values.e
 
 void Save() {
   Store& store = Current();
-  if (!store.Changed) return;
+  if (!std::exchange(store.Changed, false)) return;
   const auto text = store.Values.dump(2, ' ', false, Json::error_handler_t::replace);
-  store.Changed = !TryAndLog([&] { WriteFileAtomically(store.File, text, FileAccess::OwnerOnly); });
+  TryAndLog([&] { WriteFileAtomically(store.File, text, FileAccess::OwnerOnly); });
 }
 
 }  // namespace engine::StoredSettings

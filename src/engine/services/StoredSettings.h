@@ -17,7 +17,7 @@ void SetInt(const std::string& key, int32_t value);
 void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
 
-// Writes what has changed, atomically; a failure is logged. The application also saves as it ends.
+// Writes what has changed, atomically; a failure is logged. Changes are also saved at the end of the frame.
 void Save();
 
 }  // namespace engine::StoredSettings

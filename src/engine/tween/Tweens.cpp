@@ -1,12 +1,21 @@
 #include "engine/tween/Tweens.h"
 
 #include "common/core/Logger.h"
+#include "engine/scene/Frame.h"
 #include "engine/tween/Timeline.h"
 
 namespace engine {
 namespace {
 
-std::vector<std::shared_ptr<Timeline>> running;
+struct Runner : Singleton<Runner> {
+  Runner() {
+    Frame::OnUpdate().Add(this, [](float delta) { Tweens::Update(delta); });
+  }
+
+  std::vector<std::shared_ptr<Timeline>> Running;
+};
+
+auto& Running() { return Runner::Instance().Running; }
 
 class StepTimeline : public Timeline {
  public:
@@ -25,7 +34,9 @@ class StepTimeline : public Timeline {
 
 }  // namespace
 
-std::weak_ptr<Timeline> Launch(std::shared_ptr<Timeline> timeline) { return running.emplace_back(std::move(timeline)); }
+std::weak_ptr<Timeline> Launch(std::shared_ptr<Timeline> timeline) {
+  return Running().emplace_back(std::move(timeline));
+}
 
 Tween Tweens::Custom(const Object* owner, float seconds, std::function<Step()> begin) {
   return Tween(Launch(std::make_shared<StepTimeline>(*owner, seconds, std::move(begin))));
@@ -36,20 +47,18 @@ Tween Tweens::Value(const Object* owner, float from, float to, float seconds, st
 }
 
 void Tweens::KillAllOf(const Object* owner) {
-  for (const auto& timeline : std::vector(running))
+  for (const auto& timeline : std::vector(Running()))
     if (timeline->BelongsTo(*owner)) timeline->Kill();
 }
 
 void Tweens::Update(double deltaSeconds) {
-  if (running.empty()) return;
-  for (const auto& timeline : std::vector(running)) {
+  if (Running().empty()) return;
+  for (const auto& timeline : std::vector(Running())) {
     if (timeline->IsNested) continue;
     const bool sound = TryAndLog([&] { timeline->Seek(timeline->Time() + deltaSeconds); });
     if (!sound || timeline->IsComplete()) timeline->Kill();
   }
-  std::erase_if(running, [](const auto& timeline) { return timeline->IsNested || timeline->IsOver(); });
+  std::erase_if(Running(), [](const auto& timeline) { return timeline->IsNested || timeline->IsOver(); });
 }
-
-void Tweens::Clear() { running.clear(); }
 
 }  // namespace engine

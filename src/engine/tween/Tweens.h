@@ -14,9 +14,7 @@ Tween Value(const Object* owner, float from, float to, float seconds, std::funct
 
 void KillAllOf(const Object* owner);
 
-// For the frame loop.
+// The frame loop calls this.
 void Update(double deltaSeconds);
-// Forgets every tween without a callback.
-void Clear();
 
 }  // namespace engine::Tweens
