@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/core/EnumHelper.h"
 #include "common/core/Strings.h"
 
 namespace common {
@@ -34,6 +35,15 @@ void detail::RegisterEnumMember(const std::type_info& type, std::string_view& na
   const size_t end = std::min(names.find(','), names.size());
   Enums()[type].push_back({Trim(names.substr(0, end)), value});
   names.remove_prefix(std::min(end + 1, names.size()));
+}
+
+std::vector<int32_t> EnumHelper::Values(const std::type_info& type) {
+  std::vector<int32_t> values;
+  if (const auto members = Enums().find(type); members != Enums().end()) {
+    for (const EnumMember& member : members->second) values.push_back(member.Value);
+  }
+  std::sort(values.begin(), values.end());
+  return values;
 }
 
 std::string EnumName(const std::type_info& type, int32_t value) {

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "common/pools/ByteArrayPool.h"
+#include "common/pools/CollectionPool.h"
+#include "common/pools/NumberPool.h"
+#include "support/common/LogCapture.h"
+
+namespace common {
+namespace {
+
+TEST(ByteArrayPoolTest, RoundsUpReusesTheLastReturnedAndReportsWhatIsOut) {
+  ByteArrayPool& pool = ByteArrayPool::Instance();
+  const support::LogCapture log;
+  EXPECT_EQ(pool.Rent(0).size(), 0U);
+  EXPECT_EQ(pool.Rent(16).size(), 16U);
+  EXPECT_THROW(pool.Rent(static_cast<size_t>(-1)), std::length_error);
+
+  PooledBytes first = pool.Rent(17), second = pool.Rent(32);
+  second.Span()[3] = 42;
+  first = {};
+  second = {};
+  pool.DumpLeaks();
+
+  const PooledBytes again = pool.RentSegment(20), large = pool.Rent(2'097'152);
+  EXPECT_EQ(again.size(), 20U);
+  EXPECT_EQ(again.Span()[3], 42);
+  pool.DumpLeaks();
+  EXPECT_THAT(log.Warnings(), testing::ElementsAre("ByteArrayPool Leaks RentCount: 2, RentSize: 2097184"));
+}
+
+TEST(CollectionPoolTest, LendsEmptiedCollectionsThatKeepTheirStorageToOneThreadAtATime) {
+  ListPool<int>::Instance().Rent()->resize(100);
+  EXPECT_GE(ListPool<int>::Instance().Rent()->capacity(), 100U);
+
+  const auto borrow = [] {
+    for (int i = 0; i < 500; ++i) {
+      const auto list = ListPool<int>::Instance().Rent();
+      list->push_back(i);
+      EXPECT_EQ(list->size(), 1U);
+    }
+  };
+  const std::jthread one(borrow), another(borrow);
+}
+
+TEST(NumberPoolTest, ReusesTheOldestReturnedNumberAndIgnoresStrangers) {
+  NumberPool<int> pool(1, [](int last) { return last + 1; });
+  for (const int expected : {1, 2, 3}) EXPECT_EQ(pool.Rent(), expected);
+  for (const int returned : {3, 9, 1, 3}) pool.Return(returned);
+  for (const int expected : {3, 1, 4}) EXPECT_EQ(pool.Rent(), expected);
+}
+
+}  // namespace
+}  // namespace common

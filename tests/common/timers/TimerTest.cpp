@@ -1,0 +1,137 @@
+#include "common/timers/Timer.h"
+
+#include <gmock/gmock.h>
+
+#include "common/async/Task.h"
+#include "common/core/Clock.h"
+#include "common/timers/CountDown.h"
+#include "common/timers/ServerTimestamp.h"
+#include "common/timers/SystemTimer.h"
+#include "common/timers/TimerFactory.h"
+#include "support/common/SteppedTime.h"
+
+namespace common {
+namespace {
+
+struct TimerTest : testing::Test {
+  void TearDown() override { EXPECT_EQ(ObjectPool::Instance().UsedCount(), RentedBefore); }
+
+  Shared<ITimer> Counting(int64_t interval) {
+    Shared<ITimer> timer = TimerFactory::Instance().Create(TimerType::System);
+    timer->SetInterval(interval);
+    timer->OnTick.Add(&Owner, Count);
+    return timer;
+  }
+
+  support::SteppedTime Time;
+  size_t RentedBefore = ObjectPool::Instance().UsedCount();
+  Subscriptions Owner;
+  int Ticks = 0;
+  Action Count = [this] { ++Ticks; };
+};
+
+TEST_F(TimerTest, ASystemTimerTicksEveryPeriodAndRestartsFromNow) {
+  const auto timer = Counting(1000);
+  EXPECT_THROW(timer->SetInterval(0), std::invalid_argument);
+  timer->Immediately = true;
+  timer->Start();
+  Time.Pass(3000);
+  EXPECT_EQ(Ticks, 4);
+
+  Time.Pass(300);
+  EXPECT_EQ(timer->ElapsedTime(), 300);
+  EXPECT_EQ(timer->RemainingTime(), 700);
+  timer->Immediately = false;
+  timer->Restart(500);
+  Time.Pass(499);
+  EXPECT_EQ(Ticks, 4);
+  Time.Pass(1);
+  EXPECT_EQ(Ticks, 5);
+
+  timer->Destroy();
+  timer->Start();
+  EXPECT_FALSE(timer->Active());
+  EXPECT_EQ(timer->RemainingTime(), 0);
+}
+
+TEST_F(TimerTest, AQueuedTickReachesNeitherTheNextRunNorTheNextOwner) {
+  auto timer = Counting(100);
+  timer->Start();
+  Clock::Advance(TimeSpan::FromMilliseconds(100));
+  timer->Restart();
+  Time.Pass(0);
+  Clock::Advance(TimeSpan::FromMilliseconds(100));
+  std::exchange(timer, nullptr)->Destroy();
+  timer = Counting(100);
+  timer->Start();
+  Time.Pass(0);
+  EXPECT_EQ(Ticks, 0);
+  timer->Destroy();
+}
+
+TEST_F(TimerTest, AsynchronousTicksLeaveTheMainThreadAndMayRaceWithDestroy) {
+  Clock::Freeze(false);
+  for (int round = 0; round < 20; ++round) {
+    const Task<std::thread::id> ticked;
+    const auto timer = SystemTimer::Create("Racing", true);
+    timer->SetInterval(1);
+    timer->OnTick.Add(&Owner, [ticked](ITimer& self) {
+      ticked.SetResult(std::this_thread::get_id());
+      self.Destroy();
+    });
+    timer->Start();
+    EXPECT_NE(ticked.Get(), std::this_thread::get_id());
+    timer->Destroy();
+  }
+}
+
+TEST_F(TimerTest, AHandleGivesItsTimerBackByEveryRoad) {
+  Timer once, replaced, orphaned;
+  Subscriptions shortLived;
+  once.After(100, &Owner, [&] {
+    EXPECT_FALSE(once);
+    once.After(100, &Owner, Count);
+  });
+  replaced.Every(1, &Owner, Count);
+  replaced.After(5000, &Owner, Count);
+  orphaned.Every(10, &shortLived, Count);
+  shortLived.Clear();
+  Timer().NowAndEvery(10, &Owner, Count);
+
+  Time.Pass(1000);
+  Time.Pass(1000);
+  EXPECT_EQ(Ticks, 1);
+  EXPECT_FALSE(once || orphaned);
+  EXPECT_EQ(replaced->RemainingTime(), 3000);
+}
+
+TEST_F(TimerTest, ACountDownReportsEachSecondAndMayBeDestroyedByItsHandler) {
+  std::string story;
+  std::optional<CountDown> countDown(std::in_place);
+  countDown->TotalSeconds = 3;
+  countDown->OnStart.Add(&Owner, [&] { story += "start "; });
+  countDown->OnChanged.Add(&Owner, [&](CountDown& sender) { story += std::to_string(sender.Seconds()); });
+  countDown->OnCompleted.Add(&Owner, [&] { story += " completed"; });
+  countDown->OnStop.Add(&Owner, [&] { story += " stop"; });
+  countDown->Start();
+  countDown->Start();
+  Time.Pass(10'000);
+  EXPECT_EQ(story, "start 3210 completed stop");
+  EXPECT_FALSE(countDown->IsRuning());
+
+  countDown->OnCompleted.Set(&Owner, [&] { countDown.reset(); });
+  countDown->Restart();
+  Time.Pass(3000);
+  EXPECT_THAT(story, testing::EndsWith("start 3210"));
+}
+
+TEST_F(TimerTest, TheInstalledServerClockGivesDatesInItsOwnZone) {
+  SystemServerTimestamp east(TimeSpan::FromHours(8));
+  ServerTimestamp::Install(&east);
+  EXPECT_EQ(ServerTimestamp::Instance().ConvertToDateTime(60), DateTime(1970, 1, 1, 8, 1));
+  ServerTimestamp::Install(nullptr);
+  EXPECT_EQ(east.NowDateTime() - ServerTimestamp::Instance().NowDateTime(), TimeSpan::FromHours(8));
+}
+
+}  // namespace
+}  // namespace common
