@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+
+#include "network/web/HttpClient.h"
+
+namespace appcore {
+
+// Fetches one file of the resource server into memory while the main thread polls it. Dropping it aborts the transfer.
+class BundleDownload {
+ public:
+  explicit BundleDownload(std::string url);
+  BundleDownload(const BundleDownload&) = delete;
+  BundleDownload& operator=(const BundleDownload&) = delete;
+  ~BundleDownload() { m_cancellation.request_stop(); }
+
+  const std::string& Url() const { return m_url; }
+  bool IsDone() const { return m_task.IsCompleted(); }
+  uint64_t DownloadedBytes() const { return m_received->Count; }
+  // 0 until the server has said.
+  uint64_t ExpectedBytes() const { return m_received->Expected; }
+  float Progress() const;
+
+  // Once it is done: the file. Throws what went wrong.
+  const std::string& Data() const;
+
+ private:
+  // Written on the transfer thread.
+  struct Received {
+    std::atomic<uint64_t> Count = 0, Expected = 0;
+    std::string Data;
+  };
+
+  std::string m_url;
+  std::shared_ptr<Received> m_received = std::make_shared<Received>();
+  CancellationSource m_cancellation;
+  Task<HttpResponse> m_task;
+};
+
+}  // namespace appcore
