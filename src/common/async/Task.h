@@ -19,6 +19,8 @@ class Task {
  public:
   using Continuation = std::function<void(const Task&)>;
 
+  Task() = default;
+
   // Both are false when the task had ended already.
   bool SetResult(T result = {}) const { return End(std::move(result), nullptr); }
   bool SetFailure(std::exception_ptr failure) const { return End(std::nullopt, std::move(failure)); }
@@ -70,8 +72,11 @@ class Task {
 
   // Makes the task fail with OperationCancelled if the token is cancelled before it ends.
   void CancelOn(const CancellationToken& token) const {
-    const auto registration = std::make_shared<std::stop_callback<std::function<void()>>>(
-        token, [task = *this] { Task(task).SetFailure(std::make_exception_ptr(OperationCancelled())); });
+    // Weak, because the task owns the registration.
+    const auto cancel = [weak = std::weak_ptr(m_state)] {
+      if (auto state = weak.lock()) Task(std::move(state)).SetFailure(std::make_exception_ptr(OperationCancelled()));
+    };
+    const auto registration = std::make_shared<std::stop_callback<std::function<void()>>>(token, cancel);
     Then([registration](const Task&) {});
   }
 
@@ -85,6 +90,8 @@ class Task {
 
     bool HasEnded() const { return Result || Failure; }
   };
+
+  explicit Task(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
   bool End(std::optional<T> result, std::exception_ptr failure) const {
     std::vector<Continuation> continuations;

@@ -3,7 +3,8 @@
 #include "common/async/MessageLooper.h"
 #include "common/async/Scheduler.h"
 #include "common/async/ThreadPool.h"
-#include "common/core/Logger.h"
+#include "common/core/Format.h"
+#include "common/core/ScopeExit.h"
 #include "common/util/UnixTimestamp.h"
 
 namespace common {
@@ -67,21 +68,22 @@ void SystemTimer::SetInterval(int64_t interval) {
 
 void SystemTimer::Schedule() {
   const auto period = TimeSpan::FromMilliseconds(static_cast<double>(Interval()));
-  m_wait = Scheduler::Instance().Repeat(period, [self = Share(this), run = m_run] {
+  m_wait = Scheduler::Instance().Repeat(period, [self = Share(this), run = m_run, busy = New<std::atomic<bool>>()] {
     self->Stamp();
-    self->PostTick(run);
+    if (!self->m_asyncTick) return self->PostTick(run);
+    // Ticks that cannot keep up would otherwise each take a thread.
+    if (busy->exchange(true)) return;
+    ThreadPool::Instance().Run([self, run, busy] {
+      const ScopeExit done([&] { *busy = false; });
+      self->Tick(run);
+    });
   });
 }
 
 void SystemTimer::Unschedule() { Scheduler::Instance().Cancel(std::exchange(m_wait, 0)); }
 
 void SystemTimer::PostTick(uint64_t run) {
-  Action tick = [self = Share(this), run] { self->Tick(run); };
-  if (m_asyncTick) {
-    ThreadPool::Instance().Run(std::move(tick));
-  } else {
-    MessageLooper::Instance().Post(std::move(tick), m_name);
-  }
+  MessageLooper::Instance().Post([self = Share(this), run] { self->Tick(run); }, m_name);
 }
 
 void SystemTimer::Tick(uint64_t run) {

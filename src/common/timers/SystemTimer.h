@@ -8,7 +8,7 @@ namespace common {
 
 // A timer that runs beside the main thread and posts its ticks to the `MessageLooper`, or, with `asyncTick`, raises
 // them on a pool thread. Any thread may stop or destroy it. A tick that waits is dropped when the timer is stopped,
-// restarted or destroyed; an asynchronous tick that has begun runs to its end.
+// restarted or destroyed; an asynchronous tick that has begun runs to its end, and none is added meanwhile.
 class SystemTimer : public ITimer {
  public:
   static Shared<SystemTimer> Create(const std::string& name = {}, bool asyncTick = false);
