@@ -72,9 +72,9 @@ struct Collection {
   }
 };
 
-// Every layout in the Kit is a type of the module, under its file's name.
+// Every layout in the Kit is a type of the module, under its file's name. A view needs no other import.
 void ListKitComponents(Assets& assets) {
-  std::string module = "module Kit\n";
+  std::string module = "module Kit\nimport QtQuick\nimport QtQuick.Layouts\nimport Kit.Native\n";
   for (const auto& [name, text] : assets) {
     if (!name.starts_with("Kit/") || !name.ends_with(".qml")) continue;
     if (text.find("pragma Singleton") != std::string::npos) module += "singleton ";

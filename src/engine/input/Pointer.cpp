@@ -3,6 +3,7 @@
 #include "engine/app/detail/Stage.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/Binding.h"
+#include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/QtBridge.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ bool Pointer::Handles(PointerAction action) const { return (this->*Events.at(siz
 void Pointer::Handle(PointerAction action, const PointerEvent& event) { (this->*Events.at(size_t(action)))(event); }
 
 void Pointer::Deliver(PointerAction action, const PointerEvent& event) {
+  Lifecycle::Instance().Settle();
   if (action == PointerAction::Up) m_area->ShowPressed(false);
   if (!IsInteractable() || !IsActiveAndEnabled()) return;
   if (action == PointerAction::Down) m_area->ShowPressed(true);

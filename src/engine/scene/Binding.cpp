@@ -40,7 +40,11 @@ const Members& MembersOf(const Component& component) {
   auto& registry = Registry::Instance();
   const auto [members, isNew] = registry.WithInherited.try_emplace(typeid(component));
   if (isNew) {
+    // The class's own list comes first, so that its handler wins over one of the same name in a base.
+    const auto own = registry.ByName.find(TypeName(typeid(component)));
+    if (own != registry.ByName.end()) members->second = own->second.Own;
     for (const auto& [name, entry] : registry.ByName) {
+      if (own != registry.ByName.end() && name == own->first) continue;
       if (entry.Type.Includes(component)) members->second.insert(entry.Own.begin(), entry.Own.end());
     }
   }
@@ -51,8 +55,8 @@ Handler FindHandler(const Node& from, std::string_view name) {
   for (const Node* node = &from; node; node = node->Parent().Get()) {
     for (const auto& component : node->GetComponents<Component>()) {
       const auto& members = MembersOf(*component);
-      const auto found = members.find(name);
-      if (found == members.end() || found->second.Kind != Member::Handler) continue;
+      const auto found = members.lower_bound(name);
+      if (found == members.end() || found->first != name || found->second.Kind != Member::Handler) continue;
       return [component, apply = found->second.Apply](const Setting& argument) {
         if (const auto alive = component.Lock()) apply(*alive, argument);
       };

@@ -5,6 +5,19 @@
 
 namespace engine {
 
+// The widgets, so that the header of a view can have fields of these kinds without including them.
+class Button;
+class Dropdown;
+class Image;
+class Label;
+class Polyline;
+class RecyclingList;
+class ScrollView;
+class Slider;
+class TextField;
+class Toggle;
+class ToggleGroup;
+
 // Behaviour on a node. A layout adds one with `Script { type: "Name" }`; `COMPONENT` (Binding.h) makes the class known.
 // A failure in any hook is logged, and the frame goes on.
 class Component : public Object {

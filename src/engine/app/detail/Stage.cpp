@@ -1,16 +1,17 @@
 #include "engine/app/detail/Stage.h"
 
 #include <QAnimationDriver>
-#include <QFont>
 
 #include "common/core/Logger.h"
 #include "engine/app/Canvas.h"
 #include "engine/app/Texts.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/scene/detail/Script.h"
 #include "engine/widgets/Markup.h"
+#include "engine/widgets/detail/SpriteItem.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
 void RegisterNativeTypes() {
   qmlRegisterType<Script>("Kit.Native", 1, 0, "Script");
   qmlRegisterType<PointerArea>("Kit.Native", 1, 0, "PointerArea");
+  qmlRegisterType<SpriteItem>("Kit.Native", 1, 0, "SpriteItem");
   qmlRegisterSingletonType<Stage>("Kit.Native", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(currentStage, QQmlEngine::CppOwnership);
     return currentStage;
@@ -84,6 +86,8 @@ Stage::Stage(const ApplicationOptions& options) : m_application(StartQt(options.
 Stage::~Stage() {
   m_window.reset();
   m_engine.reset();
+  // Qt's animation timers outlive the application, and stop in two queued steps. The next one must find them stopped.
+  for (int step = 0; step < 2; ++step) QCoreApplication::sendPostedEvents();
   currentStage = nullptr;
 }
 
@@ -92,12 +96,17 @@ Stage& Stage::Current() {
   return *currentStage;
 }
 
-QUrl Stage::LayoutUrl(std::string_view path) { return QUrl::fromLocalFile(ToQt(path) + ".qml"); }
+QUrl Stage::LayoutUrl(std::string_view path) {
+  const QString url = ToQt(Resources::Url(path));
+  return url.endsWith(".qml") ? QUrl(url) : QUrl();
+}
 
 void Stage::CreateEngine() {
   static std::once_flag registered;
   std::call_once(registered, RegisterNativeTypes);
+  Resources::MountPackage();  // it holds the kit
   m_engine = std::make_unique<QQmlEngine>();
+  m_engine->addImportPath(ToQt(Resources::kRootUrl));
   m_engine->setOutputWarningsToStandardError(false);
   connect(m_engine.get(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& faults) {
     for (const QQmlError& fault : faults) Logger::LogError(FromQt(fault.toString()));

@@ -10,7 +10,7 @@ namespace engine {
 class PointerArea : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QString widget MEMBER m_widget)
-  Q_PROPERTY(QString action MEMBER m_action)
+  Q_PROPERTY(QString action MEMBER m_action NOTIFY actionChanged)
   Q_PROPERTY(QString pressAction MEMBER m_pressAction)
   Q_PROPERTY(QString releaseAction MEMBER m_releaseAction)
   Q_PROPERTY(QVariant argument MEMBER m_argument)
@@ -26,6 +26,7 @@ class PointerArea : public QQuickItem {
   void ShowPressed(bool pressed) { setProperty("pressed", pressed); }
 
  signals:
+  void actionChanged();
   void interactableChanged();
   void pressedChanged();
   void hoveredChanged();
@@ -33,6 +34,7 @@ class PointerArea : public QQuickItem {
 
  private:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override {}  // its press has come already
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseUngrabEvent() override;

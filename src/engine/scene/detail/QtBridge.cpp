@@ -172,7 +172,13 @@ bool IsHelper(const QQuickItem& item) { return QQuickItemPrivate::get(&item)->is
 
 void MakeFillingHelper(QQuickItem& item) {
   QQuickItemPrivate::get(&item)->setTransparentForPositioner(true);
-  QQuickItemPrivate::get(&item)->anchors()->setFill(item.parentItem());
+  // Rows and columns allow their children no anchors.
+  const auto fill = [&item] {
+    if (item.parentItem()) item.setSize(item.parentItem()->size());
+  };
+  QObject::connect(item.parentItem(), &QQuickItem::widthChanged, &item, fill);
+  QObject::connect(item.parentItem(), &QQuickItem::heightChanged, &item, fill);
+  fill();
 }
 
 void FinishLayout(const QQuickItem& anyItem) {

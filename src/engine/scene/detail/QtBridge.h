@@ -29,7 +29,7 @@ QString IdOf(const QQuickItem& item);
 // The object with that id in the layout that declares `user`, or in one of ours that `host` is derived from.
 QObject* FindById(const QObject& user, const QQuickItem& host, const QString& id);
 
-// What Qt Quick knows but does not publish. Nothing else in the engine uses its private headers.
+// What Qt Quick knows but does not publish. Its private headers are used for these alone.
 
 bool IsVisibleItself(const QQuickItem& item);
 bool HasAnchors(const QQuickItem& item);

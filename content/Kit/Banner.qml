@@ -1,0 +1,25 @@
+import Kit
+
+// A title on a violet slab.
+Slab {
+    id: banner
+
+    property alias text: caption.text
+    property alias textKey: caption.textKey
+
+    implicitWidth: Math.max(caption.implicitWidth + 80, 280)
+    implicitHeight: 72
+    color: Theme.violet
+    radius: 24
+
+    Label {
+        id: caption
+
+        anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
+        size: 32
+        centered: true
+        shrink: true
+        color: Theme.textOn(banner.color)
+        shadow: banner.lipColor
+    }
+}

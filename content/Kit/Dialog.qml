@@ -1,0 +1,61 @@
+import Kit
+
+// A titled panel over a scrim. Its children form a centred column, and set its height unless `panelHeight` does.
+Item {
+    id: dialog
+
+    default property alias content: body.data
+    property alias titleKey: banner.textKey
+    property alias title: banner.text
+    property real panelWidth: 640
+    property real panelHeight: body.implicitHeight + body.anchors.topMargin + body.anchors.bottomMargin + slab.lip
+    property alias spacing: body.spacing
+    property alias align: body.align
+    property string closeAction: "OnClickClose"  // empty for a dialog without a close button
+    property bool closesOnScrim: false
+    readonly property alias scrim: shade
+    readonly property alias panel: frame
+    readonly property alias titleBanner: banner
+    readonly property alias closeButton: close
+
+    anchors.fill: parent
+
+    Scrim { id: shade; action: dialog.closesOnScrim ? dialog.closeAction : "" }
+    Fit {
+        minimumWidth: dialog.panelWidth + 2 * Theme.margin
+
+        PointerArea {
+            id: frame
+
+            anchors { centerIn: parent; verticalCenterOffset: banner.text ? 14 : 0 }
+            width: dialog.panelWidth
+            height: Math.min(dialog.panelHeight, 620)
+
+            Slab {
+                id: slab
+
+                anchors.fill: parent
+                radius: 32
+                lip: 10
+
+                VBox {
+                    id: body
+
+                    anchors { fill: parent; margins: 32; topMargin: banner.text ? 58 : 32; bottomMargin: 28 }
+                    align: Qt.AlignHCenter
+                    spacing: 2 * Theme.gap
+                }
+            }
+            Banner {
+                id: banner
+
+                objectName: "title"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -34
+                width: Math.min(implicitWidth, frame.width - 120)
+                visible: text !== ""
+            }
+            RoundButton { id: close; objectName: "close"; x: frame.width - 42; y: -18; visible: action !== ""; action: dialog.closeAction }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/Sprites.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+class Picture;
+
+// A `Sprite` of a layout: shows a sprite, or a picture such as a player's photo.
+class Image : public Widget {
+ public:
+  const SpriteRef& Sprite() const;
+  // An empty one shows nothing. One that does not exist is logged with the layout's file.
+  void SetSprite(const SpriteRef& sprite);
+  void SetPicture(const Picture& picture);
+
+  // Multiplied with a sprite.
+  Color GetColor() const { return Get("color").AsColor(); }
+  void SetColor(Color color) { Set("color", color); }
+  bool IsGrey() const { return Get("grey").AsBool(); }
+  void SetGrey(bool grey) { Set("grey", grey); }
+  // The share that is drawn, in the manner of the layout's `fillMethod`.
+  float FillAmount() const { return GetNumber("fill"); }
+  void SetFillAmount(float share) { Set("fill", share); }
+
+  Vec2 NaturalSize() const;
+  void SetNaturalSize() { GetNode().SetSize(NaturalSize()); }
+};
+
+// How layouts write a sprite: an emoji, an SVG file, or "SpriteAtlas/Props/Bomb".
+SpriteRef ParseSprite(std::string_view path);
+// For a field; throws when there is no such sprite.
+void Read(const Setting& value, SpriteRef& field);
+
+}  // namespace engine

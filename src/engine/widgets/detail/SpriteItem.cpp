@@ -1,0 +1,150 @@
+#include "engine/widgets/detail/SpriteItem.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSGImageNode>
+
+#include "common/core/Logger.h"
+#include "engine/app/detail/Stage.h"
+#include "engine/assets/SpritePainter.h"
+#include "engine/scene/detail/QtBridge.h"
+#include "engine/widgets/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr qsizetype CachedBytes = 64 << 20;
+
+// A board shows the same few faces many times over.
+QImage PaintCached(const SpriteRef& sprite, QSize bounds, const SpriteStyle& style) {
+  static QCache<QString, QImage> cache(CachedBytes);
+  const QString key = ToQt(Format("{0}|{1}|{2}|{3}|{4}|{5}", sprite.Atlas, sprite.Name, style.Tint, style.Grey,
+                                  bounds.width(), bounds.height()));
+  if (const QImage* known = cache.object(key)) return *known;
+  const QImage image = PaintSprite(sprite, bounds, style);
+  if (!image.isNull()) cache.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+  return image;
+}
+
+QPainterPath FilledPart(const QRectF& box, SpriteItem::FillMethod method, qreal fill) {
+  QPainterPath path;
+  if (method == SpriteItem::Radial) {
+    path.moveTo(box.center());
+    path.arcTo(box.adjusted(-box.width(), -box.height(), box.width(), box.height()), 90, 360 * fill);
+  } else if (method == SpriteItem::Horizontal) {
+    path.addRect(box.adjusted(0, 0, -box.width() * (1 - fill), 0));
+  } else {
+    path.addRect(box.adjusted(0, box.height() * (1 - fill), 0, 0));
+  }
+  return path;
+}
+
+}  // namespace
+
+SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &SpriteItem::lookChanged, this, &SpriteItem::Refresh);
+  connect(&Stage::Current(), &Stage::pixelRatioChanged, this, &QQuickItem::update);
+}
+
+QString SpriteItem::Path() const {
+  return ToQt(m_sprite.Atlas.empty() ? m_sprite.Name : m_sprite.Atlas + '/' + m_sprite.Name);
+}
+
+void SpriteItem::SetPath(const QString& path) { SetSprite(ParseSprite(FromQt(path))); }
+
+void SpriteItem::SetSprite(const SpriteRef& sprite) {
+  if (sprite == m_sprite && m_picture.isNull()) return;
+  m_sprite = sprite;
+  m_picture = {};
+  if (isComponentComplete()) Measure();
+  emit spriteChanged();
+}
+
+void SpriteItem::SetPicture(QImage picture) {
+  m_sprite = {};
+  m_picture = std::move(picture);
+  Measure();
+  emit spriteChanged();
+}
+
+void SpriteItem::componentComplete() {
+  QQuickItem::componentComplete();
+  Measure();
+}
+
+void SpriteItem::Measure() {
+  m_naturalSize = m_picture.size();
+  if (m_sprite) {
+    CheckLayout(*this, FromQt(Path()), [&] {
+      const SpriteSize size = Sprites::NaturalSize(m_sprite);
+      if (size.Width <= 0) throw FormatError("there is no such sprite");
+      m_naturalSize = {size.Width, size.Height};
+    });
+  }
+  Refresh();
+}
+
+void SpriteItem::Refresh() {
+  setImplicitSize(m_size > 0 ? m_size : m_naturalSize.width(), m_size > 0 ? m_size : m_naturalSize.height());
+  update();
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QImage SpriteItem::Paint(QSize pixels) const {
+  const QSize bounds = m_naturalSize.scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize();
+  if (!m_picture.isNull()) return m_picture.scaled(bounds, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const bool tinted = m_color.rgb() != QColor(Qt::white).rgb();
+  return PaintCached(m_sprite, bounds, {tinted ? FromQt(m_color.name()) : "", m_grey});
+}
+
+// Applies what the painter of sprites does not: cropping, round corners, the fill and the colour's alpha.
+QImage SpriteItem::Cut(const QImage& whole, QSize pixels, qreal pixelRatio) const {
+  if (m_fit != Cover && m_radius <= 0 && m_fill >= 1 && m_color.alpha() == 255) return whole;
+  const QRect box({}, pixels);
+  QPainterPath shape;
+  shape.addRoundedRect(box, m_radius * pixelRatio, m_radius * pixelRatio);
+  if (m_fill < 1) shape &= FilledPart(box, m_fillMethod, m_fill);
+
+  QBrush brush(m_fit == Stretch ? whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : whole);
+  if (m_fit == Cover) {
+    brush.setTransform(
+        QTransform::fromTranslate((box.width() - whole.width()) / 2, (box.height() - whole.height()) / 2));
+  }
+  QImage cut(pixels, QImage::Format_ARGB32_Premultiplied);
+  cut.fill(Qt::transparent);
+  QPainter painter(&cut);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setOpacity(m_color.alphaF());
+  painter.fillPath(shape, brush);
+  return cut;
+}
+
+// Qt calls this while the main thread waits, so the resources are safe to read.
+QSGNode* SpriteItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+  std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
+  if (m_naturalSize.isEmpty() || m_fill <= 0) return nullptr;
+  QRectF box({}, m_fit == Contain ? m_naturalSize.scaled(size(), Qt::KeepAspectRatio) : size());
+  box.moveCenter(boundingRect().center());
+  const qreal pixelRatio = Stage::Current().PixelRatio();
+  const QSize pixels = (box.size() * pixelRatio).toSize();
+  QImage image;
+  if (!pixels.isEmpty()) TryAndLog([&] { image = Paint(pixels); });
+  if (image.isNull()) return nullptr;
+  image = Cut(image, pixels, pixelRatio);
+
+  if (!node) node.reset(window()->createImageNode());
+  node->setOwnsTexture(true);
+  node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+  node->setFiltering(QSGTexture::Linear);
+  node->setSourceRect(image.rect());
+  node->setRect(box);
+  return node.release();
+}
+
+}  // namespace engine

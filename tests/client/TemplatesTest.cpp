@@ -1,0 +1,36 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Texts.h"
+#include "support/engine/SceneTest.h"
+
+namespace client {
+namespace {
+
+class TemplatesTest : public support::SceneTest {
+ protected:
+  TemplatesTest() {
+    for (const char* table : {"Config/Language", "Live/LiveLanguage"}) {
+      const auto texts = nlohmann::json::parse(Resources::Read(table).value_or("{}"));
+      for (const auto& entry : texts.items()) m_keys.insert(entry.key());
+    }
+    Texts::SetResolver(
+        [this](std::string_view key) { return m_keys.contains(key) ? std::optional(std::string(key)) : std::nullopt; });
+  }
+  ~TemplatesTest() override { Texts::SetResolver(nullptr); }
+
+ private:
+  std::set<std::string, std::less<>> m_keys;
+};
+
+TEST_F(TemplatesTest, EveryLayoutHasAllItsFieldsHandlersSpritesAndTexts) {
+  for (const std::string& path : Resources::List("", ".qml")) {
+    if (path.starts_with("Kit/")) continue;  // parts of layouts, which the kit sheet shows
+    driver.CheckTemplate(path);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty()) << path;
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty()) << path;
+    log.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace client

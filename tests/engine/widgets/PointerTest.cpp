@@ -1,0 +1,101 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+#include "support/engine/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PointerTest : public support::SceneTest {
+ protected:
+  void Watch(const std::string& path) {
+    Pointer& pointer = driver.Get(path).GetPointer();
+    pointer.OnDown.Add(this, [=, this] { events.push_back(path + " down"); });
+    pointer.OnUp.Add(this, [=, this] { events.push_back(path + " up"); });
+    pointer.OnClick.Add(this, [=, this] { events.push_back(path + " click"); });
+  }
+
+  std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+  std::vector<std::string> events;
+};
+
+TEST_F(PointerTest, AClickIsAPressAndAReleaseOnTheSameInteractableButton) {
+  driver.Build("Button { id: b; anchors.centerIn: parent }");
+  Watch("b");
+  driver.ClickAt({});
+  driver.ClickAt({});
+  EXPECT_THAT(TakeEvents(), ElementsAre("b down", "b up", "b click", "b down", "b up", "b click"));
+  driver.Touch({});
+  EXPECT_THAT(TakeEvents(), ElementsAre("b down", "b up", "b click"));
+  driver.Drag({}, {300, 0});
+  EXPECT_THAT(TakeEvents(), ElementsAre("b down", "b up"));
+  driver.Get<Button>("b").SetInteractable(false);
+  driver.ClickAt({});
+  EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(PointerTest, AMaskHidesAButtonButCanHandItTheClick) {
+  driver.Build(R"(Item { anchors.fill: parent
+    Button { id: b; anchors.centerIn: parent; PointerArea { id: deaf; anchors.fill: parent } }
+    Item { id: mask; anchors.fill: parent } })");
+  Watch("b");
+  Watch("mask");
+  EXPECT_THROW(driver.Click("b"), InvalidOperationError);
+  driver.ClickAt({});
+  EXPECT_THAT(TakeEvents(), ElementsAre("mask down", "mask up", "mask click"));
+
+  const auto hits = Pointer::HitTest({});
+  ASSERT_THAT(hits, ElementsAre(driver.Find("mask"), driver.Find("deaf"), driver.Find("b")));
+  EXPECT_TRUE(Pointer::Send(hits[1], PointerAction::Click, {}));
+  EXPECT_THAT(TakeEvents(), ElementsAre("b click"));
+
+  driver.Get("mask").SetTakesInput(false);
+  EXPECT_EQ(Pointer::HitTest({}).front(), hits[1]);
+}
+
+TEST_F(PointerTest, ADragOnAButtonMovesThePanelAroundItAndClicksNothing) {
+  Node& panel = driver.Build(
+      "Item { anchors.centerIn: parent; width: 300; height: 300; Button { id: b; anchors.centerIn: parent } }");
+  panel.GetPointer().OnDrag.Add(this,
+                                [&](const PointerEvent& event) { panel.SetPosition(panel.Position() + event.Delta); });
+  Watch("b");
+  driver.Drag({}, {240, 120});
+  EXPECT_LT((panel.Position() - Vec2{240, 120}).Length(), 1);
+  EXPECT_THAT(events, ElementsAre("b down", "b up"));
+}
+
+TEST_F(PointerTest, AScrollViewTakesDragsAndTheWheelFromItsButtons) {
+  driver.Build(R"(ScrollView { id: view; anchors.centerIn: parent; width: 300; height: 300
+    Column { Button { id: b; width: 300; height: 900 } Button { id: last } } })");
+  auto& view = driver.Get<ScrollView>("view");
+  Watch("b");
+  Watch("last");
+  driver.Drag({0, -100}, {0, 100});
+  const float dragged = view.ScrollOffset().y;
+  EXPECT_NEAR(dragged, 200, 40);
+  EXPECT_THAT(TakeEvents(), ElementsAre("b down", "b up"));
+
+  driver.Wheel({}, -1);
+  driver.Advance(1);
+  EXPECT_GT(view.ScrollOffset().y, dragged + 30);
+  driver.Click("last");
+  EXPECT_THAT(events, testing::Contains("last click"));
+  EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 0);
+}
+
+TEST_F(PointerTest, HoverAndKeysAreReported) {
+  Pointer& pointer = driver.Build("Button { anchors.centerIn: parent }").GetPointer();
+  pointer.OnEnter.Add(this, [&] { events.push_back("enter"); });
+  pointer.OnExit.Add(this, [&] { events.push_back("exit"); });
+  Input::OnKeyUp().Add(this, [&](Key key) { events.push_back(key == Key::Q ? "q" : "other"); });
+  driver.MoveTo({});
+  driver.MoveTo({300, 0});
+  driver.PressKey(Key::Q);
+  EXPECT_THAT(events, ElementsAre("enter", "exit", "q"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/testing/Driver.h"
+#include "support/common/LogCapture.h"
+
+namespace support {
+
+// A headless application with all content mounted. An error in the log fails the test, unless the test takes it.
+// The fixture is an `Object`, so it can own subscriptions.
+class SceneTest : public testing::Test, public common::Object {
+ protected:
+  SceneTest() {
+    engine::Resources::MountAll();
+    log.Clear();  // of what Qt has to say about this machine
+  }
+  void TearDown() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
+
+  std::vector<std::string> TakeErrors() {
+    auto errors = log.Errors();
+    log.Clear();
+    return errors;
+  }
+
+  LogCapture log;
+  engine::Driver driver;
+};
+
+}  // namespace support
