@@ -24,7 +24,8 @@ class TemplatesTest : public support::SceneTest {
 
 TEST_F(TemplatesTest, EveryLayoutHasAllItsFieldsHandlersSpritesAndTexts) {
   for (const std::string& path : Resources::List("", ".qml")) {
-    if (path.starts_with("Kit/")) continue;  // parts of layouts, which the kit sheet shows
+    // These are pieces of other layouts, and are checked where they are used.
+    if (path.starts_with("Kit/") || path.find("/Pieces/") != std::string::npos) continue;
     driver.CheckTemplate(path);
     EXPECT_THAT(log.Errors(), testing::IsEmpty()) << path;
     EXPECT_THAT(log.Warnings(), testing::IsEmpty()) << path;

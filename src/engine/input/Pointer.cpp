@@ -50,7 +50,11 @@ void Pointer::BindActions() {
 bool Pointer::IsInteractable() const { return m_area->property("interactable").toBool(); }
 void Pointer::SetInteractable(bool interactable) { m_area->setProperty("interactable", interactable); }
 
-bool Pointer::Handles(PointerAction action) const { return (this->*Events.at(size_t(action))).HasHandlers(); }
+bool Pointer::Handles(PointerAction action) const {
+  if (action == PointerAction::Drag && (OnBeginDrag.HasHandlers() || OnEndDrag.HasHandlers())) return true;
+  return (this->*Events.at(size_t(action))).HasHandlers();
+}
+
 void Pointer::Handle(PointerAction action, const PointerEvent& event) { (this->*Events.at(size_t(action)))(event); }
 
 void Pointer::Deliver(PointerAction action, const PointerEvent& event) {

@@ -33,6 +33,9 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
   if (headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  } else if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                 qEnvironmentVariableIsEmpty)) {
+    throw std::runtime_error("there is no display to open the window on");  // Qt would abort
   }
   auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
   QGuiApplication::setQuitOnLastWindowClosed(false);
