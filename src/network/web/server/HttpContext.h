@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/bytes/Charset.h"
+#include "common/core/Strings.h"
+#include "network/transports/IPEndPoint.h"
+#include "network/web/NameValueCollection.h"
+
+namespace network {
+
+// Who is at the other end of a request or a WebSocket.
+struct WebPeer {
+  // The direct peer's address; behind a trusted proxy, that of the client whom the proxy names.
+  std::string RemoteRealIp;
+  IPEndPoint RemoteEndPoint;
+  IPEndPoint LocalEndPoint;
+};
+
+// One HTTP exchange as its handler sees it. Nothing is sent before the handler has returned.
+class HttpContext : public WebPeer {
+ public:
+  std::string RequestMethod;
+  std::string RequestUrl;
+  // The URL's path with its escapes decoded. It is outside input, and may hold "..".
+  std::string RequestPath;
+  NameValueCollection RequestHeaders;
+  // The query's parameters, and over them the fields of a posted form.
+  NameValueCollection RequestQueryParams;
+
+  // The server adds no Content-Type, and sends the body in chunks unless a Content-Length is set here.
+  NameValueCollection ResponseHeaders;
+  std::string ResponseDataEncoding = Charset::Utf8;
+
+  // Empty when the body declares no length, or is shorter than it declares.
+  ByteSpan RequestBytes() const { return AsBytes(m_requestBody); }
+  std::string RequestData() const { return Charset::Decode(m_requestBody, RequestDataEncoding()); }
+  std::string RequestDataEncoding() const;
+
+  void WriteResponseData(std::string text) { m_responseDatas.push_back({std::move(text), true}); }
+  void WriteResponseBytes(ByteSpan bytes) { m_responseDatas.push_back({std::string(AsText(bytes)), false}); }
+  void SetResponseStatusCode(int32_t statusCode, std::string statusDescription);
+
+  // The rest is for the listener.
+
+  // Fills in the path and the query parameters from the target of the request line.
+  void SetTarget(std::string_view target);
+  void SetRequestBody(std::string body);
+  // Discards what the handler has queued, and answers with the status alone.
+  void Refuse(int32_t statusCode, std::string statusDescription);
+
+  struct WireResponse {
+    std::string Text;
+    bool KeepAlive = false;
+  };
+  // Throws for a malformed header, a text that the encoding cannot hold, or a body beyond its declared length.
+  WireResponse Serialise(bool keepAlive) const;
+
+ private:
+  struct Piece {
+    std::string Data;
+    bool IsText;
+  };
+
+  std::string ResponseBody() const;
+
+  std::string m_requestBody;
+  std::vector<Piece> m_responseDatas;
+  int32_t m_statusCode = 200;
+  std::string m_statusDescription = "OK";
+};
+
+}  // namespace network

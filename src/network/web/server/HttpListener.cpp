@@ -1,0 +1,123 @@
+#include "network/web/server/HttpListener.h"
+
+#include "network/transports/HostPort.h"
+#include "network/web/server/detail/HttpSession.h"
+
+namespace network {
+namespace detail {
+namespace {
+
+asio::ip::address Resolve(asio::io_context& io, const std::string& host) {
+  if (host == "*" || host == "+") {
+    ErrorCode noIpv6;
+    Tcp::socket(io).open(Tcp::v6(), noIpv6);
+    return noIpv6 ? asio::ip::address(asio::ip::address_v4::any()) : asio::ip::address_v6::any();
+  }
+  ErrorCode notLiteral;
+  const auto literal =
+      asio::ip::make_address(host.starts_with('[') ? host.substr(1, host.size() - 2) : host, notLiteral);
+  return notLiteral ? Tcp::resolver(io).resolve(Tcp::v4(), host, "", Tcp::resolver::flags())->endpoint().address()
+                    : literal;
+}
+
+}  // namespace
+
+int32_t HttpService::Listen(const std::string& host, int32_t port, bool secure) {
+  const Tcp::endpoint address(Resolve(Io, host), static_cast<uint16_t>(port));
+  m_doors.push_back({Tcp::acceptor(Io, address), asio::steady_timer(Io), secure ? &TlsContext() : nullptr});
+  return m_doors.back().Acceptor.local_endpoint().port();
+}
+
+asio::ssl::context& HttpService::TlsContext() {
+  if (m_tls) return *m_tls;
+  if (Options.Certificate.CertificatePem.empty()) throw InvalidOperationError("Listening with TLS needs a certificate");
+  m_tls.emplace(asio::ssl::context::tls_server);
+  SSL_CTX_set_min_proto_version(m_tls->native_handle(), TLS1_2_VERSION);
+  m_tls->use_certificate_chain(asio::buffer(Options.Certificate.CertificatePem));
+  m_tls->use_private_key(asio::buffer(Options.Certificate.PrivateKeyPem), asio::ssl::context::pem);
+  return *m_tls;
+}
+
+void HttpService::Accept(Door& door) {
+  if (m_closed) return;
+  door.Acceptor.async_accept([this, &door](ErrorCode error, Tcp::socket socket) {
+    if (m_closed) return;
+    if (error) {
+      // Out of descriptors, most likely: trying again at once would spin.
+      door.Pause.expires_after(std::chrono::milliseconds(100));
+      door.Pause.async_wait([this, &door](ErrorCode) { Accept(door); });
+      return;
+    }
+    Accept(door);
+    std::make_shared<HttpSession>(shared_from_this(), WebStream(std::move(socket), door.Tls))->Begin();
+  });
+}
+
+void HttpService::Run() {
+  for (Door& door : m_doors) Accept(door);
+  RunUntilIdle();
+  {
+    const std::lock_guard guard(m_postLock);
+    m_ended = true;
+  }
+  // What slipped in meanwhile holds sessions, and through them this service.
+  RunUntilIdle();
+}
+
+void HttpService::RunUntilIdle() {
+  Io.restart();
+  while (!TryAndLog([this] { Io.run(); })) {
+  }
+}
+
+void HttpService::Close() {
+  m_closed = true;
+  for (Door& door : m_doors) {
+    ErrorCode ignored;
+    door.Acceptor.close(ignored);
+    door.Pause.cancel();
+  }
+  for (const auto& tracked : std::exchange(m_sessions, {})) {
+    if (const auto session = tracked.lock()) session->Shutdown();
+  }
+}
+
+void HttpService::Post(Action work) {
+  const std::lock_guard guard(m_postLock);
+  if (!m_ended) asio::post(Io, std::move(work));
+}
+
+void HttpService::Track(const std::shared_ptr<WebSession>& session) {
+  std::erase_if(m_sessions, [](const auto& tracked) { return tracked.expired(); });
+  m_sessions.push_back(session);
+}
+
+}  // namespace detail
+
+HttpListener::HttpListener(const std::vector<std::string>& hostPorts, HttpListenerOptions options,
+                           HttpListenerHandlers handlers)
+    : m_service(std::make_shared<detail::HttpService>(std::move(options), std::move(handlers))) {
+  constexpr std::string_view Secure = "https://";
+  for (const std::string& hostPort : hostPorts) {
+    const bool secure = hostPort.starts_with(Secure);
+    const auto address = HostPort::Parse(hostPort.substr(secure ? Secure.size() : 0));
+    if (!address || address->Port < 0 || address->Port > UINT16_MAX)
+      throw FormatError("Not a host and port: " + hostPort);
+    m_ports.push_back(m_service->Listen(address->Host, address->Port, secure));
+    m_prefixes.push_back(Format("{0}://{1}:{2}/", secure ? "https" : "http", address->Host, m_ports.back()));
+  }
+  m_thread = std::thread(&detail::HttpService::Run, m_service);
+}
+
+HttpListener::~HttpListener() {
+  Close();
+  m_thread.join();
+}
+
+bool HttpListener::OnOwnThread() const { return m_service->Io.get_executor().running_in_this_thread(); }
+
+void HttpListener::Close() {
+  OnOwnThread() ? m_service->Close() : m_service->Post([service = m_service] { service->Close(); });
+}
+
+}  // namespace network

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <thread>
+
+#include "network/web/server/IWebSocketConnection.h"
+#include "network/web/server/TlsCertificate.h"
+
+namespace network {
+
+struct HttpListenerOptions {
+  // Needed for an address that begins with "https://".
+  TlsCertificate Certificate;
+  // The addresses whose X-Forwarded-For header is believed.
+  std::vector<std::string> TrustedProxies;
+  // A request that declares more is answered with 413.
+  size_t MaxRequestBodySize = size_t{16} << 20;
+};
+
+// All are called on the listener's thread.
+struct HttpListenerHandlers {
+  // Fills in the response, then calls `done`, from any thread.
+  std::function<void(Shared<HttpContext> context, Action done)> OnRequest;
+  std::function<void(const Shared<IWebSocketConnection>&)> OnWebSocketOpened;
+  std::function<void(const Shared<IWebSocketConnection>&)> OnWebSocketClosed;
+};
+
+namespace detail {
+class HttpService;
+}
+
+// The sockets behind a `WebServer`, and the one thread that serves them.
+class HttpListener {
+ public:
+  // Throws when an address is malformed or cannot be bound.
+  HttpListener(const std::vector<std::string>& hostPorts, HttpListenerOptions options, HttpListenerHandlers handlers);
+  // Closes, and waits for the thread: not for that thread itself to call.
+  ~HttpListener();
+
+  // One for each address.
+  const std::vector<int32_t>& Ports() const { return m_ports; }
+  const std::vector<std::string>& Prefixes() const { return m_prefixes; }
+  bool OnOwnThread() const;
+
+  // Stops listening and begins to end every connection.
+  void Close();
+
+ private:
+  std::shared_ptr<detail::HttpService> m_service;
+  std::vector<int32_t> m_ports;
+  std::vector<std::string> m_prefixes;
+  std::thread m_thread;
+};
+
+}  // namespace network

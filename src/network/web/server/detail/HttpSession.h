@@ -1,0 +1,177 @@
+#pragma once
+
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+
+#include "network/web/server/detail/WebSocketSession.h"
+
+namespace network::detail {
+
+// An IPv4 peer of a dual-stack socket is given as IPv4.
+inline asio::ip::address Unmapped(const asio::ip::address& address) {
+  const bool mapped = address.is_v6() && address.to_v6().is_v4_mapped();
+  return mapped ? asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()) : address;
+}
+
+// Each trusted proxy vouches for the hop to its left; whatever lies beyond the first stranger may be forged.
+inline std::string RealIp(std::string address, std::string_view forwardedFor, const std::vector<std::string>& trusted) {
+  std::vector<std::string> hops = Split(forwardedFor, ',');
+  for (; !hops.empty() && std::ranges::count(trusted, address) != 0; hops.pop_back()) {
+    ErrorCode error;
+    const auto hop = asio::ip::make_address(std::string(Trim(hops.back())), error);
+    if (error) break;
+    address = Unmapped(hop).to_string();
+  }
+  return address;
+}
+
+// One accepted connection: request after request, until it ends or becomes a WebSocket.
+class HttpSession final : public WebSession, public std::enable_shared_from_this<HttpSession> {
+ public:
+  HttpSession(std::shared_ptr<HttpService> service, WebStream stream)
+      : m_service(std::move(service)), m_stream(std::move(stream)), m_deadline(m_service->Io) {}
+
+  void Begin() {
+    ErrorCode error;
+    Tcp::socket& socket = m_stream->next_layer();
+    socket.set_option(Tcp::no_delay(true), error);
+    m_local = socket.local_endpoint(error);
+    m_remote = socket.remote_endpoint(error);
+    if (error) return;
+    m_service->Track(shared_from_this());
+    Allow(Patience);
+    m_stream->Handshake([this, self = shared_from_this()](ErrorCode failed) { failed ? Shutdown() : ReadHeader(); });
+  }
+
+  void Shutdown() override {
+    m_over = true;
+    m_deadline.cancel();
+    if (m_stream) m_stream->Close();
+  }
+
+ private:
+  // How long a peer may take over a request, a response, or the pause between two.
+  static constexpr std::chrono::seconds Patience{120};
+
+  void Allow(std::chrono::seconds time) {
+    if (m_over) return;
+    m_deadline.expires_after(time);
+    m_deadline.async_wait([self = shared_from_this()](ErrorCode cancelled) {
+      if (!cancelled) self->Shutdown();
+    });
+  }
+
+  void ReadHeader() {
+    m_parser.emplace().body_limit(m_service->Options.MaxRequestBodySize);
+    m_context = New<HttpContext>();
+    Allow(Patience);
+    beast::http::async_read_header(*m_stream, m_buffer, *m_parser,
+                                   [this, self = shared_from_this()](ErrorCode error, size_t) {
+                                     if (error || m_over) return Fail(error);
+                                     Describe();
+                                     if (beast::websocket::is_upgrade(m_parser->get())) return Upgrade();
+                                     if (!EqualsIgnoreCase(m_context->RequestHeaders.Get("Expect"), "100-continue"))
+                                       return ReadBody();
+                                     Write("HTTP/1.1 100 Continue\r\n\r\n", &HttpSession::ReadBody);
+                                   });
+  }
+
+  void Describe() {
+    const WireRequest& request = m_parser->get();
+    HttpContext& context = *m_context;
+    for (const auto& field : request)
+      context.RequestHeaders.Add(field.name_string().to_string(), field.value().to_string());
+    context.LocalEndPoint = {Unmapped(m_local.address()).to_string(), m_local.port()};
+    context.RemoteEndPoint = {Unmapped(m_remote.address()).to_string(), m_remote.port()};
+    context.RemoteRealIp = RealIp(Unmapped(m_remote.address()).to_string(),
+                                  context.RequestHeaders.Get("X-Forwarded-For"), m_service->Options.TrustedProxies);
+    context.RequestMethod = request.method_string().to_string();
+    const std::string target = request.target().to_string();
+    context.RequestUrl = (m_stream->IsSecure() ? "https://" : "http://") + context.RequestHeaders.Get("Host") + target;
+    context.SetTarget(target);
+  }
+
+  void Upgrade() {
+    const auto webSocket = New<WebSocketSession>(m_service, std::move(*m_stream), *m_context);
+    m_stream.reset();
+    Shutdown();
+    webSocket->Accept(m_parser->get());
+  }
+
+  void ReadBody() {
+    beast::http::async_read(*m_stream, m_buffer, *m_parser, [this, self = shared_from_this()](ErrorCode error, size_t) {
+      // A body that ends early still reaches its handler, as an empty one.
+      if (m_over || (error && error != beast::http::error::partial_message)) return Fail(error);
+      WireRequest& request = m_parser->get();
+      const bool keepAlive = !error && request.keep_alive() && request.version() >= 11;
+      try {
+        if (!error && m_parser->content_length()) m_context->SetRequestBody(std::move(request.body()));
+      } catch (const FormatError&) {
+        return Refuse(400, "Bad Request");
+      }
+      Dispatch(keepAlive);
+    });
+  }
+
+  void Dispatch(bool keepAlive) {
+    m_deadline.cancel();
+    m_service->Handlers.OnRequest(m_context, [self = shared_from_this(), keepAlive] {
+      self->m_service->Post([self, keepAlive] { self->Respond(keepAlive); });
+    });
+  }
+
+  void Fail(ErrorCode error) {
+    using Problem = beast::http::error;
+    if (error == Problem::body_limit) return Refuse(413, "Payload Too Large");
+    const bool malformed = error.category() == ErrorCode(Problem::bad_method).category();
+    malformed&& error != Problem::end_of_stream ? Refuse(400, "Bad Request") : Shutdown();
+  }
+
+  void Refuse(int32_t status, std::string reason) {
+    m_context->Refuse(status, std::move(reason));
+    Respond(false);
+  }
+
+  void Respond(bool keepAlive) {
+    if (m_over) return;
+    HttpContext::WireResponse response;
+    if (!TryAndLog([&] { response = m_context->Serialise(keepAlive); })) return Refuse(500, "Internal Server Error");
+    Allow(Patience);
+    Write(std::move(response.Text), response.KeepAlive ? &HttpSession::ReadHeader : &HttpSession::Linger);
+  }
+
+  void Write(std::string text, void (HttpSession::*next)()) {
+    const auto held = New<std::string>(std::move(text));
+    asio::async_write(*m_stream, asio::const_buffer(held->data(), held->size()),
+                      [this, self = shared_from_this(), held, next](ErrorCode error, size_t) {
+                        error ? Shutdown() : (this->*next)();
+                      });
+  }
+
+  // Closing over unread input would reset the connection, and could take the response with it.
+  void Linger() {
+    ErrorCode ignored;
+    m_stream->next_layer().shutdown(Tcp::socket::shutdown_send, ignored);
+    Allow(std::chrono::seconds(3));
+    Discard();
+  }
+
+  void Discard() {
+    m_stream->async_read_some(m_buffer.prepare(16384), [this, self = shared_from_this()](ErrorCode error, size_t) {
+      error ? Shutdown() : Discard();
+    });
+  }
+
+  std::shared_ptr<HttpService> m_service;
+  std::optional<WebStream> m_stream;
+  asio::steady_timer m_deadline;
+  Tcp::endpoint m_local;
+  Tcp::endpoint m_remote;
+  beast::flat_buffer m_buffer;
+  std::optional<beast::http::request_parser<beast::http::string_body>> m_parser;
+  Shared<HttpContext> m_context;
+  bool m_over = false;
+};
+
+}  // namespace network::detail

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
+
+#include "common/pools/ByteArrayPool.h"
+#include "network/web/server/detail/HttpService.h"
+
+namespace network::detail {
+
+using WireRequest = beast::http::request<beast::http::string_body>;
+
+// One accepted WebSocket. All but the operations of the interface runs on the listener's thread.
+class WebSocketSession final : public IWebSocketConnection, public WebSession {
+ public:
+  WebSocketSession(std::shared_ptr<HttpService> service, WebStream stream, const WebPeer& peer)
+      : m_service(std::move(service)), m_socket(std::move(stream)), m_deadline(m_service->Io) {
+    static_cast<WebPeer&>(*this) = peer;
+    m_socket.auto_fragment(false);
+  }
+
+  void Accept(const WireRequest& upgrade) {
+    m_service->Track(Share(this).Std());
+    m_socket.async_accept(upgrade, [this, self = Share(this)](ErrorCode error) {
+      if (error || m_closing) return End();
+      m_announced = m_connected = true;
+      if (TryAndLog([&] { m_service->Handlers.OnWebSocketOpened(self); })) return Receive();
+      BeginClosing();
+    });
+  }
+
+  bool Connected() const override { return m_connected; }
+
+  void Disconnect() override {
+    if (m_connected.exchange(false)) m_service->Post([self = Share(this)] { self->BeginClosing(); });
+  }
+
+  bool Send(std::string_view text) override { return Queue(AsBytes(text), true); }
+  bool Send(ByteSpan bytes) override { return Queue(bytes, false); }
+
+  void Shutdown() override {
+    if (m_announced) return Disconnect();
+    m_closing = true;
+    m_socket.next_layer().Close();
+  }
+
+ private:
+  struct SendMessage {
+    PooledBytes Buffer;
+    bool IsText;
+  };
+
+  bool Queue(ByteSpan bytes, bool isText) {
+    if (!m_connected) return false;
+    m_service->Post([self = Share(this), message = New<SendMessage>(SendMessage{ToArrayByPool(bytes), isText})] {
+      if (self->m_closing) return;
+      self->m_sendQueue.push_back(message);
+      if (!self->m_writing) self->WriteNext();
+    });
+    return true;
+  }
+
+  void WriteNext() {
+    m_writing = !m_sendQueue.empty();
+    if (!m_writing) {
+      if (m_closing) SendClose();
+      return;
+    }
+    const Shared<SendMessage> message = m_sendQueue.front();
+    m_sendQueue.pop_front();
+    m_socket.text(message->IsText);
+    const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
+    m_socket.async_write(bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
+      if (!error) return WriteNext();
+      if (!m_closing) Logger::LogException(boost::system::system_error(error));
+      End();
+    });
+  }
+
+  void Receive() {
+    m_socket.async_read_some(asio::buffer(m_received) + m_fill,
+                             [this, self = Share(this)](ErrorCode error, size_t size) {
+                               if (error) return End();
+                               m_fill += size;
+                               if (m_closing) return;
+                               if (m_fill == m_received.size() || (m_socket.is_message_done() && !Deliver()))
+                                 return Disconnect();
+                               Receive();
+                             });
+  }
+
+  bool Deliver() {
+    const ByteSpan message(m_received.data(), std::exchange(m_fill, 0));
+    return TryAndLog([&] {
+      m_socket.got_text() ? OnReceiveText(*this, std::string(AsText(message))) : OnReceiveBinary(*this, message);
+    });
+  }
+
+  void BeginClosing() {
+    constexpr std::chrono::milliseconds Patience(3000);
+    m_connected = false;
+    if (std::exchange(m_closing, true)) return;
+    m_deadline.expires_after(Patience);
+    m_deadline.async_wait([this, self = Share(this)](ErrorCode) { End(); });
+    if (!m_writing) SendClose();
+  }
+
+  void SendClose() {
+    if (m_ended) return;
+    m_socket.async_close(beast::websocket::close_code::normal, [this, self = Share(this)](ErrorCode) { End(); });
+  }
+
+  void End() {
+    if (std::exchange(m_ended, true)) return;
+    m_connected = false;
+    m_closing = true;
+    m_sendQueue.clear();
+    m_deadline.cancel();
+    m_socket.next_layer().Close();
+    if (!m_announced) return;
+    TryAndLog([&] { OnDisconnected(*this); });
+    TryAndLog([&] { m_service->Handlers.OnWebSocketClosed(Share(this)); });
+    // A handler that holds the connection would otherwise keep it for ever.
+    OnReceiveText.Clear();
+    OnReceiveBinary.Clear();
+    OnDisconnected.Clear();
+  }
+
+  std::shared_ptr<HttpService> m_service;
+  beast::websocket::stream<WebStream, false> m_socket;
+  asio::steady_timer m_deadline;
+  std::array<uint8_t, MaxWebSocketReceiveBufferSize> m_received{};
+  size_t m_fill = 0;
+  std::deque<Shared<SendMessage>> m_sendQueue;
+  std::atomic<bool> m_connected = false;
+  bool m_announced = false;
+  bool m_writing = false;
+  bool m_closing = false;
+  bool m_ended = false;
+};
+
+}  // namespace network::detail

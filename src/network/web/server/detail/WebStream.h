@@ -1,0 +1,93 @@
+#pragma once
+
+// clang-format off
+#include <utility>  // before Asio, which forgets it
+// clang-format on
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/role.hpp>
+
+namespace network::detail {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using Tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+
+// A connection with or without TLS, as one stream type. It also hides the types of buffers and handlers, so that Beast
+// and the TLS machinery are each compiled once and not for every combination.
+class WebStream {
+ public:
+  using executor_type = Tcp::socket::executor_type;
+
+  WebStream(Tcp::socket socket, asio::ssl::context* tls) : m_socket(std::make_unique<Tcp::socket>(std::move(socket))) {
+    if (tls) m_tls = std::make_unique<asio::ssl::stream<Tcp::socket&>>(*m_socket, *tls);
+  }
+
+  bool IsSecure() const { return m_tls != nullptr; }
+
+  void Handshake(std::function<void(ErrorCode)> done) {
+    m_tls ? m_tls->async_handshake(asio::ssl::stream_base::server, std::move(done)) : done({});
+  }
+
+  void Close() {
+    ErrorCode ignored;
+    m_socket->close(ignored);
+  }
+
+  // What Beast asks of a stream.
+
+  executor_type get_executor() { return m_socket->get_executor(); }
+  Tcp::socket& next_layer() { return *m_socket; }
+
+  template <class Buffers, class Handler>
+  void async_read_some(const Buffers& buffers, Handler&& handler) {
+    const auto into = Flatten<asio::mutable_buffer>(buffers);
+    Completion done = Erase(std::forward<Handler>(handler));
+    m_tls ? m_tls->async_read_some(into, std::move(done)) : m_socket->async_read_some(into, std::move(done));
+  }
+
+  template <class Buffers, class Handler>
+  void async_write_some(const Buffers& buffers, Handler&& handler) {
+    const auto from = Flatten<asio::const_buffer>(buffers);
+    Completion done = Erase(std::forward<Handler>(handler));
+    m_tls ? m_tls->async_write_some(from, std::move(done)) : m_socket->async_write_some(from, std::move(done));
+  }
+
+  template <class Handler>
+  friend void async_teardown(beast::role_type /*role*/, WebStream& stream, Handler&& handler) {
+    stream.Close();
+    asio::post(stream.get_executor(), [done = std::forward<Handler>(handler)]() mutable { done(ErrorCode()); });
+  }
+
+ private:
+  using Completion = std::function<void(ErrorCode, size_t)>;
+
+  // The first few pieces: a stream may always move less than it is offered.
+  template <class Buffer, class Buffers>
+  static std::array<Buffer, 8> Flatten(const Buffers& buffers) {
+    std::array<Buffer, 8> pieces;
+    size_t count = 0;
+    for (auto next = asio::buffer_sequence_begin(buffers);
+         next != asio::buffer_sequence_end(buffers) && count < pieces.size(); ++next) {
+      if (const Buffer piece = *next; piece.size() != 0) pieces[count++] = piece;
+    }
+    return pieces;
+  }
+
+  template <class Handler>
+  static Completion Erase(Handler&& handler) {
+    return [held = std::make_shared<std::decay_t<Handler>>(std::forward<Handler>(handler))](
+               ErrorCode error, size_t size) { (*held)(error, size); };
+  }
+
+  // On the heap, so that the TLS layer's reference survives the move into a WebSocket.
+  std::unique_ptr<Tcp::socket> m_socket;
+  std::unique_ptr<asio::ssl::stream<Tcp::socket&>> m_tls;
+};
+
+}  // namespace network::detail

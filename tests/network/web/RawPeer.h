@@ -1,0 +1,48 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace network {
+
+// A bare loopback connection, for bytes that no well-behaved client would send and for an independent view of the wire.
+class RawPeer {
+ public:
+  explicit RawPeer(int32_t port) {
+    const timeval patience{.tv_sec = 20};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      close(m_socket);
+      throw std::runtime_error("Refused");
+    }
+  }
+  RawPeer(const RawPeer&) = delete;
+  RawPeer& operator=(const RawPeer&) = delete;
+  ~RawPeer() { close(m_socket); }
+
+  void Send(std::string_view bytes) const { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  void StopSending() const { shutdown(m_socket, SHUT_WR); }
+
+  // Less when the connection ends first.
+  std::string Read(size_t count) const {
+    std::string bytes(count, '\0');
+    bytes.resize(static_cast<size_t>(std::max<ssize_t>(recv(m_socket, bytes.data(), count, MSG_WAITALL), 0)));
+    return bytes;
+  }
+
+  std::string ReadHead() const {
+    std::string head;
+    for (std::string next; !head.ends_with("\r\n\r\n") && !(next = Read(1)).empty();) head += next;
+    return head;
+  }
+
+ private:
+  int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+}  // namespace network

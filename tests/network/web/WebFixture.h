@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "common/async/MessageLooper.h"
+#include "network/web/HttpClient.h"
+#include "network/web/server/WebServer.h"
+#include "support/common/LogCapture.h"
+
+namespace network {
+
+// A web server on a free loopback port, with the test's thread as the main thread.
+struct WebFixture : testing::Test {
+  void SetUp() override { Server.Start({"127.0.0.1:0"}); }
+  void TearDown() override {
+    Server.Stop();
+    Never.SetResult();
+    MessageLooper::Instance().Clear();
+  }
+
+  int32_t Port() const { return Server.LocalPorts().at(0); }
+  std::string Url(const std::string& path) const { return Format("http://127.0.0.1:{0}{1}", Port(), path); }
+
+  void Answer(const std::string& path, int32_t status, const std::string& body,
+              const NameValueCollection& headers = {}) {
+    Server.RegisterHttpHandler(path, [=](HttpContext& context) {
+      context.SetResponseStatusCode(status, "Some Reason");
+      context.ResponseHeaders = headers;
+      context.WriteResponseBytes(AsBytes(body));
+    });
+  }
+
+  // The task ends when a request has arrived.
+  Task<> NeverAnswer(const std::string& path) {
+    const Task<> arrived;
+    Server.RegisterAsyncHttpHandler(path, [arrived, never = Never](HttpContext&) {
+      arrived.SetResult();
+      return never;
+    });
+    return arrived;
+  }
+
+  // Runs the main-thread queue until the condition holds; throws after 20 s.
+  static void RunUntil(FunctionRef<bool()> condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
+      MessageLooper::Instance().RunOnce();
+    }
+  }
+
+  template <class T>
+  static T Await(const Task<T>& task) {
+    RunUntil([&] { return task.IsCompleted(); });
+    return task.Get();
+  }
+
+  static HttpResponse Fetch(HttpRequest request) { return Await(HttpClient::SendAsync(std::move(request))); }
+
+  support::LogCapture Log;
+  Object Owner;
+  Task<> Never;
+  WebServer Server;
+};
+
+}  // namespace network

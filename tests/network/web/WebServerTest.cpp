@@ -1,0 +1,158 @@
+#include "common/core/ScopeExit.h"
+#include "common/util/Files.h"
+#include "network/TlsTrust.h"
+#include "network/web/RawPeer.h"
+#include "network/web/WebFixture.h"
+#include "support/common/Folders.h"
+
+namespace network {
+namespace {
+
+using testing::StartsWith;
+
+struct WebServerTest : WebFixture {
+  void Restart(const std::vector<std::string>& hostPorts = {"127.0.0.1:0"}) {
+    Server.Stop();
+    Server.Start(hostPorts);
+  }
+};
+
+TEST_F(WebServerTest, RoutesByPathPortAndPrefix) {
+  Restart({"127.0.0.1:0", "localhost:0"});
+  Answer(Format("{0}/Status", Port()), 200, "status");
+  Answer("/files/*", 200, "files");
+  Answer("/files/art/*", 200, "art");
+  Answer("/files/a b", 200, "exact");
+  EXPECT_ANY_THROW(Answer("81/status", 200, ""));
+  EXPECT_THAT(Log.Lines(LogType::Info), testing::Contains("Web Server Handler: [*] /files/*"));
+
+  const std::map<std::string, std::string> bodies{
+      {"/STATUS?x=1", "status"}, {"/files/x", "files"}, {"/files/art/x", "art"}, {"/files/a%20b", "exact"}};
+  for (const auto& [path, body] : bodies) EXPECT_EQ(Fetch({.Url = Url(path)}).Body, body);
+  EXPECT_EQ(Fetch({.Url = Url("/status/more")}).Status, 404);
+  EXPECT_EQ(Fetch({.Url = Format("http://127.0.0.1:{0}/status", Server.LocalPorts()[1])}).Status, 404);
+  Server.UnregisterHttpHandler("1/STATUS");
+  EXPECT_EQ(Fetch({.Url = Url("/status")}).Status, 404);
+}
+
+TEST_F(WebServerTest, FormFieldsReplaceQueryParametersAndTextsFollowTheirEncoding) {
+  Server.RegisterHttpHandler("/form", [](HttpContext& context) {
+    context.ResponseDataEncoding = "iso-8859-1";
+    for (const auto& [name, value] : context.RequestQueryParams) context.WriteResponseData(name + ':' + value + ' ');
+  });
+  const HttpResponse response = Fetch({.Url = Url("/form?id=1&t=a&t=b"),
+                                       .Body = "name=x+%C3%A9&id=2",
+                                       .Headers = {{"Content-Type", "application/x-www-form-urlencoded"}}});
+  EXPECT_EQ(response.Body, "id:2 t:a,b name:x \xE9 ");
+}
+
+TEST_F(WebServerTest, EveryFailureOfAHandlerIsLoggedAndAnsweredWith500) {
+  Server.RegisterHttpHandler("/throws", [](HttpContext& context) {
+    context.WriteResponseData("half");
+    throw std::runtime_error("broken");
+  });
+  Server.RegisterAsyncHttpHandler("/later", [](HttpContext&) {
+    const Task<> work;
+    MessageLooper::Instance().Post([work] { work.SetFailure(std::make_exception_ptr(std::runtime_error("broken"))); });
+    return work;
+  });
+  Answer("/forged", 200, "x", {{"A", "b\r\nForged: c"}});
+  Answer("/long", 200, "xx", {{"Content-Length", "1"}});
+  for (const char* path : {"/throws", "/later", "/forged", "/long"}) {
+    const HttpResponse response = Fetch({.Url = Url(path)});
+    EXPECT_EQ(response.Status, 500) << path;
+    EXPECT_EQ(response.Body, "");
+  }
+  EXPECT_EQ(Log.Errors().size(), 4U);
+}
+
+TEST_F(WebServerTest, OddRequestsCostOnlyTheirOwnConnection) {
+  Server.RegisterAsyncHttpHandler("/size", [](HttpContext& context) {
+    context.SetResponseStatusCode(200, std::to_string(context.RequestBytes().size()));
+    const Task<> done;
+    done.SetResult();
+    return done;
+  });
+  const std::map<std::string, std::string> answers{
+      {"POST /size HTTP/1.1\r\nContent-Length: 4\r\n\r\nabcd", "200 4"},
+      {"POST /size HTTP/1.1\r\nContent-Length: 10\r\n\r\nabcd", "200 0"},
+      {"POST /size HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabcd", "413 "},
+      {"POST /size HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "413 "},
+      {"POST /size HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 1\r\n\r\n", "100 "},
+      {"GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n", "400 "},
+      {"\x01 nonsense\r\n\r\n", "400 "}};
+  for (const auto& [request, answer] : answers) {
+    const RawPeer peer(Port());
+    peer.Send(request);
+    peer.StopSending();
+    EXPECT_THAT(peer.ReadHead(), StartsWith("HTTP/1.1 " + answer)) << request;
+  }
+  EXPECT_EQ(Fetch({.Url = Url("/size"), .Body = std::string(Server.Options.MaxRequestBodySize + 1, 'x')}).Status, 413);
+}
+
+TEST_F(WebServerTest, BelievesForwardedAddressesOnlyFromTrustedProxies) {
+  Server.RegisterHttpHandler("/who", [](HttpContext& context) { context.WriteResponseData(context.RemoteRealIp); });
+  const auto who = [&] {
+    return Fetch({.Url = Url("/who"), .Headers = {{"X-Forwarded-For", "1.1.1.1, 2.2.2.2, 10.0.0.1"}}}).Body;
+  };
+  EXPECT_EQ(who(), "127.0.0.1");
+  Server.Options.TrustedProxies = {"127.0.0.1", "10.0.0.1"};
+  Restart();
+  EXPECT_EQ(who(), "2.2.2.2");
+}
+
+TEST_F(WebServerTest, AFailedStartChangesNothingAndAStopDropsWaitingRequests) {
+  const std::string address = Format("127.0.0.1:{0}", Port());
+  WebServer other;
+  EXPECT_ANY_THROW(other.Start({address}, {{"status", "/status"}}));
+  EXPECT_ANY_THROW(other.Start({"https://127.0.0.1:0"}));
+  EXPECT_THAT(other.LocalPorts(), testing::IsEmpty());
+
+  const Task<> arrived = NeverAnswer("/silent");
+  const auto waiting = HttpClient::SendAsync({.Url = Url("/silent")});
+  Await(arrived);
+  Server.Stop();
+  EXPECT_THROW(Await(waiting), HttpError);
+
+  other.Start({address}, {{"status", "/status"}});
+  other.RegisterHttpHandlerByName("status", [](HttpContext& context) { context.WriteResponseData("up"); });
+  EXPECT_EQ(Fetch({.Url = "http://" + address + "/status"}).Body, "up");
+  other.Stop();
+  EXPECT_ANY_THROW(other.Start({address}, {{"status", "/again"}}));
+}
+
+TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
+  const support::TemporaryFolder folder;
+  const ScopeExit forget([] { TlsTrust::SetCaFile({}); });
+  const auto trust = [&](const std::string& name, const TlsCertificate& certificate) {
+    WriteFileAtomically(folder.Path() / name, certificate.CertificatePem);
+    TlsTrust::SetCaFile(folder.Path() / name);
+  };
+  Server.Options.Certificate = TlsCertificate::MakeForLoopback();
+  Restart({"https://127.0.0.1:0", "https://127.0.0.2:0"});
+  Server.RegisterHttpHandler("/range", [](HttpContext& context) {
+    context.SetResponseStatusCode(206, "Partial Content");
+    context.ResponseHeaders.Set("Content-Range", context.RequestHeaders.Get("Range"));
+    context.WriteResponseBytes(context.RequestBytes());
+  });
+  const auto fetch = [&](const std::string& host, size_t listener = 0) {
+    return Fetch({.Url = Format("https://{0}:{1}/range", host, Server.LocalPorts()[listener]),
+                  .Body = std::string(1 << 20, '\xFE'),
+                  .Headers = {{"Range", "bytes=5-"}}});
+  };
+
+  EXPECT_THROW(fetch("127.0.0.1"), HttpError);
+  trust("stranger.pem", TlsCertificate::MakeForLoopback());
+  EXPECT_THROW(fetch("127.0.0.1"), HttpError);
+  trust("own.pem", Server.Options.Certificate);
+  for (const char* host : {"127.0.0.1", "localhost"}) {
+    const HttpResponse response = fetch(host);
+    EXPECT_EQ(response.Status, 206);
+    EXPECT_EQ(response.Headers.Get("content-range"), "bytes=5-");
+    EXPECT_TRUE(response.Body == std::string(1 << 20, '\xFE'));
+  }
+  EXPECT_THROW(fetch("127.0.0.2", 1), HttpError);
+}
+
+}  // namespace
+}  // namespace network
