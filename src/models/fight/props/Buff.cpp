@@ -1,0 +1,31 @@
+#include "models/fight/props/Buff.h"
+
+#include "common/config/DefineManager.h"
+#include "common/records/Describe.h"
+#include "common/timers/ServerTimestamp.h"
+#include "common/util/UnixTimestamp.h"
+
+namespace models {
+
+DEFINE(BuffDefine, SpriteAtlas, Icon, Duration, IsDurationOverlapped);
+RECORD(Buff, SyncId, UserId, DefineName, ExpiredTimestamp, Computed(IsExpired), Computed(RemainingTime));
+
+void Buff::Describe(Rules<Buff>& rules) {
+  rules.For(&Buff::UserId).Announces({"DbHashCode"});
+  rules.For(&Buff::DefineName).Announces({"Define"});
+  rules.For(&Buff::ExpiredTime).After([](Buff& buff) {
+    buff.ExpiredTimestamp.Set(UnixTimestamp::FromDateTime(buff.ExpiredTime().ToUniversalTime()));
+  });
+  rules.For(&Buff::ExpiredTimestamp).Announces({"IsExpired", "RemainingTime"});
+}
+
+Shared<BuffDefine> Buff::Define() const { return DefineManager::Instance().GetDefine<BuffDefine>(DefineName()); }
+
+bool Buff::IsExpired() const { return ExpiredTimestamp() < ServerTimestamp::Instance().Now(); }
+
+int64_t Buff::RemainingTime() const {
+  const int64_t now = ServerTimestamp::Instance().Now();
+  return std::max(ExpiredTimestamp(), now) - now;
+}
+
+}  // namespace models
