@@ -1,5 +1,7 @@
 #include "network/web/server/WebServer.h"
 
+#include <algorithm>
+
 #include "common/async/MessageLooper.h"
 #include "common/async/ThreadPool.h"
 #include "common/core/Logger.h"
