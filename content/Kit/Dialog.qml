@@ -20,6 +20,11 @@ Item {
 
     anchors.fill: parent
 
+    Script {
+        type: "UITweenedCtrler"
+        set: ({ _actions: [frame], _inAimArg: { Duration: 0.25 }, _outAimArg: { Ease: "InQuad", Duration: 0.12 } })
+    }
+    Script { type: "UICanvasGroupFadeTweened"; set: ({ SetObjectActive: false }) }
     Scrim { id: shade; action: dialog.closesOnScrim ? dialog.closeAction : "" }
     Fit {
         minimumWidth: dialog.panelWidth + 2 * Theme.margin
@@ -31,6 +36,7 @@ Item {
             width: dialog.panelWidth
             height: Math.min(dialog.panelHeight, 620)
 
+            Script { type: "UIScaleTweened"; set: ({ SetObjectActive: false, _outEndScale: 0.9 }) }
             Slab {
                 id: slab
 

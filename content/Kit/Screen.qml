@@ -18,6 +18,11 @@ Item {
 
     anchors.fill: parent
 
+    Script {
+        type: "UITweenedCtrler"
+        set: ({ _actions: [frame], _inAimArg: { Ease: "OutCubic", Duration: 0.22 }, _outAimArg: { Ease: "InQuad", Duration: 0.12 } })
+    }
+    Script { type: "UICanvasGroupFadeTweened"; set: ({ SetObjectActive: false }) }
     Backdrop { id: scenery }
     Fit {
         HBox {
@@ -36,6 +41,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 2 * Theme.margin, 1400)
 
+            Script { type: "UIPositionTweened"; set: ({ SetObjectActive: false, _inStartPos: [0, -40], _outEndPos: [0, -16] }) }
             Slab { id: sheet; visible: screen.paper; anchors.fill: parent; radius: 32; lip: 10 }
             VBox {
                 id: body

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common/config/FolderConfigLoader.h"
+#include "common/core/Errors.h"
 #include "common/util/Files.h"
 #include "pack/BundlePlan.h"
 #include "pack/Synth.h"
@@ -33,44 +35,20 @@ std::string SoundOf(const fs::path& recipe, const fs::path& cached) {
   return sound;
 }
 
-void Join(Json& array, const Json& more) { array.insert(array.end(), more.begin(), more.end()); }
-
-void Merge(Json& table, const Json& share) {
-  if (table.is_null()) {
-    table = share;
-  } else if (table.is_array() && share.is_array()) {
-    Join(table, share);
-  } else if (table.is_object() && share.is_object()) {
-    for (const auto& [key, value] : share.items()) {
-      if (table.emplace(key, Json(value)).second) continue;
-      if (!table[key].is_array() || !value.is_array())
-        throw std::runtime_error("'" + key + "' is already in an earlier file of this folder");
-      Join(table[key], value);
-    }
+void AddAsset(Assets& assets, const fs::path& root, const std::string& file, const fs::path& soundCache) {
+  if (file.ends_with(kRecipeSuffix)) {
+    const auto name = file.substr(0, file.size() - kRecipeSuffix.size()) + ".wav";
+    assets[name] = SoundOf(root / file, soundCache / name);
+  } else if (const auto folder = MergedFolderOf(file)) {
+    const auto name = folder->string() + ".json";
+    if (fs::exists(root / name)) throw std::runtime_error("move " + name + " into this folder");
+    if (!assets.contains(name)) assets[name] = MergeJsonFolder(root / *folder);
+  } else if (file.ends_with(".json")) {
+    assets[file] = Json::parse(ReadWhole(root / file)).dump();
   } else {
-    throw std::runtime_error("the files of a folder must be all objects or all arrays");
+    assets[file] = ReadWhole(root / file);
   }
 }
-
-struct Collection {
-  fs::path Root, SoundCache;
-  Assets Finished;
-  std::map<std::string, Json> Tables;
-
-  void Add(const std::string& file) {
-    if (file.ends_with(kRecipeSuffix)) {
-      const auto name = file.substr(0, file.size() - kRecipeSuffix.size()) + ".wav";
-      Finished[name] = SoundOf(Root / file, SoundCache / name);
-    } else if (file.ends_with(".json")) {
-      const auto folder = MergedFolderOf(file);
-      const auto name = folder ? folder->string() + ".json" : file;
-      if (folder && fs::exists(Root / name)) throw std::runtime_error("move " + name + " into this folder");
-      Merge(Tables[name], Json::parse(ReadWhole(Root / file)));
-    } else {
-      Finished[file] = ReadWhole(Root / file);
-    }
-  }
-};
 
 // Every layout in the Kit is a type of the module, under its file's name. A view needs no other import.
 void ListKitComponents(Assets& assets) {
@@ -114,17 +92,17 @@ void RefuseTwinPaths(const Assets& assets) {
 }  // namespace
 
 Assets BuildAssets(const fs::path& contentRoot, const fs::path& soundCache) {
-  Collection collection{contentRoot, soundCache};
+  Assets assets;
   for (const auto& file : ListContent(contentRoot)) {
     if (file == kPlanFile || file.ends_with(".md")) continue;
     try {
-      collection.Add(file);
+      AddAsset(assets, contentRoot, file, soundCache);
+    } catch (const FormatError&) {
+      throw;  // a merge names the file itself
     } catch (const std::exception& error) {
       throw std::runtime_error(file + ": " + error.what());
     }
   }
-  Assets assets = std::move(collection.Finished);
-  for (const auto& [name, table] : collection.Tables) assets[name] = table.dump();
   ListKitComponents(assets);
   ListViews(assets);
   RefuseTwinPaths(assets);

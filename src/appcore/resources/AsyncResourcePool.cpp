@@ -5,6 +5,11 @@
 
 namespace appcore {
 
+void AsyncResourcePool::Clear() {
+  Instance().EndLife();
+  Instance().m_contexts.clear();
+}
+
 void AsyncResourcePool::Request(const std::string& path, std::function<std::any()> load, Delivery deliver) {
   if (path.empty()) return deliver({});
   const auto [entry, isNew] = m_contexts.try_emplace(path);

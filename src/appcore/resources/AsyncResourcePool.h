@@ -23,6 +23,9 @@ class AsyncResourcePool : public Singleton<AsyncResourcePool> {
         path, [path] { return std::any(T::Load(path)); }, deliver);
   }
 
+  // Forgets everything; those who wait are not answered. For the exit.
+  static void Clear();
+
  private:
   using Delivery = std::function<void(const std::any&)>;
 

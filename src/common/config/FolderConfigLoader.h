@@ -18,7 +18,8 @@ class FolderConfigLoader : public IConfigLoader {
   std::filesystem::path m_folder;
 };
 
-// The merged text of a folder's JSON files. Throws `FormatError` when two of them give the same property.
+// The merged text of a folder's JSON files. Throws `FormatError` when two of them give the same property,
+// unless both give an array: those are joined.
 std::string MergeJsonFolder(const std::filesystem::path& folder);
 
 }  // namespace common

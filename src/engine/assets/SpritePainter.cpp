@@ -1,13 +1,10 @@
 #include "engine/assets/SpritePainter.h"
 
 #include <QPainter>
-#include <QQmlEngine>
-#include <QQuickImageProvider>
 #include <QRawFont>
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "common/core/Logger.h"
 #include "engine/assets/ResourceIndex.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteRecipe.h"
@@ -111,30 +108,6 @@ QSize FitInto(const QSizeF& natural, const QSize& bounds) {
   return natural.scaled(limit(bounds.width()), limit(bounds.height()), Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
 }
 
-// An id is "atlas-name-tint-grey", with the first three in hexadecimal so that no URL rule touches them.
-QByteArray EncodeField(const std::string& text) { return QByteArray::fromStdString(text).toHex(); }
-std::string DecodeField(const QString& id, int index) {
-  return QByteArray::fromHex(id.section('-', index, index).toLatin1()).toStdString();
-}
-
-class SpriteProvider : public QQuickImageProvider {
- public:
-  SpriteProvider() : QQuickImageProvider(Image) {}
-
-  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
-    const SpriteRef sprite{DecodeField(id, 0), DecodeField(id, 1)};
-    QImage image;
-    try {
-      image = PaintSprite(sprite, requestedSize, {DecodeField(id, 2), id.endsWith("-grey")});
-      if (image.isNull()) Logger::LogError("Missing sprite '{0}' of atlas '{1}'", sprite.Name, sprite.Atlas);
-    } catch (const std::exception& error) {
-      Logger::LogError("Broken sprite '{0}' of atlas '{1}': {2}", sprite.Name, sprite.Atlas, error.what());
-    }
-    if (size) *size = image.size();
-    return image;
-  }
-};
-
 }  // namespace
 
 QImage PaintSprite(const SpriteRef& sprite, const QSize& bounds, const SpriteStyle& style) {
@@ -148,22 +121,11 @@ QImage PaintSprite(const SpriteRef& sprite, const QSize& bounds, const SpriteSty
   return image;
 }
 
-void InstallSpriteProvider(QQmlEngine& qml) {
-  qml.addImageProvider("sprite", std::make_unique<SpriteProvider>().release());  // which now owns it
-}
-
 bool Sprites::Exists(const SpriteRef& sprite) { return NaturalSize(sprite).Width > 0; }
 
 SpriteSize Sprites::NaturalSize(const SpriteRef& sprite) {
   const QSizeF size = RecipeSize(FindSpriteRecipe(sprite));
   return {float(size.width()), float(size.height())};
-}
-
-std::string Sprites::Url(const SpriteRef& sprite, const SpriteStyle& style) {
-  if (!sprite) return {};
-  const QByteArrayList fields{EncodeField(sprite.Atlas), EncodeField(sprite.Name), EncodeField(style.Tint),
-                              style.Grey ? "grey" : ""};
-  return "image://sprite/" + fields.join('-').toStdString();
 }
 
 }  // namespace engine

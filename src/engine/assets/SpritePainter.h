@@ -3,7 +3,6 @@
 #include "engine/assets/Sprites.h"
 
 class QImage;
-class QQmlEngine;
 class QSize;
 
 namespace engine {
@@ -11,8 +10,5 @@ namespace engine {
 // Draws a sprite as large as fits into `bounds`, keeping its proportions. A side of 0 is no limit, and
 // two give the natural size. The image is null for a sprite that does not exist.
 QImage PaintSprite(const SpriteRef& sprite, const QSize& bounds, const SpriteStyle& style = {});
-
-// Lets the layouts of a QML engine load the URLs of Sprites::Url. They must load them synchronously.
-void InstallSpriteProvider(QQmlEngine& qml);
 
 }  // namespace engine

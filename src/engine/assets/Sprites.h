@@ -38,8 +38,5 @@ SpriteSize NaturalSize(const SpriteRef& sprite);
 // An atlas's sprite names in file order; none when there is no such atlas.
 std::optional<std::vector<std::string>> Names(std::string_view atlas);
 
-// The source for an Image, whose sourceSize should be its size on screen. Empty for an empty name.
-std::string Url(const SpriteRef& sprite, const SpriteStyle& style = {});
-
 }  // namespace Sprites
 }  // namespace engine

@@ -51,11 +51,11 @@ class SequenceTimeline : public Timeline {
         if (const Part part = m_parts[i]; !part.Line->IsComplete()) part.Line->Seek(position - part.Start);
       return;
     }
-    // Backwards, the later parts give back their values first; those not reached before have none to give.
+    // Backwards, the later parts give back their values first.
     for (size_t i = m_parts.size(); i-- > 0 && !IsOver();) {
       const Part part = m_parts[i];
       const double time = position - part.Start;
-      if (part.Line->Time() >= 0 && time < part.Line->TotalSeconds()) part.Line->Seek(time);
+      if (time < part.Line->TotalSeconds()) part.Line->Seek(time);
     }
   }
 

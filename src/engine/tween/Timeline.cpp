@@ -18,7 +18,8 @@ double Timeline::TotalSeconds() const {
 void Timeline::Seek(double time) {
   m_time = time;
   const bool reached = time + kTolerance >= Delay;
-  if (IsOver() || (!reached && !m_started)) return;
+  const bool wasReached = std::exchange(m_reached, reached);
+  if (IsOver() || (!reached && !wasReached)) return;
   if (!std::exchange(m_started, true)) {
     Raise(Tween::Moment::Start);
     if (IsOver()) return;

@@ -42,6 +42,7 @@ class Timeline {
   Life m_owner;
   double m_time = 0;
   int64_t m_loop = 0;
+  bool m_reached = false;  // the time lies past the delay
   bool m_started = false, m_complete = false, m_killed = false;
 };
 

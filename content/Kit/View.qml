@@ -1,0 +1,12 @@
+import Kit
+
+// The root of a view that is neither a `Screen` nor a `Dialog`. It fills its layer, and fades in and out.
+Item {
+    anchors.fill: parent
+
+    Script {
+        type: "UITweenedCtrler"
+        set: ({ _inAimArg: { Ease: "OutQuad", Duration: 0.18 }, _outAimArg: { Ease: "InQuad", Duration: 0.12 } })
+    }
+    Script { type: "UICanvasGroupFadeTweened"; set: ({ SetObjectActive: false }) }
+}

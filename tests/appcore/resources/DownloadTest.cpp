@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "appcore/resources/DownloadHandlerFile.h"
+#include "appcore/resources/FileDownloadSpeendCal.h"
+#include "common/core/Clock.h"
+#include "common/core/ScopeExit.h"
+#include "common/util/Files.h"
+#include "engine/services/DataFolders.h"
+#include "support/common/Folders.h"
+
+namespace appcore {
+namespace {
+
+class DownloadHandlerFileTest : public testing::Test {
+ protected:
+  DownloadHandlerFileTest() {
+    DataFolders::SetPersistent(m_profile.Path());
+    DownloadHandlerFile interrupted(m_target);
+    interrupted.ReceiveHeaders(200, 6);
+    interrupted.ReceiveData("abcd");
+  }
+
+  std::string Finish(int32_t status, std::string_view body) {
+    DownloadHandlerFile handler(m_target);
+    handler.ReceiveHeaders(status, body.size());
+    handler.ReceiveData(body);
+    EXPECT_EQ(handler.TotalSize(), 6u);
+    EXPECT_EQ(handler.GetProgress(), 1);
+    handler.CompleteContent();
+    return ReadFile(m_target).value();
+  }
+
+  support::TemporaryFolder m_profile;
+  const std::filesystem::path m_target = m_profile.Path() / "Package.apk";
+};
+
+TEST_F(DownloadHandlerFileTest, APartialAnswerIsAppended) { EXPECT_EQ(Finish(206, "ef"), "abcdef"); }
+TEST_F(DownloadHandlerFileTest, AWholeAnswerStartsOver) { EXPECT_EQ(Finish(200, "ABCDEF"), "ABCDEF"); }
+
+TEST_F(DownloadHandlerFileTest, OnlyARefusedRangeDiscardsWhatIsThere) {
+  for (const auto& [status, kept] : {std::pair{503, 4u}, {416, 0u}}) {
+    EXPECT_ANY_THROW(DownloadHandlerFile(m_target).ReceiveHeaders(status, 9));
+    EXPECT_EQ(DownloadHandlerFile(m_target).TempFileSize(), kept);
+  }
+}
+
+TEST(FileDownloadSpeendCalTest, BlendsTwoWindowsAndFallsToZeroInSilence) {
+  Clock::Freeze();
+  const ScopeExit thaw([] { Clock::Freeze(false); });
+  FileDownloadSpeendCal meter(2);
+  const std::tuple<double, uint64_t, float> readings[] = {{0, 0, 0},       {1, 3000, 3000}, {2, 3000, 3000},
+                                                          {3, 4000, 2000}, {4, 4000, 1000}, {6, 4000, 0}};
+  for (const auto& [seconds, total, speed] : readings) {
+    meter.UpdateDownloadBytes(Clock::Monotonic() + TimeSpan::FromSeconds(seconds), total);
+    EXPECT_FLOAT_EQ(meter.Speed(), speed) << seconds;
+  }
+}
+
+}  // namespace
+}  // namespace appcore

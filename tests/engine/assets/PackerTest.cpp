@@ -1,0 +1,117 @@
+#include "pack/Packer.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common/util/Files.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "pack/ContentFile.h"
+#include "support/common/Folders.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PackerTest : public testing::Test {
+ protected:
+  PackerTest() {
+    Resources::UnmountBundles();
+    Write({{"Bundles.json", R"({"Platform": "Test", "Bundles": {
+      "package": {"Folders": ["Kit"]},
+      "friend": {"Folders": ["Views/Friend"], "Unloadable": true},
+      "tunes": {"Folders": ["Tunes"], "Preinstalled": true}}})"}});
+  }
+
+  void Write(const pack::Assets& files) {
+    for (const auto& [name, text] : files) WriteFileAtomically(m_content.Path() / name, text);
+  }
+  int Pack() { return pack::Pack(m_content.Path(), m_output.Path()); }
+  std::unique_ptr<Bundle> Mount(const std::string& name) {
+    return Bundle::MountFile(m_output.Path() / "remote/Test" / name);
+  }
+
+  support::TemporaryFolder m_content, m_output;
+};
+
+TEST_F(PackerTest, MergesTheFilesOfAFolderInNameOrderAndListsTheViews) {
+  Write({{"Config/Words/B.json", R"({"b": 2})"},
+         {"Config/Words/A.json", R"({"z": 1})"},
+         {"Config/Rows/2.json", "[3]"},
+         {"Config/Rows/1.json", "[1, 2]"},
+         {"Config/UIMangerConfig/A.json", R"({"Templates": []})"},
+         {"Config/UIMangerConfig/B.json", R"({"Templates": [{"Name": "Odd", "Horizontal": "Views/UIRenamedView"}]})"},
+         {"Views/UIRenamedView.qml", ""},
+         {"Views/Shop/UIShopView.qml", ""},
+         {"Views/Shop/UIShopItem.qml", ""}});
+  Pack();
+  const auto bundle = Mount("config");
+
+  EXPECT_EQ(Resources::Read("Config/Words"), R"({"z":1,"b":2})");
+  EXPECT_EQ(Resources::Read("Config/Rows"), "[1,2,3]");
+  EXPECT_EQ(nlohmann::json::parse(*Resources::Read("Config/UIMangerConfig"))["Templates"], nlohmann::json::parse(R"([
+    {"Name": "Odd", "Horizontal": "Views/UIRenamedView", "Vertical": "Views/UIRenamedView"},
+    {"Name": "UIShopView", "Horizontal": "Views/Shop/UIShopView", "Vertical": "Views/Shop/UIShopView"}])"));
+}
+
+TEST_F(PackerTest, WritesOnlyWhatChangedAndClearsAwayWhatIsGone) {
+  Write({{"Views/A.qml", "a"}, {"Views/Friend/B.qml", "b"}, {"Tunes/C.txt", "c"}});
+  Pack();
+  EXPECT_THAT(pack::ListContent(m_output.Path() / "streaming"), ElementsAre("manifest.json", "tunes"));
+  EXPECT_THAT(Mount("friend")->AssetNames(), ElementsAre("Assets/Resource/Views/Friend/B.qml"));
+  EXPECT_EQ(Pack(), 0);
+
+  Write({{"Views/A.qml", "edited"}});
+  EXPECT_EQ(Pack(), 2);  // that bundle and the manifest
+
+  std::filesystem::remove_all(m_content.Path() / "Views/Friend");
+  Pack();
+  EXPECT_THAT(pack::ListContent(m_output.Path() / "remote/Test"), ElementsAre("manifest.json", "tunes", "views"));
+}
+
+TEST_F(PackerTest, FaultyContentIsRefusedWithItsFile) {
+  const std::vector<std::pair<pack::Assets, std::string>> cases = {
+      {{{"Config/X/A.json", R"({"k": 1})"}, {"Config/X/B.json", R"({"k": 1})"}}, "B.json"},
+      {{{"Config/X/A.json", "{}"}, {"Config/X/B.json", "[]"}}, "B.json"},
+      {{{"Config/X/A.json", "{}"}, {"Config/X.json", "{}"}}, "Config/X.json"},
+      {{{"Config/X.json", "{,}"}}, "Config/X.json"},
+      {{{"Views/A.qml", ""}, {"Views/A.svg", ""}}, "same resource path"},
+      {{{"Views/Shop/A.qml", "import \"../Friend\""}}, "Views/Shop/A.qml: imports from the bundle 'friend'"},
+      {{{"Views/A.sound.json", R"({"tracks": [{"instrument": "bell", "notes": "H4"}]})"}},
+       "A.sound.json: unknown note 'H4'"},
+  };
+  for (const auto& [files, expected] : cases) {
+    for (const char* folder : {"Config", "Views"}) std::filesystem::remove_all(m_content.Path() / folder);
+    Write(files);
+    EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<std::exception>(HasSubstr(expected)));
+  }
+}
+
+TEST_F(PackerTest, ALoopHasItsPitchItsExactLengthAndFollowsItsRecipe) {
+  for (const auto& [note, hz] : {std::pair{"A4", 440}, {"C#6", 1109}}) {
+    const nlohmann::json track{{"instrument", "flute"}, {"notes", std::string(note) + " - | - -"}};
+    Write({{"Tunes/Tone.sound.json",
+            nlohmann::json{{"step", 0.5}, {"loop", true}, {"reverb", 0}, {"tracks", {track}}}.dump()}});
+    Pack();
+    const auto bundle = Mount("tunes");
+    const auto clip = AudioClip::Load("Tunes/Tone");
+
+    ASSERT_DOUBLE_EQ(clip->Seconds(), 2);
+    int rises = 0;
+    for (int i = clip->SampleRate; i < 2 * clip->SampleRate; ++i)
+      rises += clip->Samples[i - 1] < 0 && clip->Samples[i] >= 0;
+    EXPECT_NEAR(rises, hz, 2);
+  }
+}
+
+TEST(BundleTest, WhatIsNotABundleIsNotMounted) {
+  for (const std::string& data : {std::string(), std::string(64, 'x'), "qres" + std::string(60, '\x7f')})
+    EXPECT_EQ(Bundle::Mount("bad", data), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
