@@ -14,9 +14,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kRecipeSuffix = ".sound.json";
-const std::string kViewTable = "Config/UIMangerConfig.json";
-const std::string kKitModule = "Kit/qmldir";
+constexpr std::string_view RecipeSuffix = ".sound.json";
+const std::string ViewTable = "Config/UIMangerConfig.json";
+const std::string KitModule = "Kit/qmldir";
 
 std::string WithoutExtension(const std::string& name) { return fs::path(name).replace_extension(); }
 
@@ -36,8 +36,8 @@ std::string SoundOf(const fs::path& recipe, const fs::path& cached) {
 }
 
 void AddAsset(Assets& assets, const fs::path& root, const std::string& file, const fs::path& soundCache) {
-  if (file.ends_with(kRecipeSuffix)) {
-    const auto name = file.substr(0, file.size() - kRecipeSuffix.size()) + ".wav";
+  if (file.ends_with(RecipeSuffix)) {
+    const auto name = file.substr(0, file.size() - RecipeSuffix.size()) + ".wav";
     assets[name] = SoundOf(root / file, soundCache / name);
   } else if (const auto folder = MergedFolderOf(file)) {
     const auto name = folder->string() + ".json";
@@ -58,13 +58,13 @@ void ListKitComponents(Assets& assets) {
     if (text.find("pragma Singleton") != std::string::npos) module += "singleton ";
     module += fs::path(name).stem().string() + " 1.0 " + name.substr(4) + '\n';
   }
-  assets.emplace(kKitModule, module);
+  assets.emplace(KitModule, module);
 }
 
 // A layout called UI<Something>View is the view of that name, unless the table says otherwise.
 void ListViews(Assets& assets) {
-  if (!assets.contains(kViewTable)) return;
-  Json table = Json::parse(assets[kViewTable]);
+  if (!assets.contains(ViewTable)) return;
+  Json table = Json::parse(assets[ViewTable]);
   Json& views = table["Templates"];
   std::set<std::string> names, listed;
   for (auto& view : views) {
@@ -79,7 +79,7 @@ void ListViews(Assets& assets) {
   }
   for (const auto& view : views)
     if (!names.insert(view["Name"]).second) throw std::runtime_error("two views are named " + view["Name"].dump());
-  assets[kViewTable] = table.dump();
+  assets[ViewTable] = table.dump();
 }
 
 void RefuseTwinPaths(const Assets& assets) {
@@ -94,7 +94,7 @@ void RefuseTwinPaths(const Assets& assets) {
 Assets BuildAssets(const fs::path& contentRoot, const fs::path& soundCache) {
   Assets assets;
   for (const auto& file : ListContent(contentRoot)) {
-    if (file == kPlanFile || file.ends_with(".md")) continue;
+    if (file == PlanFile || file.ends_with(".md")) continue;
     try {
       AddAsset(assets, contentRoot, file, soundCache);
     } catch (const FormatError&) {

@@ -7,8 +7,8 @@
 
 namespace pack {
 
-inline constexpr std::string_view kPlanFile = "Bundles.json";
-inline constexpr std::string_view kPackage = "package";
+inline constexpr std::string_view PlanFile = "Bundles.json";
+inline constexpr std::string_view PackageName = "package";
 
 // content/Bundles.json: which bundle each asset goes to.
 class BundlePlan {

@@ -53,7 +53,7 @@ Entry BuildTree(const Assets& assets) {
 }  // namespace
 
 std::string WriteBundle(const Assets& assets) {
-  constexpr size_t kHeaderSize = 20, kFolderFlag = 2, kAnyTerritory = 0, kLanguageC = 1;
+  constexpr size_t HeaderSize = 20, FolderFlag = 2, AnyTerritory = 0, LanguageC = 1;
   Entry root = BuildTree(assets);
   std::string tree, data, names;
 
@@ -63,10 +63,10 @@ std::string WriteBundle(const Assets& assets) {
     Entry& entry = *queue.front();
     Put(tree, names.size(), 4);
     PutName(names, entry.Name);
-    Put(tree, entry.Data ? 0 : kFolderFlag, 2);
+    Put(tree, entry.Data ? 0 : FolderFlag, 2);
     if (entry.Data) {
-      Put(tree, kAnyTerritory, 2);
-      Put(tree, kLanguageC, 2);
+      Put(tree, AnyTerritory, 2);
+      Put(tree, LanguageC, 2);
       Put(tree, data.size(), 4);
       Put(data, entry.Data->size(), 4);
       data += *entry.Data;
@@ -80,8 +80,7 @@ std::string WriteBundle(const Assets& assets) {
   }
 
   std::string bundle = "qres";
-  for (const size_t field :
-       {size_t{1}, kHeaderSize, kHeaderSize + tree.size(), kHeaderSize + tree.size() + data.size()})
+  for (const size_t field : {size_t{1}, HeaderSize, HeaderSize + tree.size(), HeaderSize + tree.size() + data.size()})
     Put(bundle, field, 4);
   return bundle + tree + data + names;
 }

@@ -10,7 +10,7 @@
 namespace pack {
 namespace {
 
-constexpr double kTurn = 2 * std::numbers::pi;
+constexpr double Turn = 2 * std::numbers::pi;
 
 // A sine at a multiple of the pitch, which fades by a factor of e every Decay seconds.
 struct Partial {
@@ -27,7 +27,7 @@ struct Instrument {
   double NoiseDecay = 1;
 };
 
-const std::map<std::string, Instrument> kInstruments = {
+const std::map<std::string, Instrument> Instruments = {
     {"marimba", {.Release = 0.45, .Partials = {{1, 1, 0.22}, {4, 0.28, 0.045}, {9.2, 0.06, 0.015}}}},
     {"bell", {.Release = 1.0, .Partials = {{1, 0.9, 0.45}, {2, 0.2, 0.3}, {3.01, 0.12, 0.16}, {5.43, 0.05, 0.06}}}},
     {"pluck",
@@ -54,7 +54,7 @@ class NoiseBand {
  public:
   double Next(double hz) {
     const double white = 2.0 * m_random() / std::minstd_rand::max() - 1;
-    const double tuning = 2 * std::sin(kTurn / 2 * std::min(hz / kSampleRate, 0.18));
+    const double tuning = 2 * std::sin(Turn / 2 * std::min(hz / SamplesPerSecond, 0.18));
     m_low += tuning * m_band;
     m_band += tuning * (white - m_low - 0.7 * m_band);
     return m_band * 0.6 / std::sqrt(tuning);
@@ -73,25 +73,25 @@ double Envelope(const Instrument& instrument, const Tone& tone, double time) {
 double Pitch(const Instrument& instrument, const Tone& tone, double time) {
   const double glide = std::pow(tone.ToHz / tone.FromHz, std::min(1.0, time / tone.Seconds));
   return tone.FromHz * glide * (1 + instrument.Drop * std::exp(-time / 0.018)) *
-         (1 + instrument.Vibrato * std::sin(kTurn * 5.5 * time));
+         (1 + instrument.Vibrato * std::sin(Turn * 5.5 * time));
 }
 
 }  // namespace
 
 std::vector<float> PlayTone(const std::string& name, const Tone& tone) {
-  const auto found = kInstruments.find(name);
-  if (found == kInstruments.end()) throw std::runtime_error("unknown instrument '" + name + "'");
+  const auto found = Instruments.find(name);
+  if (found == Instruments.end()) throw std::runtime_error("unknown instrument '" + name + "'");
   const Instrument& instrument = found->second;
 
-  std::vector<float> samples(size_t((tone.Seconds + instrument.Release) * kSampleRate));
+  std::vector<float> samples(size_t((tone.Seconds + instrument.Release) * SamplesPerSecond));
   NoiseBand noise;
   double phase = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
-    const double time = double(i) / kSampleRate, hz = Pitch(instrument, tone, time);
-    phase += kTurn * hz / kSampleRate;
+    const double time = double(i) / SamplesPerSecond, hz = Pitch(instrument, tone, time);
+    phase += Turn * hz / SamplesPerSecond;
     double sum = 0;
     for (const auto& partial : instrument.Partials)
-      if (hz * partial.Ratio < kSampleRate / 2)  // a higher one would fold back as a false tone
+      if (hz * partial.Ratio < SamplesPerSecond / 2)  // a higher one would fold back as a false tone
         sum += partial.Level * std::exp(-time / partial.Decay) * std::sin(phase * partial.Ratio);
     if (instrument.Noise > 0) sum += instrument.Noise * std::exp(-time / instrument.NoiseDecay) * noise.Next(hz);
     samples[i] = float(sum * Envelope(instrument, tone, time));

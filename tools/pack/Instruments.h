@@ -5,7 +5,7 @@
 
 namespace pack {
 
-inline constexpr int kSampleRate = 32000;
+inline constexpr int SamplesPerSecond = 32000;
 
 // One note to play: it glides from one pitch to the other while it is held.
 struct Tone {

@@ -16,9 +16,9 @@ using Json = nlohmann::ordered_json;
 
 // A layout that imports from an unloadable bundle would stop loading once that screen has closed.
 void RefuseFragileImports(const BundlePlan& plan, const std::string& name, const std::string& text) {
-  constexpr std::string_view kImport = "import \"";
-  for (size_t at = text.find(kImport); at != std::string::npos; at = text.find(kImport, at)) {
-    at += kImport.size();
+  constexpr std::string_view Directive = "import \"";
+  for (size_t at = text.find(Directive); at != std::string::npos; at = text.find(Directive, at)) {
+    at += Directive.size();
     const auto folder = fs::path(name).parent_path() / text.substr(at, text.find('"', at) - at);
     const auto bundle = plan.BundleOf((folder / "Any.qml").lexically_normal().relative_path());
     if (plan.IsUnloadable(bundle) && bundle != plan.BundleOf(name))
@@ -77,7 +77,7 @@ int Pack(const fs::path& contentRoot, const fs::path& output) {
   int written = 0;
   for (const auto& [name, assets] : Distribute(plan, BuildAssets(contentRoot, output / "sounds"))) {
     const auto data = WriteBundle(assets);
-    if (name == kPackage) {
+    if (name == PackageName) {
       written += Update(output / name, data);
       continue;
     }

@@ -13,7 +13,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Samples = std::vector<float>;
 
-size_t SampleAt(double seconds) { return size_t(std::lround(seconds * kSampleRate)); }
+size_t SampleAt(double seconds) { return size_t(std::lround(seconds * SamplesPerSecond)); }
 
 // "C4" is middle C; "F#5" and "Bb3" are a semitone up and down.
 double NoteHz(const std::string& note) {
@@ -122,7 +122,7 @@ std::string WavFile(const std::vector<int16_t>& samples) {
   put(36 + samples.size() * 2, 4);
   file += "WAVEfmt ";
   put(16, 4), put(1, 2), put(1, 2);  // the size of this chunk, PCM, one channel
-  put(kSampleRate, 4), put(kSampleRate * 2, 4), put(2, 2), put(16, 2);
+  put(SamplesPerSecond, 4), put(SamplesPerSecond * 2, 4), put(2, 2), put(16, 2);
   file += "data";
   put(samples.size() * 2, 4);
   for (const int16_t sample : samples) put(uint16_t(sample), 2);

@@ -15,8 +15,8 @@ const uchar* Bytes(const std::string& data) { return reinterpret_cast<const ucha
 
 // Qt takes data in memory on trust, so see first that its three sections lie inside it.
 bool HasSoundHeader(const std::string& data) {
-  constexpr size_t kHeaderSize = 20;
-  if (data.size() < kHeaderSize || !data.starts_with("qres")) return false;
+  constexpr size_t HeaderSize = 20;
+  if (data.size() < HeaderSize || !data.starts_with("qres")) return false;
   return std::ranges::all_of(std::array{8, 12, 16},
                              [&](int field) { return qFromBigEndian<quint32>(Bytes(data) + field) <= data.size(); });
 }

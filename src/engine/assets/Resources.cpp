@@ -44,8 +44,8 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 }
 
 std::optional<std::string> PathOfAsset(std::string_view assetName) {
-  if (!assetName.starts_with(kAssetPrefix)) return std::nullopt;
-  return std::filesystem::path(assetName.substr(kAssetPrefix.size())).replace_extension().string();
+  if (!assetName.starts_with(AssetPrefix)) return std::nullopt;
+  return std::filesystem::path(assetName.substr(AssetPrefix.size())).replace_extension().string();
 }
 
 std::filesystem::path PackedFolder() {

@@ -10,9 +10,9 @@
 // without its extension ("Config/Misc", "Views/Lobby/UILobbyView"). Main thread only.
 namespace engine::Resources {
 
-inline constexpr std::string_view kAssetPrefix = "Assets/Resource/";
+inline constexpr std::string_view AssetPrefix = "Assets/Resource/";
 // The URL of content/ itself, which is also the import path of the Kit.
-inline constexpr std::string_view kRootUrl = "qrc:/Assets/Resource";
+inline constexpr std::string_view RootUrl = "qrc:/Assets/Resource";
 
 bool Exists(std::string_view path);
 // "qrc:/Assets/Resource/Views/Lobby/UILobbyView.qml", or empty when there is no such resource.
@@ -23,7 +23,7 @@ std::optional<std::string> Read(std::string_view path);
 // ".qml" keeps only the resources of that kind.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = {});
 
-// The path that an asset serves; none for an asset outside kAssetPrefix.
+// The path that an asset serves; none for an asset outside AssetPrefix.
 std::optional<std::string> PathOfAsset(std::string_view assetName);
 
 // Where the build puts the packed content: content/ beside the program's own folder.

@@ -13,13 +13,13 @@ namespace engine {
 namespace {
 
 // The font holds each emoji as one bitmap of 136 by 128 pixels, drawn at this pixel size.
-constexpr int kEmojiPixelSize = 109;
-constexpr int kEmojiSide = 128;
-constexpr int kLargestSide = 4096;
+constexpr int EmojiPixelSize = 109;
+constexpr int EmojiSide = 128;
+constexpr int LargestSide = 4096;
 
 QFont EmojiFont() {
   QFont font("Noto Color Emoji");
-  font.setPixelSize(kEmojiPixelSize);
+  font.setPixelSize(EmojiPixelSize);
   font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
@@ -27,16 +27,16 @@ QFont EmojiFont() {
 bool IsEmoji(const std::string& source) {
   const auto text = QString::fromStdString(source).toUcs4();
   const auto font = QRawFont::fromFont(EmojiFont());
-  constexpr uint kEmojiSelector = 0xfe0f;
+  constexpr uint EmojiSelector = 0xfe0f;
   return !text.empty() &&
-         std::ranges::all_of(text, [&](uint c) { return c == kEmojiSelector || font.supportsCharacter(c); });
+         std::ranges::all_of(text, [&](uint c) { return c == EmojiSelector || font.supportsCharacter(c); });
 }
 
 const QImage& EmojiImage(const std::string& emoji) {
   static std::map<std::string, QImage> images;
   auto& image = images[emoji];
   if (image.isNull()) {
-    image = QImage(kEmojiSide, kEmojiSide, QImage::Format_ARGB32_Premultiplied);
+    image = QImage(EmojiSide, EmojiSide, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(EmojiFont());
@@ -61,7 +61,7 @@ QSizeF LayerSize(const SpriteLayer& layer) {
   const auto [entry, isNew] = sizes.try_emplace(layer.Source);
   if (!isNew) return entry->second;
   if (!layer.IsSvg()) {
-    if (IsEmoji(layer.Source)) entry->second = QSizeF(kEmojiSide, kEmojiSide);
+    if (IsEmoji(layer.Source)) entry->second = QSizeF(EmojiSide, EmojiSide);
   } else if (const auto text = SvgText(layer); !text.isEmpty()) {
     entry->second = QSvgRenderer(text).defaultSize();
   }
@@ -104,7 +104,7 @@ void ApplyStyle(QImage& image, const SpriteStyle& style) {
 
 QSize FitInto(const QSizeF& natural, const QSize& bounds) {
   if (bounds.width() <= 0 && bounds.height() <= 0) return natural.toSize();
-  const auto limit = [](int side) { return side > 0 ? std::min(side, kLargestSide) : kLargestSide; };
+  const auto limit = [](int side) { return side > 0 ? std::min(side, LargestSide) : LargestSide; };
   return natural.scaled(limit(bounds.width()), limit(bounds.height()), Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
 }
 

@@ -9,17 +9,17 @@ namespace engine {
 namespace {
 
 std::shared_ptr<AudioClip> Decode(std::string_view path) {
-  constexpr size_t kChannelsAt = 22, kRateAt = 24, kBitsAt = 34, kDataTagAt = 36, kSamplesAt = 44;
+  constexpr size_t ChannelsAt = 22, RateAt = 24, BitsAt = 34, DataTagAt = 36, SamplesAt = 44;
   const auto file = Resources::Read(path).value_or("");
-  if (file.size() <= kSamplesAt + 1 || !file.starts_with("RIFF") || file.compare(kDataTagAt, 4, "data") != 0)
+  if (file.size() <= SamplesAt + 1 || !file.starts_with("RIFF") || file.compare(DataTagAt, 4, "data") != 0)
     return nullptr;
 
   auto clip = std::make_shared<AudioClip>();
   clip->Path = path;
-  clip->SampleRate = qFromLittleEndian<int32_t>(&file[kRateAt]);
-  if (clip->SampleRate <= 0 || file[kChannelsAt] != 1 || file[kBitsAt] != 16) return nullptr;
-  clip->Samples.resize((file.size() - kSamplesAt) / 2);
-  qFromLittleEndian<int16_t>(&file[kSamplesAt], std::ssize(clip->Samples), clip->Samples.data());
+  clip->SampleRate = qFromLittleEndian<int32_t>(&file[RateAt]);
+  if (clip->SampleRate <= 0 || file[ChannelsAt] != 1 || file[BitsAt] != 16) return nullptr;
+  clip->Samples.resize((file.size() - SamplesAt) / 2);
+  qFromLittleEndian<int16_t>(&file[SamplesAt], std::ssize(clip->Samples), clip->Samples.data());
   return clip;
 }
 

@@ -9,21 +9,21 @@
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 48000;
+constexpr int SamplesPerSecond = 48000;
 // Short enough for a tap to sound at once, long enough to ride out a busy machine.
-constexpr qint64 kBufferMicroseconds = 60'000;
+constexpr qint64 BufferMicroseconds = 60'000;
 
 class MixerStream : public QIODevice {
  public:
   explicit MixerStream(Mixer& mixer) : m_mixer(mixer) { open(ReadOnly | Unbuffered); }
 
   bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return kSampleRate * sizeof(float); }
+  qint64 bytesAvailable() const override { return SamplesPerSecond * sizeof(float); }
 
  private:
   qint64 readData(char* data, qint64 size) override {
     m_samples.resize(size / sizeof(float));
-    m_mixer.Render(m_samples, kSampleRate);
+    m_mixer.Render(m_samples, SamplesPerSecond);
     const auto bytes = std::as_bytes(std::span(m_samples));
     std::ranges::copy(bytes, reinterpret_cast<std::byte*>(data));
     return std::ssize(bytes);
@@ -43,13 +43,13 @@ class AudioThread : public QThread {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     QAudioFormat format;
-    format.setSampleRate(kSampleRate);
+    format.setSampleRate(SamplesPerSecond);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Float);
 
     MixerStream stream(m_mixer);
     QAudioSink sink(device, format);
-    sink.setBufferSize(format.bytesForDuration(kBufferMicroseconds));
+    sink.setBufferSize(format.bytesForDuration(BufferMicroseconds));
     sink.start(&stream);
     exec();
     sink.stop();

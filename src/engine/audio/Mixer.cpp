@@ -26,9 +26,9 @@ bool AddVoice(Voice& voice, std::span<float> output, int sampleRate) {
 
 // Leaves ordinary levels alone and bends a pile of sounds below full scale, where clipping would crackle.
 float Limit(float sample) {
-  constexpr float kKnee = 0.7f;
-  const float excess = std::abs(sample) - kKnee;
-  return excess <= 0 ? sample : std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
+  constexpr float Knee = 0.7f;
+  const float excess = std::abs(sample) - Knee;
+  return excess <= 0 ? sample : std::copysign(Knee + (1 - Knee) * std::tanh(excess / (1 - Knee)), sample);
 }
 
 }  // namespace

@@ -12,22 +12,22 @@ ENUM_NAMES(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float Pi = std::numbers::pi_v<float>;
 
 using Curve = float (*)(float);
 
-float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
+float Sine(float t) { return 1 - std::cos(t * Pi / 2); }
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
 float Back(float t) {
-  constexpr float kOvershoot = 1.70158f;  // a tenth of the way
-  return t * t * ((kOvershoot + 1) * t - kOvershoot);
+  constexpr float Overshoot = 1.70158f;  // a tenth of the way
+  return t * t * ((Overshoot + 1) * t - Overshoot);
 }
 
 float Out(Curve in, float t) { return 1 - in(1 - t); }
 float InOut(Curve in, float t) { return t < 0.5f ? in(2 * t) / 2 : (1 + Out(in, 2 * t - 1)) / 2; }
 
-float Elastic(float t) { return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / 0.3f); }
+float Elastic(float t) { return 1 - std::exp2(-10 * t) * std::cos(t * 2 * Pi / 0.3f); }
 
 // A fall and three ever lower hops, each a parabola.
 float Bounce(float t) {

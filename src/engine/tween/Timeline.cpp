@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // Durations are floats and frame times add up: a tween must not miss its last frame by a rounding error.
-constexpr double kTolerance = 1e-5;
+constexpr double Tolerance = 1e-5;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ double Timeline::TotalSeconds() const {
 
 void Timeline::Seek(double time) {
   m_time = time;
-  const bool reached = time + kTolerance >= Delay;
+  const bool reached = time + Tolerance >= Delay;
   const bool wasReached = std::exchange(m_reached, reached);
   if (IsOver() || (!reached && !wasReached)) return;
   if (!std::exchange(m_started, true)) {
@@ -26,7 +26,7 @@ void Timeline::Seek(double time) {
     Begin();
   }
 
-  const bool finished = time + kTolerance >= TotalSeconds();
+  const bool finished = time + Tolerance >= TotalSeconds();
   ShowLoops(reached ? std::max(0.0, time - Delay) : -1, finished);
   if (!IsOver()) Raise(Tween::Moment::Update);
   if (!std::exchange(m_complete, finished) && finished && !IsOver()) Raise(Tween::Moment::Complete);

@@ -67,6 +67,11 @@ void UITweenedCtrler::CompleteTween() {
   for (const auto& listener : GetComponentsInChildren<ITweeComplete>()) listener->OnCompletePlay(forward);
 }
 
+// A play can start between the node's being hidden and its destruction, and would then never complete.
+void UITweenedCtrler::OnDestroyed() {
+  if (m_started && m_unfinished > 0) SetFrozen(false);
+}
+
 void UITweenedCtrler::Announce(const std::string& handler, Event<>& callbacks) {
   TryAndLog([&] {
     if (!handler.empty()) binding::FindHandler(GetNode(), handler)({});

@@ -53,6 +53,7 @@ class UITweenedCtrler : public Component {
  protected:
   void OnCreated() override { UpdateComponents(); }
   void OnDisabled() override { SetFrozen(false); }
+  void OnDestroyed() override;
 
  private:
   AimArg& CurrentArg() { return m_forward ? _inAimArg : _outAimArg; }

@@ -107,6 +107,11 @@ TEST_F(NodeTweensTest, ADialogClosedWhileItOpensGoesBackFromWhereItIsAndFreesThe
   driver.Step();
   dialog->SetActive(false);
   EXPECT_FALSE(frozen);
+
+  opening->Play(true);
+  dialog->Destroy();
+  driver.Step();
+  EXPECT_FALSE(frozen);
 }
 
 TEST_F(NodeTweensTest, AClipAnnouncesOnlyItsTrueEnd) {

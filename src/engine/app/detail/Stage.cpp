@@ -109,7 +109,7 @@ void Stage::CreateEngine() {
   std::call_once(registered, RegisterNativeTypes);
   Resources::MountPackage();  // it holds the kit
   m_engine = std::make_unique<QQmlEngine>();
-  m_engine->addImportPath(ToQt(Resources::kRootUrl));
+  m_engine->addImportPath(ToQt(Resources::RootUrl));
   m_engine->setOutputWarningsToStandardError(false);
   connect(m_engine.get(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& faults) {
     for (const QQmlError& fault : faults) Logger::LogError(FromQt(fault.toString()));
