@@ -8,7 +8,7 @@
 namespace models {
 
 DEFINE(BuffDefine, SpriteAtlas, Icon, Duration, IsDurationOverlapped);
-RECORD(Buff, SyncId, UserId, DefineName, ExpiredTimestamp, Computed(IsExpired), Computed(RemainingTime));
+RECORD(Buff, SyncId, UserId, DefineName, Gap, Gap, ExpiredTimestamp, Computed(IsExpired), Computed(RemainingTime));
 
 void Buff::Describe(Rules<Buff>& rules) {
   rules.For(&Buff::UserId).Announces({"DbHashCode"});
