@@ -6,7 +6,6 @@
 #include "engine/services/Picture.h"
 #include "engine/services/StoredSettings.h"
 #include "engine/video/VideoPlayer.h"
-#include "support/common/Folders.h"
 #include "support/engine/SceneTest.h"
 #include "support/engine/TestBundle.h"
 
@@ -17,20 +16,17 @@ namespace fs = std::filesystem;
 
 class ServicesTest : public support::SceneTest {
  protected:
-  ServicesTest() { DataFolders::SetPersistent(m_profile.Path()); }
-
   // The stores forget what they hold when the folder changes.
   void Restart() {
-    DataFolders::SetPersistent(m_profile.Path() / "other");
+    DataFolders::SetPersistent(profile.Path() / "other");
     EXPECT_FALSE(StoredSettings::HasKey("Volume"));
     EXPECT_EQ(CredentialStore::Get("Password"), "");
-    DataFolders::SetPersistent(m_profile.Path());
+    DataFolders::SetPersistent(profile.Path());
   }
   bool IsOwnerOnly(const char* file) const {
-    return fs::status(m_profile.Path() / file).permissions() == (fs::perms::owner_read | fs::perms::owner_write);
+    return fs::status(profile.Path() / file).permissions() == (fs::perms::owner_read | fs::perms::owner_write);
   }
 
-  support::TemporaryFolder m_profile;
   std::unique_ptr<Bundle> m_bundle = support::MountTestBundle({
       {"Test/Spot.qml", R"(import Kit
          Rectangle { x: 640; y: 260; width: 100; height: 100; color: "red" })"},
@@ -53,14 +49,14 @@ TEST_F(ServicesTest, SettingsAndSecretsSurviveARestartInFilesOfTheirOwner) {
   EXPECT_TRUE(IsOwnerOnly("settings.json") && IsOwnerOnly("credentials.json"));
 
   CredentialStore::Set("Password", "");
-  EXPECT_EQ(ReadFile(m_profile.Path() / "credentials.json"), "{}");
+  EXPECT_EQ(ReadFile(profile.Path() / "credentials.json"), "{}");
 }
 
 TEST_F(ServicesTest, DamagedSettingsAreSetAsideNotOverwritten) {
-  WriteFileAtomically(m_profile.Path() / "settings.json", R"({"AppUniqueId": "ab)");
+  WriteFileAtomically(profile.Path() / "settings.json", R"({"AppUniqueId": "ab)");
   StoredSettings::SetInt("Volume", 1);
   StoredSettings::Save();
-  EXPECT_EQ(ReadFile(m_profile.Path() / "settings.json.damaged"), R"({"AppUniqueId": "ab)");
+  EXPECT_EQ(ReadFile(profile.Path() / "settings.json.damaged"), R"({"AppUniqueId": "ab)");
 }
 
 TEST_F(ServicesTest, OnlyAddressesOfTheWebAreOpened) {
@@ -99,13 +95,13 @@ TEST_F(ServicesTest, TheFileDialogAnswersOnceWhenItIsCancelled) {
 TEST_F(ServicesTest, AVideoIsDrawnOnItsSpriteOrFails) {
   std::string white = "YUV4MPEG2 W16 H16 F10:1 Ip A1:1 C420jpeg\n";
   for (int frame = 0; frame < 5; ++frame) white += "FRAME\n" + std::string(256, '\xeb') + std::string(128, '\x80');
-  WriteFileAtomically(m_profile.Path() / "white.y4m", white);
+  WriteFileAtomically(profile.Path() / "white.y4m", white);
   const auto player = Instantiate("Test/Film")->GetComponent<VideoPlayer>();
   bool prepared = false, failed = false;
   player->OnPrepared.Add(this, [&] { prepared = true; });
   player->OnFailed.Add(this, [&] { failed = true; });
 
-  player->Url = "file://" + (m_profile.Path() / "white.y4m").string();
+  player->Url = "file://" + (profile.Path() / "white.y4m").string();
   player->Play();
   ASSERT_TRUE(driver.WaitUntil([&] { return prepared; }));
   EXPECT_GT(driver.ColorAt({}).g, 0.9);

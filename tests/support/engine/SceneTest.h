@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/services/DataFolders.h"
 #include "engine/testing/Driver.h"
+#include "support/common/Folders.h"
 #include "support/common/LogCapture.h"
 
 namespace support {
@@ -14,6 +16,7 @@ class SceneTest : public testing::Test, public common::Object {
  protected:
   SceneTest() {
     engine::Resources::MountAll();
+    engine::DataFolders::SetPersistent(profile.Path());
     log.Clear();  // of what Qt has to say about this machine
   }
   void TearDown() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
@@ -24,6 +27,7 @@ class SceneTest : public testing::Test, public common::Object {
     return errors;
   }
 
+  TemporaryFolder profile;  // the data folder, so that no test touches the user's own
   LogCapture log;
   engine::Driver driver;
 };
