@@ -1,0 +1,35 @@
+#include "models/Tables.h"
+
+#include "common/config/ConfigManager.h"
+#include "common/config/DefineManager.h"
+
+namespace models::Tables {
+
+namespace {
+
+struct Manager {
+  void (*Start)();
+  void (*Stop)();
+};
+
+template <class T>
+constexpr Manager Entry{[] { T::Instance().Start(); }, [] { T::Instance().Stop(); }};
+
+// Each may use those above it.
+constexpr Manager Managers[] = {
+    Entry<DefineManager>,
+};
+
+}  // namespace
+
+void Start(Shared<IConfigLoader> loader) {
+  ConfigManager::Instance().Start(std::move(loader));
+  for (const Manager& manager : Managers) manager.Start();
+}
+
+void Stop() {
+  for (size_t index = std::size(Managers); index > 0; --index) Managers[index - 1].Stop();
+  ConfigManager::Instance().Stop();
+}
+
+}  // namespace models::Tables
