@@ -1,0 +1,208 @@
+#include "serialisation/codec/Formatter.h"
+
+#include "common/records/RecordTable.h"
+#include "common/records/TypeOf.h"
+#include "serialisation/codec/MessagePackReader.h"
+#include "serialisation/codec/MessagePackWriter.h"
+#include "serialisation/codec/Resolvers.h"
+
+namespace serialisation {
+namespace {
+
+using common::detail::At;
+using Formatter::Deserialize;
+using Formatter::Serialize;
+
+// Enumerations are reached through their bytes, since their own types are not known here.
+int32_t LoadInt32(const void* value) {
+  int32_t number = 0;
+  std::memcpy(&number, value, sizeof number);
+  return number;
+}
+void StoreInt32(void* value, int32_t number) { std::memcpy(value, &number, sizeof number); }
+
+void WriteRecord(MessagePackWriter& writer, const RecordTable& table, const void* record) {
+  writer.WriteArrayHeader(table.KeyCount);
+  for (const Member& member : table.Keys()) {
+    // Most members are integers, and spare the call.
+    if (!member.ValueType)
+      writer.WriteNil();
+    else if (member.ValueType->Kind == TypeKind::Int32)
+      writer.WriteInteger(At<int32_t>(member.In(record)));
+    else if (member.ValueType->Kind == TypeKind::Int64)
+      writer.WriteInteger(At<int64_t>(member.In(record)));
+    else
+      Serialize(writer, *member.ValueType, member.In(record));
+  }
+}
+
+void WriteCollection(MessagePackWriter& writer, const Type& type, const void* collection) {
+  if (type.Kind == TypeKind::Grid) {
+    const auto [rows, columns] = type.Shape(collection);
+    writer.WriteArrayHeader(3);
+    writer.WriteInteger(rows);
+    writer.WriteInteger(columns);
+  }
+  const size_t count = type.Count(collection);
+  type.Kind == TypeKind::Map ? writer.WriteMapHeader(count) : writer.WriteArrayHeader(count);
+  type.Foreach(collection, [&](const void* key, const void* item) {
+    if (key) Serialize(writer, *type.Key, key);
+    Serialize(writer, *type.Element, item);
+  });
+}
+
+void Zero(const Type& type, void* value) {
+  if (type.Reset) return type.Reset(value);
+  if (type.Kind != TypeKind::Record) return;
+  for (const Member& member : type.Table().Keys()) {
+    if (member.ValueType) member.Write(value, [&](void* target) { Zero(*member.ValueType, target); });
+  }
+}
+
+void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* record) {
+  if (reader.TryReadNil()) throw SerializationError("typecode is null, struct not supported");
+  const MessagePackReader::Nesting nesting(reader);
+  reader.Reserve(table.KeyCount);
+  size_t left = reader.ReadArrayHeader();
+  for (const Member& member : table.Keys()) {
+    const bool given = left > 0;
+    left -= given;
+    if (member.ValueType) {
+      const Type& type = *member.ValueType;
+      member.Write(record, [&](void* value) { given ? Deserialize(reader, type, value) : Zero(type, value); });
+    } else if (given) {
+      reader.Skip();
+    }
+  }
+  for (; left > 0; --left) reader.Skip();
+}
+
+void ReadList(MessagePackReader& reader, const Type& type, void* list) {
+  type.Renew(list);
+  for (size_t left = reader.ReadArrayHeader(); left > 0; --left) {
+    type.Append(list, [&](void* item) { Deserialize(reader, *type.Element, item); });
+  }
+}
+
+void ReadMap(MessagePackReader& reader, const Type& type, void* map) {
+  type.Renew(map);
+  for (size_t left = reader.ReadMapHeader(); left > 0; --left) {
+    if (reader.TryReadNil()) throw SerializationError("A map's key is nil.");
+    type.Insert(
+        map, [&](void* key) { Deserialize(reader, *type.Key, key); },
+        [&](void* item) { Deserialize(reader, *type.Element, item); });
+  }
+}
+
+void ReadGrid(MessagePackReader& reader, const Type& type, void* grid) {
+  if (reader.ReadArrayHeader() != 3) throw SerializationError("Invalid T[,] format");
+  const auto rows = reader.ReadInteger<int32_t>(), columns = reader.ReadInteger<int32_t>();
+  reader.Reserve(static_cast<uint64_t>(int64_t{rows} * columns));
+  type.Reshape(grid, rows, columns, reader.ReadArrayHeader(),
+               [&](void* item) { Deserialize(reader, *type.Element, item); });
+}
+
+void ReadBytes(MessagePackReader& reader, const Type& type, void* value) {
+  const ByteSpan bytes = reader.ReadBinary();
+  At<Bytes>(type.Renew(value)).assign(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+void Formatter::Serialize(MessagePackWriter& writer, const Type& type, const void* value) {
+  if (type.IsAbsent && type.IsAbsent(value)) return writer.WriteNil();
+  switch (type.Kind) {
+    case TypeKind::Bool:
+      return writer.WriteBool(At<bool>(value));
+    case TypeKind::Int16:
+      return writer.WriteInteger(At<int16_t>(value));
+    case TypeKind::UInt16:
+      return writer.WriteInteger(At<uint16_t>(value));
+    case TypeKind::Int32:
+    case TypeKind::Enum:
+      return writer.WriteInteger(LoadInt32(value));
+    case TypeKind::Int64:
+      return writer.WriteInteger(At<int64_t>(value));
+    case TypeKind::Float32:
+      return writer.WriteFloat32(At<float>(value));
+    case TypeKind::Float64:
+      return writer.WriteFloat64(At<double>(value));
+    case TypeKind::DateTime:
+      return writer.WriteDateTime(At<DateTime>(value));
+    case TypeKind::TimeSpan:
+      return writer.WriteInteger(At<TimeSpan>(value).Ticks);
+    case TypeKind::String:
+      return writer.WriteString(At<std::string>(value));
+    case TypeKind::Bytes:
+      return writer.WriteBinary(At<Bytes>(value));
+    case TypeKind::Any:
+      return writer.WriteValue(At<Value>(value));
+    case TypeKind::Record:
+      return WriteRecord(writer, type.Table(), value);
+    case TypeKind::Pointer:
+      return Serialize(writer, *type.Element, type.Target(value));
+    case TypeKind::List:
+    case TypeKind::Grid:
+    case TypeKind::Map:
+      return WriteCollection(writer, type, value);
+    case TypeKind::Json:
+    case TypeKind::Indexer:
+      ThrowNotRegistered(type);
+  }
+}
+
+void Formatter::Deserialize(MessagePackReader& reader, const Type& type, void* value) {
+  if (type.Kind >= TypeKind::String && type.Reset && reader.TryReadNil()) return type.Reset(value);
+  switch (type.Kind) {
+    case TypeKind::Bool:
+      At<bool>(value) = reader.ReadBool();
+      return;
+    case TypeKind::Int16:
+      At<int16_t>(value) = reader.ReadInteger<int16_t>();
+      return;
+    case TypeKind::UInt16:
+      At<uint16_t>(value) = reader.ReadInteger<uint16_t>();
+      return;
+    case TypeKind::Int32:
+    case TypeKind::Enum:
+      return StoreInt32(value, reader.ReadInteger<int32_t>());
+    case TypeKind::Int64:
+      At<int64_t>(value) = reader.ReadInteger<int64_t>();
+      return;
+    case TypeKind::Float32:
+      At<float>(value) = static_cast<float>(reader.ReadReal());
+      return;
+    case TypeKind::Float64:
+      At<double>(value) = reader.ReadReal();
+      return;
+    case TypeKind::DateTime:
+      At<DateTime>(value) = reader.ReadDateTime();
+      return;
+    case TypeKind::TimeSpan:
+      At<TimeSpan>(value).Ticks = reader.ReadInteger<int64_t>();
+      return;
+    case TypeKind::String:
+      At<std::string>(type.Renew(value)) = reader.ReadString();
+      return;
+    case TypeKind::Bytes:
+      return ReadBytes(reader, type, value);
+    case TypeKind::Any:
+      At<Value>(value) = reader.ReadValue();
+      return;
+    case TypeKind::Record:
+      return ReadRecord(reader, type.Table(), value);
+    case TypeKind::Pointer:
+      return Deserialize(reader, *type.Element, type.Renew(value));
+    case TypeKind::List:
+      return ReadList(reader, type, value);
+    case TypeKind::Grid:
+      return ReadGrid(reader, type, value);
+    case TypeKind::Map:
+      return ReadMap(reader, type, value);
+    case TypeKind::Json:
+    case TypeKind::Indexer:
+      ThrowNotRegistered(type);
+  }
+}
+
+}  // namespace serialisation
