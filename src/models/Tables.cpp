@@ -2,6 +2,8 @@
 
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
+#include "models/play/RoomScheme.h"
+#include "models/play/ScoreManager.h"
 
 namespace models::Tables {
 
@@ -18,6 +20,8 @@ constexpr Manager Entry{[] { T::Instance().Start(); }, [] { T::Instance().Stop()
 // Each may use those above it.
 constexpr Manager Managers[] = {
     Entry<DefineManager>,
+    Entry<ScoreManager>,
+    Entry<RoomSchemeManager>,
 };
 
 }  // namespace

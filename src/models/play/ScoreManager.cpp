@@ -4,6 +4,7 @@
 #include "common/core/Numbers.h"
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"
+#include "models/general/LevelTable.h"
 
 namespace models {
 
@@ -18,8 +19,7 @@ int32_t ScoreManager::MaxScore() const {
 }
 
 Shared<ScoreItem> ScoreManager::GetItem(int32_t score) const {
-  const auto above = std::ranges::find_if(ScoreTable, [&](const auto& item) { return item->ThresholdScore > score; });
-  return ScoreTable[std::max<int64_t>(above - ScoreTable.begin() - 1, 0)];
+  return RowReached(ScoreTable, &ScoreItem::ThresholdScore, score);
 }
 
 int32_t ScoreManager::ClampScore(int32_t score) const { return std::min(score, MaxScore()); }

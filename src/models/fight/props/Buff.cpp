@@ -3,7 +3,7 @@
 #include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
-#include "common/util/UnixTimestamp.h"
+#include "models/general/TimestampTwin.h"
 
 namespace models {
 
@@ -13,9 +13,7 @@ RECORD(Buff, SyncId, UserId, DefineName, Gap, Gap, ExpiredTimestamp, Computed(Is
 void Buff::Describe(Rules<Buff>& rules) {
   rules.For(&Buff::UserId).Announces({"DbHashCode"});
   rules.For(&Buff::DefineName).Announces({"Define"});
-  rules.For(&Buff::ExpiredTime).After([](Buff& buff) {
-    buff.ExpiredTimestamp.Set(UnixTimestamp::FromDateTime(buff.ExpiredTime().ToUniversalTime()));
-  });
+  TimestampTwin<&Buff::ExpiredTime, &Buff::ExpiredTimestamp>(rules);
   rules.For(&Buff::ExpiredTimestamp).Announces({"IsExpired", "RemainingTime"});
 }
 
@@ -24,8 +22,7 @@ Shared<BuffDefine> Buff::Define() const { return DefineManager::Instance().GetDe
 bool Buff::IsExpired() const { return ExpiredTimestamp() < ServerTimestamp::Instance().Now(); }
 
 int64_t Buff::RemainingTime() const {
-  const int64_t now = ServerTimestamp::Instance().Now();
-  return std::max(ExpiredTimestamp(), now) - now;
+  return Expiry::SecondsUntil(ExpiredTimestamp());
 }
 
 }  // namespace models
