@@ -2,8 +2,12 @@
 
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
+#include "models/economy/DropManager.h"
+#include "models/economy/PropsCardLevelManager.h"
+#include "models/economy/VipLevelManager.h"
 #include "models/play/RoomScheme.h"
 #include "models/play/ScoreManager.h"
+#include "models/progression/DivisionManager.h"
 
 namespace models::Tables {
 
@@ -19,9 +23,8 @@ constexpr Manager Entry{[] { T::Instance().Start(); }, [] { T::Instance().Stop()
 
 // Each may use those above it.
 constexpr Manager Managers[] = {
-    Entry<DefineManager>,
-    Entry<ScoreManager>,
-    Entry<RoomSchemeManager>,
+    Entry<DefineManager>,   Entry<ScoreManager>,          Entry<RoomSchemeManager>, Entry<VipLevelManager>,
+    Entry<DivisionManager>, Entry<PropsCardLevelManager>, Entry<DropManager>,
 };
 
 }  // namespace

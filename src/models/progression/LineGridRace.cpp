@@ -1,0 +1,16 @@
+#include "models/progression/LineGridRace.h"
+
+#include "common/config/DefineManager.h"
+#include "common/records/Describe.h"
+
+namespace models {
+
+ENUM_NAMES(LineGridRaceRankType, ThisWeek, Top);
+ENUM_NAMES(SingleLineGridRaceRankType, All, Friend);
+RECORD(LineGridRace, DefineName, UserId, NickName, HeadIcon, HeadFrame, Sex, Fashion, Duration, VipExpiredTimestamp,
+       VipGrowth);
+RECORD(SingleLineGridRaceRank, Place, UserId, NickName, HeadIcon, HeadFrame, Sex, Fashion, Duration,
+       VipExpiredTimestamp, VipGrowth);
+RECORD(PersonalLineGridRace, SyncId, UserId, DefineName, Duration);
+
+}  // namespace models
