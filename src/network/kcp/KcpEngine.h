@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "network/kcp/KcpHeader.h"
+#include "network/kcp/KcpRtoEstimator.h"
+
+namespace network {
+
+// The defaults are the profile that the game and its gateway share. Times are in milliseconds.
+struct KcpSettings {
+  uint32_t Conversation = 1;
+  uint32_t Mtu = 1400;
+  uint16_t SendWindow = 64;
+  uint16_t ReceiveWindow = 64;
+  uint32_t Interval = 10;
+  uint32_t MinRto = 30;
+  uint32_t FastResend = 2;  // resend a segment once this many later ones were acknowledged
+  uint32_t DeadLink = 20;   // give the link up at this many transmissions of one segment
+};
+
+// One end of a KCP conversation: whole messages, in order, over datagrams that may be lost, doubled or reordered.
+// It runs the protocol's low-latency mode: gentle back-off and no congestion window.
+//
+// A pure state machine, with no socket, thread, lock or clock: `now` is any wrapping count of milliseconds.
+class KcpEngine {
+ public:
+  using Bytes = std::span<const uint8_t>;
+
+  enum class SendResult { Queued = 0, TooLarge = -2 };
+  enum class InputResult { Accepted, OtherConversation, Truncated, UnknownCommand };
+
+  // `output` is lent each datagram to send, from within Update and Flush. It must not call back into the engine.
+  KcpEngine(const KcpSettings& settings, std::function<void(Bytes)> output);
+
+  // A message must fit the receive window whole, or the peer could never put it together.
+  size_t MaxMessageSize() const;
+  SendResult Send(Bytes message);
+
+  // Segments that precede a faulty one in the datagram still count.
+  InputResult Input(Bytes datagram, uint32_t now);
+  std::optional<std::vector<uint8_t>> Receive();
+
+  // Flushes, at most once per interval.
+  void Update(uint32_t now);
+  // Time until Update has work to do; empty while it has none before the next Send, Input or Receive.
+  std::optional<uint32_t> Check(uint32_t now) const;
+  // Sends acknowledgements, window probes, new segments and overdue ones.
+  void Flush(uint32_t now);
+
+  bool IsLinkDead() const { return m_linkDead; }
+  size_t UnacknowledgedCount() const { return m_waiting.size() + m_inFlight.size(); }
+  uint32_t Rto() const { return m_rto.Rto(); }
+
+ private:
+  struct Fragment {
+    uint8_t FragmentsLeft{};
+    std::vector<uint8_t> Data;
+  };
+  struct InFlight {
+    Fragment Payload;
+    uint32_t Sequence{};
+    uint32_t Rto{};
+    uint32_t ResendAt{};
+    uint32_t Transmissions{};
+    uint32_t TimesOvertaken{};
+  };
+  struct Acknowledgement {
+    uint32_t Sequence{};
+    uint32_t Timestamp{};
+  };
+  struct Probe {
+    uint32_t Wait{};
+    uint32_t At{};
+  };
+
+  InputResult ReadSegments(Bytes datagram, uint32_t now, std::optional<uint32_t>& highestAcknowledged);
+  void HandleAck(const KcpHeader& header, uint32_t now);
+  void HandlePush(const KcpHeader& header, Bytes data);
+  void AdvanceReceiveWindow();
+
+  void ProbeClosedWindow(uint32_t now);
+  bool CanAdmit() const;
+  bool WantsFastResend(const InFlight& segment) const;
+  bool PrepareTransmission(InFlight& segment, uint32_t now);
+  void Emit(KcpHeader header, Bytes data = {});
+  void EmitDatagram();
+  size_t SegmentCapacity() const { return m_settings.Mtu - KcpHeader::Size; }
+
+  KcpSettings m_settings;
+  std::function<void(Bytes)> m_output;
+  std::vector<uint8_t> m_datagram;
+  std::optional<uint32_t> m_lastFlush;
+  bool m_linkDead = false;
+
+  std::deque<Fragment> m_waiting;
+  std::deque<InFlight> m_inFlight;
+  uint32_t m_nextToSend = 0;
+  uint16_t m_peerWindow;
+  std::optional<Probe> m_probe;
+  KcpRtoEstimator m_rto;
+
+  std::map<uint32_t, Fragment> m_early;  // by sequence number
+  std::deque<Fragment> m_inOrder;
+  uint32_t m_nextToReceive = 0;
+  std::vector<Acknowledgement> m_acknowledgements;
+  bool m_tellWindow = false;
+};
+
+}  // namespace network

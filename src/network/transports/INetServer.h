@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/core/Event.h"
+#include "common/core/Strings.h"
+#include "network/transports/IPEndPoint.h"
+
+namespace network {
+
+// One peer that a server has accepted. Receiving and sending work as for `INetClient`; subscribe from within the
+// server's `OnAddConnection`.
+class INetConnection {
+ public:
+  virtual ~INetConnection() = default;
+
+  Event<INetConnection&, ByteSpan> OnReceive;
+  Event<INetConnection&> OnDisconnected;
+
+  virtual bool Connected() const = 0;
+  virtual IPEndPoint RemoteEndPoint() const = 0;
+  virtual IPEndPoint LocalEndPoint() const = 0;
+
+  virtual void Disconnect() = 0;
+  virtual bool Send(ByteSpan payload) = 0;
+};
+
+// A listening server. Its events are raised on the transport's own threads.
+class INetServer {
+ public:
+  virtual ~INetServer() = default;
+
+  Event<INetServer&, const Shared<INetConnection>&> OnAddConnection;
+  Event<INetServer&, const Shared<INetConnection>&> OnRemoveConnection;
+
+  // What was bound, and so the free port that port 0 chose.
+  virtual IPEndPoint LocalEndPoint() const = 0;
+
+  // `host` is an address literal. A failed bind throws and leaves the server stopped.
+  virtual void Start(const std::string& host, int32_t port) = 0;
+  virtual void Stop() = 0;
+};
+
+}  // namespace network
