@@ -2,12 +2,18 @@
 
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
+#include "models/account/IllegalWordManager.h"
+#include "models/account/NameLibrary.h"
 #include "models/economy/DropManager.h"
 #include "models/economy/PropsCardLevelManager.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/play/RoomScheme.h"
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
+#include "models/social/FamilyLevelManager.h"
+#include "models/social/FriendEvolutionManager.h"
+#include "models/social/IntimacyLevelManager.h"
+#include "models/social/MailTemplateManager.h"
 
 namespace models::Tables {
 
@@ -22,10 +28,23 @@ template <class T>
 constexpr Manager Entry{[] { T::Instance().Start(); }, [] { T::Instance().Stop(); }};
 
 // Each may use those above it.
+// clang-format off
 constexpr Manager Managers[] = {
-    Entry<DefineManager>,   Entry<ScoreManager>,          Entry<RoomSchemeManager>, Entry<VipLevelManager>,
-    Entry<DivisionManager>, Entry<PropsCardLevelManager>, Entry<DropManager>,
+    Entry<DefineManager>,
+    Entry<NameLibrary>,
+    Entry<FamilyLevelManager>,
+    Entry<RoomSchemeManager>,
+    Entry<IllegalWordManager>,
+    Entry<FriendEvolutionManager>,
+    Entry<ScoreManager>,
+    Entry<DivisionManager>,
+    Entry<MailTemplateManager>,
+    Entry<PropsCardLevelManager>,
+    Entry<VipLevelManager>,
+    Entry<DropManager>,
+    Entry<IntimacyLevelManager>,
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include "common/core/Numbers.h"
 #include "common/records/Describe.h"
 #include "models/general/Expiry.h"
+#include "models/player/Player.h"
+#include "models/social/Family.h"
+#include "models/social/VipBadge.h"
 
 namespace models {
 
@@ -26,10 +29,59 @@ void PlayerInfo::SetVipExpiredTime(DateTime time) {
   if (std::exchange(VipExpiredTime, time) != time) VipExpiredTimestamp = Expiry::TimestampOf(time);
 }
 
+Shared<PlayerInfo> PlayerInfo::CreatePlayerInfoFromPlayer(const Player& player) {
+  const auto info = New<PlayerInfo>();
+  info->CopyFrom(player);
+  return info;
+}
+
+void PlayerInfo::CopyFrom(const Player& player) {
+  SetLoginTime(player.LoginTime());
+  SetVipExpiredTime(player.VipExpiredTime());
+  UserId = player.UserId();
+  NickName = player.NickName();
+  HeadIcon = player.HeadIcon();
+  HeadFrame = player.HeadFrame();
+  Sex = player.Sex();
+  Age = player.Age();
+  Signature = player.Signature();
+  City = player.City();
+  Fashion = player.Fashion();
+  Score = player.Score();
+  DivisionExp = player.DivisionExp();
+  MaxScore = player.MaxScore();
+  MaxDivisionExp = player.MaxDivisionExp();
+  FunTimes = player.FunTimes();
+  FunWinTimes = player.FunWinTimes();
+  CompetitionTimes = player.CompetitionTimes();
+  CompetitionWinTimes = player.CompetitionWinTimes();
+  LastPVELevelName = player.LastPVELevelName();
+  LastPassedPVELevelName = player.LastPassedPVELevelName();
+  TotalPVEStar = player.TotalPVEStar();
+  FamilyId = player.FamilyId();
+  VipExpiredTimestamp = player.VipExpiredTimestamp();
+  VipGrowth = player.VipGrowth();
+  LikeCount = player.LikeCount();
+  PVPWeeklyDroppedPoint = player.PVPWeeklyDroppedPoint();
+  PVPWeeklyDropMaxPoint = player.PVPWeeklyDropMaxPoint();
+  DivisionInProtection = player.DivisionInProtection();
+  DivisionInProtectionByAd = player.DivisionInProtectionByAd();
+}
+
+void PlayerInfo::CopyFrom(const Family& family) { FamilyName = family.Name(); }
+
 float PlayerInfo::FunWinRate() const { return WinRate(FunWinTimes, FunTimes); }
 
 float PlayerInfo::CompetitionWinRate() const { return WinRate(CompetitionWinTimes, CompetitionTimes); }
 
 bool PlayerInfo::IsValidVip() const { return Expiry::IsAhead(VipExpiredTimestamp); }
+
+int32_t PlayerInfo::VipLevel() const { return VipLevelOf(VipGrowth); }
+
+Shared<VipLevelItem> PlayerInfo::GetVipLevelItem() const { return VipLevelItemOf(VipGrowth); }
+
+Shared<VipPrivilege> PlayerInfo::GetValidVipBasePrivilege(VipPrivilegeType type) const {
+  return ValidVipBasePrivilegeOf(VipGrowth, type);
+}
 
 }  // namespace models

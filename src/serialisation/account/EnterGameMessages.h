@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/player/Player.h"
+#include "models/social/Family.h"
+
+namespace serialisation {
+
+struct EnterGameReqMsg {
+  String ServerName;
+};
+
+struct EnterGameRspMsg {
+  int32_t ErrorCode{};
+  Shared<models::Player> Player;  // absent while the account has none
+  Shared<models::Family> Family;
+};
+
+struct LeaveGameReqMsg {
+  String ServerName;
+};
+
+struct LeaveGameRspMsg {
+  int32_t ErrorCode{};
+};
+
+struct CreatePlayerReqMsg {
+  String NickName;
+};
+
+struct CreatePlayerRspMsg {
+  int32_t ErrorCode{};
+  Shared<models::Player> Player;
+};
+
+}  // namespace serialisation
