@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/config/Define.h"
+#include "models/fight/LastStandTuning.h"
+#include "models/fight/props/PropsSkillDrop.h"
+
+namespace models {
+
+// The rules of a fight on a board.
+struct ChessboardDefine : Define {
+  int32_t ComboCountDownSecond{};  // the time in which the next link continues a combo
+  int32_t AFKTimeOut{};            // seconds
+  int32_t SecondsLimit{};
+  int32_t MinRobotLevel{};
+  int32_t MaxRobotLevel{};
+  List<std::string> LineCards;
+  int32_t DuplicatedCardMaxPair{};  // the pairs of one face that are dealt before the next face is used
+  List<std::string> AdditionalSkills;
+
+  // The last stand.
+  int32_t EnableHuntTimeSeconds{};
+  int32_t LastStandFirstAttackCombo{};
+  int32_t LastStandAttackComboInterval{};
+  int32_t LastStandBaseAttackForce{};
+  std::string LastStandPreAttackCellDefineName;
+  std::string LastStandAttackCellDefineName;
+  float LastStandMaxATKAddition{};
+  float LastStandMaxAttackedHurt{};
+  int64_t EnableLastStandModeSpawnerTime{};
+  List<models::LastStandModeSpawner> LastStandModeSpawner;
+  float ComboATKAddition{};
+  float DefeatATKAddition{};
+  float DefeatRewardATKAddition{};
+  float CounterATKAddition{};
+  List<SurvivalATKAddition> SurvivalATKAdditions;
+  float EraseAllATKAddition{};
+  float EraseAllAttackCellATKAddition{};
+  List<PropsSkillDrop> AssistSkills;
+  List<PropsSkillDrop> AttackSkills;
+  int32_t RandomSkillStartTime{};
+  int32_t RandomSkillInterval{};
+};
+
+}  // namespace models

@@ -1,0 +1,17 @@
+#include "models/data/LineGridFileDefine.h"
+
+#include "common/config/DefineManager.h"
+#include "common/records/Describe.h"
+#include "models/data/ChessboardDefine.h"
+
+namespace models {
+
+ENUM_NAMES(LineGridFileDifficulty, Undefined, Beginner, Easy, Middling, Hard);
+DEFINE(LineGridFileDefine, SubfieldCount, FileNames, PreviewImage, Difficulty, GameModes, Schemes,
+       ChessboardDefineName);
+
+Shared<ChessboardDefine> LineGridFileDefine::ChessboardDefine() const {
+  return DefineManager::Instance().GetDefine<models::ChessboardDefine>(ChessboardDefineName);
+}
+
+}  // namespace models

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/config/Define.h"
+#include "models/fight/GameMode.h"
+
+namespace models {
+
+struct ChessboardDefine;
+
+enum class LineGridFileDifficulty : int32_t { Undefined, Beginner, Easy, Middling, Hard };
+
+// A board as players choose it.
+struct LineGridFileDefine : Define {
+  int32_t SubfieldCount{};      // strips of columns, shown one at a time; less than 1 counts as 1
+  List<std::string> FileNames;  // the layouts, played one after another
+  std::string PreviewImage;
+  LineGridFileDifficulty Difficulty{};
+  List<GameMode> GameModes;
+  List<std::string> Schemes;  // the room schemes in which it may be chosen
+  std::string ChessboardDefineName;
+
+  Shared<models::ChessboardDefine> ChessboardDefine() const;
+};
+
+}  // namespace models
