@@ -36,7 +36,7 @@ class PveReshuffle {
   static bool IsLoose(const LineCell& cell) { return cell.IsDestroyable() && cell.IsMoveable() && !cell.IsReservedPos; }
 
   void SurroundFixedPieces() {
-    const Points loose = m_grid.PointsWhere(IsLoose);
+    const Points loose = m_grid.PointsWhere(&IsLoose);
     Exchanges exchanges;
     for (const LinePoint point :
          m_grid.PointsWhere([](const LineCell& cell) { return cell.IsDestroyable() && !IsLoose(cell); })) {

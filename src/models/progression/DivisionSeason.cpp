@@ -2,6 +2,7 @@
 
 #include "common/config/ConfigManager.h"
 #include "common/records/Describe.h"
+#include "models/data/MapManager.h"
 #include "models/general/Misc.h"
 
 namespace models {
@@ -9,6 +10,8 @@ namespace models {
 ENUM_NAMES(DivisionSeasonState, SeasonClosed, TodayClosed, TodayOpened);
 JSON_RECORD(DivisionSeasonPointAward, Point, Quality, Awards);
 JSON_RECORD(DivisionSeason, Index, Name, OpenDateRange, PointAwards, SpriteAtlas, AwardIcons, MapName);
+
+Shared<Map> DivisionSeason::Map() const { return MapManager::Instance().GetMapByName(MapName); }
 
 DivisionSeasonState DivisionSeason::StateAt(DateTime now) const {
   const RangeTimeSpan hours = Misc::Get()->DivisionSeasonOpenTimeRange;

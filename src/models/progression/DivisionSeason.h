@@ -5,7 +5,7 @@
 
 namespace models {
 
-class Map;
+struct Map;
 
 enum class DivisionSeasonState : int32_t { SeasonClosed, TodayClosed, TodayOpened };
 

@@ -2,6 +2,7 @@
 
 #include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
+#include "models/data/LineGridFileDefine.h"
 
 namespace models {
 
@@ -12,5 +13,9 @@ RECORD(LineGridRace, DefineName, UserId, NickName, HeadIcon, HeadFrame, Sex, Fas
 RECORD(SingleLineGridRaceRank, Place, UserId, NickName, HeadIcon, HeadFrame, Sex, Fashion, Duration,
        VipExpiredTimestamp, VipGrowth);
 RECORD(PersonalLineGridRace, SyncId, UserId, DefineName, Duration);
+
+Shared<LineGridFileDefine> LineGridRace::Define() const {
+  return DefineManager::Instance().GetDefine<LineGridFileDefine>(DefineName);
+}
 
 }  // namespace models

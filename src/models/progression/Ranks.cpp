@@ -2,6 +2,7 @@
 
 #include "common/core/Logger.h"
 #include "common/records/Describe.h"
+#include "models/data/PVEChapterManager.h"
 #include "models/progression/DivisionManager.h"
 
 namespace models {
@@ -20,5 +21,14 @@ RECORD(StarRank, Place, UserId, NickName, HeadIcon, HeadFrame, Sex, Fashion, Sta
 std::string ScoreRank::ScoreName() const { return ScoreManager::Instance().GetItem(Score)->Name; }
 
 std::string DivisionRank::DivisionName() const { return DivisionManager::Instance().GetItem(DivisionExp)->Name; }
+
+Shared<PVELevel> PassRank::Level() const {
+  if (ChapterIndex < 0 || LevelIndex < 0) return nullptr;
+  const auto& chapters = PVEChapterManager::Instance().Chapters();
+  if (chapters.HasIndex(ChapterIndex) && chapters[ChapterIndex]->Levels.HasIndex(LevelIndex))
+    return chapters[ChapterIndex]->Levels[LevelIndex];
+  Logger::LogWarning("A rank names level {0} of chapter {1}, which does not exist", LevelIndex, ChapterIndex);
+  return nullptr;
+}
 
 }  // namespace models
