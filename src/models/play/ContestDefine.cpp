@@ -2,6 +2,7 @@
 
 #include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
+#include "models/data/MapManager.h"
 #include "models/economy/AwardDefine.h"
 
 namespace models {
@@ -14,5 +15,7 @@ DEFINE(ContestDefine, Type, TimeRange, InitialScore, FirstObsoleteScore, MaxRegi
 Shared<AwardDefine> ContestAwardScheme::AwardDefine() const {
   return DefineManager::Instance().GetDefine<models::AwardDefine>(Award);
 }
+
+Shared<Map> ContestDefine::Map() const { return MapManager::Instance().GetMapByName(MapName); }
 
 }  // namespace models

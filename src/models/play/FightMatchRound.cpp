@@ -2,6 +2,7 @@
 
 #include "common/records/Describe.h"
 #include "common/util/UserIdHelper.h"
+#include "models/data/MapManager.h"
 #include "models/play/Search.h"
 #include "models/player/PlayerInfo.h"
 
@@ -64,6 +65,8 @@ FightMatchRound::FightMatchRound(String mapName, int32_t teamCount, int32_t memb
 }
 
 std::vector<Shared<FightMatchMember>> FightMatchRound::AllMembers() const { return MembersOf(Teams); }
+
+Shared<Map> FightMatchRound::Map() const { return MapManager::Instance().GetMapByName(MapName); }
 
 int32_t FightMatchRound::TotalGroupCount() const {
   int32_t count = 0;

@@ -2,6 +2,7 @@
 
 #include "common/core/Numbers.h"
 #include "common/records/Describe.h"
+#include "models/data/MapManager.h"
 #include "models/play/Search.h"
 #include "models/progression/LineGridRace.h"
 
@@ -34,6 +35,8 @@ void Room::Init() {
 }
 
 Shared<RoomScheme> Room::Scheme() const { return RoomSchemeManager::Instance().GetSchemeByName(SchemeName); }
+
+Shared<Map> Room::Map() const { return MapManager::Instance().GetMapByName(MapName); }
 
 int32_t Room::MemberCount() const { return TruncateToInt(static_cast<double>(TeamCount) * MemberCountPerTeam); }
 
