@@ -6,8 +6,8 @@
 
 namespace network {
 
-// A connection to one server. Any thread may call it. Its events are raised on the transport's own threads, so
-// subscribe before `Connect`, and hand on whatever touches shared state.
+// A connection to one server. Any thread may call it. Its events are raised on the transport's own thread, so
+// subscribe before `Connect`, never block in a handler, and hand on whatever touches shared state.
 class INetClient {
  public:
   virtual ~INetClient() = default;
@@ -26,6 +26,8 @@ class INetClient {
 
   // Returns at once; does nothing while an earlier attempt or connection runs.
   virtual void Connect(const std::string& host, int32_t port) = 0;
+  // Gives what is queued up to 3000 ms to leave, and returns after `OnDisconnected`; called by a handler, it does not
+  // wait.
   virtual void Disconnect() = 0;
   // Copies the bytes and never waits for the network. False when they were not accepted.
   virtual bool Send(ByteSpan payload) = 0;

@@ -36,6 +36,7 @@ class INetServer {
 
   // `host` is an address literal. A failed bind throws and leaves the server stopped.
   virtual void Start(const std::string& host, int32_t port) = 0;
+  // Ends every connection, within 3000 ms. Called by a handler, it does not wait for them.
   virtual void Stop() = 0;
 };
 

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "common/core/Logger.h"
+#include "network/detail/WebStream.h"
 #include "network/web/server/HttpListener.h"
-#include "network/web/server/detail/WebStream.h"
 
 namespace network::detail {
 

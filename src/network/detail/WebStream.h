@@ -1,22 +1,14 @@
 #pragma once
 
-// clang-format off
-#include <utility>  // before Asio, which forgets it
-// clang-format on
+#include "network/detail/Asio.h"
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
+// After Asio.
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/role.hpp>
 
 namespace network::detail {
 
-namespace asio = boost::asio;
 namespace beast = boost::beast;
-using Tcp = asio::ip::tcp;
-using ErrorCode = boost::system::error_code;
 
 // A connection with or without TLS, as one stream type. It also hides the types of buffers and handlers, so that Beast
 // and the TLS machinery are each compiled once and not for every combination.
@@ -32,6 +24,16 @@ class WebStream {
 
   void Handshake(std::function<void(ErrorCode)> done) {
     m_tls ? m_tls->async_handshake(asio::ssl::stream_base::server, std::move(done)) : done({});
+  }
+
+  // The client's side, which fails unless the certificate is the host's.
+  void HandshakeWith(const std::string& host, std::function<void(ErrorCode)> done) {
+    if (!m_tls) return done({});
+    SSL* const tls = m_tls->native_handle();
+    const bool named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls), host.c_str()) == 1 ||
+                       (SSL_set1_host(tls, host.c_str()) == 1 && SSL_set_tlsext_host_name(tls, host.c_str()) == 1);
+    named ? m_tls->async_handshake(asio::ssl::stream_base::client, std::move(done))
+          : done(asio::error::invalid_argument);
   }
 
   void Close() {

@@ -1,0 +1,102 @@
+#include "network/transports/kcp/KcpLink.h"
+
+#include "common/core/Logger.h"
+
+namespace network {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+uint32_t EngineTime(steady_clock::time_point time = steady_clock::now()) {
+  return static_cast<uint32_t>(std::chrono::floor<milliseconds>(time.time_since_epoch()).count());
+}
+
+}  // namespace
+
+KcpLink::KcpLink(const KcpTimeouts& timeouts)
+    : m_timeouts(timeouts), m_kcp({}, [this](ByteSpan datagram) { Output(datagram); }) {}
+
+void KcpLink::Begin() {
+  m_begun = m_heartbeatHeard = steady_clock::now();
+  Update();
+}
+
+bool KcpLink::Send(ByteSpan payload) {
+  const std::lock_guard guard(m_engineLock);
+  if (!Connected() || !KcpNetProtocol::SendCommand(m_kcp, KcpNetCommandId::Transfer, payload)) return false;
+  if (!m_updatePosted.exchange(true)) {
+    NetThread::Post([self = Share(this)] {
+      self->m_updatePosted = false;
+      self->Update();
+    });
+  }
+  return true;
+}
+
+void KcpLink::SendCommand(KcpNetCommandId id) {
+  const std::lock_guard guard(m_engineLock);
+  KcpNetProtocol::SendCommand(m_kcp, id);
+}
+
+std::optional<KcpNetCommand> KcpLink::ReceiveCommand() {
+  const std::lock_guard guard(m_engineLock);
+  return HasEnded() ? std::nullopt : KcpNetProtocol::ReceiveCommand(m_kcp);
+}
+
+void KcpLink::Input(ByteSpan datagram) {
+  {
+    const std::lock_guard guard(m_engineLock);
+    m_kcp.Input(datagram, EngineTime());
+  }
+  while (const auto command = ReceiveCommand()) {
+    if (!IsValid(command->Id)) {
+      Logger::LogError("Kcp receive an invalid command id: {0}!", static_cast<int32_t>(command->Id));
+      HandleInvalidCommand();
+      break;
+    }
+    IsOpening() ? HandleHandshake(command->Id) : HandleCommand(*command);
+  }
+  Update();
+}
+
+void KcpLink::HandleCommand(const KcpNetCommand& command) {
+  if (command.Id == KcpNetCommandId::Transfer && !command.Body.empty()) Deliver(command.Body.Span());
+  if (command.Id == KcpNetCommandId::Heartbeat) m_heartbeatHeard = steady_clock::now();
+  if (command.Id == KcpNetCommandId::Disconnect) End();
+}
+
+void KcpLink::Update() {
+  const Time now = steady_clock::now();
+  if (IsOpening() && now >= m_begun + m_timeouts.ConnectTimeout) FailToOpen();
+  if (Connected() && now > m_heartbeatHeard + m_timeouts.HeartbeatTimeout) Close();
+  if (HasEnded()) return;
+
+  const Time due = IsOpening() ? m_begun + m_timeouts.ConnectTimeout : KeepAlive(now);
+  auto wait = std::chrono::ceil<milliseconds>(due - now);
+  const std::lock_guard guard(m_engineLock);
+  m_kcp.Update(EngineTime(now));
+  if (const auto busyIn = m_kcp.Check(EngineTime(now))) wait = std::min(wait, milliseconds(*busyIn));
+  m_timer.After(wait, [self = Share(this)] { self->Update(); });
+}
+
+KcpLink::Time KcpLink::KeepAlive(Time now) {
+  if (!m_heartbeatSent) m_heartbeatSent = now;
+  if (now >= *m_heartbeatSent + m_timeouts.HeartbeatInterval) {
+    m_heartbeatSent = now;
+    SendCommand(KcpNetCommandId::Heartbeat);
+  }
+  return std::min(*m_heartbeatSent + m_timeouts.HeartbeatInterval, m_heartbeatHeard + m_timeouts.HeartbeatTimeout);
+}
+
+// The farewell is sent once and not waited for; a peer that misses it notices the silence.
+void KcpLink::BeginClosing() {
+  SendCommand(KcpNetCommandId::Disconnect);
+  {
+    const std::lock_guard guard(m_engineLock);
+    m_kcp.Flush(EngineTime());
+  }
+  End();
+}
+
+}  // namespace network

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "network/kcp/KcpEngine.h"
+#include "network/transports/kcp/KcpNetProtocol.h"
+#include "network/transports/kcp/KcpTimeouts.h"
+#include "network/transports/link/NetLink.h"
+#include "network/transports/link/NetThread.h"
+
+namespace network {
+
+// Either end of a KCP connection: the conversation, its heartbeats and its time-outs. One timer sleeps until the next
+// of them is due, so an idle link wakes only for heartbeats.
+class KcpLink : public NetLink {
+ public:
+  // Refuses a payload that the peer's receive window could not hold.
+  bool Send(ByteSpan payload) final;
+  void Input(ByteSpan datagram);
+
+ protected:
+  explicit KcpLink(const KcpTimeouts& timeouts);
+
+  // Starts the time-outs.
+  void Begin();
+  void SendCommand(KcpNetCommandId id);
+  void Release() override { m_timer.Cancel(); }
+
+  // A datagram that cannot be sent is simply lost: the engine repeats what matters.
+  virtual void Output(ByteSpan datagram) = 0;
+  // A command that arrives before the link is open.
+  virtual void HandleHandshake(KcpNetCommandId id) = 0;
+  virtual void HandleInvalidCommand() {}
+
+ private:
+  using Time = std::chrono::steady_clock::time_point;
+
+  void BeginClosing() final;
+  std::optional<KcpNetCommand> ReceiveCommand();
+  void HandleCommand(const KcpNetCommand& command);
+  void Update();
+  // Returns when it must next be called.
+  Time KeepAlive(Time now);
+
+  const KcpTimeouts m_timeouts;
+  NetTimer m_timer;
+  Time m_begun;
+  Time m_heartbeatHeard;
+  std::optional<Time> m_heartbeatSent;
+
+  std::mutex m_engineLock;
+  KcpEngine m_kcp;
+  std::atomic<bool> m_updatePosted = false;
+};
+
+}  // namespace network

@@ -1,0 +1,45 @@
+#include "network/transports/kcp/KcpNetProtocol.h"
+
+#include "common/bytes/FastBinary.h"
+#include "common/core/Logger.h"
+#include "common/crypto/Crc32.h"
+#include "network/kcp/KcpEngine.h"
+
+namespace network::KcpNetProtocol {
+
+bool SendCommand(KcpEngine& kcp, KcpNetCommandId id, ByteSpan body) {
+  PooledBytes frame = ByteArrayPool::Instance().RentSegment(GetBufferSize(body.size()));
+  FastBinaryWriter writer{frame.Span()};
+  writer.Write(static_cast<uint8_t>(id));
+  writer.Write(static_cast<int32_t>(body.size()));
+  writer.Write(body);
+  writer.Write(Crc32::Compute(frame.Span().first(writer.Position)));
+
+  const auto result = kcp.Send(frame.Span());
+  if (result == KcpEngine::SendResult::Queued) return true;
+  Logger::LogError(body.empty() ? "---kcp.Send1() id = {0}, result = {1}" : "---kcp.Send2() id = {0}, result = {1}",
+                   static_cast<int32_t>(id), static_cast<int32_t>(result));
+  return false;
+}
+
+std::optional<KcpNetCommand> ReceiveCommand(KcpEngine& kcp) {
+  const auto message = kcp.Receive();
+  return message ? Decode(*message) : std::nullopt;
+}
+
+std::optional<KcpNetCommand> Decode(ByteSpan frame) {
+  if (frame.size() < GetBufferSize(0)) return std::nullopt;
+  FastBinaryReader reader{frame};
+  const KcpNetCommandId id{reader.Read<uint8_t>()};
+  const size_t length = std::max(reader.Read<int32_t>(), 0);
+  if (GetBufferSize(length) <= frame.size()) {
+    const ByteSpan body = reader.ReadBytes(length);
+    const uint32_t checksum = Crc32::Compute(frame.first(reader.Position));
+    if (checksum == reader.Read<uint32_t>())
+      return KcpNetCommand{id, body.empty() ? PooledBytes() : ToArrayByPool(body)};
+  }
+  Logger::LogError("Kcp command crc32 checksum is an error!");
+  return std::nullopt;
+}
+
+}  // namespace network::KcpNetProtocol

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "network/transports/INetServer.h"
+#include "network/web/server/WebServer.h"
+
+namespace network {
+
+// The WebSockets of a web server of its own, as an `INetServer`: binary messages are the payloads, and text is ignored.
+// A peer's message must stay under `IWebSocketConnection::MaxWebSocketReceiveBufferSize`, and a connection's
+// `Disconnect` does not wait for its end.
+class WsNetServer final : public INetServer {
+ public:
+  // With a certificate it speaks "wss".
+  explicit WsNetServer(TlsCertificate certificate = {});
+  // Not for a handler to call.
+  ~WsNetServer() override { Stop(); }
+
+  IPEndPoint LocalEndPoint() const override;
+  void Start(const std::string& host, int32_t port) override;
+  void Stop() override { m_web.Stop(); }
+
+ private:
+  void Add(const Shared<IWebSocketConnection>& socket);
+  void Remove(const Shared<IWebSocketConnection>& socket);
+
+  mutable std::mutex m_lock;
+  std::string m_host;
+  std::map<const IWebSocketConnection*, Shared<INetConnection>> m_connections;
+  WebServer m_web;
+};
+
+}  // namespace network

@@ -1,0 +1,184 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "common/bytes/TextCodes.h"
+#include "network/kcp/KcpEngine.h"
+#include "network/transports/TransportFixture.h"
+#include "network/transports/kcp/KcpNetClient.h"
+#include "network/transports/kcp/KcpNetProtocol.h"
+#include "network/transports/kcp/KcpNetServer.h"
+
+namespace network {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Id = KcpNetCommandId;
+
+// A bare UDP socket on a free loopback port.
+class RawUdp {
+ public:
+  struct Datagram {
+    Bytes Data;
+    int32_t Sender;
+  };
+
+  RawUdp() {
+    sockaddr_in address = AddressOf(0);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
+    Port = ntohs(address.sin_port);
+  }
+  RawUdp(const RawUdp&) = delete;
+  ~RawUdp() { close(m_socket); }
+
+  int32_t Port;
+
+  void Send(ByteSpan data, int32_t port) const {
+    const sockaddr_in address = AddressOf(port);
+    sendto(m_socket, data.data(), data.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+
+  std::optional<Datagram> Receive(std::chrono::milliseconds wait) const {
+    pollfd readable{m_socket, POLLIN, 0};
+    if (poll(&readable, 1, static_cast<int>(wait.count())) != 1) return std::nullopt;
+    Bytes data(2000);
+    sockaddr_in sender{};
+    socklen_t size = sizeof sender;
+    data.resize(recvfrom(m_socket, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&sender), &size));
+    return Datagram{data, ntohs(sender.sin_port)};
+  }
+
+  // Sends the commands as the first messages of a conversation.
+  void Say(std::initializer_list<std::pair<Id, std::string>> commands, int32_t port) const {
+    KcpEngine kcp({}, [&](ByteSpan datagram) { Send(datagram, port); });
+    for (const auto& [id, body] : commands) KcpNetProtocol::SendCommand(kcp, id, AsBytes(body));
+    kcp.Flush(0);
+  }
+
+ private:
+  static sockaddr_in AddressOf(int32_t port) {
+    return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+  }
+
+  int m_socket = socket(AF_INET, SOCK_DGRAM, 0);
+};
+
+using KcpTransport = TransportFixture;
+
+TEST(KcpNetProtocol, WritesTheAgreedBytes) {
+  const std::tuple<Id, std::string, std::string> frames[] = {{Id::Connect, "", "f10000000050d6f485"},
+                                                             {Id::ConnectAck, "", "f200000000c77ee35e"},
+                                                             {Id::Heartbeat, "", "f4000000005e320dec"},
+                                                             {Id::Disconnect, "", "f500000000d35500a5"},
+                                                             {Id::Transfer, "abc", "f303000000616263235b404d"}};
+  for (const auto& [id, body, expected] : frames) {
+    std::string written;
+    KcpEngine kcp({}, [&](ByteSpan datagram) { written = HexConvert::ToString(datagram.subspan(KcpHeader::Size)); });
+    KcpNetProtocol::SendCommand(kcp, id, AsBytes(body));
+    kcp.Flush(0);
+    EXPECT_EQ(written, expected);
+  }
+}
+
+TEST(KcpNetProtocol, DropsDamagedFrames) {
+  const support::LogCapture log;
+  const auto decode = [](std::string_view hex) { return KcpNetProtocol::Decode(HexConvert::FromString(hex)); };
+  EXPECT_EQ(AsText(decode("f303000000616263235b404dffff").value().Body.Span()), "abc");
+  EXPECT_FALSE(decode("f10000000050d6f4"));
+  EXPECT_THAT(log.Errors(), ElementsAre());
+
+  for (const char* damaged : {"f303000000616264235b404d", "f304000000616263235b404d", "f3ffffff7f616263235b404d"}) {
+    EXPECT_FALSE(decode(damaged)) << damaged;
+  }
+  EXPECT_EQ(log.Errors(), std::vector<std::string>(3, "Kcp command crc32 checksum is an error!"));
+}
+
+TEST_F(KcpTransport, RefusesAPayloadBeyondTheWindowAndGoesOn) {
+  Serve(New<KcpNetServer>());
+  Watch(New<KcpNetClient>());
+  Connect();
+  EXPECT_FALSE(Client->Send(Bytes(88'056)));
+  EXPECT_TRUE(Client->Send(AsBytes("next")));
+  EXPECT_THAT(ServerReceived.Await(1), ElementsAre("next"));
+  EXPECT_THAT(Log.Errors(), ElementsAre("---kcp.Send2() id = 243, result = -2"));
+}
+
+TEST_F(KcpTransport, SurvivesALinkThatLosesDoublesAndReorders) {
+  Serve(New<KcpNetServer>());
+  Watch(New<KcpNetClient>());
+  const RawUdp relay;
+  const std::jthread relaying([&relay, server = Port()](const std::stop_token& stop) {
+    std::minstd_rand random;
+    std::bernoulli_distribution happens(0.3);
+    int32_t client = 0;
+    std::vector<RawUdp::Datagram> held;
+    while (!stop.stop_requested()) {
+      if (const auto datagram = relay.Receive(5ms)) {
+        if (datagram->Sender != server) client = datagram->Sender;
+        if (!happens(random)) held.insert(held.end(), happens(random) ? 2 : 1, *datagram);
+        if (happens(random)) continue;
+      }
+      for (; !held.empty(); held.pop_back())
+        relay.Send(held.back().Data, held.back().Sender == server ? client : server);
+    }
+  });
+  Client->Connect(Loopback, relay.Port);
+  ASSERT_THAT(ClientEvents.Await(1), ElementsAre("connected"));
+
+  std::vector<std::string> messages{std::string(88'055, 'x')};
+  for (int i = 0; i < 50; ++i) messages.push_back(std::to_string(i));
+  for (const std::string& message : messages) Client->Send(AsBytes(message));
+  EXPECT_TRUE(ServerReceived.Await(messages.size()) == messages);
+}
+
+TEST_F(KcpTransport, ASilentServerFailsTheAttempt) {
+  const RawUdp silent;
+  Watch(New<KcpNetClient>(KcpTimeouts{.ConnectTimeout = 50ms}));
+  Client->Connect(Loopback, silent.Port);
+  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("failed", "disconnected"));
+}
+
+TEST_F(KcpTransport, OnlyHeartbeatsKeepAConnectionAlive) {
+  // The client beats and the server does not, so it is the client, although the more patient, that gives up.
+  Serve(New<KcpNetServer>(KcpTimeouts{.HeartbeatInterval = 1h, .HeartbeatTimeout = 700ms}));
+  Watch(New<KcpNetClient>(KcpTimeouts{.HeartbeatInterval = 20ms, .HeartbeatTimeout = 1200ms}));
+  const auto begun = std::chrono::steady_clock::now();
+  const auto peer = Connect();
+  while (peer->Send(AsBytes("data")) && std::chrono::steady_clock::now() < begun + Patience) {
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_THAT(ClientEvents.Now(), ElementsAre("connected", "disconnected"));
+  EXPECT_GE(std::chrono::steady_clock::now() - begun, 1200ms);
+}
+
+TEST_F(KcpTransport, AStrangerWithoutAHandshakeIsDroppedUnannounced) {
+  Serve(New<KcpNetServer>(KcpTimeouts{.ConnectTimeout = 50ms}));
+  RawUdp().Say({{Id::Heartbeat, ""}, {Id::Transfer, "early"}}, Port());
+  EXPECT_THAT(ServerEvents.Await(1), ElementsAre("removed"));
+}
+
+TEST_F(KcpTransport, AnInvalidCommandEndsAClientButNotAServersConnection) {
+  Serve(New<KcpNetServer>());
+  const RawUdp raw;
+  for (int twice = 0; twice < 2; ++twice) {  // the second datagram resumes the drain that the first had stopped
+    raw.Say({{Id::Connect, ""}, {Id{1}, ""}, {Id::Transfer, ""}, {Id::Transfer, "still here"}}, Port());
+  }
+  EXPECT_THAT(ServerReceived.Await(1), ElementsAre("still here"));
+
+  const RawUdp gateway;
+  Watch(New<KcpNetClient>());
+  Client->Connect(Loopback, gateway.Port);
+  gateway.Say({{Id::Transfer, "early"}, {Id::ConnectAck, ""}, {Id{16}, ""}}, gateway.Receive(Patience).value().Sender);
+  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("connected", "disconnected"));
+  EXPECT_THAT(ClientReceived.Now(), ElementsAre());
+  EXPECT_THAT(Log.Errors(),
+              ElementsAre("Kcp receive an invalid command id: 1!", "Kcp receive an invalid command id: 16!"));
+}
+
+}  // namespace
+}  // namespace network

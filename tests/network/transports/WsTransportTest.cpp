@@ -1,0 +1,85 @@
+#include "common/core/ScopeExit.h"
+#include "common/util/Files.h"
+#include "network/TlsTrust.h"
+#include "network/transports/TransportFixture.h"
+#include "network/transports/ws/WsNetClient.h"
+#include "network/transports/ws/WsNetServer.h"
+#include "network/transports/ws/WsUrl.h"
+#include "support/common/Folders.h"
+
+namespace network {
+namespace {
+
+using testing::ElementsAre;
+
+struct WsTransport : TransportFixture {
+  void SetUp() override { Watch(New<WsNetClient>()); }
+  WsNetClient& Ws() { return *Client.As<WsNetClient>(); }
+};
+
+TEST(WsUrl, SplitsWhatTheHandshakeNeeds) {
+  const auto parts = [](const std::string& text) {
+    const WsUrl url = WsUrl::Parse(text);
+    return Format("{0} {1} {2} {3} {4}", url.Secure ? "tls" : "plain", url.Host, url.Port, url.Authority, url.Target);
+  };
+  EXPECT_EQ(parts("ws://example.org"), "plain example.org 80 example.org /");
+  EXPECT_EQ(parts("WSS://example.org/gate?zone=2#x"), "tls example.org 443 example.org /gate?zone=2");
+  EXPECT_EQ(parts("ws://[::1]:81/a"), "plain ::1 81 [::1]:81 /a");
+  for (const char* bad : {"example.org", "http://example.org", "ws://example.org:70000", "ws://a/\r\nX: y"}) {
+    EXPECT_THROW(WsUrl::Parse(bad), FormatError) << bad;
+  }
+}
+
+TEST_F(WsTransport, TextTravelsApartFromBinary) {
+  Inbox<std::string> texts;
+  WebServer web;
+  web.OnAddWebSocketConnection.Add(&ServerOwner, [this](const Shared<IWebSocketConnection>& peer) {
+    peer->OnReceiveText.Add(&ServerOwner,
+                            [](IWebSocketConnection& from, const std::string& text) { from.Send(text + "!"); });
+  });
+  web.Start({"127.0.0.1:0"});
+  Ws().OnReceiveText.Add(&Owner, [&](const std::string& text) { texts.Push(text); });
+  Ws().Connect(Format("ws://127.0.0.1:{0}/any/path", web.LocalPorts().at(0)));
+  ClientEvents.Await(1);
+
+  EXPECT_TRUE(Ws().Send("abc"));
+  EXPECT_THAT(texts.Await(1), ElementsAre("abc!"));
+  EXPECT_THAT(ClientReceived.Now(), ElementsAre());
+}
+
+TEST_F(WsTransport, AMessageAtTheLimitEndsTheConnection) {
+  Serve(New<WsNetServer>());
+  Connect()->Send(Bytes(WsNetClient::MaxWebSocketReceiveBufferSize));
+  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("connected", "disconnected"));
+  EXPECT_TRUE(ClientReceived.Now().empty());
+}
+
+TEST_F(WsTransport, TlsNeedsATrustedCertificateForThatHost) {
+  const TlsCertificate certificate = TlsCertificate::MakeForLoopback();
+  Serve(New<WsNetServer>(certificate));
+  const auto outcome = [this](std::string_view host, int32_t port) {
+    const size_t before = ClientEvents.Now().size();
+    Ws().Connect(Format("wss://{0}:{1}", host, port));
+    const std::string first = ClientEvents.Await(before + 1).at(before);
+    Client->Send(AsBytes("secret"));
+    Client->Disconnect();
+    return first;
+  };
+  EXPECT_EQ(outcome(Loopback, Port()), "failed");
+
+  const support::TempFolder folder;
+  const auto caFile = folder.Path() / "ca.pem";
+  Files::WriteAllText(caFile, certificate.CertificatePem);
+  TlsTrust::SetCaFile(caFile);
+  const ScopeExit distrust([] { TlsTrust::SetCaFile({}); });
+  EXPECT_EQ(outcome(Loopback, Port()), "connected");
+  EXPECT_EQ(outcome("localhost", Port()), "connected");
+  EXPECT_THAT(ServerReceived.Await(2), ElementsAre("secret", "secret"));
+
+  WsNetServer impostor(certificate);
+  impostor.Start("127.0.0.2", 0);
+  EXPECT_EQ(outcome("127.0.0.2", impostor.LocalEndPoint().Port), "failed");
+}
+
+}  // namespace
+}  // namespace network
