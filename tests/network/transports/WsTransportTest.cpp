@@ -67,9 +67,9 @@ TEST_F(WsTransport, TlsNeedsATrustedCertificateForThatHost) {
   };
   EXPECT_EQ(outcome(Loopback, Port()), "failed");
 
-  const support::TempFolder folder;
+  const support::TemporaryFolder folder;
   const auto caFile = folder.Path() / "ca.pem";
-  Files::WriteAllText(caFile, certificate.CertificatePem);
+  WriteFileAtomically(caFile, certificate.CertificatePem);
   TlsTrust::SetCaFile(caFile);
   const ScopeExit distrust([] { TlsTrust::SetCaFile({}); });
   EXPECT_EQ(outcome(Loopback, Port()), "connected");
