@@ -4,6 +4,12 @@
 #include "common/config/DefineManager.h"
 #include "models/account/IllegalWordManager.h"
 #include "models/account/NameLibrary.h"
+#include "models/data/LineGridRangeManager.h"
+#include "models/data/MapManager.h"
+#include "models/data/PVEChapterManager.h"
+#include "models/data/PveLevelPassTarget.h"
+#include "models/data/PveLineCellSpawner.h"
+#include "models/data/Storyline.h"
 #include "models/economy/DropManager.h"
 #include "models/economy/PropsCardLevelManager.h"
 #include "models/economy/VipLevelManager.h"
@@ -31,6 +37,12 @@ constexpr Manager Entry{[] { T::Instance().Start(); }, [] { T::Instance().Stop()
 // clang-format off
 constexpr Manager Managers[] = {
     Entry<DefineManager>,
+    Entry<MapManager>,
+    Entry<PVEChapterManager>,
+    Entry<PveLevelPassTargetManager>,
+    Entry<PveLineCellSpawnerManager>,
+    Entry<StorylineManager>,
+    Entry<LineGridRangeManager>,
     Entry<NameLibrary>,
     Entry<FamilyLevelManager>,
     Entry<RoomSchemeManager>,

@@ -89,6 +89,14 @@ void LineCell::CopyAllPropertiesTo(LineCell& dst) const {
   dst.ForbidChosen.Set(ForbidChosen());
 }
 
+Shared<LineCell> LineCell::Snapshot() const {
+  const auto copy = New<LineCell>();
+  copy->SyncId.Set(SyncId());
+  copy->UserId.Set(UserId());
+  CopyAllPropertiesTo(*copy);
+  return copy;
+}
+
 void LineCell::DoInit(int32_t row, int32_t col, int64_t id) {
   SyncId.Set(id);
   LinePoint.Set({row, col});

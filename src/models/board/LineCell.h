@@ -91,6 +91,8 @@ class LineCell final : public SyncRecord, public Poolable, public ILineCellProxy
   void CopyPropertiesTo(LineCell& dst) const;
   // Also position, pairing rule and terrain, but not the ids.
   void CopyAllPropertiesTo(LineCell& dst) const;
+  // A copy of the cell as it is now, with its ids, that belongs to no board or pool.
+  Shared<LineCell> Snapshot() const;
 
   void DoInit(int32_t row, int32_t col, int64_t id);
   void DoDestroy() override;

@@ -31,6 +31,7 @@ struct PVELevel : Object {
   int32_t HP{};
   std::string Description;
   int32_t ChuZhiDurationMs{};  // the time allowed
+  // The time that must be left for each star, in milliseconds.
   int32_t Star1Score{};
   int32_t Star2Score{};
   int32_t Star3Score{};
