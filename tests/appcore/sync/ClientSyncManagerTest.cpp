@@ -1,0 +1,106 @@
+#include "appcore/sync/ClientSyncManager.h"
+
+#include <gmock/gmock.h>
+
+#include "common/collections/SyncDictionary.h"
+#include "common/collections/SyncIndexer.h"
+#include "common/collections/SyncList.h"
+#include "common/records/Describe.h"
+#include "serialisation/account/ClientSyncMessages.h"
+#include "serialisation/codec/ClientSyncObjectSerializer.h"
+#include "support/common/LogCapture.h"
+#include "support/network/ScriptedGateway.h"
+
+namespace appcore {
+namespace {
+
+using testing::ElementsAre;
+
+struct Purse : SyncRecord {
+  OBSERVED(int32_t, Coin);
+  StrKeySyncDictionary<Purse> Pockets;
+  SyncList<Purse> Spares;
+  SyncIndexer<int32_t> Slots{3};
+};
+RECORD(Purse, SyncId, Coin, Pockets, Spares, Local, Slots);
+
+Shared<Purse> MakePurse(int64_t syncId) {
+  const auto purse = New<Purse>();
+  purse->SyncId.Set(syncId);
+  return purse;
+}
+
+struct ClientSyncTest : testing::Test {
+  support::LogCapture Log;
+  support::ScriptedGateway Server;
+  ClientSyncManager& Sync = ClientSyncManager::Instance();
+  Shared<Purse> Root = MakePurse(1);
+
+  void SetUp() override {
+    Sync.Start();
+    Sync.AddSyncObject(Root);
+  }
+  void TearDown() override {
+    Sync.RemoveSyncObject(Root);
+    Sync.Stop();
+    EXPECT_THAT(Log.Warnings(), ElementsAre()) << "a registration was left";
+  }
+
+  void AddPocket(const Shared<Purse>& pocket) {
+    Server.Deliver(
+        ClientSyncStrKeyDictionaryAddMsg{1, "Pockets", "left", ClientSyncObjectSerializer::Serialize(*pocket)});
+  }
+};
+
+TEST_F(ClientSyncTest, UpdatesReachMembersAndSlotsByNameAndIgnoreWhatIsUnknown) {
+  for (const ClientSyncUpdateMsg& update : std::vector<ClientSyncUpdateMsg>{{1, "Coin", int64_t{500}, -1},
+                                                                            {1, "Slots", 7, 2},
+                                                                            {1, "Coin", 9, 0},
+                                                                            {2, "Coin", 9, -1},
+                                                                            {1, "Nothing", 9, -1}}) {
+    Server.Deliver(update);
+  }
+  EXPECT_EQ(Root->Coin(), 500);
+  EXPECT_EQ(Root->Slots[2], 7);
+  EXPECT_THAT(Log.Errors(), ElementsAre());
+}
+
+TEST_F(ClientSyncTest, AReplacedEntryHandsItsUpdatesToItsSuccessor) {
+  const auto pocket = MakePurse(2);
+  pocket->Spares.Add(MakePurse(3));
+  AddPocket(pocket);
+  EXPECT_EQ(Sync.Count(), 3u);
+  const auto replaced = Root->Pockets.Find("left");
+
+  AddPocket(MakePurse(2));
+  Server.Deliver(ClientSyncUpdateMsg{2, "Coin", 5, -1});
+  EXPECT_EQ(Root->Pockets.Find("left")->Coin(), 5);
+  EXPECT_EQ(replaced->Coin(), 0);
+  EXPECT_EQ(Sync.Count(), 2u);
+
+  Server.Deliver(ClientSyncStrKeyDictionaryRemoveMsg{1, "Pockets", "left", 2});
+  EXPECT_EQ(Root->Pockets.Count(), 0);
+}
+
+TEST_F(ClientSyncTest, ListItemsComeAndGoBySyncId) {
+  for (const int64_t id : {2, 3}) {
+    Server.Deliver(ClientSyncListAddMsg{1, "Spares", ClientSyncObjectSerializer::Serialize(*MakePurse(id))});
+  }
+  Server.Deliver(ClientSyncListRemoveMsg{1, "Spares", 2});
+  ASSERT_EQ(Root->Spares.Count(), 1);
+  EXPECT_EQ(Sync.GetSyncObject(3), Root->Spares[0]);
+}
+
+TEST_F(ClientSyncTest, ADuplicateIdIsLoggedAndTheRestIsStillRegistered) {
+  const auto other = MakePurse(5);
+  other->Spares.Add(MakePurse(1));
+  other->Spares.Add(MakePurse(6));
+  Sync.AddSyncObject(other);
+  EXPECT_EQ(Log.Errors().size(), 1u);
+  EXPECT_TRUE(Sync.GetSyncObject(6));
+  Sync.RemoveSyncObject(other);
+  EXPECT_EQ(Sync.GetSyncObject(1), Root);
+}
+
+}  // namespace
+}  // namespace appcore
