@@ -94,7 +94,7 @@ class LineGrid final : public SyncRecord, public Poolable {
   // Shuffles the pieces over their own positions; a move is not promised.
   bool ChongLiePVP();
   bool ChongLiePVP(Exchanges& allExchangeInfos);
-  // Also spreads them over the positions that were open at the start. The first form returns whether a move exists.
+  // Shuffles the loose pieces over the positions that they had at the start. The first form says whether a move exists.
   bool ChongLiePVE(const LineGrid& lineGridAtStart);
   bool ChongLiePVE(const LineGrid& lineGridAtStart, Exchanges& allExchangeInfos);
 
