@@ -5,6 +5,7 @@ Item {
     id: dialog
 
     default property alias content: body.data
+    property string formType: "PopUp"  // the layer that it opens in
     property alias titleKey: banner.textKey
     property alias title: banner.text
     property real panelWidth: 640

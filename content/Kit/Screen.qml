@@ -5,6 +5,7 @@ Item {
     id: screen
 
     default property alias content: body.data
+    property string formType: "NormalUp"  // the layer that it opens in
     property alias titleKey: heading.textKey
     property alias title: heading.text
     property alias corner: corner.data  // the right end of the bar, for pills and buttons

@@ -11,6 +11,11 @@ COMPONENT(UIPositionTweened, _inStartPos, _inEndPos, _outStartPos, _outEndPos);
 COMPONENT(UIRotateTweened, _inStartAngles, _inEndAngles, _outStartAngles, _outEndAngles);
 COMPONENT(UIScaleTweened, _inStartScale, _inEndScale, _outStartScale, _outEndScale);
 
+void UIBaseTweened::JumpToOpen() {
+  m_tweener.Kill();
+  DoStart(false, true, 0).Complete();
+}
+
 void UIBaseTweened::Play(bool forward, Ease ease, float seconds, TweenedAction onStart, TweenedAction onComplete) {
   const bool initData = !m_tweener.IsPlaying();
   m_tweener.Kill();

@@ -15,6 +15,7 @@ class UIBaseTweened : public Component {
 
   // An action that is still playing goes on from its present value.
   void Play(bool forward, Ease ease, float seconds, TweenedAction onStart, TweenedAction onComplete);
+  void JumpToOpen();
 
  protected:
   // `initData` asks for the start value to be set first.

@@ -49,6 +49,13 @@ void UITweenedCtrler::Play(bool forward, TweenedAction onStart, TweenedAction on
   }
 }
 
+void UITweenedCtrler::JumpToOpen() {
+  UpdateComponents();
+  if (std::exchange(m_unfinished, 0) > 0) SetFrozen(false);
+  for (const auto& action : _actions)
+    if (action) action->JumpToOpen();
+}
+
 void UITweenedCtrler::StartTween() {
   if (std::exchange(m_started, true)) return;
   const bool forward = m_forward;

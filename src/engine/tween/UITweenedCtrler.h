@@ -41,6 +41,8 @@ class UITweenedCtrler : public Component {
   void Play(bool forward = true, TweenedAction onStart = {}, TweenedAction onComplete = {});
   void PlayForward() { Play(true); }
   void PlayFallback() { Play(false); }
+  // Ends any play without its callbacks, and leaves everything as a forward one would.
+  void JumpToOpen();
 
   AimArg& InAimArg() { return _inAimArg; }
   AimArg& OutAimArg() { return _outAimArg; }

@@ -1,0 +1,14 @@
+#include "client/ui/binding/Poll.h"
+
+#include "common/core/Logger.h"
+
+namespace client {
+
+Routine Repeat(int64_t milliseconds, Action action) {
+  for (;;) {
+    TryAndLog(action);
+    co_await Seconds(static_cast<double>(milliseconds) / 1000);
+  }
+}
+
+}  // namespace client

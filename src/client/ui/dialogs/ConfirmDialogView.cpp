@@ -1,0 +1,28 @@
+#include "client/ui/dialogs/ConfirmDialogView.h"
+
+#include "client/ui/Views.h"
+
+namespace client {
+
+COMPONENT(ConfirmDialogView, m_message, m_confirm, m_cancel, OnClickComfirm, OnClickCancel);
+
+void ConfirmDialogView::Confirm(const std::string& message, std::function<void(bool)> callback, bool showCancel,
+                                const std::string& confirmCaption, const std::string& cancelCaption) {
+  const auto dialog = UIViewManager::ShowView<ConfirmDialogView>();
+  if (!dialog) return;
+  dialog->m_callback = std::move(callback);
+  dialog->m_message->SetText(message);
+  dialog->m_confirm->SetText(confirmCaption.empty() ? Language::Confirm() : confirmCaption);
+  dialog->m_cancel->SetText(cancelCaption.empty() ? Language::Cancel() : cancelCaption);
+  dialog->m_cancel->SetActive(showCancel);
+}
+
+void ConfirmDialogView::CloseDialog() { UIViewManager::HidView(VIEW_NAME); }
+
+void ConfirmDialogView::Answer(bool confirmed) {
+  const auto callback = std::exchange(m_callback, {});
+  Close();
+  if (callback) callback(confirmed);
+}
+
+}  // namespace client

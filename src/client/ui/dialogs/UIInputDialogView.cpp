@@ -1,0 +1,28 @@
+#include "client/ui/dialogs/UIInputDialogView.h"
+
+#include "client/ui/Views.h"
+
+namespace client {
+
+COMPONENT(UIInputDialogView, m_hint, m_input, OnClickComfirm);
+
+void UIInputDialogView::ShowDialog(const std::string& title, const std::string& hint, Callback callback,
+                                   int characterLimit) {
+  const auto dialog = UIViewManager::ShowView<UIInputDialogView>();
+  if (!dialog) return;
+  dialog->m_callback = std::move(callback);
+  dialog->GetNode().Set("title", title.empty() ? Language::Confirm() : title);
+  dialog->m_hint->SetText(hint);
+  dialog->m_input->SetLimit(characterLimit);
+  dialog->m_input->Focus();
+}
+
+void UIInputDialogView::Answer(bool confirmed) {
+  const auto callback = std::exchange(m_callback, {});
+  const std::string text = m_input->Text();
+  m_input->SetText("");
+  Close();
+  if (callback) callback(confirmed, text);
+}
+
+}  // namespace client

@@ -1,0 +1,54 @@
+#include "client/ui/dialogs/Waiting.h"
+
+#include "client/ui/views/UIViewManager.h"
+#include "common/async/MessageLooper.h"
+#include "engine/scene/Binding.h"
+
+namespace client {
+
+class UIWaitingView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = Waiting::VIEW_NAME;
+
+  void SetEmpty(bool empty) { m_Effect->SetActive(!empty); }
+  void HideAfter(int64_t milliseconds) { MessageLooper::Instance().DelayPost(milliseconds, &m_timeout, Waiting::Hide); }
+  void CancelTimeout() { m_timeout.Clear(); }
+
+ private:
+  void DoCloseStart() override {
+    UIBaseView::DoCloseStart();
+    CancelTimeout();
+  }
+
+  Ref<Node> m_Effect;  // the shade and the spinner
+  Subscriptions m_timeout;
+};
+
+COMPONENT(UIWaitingView, m_Effect);
+
+namespace {
+
+Ref<UIWaitingView> ShowForm(bool empty) {
+  Waiting::CancelShow();
+  const auto view = UIViewManager::ShowView<UIWaitingView>();
+  if (view) view->SetEmpty(empty);
+  return view;
+}
+
+}  // namespace
+
+void Waiting::Show() { ShowForm(false); }
+
+void Waiting::Show(int64_t timeoutMs) {
+  if (const auto view = ShowForm(false)) view->HideAfter(timeoutMs);
+}
+
+void Waiting::ShowEmpty() { ShowForm(true); }
+
+void Waiting::Hide() { UIViewManager::HidView(VIEW_NAME); }
+
+void Waiting::CancelShow() {
+  if (const auto view = UIViewManager::GetView<UIWaitingView>()) view->CancelTimeout();
+}
+
+}  // namespace client

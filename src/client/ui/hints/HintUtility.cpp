@@ -1,0 +1,38 @@
+#include "client/ui/hints/HintUtility.h"
+
+#include "client/ui/dialogs/ConfirmDialogView.h"
+#include "client/ui/text/Language.h"
+#include "client/ui/views/UIViewManager.h"
+#include "models/general/EC.h"
+
+namespace client {
+namespace {
+
+void OfferView(const std::string& question, const std::string& viewName, const std::string& page = {}) {
+  ConfirmDialogView::Confirm(question, [=](bool confirmed) {
+    if (!confirmed) return;
+    UIViewManager::HidView("UIGoodsInfoView");
+    const auto view = UIViewManager::ShowView(viewName);
+    if (view && !page.empty()) view->CustomAction(page);
+  });
+}
+
+void CheckBuySomethingResultCode(int32_t errorCode) {
+  if (errorCode == EC::PassCoinNotEnough) {
+    OfferView(Language::PVECoinNotEnoughHint(), "UIChoosePVEMapView");
+  } else if (errorCode == EC::CoinNotEnough) {
+    OfferView(Language::BuyCurrencyHint(Language::PointCurrency()), "UIShopView", "togRecommend");
+  }
+}
+
+}  // namespace
+
+void HintUtility::ShowHint(const std::string& text) { OnShowHint(text); }
+
+void HintUtility::ShowHintAtErrorCode(int32_t errorCode) {
+  if (errorCode == EC::Success) return;
+  CheckBuySomethingResultCode(errorCode);
+  ShowHint(EC::ToString(errorCode));
+}
+
+}  // namespace client

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "common/core/Event.h"
+
+// Toasts. The toast view listens to the event; without it a text is dropped.
+namespace client::HintUtility {
+
+inline Event<const std::string&> OnShowHint;
+
+// The text is shown literally.
+void ShowHint(const std::string& text);
+// Nothing for 0. A code that says a currency is short also offers the way to more.
+void ShowHintAtErrorCode(int32_t errorCode);
+
+}  // namespace client::HintUtility

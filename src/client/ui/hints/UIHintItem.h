@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace client {
+
+// One toast: it drops in from the top, stays a while, and shrinks away.
+class UIHintItem : public Component {
+ public:
+  Event<UIHintItem&> OnHidStart;
+  Event<UIHintItem&> OnHidComplete;
+
+  void Show(const std::string& text);
+  void MoveDown(float distance) { MoveTo(m_targetY - distance, Ease::OutQuad); }
+  void Hid();
+
+ private:
+  void MoveTo(float y, Ease ease);
+
+  Ref<Label> m_TextUI;
+  float m_DisplayTime = 3;
+  float EndLocalY = -180;
+
+  Tween m_move;
+  float m_targetY = 0;
+  bool m_hiding = false;
+};
+
+}  // namespace client

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/ui/views/UIBaseView.h"
+
+namespace client {
+
+// The curtain behind which views are switched.
+class UIEffectSceneView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIEffectSceneView";
+
+  // Runs the action as soon as the scene is covered. With positive seconds the curtain lifts that long afterwards;
+  // otherwise it stays until `Hide`.
+  static void Show(Action whenCovered, float closeAfterSeconds = -1);
+  static void Hide();
+
+ private:
+  void DoOpenComplete() override;
+  void DoCloseStart() override;
+  void RunActions();
+
+  std::vector<Action> m_actions;
+  float m_seconds = -1;
+  bool m_covering = false;
+};
+
+}  // namespace client

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace client {
+
+// Shows pop-ups strictly one at a time: the next when the one before has closed. One that cannot open is passed over.
+class UIForcePopViewManager : public Component {
+ public:
+  static void AddPopView(const std::string& name);
+  // Takes out its first entry, and opens nothing.
+  static void RemovePopView(const std::string& name);
+  static bool ExistPopView(const std::string& name);
+
+ private:
+  void OnCreated() override;
+  void OnCloseView(const std::string& name);
+  void ShowFirst();
+
+  static inline Ref<UIForcePopViewManager> s_instance;
+
+  std::vector<std::string> m_names;  // the first is the one being shown
+};
+
+}  // namespace client

@@ -1,0 +1,244 @@
+#include "client/ui/views/UIViewManager.h"
+
+#include <ranges>
+
+#include "appcore/resources/SceneObjectPool.h"
+#include "client/ui/hints/HintUtility.h"
+#include "client/ui/text/Language.h"
+#include "common/core/Logger.h"
+#include "common/core/Strings.h"
+#include "engine/app/Canvas.h"
+#include "engine/scene/Binding.h"
+#include "engine/tween/UITweenedCtrler.h"
+
+namespace client {
+namespace {
+
+constexpr std::array Layers{UIFormType::Normal, UIFormType::NormalUp, UIFormType::Fixed, UIFormType::FixedUp,
+                            UIFormType::PopUp,  UIFormType::Guide,    UIFormType::Top};
+
+struct {
+  Life OwnerLife;
+  std::function<bool()> IsRunning;
+} guideQuery;
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+bool IsOfRelatingLayer(const UIBaseView& view, int32_t layer) {
+  return layer != 0 && view.TypeUI().UIForm_RelatingLayer == layer;
+}
+
+}  // namespace
+
+COMPONENT(UIViewManager, _LevelTransforms, _freezeMask);
+
+void UIViewManager::OnCreated() {
+  s_instance = this;
+  UITweenedCtrler::OnFreeze().Add(this, [](bool frozen) { frozen ? Freeze() : Unfreeze(); });
+}
+
+void UIViewManager::Init() {
+  if (!s_instance) Instantiate("Views/Common/UIRoot");
+  s_instance->m_isVertical = false;
+  s_instance->m_config = ViewManagerData::Load();
+  s_instance->SetReferenceResolution();
+}
+
+void UIViewManager::SetOrientation(bool vertical) {
+  if (std::exchange(m_isVertical, vertical) != vertical) SetReferenceResolution();
+}
+
+void UIViewManager::SetReferenceResolution() const {
+  const auto& size = (m_isVertical ? m_config.Canvas.Vertical : m_config.Canvas.Horizontal).ReferenceResolution;
+  if (size.empty()) return;
+  Canvas::SetReferenceResolution({static_cast<float>(size.at(0)), static_cast<float>(size.at(1))}, !m_isVertical);
+}
+
+Node& UIViewManager::Layer(UIFormType type) {
+  const auto layer = std::ranges::find(Layers, type);
+  return *s_instance->_LevelTransforms.at(layer == Layers.end() ? 0 : layer - Layers.begin());
+}
+
+UIViewManager::Entry* UIViewManager::Find(FunctionRef<bool(const Entry&)> matches) {
+  if (!s_instance) return nullptr;
+  for (Entry& entry : s_instance->m_views)
+    if (entry.View && matches(entry)) return &entry;
+  return nullptr;
+}
+
+Ref<UIBaseView> UIViewManager::GetView(const std::string& name) {
+  const Entry* found = Find([&](const Entry& entry) { return entry.Name == name; });
+  return found ? found->View : nullptr;
+}
+
+bool UIViewManager::ViewIsShow(const std::string& name) {
+  return Find([&](const Entry& entry) { return entry.Shown && entry.Name == name; });
+}
+
+std::string UIViewManager::GetViewName(const UIBaseView& view) {
+  const Entry* found = Find([&](const Entry& entry) { return entry.View == &view; });
+  return found ? found->Name : "";
+}
+
+Ref<UIBaseView> UIViewManager::ShowView(const std::string& name, Action onStart, Action onComplete) {
+  if (name.empty() || !BeforeOpenViewFilterChain.DoFilter(name)) return nullptr;
+  return Show(name, {}, std::move(onStart), std::move(onComplete));
+}
+
+void UIViewManager::ShowViewWithParams(const std::string& descriptor) {
+  auto parts = Split(descriptor, '?');
+  if (parts.size() > 2) return;
+  parts.resize(2);
+  const std::string &name = parts[0], &params = parts[1];
+  if (name.empty() || !BeforeOpenViewFilterChain.DoFilter(name)) return;
+  if (const auto view = GetView(name); view && view->IsShown()) return view->DoParseOpenParams(params);
+  Show(name, params, {}, {});
+}
+
+Ref<UIBaseView> UIViewManager::Show(const std::string& name, const std::string& params, Action onStart,
+                                    Action onComplete) {
+  Ref<UIBaseView> view = GetView(name);
+  if (!view && s_instance) view = s_instance->LoadUIForm(name);
+  if (!view) {
+    Logger::LogError("LoadFormsToAllUIFormsCatch return null" + name);
+    HintUtility::ShowHint(Language::ErrorHint());
+    return nullptr;
+  }
+  if (!params.empty()) view->SetOpenParams(params);
+  CloseRivalsOf(*view);
+  OpenView(name, *view, std::move(onStart), std::move(onComplete));
+  OnOpenView(name, *view);
+  return view;
+}
+
+Ref<UIBaseView> UIViewManager::LoadUIForm(const std::string& name) {
+  const auto entry = std::ranges::find(m_config.Templates, name, &ViewManagerTemplatesData::Name);
+  const Ref<Node> object = entry == m_config.Templates.end()
+                               ? nullptr
+                               : SceneObjectPool::Allocate(m_isVertical ? entry->Vertical : entry->Horizontal);
+  if (!object) {
+    Logger::LogError("出现不可以预估的错误，请检查，参数 uiFormName=" + name);
+    return nullptr;
+  }
+  object->SetActive(false);
+  object->SetName(name);
+  const auto view = object->GetComponent<UIBaseView>();
+  if (!view) {
+    Logger::LogError("baseUiForm==null! ,请先确认窗体预设对象上是否加载了baseUIForm的子类脚本！ 参数 uiFormName=" +
+                     name);
+    SceneObjectPool::Free(object);
+    return nullptr;
+  }
+  view->m_isLoadView = true;
+  std::erase_if(m_views, [](const Entry& loaded) { return !loaded.View; });
+  m_views.push_back({name, view});
+  view->Init();
+  return view;
+}
+
+void UIViewManager::CloseRivalsOf(const UIBaseView& view) {
+  const UIType& type = view.TypeUI();
+  CloseAll([&](const Entry& other) {
+    if (other.View == &view) return false;
+    if (type.UIForms_ShowMode == UIFormShowMode::HideOther) return true;
+    return type.UIForms_ShowMode == UIFormShowMode::HideRelatingLayer &&
+           other.View->TypeUI().UIForms_ShowMode == UIFormShowMode::HideRelatingLayer &&
+           IsOfRelatingLayer(*other.View, type.UIForm_RelatingLayer);
+  });
+}
+
+void UIViewManager::OpenView(const std::string& name, UIBaseView& view, Action onStart, Action onComplete) {
+  if (view.IsShown()) {
+    if (onStart) onStart();
+    view.Refresh();
+    if (onComplete) onComplete();
+    return;
+  }
+  if (ViewIsShow(name)) Unfreeze();  // the close that this cuts short will never do it
+  Node& node = view.GetNode();
+  node.SetParent(Layer(view.FormType()));
+  node.FillParent();
+  view.OpenWith(std::move(onStart), std::move(onComplete));
+  for (const std::string& relevant : view.TypeUI().RelevancyViews) ShowView(relevant);
+  OnViewOpenEvent(view, name);
+}
+
+void UIViewManager::HidView(const std::string& name, Action onStart, Action onComplete) {
+  if (!ViewIsShow(name)) return;
+  const auto freeze = [onStart = std::move(onStart)] {
+    Freeze();
+    if (onStart) onStart();
+  };
+  GetView(name)->CloseWith(freeze, std::move(onComplete));
+}
+
+void UIViewManager::HidAllView(Action onStart, Action onComplete) {
+  HidAllViewEX({}, std::move(onStart), std::move(onComplete));
+}
+
+void UIViewManager::HidAllViewEX(const std::vector<std::string>& keep, Action onStart, Action onComplete) {
+  HidAllViewEX(0, keep, std::move(onStart), std::move(onComplete));
+}
+
+void UIViewManager::HidAllViewEX(int32_t relatingLayer, const std::vector<std::string>& keep, Action onStart,
+                                 Action onComplete) {
+  const auto goes = [&](const Entry& entry) {
+    return keep.empty() || !(Contains(keep, entry.Name) || IsOfRelatingLayer(*entry.View, relatingLayer));
+  };
+  CloseAll(goes, std::move(onStart), std::move(onComplete));
+}
+
+void UIViewManager::CloseAll(FunctionRef<bool(const Entry&)> chosen, Action onStart, Action onComplete) {
+  if (!s_instance) return;
+  std::vector<std::string> names;
+  // One that is closing already would swallow the callbacks.
+  for (const Entry& entry : s_instance->m_views)
+    if (entry.View && entry.View->IsShown() && chosen(entry)) names.push_back(entry.Name);
+  for (size_t i = 0; i < names.size(); ++i)
+    HidView(names[i], i == 0 ? onStart : nullptr, i + 1 == names.size() ? onComplete : nullptr);
+}
+
+void UIViewManager::AddDisplayerView(UIBaseView& view) {
+  if (Entry* found = Find([&](const Entry& entry) { return entry.View == &view; })) found->Shown = true;
+}
+
+void UIViewManager::RemoveDisplayerView(UIBaseView& view) {
+  const auto isTheView = [&](const Entry& entry) { return entry.View == &view; };
+  Entry* found = Find(isTheView);
+  if (!found) return Logger::LogError("不在显示列表中不能移除!" + view.GetNode().Name());
+  found->Shown = false;
+  Unfreeze();
+  TryAndLog([&, name = found->Name] { OnCloseView(name, view); });
+  if (view.IsShown()) return;
+  std::erase_if(s_instance->m_views, isTheView);
+  SceneObjectPool::Free(view);
+}
+
+void UIViewManager::NotifyViewCloseComplete() {
+  if (!s_instance) return;
+  for (const Ref<Node>& layer : s_instance->_LevelTransforms | std::views::reverse) {
+    const auto views = layer->Children();
+    if (views.empty() || !views.back()->ActiveSelf()) continue;
+    if (const auto top = views.back()->GetComponent<UIBaseView>()) top->OnChangedToTop();
+    return;
+  }
+}
+
+void UIViewManager::Freeze() {
+  const bool guided = !guideQuery.OwnerLife.IsOver() && guideQuery.IsRunning();
+  if (s_instance && !guided) s_instance->_freezeMask->SetActive(true);
+}
+
+void UIViewManager::Unfreeze() {
+  if (s_instance && s_instance->_freezeMask) s_instance->_freezeMask->SetActive(false);
+}
+
+bool UIViewManager::IsFrozen() { return s_instance && s_instance->_freezeMask->ActiveSelf(); }
+
+void UIViewManager::SetGuideQuery(const Object& owner, std::function<bool()> isGuideRunning) {
+  guideQuery = {owner.CurrentLife(), std::move(isGuideRunning)};
+}
+
+}  // namespace client

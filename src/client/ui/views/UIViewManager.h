@@ -1,0 +1,99 @@
+#pragma once
+
+#include "client/ui/views/BeforeOpenViewFilterChain.h"
+#include "client/ui/views/UIBaseView.h"
+#include "client/ui/views/ViewManagerData.h"
+
+namespace client {
+
+// Opens, layers and closes views by name. The instance is the script of the layout `UIRoot`, which also holds the
+// toasts, the music and the interface's sounds; without it no view is shown, and none can be.
+class UIViewManager : public Component {
+ public:
+  // At the end of every `ShowView` that has a view, also of one that was open.
+  static inline Event<const std::string&, UIBaseView&> OnOpenView;
+  // Only when the view was not open.
+  static inline Event<UIBaseView&, const std::string&> OnViewOpenEvent;
+  // The view has hidden, and is about to go back to the pool.
+  static inline Event<const std::string&, UIBaseView&> OnCloseView;
+  static inline client::BeforeOpenViewFilterChain BeforeOpenViewFilterChain;
+
+  // Adds the root to the scene unless it is there, and reads the view configuration.
+  static void Init();
+  static Ref<UIViewManager> GetInstance() { return s_instance; }
+
+  // Empty when a filter refuses the view, or it cannot be loaded. The opening completes in a later frame.
+  static Ref<UIBaseView> ShowView(const std::string& name, Action onStart = {}, Action onComplete = {});
+  template <class View>
+  static Ref<View> ShowView(const std::string& name = View::VIEW_NAME) {
+    return ShowView(name).template As<View>();
+  }
+  // "UIShopView?togDiamond": what follows the mark goes to the view's `DoParseOpenParams`.
+  static void ShowViewWithParams(const std::string& descriptor);
+
+  // No callback runs when there is nothing to close.
+  static void HidView(const std::string& name, Action onStart = {}, Action onComplete = {});
+  static void HidAllView(Action onStart = {}, Action onComplete = {});
+  static void HidAllViewEX(const std::vector<std::string>& keep, Action onStart = {}, Action onComplete = {});
+  // Also keeps the views of that relating layer, unless no name is given.
+  static void HidAllViewEX(int32_t relatingLayer, const std::vector<std::string>& keep, Action onStart = {},
+                           Action onComplete = {});
+
+  // Both include a view that is still closing.
+  static Ref<UIBaseView> GetView(const std::string& name);
+  template <class View>
+  static Ref<View> GetView(const std::string& name = View::VIEW_NAME) {
+    return GetView(name).template As<View>();
+  }
+  static bool ViewIsShow(const std::string& name);
+  // Empty for a view that the manager has not loaded.
+  static std::string GetViewName(const UIBaseView& view);
+
+  // The mask that swallows input is a flag, not a count. It stays down while the query says that a guide is running.
+  static void Freeze();
+  static void Unfreeze();
+  static bool IsFrozen();
+  static void SetGuideQuery(const Object& owner, std::function<bool()> isGuideRunning);
+
+  static bool IsVerticalScreen() { return !s_instance || s_instance->m_isVertical; }
+  static void SetVerticalScreen() { s_instance->SetOrientation(true); }
+  static void SetHorizontalScreen() { s_instance->SetOrientation(false); }
+
+  // The container of a layer's views.
+  static Node& Layer(UIFormType type);
+
+ private:
+  friend class UIBaseView;
+
+  struct Entry {
+    std::string Name;
+    Ref<UIBaseView> View;
+    bool Shown = false;
+  };
+
+  static void AddDisplayerView(UIBaseView& view);
+  static void RemoveDisplayerView(UIBaseView& view);
+  static void NotifyViewCloseComplete();
+
+  static Ref<UIBaseView> Show(const std::string& name, const std::string& params, Action onStart, Action onComplete);
+  static void CloseAll(FunctionRef<bool(const Entry&)> chosen, Action onStart = {}, Action onComplete = {});
+  static Entry* Find(FunctionRef<bool(const Entry&)> matches);
+
+  void OnCreated() override;
+  void SetOrientation(bool vertical);
+  void SetReferenceResolution() const;
+  Ref<UIBaseView> LoadUIForm(const std::string& name);
+  static void CloseRivalsOf(const UIBaseView& view);
+  static void OpenView(const std::string& name, UIBaseView& view, Action onStart, Action onComplete);
+
+  static inline Ref<UIViewManager> s_instance;
+
+  std::vector<Ref<Node>> _LevelTransforms;
+  Ref<Node> _freezeMask;
+
+  ViewManagerData m_config;
+  std::vector<Entry> m_views;  // the loaded ones, in the order of loading
+  bool m_isVertical = false;
+};
+
+}  // namespace client

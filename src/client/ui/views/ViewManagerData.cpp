@@ -1,0 +1,30 @@
+#include "client/ui/views/ViewManagerData.h"
+
+#include <set>
+
+#include "appcore/resources/ResourcePool.h"
+#include "common/core/Logger.h"
+#include "common/records/Describe.h"
+#include "common/records/Json.h"
+
+namespace client {
+
+JSON_RECORD(ViewManagerReferenceResolutionData, ReferenceResolution);
+JSON_RECORD(ViewManagerCanvasData, Vertical, Horizontal);
+JSON_RECORD(ViewManagerTemplatesData, EditorInfo, Name, IsCached, Order, Vertical, Horizontal);
+JSON_RECORD(ViewManagerData, Canvas, Templates);
+
+ViewManagerData ViewManagerData::Load() {
+  const auto file = ResourcePool::LoadResource<TextAsset>("Config/UIMangerConfig");
+  if (!file) {
+    Logger::LogError("Config/UIMangerConfig.json配置表不存才");
+    return {};
+  }
+  auto data = ParseJson<ViewManagerData>(file->Text);
+  std::set<std::string> names;
+  for (const auto& view : data.Templates)
+    if (!names.insert(view.Name).second) throw FormatError("Two views are named " + view.Name);
+  return data;
+}
+
+}  // namespace client

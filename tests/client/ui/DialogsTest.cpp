@@ -1,0 +1,119 @@
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/UIInputDialogView.h"
+#include "client/ui/dialogs/UITextDialogView.h"
+#include "client/ui/views/UIEffectSceneView.h"
+#include "models/general/EC.h"
+#include "support/client/ViewTest.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using DialogsTest = support::ViewTest;
+
+TEST_F(DialogsTest, AnAnswerMayAskTheNextQuestion) {
+  std::vector<bool> answers;
+  ConfirmDialogView::Confirm("Leave the match? It will count as a loss.", [&](bool first) {
+    answers.push_back(first);
+    ConfirmDialogView::Confirm(
+        "Then play on!", [&](bool second) { answers.push_back(second); }, false, "Gladly");
+  });
+  Photograph("UIConfirmDialogView");
+  driver.ClickText("Cancel");
+  Settle();
+  EXPECT_THAT(driver.Texts("UIConfirmDialogView"), testing::IsSupersetOf({"Then play on!", "Gladly"}));
+  EXPECT_FALSE(driver.Shows("Cancel"));
+  driver.Click("m_confirm");
+  Settle();
+  EXPECT_THAT(answers, ElementsAre(false, true));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(ConfirmDialogView::VIEW_NAME));
+}
+
+TEST_F(DialogsTest, TheInputDialogLimitsItsTextAndClosesEvenWithoutACallback) {
+  std::string entered;
+  UIInputDialogView::ShowDialog("Join a room", "Type the room's number.",
+                                [&](bool confirmed, const std::string& text) { entered = confirmed ? text : "no"; });
+  driver.Type("m_input", "123456789");
+  Photograph("UIInputDialogView");
+  driver.Click("UIInputDialogView/confirm");
+  EXPECT_EQ(entered, "1234567");
+
+  UIInputDialogView::ShowDialog("", "", nullptr);
+  EXPECT_EQ(driver.Get<TextField>("m_input").Text(), "");
+  Settle();
+  driver.Click("UIInputDialogView/close");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(UIInputDialogView::VIEW_NAME));
+}
+
+TEST_F(DialogsTest, ALongHelpPageScrollsAndStartsAtItsTop) {
+  std::string text;
+  for (int i = 0; i < 9; ++i)
+    text += "<color=#f59a1b>Links</color>\nJoin two matching cells with up to three lines.\n\n";
+  UITextDialogView::ShowTextDialog("How to play", text);
+  Photograph("UITextDialogView");
+  auto& page = driver.Get<ScrollView>("m_page");
+  page.SetVerticalPosition(0);
+  EXPECT_GT(page.ScrollOffset().y, 100);
+  UITextDialogView::ShowTextDialog("Again", text);
+  EXPECT_EQ(page.ScrollOffset().y, 0);
+}
+
+TEST_F(DialogsTest, OnlyTheLatestWaitTimesOut) {
+  Waiting::Show(3000);
+  driver.Advance(1);
+  Waiting::Show();
+  driver.Advance(3);
+  EXPECT_TRUE(driver.Find("PFBWaitingView/m_Effect"));
+  Photograph("PFBWaitingView");
+  Waiting::ShowEmpty();
+  EXPECT_FALSE(driver.Find("PFBWaitingView/m_Effect"));
+  Waiting::Show(500);
+  driver.Advance(1);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+}
+
+TEST_F(DialogsTest, ARequestWaitsOnlyWhenItWasSentAndEveryFailureIsToasted) {
+  EXPECT_FALSE(WaitForAnswer(EC::SendMsgFail));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_TRUE(WaitForAnswer(EC::Success));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_FALSE(Answered(EC::CoinNotEnough));
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SendMsgFail), EC::ToString(EC::CoinNotEnough)));
+  EXPECT_TRUE(driver.Shows("You need more Coins", "UIConfirmDialogView"));
+}
+
+TEST_F(DialogsTest, ThreeToastsStackAndTheOthersWaitTheirTurn) {
+  for (const char* text : {"One", "Friend request sent.", "<b>Three</b>", "Four", "Five"}) HintUtility::ShowHint(text);
+  Photograph("UIHintView");
+  std::map<std::string, float> depths;
+  for (const auto& label : driver.Get("UIHintView").GetComponentsInChildren<Label>())
+    depths[label->Text()] = std::round(360 - label->GetNode().Position().y);
+  EXPECT_EQ(depths,
+            (std::map<std::string, float>{{"Four", 180}, {"<b>Three</b>", 268}, {"Friend request sent.", 356}}));
+  driver.Advance(3.5);
+  EXPECT_THAT(driver.Texts("UIHintView"), ElementsAre("Five"));
+  driver.Advance(3);
+  EXPECT_THAT(driver.Texts("UIHintView"), testing::IsEmpty());
+}
+
+TEST_F(DialogsTest, TheCurtainRunsEveryActionAndTheNewestTimeApplies) {
+  std::string ran;
+  UIEffectSceneView::Show([&] { ran += 'a'; }, 0.6f);
+  UIEffectSceneView::Show([&] { ran += 'b'; });
+  EXPECT_EQ(ran, "");
+  driver.Advance(2);
+  EXPECT_EQ(ran, "ab");
+  Photograph("UIEffectSceneView");
+  UIEffectSceneView::Show([&] { ran += 'c'; }, 1);
+  EXPECT_EQ(ran, "abc");
+  driver.Advance(0.9);
+  EXPECT_TRUE(UIViewManager::GetView(UIEffectSceneView::VIEW_NAME)->IsShown());
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,40 @@
+#include "support/client/ViewTest.h"
+
+#include "appcore/resources/ResourcePool.h"
+#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/shell/InternalTimerFactory.h"
+#include "client/ui/hints/HintUtility.h"
+#include "client/ui/text/Language.h"
+#include "common/async/MessageLooper.h"
+#include "engine/app/Texts.h"
+#include "engine/scene/Frame.h"
+
+namespace support {
+
+using namespace client;
+
+ViewTest::ViewTest() {
+  TimerFactory::Install(&InternalTimerFactory::Instance());
+  Frame::OnUpdate().Add(this, [] { MessageLooper::Instance().RunOnce(); });
+  HintUtility::OnShowHint.Add(this, [this](const std::string& text) { toasts.push_back(text); });
+  Language::Init();
+  UIViewManager::Init();
+}
+
+ViewTest::~ViewTest() {
+  SceneObjectPool::Clear();
+  ResourcePool::Clear();
+  MessageLooper::Instance().Clear();
+  Texts::SetResolver(nullptr);
+  TimerFactory::Install(nullptr);
+}
+
+void ViewTest::Photograph(std::string_view name) {
+  Node& backdrop = driver.Build("Backdrop {}");
+  backdrop.SetAsFirstSibling();
+  Settle();
+  driver.Photograph(name);
+  backdrop.Destroy();
+}
+
+}  // namespace support

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/ui/views/UIViewManager.h"
+#include "support/engine/SceneTest.h"
+#include "support/models/ShippedTables.h"
+
+namespace support {
+
+// The view framework on the real layouts, texts and tables, with no server and no player.
+class ViewTest : public SceneTest {
+ protected:
+  ViewTest();
+  ~ViewTest() override;
+
+  // Shows the view, and lets its opening complete.
+  template <class View = client::UIBaseView>
+  View& Open(const std::string& name = View::VIEW_NAME) {
+    View& view = *client::UIViewManager::ShowView<View>(name);
+    Settle();
+    return view;
+  }
+  // Lets the tweens of opening and closing views end.
+  void Settle() { driver.Advance(0.6); }
+  // Writes the gallery's picture of what is on the screen, in front of the game's backdrop.
+  void Photograph(std::string_view name);
+
+  ShippedTables tables;
+  std::vector<std::string> toasts;
+};
+
+}  // namespace support
