@@ -101,6 +101,7 @@ TEST_F(Content, TheLadderAscendsAndSeasonsFollowWithoutAGap) {
   DateTime next = seasons[0]->OpenDateRange.MinValue;
   for (const auto& season : seasons) {
     SCOPED_TRACE(season->Name);
+    EXPECT_TRUE(season->Map());
     EXPECT_EQ(season->StateAt(next), DivisionSeasonState::TodayOpened);
     next = season->OpenDateRange.MaxValue.AddDays(1);
     EXPECT_EQ(season->StateAt(next.AddSeconds(-1)), DivisionSeasonState::TodayOpened);

@@ -1,0 +1,70 @@
+#include "appcore/managers/play/ContestManager.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "support/appcore/ManagerTest.h"
+
+namespace appcore {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Play = support::ManagerTest;
+
+Shared<Contest> ContestIn(ContestState state) {
+  const auto contest = New<Contest>();
+  contest->SyncId.Set(5);
+  contest->DefineName.Set("Cup");
+  contest->State.Set(state);
+  return contest;
+}
+
+TEST_F(Play, TheMatchingRoundIsGoneBeforeItsEndIsTold) {
+  auto& matching = Start<FightMatchManager>();
+  m_server.Deliver(NotifyStartFightMatchMsg{New<FightMatchRound>()});
+  EXPECT_TRUE(matching.Round);
+  std::optional<bool> hadRound;
+  matching.OnNotifyMatchSuccess.Add(this, [&] { hadRound = static_cast<bool>(matching.Round); });
+  m_server.Deliver(NotifyFightMatchSuccessMsg{});
+  EXPECT_EQ(hadRound, false);
+}
+
+TEST_F(Play, AContestIsFollowedFromRegistrationToElimination) {
+  auto& contests = Start<ContestManager>();
+  Watch(contests.OnRegisteredContestChanged, "changed");
+  contests.RegisterContest("Cup");
+  EXPECT_EQ(contests.LastRegisteredContestDefineName, "Cup");
+  m_server.Deliver(RegisterContestRspMsg{EC::Success, ContestIn(ContestState::Registering)});
+  const auto contest = contests.GetCurrentContest("Cup");
+  contest->TotalPlayerCount.Set(3);
+  EXPECT_THAT(Raised(), ElementsAre("changed"));
+
+  m_server.Deliver(NotifyContestReadyMsg{5});
+  m_time.Pass(1000);
+  EXPECT_EQ(contests.ReadyCountDown.Seconds(), 4);
+  m_server.Deliver(NotifyContestStartedMsg{});
+  EXPECT_FALSE(contests.ReadyCountDown.IsRuning());
+
+  NotifyContestRoundFinishedMsg finished;
+  m_server.Deliver(finished);
+  EXPECT_EQ(contests.RegisteredContest(), contest);
+  finished.IsObsoleted = true;
+  m_server.Deliver(finished);
+  EXPECT_FALSE(contests.RegisteredContest());
+  contest->TotalPlayerCount.Set(4);
+  EXPECT_THAT(Raised(), IsEmpty());
+}
+
+TEST_F(Play, AContestThatCannotBeRestoredIsForgotten) {
+  auto& contests = Start<ContestManager>();
+  ResotreContestRspMsg restored;
+  restored.Contest = ContestIn(ContestState::Ready);
+  restored.RemainingReadyTime = 9;
+  m_server.Deliver(restored);
+  EXPECT_EQ(contests.ReadyCountDown.Seconds(), 9);
+  restored.ErrorCode = EC::InvalidOperation;
+  m_server.Deliver(restored);
+  EXPECT_FALSE(contests.RegisteredContest());
+  EXPECT_FALSE(contests.ReadyCountDown.IsRuning());
+}
+
+}  // namespace
+}  // namespace appcore

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "appcore/account/PlayerManager.h"
+#include "support/common/LogCapture.h"
+#include "support/common/SteppedTime.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/ScriptedGateway.h"
+
+namespace support {
+
+// Managers on the shipped tables, with a signed-in player and a scripted server.
+class ManagerTest : public testing::Test, public common::Object {
+ protected:
+  static constexpr int32_t Me = 10001;
+
+  explicit ManagerTest(std::map<std::string, std::string> tables = {}) : m_tables(std::move(tables)) { SignIn(); }
+  ~ManagerTest() override {
+    for (; !m_stops.empty(); m_stops.pop_back()) m_stops.back()();
+    appcore::PlayerManager::Instance().SetMyPlayer(nullptr);
+  }
+
+  // Starts a manager for the length of the test.
+  template <class Manager>
+  Manager& Start() {
+    Manager::Instance().Start();
+    m_stops.push_back([] { Manager::Instance().Stop(); });
+    return Manager::Instance();
+  }
+
+  // As after every connection, the player is a new record.
+  void SignIn(common::Shared<models::Player> player = common::New<models::Player>()) {
+    m_player = std::move(player);
+    m_player->UserId.Set(Me);
+    appcore::PlayerManager::Instance().SetMyPlayer(m_player);
+  }
+
+  // Notes each raising of the event: its name, then those of its arguments that are numbers, flags or texts.
+  template <class... Args>
+  void Watch(common::Event<Args...>& event, std::string name) {
+    event.Add(this, [this, name](Args... args) { m_raised.push_back((name + ... + Word(args))); });
+  }
+  // What was noted since the last call.
+  std::vector<std::string> Raised() { return std::exchange(m_raised, {}); }
+
+  LogCapture m_log;
+  SteppedTime m_time;
+  ShippedTables m_tables;
+  ScriptedGateway m_server;
+  common::Shared<models::Player> m_player;
+
+ private:
+  template <class T>
+  static std::string Word([[maybe_unused]] const T& argument) {
+    if constexpr (std::is_scalar_v<T> || std::derived_from<T, std::string>) return " " + common::ToText(argument);
+    return "";
+  }
+
+  std::vector<void (*)()> m_stops;
+  std::vector<std::string> m_raised;
+};
+
+}  // namespace support
