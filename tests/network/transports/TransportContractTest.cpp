@@ -3,6 +3,7 @@
 #include "network/transports/TransportFixture.h"
 #include "network/transports/kcp/KcpNetClient.h"
 #include "network/transports/kcp/KcpNetServer.h"
+#include "network/transports/link/StreamLink.h"
 #include "network/transports/tcp/TcpNetClient.h"
 #include "network/transports/tcp/TcpNetServer.h"
 #include "network/transports/ws/WsNetClient.h"
@@ -151,7 +152,10 @@ TEST_P(TransportContract, RacingSendsAndTeardownsEndEachAttemptOnce) {
       const std::jthread stopper([&] {
         if (round % 2 == 0) Server->Stop();
       });
+      const auto begun = std::chrono::steady_clock::now();
       client->Disconnect();
+      EXPECT_LT(std::chrono::steady_clock::now() - begun, StreamLink::DrainTimeout)
+          << "waited for a peer that had gone";
     }
     ASSERT_EQ(ended.Now().size(), 1U);
     Server->Start(Loopback, 0);

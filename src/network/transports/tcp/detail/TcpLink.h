@@ -39,13 +39,14 @@ class TcpLink final : public StreamLink {
     });
   }
 
+  // After a failure the payloads are dropped, as a further write would wait for ever. The receiving side ends the
+  // connection, once it has delivered what the peer had still sent.
   void Write(Shared<SendMessage> message) override {
+    if (m_writeFailed) return NetThread::Post([this, self = Share(this)] { WriteNext(); });
     const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
     asio::async_write(Socket, bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
-      // The receiving side ends the connection, after delivering what the peer had still sent.
-      if (error && Connected() && !std::exchange(m_failureLogged, true)) {
-        Logger::LogException(boost::system::system_error(error));
-      }
+      m_writeFailed = error.failed();
+      if (error && Connected()) Logger::LogException(boost::system::system_error(error));
       WriteNext();
     });
   }
@@ -57,7 +58,7 @@ class TcpLink final : public StreamLink {
 
   std::array<uint8_t, 16 * 1024> m_received;
   TcpNetProtocol::Reader m_reader;
-  bool m_failureLogged = false;
+  bool m_writeFailed = false;
 };
 
 }  // namespace network::detail
