@@ -1,0 +1,182 @@
+#include "common/bytes/TextCodes.h"
+#include "common/crypto/Hash.h"
+#include "common/crypto/SecureRandom.h"
+#include "common/records/Describe.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/account/AgeHelper.h"
+#include "models/account/Telephone.h"
+#include "models/general/Misc.h"
+#include "serialisation/account/BindingMessages.h"
+#include "serialisation/account/SignInMessages.h"
+#include "server/account/PasswordHash.h"
+#include "server/account/SmsCodes.h"
+#include "server/core/Store.h"
+#include "server/player/Bag.h"
+#include "server/player/Robots.h"
+
+namespace server {
+namespace {
+
+constexpr size_t MinNameSize = 4, MaxNameSize = 64, MinPasswordSize = 6, MaxPasswordSize = 128;
+constexpr int64_t MinorsDailySeconds = 5400;
+
+struct Account {
+  int32_t UserId{};
+  PasswordHash Password;
+  bool IsGuest{};
+  bool IsRealName{};
+  DateTime Birthday;
+
+  int32_t Age() const { return IsRealName ? AgeHelper::GetAgeByBirthday(Birthday) : 0; }
+  int64_t PlayTime() const { return IsRealName && !AgeHelper::IsAdult(Birthday) ? MinorsDailySeconds : 0; }
+};
+RECORD(Account, UserId, Password, IsGuest, IsRealName, Birthday);
+
+// A guest's name is also its password, so names are not stored as they are either.
+std::string KeyOf(const std::string& name) { return Hash::Sha256(name); }
+std::optional<Account> Load(const std::string& name) { return Store::Instance().Load<Account>("Account", KeyOf(name)); }
+void Save(const std::string& name, const Account& account) { Store::Instance().Save("Account", KeyOf(name), account); }
+
+Account AccountOf(const Session& session) {
+  Require(session.UserId != 0);
+  return Load(session.Account).value();
+}
+
+void RequireName(const std::string& name) {
+  Require(name.size() >= MinNameSize, EC::AccountTooShort);
+  Require(name.size() <= MaxNameSize, EC::AccountTooLong);
+  const auto allowed = [](unsigned char c) {
+    return std::isalnum(c) || std::string_view("_-.@").find(c) != std::string_view::npos;
+  };
+  Require(std::all_of(name.begin(), name.end(), allowed), EC::AccountContainsInvalidChar);
+}
+
+void RequirePassword(const std::string& password) {
+  Require(password.size() >= MinPasswordSize, EC::PasswordTooShort);
+  Require(password.size() <= MaxPasswordSize, EC::PasswordTooLong);
+}
+
+// An identity card's number has 18 characters, with the birthday from the seventh on.
+std::optional<DateTime> BirthdayOnCard(const std::string& card) {
+  if (card.size() != 18) return std::nullopt;
+  return DateTime::Parse(Format("{0}-{1}-{2}", card.substr(6, 4), card.substr(10, 2), card.substr(12, 2)));
+}
+
+const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
+
+// Registration, sign-in and what an account is bound to. No other service can vouch for a user here, so only this
+// game's own accounts sign in.
+class Accounts : public Feature<Accounts> {
+ public:
+  void Start() {
+    Handle(&Accounts::Regist);
+    Handle(&Accounts::Login);
+    Handle(&Accounts::UpdateToken);
+    Handle(&Accounts::BindMobile);
+    Handle(&Accounts::RebindMobile);
+    Handle(&Accounts::ModifyPassword);
+    Handle(&Accounts::AuthenticateRealName);
+    Handle(&Accounts::BindPlayerMobile);
+  }
+
+ private:
+  void Regist(Session&, const RegistReqMsg& request) {
+    RequireName(request.Account);
+    RequirePassword(request.Password);
+    Require(!Load(request.Account), EC::AccountExists);
+    if (Telephone::Parse(request.Account).IsValid) SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
+    const auto userId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1));
+    Save(request.Account, {userId, PasswordHash::Of(request.Password), request.Account == request.Device});
+  }
+
+  LoginRspMsg Login(Session& session, const LoginReqMsg& request) {
+    Require(request.AccountType == AccountType::Default && !request.IsThirdGuest, EC::LoginFail);
+    const auto account = Load(request.Account);
+    Require(account && account->Password.Matches(request.Password), EC::AccountOrPasswordError);
+    Sessions::Instance().SignIn(session, account->UserId);
+    session.Account = request.Account;
+    session.OperatingSystem = request.OperatingSystem;
+
+    const int64_t now = ServerTimestamp::Instance().Now();
+    const DateTime utc = DateTime::UnixEpoch().AddSeconds(static_cast<double>(now));
+    return {.ServerTimestamp = now,
+            .ServerBaseUtcOffset = ServerTimestamp::Instance().ConvertToDateTime(now) - utc,
+            .IsGuest = account->IsGuest,
+            .Token = RenewToken(session),
+            .RawResult = "",
+            .IsRealName = account->IsRealName,
+            .Age = account->Age(),
+            .AntiAddictionRemainingTime = account->PlayTime(),
+            .UserId = account->UserId};
+  }
+
+  UpdateTokenRspMsg UpdateToken(Session& session, const UpdateTokenReqMsg&) {
+    Require(session.UserId != 0);
+    return {.Token = RenewToken(session)};
+  }
+
+  template <class Request>
+  void MoveToPhone(Session& session, Account account, const Request& request) {
+    const std::string name = PhoneAccount(request.NationCode, request.Mobile);
+    Require(name != session.Account, EC::ThisMobileHasBoundByYourSelf);
+    Require(!Load(name), EC::OtherHasBoundThisMobile);
+    SmsCodes::Instance().Redeem(name, request.AuthCode);
+    account.IsGuest = false;
+    Store::Instance().Remove("Account", KeyOf(std::exchange(session.Account, name)));
+    Save(name, account);
+  }
+
+  BindMobileRspMsg BindMobile(Session& session, const BindMobileReqMsg& request) {
+    Account account = AccountOf(session);
+    Require(account.IsGuest, EC::HasBoundMobile);
+    RequirePassword(request.Password);
+    account.Password = PasswordHash::Of(request.Password);
+    MoveToPhone(session, account, request);
+    return {.Account = session.Account, .Password = request.Password};
+  }
+
+  // The client keeps its password through this, so the one given must be the account's.
+  RebindMobileRspMsg RebindMobile(Session& session, const RebindMobileReqMsg& request) {
+    const Account account = AccountOf(session);
+    Require(!account.IsGuest, EC::NeverBindMobile);
+    Require(account.Password.Matches(request.Password), EC::PasswordError);
+    MoveToPhone(session, account, request);
+    return {.Account = session.Account};
+  }
+
+  void ModifyPassword(Session&, const ModifyPasswordReqMsg& request) {
+    RequirePassword(request.NewPassword);
+    SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
+    auto account = Load(request.Account);
+    Require(account.has_value(), EC::NeverBindMobile);
+    account->Password = PasswordHash::Of(request.NewPassword);
+    Save(request.Account, *account);
+  }
+
+  // With no registry to ask, a well-formed card is taken at its word. Only the birthday is kept.
+  AuthenticateRealNameRspMsg AuthenticateRealName(Session& session, const AuthenticateRealNameReqMsg& request) {
+    Account account = AccountOf(session);
+    Require(!account.IsRealName, EC::CannotRepeatAuthenticateRealName);
+    const auto birthday = BirthdayOnCard(request.IdCard);
+    Require(!request.Name.empty() && birthday && *birthday < DateTime::Now(), EC::AuthenticateRealNameFail);
+    account.IsRealName = true;
+    account.Birthday = *birthday;
+    Save(session.Account, account);
+    return {.IsRealName = true, .Age = account.Age(), .AntiAddictionRemainingTime = account.PlayTime(), .Message = ""};
+  }
+
+  BindPlayerMobileRspMsg BindPlayerMobile(Player& player, const BindPlayerMobileReqMsg& request) {
+    Require(player.Mobile().empty(), EC::HasBoundMobile);
+    const std::string phone = PhoneAccount(request.NationCode, request.Mobile);
+    SmsCodes::Instance().Redeem(phone, request.AuthCode);
+    player.Mobile.Set(phone);
+    const auto& awards = Misc::Get()->BindPlayerMobileAwards;
+    for (const std::string& award : awards) Bag::GiveAward(player, award);
+    return {.Awards = std::vector<String>(awards.begin(), awards.end())};
+  }
+};
+
+FEATURE(Accounts);
+
+}  // namespace
+}  // namespace server

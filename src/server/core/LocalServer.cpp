@@ -1,0 +1,97 @@
+#include "server/core/LocalServer.h"
+
+#include "common/bytes/TextCodes.h"
+#include "common/crypto/SecureRandom.h"
+#include "common/random/SafeRandom.h"
+#include "common/records/Describe.h"
+#include "common/util/Files.h"
+#include "models/Tables.h"
+#include "network/service/Deployment.h"
+#include "network/service/NetMessageManager.h"
+#include "network/transports/kcp/KcpNetServer.h"
+#include "network/transports/tcp/TcpNetServer.h"
+#include "network/transports/ws/WsNetServer.h"
+#include "network/web/server/WebServer.h"
+#include "server/core/Feature.h"
+#include "server/core/Store.h"
+#include "server/web/WebServices.h"
+
+namespace server {
+namespace {
+
+// Made at the first run. The ports are kept too, so that a running client finds the server again after a restart.
+struct Identity {
+  Binary PackageKey;
+  String CertificatePem;
+  String PrivateKeyPem;
+  Dictionary<std::string, int32_t> Ports;
+};
+RECORD(Identity, PackageKey, CertificatePem, PrivateKeyPem, Ports);
+
+Identity LoadIdentity() {
+  if (auto stored = Store::Instance().Load<Identity>("Server", "Identity")) return *stored;
+  const TlsCertificate certificate = TlsCertificate::MakeForLoopback();
+  return {SecureRandomBytes(NetPackage::KeySize), certificate.CertificatePem, certificate.PrivateKeyPem};
+}
+
+void ListenOnLastOrFreePort(int32_t lastPort, FunctionRef<void(int32_t)> listen) {
+  try {
+    listen(lastPort);
+  } catch (const std::exception&) {
+    listen(0);
+  }
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const Options& options) {
+  create_directories(options.DataDir);
+  Store::Instance().Open(options.DataDir / "server.db");
+  if (options.Seed) SafeRandom::Seed(*options.Seed);
+  const Shared<IConfigLoader> tables = New<TableLoader>(options);
+  Tables::Start(tables);
+  NetMessageManager::Instance().Start();
+  Features::StartAll();
+  Listen(options, tables);
+}
+
+void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& tables) {
+  Identity identity = LoadIdentity();
+  const TlsCertificate certificate{identity.CertificatePem, identity.PrivateKeyPem};
+  NetPackage::SetKey(identity.PackageKey);
+
+  std::vector<std::string> gatewayUrls;
+  const std::pair<std::string, Shared<INetServer>> transports[] = {
+      {"tcp", New<TcpNetServer>()}, {"kcp", New<KcpNetServer>()}, {"wss", New<WsNetServer>(certificate)}};
+  for (const auto& [scheme, transport] : transports) {
+    Gateway& gateway = m_gateways.emplace_back(scheme, transport);
+    ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });
+    identity.Ports[scheme] = gateway.Port();
+    gatewayUrls.push_back(gateway.Url());
+  }
+
+  WebServer& web = WebServer::Instance();
+  web.Options.Certificate = certificate;
+  ListenOnLastOrFreePort(identity.Ports["https"],
+                         [&](int32_t port) { web.Start({Format("https://127.0.0.1:{0}", port)}); });
+  identity.Ports["https"] = web.LocalPorts().at(0);
+  const std::string webUrl = Format("https://127.0.0.1:{0}", identity.Ports["https"]);
+  WebServices::Instance().Start(webUrl, gatewayUrls, tables);
+
+  Store::Instance().Save("Server", "Identity", identity);
+  Store::Instance().Commit();
+  Logger::LogInfo("Listening on {0} {1}", Join(gatewayUrls, " "), webUrl);
+
+  const std::filesystem::path caFile = absolute(options.DataDir / "certificate.pem");
+  WriteFileAtomically(caFile, identity.CertificatePem, FileAccess::OwnerOnly);
+  Deployment{WebServices::Instance().ConfigUrlTemplate(), HexConvert::ToString(identity.PackageKey), caFile}.Save(
+      options.DataDir / "deployment.json");
+}
+
+LocalServer::~LocalServer() {
+  WebServer::Instance().Stop();
+  m_gateways.clear();
+  TryAndLog([] { Store::Instance().Close(); });
+}
+
+}  // namespace server

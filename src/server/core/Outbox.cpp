@@ -1,0 +1,36 @@
+#include "server/core/Outbox.h"
+
+#include "common/async/MessageLooper.h"
+#include "common/core/Logger.h"
+#include "network/service/NetMessageSerializer.h"
+#include "network/service/NetPackage.h"
+#include "server/core/Store.h"
+
+namespace server {
+
+void Outbox::Queue(Shared<INetConnection> connection, const RecordTable& type, const void* message) {
+  m_items.push_back({std::move(connection), &type, NetMessageSerializer::Serialize(type, message)});
+  FlushSoon();
+}
+
+void Outbox::QueueDisconnect(Shared<INetConnection> connection) {
+  m_items.push_back({std::move(connection), nullptr, {}});
+  FlushSoon();
+}
+
+void Outbox::FlushSoon() {
+  if (!std::exchange(m_flushPosted, true)) MessageLooper::Instance().Post(this, &Outbox::Flush);
+}
+
+void Outbox::Flush() {
+  const bool committed = TryAndLog([] { Store::Instance().Commit(); });
+  m_flushPosted = false;
+  for (const Item& item : std::exchange(m_items, {})) {
+    // A client that misses a message would be out of step; it signs in again and starts afresh.
+    const auto send = [&](ByteSpan frame) { return item.Connection->Send(frame); };
+    if (!committed || !item.Type || !NetPackage::ToBytes(*item.Type, item.Body.Span(), 0, true, send))
+      item.Connection->Disconnect();
+  }
+}
+
+}  // namespace server

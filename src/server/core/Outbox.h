@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/core/Singleton.h"
+#include "common/pools/ByteArrayPool.h"
+#include "common/records/Record.h"
+#include "network/transports/INetServer.h"
+
+namespace server {
+
+// Holds outgoing messages, in order, until the step that made them has ended and the store has committed. So nothing
+// is ever told to a client that a crash could take back.
+class Outbox : public Singleton<Outbox> {
+ public:
+  // The message is serialised at once.
+  void Queue(Shared<INetConnection> connection, const RecordTable& type, const void* message);
+  // Closes the connection after what was queued for it.
+  void QueueDisconnect(Shared<INetConnection> connection);
+  void FlushSoon();
+
+ private:
+  struct Item {
+    Shared<INetConnection> Connection;
+    const RecordTable* Type;  // null to disconnect
+    PooledBytes Body;
+  };
+
+  void Flush();
+
+  std::vector<Item> m_items;
+  bool m_flushPosted = false;
+};
+
+}  // namespace server

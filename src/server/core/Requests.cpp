@@ -1,0 +1,71 @@
+#include "server/core/Requests.h"
+
+#include "common/core/Logger.h"
+#include "common/records/RecordTable.h"
+#include "network/service/NetMessageManager.h"
+
+namespace server {
+namespace {
+
+const RecordTable* ResponseTo(const RecordTable& request) {
+  if (!request.Name.ends_with("ReqMsg")) return nullptr;
+  // The requests that aim a skill share the response of the plain one.
+  const std::string name =
+      request.Name.starts_with("FireSkill") ? "FireSkillRspMsg" : ReplaceAll(request.Name, "ReqMsg", "RspMsg");
+  const NetMessageManager& catalogue = NetMessageManager::Instance();
+  return catalogue.GetTypeById(catalogue.GetIdByName(name));
+}
+
+void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, const RecordTable& requestType,
+              const void* request) {
+  type.WithNew([&](void* response) {
+    for (const Member& member : type.Keys()) {
+      const Type* valueType = member.ValueType;
+      const Member* source = requestType.Find(member.Name);
+      if (member.Name == "ErrorCode") {
+        valueType->FromValue(member.In(response), errorCode);
+      } else if (source && source->ValueType == valueType && valueType->ToValue) {
+        valueType->FromValue(member.In(response), valueType->ToValue(source->In(request)));
+      } else if (valueType && valueType->Foreach && valueType->Renew) {
+        valueType->Renew(member.In(response));  // collections are never nil
+      }
+    }
+    session.Send(type, response);
+  });
+}
+
+}  // namespace
+
+void Requests::Dispatch(Session& session, const NetPackage& package) {
+  const RecordTable* type = package.MessageType();
+  if (!type) return;
+  type->WithNew([&](void* request) {
+    if (TryAndLog([&] { package.ReadMessage(*type, request); }))
+      Serve(session, *type, request);
+    else
+      session.Disconnect();
+  });
+}
+
+void Requests::Serve(Session& session, const RecordTable& type, const void* request) {
+  const Route* route = m_routes.Find(&type);
+  int32_t errorCode = EC::Success;
+  m_afterAnswer.clear();
+  try {
+    Require(route && (session.Player || !route->NeedsPlayer));
+    route->Handler(session, request);
+  } catch (const Refusal& refusal) {
+    errorCode = refusal.ErrorCode;
+  } catch (const std::exception& failure) {
+    Logger::LogError("{0} failed: {1}", type.Name, failure.what());
+    errorCode = EC::Internal;
+  }
+
+  const RecordTable* returned = route ? route->Response : nullptr;
+  const RecordTable* response = returned ? returned : ResponseTo(type);
+  if (response && (!returned || errorCode != EC::Success)) SendEcho(session, *response, errorCode, type, request);
+  if (errorCode != EC::Success) return;
+  for (const Action& step : std::exchange(m_afterAnswer, {})) step();
+}
+
+}  // namespace server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "models/general/EC.h"
+#include "network/service/NetPackage.h"
+#include "server/core/Session.h"
+
+namespace server {
+
+// Thrown by a handler, before it changes anything, to answer with this error code.
+struct Refusal {
+  int32_t ErrorCode;
+};
+
+inline void Require(bool condition, int32_t errorCode = EC::InvalidOperation) {
+  if (!condition) throw Refusal{errorCode};
+}
+
+// Hands each received message to its handler, and sees that every request is answered: a refused, failed or unknown one
+// gets its response with the error code, and with the request's members of the same names echoed.
+class Requests : public Singleton<Requests> {
+ public:
+  struct Route {
+    // The type that the handler answers with; null for one that returns nothing.
+    const RecordTable* Response;
+    bool NeedsPlayer;
+    std::function<void(Session&, const void* request)> Handler;
+  };
+
+  void Add(const RecordTable& request, Route route) { m_routes.Add(&request, std::move(route)); }
+  void Dispatch(Session& session, const NetPackage& package);
+
+  // For what must follow the answer to the request in hand. It does not run after a refusal.
+  void AfterAnswer(Action step) { m_afterAnswer.push_back(std::move(step)); }
+
+ private:
+  void Serve(Session& session, const RecordTable& type, const void* request);
+
+  OrderedMap<const RecordTable*, Route> m_routes;
+  std::vector<Action> m_afterAnswer;
+};
+
+}  // namespace server

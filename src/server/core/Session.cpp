@@ -1,0 +1,53 @@
+#include "server/core/Session.h"
+
+#include "models/player/Player.h"
+
+namespace server {
+
+void Sessions::SignIn(Session& session, int32_t userId) {
+  SignOut(session);
+  if (const Ref<Session> earlier = m_signedIn[userId]) {
+    SignOut(*earlier);
+    earlier->Disconnect();
+  }
+  session.UserId = userId;
+  m_signedIn[userId] = &session;
+}
+
+void Sessions::SignOut(Session& session) {
+  Leave(session);
+  m_signedIn.erase(std::exchange(session.UserId, 0));
+  session.Account.clear();
+  session.Token.clear();
+}
+
+void Sessions::Enter(Session& session, Shared<Player> player) {
+  session.Player = player;
+  OnEntered(*player);
+}
+
+void Sessions::Leave(Session& session) {
+  if (const Shared<Player> player = std::exchange(session.Player, nullptr)) OnLeft(*player);
+}
+
+Ref<Session> Sessions::Find(int32_t userId) const {
+  const auto found = m_signedIn.find(userId);
+  return found != m_signedIn.end() && found->second && found->second->Player ? found->second : nullptr;
+}
+
+Ref<Session> Sessions::FindByToken(std::string_view token) const {
+  for (const auto& [userId, session] : m_signedIn) {
+    if (session && !token.empty() && session->Token == token) return session;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<Session>> Sessions::InGame() const {
+  std::vector<Ref<Session>> sessions;
+  for (const auto& [userId, session] : m_signedIn) {
+    if (Find(userId)) sessions.push_back(session);
+  }
+  return sessions;
+}
+
+}  // namespace server

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/core/Singleton.h"
+#include "models/account/AccountEnums.h"
+#include "server/core/Outbox.h"
+
+namespace models {
+class Player;
+}
+
+namespace server {
+
+// One client's connection. Who it is follows from what it has proved here, never from what a message claims.
+class Session : public Object {
+ public:
+  explicit Session(Shared<INetConnection> connection) : m_connection(std::move(connection)) {}
+
+  int32_t UserId = 0;  // 0 until it has signed in
+  std::string Account;
+  std::string Token;
+  ClientOperatingSystem OperatingSystem{};
+  Shared<models::Player> Player;  // only while it is in the game
+
+  template <class Message>
+  void Send(const Message& message) {
+    Send(TableOf<Message>(), &message);
+  }
+  void Send(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
+  void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+
+ private:
+  Shared<INetConnection> m_connection;
+};
+
+// The sessions that have signed in, one for each user.
+class Sessions : public Singleton<Sessions> {
+ public:
+  // The player has got their record, for the first time or after a reconnection, and can be sent more.
+  Event<Player&> OnEntered;
+  // The player's connection has ended, or another has taken its place. They may well come back.
+  Event<Player&> OnLeft;
+
+  // Ends any other session of that user.
+  void SignIn(Session& session, int32_t userId);
+  void SignOut(Session& session);
+  void Enter(Session& session, Shared<Player> player);
+  void Leave(Session& session);
+
+  // Empty unless the user is in the game.
+  Ref<Session> Find(int32_t userId) const;
+  Ref<Session> FindByToken(std::string_view token) const;
+  std::vector<Ref<Session>> InGame() const;
+
+ private:
+  std::map<int32_t, Ref<Session>> m_signedIn;
+};
+
+// Does nothing for a robot, or for a player who is not in the game.
+template <class Message>
+void Send(int32_t userId, const Message& message) {
+  if (const Ref<Session> session = Sessions::Instance().Find(userId)) session->Send(message);
+}
+
+}  // namespace server

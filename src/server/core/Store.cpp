@@ -1,0 +1,68 @@
+#include "server/core/Store.h"
+
+#include <sqlite3.h>
+
+#include "common/core/Format.h"
+#include "common/core/ScopeExit.h"
+#include "server/core/Outbox.h"
+
+namespace server {
+
+void Store::Open(const std::filesystem::path& file) try {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  m_database = {database, sqlite3_close};
+  Run("PRAGMA locking_mode = EXCLUSIVE");
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = NORMAL");  // a commit survives the process, which is what a local server needs
+  Run("CREATE TABLE IF NOT EXISTS documents (kind BLOB, key BLOB, body BLOB, PRIMARY KEY (kind, key))");
+} catch (const std::exception& failure) {
+  throw std::runtime_error(Format("cannot open {0}: {1}", file, failure.what()));
+}
+
+void Store::Close() {
+  if (m_database) Commit();
+  m_database.reset();
+}
+
+int64_t Store::NextId(std::string_view sequence, int64_t first) {
+  const int64_t id = Load<int64_t>("Sequence", sequence).value_or(first);
+  Save("Sequence", sequence, id + 1);
+  return id;
+}
+
+void Store::Commit() {
+  OnBeforeCommit();
+  if (!sqlite3_get_autocommit(m_database.get())) Run("COMMIT");
+}
+
+void Store::Write(const char* sql, std::initializer_list<std::string_view> parameters) {
+  if (sqlite3_get_autocommit(m_database.get())) Run("BEGIN");
+  Run(sql, parameters);
+  Outbox::Instance().FlushSoon();
+}
+
+std::vector<Bytes> Store::Run(const char* sql, std::initializer_list<std::string_view> parameters) {
+  sqlite3_stmt* statement = nullptr;
+  const ScopeExit release([&] { sqlite3_finalize(statement); });
+  const auto check = [this](int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+      throw std::runtime_error(sqlite3_errmsg(m_database.get()));
+    return result;
+  };
+
+  check(sqlite3_prepare_v2(m_database.get(), sql, -1, &statement, nullptr));
+  int position = 0;
+  for (const std::string_view parameter : parameters) {
+    check(sqlite3_bind_blob64(statement, ++position, parameter.empty() ? "" : parameter.data(), parameter.size(),
+                              SQLITE_STATIC));
+  }
+  std::vector<Bytes> rows;
+  while (check(sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* body = static_cast<const uint8_t*>(sqlite3_column_blob(statement, 0));
+    rows.emplace_back(body, body + sqlite3_column_bytes(statement, 0));
+  }
+  return rows;
+}
+
+}  // namespace server

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+
+#include "common/core/Singleton.h"
+#include "serialisation/codec/MessagePackSerializer.h"
+
+struct sqlite3;
+
+namespace server {
+
+// What outlives the process: documents, by kind and key, in one SQLite file. A document is anything that the codec can
+// write; give a stored `RECORD` new members only at its end. Writes are committed before the next message leaves.
+class Store : public Singleton<Store> {
+ public:
+  // Throws when the file cannot be opened, or another server has it.
+  void Open(const std::filesystem::path& file);
+  void Close();
+
+  template <class T>
+  std::optional<T> Load(std::string_view kind, std::string_view key) {
+    const auto found = Run("SELECT body FROM documents WHERE kind = ? AND key = ?", {kind, key});
+    return found.empty() ? std::nullopt : std::optional(MessagePackSerializer::Deserialize<T>(found[0]));
+  }
+
+  // In the order in which they were first saved.
+  template <class T>
+  std::vector<T> LoadAll(std::string_view kind) {
+    std::vector<T> documents;
+    for (const Bytes& body : Run("SELECT body FROM documents WHERE kind = ? ORDER BY rowid", {kind})) {
+      documents.push_back(MessagePackSerializer::Deserialize<T>(body));
+    }
+    return documents;
+  }
+
+  template <class T>
+  void Save(std::string_view kind, std::string_view key, const T& document) {
+    Write("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
+          {kind, key, AsText(MessagePackSerializer::Serialize(document))});
+  }
+  void Remove(std::string_view kind, std::string_view key) {
+    Write("DELETE FROM documents WHERE kind = ? AND key = ?", {kind, key});
+  }
+
+  // The next number of a sequence that never repeats, also across restarts.
+  int64_t NextId(std::string_view sequence, int64_t first = 1);
+
+  // Raised before each commit, for those who save what has changed only then.
+  Event<> OnBeforeCommit;
+  void Commit();
+
+ private:
+  // Returns the first column of each row.
+  std::vector<Bytes> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+  void Write(const char* sql, std::initializer_list<std::string_view> parameters);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database{nullptr, nullptr};
+};
+
+}  // namespace server

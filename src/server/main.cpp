@@ -1,0 +1,51 @@
+#include <sys/stat.h>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "common/async/MessageLooper.h"
+#include "common/core/Logger.h"
+#include "server/core/LocalServer.h"
+
+using namespace server;
+
+namespace {
+
+// Must come before the first thread, which inherits the mask.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+void Serve(const Options& options, const sigset_t& stopSignals) {
+  umask(S_IRWXG | S_IRWXO);  // the data folder holds keys
+  Logger::Instance().Start();
+  Logger::Instance().AddWriter(LogTarget::Console, New<ConsoleLogWriter>());
+
+  const LocalServer server(options);
+  const std::jthread stopper([&] {
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    MessageLooper::Instance().Exit();
+  });
+  MessageLooper::Instance().Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const Options options = Options::Parse(argc, argv);
+  if (options.Help)
+    std::cout << Options::Usage();
+  else
+    Serve(options, BlockStopSignals());
+  return 0;
+} catch (const std::exception& failure) {
+  std::cerr << "twinpath-server: " << failure.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/economy/DropResult.h"
+#include "models/play/CurrencyType.h"
+#include "models/player/Player.h"
+
+// Giving to a player and taking from them. Whatever takes throws a `Refusal`, and changes nothing, when they lack it.
+namespace server::Bag {
+
+void Charge(Player& player, CurrencyType currency, int32_t price);
+void TakeProps(Player& player, const std::string& propsName, int32_t count);
+
+void GiveAward(Player& player, const std::string& awardName);
+void GiveDrop(Player& player, const DropResult& drop);
+// Props that use themselves give their buffs instead.
+void GiveProps(Player& player, const std::string& propsName, int32_t count);
+// These last for good, unless `seconds` is given.
+void GiveDisguise(Player& player, const std::string& name, int32_t seconds = 0);
+void GiveHeadFrame(Player& player, const std::string& name, int32_t seconds = 0);
+
+}  // namespace server::Bag

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "models/progression/Mission.h"
+#include "server/core/Feature.h"
+
+namespace serialisation {
+struct ReportAddMissionProgressReqMsg;
+}
+
+namespace server {
+
+// A mission's `EntityType` names the rule that advances it: "FightMission", "WinFightMission", "PassLevelMission", or
+// "ClientMission" for the steps that only the client can watch.
+class Missions : public Feature<Missions> {
+ public:
+  void Start();
+
+  // One step for each open mission of that rule for which the deed counts.
+  static void Advance(
+      Player& player, std::string_view rule,
+      FunctionRef<bool(const MissionDefine&)> counts = [](const MissionDefine&) { return true; });
+  // Gives the player a record of every mission that they have none of yet.
+  static void AddMissing(Player& player);
+
+ private:
+  void ReportAddProgress(Player& player, const ReportAddMissionProgressReqMsg& request);
+};
+
+}  // namespace server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+
+#include "common/core/Singleton.h"
+#include "models/player/Player.h"
+#include "models/player/PlayerInfo.h"
+#include "server/core/SyncPublisher.h"
+
+namespace server {
+
+// The records of all players. A change to one is pushed to its owner, and saved before the next message leaves.
+class Players : public Singleton<Players> {
+ public:
+  // Raised for a new record, before its owner gets it.
+  Event<Player&> OnCreated;
+  // Lets each feature add what it knows of a player, such as being in a room or a fight.
+  Event<PlayerInfo&> OnDescribe;
+
+  Players();
+
+  // Empty for an unknown user. A robot's record is made up, the same each time, and never saved.
+  Shared<Player> Find(int32_t userId);
+  Shared<Player> Create(int32_t userId, const std::string& nickName);
+  // The public profile, with presence.
+  Shared<PlayerInfo> InfoOf(const Player& player);
+  // Everyone who has ever played here; no robots.
+  std::vector<Shared<Player>> People();
+
+ private:
+  void Keep(const Shared<Player>& player);
+  void SaveChanged();
+
+  std::map<int32_t, Shared<Player>> m_players;
+  std::vector<Shared<SyncPublisher>> m_publishers;
+  std::set<int32_t> m_changed;
+};
+
+}  // namespace server

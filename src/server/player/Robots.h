@@ -1,0 +1,19 @@
+#pragma once
+
+#include "models/player/Player.h"
+
+// The made-up players who fill matches and lists. The higher a robot's user id, the higher its standing.
+namespace server::Robots {
+
+constexpr int32_t FirstUserId = 1;
+constexpr int32_t LastUserId = 9999;
+
+constexpr bool IsRobot(int32_t userId) { return userId >= FirstUserId && userId <= LastUserId; }
+
+// Always the same for one id. Take robots from `Players::Find`, which keeps them.
+Shared<Player> Make(int32_t userId);
+
+// Different robots, of about that player's standing and with names of their own.
+std::vector<Shared<Player>> PickPeers(const Player& player, int32_t count);
+
+}  // namespace server::Robots

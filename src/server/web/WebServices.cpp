@@ -1,0 +1,82 @@
+#include "server/web/WebServices.h"
+
+#include "common/core/Format.h"
+#include "common/records/Json.h"
+#include "common/util/Files.h"
+#include "models/account/ClientConfig.h"
+#include "network/web/server/WebServer.h"
+#include "server/core/Options.h"
+#include "server/core/Session.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view BundlePath = "/bundles";
+
+// Only the form that resumes a download: "bytes=START-".
+std::optional<int64_t> RangeStart(std::string_view header) {
+  constexpr std::string_view unit = "bytes=";
+  if (!header.starts_with(unit) || !header.ends_with('-')) return std::nullopt;
+  const auto start = ParseInt64(header.substr(unit.size(), header.size() - unit.size() - 1));
+  return start >= 0 ? start : std::nullopt;
+}
+
+void ServeBundle(HttpContext& context) {
+  const std::string path = context.RequestPath.substr(BundlePath.size());
+  const std::filesystem::path file = (BuildFolder() / "content/remote").string() + path;
+  const bool safe = path.find("..") == path.npos && path.find('\0') == path.npos && is_regular_file(file);
+  const auto contents = safe ? ReadFile(file) : std::nullopt;
+  if (!contents) return context.Refuse(404, "Not Found");
+
+  const auto start = RangeStart(context.RequestHeaders.Get("Range"));
+  if (start >= std::ssize(*contents)) return context.Refuse(416, "Range Not Satisfiable");
+  if (start) {
+    context.SetResponseStatusCode(206, "Partial Content");
+    context.ResponseHeaders.Set("Content-Range",
+                                Format("bytes {0}-{1}/{2}", *start, contents->size() - 1, contents->size()));
+  }
+  WebServices::Respond(context, "application/octet-stream",
+                       std::string_view(*contents).substr(static_cast<size_t>(start.value_or(0))));
+}
+
+}  // namespace
+
+void WebServices::Start(std::string baseUrl, std::vector<std::string> gatewayUrls, Shared<IConfigLoader> tables) {
+  m_baseUrl = std::move(baseUrl);
+  m_gatewayUrls = std::move(gatewayUrls);
+  m_tables = std::move(tables);
+
+  WebServer& web = WebServer::Instance();
+  web.RegisterHttpHandler("/config", [this](HttpContext& context) { ServeConfig(context); });
+  web.RegisterHttpHandler(Format("{0}/*", BundlePath), ServeBundle);
+  // Nobody operates a local server, so reports are taken and not kept.
+  web.RegisterHttpHandler("/report", [](HttpContext& context) { Respond(context, "application/json", "{}"); });
+}
+
+std::string WebServices::ConfigUrlTemplate() const {
+  return m_baseUrl + "/config?platform={0}&channel={1}&system={2}&version={3}";
+}
+
+Ref<Session> WebServices::Authorise(HttpContext& context) {
+  const Ref<Session> session = Sessions::Instance().FindByToken(context.RequestHeaders.Get("Token"));
+  if (!session) context.Refuse(401, "Unauthorized");
+  return session;
+}
+
+void WebServices::Respond(HttpContext& context, std::string_view contentType, std::string_view body) {
+  context.ResponseHeaders.Set("Content-Type", contentType);
+  context.ResponseHeaders.Set("Content-Length", ToText(body.size()));
+  context.WriteResponseBytes(AsBytes(body));
+}
+
+// The table is read anew each time, so that editing it opens and closes the game while the server runs.
+void WebServices::ServeConfig(HttpContext& context) const {
+  auto config = ParseJson<ClientConfig>(m_tables->Load("Server/ClientConfig.json").value());
+  if (config.AgentUrls.IsAbsent()) config.AgentUrls = m_gatewayUrls;
+  if (config.ResourceUrl.empty()) config.ResourceUrl = m_baseUrl + std::string(BundlePath);
+  config.ReportOperationUrl = m_baseUrl + "/report";
+  config.ReplayDataUrl = m_baseUrl + std::string(ReplayPath) + "?id={0}";
+  Respond(context, "application/json", ToJsonText(config));
+}
+
+}  // namespace server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+
+#include "support/common/Folders.h"
+
+namespace support {
+
+// A real twinpath-server on a fresh data folder. Its deployment is installed in this process while it lives, and an
+// error in its log fails the test.
+class ServerProcess {
+ public:
+  // Table names, and JSON merge patches for them: {{"Misc.json", R"({"PVECostPower": 0})"}}.
+  explicit ServerProcess(const std::map<std::string, std::string>& overrides = {}, int seed = 1);
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  ~ServerProcess();
+
+  // "Server/ClientConfig.json" takes effect at once, any other table at the next start.
+  void Override(const std::string& table, const std::string& patch);
+  // Ends it without warning.
+  void Kill();
+  // On the same data and ports.
+  void Start();
+
+  std::filesystem::path DataFolder() const { return m_folder.Path() / "data"; }
+  std::filesystem::path DeploymentFile() const { return DataFolder() / "deployment.json"; }
+  // For the scheme "tcp", "kcp", "wss" or "https".
+  std::string Url(const std::string& scheme) const;
+  std::string Log() const;
+  std::string LastSmsCode() const;
+
+  // For a test that provokes them.
+  bool ErrorsExpected = false;
+
+ private:
+  int End(int signal);
+
+  TemporaryFolder m_folder;
+  int m_seed;
+  pid_t m_process = 0;
+};
+
+}  // namespace support
