@@ -16,7 +16,8 @@ class IReplayRecorder {
 // Turns the swaps, destructions and births on one side's board into replay records.
 class LineGridCellsStatusRecorder : public Object {
  public:
-  LineGridCellsStatusRecorder(Ref<IReplayRecorder> replayRecorder, int32_t side) : Union(side), m_replayRecorder(std::move(replayRecorder)) {}
+  LineGridCellsStatusRecorder(Ref<IReplayRecorder> replayRecorder, int32_t side)
+      : Union(side), m_replayRecorder(std::move(replayRecorder)) {}
 
   int32_t Union;
 

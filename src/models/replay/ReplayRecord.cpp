@@ -11,7 +11,9 @@ RECORD(ConnectCellRecord, OperatorId, Union, Path, StartCellId, EndCellId, Combo
 RECORD(GridCellPosChangedRecord, Union, ExchangeInfo, ExchangesInfo);
 RECORD(GridCellDestroyedRecord, LineGridId, DestroyedCellId);
 RECORD(GridCellReBornRecord, LineGridId, LineCell);
-RECORD(ReplayRecord, Sequence, RecordType, Mode, GameType, LineGrid, PVPFightContexts, PVEFightContexts, ConnectLineCellRecord, FireSkillRecord, FireSkillZhaDanRecord, GridCellPosChangedInfo, GridCellDestroyedInfo, GridCellReBornInfo, LastStandModeFightContexts, Union, LineGridFileDefineName);
+RECORD(ReplayRecord, Sequence, RecordType, Mode, GameType, LineGrid, PVPFightContexts, PVEFightContexts,
+       ConnectLineCellRecord, FireSkillRecord, FireSkillZhaDanRecord, GridCellPosChangedInfo, GridCellDestroyedInfo,
+       GridCellReBornInfo, LastStandModeFightContexts, Union, LineGridFileDefineName);
 RECORD(FightRecord, Data);
 
 }  // namespace models

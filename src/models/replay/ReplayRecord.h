@@ -10,22 +10,47 @@ class LastStandModeFightContext;
 class PVEFightContext;
 class PVPFightContext;
 
-enum class ReplayRecordType : int32_t { PlayerEnterGame, InitChessboard, FightStart, CellDestroyed, CellReborn, ConnectLineCell, FireSkill, FireSkillZhaDan, GridCellPosChanged, BattleOver };
+enum class ReplayRecordType : int32_t {
+  PlayerEnterGame,
+  InitChessboard,
+  FightStart,
+  CellDestroyed,
+  CellReborn,
+  ConnectLineCell,
+  FireSkill,
+  FireSkillZhaDan,
+  GridCellPosChanged,
+  BattleOver
+};
 
 enum class ReplayPlayerStatus : int32_t { Stoped, Playing, Paused };
 
 struct ConnectCellRecord {
-  int32_t OperatorId{}; int32_t Union{}; List<LinePoint> Path; int64_t StartCellId{}; int64_t EndCellId{}; int32_t Combo{}; int32_t MaxCombo{};
+  int32_t OperatorId{};
+  int32_t Union{};
+  List<LinePoint> Path;
+  int64_t StartCellId{};
+  int64_t EndCellId{};
+  int32_t Combo{};
+  int32_t MaxCombo{};
 };
 
 // The batch when it holds anything, and otherwise the single exchange.
 struct GridCellPosChangedRecord {
-  int32_t Union{}; LineCellPositionExchangeInfo ExchangeInfo; List<LineCellPositionExchangeInfo> ExchangesInfo;
+  int32_t Union{};
+  LineCellPositionExchangeInfo ExchangeInfo;
+  List<LineCellPositionExchangeInfo> ExchangesInfo;
 };
 
-struct GridCellDestroyedRecord { int64_t LineGridId{}; int64_t DestroyedCellId{}; };
+struct GridCellDestroyedRecord {
+  int64_t LineGridId{};
+  int64_t DestroyedCellId{};
+};
 
-struct GridCellReBornRecord { int64_t LineGridId{}; Shared<models::LineCell> LineCell; };
+struct GridCellReBornRecord {
+  int64_t LineGridId{};
+  Shared<models::LineCell> LineCell;
+};
 
 // One event of a recorded fight. Its type says which of the other members matter.
 struct ReplayRecord {
@@ -52,6 +77,8 @@ struct ReplayRecord {
   GridCellReBornRecord GridCellReBornInfo;
 };
 
-struct FightRecord { List<ReplayRecord> Data; };
+struct FightRecord {
+  List<ReplayRecord> Data;
+};
 
 }  // namespace models

@@ -7,7 +7,8 @@ namespace network {
 Shared<INetClientService> NetClientServiceFactory::Create(std::string_view scheme) {
   Shared<INetClientService> service;
   AttributeHelper::Foreach<NetSchemeAttribute>([&](const NetSchemeAttribute& marker, const MarkedClass& type) {
-    if (std::count(marker.Schemes.begin(), marker.Schemes.end(), ToLower(scheme))) service = type.Make().As<INetClientService>();
+    if (std::count(marker.Schemes.begin(), marker.Schemes.end(), ToLower(scheme)))
+      service = type.Make().As<INetClientService>();
     return !service;
   });
   return service;

@@ -9,7 +9,9 @@ namespace network {
 
 NetClientService::NetClientService(Shared<INetClient> client) : m_client(std::move(client)) {}
 
-NetClientService::~NetClientService() { TryAndLog([this] { Disconnect(); }); }
+NetClientService::~NetClientService() {
+  TryAndLog([this] { Disconnect(); });
+}
 
 void NetClientService::Connect(const std::string& url) {
   if (!m_listener) ListenToClient();

@@ -43,7 +43,8 @@ void NetClientServiceManager::SetMaxPackageOverload(int32_t packagesPerSecond) {
   if (std::exchange(m_flowControl.MaxValue, packagesPerSecond) != packagesPerSecond) m_flowControl.Reset();
 }
 
-void NetClientServiceManager::Register(const RecordTable& type, const Object& owner, std::function<void(const NetPackage&)> handler) {
+void NetClientServiceManager::Register(const RecordTable& type, const Object& owner,
+                                       std::function<void(const NetPackage&)> handler) {
   if (!type.MessageId) {
     Logger::LogError("The message class {0} has not NetMessage attribute.", type.Name);
   } else if (HasHandler(type)) {

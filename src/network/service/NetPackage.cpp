@@ -73,7 +73,8 @@ void NetPackage::ReadMessage(const RecordTable& type, void* message) const {
 }
 
 void NetPackage::Encode(const RecordTable& messageType, ByteSpan messageBytes) {
-  if (messageBytes.size() > MaxBufferSize - HeaderSize) throw std::length_error("The message is too large for a frame.");
+  if (messageBytes.size() > MaxBufferSize - HeaderSize)
+    throw std::length_error("The message is too large for a frame.");
   m_messageType = &messageType;
   m_id = NetMessageManager::Instance().GetIdByType(messageType);
   m_frame = ByteArrayPool::Instance().RentSegment(HeaderSize + messageBytes.size());

@@ -50,7 +50,8 @@ void ExpectPlayableLayout(const LineGridConfig& layout) {
 
 TEST_F(Content, CellKindsAreNamedByNumberAndEveryFaceHasItsPictures) {
   for (const auto& kind : All<LineCellDefine>()) {
-    EXPECT_EQ(kind->Name, kind->PieceType == PieceType::Empty ? EmptyCellDefineName : std::to_string(static_cast<int>(kind->PieceType)));
+    EXPECT_EQ(kind->Name, kind->PieceType == PieceType::Empty ? EmptyCellDefineName
+                                                              : std::to_string(static_cast<int>(kind->PieceType)));
     for (const auto& state : kind->States) ExpectDefine<LineCardDefine>(state.CardDefineName);
     ExpectDefines<LineCellDefine>({kind->RebornDefineName, kind->SpawnDefineName, kind->DestroyAfterClear});
     ExpectDefines<PropsSkillDefine>(kind->DropSkills);
@@ -82,7 +83,8 @@ TEST_F(Content, BoardsHaveRulesAndLayoutsThatCanBeDealt) {
     EXPECT_FALSE(board->FileNames.empty());
     if (!board->GameModes.empty()) ExpectSprite("SpriteAtlas/Boards", board->PreviewImage);
     for (const auto& scheme : board->Schemes) EXPECT_TRUE(RoomSchemeManager::Instance().GetSchemeByName(scheme));
-    for (const auto& file : board->FileNames) ExpectPlayableLayout(*ConfigManager::Instance().Create<LineGridConfig>(file));
+    for (const auto& file : board->FileNames)
+      ExpectPlayableLayout(*ConfigManager::Instance().Create<LineGridConfig>(file));
   }
   const auto& ranges = LineGridRangeManager::Instance().Ranges();
   ExpectAscending(ranges, &LineGridRange::Score);
@@ -119,7 +121,8 @@ TEST_F(Content, LevelsNameWhatExists) {
     for (const auto& story : {level->StartStoryLineName, level->MiddleStoryLineName, level->EndStoryLineName}) {
       EXPECT_TRUE(story.empty() || StorylineManager::Instance().GetStorylineByName(story)) << story;
     }
-    for (const auto& spawner : level->SpawnerNames) EXPECT_TRUE(PveLineCellSpawnerManager::Instance().CreateCellSpawner(spawner));
+    for (const auto& spawner : level->SpawnerNames)
+      EXPECT_TRUE(PveLineCellSpawnerManager::Instance().CreateCellSpawner(spawner));
 
     const auto targets = PveLevelPassTargetManager::Instance().GetPassTargets(*level);
     EXPECT_EQ(targets.size(), level->Targets.size());
@@ -154,8 +157,10 @@ TEST_F(Content, ChaptersStoriesAndHelpHaveTheirPictures) {
     }
   }
   auto& tables = ConfigManager::Instance();
-  for (const auto& guide : *tables.Get<List<LineCellFieldGuide>>("LineCellFieldGuides.json")) ExpectSprite(guide.SpriteAtlas, guide.Icon);
-  for (const auto& tutorial : *tables.Get<List<PVETutorial>>("PVETutorials.json")) ExpectSprite(tutorial.SpriteAtlas, tutorial.Icon);
+  for (const auto& guide : *tables.Get<List<LineCellFieldGuide>>("LineCellFieldGuides.json"))
+    ExpectSprite(guide.SpriteAtlas, guide.Icon);
+  for (const auto& tutorial : *tables.Get<List<PVETutorial>>("PVETutorials.json"))
+    ExpectSprite(tutorial.SpriteAtlas, tutorial.Icon);
 }
 
 }  // namespace

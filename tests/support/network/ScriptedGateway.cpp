@@ -27,7 +27,8 @@ class ScriptedService : public INetClientService {
 
   bool Send(const RecordTable& type, const void* message) override {
     if (!m_connected) return false;
-    sent.push_back(NetPackage::FromMessageBytes(type.MessageId.value(), NetMessageSerializer::Serialize(type, message).Span()));
+    sent.push_back(
+        NetPackage::FromMessageBytes(type.MessageId.value(), NetMessageSerializer::Serialize(type, message).Span()));
     return true;
   }
 

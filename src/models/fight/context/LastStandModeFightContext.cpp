@@ -5,6 +5,8 @@
 namespace models {
 
 ENUM_NAMES(LastStandAttackMode, Undefined, Random, Hunt, Bully, Counter);
-RECORD(LastStandModeFightContext, Inherits(PVPFightContext), Gap, Unsynced(HuntEnabled), Unsynced(Out), Unsynced(AttackMode), Unsynced(AttackTargetsUnion), Unsynced(DefeatedUnionsId), ATKAddition, RandomTargetUnion, HuntTargetUnion, BullyTargetUnion);
+RECORD(LastStandModeFightContext, Inherits(PVPFightContext), Gap, Unsynced(HuntEnabled), Unsynced(Out),
+       Unsynced(AttackMode), Unsynced(AttackTargetsUnion), Unsynced(DefeatedUnionsId), ATKAddition, RandomTargetUnion,
+       HuntTargetUnion, BullyTargetUnion);
 
 }  // namespace models

@@ -6,7 +6,10 @@
 
 namespace models {
 
-RECORD(PVPFightContext, SyncId, UserId, Union, MaxComboCount, ComboCount, PropsSkillsStatus, SilenceDurationMs, Gap, Gap, Gap, Unsynced(Score), Gap, CompletedBattle, BattleEnded, Gap, Unsynced(SubfieldIndex), ComboDeadlineTimestamp, UsingPropsTimes, OperateDeadlineTimestamp, IsAFK, Unsynced(PassiveNamesInUsing), Gap, Unsynced(PlayerInfo));
+RECORD(PVPFightContext, SyncId, UserId, Union, MaxComboCount, ComboCount, PropsSkillsStatus, SilenceDurationMs, Gap,
+       Gap, Gap, Unsynced(Score), Gap, CompletedBattle, BattleEnded, Gap, Unsynced(SubfieldIndex),
+       ComboDeadlineTimestamp, UsingPropsTimes, OperateDeadlineTimestamp, IsAFK, Unsynced(PassiveNamesInUsing), Gap,
+       Unsynced(PlayerInfo));
 
 void PVPFightContext::Describe(Rules<PVPFightContext>& rules) {
   rules.For(&PVPFightContext::ComboCount).After([](PVPFightContext& context) { context.RaiseComboCountChanged(); });

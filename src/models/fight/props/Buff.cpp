@@ -21,8 +21,6 @@ Shared<BuffDefine> Buff::Define() const { return DefineManager::Instance().GetDe
 
 bool Buff::IsExpired() const { return ExpiredTimestamp() < ServerTimestamp::Instance().Now(); }
 
-int64_t Buff::RemainingTime() const {
-  return Expiry::SecondsUntil(ExpiredTimestamp());
-}
+int64_t Buff::RemainingTime() const { return Expiry::SecondsUntil(ExpiredTimestamp()); }
 
 }  // namespace models

@@ -5,8 +5,12 @@
 
 namespace models {
 
-RECORD(LastStandSimpleFightResult, UserId, DefeatCount, MaxComboCount, Ranking, Union, Score, IsWin, EraseCount, ValidCellsMaxCount);
-RECORD(LastStandModeFightResult, FightId, UserId, RankScore, EraseScore, FightScore, MaxCombo, EraseCellCount, Ranking, IsWin, Gap, DefeatedUnionsId, DroppedBoxDefineName, PlayerInfo, SurviveScore, ScoreOverall, LastStandScoreLevels, LastStandHonorLevels, SimpleFightResults, SpentTime, DroppedPoint, PlayerInfos, AttackerCellsCount, AppliedDivisionProtection, DivisionFallDown, Score, ModifyScoreReason);
+RECORD(LastStandSimpleFightResult, UserId, DefeatCount, MaxComboCount, Ranking, Union, Score, IsWin, EraseCount,
+       ValidCellsMaxCount);
+RECORD(LastStandModeFightResult, FightId, UserId, RankScore, EraseScore, FightScore, MaxCombo, EraseCellCount, Ranking,
+       IsWin, Gap, DefeatedUnionsId, DroppedBoxDefineName, PlayerInfo, SurviveScore, ScoreOverall, LastStandScoreLevels,
+       LastStandHonorLevels, SimpleFightResults, SpentTime, DroppedPoint, PlayerInfos, AttackerCellsCount,
+       AppliedDivisionProtection, DivisionFallDown, Score, ModifyScoreReason);
 
 void LastStandModeFightResult::Foreach(Visitor visit) const {
   for (const auto& line : SimpleFightResults) {

@@ -32,7 +32,7 @@ struct LastStandModeFightResult : IRankModeFightResult, IForechPlayerFightResult
   TimeSpan SpentTime;  // how long the player lasted
   int32_t DroppedPoint{};
   Dictionary<int32_t, Shared<models::PlayerInfo>> PlayerInfos;  // by user id
-  Dictionary<int32_t, int32_t> AttackerCellsCount;  // the cells that each attacker sent, by user id
+  Dictionary<int32_t, int32_t> AttackerCellsCount;              // the cells that each attacker sent, by user id
 
   // Skips the lines that have no profile.
   void Foreach(Visitor visit) const override;

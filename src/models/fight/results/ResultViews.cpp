@@ -1,8 +1,8 @@
 #include "models/fight/results/ResultViews.h"
 
-
 namespace models {
 
-ENUM_NAMES(ModifyFightResultScoreReason, None, SysProtectDivision, AdProtectDivision, PropsProtectDivision, PropsProtectScore);
+ENUM_NAMES(ModifyFightResultScoreReason, None, SysProtectDivision, AdProtectDivision, PropsProtectDivision,
+           PropsProtectScore);
 
 }  // namespace models

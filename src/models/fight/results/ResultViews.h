@@ -9,7 +9,13 @@ struct PlayerInfo;
 
 // What the settlements of different modes have in common, as the result screens read them.
 
-enum class ModifyFightResultScoreReason : int32_t { None, SysProtectDivision, AdProtectDivision, PropsProtectDivision, PropsProtectScore };
+enum class ModifyFightResultScoreReason : int32_t {
+  None,
+  SysProtectDivision,
+  AdProtectDivision,
+  PropsProtectDivision,
+  PropsProtectScore
+};
 
 // The bonuses that a player may ask for after a fight.
 namespace FightResultPropsNameConsts {
