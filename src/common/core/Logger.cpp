@@ -3,10 +3,16 @@
 #include <cstdio>
 
 #include "common/core/DateTime.h"
+#include "common/core/LogOrigin.h"
+#include "common/core/ScopeExit.h"
 
 namespace common {
 
 ENUM_NAMES(LogType, Info, Error, Warning);
+
+static thread_local int exceptionsBeingLogged = 0;
+
+bool IsLoggingException() { return exceptionsBeingLogged > 0; }
 
 void ConsoleLogWriter::Write(LogType type, const std::string& line) {
   FILE* stream = type == LogType::Info ? stdout : stderr;
@@ -33,6 +39,8 @@ void Logger::RemoveWriter(LogTarget target) {
 }
 
 void Logger::LogException(const std::exception& failure) {
+  ++exceptionsBeingLogged;
+  const ScopeExit done([] { --exceptionsBeingLogged; });
   LogError("{0} - {1}", TypeName(typeid(failure)), failure.what());
   TryAndLog([&] { std::rethrow_if_nested(failure); });
 }

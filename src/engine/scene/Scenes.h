@@ -24,12 +24,13 @@ class Scenes {
     return found ? found : KeptRoot().GetComponentInChildren<T>();
   }
 
+  // Destroys every node at once, also the kept ones: for the exit.
+  static void UnloadAll();
+
  private:
-  friend class Application;
   friend class Frame;
 
   static void LoadRequested();
-  static void UnloadAll();
 };
 
 }  // namespace engine

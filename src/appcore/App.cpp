@@ -1,0 +1,111 @@
+#include "appcore/App.h"
+
+#include "appcore/Managers.h"
+#include "appcore/live/AgentManager.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/platform/PlatformManager.h"
+#include "appcore/resources/AsyncResourcePool.h"
+#include "appcore/resources/ConfigLoader.h"
+#include "appcore/resources/ResourcePool.h"
+#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/shell/InternalServerTimestamp.h"
+#include "appcore/shell/InternalTimerFactory.h"
+#include "appcore/web/ResumableDownloader.h"
+#include "appcore/web/WebClientManager.h"
+#include "common/core/LogOrigin.h"
+#include "common/core/Logger.h"
+#include "common/pools/ByteArrayPool.h"
+#include "common/pools/ObjectPool.h"
+#include "models/Tables.h"
+#include "network/service/NetMessageManager.h"
+
+namespace appcore {
+namespace {
+
+// Any thread may log, and it holds the log's lock meanwhile.
+void ReportLoggedError(LogType type, const std::string& line) {
+  if (type != LogType::Error) return;
+  const auto reason = IsLoggingException() ? LiveOperationReason::LogException : LiveOperationReason::LogError;
+  MessageLooper::Instance().Post([reason, line] { LiveController::Instance().ReportOperation(reason, {line}); });
+}
+
+auto WarnAndReport(LiveOperationReason reason) {
+  return [reason](const std::string& text) {
+    Logger::LogWarning(text);
+    LiveController::Instance().ReportOperation(reason, {text});
+  };
+}
+
+}  // namespace
+
+void App::Start() {
+  if (std::exchange(m_started, true)) return;
+  Logger::Instance().Start();
+  Logger::Instance().AddWriter(LogTarget::Console, New<ConsoleLogWriter>());
+  m_hooks.Add(Logger::Instance().OnWriteLog, this, ReportLoggedError);
+
+  ServerTimestamp::Install(&InternalServerTimestamp::Instance());
+  TimerFactory::Install(&InternalTimerFactory::Instance());
+  FileDownloaderFactory::Instance() = New<ResumableDownloaderFactory>();
+
+  NetClientServiceManager& connection = NetClientServiceManager::Instance();
+  NetMessageManager::Instance().Start();
+  connection.Start();
+  LiveController::Instance().Start();
+  PlatformManager::Instance().Start();
+  AgentManager::Instance().Start();
+
+  m_hooks.Add(MessageLooper::Instance().OnRunTimeout, this,
+              WarnAndReport(LiveOperationReason::MessageLooperRunTimeout));
+  m_hooks.Add(connection.OnHandlePackageTimeout, this, WarnAndReport(LiveOperationReason::NetMessageHandleTimeout));
+  m_hooks.Add(connection.OnPackageOverload, this, WarnAndReport(LiveOperationReason::NetMessageOverload));
+}
+
+void App::DeferredStart() {
+  if (std::exchange(m_deferredStarted, true)) return;
+  Tables::Start(New<ConfigLoader>("Config"));
+  for (const ManagerEntry& manager : Managers()) {
+    manager.Start();
+    ++m_startedManagers;
+  }
+}
+
+void App::Update() {
+  if (!m_started) return;
+  MessageLooper::Instance().RunOnce();
+  OnUpdate(*this);
+}
+
+void App::Exit() {
+  if (std::exchange(m_deferredStarted, false)) StopManagers();
+  if (std::exchange(m_started, false)) StopServices();
+}
+
+void App::StopManagers() {
+  TryAndLog([&] { OnBeforeExit(*this); });
+  while (m_startedManagers > 0) TryAndLog([&] { Managers()[--m_startedManagers].Stop(); });
+  Tables::Stop();
+}
+
+void App::StopServices() {
+  m_hooks.Clear();
+  AgentManager::Instance().Stop();
+  PlatformManager::Instance().Stop();
+  LiveController::Instance().Stop();
+  NetClientServiceManager::Instance().Stop();
+  NetMessageManager::Instance().Stop();
+
+  SceneObjectPool::Clear();
+  AsyncResourcePool::Clear();
+  ResourcePool::Clear();
+  ResourceLoader::Instance().Stop();
+  WebClientManager::Flush();
+  MessageLooper::Instance().Clear();
+
+  ObjectPool::Instance().DumpLeaks();
+  ByteArrayPool::Instance().DumpLeaks();
+  Logger::Instance().RemoveWriter(LogTarget::Console);
+  OnAfterExit(*this);
+}
+
+}  // namespace appcore

@@ -1,0 +1,67 @@
+#include "appcore/Managers.h"
+
+#include "appcore/account/AuthController.h"
+#include "appcore/account/PlayerController.h"
+#include "appcore/account/PlayerManager.h"
+#include "appcore/account/ShareManager.h"
+#include "appcore/managers/economy/BoxManager.h"
+#include "appcore/managers/economy/PayController.h"
+#include "appcore/managers/economy/PropsCardManager.h"
+#include "appcore/managers/economy/PropsManager.h"
+#include "appcore/managers/economy/ShopManager.h"
+#include "appcore/managers/economy/VipManager.h"
+#include "appcore/managers/play/ContestManager.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "appcore/managers/play/LineGridRaceManager.h"
+#include "appcore/managers/play/RankManagers.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/progression/AchievementManager.h"
+#include "appcore/managers/progression/MissionManager.h"
+#include "appcore/managers/progression/SignedinManager.h"
+#include "appcore/resources/EntityComponent.h"
+#include "appcore/shell/NetPinger.h"
+#include "appcore/sync/ClientSyncManager.h"
+
+namespace appcore {
+namespace {
+
+template <class T>
+constexpr ManagerEntry Entry{[] { T::Instance().Start(); }, [] { T::Instance().Stop(); }};
+
+// Each may use those above it.
+// clang-format off
+constexpr ManagerEntry Table[] = {
+    {EntityComponentTypes::Start, EntityComponentTypes::Stop},
+    Entry<ClientSyncManager>,
+    Entry<PlayerManager>,
+    Entry<RoomManager>,
+    Entry<AuthController>,
+    Entry<PlayerController>,
+    Entry<PayController>,
+    Entry<FightMatchManager>,
+    Entry<ShopManager>,
+    Entry<ScoreRankManager>,
+    Entry<DivisionRankManager>,
+    Entry<PassRankManager>,
+    Entry<StarRankManager>,
+    Entry<ShareManager>,
+    Entry<NetPinger>,
+    Entry<SignedinManager>,
+    Entry<MissionManager>,
+    Entry<AchievementManager>,
+    Entry<PropsManager>,
+    Entry<PropsCardManager>,
+    Entry<LineGridRaceManager>,
+    Entry<BoxManager>,
+    Entry<ContestManager>,
+    Entry<VipManager>,
+    Entry<DivisionSeasonManager>,
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ManagerEntry> Managers() { return Table; }
+
+}  // namespace appcore

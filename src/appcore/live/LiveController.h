@@ -1,0 +1,64 @@
+#pragma once
+
+#include "appcore/live/LiveConfiguration.h"
+#include "appcore/live/LiveOperationReason.h"
+#include "common/core/Singleton.h"
+#include "common/timers/Timer.h"
+#include "models/account/AccountEnums.h"
+#include "network/web/IFileDownloader.h"
+
+namespace appcore {
+
+// The client's one way to the live-operations service: the HTTP service, apart from the gateways, that says whether
+// the game is open, where it is and what is switched on, and that takes operation reports.
+class LiveController : public Singleton<LiveController> {
+ public:
+  // Milliseconds.
+  static constexpr int64_t RequestInterval = 3000;
+  static constexpr int64_t QuitInterval = 500;
+  static constexpr const char* KeyGameNoticeId = "GameNoticeId";
+
+  LiveConfig Config;
+  // The package's until the first answer, then the latest answer.
+  models::ClientConfig ClientConfig;
+  // The protocol has no number for Linux.
+  ClientOperatingSystem OperatingSystem = ClientOperatingSystem::Undefined;
+
+  Event<LiveController&> OnRequest, OnRequestSuccess, OnRequestFail;
+  Event<LiveController&, int32_t> OnDownloadUpgradePackageProgress;  // percent
+  Event<LiveController&> OnDownloadUpgradePackageFail;
+  Event<LiveController&, const std::string&> OnInstallApk;  // the package's path
+
+  void Start();
+  void Stop();
+
+  // Fetches the client configuration, and does so again and again until the service says that the game is running.
+  void Request();
+
+  // Whether the service knows a newer package for this system.
+  bool CheckUpgrade() const;
+  void StartUpgrade();
+  std::string GetUpgradePackagePath() const;
+
+  // Whether the notice is new to the player, or always to be shown.
+  bool CheckShowGameNotice() const;
+  void EnsureShowGameNotice() const;
+
+  // Takes up to four remarks. It never fails and logs nothing, so that reporting an error cannot cause another.
+  void ReportOperation(LiveOperationReason reason, std::vector<std::string> remarks = {}) const;
+
+ private:
+  void Receive(bool ok, const std::string& text);
+  void Fail();
+  void RequestLater();
+  void DownloadUpgradePackage();
+  void DownloadSuccess();
+  void QuitSoon();
+
+  Timer m_requestTimer{TimerType::System, "LiveController.RequestTimer"};
+  Timer m_quitTimer{TimerType::System, "LiveController.QuitTimer"};
+  Shared<IFileDownloader> m_upgradePackageDownloader;
+  Subscriptions m_requests;  // owns the answers that are under way
+};
+
+}  // namespace appcore

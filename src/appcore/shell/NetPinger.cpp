@@ -1,0 +1,46 @@
+#include "appcore/shell/NetPinger.h"
+
+#include "appcore/account/AuthController.h"
+#include "common/util/UnixTimestamp.h"
+#include "serialisation/account/ServiceMessages.h"
+
+namespace appcore {
+
+void NetPinger::Start() {
+  Follow(AuthController::Instance().OnLogin, &NetPinger::AuthLogin);
+  Follow(NetClientServiceManager::Instance().OnDisconnected, &NetPinger::StopTimers);
+  Handle<PingRspMsg>([this](const PingRspMsg& answer) {
+    const int64_t now = UnixTimestamp::NowInMilliseconds();
+    Measured(now - std::clamp<int64_t>(answer.Timestamp, 0, now));
+  });
+}
+
+void NetPinger::Stop() {
+  Manager::Stop();
+  StopTimers();
+}
+
+void NetPinger::AuthLogin(int32_t errorCode) {
+  if (errorCode != EC::Success) return;
+  m_pingTimer.Every(PingInterval, this, &NetPinger::Ping);
+  Ping();
+}
+
+void NetPinger::StopTimers() {
+  m_pingTimer.Stop();
+  m_pingTimeoutTimer.Stop();
+}
+
+void NetPinger::Ping() {
+  if (SendRequest(PingReqMsg{UnixTimestamp::NowInMilliseconds()}) != EC::Success) return;
+  // A running time-out is left alone: it is as long as the interval, so each ping would put it off for ever.
+  if (!m_pingTimeoutTimer) m_pingTimeoutTimer.After(PingInterval, this, [this] { Measured(PingInterval); });
+}
+
+void NetPinger::Measured(int64_t time) {
+  Time = time;
+  m_pingTimeoutTimer.Stop();
+  OnTimeChanged(*this);
+}
+
+}  // namespace appcore

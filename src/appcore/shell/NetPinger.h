@@ -1,0 +1,30 @@
+#pragma once
+
+#include "appcore/managers/Manager.h"
+#include "common/timers/Timer.h"
+
+namespace appcore {
+
+// Measures the delay of the connection while the player is signed in.
+class NetPinger : public Manager<NetPinger> {
+ public:
+  static constexpr int64_t PingInterval = 3000;
+
+  // The latest round trip in milliseconds; `PingInterval` after a ping that got no answer in that time.
+  int64_t Time = 0;
+  Notice<> OnTimeChanged;
+
+  void Start();
+  void Stop();
+
+ private:
+  void AuthLogin(int32_t errorCode);
+  void StopTimers();
+  void Ping();
+  void Measured(int64_t time);
+
+  Timer m_pingTimer{TimerType::System, "NetPinger.PingTimer"};
+  Timer m_pingTimeoutTimer{TimerType::System, "NetPinger.PingTimeoutTimer"};
+};
+
+}  // namespace appcore

@@ -1,0 +1,59 @@
+#include "client/platform/Platform.h"
+
+#include "appcore/account/AuthController.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/economy/PayController.h"
+#include "appcore/managers/economy/ShopManager.h"
+#include "appcore/shell/AppUniqueId.h"
+#include "client/platform/android/AndroidNative.h"
+#include "common/records/Describe.h"
+#include "engine/app/Application.h"
+#include "models/account/IllegalWordManager.h"
+
+namespace client {
+
+JSON_RECORD(PlatformEntry, TypeName, IsThirdLogin, EnabledThirdGuest, LoginView, BindableThirdAccountTypes);
+
+Platform::Platform(int32_t id, const Json& entry) : m_id(id), m_entry(FromJson<PlatformEntry>(entry)) {}
+
+models::AccountType Platform::AccountType() const { return AuthController::Instance().AccountType; }
+
+std::string Platform::AccountName() const { return AuthController::Instance().Account; }
+
+void Platform::Init() {
+  AndroidNative::Call("setPlatformId", {m_id});
+  AndroidNative::Call("setAppUniqueId", {AppUniqueId::Value()});
+  m_hooks.Add(LiveController::Instance().OnRequestSuccess, this, [](const LiveController& live) {
+    AndroidNative::Call("setReportOperationUrl", {live.ClientConfig.ReportOperationUrl});
+  });
+  m_hooks.Add(AuthController::Instance().OnLogin, this, [this](int32_t errorCode) { OnLogin(*this, errorCode); });
+  m_hooks.Add(PayController::Instance().OnAddPayOrder, this, &Platform::DoAddPayOrder);
+  m_hooks.Add(PayController::Instance().OnConfirmPayOrder, this, &Platform::DoConfirmPayOrder);
+  m_hooks.Add(ShopManager::Instance().OnNotifyBuyMoneyGoods, this, [this] { m_payWatchdog.Clear(); });
+}
+
+void Platform::Uninit() { m_hooks.Clear(); }
+
+void Platform::Logout() { AuthController::Instance().Logout(); }
+
+void Platform::Quit() { Application::Quit(); }
+
+void Platform::FilterText(const std::string& text, FilterCompletion completed) {
+  const IllegalWordManager& words = IllegalWordManager::Instance();
+  completed(words.Contains(text), words.Replace(text, '*'));
+}
+
+void Platform::DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string&,
+                             PayChannel payChannel) {
+  OnAddPayOrder(*this, errorCode, defineName, payChannel);
+  if (errorCode != EC::Success) return;
+  m_payWatchdog.Clear();
+  MessageLooper::Instance().DelayPost(PayCancelTimeout, &m_payWatchdog, [this] { NotifyPayCancel(); });
+}
+
+void Platform::EndPayment(const Event<IPlatform&>& outcome) {
+  m_payWatchdog.Clear();
+  outcome(*this);
+}
+
+}  // namespace client

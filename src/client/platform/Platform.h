@@ -1,0 +1,71 @@
+#pragma once
+
+#include "appcore/platform/PlatformManager.h"
+#include "common/records/Record.h"
+
+namespace client {
+
+// What every entry of the platform table says.
+struct PlatformEntry {
+  std::string TypeName;
+  bool IsThirdLogin{};
+  bool EnabledThirdGuest{};
+  std::string LoginView;
+  List<AccountType> BindableThirdAccountTypes;
+};
+
+// What all channels share: the account's answers, the pay events with their watchdog, the text filter, signing out and
+// quitting. A channel adds signing in, the real-name check, ordering and binding.
+class Platform : public IPlatform {
+ public:
+  // An accepted order without a result for this many milliseconds counts as cancelled.
+  static constexpr int64_t PayCancelTimeout = 120'000;
+
+  Platform(int32_t id, const Json& entry);
+
+  int32_t Id() const final { return m_id; }
+  std::string ChannelId() const override { return {}; }
+  bool IsThirdLogin() const final { return m_entry.IsThirdLogin; }
+  bool EnabledThirdGuest() const final { return m_entry.EnabledThirdGuest; }
+  bool IsThirdGuest() const final { return CheckIsThirdGuest(AccountType()); }
+  const std::string& LoginView() const final { return m_entry.LoginView; }
+  models::AccountType AccountType() const final;
+  const std::vector<models::AccountType>& BindableThirdAccountTypes() const final {
+    return m_entry.BindableThirdAccountTypes;
+  }
+  std::string AccountName() const override;
+
+  void Init() override;
+  void Uninit() override;
+
+  void Logout() override;
+  void ReportOperation(PlatformReportOperationReason) override {}
+  void Quit() override;
+  void FilterText(const std::string& text, FilterCompletion completed) override;
+
+ protected:
+  bool CheckIsThirdGuest(models::AccountType type) const {
+    return EnabledThirdGuest() && type == models::AccountType::Default;
+  }
+
+  // A channel that pays calls this first, and then hands an accepted order's raw result to its payment service.
+  virtual void DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
+                             PayChannel payChannel);
+  virtual void DoConfirmPayOrder(int32_t errorCode, PayChannel payChannel) {
+    OnConfirmPayOrder(*this, errorCode, payChannel);
+  }
+
+  void NotifyPaySuccess() { EndPayment(OnPaySuccess); }
+  void NotifyPayFail() { EndPayment(OnPayFail); }
+  void NotifyPayCancel() { EndPayment(OnPayCancel); }
+
+ private:
+  void EndPayment(const Event<IPlatform&>& outcome);
+
+  int32_t m_id;
+  PlatformEntry m_entry;
+  Subscriptions m_hooks;
+  Subscriptions m_payWatchdog;
+};
+
+}  // namespace client
