@@ -1,0 +1,141 @@
+// Our table-driven codec beside msgpack-cxx with equivalent structs. Neither side compresses.
+
+#include <benchmark/benchmark.h>
+
+#define MSGPACK_USE_BOOST
+#include <msgpack.hpp>
+
+#include "models/board/LineGrid.h"
+#include "serialisation/account/ClientSyncMessages.h"
+#include "serialisation/codec/MessagePackSerializer.h"
+#include "serialisation/fight/BoardMessages.h"
+#include "serialisation/fight/RestoreMessages.h"
+
+namespace serialisation {
+namespace {
+
+namespace peer {
+
+struct SyncUpdate {
+  int64_t SyncId;
+  std::string PropertyName;
+  msgpack::type::variant Value;
+  int32_t Index;
+  MSGPACK_DEFINE(SyncId, PropertyName, Value, Index);
+};
+
+struct Point {
+  int32_t Row, Col;
+  MSGPACK_DEFINE(Row, Col);
+};
+
+struct LinkNotice {
+  int32_t OperatorId, Union;
+  std::vector<Point> Path;
+  int64_t StartCellId, EndCellId;
+  MSGPACK_DEFINE(OperatorId, Union, Path, StartCellId, EndCellId);
+};
+
+struct Cell {
+  int64_t SyncId;
+  int32_t UserId;
+  std::string DefineName, CardDefineName;
+  int32_t MaxHP, HP, State;
+  Point Position;
+  int32_t ConnectMethod;
+  MSGPACK_DEFINE(SyncId, UserId, DefineName, CardDefineName, MaxHP, HP, State, Position, ConnectMethod);
+};
+
+struct Board {
+  int64_t SyncId;
+  int32_t UserId, RowCount, ColCount;
+  std::tuple<int32_t, int32_t, std::vector<int64_t>> Layout;
+  std::unordered_map<int64_t, std::shared_ptr<Cell>> Cells;
+  int32_t MaxCount, DestroyedCount;
+  MSGPACK_DEFINE(SyncId, UserId, RowCount, ColCount, Layout, Cells, MaxCount, DestroyedCount);
+};
+
+// The keys after the boards hold a few bytes, and are left out.
+struct Snapshot {
+  int32_t StateId;
+  int64_t RemainingTime;
+  std::string LineGridName;
+  std::map<int32_t, Board> Boards;
+  MSGPACK_DEFINE(StateId, RemainingTime, LineGridName, Boards);
+};
+
+using Restore = std::tuple<Snapshot>;
+
+}  // namespace peer
+
+ClientSyncUpdateMsg SyncUpdate() { return {120'345, "State", 66, -1}; }
+
+NotifyConnectLineCellMsg LinkNotice() { return {10'000, 1, {{1, 2}, {0, 2}, {0, 9}, {3, 9}}, 120'345, 120'399}; }
+
+PVPRestoreSyncDataMsg SixBoards() {
+  constexpr int32_t rows = 12, columns = 20;
+  const auto data = New<PVPRestoreFightSyncData>();
+  data->LineGridName = "Board";
+  int64_t id = 100'000;
+  for (int32_t team = 0; team < 6; ++team) {
+    LineGrid& board = *(data->LineGrids[team] = New<LineGrid>());
+    board.GridLayout = {rows, columns};
+    for (int32_t position = 0; position < rows * columns; ++position) {
+      LineCell& cell = *board.Cells.Add(++id, New<LineCell>());
+      cell.SyncId.Set(id);
+      cell.DefineName.Set("1");
+      cell.CardDefineName.Set("Card_" + std::to_string(position % 24));
+      cell.LinePoint.Set({position / columns, position % columns});
+      board.GridLayout(position / columns, position % columns) = id;
+    }
+  }
+  return {data};
+}
+
+template <class Peer>
+Peer Unpack(const Bytes& bytes) {
+  return msgpack::unpack(AsText(bytes).data(), bytes.size())->as<Peer>();
+}
+
+template <class Message>
+void Write(benchmark::State& state, Message (*make)()) {
+  const Message message = make();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(MessagePackSerializer::Serialize(TypeOf<Message>, &message, Uncompressed));
+}
+
+template <class Message>
+void Read(benchmark::State& state, Message (*make)()) {
+  const Bytes bytes = MessagePackSerializer::Serialize(make(), Uncompressed);
+  for (auto _ : state) benchmark::DoNotOptimize(MessagePackSerializer::Deserialize<Message>(bytes, Uncompressed));
+}
+
+template <class Message, class Peer>
+void PeerWrite(benchmark::State& state, Message (*make)(), Peer) {
+  const Peer message = Unpack<Peer>(MessagePackSerializer::Serialize(make(), Uncompressed));
+  msgpack::sbuffer buffer;
+  for (auto _ : state) {
+    buffer.clear();
+    msgpack::pack(buffer, message);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+}
+
+template <class Message, class Peer>
+void PeerRead(benchmark::State& state, Message (*make)(), Peer) {
+  const Bytes bytes = MessagePackSerializer::Serialize(make(), Uncompressed);
+  for (auto _ : state) benchmark::DoNotOptimize(Unpack<Peer>(bytes));
+}
+
+#define COMPARE(make, Peer)                         \
+  BENCHMARK_CAPTURE(Write, make, make);             \
+  BENCHMARK_CAPTURE(PeerWrite, make, make, Peer{}); \
+  BENCHMARK_CAPTURE(Read, make, make);              \
+  BENCHMARK_CAPTURE(PeerRead, make, make, Peer{})
+
+COMPARE(SyncUpdate, peer::SyncUpdate);
+COMPARE(LinkNotice, peer::LinkNotice);
+COMPARE(SixBoards, peer::Restore);
+
+}  // namespace
+}  // namespace serialisation

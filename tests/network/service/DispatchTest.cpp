@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "common/async/MessageLooper.h"
+#include "common/core/Clock.h"
+#include "common/records/RecordTable.h"
+#include "network/service/NetMessageManager.h"
+#include "serialisation/account/ServiceMessages.h"
+#include "support/common/LogCapture.h"
+#include "support/network/ScriptedGateway.h"
+#include "support/serialisation/Wire.h"
+
+namespace network {
+namespace {
+
+using testing::ElementsAre;
+
+struct DispatchTest : testing::Test, Object {
+  support::LogCapture Log;
+  support::ScriptedGateway Server;
+  NetClientServiceManager& Manager = NetClientServiceManager::Instance();
+  std::vector<std::string> Heard;
+
+  void SetUp() override { Clock::Freeze(); }
+  void TearDown() override { Clock::Freeze(false); }
+  void Hear(const std::string& text) { Heard.push_back(text); }
+};
+
+TEST_F(DispatchTest, AFrameIsItsHeaderAndBodyEncryptedBlockByBlock) {
+  NetPackage::SetKey(support::FromHex("000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F"));
+  const auto frame = [](bool encrypt, size_t bodySize) {
+    Bytes bytes;
+    NetPackage::ToBytes(TableOf<PingReqMsg>(), Bytes(bodySize, 0x91), 7, encrypt, [&](ByteSpan lent) {
+      bytes.assign(lent.begin(), lent.end());
+      return true;
+    });
+    return bytes;
+  };
+  EXPECT_EQ(support::ToHex(frame(false, 1)), "A1 04 07 00 00 00 01 00 00 00 91");
+  EXPECT_EQ(support::ToHex(frame(true, 1)), "6E A3 1A 99 29 D8 19 ED D5 F2 81 D8 6A 3B 22 2E");
+  EXPECT_EQ(frame(true, 6).size(), 16u);
+  EXPECT_EQ(NetPackage::FromBytes(frame(true, 7), true)->MessageBytes().size(), 7u);
+  EXPECT_EQ(frame(true, NetPackage::MaxBufferSize - 10).size(), NetPackage::MaxBufferSize);
+  EXPECT_THAT(Log.Errors(), ElementsAre());
+
+  EXPECT_THAT(frame(true, NetPackage::MaxBufferSize - 9), ElementsAre());
+  for (const char* bad : {"", "A1 04 00 00 00 00 02 00 00 00 91", "A1 04 00 00 00 00 FF FF FF FF"}) {
+    EXPECT_FALSE(NetPackage::FromBytes(support::FromHex(bad), false)) << bad;
+  }
+  EXPECT_EQ(Log.Errors().size(), 4u);
+  EXPECT_EQ(NetPackage::FromBytes(support::FromHex("FF FF 00 00 00 00 00 00 00 00"), false)->MessageType(), nullptr);
+}
+
+TEST_F(DispatchTest, ATypeHasOneHandlerWhichMayReplaceItself) {
+  Manager.RegisterHandler<PingRspMsg>(this, [this](const PingRspMsg& ping) {
+    Manager.UnregisterHandler<PingRspMsg>();
+    Manager.RegisterHandler<PingRspMsg>(this, [this] { Hear("successor"); });
+    Hear(ToText(ping.Timestamp));
+  });
+  Manager.RegisterHandler<PingRspMsg>(this, [this] { Hear("refused"); });
+  for (const int64_t stamp : {1, 2}) Server.Deliver(PingRspMsg{stamp});
+  EndLife();
+  Server.Deliver(PingRspMsg{3});
+  EXPECT_THAT(Heard, ElementsAre("1", "successor"));
+  EXPECT_THAT(Log.Errors(), ElementsAre("The message class PingRspMsg was registered already."));
+}
+
+TEST_F(DispatchTest, ReportsASlowHandlerEvenWhenItFailsAndEveryThousandthPackageOfASecond) {
+  Manager.OnHandlePackageTimeout.Add(this, &DispatchTest::Hear);
+  Manager.OnPackageOverload.Add(this, &DispatchTest::Hear);
+  Manager.RegisterHandler<PingRspMsg>(this, [](const PingRspMsg& ping) {
+    Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(ping.Timestamp)));
+    if (ping.Timestamp == 3000) throw std::runtime_error("late and wrong");
+  });
+  Server.Deliver(PingRspMsg{2999});
+  EXPECT_THROW(Server.Deliver(PingRspMsg{3000}), std::runtime_error);
+  for (int count = 0; count < 1999; ++count) Server.Deliver(PingRspMsg{0});
+  EXPECT_THAT(Heard, ElementsAre("NetClientServiceManager handle message is timeout: PingRspMsg - 3000ms",
+                                 "NetClientServiceManager message is overload: 1000/s"));
+}
+
+TEST_F(DispatchTest, AnUnknownSchemeFailsLikeAnyAttemptAfterConnectHasReturned) {
+  Server.Drop();
+  Manager.OnConnectFail.Add(this, [this] { Hear("failed"); });
+  Manager.OnDisconnected.Add(this, [this] { Hear("disconnected"); });
+  Manager.Connect("udp://127.0.0.1:9");
+  EXPECT_THAT(Heard, ElementsAre());
+  MessageLooper::Instance().RunOnce();
+  EXPECT_THAT(Heard, ElementsAre("failed", "disconnected"));
+  EXPECT_FALSE(Manager.Send(PingReqMsg{}));
+  EXPECT_THROW(Manager.Connect("no url"), FormatError);
+}
+
+}  // namespace
+}  // namespace network
