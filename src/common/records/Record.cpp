@@ -3,12 +3,23 @@
 #include "common/records/RecordTable.h"
 
 namespace common {
+namespace {
+
+// Records are made in runs of one class, such as the cells of a board, so the last answer is worth keeping.
+const RecordTable* FindTableQuickly(const std::type_info& type) {
+  thread_local const std::type_info* lastType = nullptr;
+  thread_local const RecordTable* lastTable = nullptr;
+  if (std::exchange(lastType, &type) != &type) lastTable = FindTable(type);
+  return lastTable;
+}
+
+}  // namespace
 
 const MemberRules* ObservedBase::FindRules() const {
   // The record's class changes while it is being constructed.
   if (const std::type_info* type = &typeid(*m_owner); type != m_owner->m_tableType) {
     m_owner->m_tableType = type;
-    m_owner->m_table = FindTable(*type);
+    m_owner->m_table = FindTableQuickly(*type);
   }
   if (!m_owner->m_table) return nullptr;
   const ptrdiff_t offset = reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(m_owner);

@@ -9,7 +9,8 @@ namespace models {
 ENUM_NAMES(HeadFrameType, Consume, Rank, Achievement, Activity, Other);
 DEFINE(HeadFrameDefine, Order, Icon, Type, VipLevel, IsVipFamilyOwner, LikeCount, ObtainingDescription);
 DEFINE(HeadDisguiseDefine, Order, Icon, Type, VipLevel, IsVipFamilyOwner, LikeCount, ObtainingDescription);
-RECORD(HeadDecoration, Inherits(OwnedCosmetic), ExpiredTimestamp, UnlockTimestamp, ConfirmedUnlock, Local, UnlockTime);
+JSON_RECORD(HeadDecoration, Inherits(OwnedCosmetic), ExpiredTimestamp, UnlockTimestamp, ConfirmedUnlock, Local,
+            UnlockTime);
 RECORD(HeadFrame, Inherits(HeadDecoration));
 RECORD(HeadDisguise, Inherits(HeadDecoration));
 

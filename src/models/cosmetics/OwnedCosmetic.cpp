@@ -6,8 +6,8 @@
 namespace models {
 
 // The keys that all kinds begin with; each gives `ExpiredTimestamp` its own place.
-RECORD(OwnedCosmetic, SyncId, UserId, DefineName, Computed(IsTimeliness), Computed(IsExpired), Computed(RemainingTime),
-       Local, ExpiredTime);
+JSON_RECORD(OwnedCosmetic, SyncId, UserId, DefineName, Computed(IsTimeliness), Computed(IsExpired),
+            Computed(RemainingTime), Local, ExpiredTime);
 
 void OwnedCosmetic::Describe(Rules<OwnedCosmetic>& rules) {
   rules.For(&OwnedCosmetic::UserId).Announces({"DbHashCode"});

@@ -24,15 +24,18 @@ void StoreInt32(void* value, int32_t number) { std::memcpy(value, &number, sizeo
 void WriteRecord(MessagePackWriter& writer, const RecordTable& table, const void* record) {
   writer.WriteArrayHeader(table.KeyCount);
   for (const Member& member : table.Keys()) {
-    // Most members are integers, and spare the call.
-    if (!member.ValueType)
+    const Type* type = member.ValueType;
+    const void* value = member.In(record);
+    // Most members are integers or texts, and are spared the general road.
+    if (!type) {
       writer.WriteNil();
-    else if (member.ValueType->Kind == TypeKind::Int32)
-      writer.WriteInteger(At<int32_t>(member.In(record)));
-    else if (member.ValueType->Kind == TypeKind::Int64)
-      writer.WriteInteger(At<int64_t>(member.In(record)));
-    else
-      Serialize(writer, *member.ValueType, member.In(record));
+    } else if (type->Kind == TypeKind::Int32 || type->Kind == TypeKind::Int64) {
+      writer.WriteInteger(type->Kind == TypeKind::Int32 ? At<int32_t>(value) : At<int64_t>(value));
+    } else if (type->Kind == TypeKind::String && !At<std::string>(value).empty()) {
+      writer.WriteString(At<std::string>(value));
+    } else {
+      Serialize(writer, *type, value);
+    }
   }
 }
 
@@ -45,9 +48,10 @@ void WriteCollection(MessagePackWriter& writer, const Type& type, const void* co
   }
   const size_t count = type.Count(collection);
   type.Kind == TypeKind::Map ? writer.WriteMapHeader(count) : writer.WriteArrayHeader(count);
+  const RecordTable* table = type.Element->Table ? &type.Element->Table() : nullptr;
   type.Foreach(collection, [&](const void* key, const void* item) {
     if (key) Serialize(writer, *type.Key, key);
-    Serialize(writer, *type.Element, item);
+    table ? WriteRecord(writer, *table, item) : Serialize(writer, *type.Element, item);
   });
 }
 
@@ -67,7 +71,9 @@ void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* recor
   for (const Member& member : table.Keys()) {
     const bool given = left > 0;
     left -= given;
-    if (member.ValueType) {
+    if (given && !member.SetObserved && member.ValueType == &TypeOf<int32_t>) {
+      At<int32_t>(member.In(record)) = reader.ReadInteger<int32_t>();  // the commonest member
+    } else if (member.ValueType) {
       const Type& type = *member.ValueType;
       member.Write(record, [&](void* value) { given ? Deserialize(reader, type, value) : Zero(type, value); });
     } else if (given) {

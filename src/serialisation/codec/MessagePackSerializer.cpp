@@ -15,10 +15,17 @@ namespace {
   std::throw_with_nested(SerializationError(Format("Failed to {0} {1} value.", verb, TypeName(*named.Info))));
 }
 
+// Every call asks this, mostly of a type that it has just asked about.
+void RequireResolved(const Type& type) {
+  thread_local const Type* lastResolved = nullptr;
+  if (&type != lastResolved && !CompositeResolver::Resolves(type)) ThrowNotRegistered(type);
+  lastResolved = &type;
+}
+
 }  // namespace
 
 ByteSpan MessagePackSerializer::Serialize(const Type& type, const void* value, SerializerOptions options) try {
-  if (!CompositeResolver::Resolves(type)) ThrowNotRegistered(type);
+  RequireResolved(type);
   thread_local MessagePackWriter plain, compressed;
   plain.Clear();
   Formatter::Serialize(plain, type, value);
@@ -33,7 +40,7 @@ ByteSpan MessagePackSerializer::Serialize(const Type& type, const void* value, S
 }
 
 void MessagePackSerializer::Deserialize(const Type& type, void* value, ByteSpan bytes, SerializerOptions options) try {
-  if (!CompositeResolver::Resolves(type)) ThrowNotRegistered(type);
+  RequireResolved(type);
   Bytes plain;
   if (options.Compression != MessagePackCompression::None && Lz4Block::IsCompressed(bytes)) {
     plain = Lz4Block::Decompress(bytes);
