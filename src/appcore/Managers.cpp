@@ -4,6 +4,8 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/account/ShareManager.h"
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/replay/FightReplayController.h"
 #include "appcore/managers/economy/BoxManager.h"
 #include "appcore/managers/economy/PayController.h"
 #include "appcore/managers/economy/PropsCardManager.h"
@@ -39,8 +41,10 @@ constexpr ManagerEntry Table[] = {
     Entry<AuthController>,
     Entry<PlayerController>,
     Entry<PayController>,
+    Entry<FightManager>,
     Entry<FightMatchManager>,
     Entry<ShopManager>,
+    Entry<FightReplayController>,
     Entry<ScoreRankManager>,
     Entry<DivisionRankManager>,
     Entry<PassRankManager>,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appcore/fight/FightManager.h"
 #include "appcore/resources/EntityComponent.h"
 #include "common/config/Entity.h"
 
@@ -14,6 +15,7 @@ class CustomEntity : public Entity<TEntity, TDefine> {
  public:
   Ref<Node> Holder() const { return m_holder; }
   Ref<Node> Body() const { return m_body; }
+  static const Shared<BaseFightController>& FightController() { return FightManager::Instance().Controller(); }
 
   void DoInit(Shared<TDefine> define, int64_t id, NodeRef parent = {}) {
     Base::DoInit(define, id);

@@ -37,6 +37,8 @@ struct HttpRequest {
   NameValueCollection Headers{};
   // Seconds for the whole exchange; for a streamed body, the longest silence.
   int32_t Timeout = DefaultTimeout;
+  // A redirect would carry the headers on, so a request with a secret among them follows none.
+  bool FollowRedirects = true;
 
   // Both run on the transfer thread, and fail the exchange by throwing. OnHeaders comes once, for the answer that
   // is left after redirects. Setting OnBody streams the body to it, in pieces of at most 8192 bytes.

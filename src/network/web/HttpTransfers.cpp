@@ -77,7 +77,7 @@ class Transfer {
     const std::string text = ReplaceAll(m_request.Url, " ", "%20");
     const UrlParts url = ParseUrl(text);
     Set(CURLOPT_URL, text.c_str());
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_FOLLOWLOCATION, m_request.FollowRedirects ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, MaxRedirects);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, url.Scheme == "https" ? "https" : "http,https");
     // A proxy from the environment cannot reach this machine's loopback.

@@ -1,0 +1,34 @@
+#include "appcore/fight/modes/PVEFightController.h"
+
+namespace appcore {
+
+void PVEFightController::DoStart() {
+  Handle(&PVEFightController::HandleRestoreSyncDataMsg);
+  Handle(&PVEFightController::HandleNotifyStalemateChongLieMsg);
+  Relay(OnUseBombRsp, &PVEUseBombRspMsg::ErrorCode, &PVEUseBombRspMsg::TargetCellId,
+        &PVEUseBombRspMsg::DestroyedCellsId);
+  Relay(OnNotifyGetScoreBomb, &NotifyGetScoreBombMsg::GetAtPosition);
+  Relay(OnPVEBuyRebornRsp, &PVEBuyRebornRspMsg::ErrorCode);
+  Relay(OnPVEBuyPropsRsp, &PVEBuyPropsRspMsg::ErrorCode);
+}
+
+void PVEFightController::DoStateChangedMsg(int32_t oldStateId, const NotifyStateChangedMsg& message) {
+  if (message.StateId == PVEFightStateId::OvertimeState) SetRemainingTime(0);
+  if (oldStateId == PVEFightStateId::ReadyBattleState) RecheckMyLineGrid();
+}
+
+void PVEFightController::DoDetectedMyGridIsStalemate() {
+  if (m_systemAutoChongLie) OnNotifyNoAnyCellCanConnect(*this);
+}
+
+void PVEFightController::HandleRestoreSyncDataMsg(const PVERestoreSyncDataMsg& message) {
+  m_battleDurationLimit = message.Data->BattleDurationLimit;
+  DoRestoreSyncData(*message.Data);
+}
+
+void PVEFightController::HandleNotifyStalemateChongLieMsg(const NotifyStalemateChongLieMsg& message) {
+  m_systemAutoChongLie = true;
+  if (IsMyUnion(message.Union)) RecheckMyLineGrid();
+}
+
+}  // namespace appcore
