@@ -6,14 +6,19 @@ Flickable {
 
     property string widget: "ScrollView"
     property bool horizontal: false
+    property rect extent  // of the children
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     clip: true
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
-    contentWidth: horizontal ? contentItem.childrenRect.x + contentItem.childrenRect.width : width
-    contentHeight: horizontal ? height : contentItem.childrenRect.y + contentItem.childrenRect.height
+    contentWidth: horizontal ? extent.right : width
+    contentHeight: horizontal ? height : extent.bottom
     boundsBehavior: Flickable.DragOverBounds
+    Component.onCompleted: {
+        extent = contentItem.childrenRect  // the first reading announces a change, which a binding would take for a loop
+        extent = Qt.binding(() => contentItem.childrenRect)
+    }
 
     Rectangle {
         readonly property real share: view.horizontal ? view.visibleArea.widthRatio : view.visibleArea.heightRatio

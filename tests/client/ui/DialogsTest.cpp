@@ -1,7 +1,11 @@
+#include "appcore/live/LiveController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UIInputDialogView.h"
 #include "client/ui/dialogs/UITextDialogView.h"
+#include "client/ui/dialogs/UIVideoDialogView.h"
 #include "client/ui/views/UIEffectSceneView.h"
+#include "common/core/ScopeExit.h"
+#include "engine/video/VideoPlayer.h"
 #include "models/general/EC.h"
 #include "support/client/ViewTest.h"
 
@@ -83,6 +87,25 @@ TEST_F(DialogsTest, ARequestWaitsOnlyWhenItWasSentAndEveryFailureIsToasted) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SendMsgFail), EC::ToString(EC::CoinNotEnough)));
   EXPECT_TRUE(driver.Shows("You need more Coins", "UIConfirmDialogView"));
+}
+
+TEST_F(DialogsTest, DiamondsAreOfferedOnlyWhileTheShopSellsThem) {
+  auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
+  for (const bool sold : {false, true}) {
+    switches["ShopDiamondTog"] = sold;
+    HintUtility::ShowHintAtErrorCode(EC::DiamondNotEnough);
+    EXPECT_EQ(UIViewManager::ViewIsShow(ConfirmDialogView::VIEW_NAME), sold);
+  }
+  switches.clear();
+}
+
+TEST_F(DialogsTest, AVideoComesFromTheLiveAddressAndSaysWhenItCannot) {
+  const ScopeExit restore([] { LiveController::Instance().ClientConfig.VideoUrl.clear(); });
+  LiveController::Instance().ClientConfig.VideoUrl = "file://" + profile.Path().string();
+  UIVideoDialogView::ShowVideoDialog("How to link", "/missing.mp4");
+  EXPECT_EQ(driver.Get<VideoPlayer>("m_VP").Url, "file://" + profile.Path().string() + "/missing.mp4");
+  driver.WaitFor("UIVideoDialogView/m_failure");
+  Photograph("UIVideoDialogView");
 }
 
 TEST_F(DialogsTest, ThreeToastsStackAndTheOthersWaitTheirTurn) {

@@ -22,6 +22,7 @@ ViewTest::ViewTest() {
 }
 
 ViewTest::~ViewTest() {
+  EndLife();  // what a test subscribed may name its locals, and closing the scene raises events
   SceneObjectPool::Clear();
   ResourcePool::Clear();
   MessageLooper::Instance().Clear();

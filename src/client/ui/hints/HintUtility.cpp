@@ -1,5 +1,6 @@
 #include "client/ui/hints/HintUtility.h"
 
+#include "appcore/live/SwitchHelper.h"
 #include "client/ui/dialogs/ConfirmDialogView.h"
 #include "client/ui/text/Language.h"
 #include "client/ui/views/UIViewManager.h"
@@ -20,6 +21,8 @@ void OfferView(const std::string& question, const std::string& viewName, const s
 void CheckBuySomethingResultCode(int32_t errorCode) {
   if (errorCode == EC::PassCoinNotEnough) {
     OfferView(Language::PVECoinNotEnoughHint(), "UIChoosePVEMapView");
+  } else if (errorCode == EC::DiamondNotEnough && SwitchHelper::SwitchIsOn(SwitchNames::ShopDiamondTog)) {
+    OfferView(Language::BuyCurrencyHint(Language::Diamond()), "UIShopView", "togDiamond");
   } else if (errorCode == EC::CoinNotEnough) {
     OfferView(Language::BuyCurrencyHint(Language::PointCurrency()), "UIShopView", "togRecommend");
   }

@@ -1,5 +1,8 @@
 #include "client/ui/settings/CustomConfig.h"
 
+#include "appcore/account/PlayerController.h"
+#include "appcore/account/PlayerManager.h"
+#include "client/ui/hints/HintUtility.h"
 #include "engine/services/StoredSettings.h"
 
 namespace client {
@@ -35,6 +38,18 @@ const StoredSetting<bool> PingHint{.Key = "PingHint", .Default = 1, .AnyPositive
 const StoredSetting<int32_t> QualityLevel{"QUALITY_LEVEL", 2, Raise<OnQualityLevelChangedEvent>};
 const StoredSetting<bool> FullScreen{"full_screen", 0, Raise<OnFullScreenChangedEvent>};
 const StoredSetting<bool> AutoChooseTargetPlayer{"AUTO_CHOOSE_TARGET_PLAYER", 1};
+
+bool Geo() { return PlayerManager::MyPlayer() && PlayerManager::MyPlayer()->EnabledGeoLocation(); }
+
+int32_t ToggleGeo() {
+  static Subscriptions answer;
+  answer.Clear();
+  answer.Add(PlayerController::Instance().OnModifyEnabledGeoLocation, &answer, [](int32_t errorCode) {
+    OnGeoPrivilegeChangedEvent(Geo());
+    HintUtility::ShowHintAtErrorCode(errorCode);
+  });
+  return PlayerController::Instance().ModifyEnabledGeoLocation(!Geo());
+}
 
 }  // namespace CustomConfig
 }  // namespace client

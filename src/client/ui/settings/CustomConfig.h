@@ -26,6 +26,8 @@ inline Event<bool> OnEffectChanged;
 inline Event<bool> OnRealtimeShadowChangedEvent;
 inline Event<int32_t> OnQualityLevelChangedEvent;
 inline Event<bool> OnFullScreenChangedEvent;
+// The server has answered `ToggleGeo`; passes what holds now.
+inline Event<bool> OnGeoPrivilegeChangedEvent;
 
 extern const StoredSetting<int32_t> MusicVolume;
 extern const StoredSetting<int32_t> SoundVolume;
@@ -36,6 +38,11 @@ extern const StoredSetting<bool> PingHint;
 extern const StoredSetting<int32_t> QualityLevel;
 extern const StoredSetting<bool> FullScreen;
 extern const StoredSetting<bool> AutoChooseTargetPlayer;
+
+// Whether the player shares their location, which the server keeps. False while nobody is signed in.
+bool Geo();
+// Asks the server for the opposite, and returns the request's code.
+int32_t ToggleGeo();
 
 // Lets the next request to quit through without the question. It is not stored.
 inline bool QuietQuit = false;

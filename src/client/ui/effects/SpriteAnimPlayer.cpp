@@ -1,0 +1,25 @@
+#include "client/ui/effects/SpriteAnimPlayer.h"
+
+#include "engine/Ui.h"
+
+namespace client {
+
+COMPONENT(SpriteAnimPlayer, m_sprites, fps, loop, OnPlayEndEvent, Play, Stop);
+
+void SpriteAnimPlayer::Play() {
+  m_next = 0;
+  m_frames = 0;
+  m_playing = !m_sprites.empty();
+  if (m_playing) GetComponent<Image>()->SetSprite(m_sprites.front());
+}
+
+void SpriteAnimPlayer::OnUpdate() {
+  if (!m_playing || ++m_frames < fps) return;
+  m_frames = 0;
+  if (m_next < m_sprites.size()) return GetComponent<Image>()->SetSprite(m_sprites[m_next++]);
+  Stop();
+  OnPlayEndEvent();
+  if (loop) Play();
+}
+
+}  // namespace client

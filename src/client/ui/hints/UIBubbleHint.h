@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace client {
+
+// A speech bubble that follows a target, on its side towards the centre of the screen: the layout
+// `Views/Common/UIBubbleHint`, which a screen places last among its children, hidden.
+class UIBubbleHint : public Component {
+ public:
+  // The player has pressed somewhere, and that has hidden the bubble.
+  Event<> OnDismissed;
+
+  // The text may have markup. It stays until it is hidden, unless `autoCloseMs` is positive.
+  void ShowBubble(NodeRef target, const std::string& text, int autoCloseMs = -1, const std::string& atlasName = {},
+                  const std::string& spriteName = {});
+  void HideBubble() { SetActive(false); }
+  void RefreshPos();
+
+ private:
+  void OnLateUpdate() override;
+  void OnDisabled() override { CancelDelayedCalls(); }
+
+  Ref<Node> _PointTransform;
+  Ref<Node> _BubbleTransform;
+  Ref<Label> _guideText;
+  Ref<Image> _Icon;
+  bool _bHideOnClickAnywhere = true;
+
+  Ref<Node> m_target;
+  bool m_fresh = false;  // the press that asked for the bubble must not hide it
+};
+
+}  // namespace client

@@ -1,0 +1,48 @@
+#include "client/ui/text/I18NLanguage.h"
+
+#include "appcore/live/LiveController.h"
+#include "common/config/ConfigManager.h"
+#include "common/core/Logger.h"
+#include "common/records/Describe.h"
+#include "engine/Ui.h"
+
+namespace client {
+
+struct I18NLanguageOption {
+  std::string AssetPath;
+  std::vector<std::string> Languages;
+};
+
+JSON_RECORD(I18NLanguageOption, AssetPath, Languages);
+
+namespace {
+
+using Table = OrderedMap<int64_t, I18NLanguageOption>;
+
+Shared<Table> table;
+int32_t currentLanguage = 0;
+
+}  // namespace
+
+void I18NLanguage::Init() {
+  table = ConfigManager::Instance().TryGet<Table>(FileName);
+  currentLanguage = LiveController::Instance().Config.LanguageId;
+}
+
+std::string I18NLanguage::GetTextByKey(int64_t key) {
+  const I18NLanguageOption* text = table ? table->Find(key) : nullptr;
+  if (text && currentLanguage >= 0 && currentLanguage < std::ssize(text->Languages))
+    return text->Languages[currentLanguage];
+  Logger::LogError("{0} Missing Language!", key);
+  return ToText(key);
+}
+
+class I18NLabel : public Component {
+  void OnStarted() override { GetComponentInChildren<Label>(true)->SetText(I18NLanguage::GetTextByKey(_key)); }
+
+  int64_t _key = 0;
+};
+
+COMPONENT(I18NLabel, _key);
+
+}  // namespace client

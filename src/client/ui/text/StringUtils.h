@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Node.h"
+
+namespace client::StringUtils {
+
+// Markup for a text in a colour. The text itself is shown literally.
+std::string GetColorString(std::string_view text, Color color);
+// "Icon/Item/Panel/": the node's name, then those of its ancestors.
+std::string GetFullPathParent(NodeRef node);
+
+}  // namespace client::StringUtils

@@ -1,0 +1,27 @@
+#include "client/ui/views/UISuspendView.h"
+
+#include "client/ui/Views.h"
+#include "client/ui/widgets/Pointing.h"
+
+namespace client {
+
+COMPONENT(UISuspendView, _posOffset, _contentRectTransform);
+COMPONENT(UIPropsSuspendIntroduceView, _text);
+
+Vec2 UISuspendView::PivotFor(Vec2 point) const { return PivotFacing(point); }
+
+void UISuspendView::SetTargetPos(Vec2 point) {
+  _contentRectTransform->SetPivot(PivotFor(point));
+  _contentRectTransform->SetPosition(point + (GetNode().Position() - point).Normalized() * _posOffset);
+}
+
+void UIPropsSuspendIntroduceView::ShowText(Vec2 point, const std::string& text) {
+  const auto view = UIViewManager::ShowView<UIPropsSuspendIntroduceView>();
+  if (!view) return;
+  view->_text->SetText(text);
+  view->SetTargetPos(point);
+}
+
+void UIPropsSuspendIntroduceView::Hide() { UIViewManager::HidView(VIEW_NAME); }
+
+}  // namespace client

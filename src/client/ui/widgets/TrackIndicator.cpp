@@ -1,0 +1,19 @@
+#include "client/ui/widgets/TrackIndicator.h"
+
+#include "client/ui/widgets/Pointing.h"
+#include "engine/scene/Binding.h"
+
+namespace client {
+
+COMPONENT(TrackIndicator, _mainTransform, _mainTransformOffset, _bubbleTransform, _bubbleTransformOffset);
+
+void TrackIndicator::OnLateUpdate() {
+  if (!m_target) return;
+  const Vec2 target = m_target->Position();
+  _mainTransform->SetPivot(PivotFacing(target));
+  const Vec2 direction = (GetNode().Position() - target).Normalized();
+  _mainTransform->SetPosition(target + direction * _mainTransformOffset);
+  if (_bubbleTransform) _bubbleTransform->SetPosition(_mainTransform->Position() + direction * _bubbleTransformOffset);
+}
+
+}  // namespace client

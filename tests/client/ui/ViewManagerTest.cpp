@@ -1,0 +1,151 @@
+#include "client/ui/Views.h"
+#include "client/ui/views/UIForcePopViewManager.h"
+#include "support/client/ViewTest.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+// Notes the steps of its life.
+class ProbeView : public UIBaseView {
+ public:
+  static inline Event<> OnPing;
+  std::vector<std::string> Steps;
+
+ private:
+  void DoInit() override { Steps.push_back("init"); }
+  void DoOpenStart() override {
+    Steps.push_back("open");
+    WhileOpen(OnPing, this, [this] { Steps.push_back("ping"); });
+    PollWhileOpen(400, this, [this] { Steps.push_back("poll"); });
+  }
+  void DoParseOpenParams(const std::string& params) override { Steps.push_back(params); }
+  void OnChangedToTop() override { Steps.push_back("top"); }
+  void DoCloseComplete() override { Steps.push_back("closed"); }
+};
+
+COMPONENT(ProbeView);
+
+class ViewManagerTest : public support::ViewTest, public IBeforeOpenViewFilter {
+ protected:
+  ViewManagerTest() { UIViewManager::BeforeOpenViewFilterChain.AddFilter(this); }
+  bool CanOpen(const std::string& name) override { return name != refused; }
+
+  static std::vector<std::string> ViewsIn(UIFormType layer) {
+    std::vector<std::string> names;
+    for (const auto& view : UIViewManager::Layer(layer).Children()) names.push_back(view->Name());
+    return names;
+  }
+
+  const std::string help = "UITextDialogView";
+  const std::string input = "UIInputDialogView";
+  std::string refused;
+};
+
+TEST_F(ViewManagerTest, AViewLivesThroughItsStepsAndHearsNothingOnceItCloses) {
+  auto& view = *driver.Build(R"(Item { visible: false; Script { type: "ProbeView" } })").GetComponent<ProbeView>();
+  view.SetOpenParams("page");
+  view.Open();
+  ProbeView::OnPing();
+  driver.Advance(0.5);
+  view.Close();
+  ProbeView::OnPing();
+  driver.Advance(1);
+  view.Open();
+  EXPECT_THAT(view.Steps,
+              ElementsAre("init", "open", "poll", "page", "top", "ping", "poll", "closed", "open", "poll", "top"));
+}
+
+TEST_F(ViewManagerTest, ViewsStackInTheirLayersAndComeBackFromThePool) {
+  int opened = 0;
+  UIViewManager::OnViewOpenEvent.Add(this, [&] { ++opened; });
+  const UIBaseView* first = &Open(help);
+  Open("UIEffectSceneView");
+  Open(input);
+  Open(help);
+  EXPECT_EQ(opened, 3);
+  EXPECT_THAT(ViewsIn(UIFormType::PopUp), ElementsAre(help, input));
+  EXPECT_THAT(ViewsIn(UIFormType::Top), ElementsAre("UIEffectSceneView"));
+
+  bool done = false;
+  UIViewManager::HidAllViewEX({input}, {}, [&] { done = true; });
+  Settle();
+  EXPECT_TRUE(done);
+  EXPECT_THAT(ViewsIn(UIFormType::PopUp), ElementsAre(input));
+  EXPECT_FALSE(UIViewManager::GetView(help));
+  EXPECT_EQ(&Open(help), first);
+  EXPECT_EQ(first->GetNode().WorldRect(), (Rect{{-640, -360}, {640, 360}}));
+}
+
+TEST_F(ViewManagerTest, NoOrderOfOpeningAndClosingInMidTweenLeavesInputFrozen) {
+  for (const std::string& name : {help, std::string("UIDrawerHintView")}) {
+    for (const int frames : {0, 1, 3, 12}) {
+      for (int turns = 2; turns <= 3; ++turns) {
+        for (int turn = 0; turn < turns; ++turn) {
+          turn % 2 ? UIViewManager::HidView(name) : void(UIViewManager::ShowView(name));
+          driver.Step(frames);
+        }
+        Settle();
+        SCOPED_TRACE(Format("{0}, {1} frames, {2} turns", name, frames, turns));
+        EXPECT_FALSE(UIViewManager::IsFrozen());
+        EXPECT_EQ(static_cast<bool>(driver.Find(name)), turns == 3);
+      }
+    }
+  }
+}
+
+TEST_F(ViewManagerTest, InputIsFrozenDuringATweenUnlessAGuideRuns) {
+  UIViewManager::ShowView(help);
+  driver.Step(2);
+  EXPECT_TRUE(UIViewManager::IsFrozen());
+  Settle();
+  UIViewManager::SetGuideQuery(*this, [] { return true; });
+  UIViewManager::HidView(help);
+  driver.Step(2);
+  EXPECT_FALSE(UIViewManager::IsFrozen());
+}
+
+TEST_F(ViewManagerTest, ClosingAtOnceEndsTheTweenAndOpeningAtOnceIsVisible) {
+  auto& view = *driver.Build(R"(Dialog { visible: false; Script { type: "ProbeView" } })").GetComponent<ProbeView>();
+  view.Open();
+  driver.Step(2);
+  view.ImmediateClose();
+  EXPECT_FALSE(UIViewManager::IsFrozen());
+  view.Open();
+  Settle();
+  view.Close();
+  Settle();
+  view.ImmediateOpen();
+  EXPECT_TRUE(view.ActiveSelf());
+  EXPECT_EQ(view.GetNode().Alpha(), 1);
+}
+
+TEST_F(ViewManagerTest, ARefusalIsSilentAndAnUnknownViewIsReported) {
+  refused = help;
+  EXPECT_FALSE(UIViewManager::ShowView(help));
+  UIViewManager::ShowViewWithParams(help + "?page");
+  UIViewManager::ShowViewWithParams(input + "?two?marks");
+  EXPECT_THAT(ViewsIn(UIFormType::PopUp), testing::IsEmpty());
+  EXPECT_THAT(toasts, testing::IsEmpty());
+
+  EXPECT_FALSE(UIViewManager::ShowView("UINoSuchView"));
+  EXPECT_THAT(TakeErrors(), testing::Contains("LoadFormsToAllUIFormsCatch return nullUINoSuchView"));
+  EXPECT_THAT(toasts, ElementsAre(Language::ErrorHint()));
+}
+
+TEST_F(ViewManagerTest, QueuedPopUpsAllShowOneAtATimeEvenTwiceOrBehindARefusedOne) {
+  refused = "UILoadingSceneView";
+  for (const std::string& name : {help, help, refused, input}) UIForcePopViewManager::AddPopView(name);
+  for (const std::string& name : {help, help, input}) {
+    Settle();
+    EXPECT_THAT(ViewsIn(UIFormType::PopUp), ElementsAre(name));
+    UIViewManager::HidView(name);
+  }
+  Settle();
+  EXPECT_THAT(ViewsIn(UIFormType::PopUp), testing::IsEmpty());
+  EXPECT_FALSE(UIForcePopViewManager::ExistPopView(input));
+}
+
+}  // namespace
+}  // namespace client
