@@ -1,0 +1,39 @@
+#include "server/fight/Fights.h"
+
+#include "server/fight/pvp/ClassicFight.h"
+#include "server/fight/pvp/LastStandFight.h"
+
+namespace server {
+
+void Fights::Start(const Shared<Fight>& fight) {
+  for (const int32_t userId : fight->Setup().People()) {
+    if (const auto previous = Of(userId)) previous->Leave(*previous->FindFighter(userId));
+  }
+  fight->OnFighterLeft.Add(this, [this](Fight&, Fighter& fighter) { m_fights.erase(fighter.UserId); });
+  fight->Open();
+  for (const int32_t userId : fight->Setup().People()) m_fights[userId] = fight;
+}
+
+Shared<Fight> Fights::StartPvp(FightSetup setup) {
+  const bool isLastStand = setup.Map->GameMode == GameMode::LastStand;
+  const auto fight = isLastStand ? Shared<Fight>(New<LastStandFight>(setup)) : New<ClassicFight>(setup);
+  Start(fight);
+  return fight;
+}
+
+Shared<Fight> Fights::Of(int32_t userId) const {
+  const auto found = m_fights.find(userId);
+  return found == m_fights.end() ? nullptr : found->second;
+}
+
+bool Fights::IsFighting(int32_t userId) const {
+  const auto fight = Of(userId);
+  return fight && fight->FindFighter(userId)->Progress == Fighter::Stage::Playing;
+}
+
+void Fights::LeaveIfSettled(int32_t userId) {
+  const auto fight = Of(userId);
+  if (fight && !IsFighting(userId)) fight->Leave(*fight->FindFighter(userId));
+}
+
+}  // namespace server

@@ -1,0 +1,256 @@
+#include "server/fight/pvp/ClassicFight.h"
+
+#include "common/config/DefineManager.h"
+#include "common/random/SafeRandom.h"
+#include "models/data/LineGridRangeManager.h"
+#include "models/economy/PropsCard.h"
+#include "models/economy/PropsCardSuit.h"
+#include "models/fight/FightStateId.h"
+#include "models/player/Player.h"
+#include "models/player/PlayerInfo.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/fight/RestoreMessages.h"
+#include "serialisation/fight/SettleMessages.h"
+#include "server/fight/core/FightTuning.h"
+#include "server/fight/pvp/Honors.h"
+#include "server/player/Players.h"
+
+namespace server {
+
+using namespace PVPFightStateId;
+
+namespace {
+
+// Chance picks among the map's boards that every person has unlocked.
+FightSetup WithBoard(FightSetup setup) {
+  if (!setup.LineGridName.empty() || setup.Map->LineGridFile.size() < 2) return setup;
+  setup.LineGridName = FightTuning::Get().OnlyBoard;
+  List<std::string> boards = setup.Map->LineGridFile;
+  for (const int32_t userId : setup.People()) {
+    const auto range = LineGridRangeManager::Instance().GetUnlockedRange(Players::Instance().Find(userId)->MaxScore());
+    std::erase_if(boards, [&](const auto& board) { return range && !range->LineGridFiles.Contains(board); });
+  }
+  if (setup.LineGridName.empty() && !boards.empty()) setup.LineGridName = SafeRandom::Instance().Range(boards);
+  return setup;
+}
+
+bool HasFinished(const Side& side) { return side.Team->FinishAllLayouts(); }
+
+bool IsDeserted(const Side& side) {
+  return std::ranges::all_of(side.Members, [](const auto& one) { return one->HasEscaped || one->Context->IsAFK(); });
+}
+
+}  // namespace
+
+ClassicFight::ClassicFight(FightSetup setup)
+    : PvpFight(WithBoard(std::move(setup))), m_recordsBefore(RaceRecords::Of(BoardDefine().Name)) {}
+
+Shared<IFightContext> ClassicFight::CreateContext(const Fighter& fighter) {
+  const auto context = New<PVPFightContext>();
+  context->PlayerInfo = fighter.Profile;
+  return context;
+}
+
+void ClassicFight::DoOpen() {
+  PvpFight::DoOpen();
+  if (!Map().IsPropsMode) return;
+  for (const auto& fighter : Fighters()) {
+    for (const auto& skill : SkillsOf(*fighter)) GiveSkill(*fighter, skill);
+  }
+}
+
+std::vector<Shared<PropsSkillDefine>> ClassicFight::SkillsOf(const Fighter& fighter) const {
+  std::vector<Shared<PropsSkillDefine>> skills;
+  if (fighter.IsRobot()) {
+    auto names = FightTuning::Get().RobotSkills;
+    while (!names.empty() && std::ssize(skills) < FightTuning::Get().RobotSkillCount)
+      skills.push_back(
+          DefineManager::Instance().GetDefine<PropsSkillDefine>(SafeRandom::Instance().RangeAndRemove(names)));
+    return skills;
+  }
+  const auto& player = fighter.Player;
+  for (int32_t slot = 0; slot < PropsCardSuit::SlotCount; ++slot) {
+    const auto card = player->PropsCards.Find(player->CurrentPropsCardSuit()->GetSlot(slot));
+    if (card && card->IsOwned()) skills.push_back(card->SkillDefine());
+  }
+  return skills;
+}
+
+void ClassicFight::SendSnapshot(Fighter& fighter) {
+  const auto data = New<PVPRestoreFightSyncData>();
+  FillSnapshot(*data);
+  data->LayoutIndex = fighter.Side->Team->LayoutIndex();
+  data->EnableAFKTimeOut = IdleTimeout() > 0;
+  data->AFKTimeOut = IdleTimeout();
+  data->PieceCount = fighter.Side->Team->InitialTotalDestroyablePieceCount();
+  if (const auto chooser = FindFighter(Setup().ChooserId)) {
+    data->GridChooserId = chooser->UserId;
+    data->ChooserIsVip = chooser->Profile->IsValidVip();
+    data->ChooserVipGrowth = chooser->Profile->VipGrowth;
+  }
+  Send(fighter.UserId, PVPRestoreSyncDataMsg{data});
+}
+
+void ClassicFight::DoStartBattle() {
+  for (const auto& fighter : Fighters()) RenewIdleDeadline(*fighter);
+  const int64_t relaxed = int64_t{1000} * Rules().SecondsLimit - FightTuning::Get().SeriousDuration;
+  EnterState(RelaxedBattlingState, std::max<int64_t>(relaxed, 0), [this] { EnterFinalPhase(); });
+}
+
+void ClassicFight::EnterFinalPhase() {
+  EnterState(SeriousBattlingState, FightTuning::Get().SeriousDuration, [this] { EndBattle(); });
+}
+
+int32_t ClassicFight::IdleTimeout() const { return 1000 * Rules().AFKTimeOut; }
+
+void ClassicFight::RenewIdleDeadline(Fighter& fighter) {
+  if (fighter.IsRobot() || IdleTimeout() <= 0) return;
+  m_idleAt[fighter.UserId] = Now() + IdleTimeout();
+  fighter.Context.As<PVPFightContext>()->OperateDeadline.Set(DateTime::Now().AddMilliseconds(IdleTimeout()));
+}
+
+void ClassicFight::DoLinked(Fighter& fighter) { RenewIdleDeadline(fighter); }
+
+void ClassicFight::DoSkillFired(Fighter& fighter, const HeldSkill& skill, const SkillAim& aim) {
+  PvpFight::DoSkillFired(fighter, skill, aim);
+  RenewIdleDeadline(fighter);
+}
+
+void ClassicFight::DoTick() {
+  PvpFight::DoTick();
+  for (const auto& [userId, idleAt] : m_idleAt) {
+    const auto fighter = FindFighter(userId);
+    if (IsBattling() && fighter->IsPlaying() && Now() >= idleAt) PutOutIdler(*fighter);
+  }
+}
+
+void ClassicFight::PutOutIdler(Fighter& fighter) {
+  fighter.Context->IsAFK.Set(true);
+  const auto result = ResultFor(fighter);
+  result->TargetUserId = fighter.UserId;
+  SendSettlement(fighter, result);
+  Leave(fighter);
+}
+
+bool ClassicFight::PlaysOnAfterFirstFinisher() const {
+  return Map().GameMode == GameMode::Room && !Map().IsTeamMode && !Map().IsPropsMode;
+}
+
+void ClassicFight::DoBoardsCleared(Side& side) {
+  const bool isFirst = !HasFinished(*Ranking().front());
+  side.Team->SpentMillisecond.Set(BattleTime());
+  side.Team->FinishAllLayouts.Set(true);
+  for (const auto& member : side.Members) {
+    if (!member->IsPlaying()) continue;
+    member->Context->CompletedBattle.Set(true);
+    if (!Map().IsTeamMode && !Map().IsPropsMode && !member->IsRobot() && Map().GameMode != GameMode::PvpGuide)
+      m_broken[member->UserId] =
+          RaceRecords::Submit(BoardDefine().Name, *member->Player, static_cast<int32_t>(BattleTime()));
+    Broadcast(NotifyPlayerCompleteFightMsg{member->UserId, isFirst});
+  }
+  EndIfDecided();
+  if (IsOver()) return;
+  if (StateId() == RelaxedBattlingState) EnterFinalPhase();
+  for (const auto& member : side.Members) SettleEarly(*member);
+}
+
+// The others are told too, and the finisher may stay to watch them.
+void ClassicFight::SettleEarly(Fighter& fighter) {
+  MarkSettled(fighter);
+  const auto result = ResultFor(fighter);
+  result->TargetUserId = fighter.UserId;
+  for (const auto& watcher : Fighters()) {
+    if (watcher->IsWatching) SendSettlement(*watcher, result);
+  }
+}
+
+void ClassicFight::DoEscape(Fighter& fighter) {
+  PvpFight::DoEscape(fighter);
+  EndIfDecided();
+}
+
+void ClassicFight::EndIfDecided() {
+  const auto playing = std::ranges::count_if(Sides(), [](const auto& side) { return side->IsPlaying(); });
+  const bool hasWinner = HasFinished(*Ranking().front());
+  if (hasWinner ? !PlaysOnAfterFirstFinisher() || playing == 0 : playing < 2) EndBattle();
+}
+
+void ClassicFight::DoSettleAll() {
+  for (const auto& fighter : Fighters()) MarkSettled(*fighter);
+  for (const auto& fighter : Fighters()) {
+    if (!fighter->IsRobot() && !fighter->HasLeft()) SendSettlement(*fighter, ResultFor(*fighter));
+  }
+}
+
+void ClassicFight::SendSettlement(Fighter& fighter, const Shared<TraditionalPvpFightResult>& result) {
+  if (Map().GameMode == GameMode::Competition) {
+    Send(fighter.UserId, NotifyCompetitionModeSettleMsg{result});
+  } else if (Map().GameMode == GameMode::Room) {
+    Send(fighter.UserId, NotifyRoomModeSettleMsg{result});
+  } else {
+    Send(fighter.UserId, NotifyFunModeSettleMsg{result});
+  }
+  if (result->BattleEnded) Hold(fighter, FightTuning::Get().QuitTimeout);
+}
+
+std::vector<Shared<Side>> ClassicFight::Ranking() const {
+  auto sides = Sides();
+  std::ranges::stable_sort(sides, {}, [](const Shared<Side>& side) {
+    const FightTeam& team = *side->Team;
+    const double shareLeft = side->PiecesLeft() / std::max<double>(team.TotalDestroyablePieceCount(), 1);
+    return std::tuple(!HasFinished(*side), team.SpentMillisecond(), IsDeserted(*side), shareLeft);
+  });
+  return sides;
+}
+
+Shared<TraditionalPvpFightResult> ClassicFight::ResultFor(const Fighter& fighter) {
+  const auto ranking = Ranking();
+  const auto result = New<TraditionalPvpFightResult>();
+  result->FightId = Id();
+  result->MapName = Map().Name;
+  result->LineGridName = BoardDefine().Name;
+  result->WinnerUnion = ranking.front()->Union();
+  result->TopRaceRecord = m_recordsBefore.Top;
+  result->WeeklyRaceRecord = m_recordsBefore.ThisWeek;
+  result->BattleEnded = IsOver();
+  for (const auto& side : ranking) {
+    for (const auto& member : side->Members) {
+      const auto& line = result->Results.emplace_back(LineOf(*member, ranking));
+      if (member != &fighter) continue;
+      Earn(fighter, line->Ranking, line->IsWin).Describe(*result);
+      result->PlayerInfo = fighter.Profile;
+      result->SpentTime = line->SpentTime;
+      result->Quitted = line->Quitted;
+    }
+  }
+  return result;
+}
+
+Shared<TraditionalPvpPlayerFightResult> ClassicFight::LineOf(const Fighter& fighter,
+                                                             const std::vector<Shared<Side>>& ranking) {
+  const Side& side = *fighter.Side;
+  const auto line = New<TraditionalPvpPlayerFightResult>();
+  line->PlayerInfo = fighter.Profile;
+  line->Union = side.Union();
+  line->Ranking = static_cast<int32_t>(std::ranges::find_if(ranking, [&](const auto& one) { return one == &side; }) -
+                                       ranking.begin()) +
+                  1;
+  line->IsAFK = fighter.Context->IsAFK();
+  line->Quitted = line->Escaped = fighter.HasEscaped;
+  line->IsWin = line->Ranking == 1 && !line->Escaped && !line->IsAFK;
+  line->CompletedBattle = fighter.Context->CompletedBattle();
+  line->UnerasedAllCells = HasFinished(side);
+  line->SpentTime =
+      TimeSpan::FromMilliseconds(static_cast<double>(HasFinished(side) ? side.Team->SpentMillisecond() : BattleTime()));
+  line->ValidCellsMaxCount = side.Team->TotalDestroyablePieceCount();
+  line->UnionErasedCellsCount = side.Team->TotalDestroyedPieceCount();
+  line->PersonalErasedCellsCount = line->EraseCount = fighter.Context->ErasedCellsCount();
+  line->MaxComboCount = fighter.Context->MaxComboCount();
+  line->PVPHonors = EarnedHonors(
+      Map().RoomScheme, {fighter, *line, *ranking[std::min<size_t>(1, ranking.size() - 1)], m_broken[fighter.UserId]});
+  line->PersonalRaceRecord = fighter.Player->PersonalLineGridRaces.Find(BoardDefine().Name);
+  if (IsOver() || !fighter.IsPlaying() || line->IsAFK) Earn(fighter, line->Ranking, line->IsWin).Describe(*line);
+  return line;
+}
+
+}  // namespace server

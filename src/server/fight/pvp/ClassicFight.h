@@ -1,0 +1,51 @@
+#pragma once
+
+#include "models/fight/results/TraditionalPvpFightResult.h"
+#include "server/fight/pvp/PvpFight.h"
+#include "server/fight/pvp/RaceRecords.h"
+
+namespace server {
+
+// A race over the same deal: the first side to clear it wins, or the furthest when the time is up.
+class ClassicFight : public PvpFight {
+ public:
+  explicit ClassicFight(FightSetup setup);
+
+ protected:
+  // Sends the settlement of a casual, ranked or room fight, and holds the fighter if the battle has ended.
+  virtual void SendSettlement(Fighter& fighter, const Shared<TraditionalPvpFightResult>& result);
+  // The skills that a fighter brings to a fight with props: a person's cards, or a robot's draw.
+  virtual std::vector<Shared<PropsSkillDefine>> SkillsOf(const Fighter& fighter) const;
+  // Milliseconds without a move after which a person is put out; 0 for never.
+  virtual int32_t IdleTimeout() const;
+
+  Shared<IFightContext> CreateContext(const Fighter& fighter) override;
+  void SendSnapshot(Fighter& fighter) override;
+  void DoOpen() override;
+  void DoStartBattle() override;
+  void DoTick() override;
+  void DoLinked(Fighter& fighter) override;
+  void DoSkillFired(Fighter& fighter, const HeldSkill& skill, const SkillAim& aim) override;
+  void DoBoardsCleared(Side& side) override;
+  void DoEscape(Fighter& fighter) override;
+  void DoSettleAll() override;
+
+  // Best first.
+  std::vector<Shared<Side>> Ranking() const;
+  Shared<TraditionalPvpFightResult> ResultFor(const Fighter& fighter);
+
+ private:
+  bool PlaysOnAfterFirstFinisher() const;
+  void EnterFinalPhase();
+  void EndIfDecided();
+  void RenewIdleDeadline(Fighter& fighter);
+  void PutOutIdler(Fighter& fighter);
+  void SettleEarly(Fighter& fighter);
+  Shared<TraditionalPvpPlayerFightResult> LineOf(const Fighter& fighter, const std::vector<Shared<Side>>& ranking);
+
+  std::map<int32_t, int64_t> m_idleAt;        // by user id
+  std::map<int32_t, BrokenRecords> m_broken;  // by user id
+  RaceRecords m_recordsBefore;
+};
+
+}  // namespace server

@@ -1,0 +1,57 @@
+#include "server/fight/pvp/Replay.h"
+
+#include <deque>
+
+#include "serialisation/codec/MessagePackSerializer.h"
+#include "server/fight/core/FightTuning.h"
+
+namespace server {
+
+namespace {
+
+using KeptReplay = std::pair<int64_t, Shared<Replay>>;
+
+std::deque<KeptReplay>& Kept() {
+  static std::deque<KeptReplay> replays;
+  return replays;
+}
+
+// A copy that belongs to no pool.
+Shared<LineGrid> Snapshot(const Shared<LineGrid>& grid) {
+  return MessagePackSerializer::Deserialize<Shared<LineGrid>>(MessagePackSerializer::Serialize(grid));
+}
+
+}  // namespace
+
+Shared<Replay> Replay::Begin(int64_t fightId) {
+  while (!Kept().empty() && std::ssize(Kept()) >= FightTuning::Get().KeptReplays) Kept().pop_front();
+  return Kept().emplace_back(fightId, New<Replay>()).second;
+}
+
+Shared<Replay> Replay::Find(int64_t fightId) {
+  const auto found = std::ranges::find(Kept(), fightId, &KeptReplay::first);
+  return found == Kept().end() ? nullptr : found->second;
+}
+
+void Replay::Record(ReplayRecord record) {
+  record.Sequence = m_clock.Elapsed().Ticks;
+  m_records.push_back(std::move(record));
+}
+
+void Replay::Follow(const Side& side) {
+  const Shared<LineGrid>& grid = side.Board().Grid();
+  Record({.RecordType = ReplayRecordType::InitChessboard, .Union = side.Union(), .LineGrid = Snapshot(grid)});
+  m_recorders.emplace_back(New<LineGridCellsStatusRecorder>(this, side.Union()))->StartRecord(*grid);
+  side.Board().OnPieceChanged.Add(this, [this, gridId = grid->Id()](LineCell& cell) {
+    Record({.RecordType = ReplayRecordType::CellReborn, .GridCellReBornInfo = {gridId, cell.Snapshot()}});
+  });
+}
+
+Bytes Replay::Encode() const {
+  List<ReplayRecord> records = m_records;
+  const int64_t end = records.empty() ? 0 : records.back().Sequence;
+  records.push_back({.Sequence = end, .RecordType = ReplayRecordType::BattleOver});
+  return MessagePackSerializer::Serialize(records);
+}
+
+}  // namespace server
