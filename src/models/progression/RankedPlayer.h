@@ -5,7 +5,7 @@
 namespace models {
 
 class Player;
-class PlayerInfo;
+struct PlayerInfo;
 struct VipLevelItem;
 enum class Sex : int32_t;
 
