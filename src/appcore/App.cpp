@@ -36,6 +36,17 @@ auto WarnAndReport(LiveOperationReason reason) {
   };
 }
 
+// Gives the connection a moment to close, and the last reports one to leave.
+void LetTheNetworkFinish() {
+  using namespace std::chrono;
+  const auto limit = steady_clock::now() + 2s;
+  while ((NetClientServiceManager::Instance().Service() || !WebClientManager::IsIdle()) &&
+         steady_clock::now() < limit) {
+    std::this_thread::sleep_for(1ms);
+    TryAndLog([] { MessageLooper::Instance().RunOnce(); });
+  }
+}
+
 }  // namespace
 
 void App::Start() {
@@ -93,13 +104,13 @@ void App::StopServices() {
   PlatformManager::Instance().Stop();
   LiveController::Instance().Stop();
   NetClientServiceManager::Instance().Stop();
+  LetTheNetworkFinish();
   NetMessageManager::Instance().Stop();
 
   SceneObjectPool::Clear();
   AsyncResourcePool::Clear();
   ResourcePool::Clear();
   ResourceLoader::Instance().Stop();
-  WebClientManager::Flush();
   MessageLooper::Instance().Clear();
 
   ObjectPool::Instance().DumpLeaks();

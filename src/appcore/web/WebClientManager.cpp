@@ -9,8 +9,6 @@
 namespace appcore::WebClientManager {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr const char* Mask = "***";
 
 std::string WithoutInstallationId(std::string_view text) { return ReplaceAll(text, AppUniqueId::Value(), Mask); }
@@ -89,11 +87,7 @@ IWebClient& Instance() {
 
 void Install(IWebClient* client) { GameWebClient::Instance().Replacement = client; }
 
-void Flush() {
-  const auto limit = std::chrono::steady_clock::now() + 500ms;
-  while (GameWebClient::Instance().UnderWay > 0 && std::chrono::steady_clock::now() < limit)
-    std::this_thread::sleep_for(2ms);
-}
+bool IsIdle() { return GameWebClient::Instance().UnderWay == 0; }
 
 std::string MaskSecrets(const std::string& url) {
   const size_t mark = url.find('?');

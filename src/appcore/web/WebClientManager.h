@@ -9,8 +9,8 @@ namespace appcore::WebClientManager {
 IWebClient& Instance();
 // Puts another client in its place, which the caller keeps alive; null takes it out again.
 void Install(IWebClient* client);
-// For the exit: gives the last reports a moment to leave.
-void Flush();
+// Whether no request is under way.
+bool IsIdle();
 
 // The address with the values of its query and the installation id blanked out.
 std::string MaskSecrets(const std::string& url);

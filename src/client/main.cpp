@@ -1,0 +1,21 @@
+#include <iostream>
+
+#include "client/startup/AppLauncher.h"
+#include "engine/app/Application.h"
+
+using namespace client;
+
+int main(int argc, char** argv) try {
+  const LaunchOptions options = LaunchOptions::Parse({argv + 1, argv + argc});
+  if (options.Help) {
+    std::cout << LaunchOptions::Usage;
+    return 0;
+  }
+  const Deployment deployment = Deployment::Load(options.DeploymentFile);
+  Application application;
+  const AppLauncher launcher(options, deployment);
+  return application.Run();
+} catch (const std::exception& failure) {
+  std::cerr << "twinpath: " << failure.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,42 @@
+#include "client/startup/AppLauncher.h"
+
+#include "appcore/App.h"
+#include "appcore/live/LiveConfiguration.h"
+#include "appcore/shell/AppUniqueId.h"
+#include "client/platform/CmdLineArgsParser.h"
+#include "client/startup/LiveLanguage.h"
+#include "common/core/Logger.h"
+#include "engine/app/Application.h"
+#include "engine/app/Texts.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/CredentialStore.h"
+#include "engine/services/DataFolders.h"
+
+namespace client {
+
+AppLauncher::AppLauncher(const LaunchOptions& options, const Deployment& deployment) {
+  if (!options.DataDir.empty()) DataFolders::SetPersistent(options.DataDir);
+  create_directories(DataFolders::Persistent());
+  CredentialStore::Open();
+  CmdLineArgsParser::SetArguments(options.Arguments);
+  AppUniqueId::SetValue(CmdLineArgsParser::GetOptionValue("-AppUniqueId"));
+
+  deployment.Install();
+  LiveConfiguration::Configuration().LiveConfig.ServerUrl = deployment.ServerUrl;
+  App::Instance().Start();
+
+  Application::SetTargetFrameRate(60);
+  Frame::OnUpdate().Add(this, [] { TryAndLog([] { App::Instance().Update(); }); });
+  Application::OnQuitting().Add(this, OnQuit);
+  Texts::SetResolver(LiveLanguage::Find);
+  Scenes::Load("Startup");
+}
+
+void AppLauncher::OnQuit() {
+  // The views go first: they use the managers, and hold timers that would count as leaks.
+  Scenes::UnloadAll();
+  App::Instance().Exit();
+}
+
+}  // namespace client

@@ -1,0 +1,115 @@
+#include "client/startup/Main.h"
+
+#include "appcore/live/AgentManager.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/shell/NetPinger.h"
+#include "client/platform/device/SystemInfo.h"
+#include "client/platform/login/Login.h"
+#include "client/platform/login/PrivacyHelper.h"
+#include "client/startup/PlayerSettings.h"
+#include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "client/ui/sound/GameMusic.h"
+#include "common/core/Logger.h"
+#include "engine/app/Application.h"
+
+namespace client {
+
+COMPONENT(Main);
+
+void Main::OnStarted() {
+  Login::Init();
+  Language::Init();
+  UIViewManager::Init();
+  GameMusic::Play(GameMusic::Lobby);
+  PlayerSettings::Init();
+
+  Application::SetQuitQuery(*this, [this] { return OnWantToQuit(); });
+  Application::OnFocusChanged().Add(this, [](bool focused) {
+    using enum LiveOperationReason;
+    LiveController::Instance().ReportOperation(focused ? AppEnterFocus : AppLeaveFocus);
+  });
+
+  FollowConnection();
+  FollowSignIn();
+  FollowFights();
+  FollowAccount();
+  FollowRooms();
+  FollowPlay();
+  FollowPurchases();
+  FollowPlayer();
+
+  ConnectTo();
+  IsInited = true;
+}
+
+void Main::OnDestroyed() {
+  LiveController::Instance().ReportOperation(LiveOperationReason::AppQuit);
+  PlayerSettings::UnInit();
+  Login::Uninit();
+}
+
+void Main::FollowConnection() {
+  NetClientServiceManager& connection = NetClientServiceManager::Instance();
+  connection.OnConnected.Add(this, [] { LiveController::Instance().Request(); });
+  connection.OnConnectFail.Add(this, [] {
+    LiveController::Instance().ReportOperation(LiveOperationReason::ConnectAgentFail,
+                                               {AgentManager::Instance().CurrentUrl()});
+  });
+  connection.OnDisconnected.Add(this, &Main::OnDisconnected);
+  AuthController::Instance().OnBeforeLogout.Add(this, [this] { m_signingOut = true; });
+
+  NetPinger::Instance().OnTimeChanged.Add(this, [this](const NetPinger& pinger) {
+    if (pinger.Time >= PingTimeOverload) m_pingFlowControl.Add(1);
+  });
+  m_pingFlowControl.OnOverload.Add(this, &Main::OnOverload);
+}
+
+void Main::ConnectTo() {
+  AgentManager& agents = AgentManager::Instance();
+  const std::string url = agents.CurrentUrl();
+  Waiting::Show();
+  agents.Ensure();
+  // With no address, or a malformed one, the attempt ends like any other that fails.
+  if (url.empty() || !TryAndLog([&] { NetClientServiceManager::Instance().Connect(url); }))
+    MessageLooper::Instance().Post(this, &Main::OnDisconnected);
+}
+
+void Main::OnDisconnected() {
+  UIViewManager::HidAllView();
+  Waiting::Hide();
+  if (std::exchange(m_signingOut, false)) {
+    PrivacyHelper::SetAgreePrivacy(false);
+    return ConnectTo();
+  }
+
+  AgentManager& agents = AgentManager::Instance();
+  const bool allTried = agents.AllEnsured();
+  agents.Next();
+  if (!allTried) return ConnectTo();
+  ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }), false);
+}
+
+void Main::OnOverload() {
+  m_pingFlowControl.Reset();
+  if (CustomConfig::PingHint()) HintUtility::ShowHint(Language::NetPingTooSlow());
+  LiveController::Instance().ReportOperation(
+      LiveOperationReason::PingTooSlow,
+      {std::to_string(NetPinger::Instance().Time), SystemInfo::GetNetworkOperatorName(), SystemInfo::MobileDataRemark(),
+       AgentManager::Instance().CurrentUrl()});
+}
+
+bool Main::OnWantToQuit() {
+  if (std::exchange(CustomConfig::QuietQuit, false)) return true;
+  Waiting::Hide();  // it would cover the question for as long as a server keeps silent
+  const auto answer = [this](bool confirmed) {
+    CustomConfig::QuietQuit = confirmed;
+    if (confirmed) return Application::Quit();
+    // This question may have taken the place of the one that reconnects.
+    if (!NetClientServiceManager::Instance().Service()) ConnectTo();
+  };
+  ConfirmDialogView::Confirm(Language::ExitAppHint(), Bind(this, answer));
+  return false;
+}
+
+}  // namespace client

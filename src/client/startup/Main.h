@@ -1,0 +1,60 @@
+#pragma once
+
+#include "appcore/account/AuthController.h"
+#include "common/util/FlowControl.h"
+#include "engine/scene/Component.h"
+
+namespace client {
+
+// The controller of the scene "Lobby", which lasts from the end of loading to the exit. It keeps the client connected
+// (Main.cpp), takes each connection from the configuration to the lobby (MainEnterGame.cpp), and turns the managers'
+// events into what the player sees (MainFights.cpp, MainReactions.cpp).
+class Main : public Component {
+ public:
+  // Milliseconds from which a ping counts as slow.
+  static constexpr int64_t PingTimeOverload = 200;
+
+  // The screens' helpers are up.
+  static inline bool IsInited = false;
+
+ private:
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+  void FollowConnection();
+  void ConnectTo();
+  void OnDisconnected();
+  void OnOverload();
+  bool OnWantToQuit();
+
+  void FollowSignIn();
+  void OnRequestSuccess();
+  static void SignIn();
+  static void OnLogin(int32_t errorCode);
+  static void OnRegist(int32_t errorCode);
+  static void EnterGame();
+  static void OnEnterGame(int32_t errorCode);
+  static void OnCreatePlayer(int32_t errorCode);
+  static void OnReturnFight(int32_t errorCode);
+  static void DoEnterGame(bool onlyShowLobbyView);
+  static void DoBeforeStartGuideFight();
+  static void StartGuideFight();
+  static void TakeDefaultRole();
+  static void OnTakeDefaultRole(int32_t errorCode);
+
+  void FollowFights();
+  static void ShowFightView();
+
+  void FollowAccount();
+  void FollowRooms();
+  void FollowPlay();
+  void FollowPurchases();
+  void FollowPlayer();
+  static void ShowAntiAddictionHintView(const std::string& description, bool visibleRemainingTime, Action closed = {});
+  static void OnAntiAddictionWarning(AntiAddictionWarningReason reason);
+
+  FlowControl m_pingFlowControl{3, 15};
+  bool m_signingOut = false;  // the next disconnection is the sign-out's own
+};
+
+}  // namespace client

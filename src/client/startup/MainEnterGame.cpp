@@ -1,0 +1,216 @@
+// The road from the client configuration to the lobby. It runs again after every reconnection.
+#include "appcore/account/PlayerController.h"
+#include "appcore/fight/FightManager.h"
+#include "appcore/live/LogReporter.h"
+#include "appcore/live/SwitchHelper.h"
+#include "appcore/managers/play/ContestManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/progression/MissionManager.h"
+#include "appcore/platform/PlatformManager.h"
+#include "client/platform/ITouTiao.h"
+#include "client/platform/android/AndroidUtility.h"
+#include "client/platform/login/Login.h"
+#include "client/startup/Main.h"
+#include "client/startup/PlayerSettings.h"
+#include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "client/ui/views/UIEffectSceneView.h"
+#include "common/core/Logger.h"
+#include "engine/app/Application.h"
+#include "models/account/NameLibrary.h"
+#include "models/progression/Mission.h"
+
+namespace client {
+namespace {
+
+using Reason = LiveOperationReason;
+using SwitchHelper::SwitchIsOn;
+
+constexpr const char* ServerName = "Game1";
+constexpr const char* GuideMap = "Map_Guide_Props";
+constexpr const char* GuideMission = "Guide_M_0";
+
+const ClientConfig& Config() { return LiveController::Instance().ClientConfig; }
+void Report(Reason reason) { LiveController::Instance().ReportOperation(reason); }
+
+// Takes the answer to entering or to creating the player. A failure starts the whole road again.
+bool Entered(int32_t errorCode, Reason success, Reason failure) {
+  const bool entered = Answered(errorCode);
+  Report(entered ? success : failure);
+  if (!entered) NetClientServiceManager::Instance().Disconnect();
+  return entered;
+}
+
+// The first scene of the next run performs the upgrade.
+void RestartForUpgrade(bool) {
+  if (AndroidNative::Exists()) return AndroidUtility::RestartProcess();
+  Application::Quit();
+}
+
+}  // namespace
+
+void Main::FollowSignIn() {
+  LiveController::Instance().OnRequestSuccess.Add(this, &Main::OnRequestSuccess);
+  LiveController::Instance().OnRequestFail.Add(this, [] {
+    HintUtility::ShowHint(Language::VersionCheckFail());
+    Report(Reason::MainRequestLiveFail);
+  });
+
+  PlatformManager::CurrentPlatform().OnLogin.Add(this, OnLogin);
+  AuthController::Instance().OnRegist.Add(this, OnRegist);
+  AuthController::Instance().OnAuthenticateRealName.Add(this, [](int32_t errorCode, const std::string&) {
+    if (errorCode == EC::Success) EnterGame();
+  });
+
+  PlayerController::Instance().OnEnterGame.Add(this, OnEnterGame);
+  PlayerController::Instance().OnCreatePlayer.Add(this, OnCreatePlayer);
+  PlayerController::Instance().OnTakeDefaultRole.Add(this, OnTakeDefaultRole);
+  RoomManager::Instance().OnRestoreRoom.Add(this, [](int32_t errorCode) {
+    if (errorCode == EC::Success) UIViewManager::ShowView("UIRoomView");
+  });
+}
+
+void Main::OnRequestSuccess() {
+  Report(Reason::MainRequestLiveSuccess);
+  if (LiveController::Instance().CheckUpgrade()) {
+    Waiting::Hide();
+    CustomConfig::QuietQuit = true;
+    return ConfirmDialogView::Confirm(Language::VersionUpgradeHint(), RestartForUpgrade, false);
+  }
+  // Answers keep coming during maintenance, and one may outlive its connection.
+  if (AuthController::Instance().IsLogined || !NetClientServiceManager::Instance().Connected()) return;
+  Waiting::Hide();
+  SignIn();
+}
+
+void Main::SignIn() {
+  if (Login::CanLoginWithLastAccount()) return Login::LoginWithLastAccount();
+  if (Login::GetLoginType() == Login::LoginType::None && Config().EnabledGuestRegist) return Login::LoginByGuest();
+
+  IPlatform& platform = PlatformManager::CurrentPlatform();
+  const bool signedOut = std::exchange(Login::IsInitiativelyLogout, false);
+  if (signedOut || !platform.EnabledThirdGuest()) return Login::ShowLoginView();
+  Succeeded(platform.Login(platform.AccountType(), "", ""));
+}
+
+void Main::OnRegist(int32_t errorCode) {
+  const bool success = errorCode == EC::Success;
+  if (errorCode != EC::AccountExists) Report(success ? Reason::RegistSuccess : Reason::RegistFail);
+  if (auto* attribution = PlatformManager::CurrentAs<ITouTiao>())
+    attribution->ReportEventRegister(ITouTiao::RegisterMethod, success);
+}
+
+void Main::OnLogin(int32_t errorCode) {
+  const bool success = errorCode == EC::Success;
+  Waiting::Hide();
+  Report(success ? Reason::LoginSuccess : Reason::LoginFail);
+  if (auto* attribution = PlatformManager::CurrentAs<ITouTiao>())
+    attribution->ReportEventLogin(ITouTiao::RegisterMethod, success);
+
+  if (!success) {
+    Login::HideLoginView();  // so that it comes to the front
+    Login::ShowLoginView();
+    if (errorCode == EC::AntiAddictionExpired) return ShowAntiAddictionHintView(Language::AntiAddictionExpired(), true);
+    if (errorCode == EC::InUnderageCannotLoginTimeRanges)
+      return ShowAntiAddictionHintView(Language::InUnderageCannotLoginTimeRanges(), false);
+    HintUtility::ShowHintAtErrorCode(errorCode);
+  } else if (!Config().EnabledAuthenticateRealName || AuthController::Instance().IsRealName) {
+    EnterGame();
+  } else if (Config().EnabledQuietAuthenticateRealName) {
+    Succeeded(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));
+  } else {
+    Login::HideLoginView();
+    UIViewManager::ShowView("UIAuthenticateRealNameView");
+  }
+}
+
+void Main::EnterGame() { WaitForAnswer(PlayerController::Instance().EnterGame(ServerName)); }
+
+void Main::OnEnterGame(int32_t errorCode) {
+  if (!Entered(errorCode, Reason::EnterGameSuccess, Reason::EnterGameFail)) return;
+  if (!PlayerManager::MyPlayer()) {
+    WaitForAnswer(PlayerController::Instance().CreatePlayer(NameLibrary::Instance().RandName()));
+    return;
+  }
+  // The answer to the last of these opens the lobby.
+  Succeeded(RoomManager::Instance().RestoreRoom());
+  Succeeded(ContestManager::Instance().ResotreRegisteredContest());
+  Succeeded(FightManager::Instance().ReturnFight());
+}
+
+void Main::OnCreatePlayer(int32_t errorCode) {
+  if (!Entered(errorCode, Reason::CreatePlayerSuccess, Reason::CreatePlayerFail)) return;
+  DoEnterGame(true);
+  DoBeforeStartGuideFight();
+}
+
+void Main::OnReturnFight(int32_t errorCode) {
+  if (errorCode == EC::Success) {
+    DoEnterGame(true);
+    return ShowFightView();
+  }
+
+  const Player& player = *PlayerManager::MyPlayer();
+  const PlayerSettings::Setting settings = PlayerSettings::Settings();
+  const auto guide = player.MissionRecords.Find(GuideMission);
+  const bool guideIsOpen = player.Fashion().empty() && guide && guide->State() == MissionState::Unlocked;
+  if (!settings.HasSetOldHandOrFresh || (!settings.IsOldHand && guideIsOpen)) {
+    DoEnterGame(true);
+    return DoBeforeStartGuideFight();
+  }
+  DoEnterGame(false);
+  if (settings.IsOldHand || guide) TakeDefaultRole();
+}
+
+void Main::DoEnterGame(bool onlyShowLobbyView) {
+  Login::HideLoginView();
+  UIViewManager::ShowView("UILobbyView");
+  if (onlyShowLobbyView) return;
+
+  if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
+    ShowAntiAddictionHintView(Language::AntiAddictionTime(), true);
+}
+
+void Main::DoBeforeStartGuideFight() {
+  PlayerSettings::Setting& settings = PlayerSettings::Settings();
+  if (!settings.HasSetOldHandOrFresh) {
+    if (SwitchIsOn(SwitchNames::ShowChooseOldHandOrFresh))
+      return UIEffectSceneView::Show([] { UIViewManager::ShowView("UISetOldHandGuideView"); });
+    settings.HasSetOldHandOrFresh = true;
+    settings.IsOldHand = false;
+    PlayerSettings::Save();
+    Succeeded(PlayerController::Instance().ReportOperation(OperationLogReason::ChooseNeedGuide));
+    LogReporter::ReportBehavior("ChooseNeedGuide");
+  }
+  if (!settings.IsOldHand) StartGuideFight();
+}
+
+void Main::StartGuideFight() {
+  if (SwitchIsOn(SwitchNames::GuideFight)) {
+    WaitForAnswer(FightManager::Instance().StartGuideFight(GuideMap));
+    return;
+  }
+  MissionManager::Instance().ReportAddProgress(GuideMission);
+  TakeDefaultRole();
+}
+
+void Main::TakeDefaultRole() {
+  const Shared<Player>& player = PlayerManager::MyPlayer();
+  if (!player || !player->Fashion().empty()) return;
+  if (SwitchIsOn(SwitchNames::GuideFight)) {
+    UIViewManager::ShowView("UITakeDefaultRoleView");
+    return;
+  }
+  Logger::LogInfo("自动领取角色");
+  WaitForAnswer(PlayerController::Instance().TakeDefaultRole());
+}
+
+void Main::OnTakeDefaultRole(int32_t errorCode) {
+  Answered(errorCode);
+  PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::EnterGame);
+  Succeeded(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
+  if (SwitchIsOn(SwitchNames::ForceShowSeasonPreviewAward))
+    UIEffectSceneView::Show([] { UIViewManager::ShowView("UISeasonAwardPreviewView"); }, 1);
+}
+
+}  // namespace client

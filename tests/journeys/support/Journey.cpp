@@ -1,0 +1,123 @@
+#include "journeys/support/Journey.h"
+
+#include "appcore/account/AuthController.h"
+#include "appcore/shell/AppUniqueId.h"
+#include "client/ui/dialogs/Waiting.h"
+#include "client/ui/hints/HintUtility.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "client/ui/views/UIEffectSceneView.h"
+
+namespace support {
+
+using namespace client;
+using namespace std::chrono;
+using testing::Contains, testing::HasSubstr, testing::IsEmpty, testing::Not;
+
+Journey::Journey(const std::map<std::string, std::string>& overrides) : server(overrides) {
+  HintUtility::OnShowHint.Add(this, [this](const std::string& text) { toasts.push_back(text); });
+}
+
+void Journey::TearDown() {
+  if (driver) Exit();
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+void Journey::Play() {
+  Launch();
+  AwaitLobby();
+}
+
+void Journey::Launch() {
+  driver.emplace();
+  m_launcher.emplace(LaunchOptions{.DataDir = profile.Path()}, Deployment::Load(server.DeploymentFile()));
+  CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow
+  driver->Step(2);
+}
+
+void Journey::AwaitLobby() {
+  Await([] { return PlayerManager::MyPlayer() && !Me().Fashion().empty(); }, "a player with a role");
+  AwaitView("UILobbyView");
+}
+
+void Journey::Exit() {
+  ExpectNoSecretsInTheLogs();
+  const size_t earlier = log.Warnings().size();
+  m_launcher.reset();
+  const auto warnings = log.Warnings();
+  EXPECT_THAT(std::vector(warnings.begin() + earlier, warnings.end()), IsEmpty()) << "at the exit";
+  driver.reset();
+}
+
+void Journey::ExpectNoSecretsInTheLogs() {
+  std::string written = server.Log();
+  for (const LogType type : {LogType::Info, LogType::Warning, LogType::Error}) written += Join(log.Lines(type), "\n");
+  const AuthController& auth = AuthController::Instance();
+  for (const std::string& secret :
+       {AppUniqueId::Value(), auth.Password, auth.Token, Deployment::Load(server.DeploymentFile()).NetPackageKey}) {
+    if (secret.empty()) continue;
+    EXPECT_THAT(written, Not(HasSubstr(secret)));
+  }
+}
+
+void Journey::Await(FunctionRef<bool()> condition, std::string_view what, double seconds) {
+  const auto limit = steady_clock::now() + duration<double>(seconds);
+  while (!condition()) {
+    if (steady_clock::now() > limit) {
+      throw std::runtime_error(Format("Waited in vain for {0}. The screen shows: {1}\nToasts: {2}", what,
+                                      Join(driver->Texts(), " | "), Join(toasts, " | ")));
+    }
+    driver->Step();
+    std::this_thread::sleep_for(2ms);
+  }
+}
+
+Node& Journey::AwaitNode(std::string_view path) {
+  Await([&] { return static_cast<bool>(driver->Find(path)); }, path);
+  return driver->Get(path);
+}
+
+void Journey::AwaitText(std::string_view text, std::string_view path) {
+  Await([&] { return (path.empty() || driver->Find(path)) && driver->Shows(text, path); }, text);
+}
+
+void Journey::AwaitToast(std::string_view part) {
+  Await([&] { return testing::Value(toasts, Contains(HasSubstr(std::string(part)))); }, part);
+}
+
+void Journey::AwaitUncovered() {
+  Await(
+      [] {
+        return !UIViewManager::ViewIsShow(Waiting::VIEW_NAME) &&
+               !UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) && !UIViewManager::IsFrozen();
+      },
+      "the screen to take input");
+}
+
+void Journey::AwaitView(const std::string& name) {
+  Await([&] { return UIViewManager::ViewIsShow(name) && UIViewManager::GetView(name)->IsShown(); }, name);
+  AwaitUncovered();
+}
+
+void Journey::AwaitClosed(const std::string& name) {
+  Await([&] { return !UIViewManager::ViewIsShow(name); }, name + " to close");
+}
+
+void Journey::Click(std::string_view path) {
+  AwaitNode(path);
+  AwaitUncovered();
+  driver->Click(path);
+}
+
+void Journey::Photograph(std::string_view name) {
+  driver->Advance(0.6);
+  driver->Photograph(name);
+}
+
+std::vector<std::string> Journey::TakeErrors() {
+  ExpectNoSecretsInTheLogs();
+  auto errors = log.Errors();
+  log.Clear();
+  return errors;
+}
+
+}  // namespace support

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "appcore/account/PlayerManager.h"
+#include "client/startup/AppLauncher.h"
+#include "client/ui/views/UIViewManager.h"
+#include "engine/testing/Driver.h"
+#include "support/common/LogCapture.h"
+#include "support/network/ServerProcess.h"
+
+namespace support {
+
+// The real client, headless in this process, against a real server in another. The test fails on an error in either
+// log, on a leak at the client's exit, and on a secret in a log.
+//
+// The client's time passes only as frames are stepped; the server's is real. So wait for what is to happen, never for
+// a length of time.
+class Journey : public testing::Test, public common::Object {
+ protected:
+  // Patches for the server's tables, as `ServerProcess` takes them.
+  explicit Journey(const std::map<std::string, std::string>& overrides = {});
+  void TearDown() override;
+
+  // Launches the client, and goes on until the player stands in the open lobby with a role.
+  void Play();
+  // Only opens the first scene. The profile is the same at every launch.
+  void Launch();
+  void AwaitLobby();
+  // Ends the client as quitting does.
+  void Exit();
+
+  // Steps frames until the condition holds. Throws, with what the screen shows, after that many real seconds.
+  void Await(common::FunctionRef<bool()> condition, std::string_view what = "a condition", double seconds = 60);
+  engine::Node& AwaitNode(std::string_view path);
+  void AwaitText(std::string_view text, std::string_view path = {});
+  void AwaitToast(std::string_view part);
+  // Until it has opened, and no curtain or waiting indicator covers it.
+  void AwaitView(const std::string& name);
+  void AwaitClosed(const std::string& name);
+  // Waits for the node, and for the curtain and the waiting indicator to go, before it clicks.
+  void Click(std::string_view path);
+  // Lets the tweens end, and writes the gallery's picture.
+  void Photograph(std::string_view name);
+
+  static models::Player& Me() { return *appcore::PlayerManager::MyPlayer(); }
+  // For a test that provokes errors.
+  std::vector<std::string> TakeErrors();
+
+  ServerProcess server;
+  TemporaryFolder profile;
+  LogCapture log;
+  std::optional<engine::Driver> driver;  // while the client runs
+  std::vector<std::string> toasts;
+
+ private:
+  void AwaitUncovered();
+  void ExpectNoSecretsInTheLogs();
+
+  std::optional<client::AppLauncher> m_launcher;
+};
+
+}  // namespace support
