@@ -1,10 +1,10 @@
 #include "server/fight/pvp/Spoils.h"
 
-#include "common/util/DateTimeExtensions.h"
 #include "models/economy/BoxHelper.h"
 #include "models/economy/Props.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/EC.h"
+#include "models/general/Expiry.h"
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
 #include "server/core/Store.h"
@@ -176,8 +176,10 @@ void Spoils::GrantRanked(Player& player) const {
 
 void Spoils::RenewWeeklyLimit(Player& player) {
   player.PVPWeeklyDropMaxPoint.Set(FightTuning::Get().WeeklyPointLimit);
-  if (IsInSameWeek(player.PVPWeeklyDropMaxPointUpdateTime(), DateTime::Now())) return;
-  player.PVPWeeklyDropMaxPointUpdateTime.Set(DateTime::Now());
+  if (Expiry::IsAhead(player.PVPWeeklyDropMaxPointResetTimestamp())) return;
+  DateTime monday = DateTime::Now().Date().AddDays(1);
+  while (monday.DayOfWeek() != DayOfWeek::Monday) monday = monday.AddDays(1);
+  player.PVPWeeklyDropMaxPointUpdateTime.Set(monday);
   player.PVPWeeklyDroppedPoint.Set(0);
 }
 

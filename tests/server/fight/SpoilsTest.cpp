@@ -1,0 +1,55 @@
+#include "server/fight/pvp/Spoils.h"
+
+#include <gtest/gtest.h>
+
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "server/player/Newcomer.h"
+#include "support/models/ShippedTables.h"
+
+namespace server {
+namespace {
+
+constexpr int32_t SilverExp = 270;
+
+struct SpoilsTest : testing::Test {
+  // No chests, which would need the store.
+  support::ShippedTables Tables{{{"BoxDefines.json", "{}"}}};
+  Shared<Player> Ann = MakeNewcomer(10000, "Ann");
+
+  Spoils Lose(bool hasDeserted = false) const { return {Ann, {GameMode::Competition, 6, 6, false, hasDeserted}}; }
+};
+
+TEST_F(SpoilsTest, AFallFromADivisionIsForgivenOnceAndThenByAnAdOnce) {
+  Ann->DivisionExp.Set(SilverExp);
+  Lose().Grant();
+  EXPECT_EQ(Ann->DivisionExp(), SilverExp);
+
+  Spoils second = Lose();
+  EXPECT_LT(second.Score(), 0);
+  EXPECT_EQ(second.UseBonus("ProtectDivision"), EC::Success);
+  second.Grant();
+  EXPECT_EQ(Ann->DivisionExp(), SilverExp);
+
+  Spoils third = Lose();
+  EXPECT_EQ(third.UseBonus("ProtectDivision"), EC::InvalidOperation);
+  third.Grant();
+  EXPECT_EQ(Ann->DivisionExp(), SilverExp - 15);
+}
+
+TEST_F(SpoilsTest, ADeserterIsNotProtectedAndPointsStopAtTheWeeksLimit) {
+  Ann->DivisionExp.Set(SilverExp);
+  Spoils::RenewWeeklyLimit(*Ann);
+  const int32_t coins = Ann->Coin();
+  Lose(true).Grant();
+  EXPECT_EQ(std::pair(Ann->DivisionExp(), Ann->Coin()), std::pair(SilverExp - 15, coins));
+
+  Ann->PVPWeeklyDroppedPoint.Set(Ann->PVPWeeklyDropMaxPoint() - 3);
+  Spoils spoils = Lose();
+  spoils.UseBonus("DoubleDrop");
+  spoils.Grant();
+  EXPECT_EQ(Ann->Coin(), coins + 3);
+}
+
+}  // namespace
+}  // namespace server

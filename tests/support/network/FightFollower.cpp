@@ -1,0 +1,154 @@
+#include "support/network/FightFollower.h"
+
+#include "common/core/Format.h"
+#include "common/records/PropertyHelper.h"
+#include "models/fight/FightStateId.h"
+#include "serialisation/account/ClientSyncMessages.h"
+#include "serialisation/codec/ClientSyncObjectSerializer.h"
+#include "serialisation/fight/BoardMessages.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/fight/RestoreMessages.h"
+#include "serialisation/room/MatchMessages.h"
+
+namespace support {
+
+using namespace network;
+
+namespace {
+
+template <class Message>
+void When(const NetPackage& package, FunctionRef<void(const Message&)> apply) {
+  if (package.MessageType() == &TableOf<Message>()) apply(package.GetMessage<Message>());
+}
+
+}  // namespace
+
+std::map<std::string, std::string> BriskFights(const std::string& board, int robotInterval) {
+  const std::string tuning = Format(R"({{"OnlyBoard": "{0}", "RobotLinkIntervals": [{1}], "RobotJoinInterval": 1,
+      "MatchSuccessPause": 1, "ReadyDuration": 1, "EndDuration": 1, "PreSettleDuration": 1, "StalemateDelay": 1}})",
+                                    board, robotInterval);
+  return {{"Server/FightTuning.json", tuning},
+          {"Misc.json", R"({"ChongLieJinShouDuration": 0, "ScoreOfMatchFight": 0})"}};
+}
+
+std::string DescribeBoard(const LineGrid& grid) {
+  std::string text;
+  for (const LinePoint point : grid.PointsWhere([](const LineCell&) { return true; })) {
+    const LineCell& cell = grid.CellAt(point);
+    text += cell.IsEmpty()
+                ? "."
+                : Format("{0}/{1}/{2}/{3:D}", cell.DefineName(), cell.CardDefineName(), cell.HP(), cell.State());
+    text += point.Col + 1 == grid.ColCount() ? '\n' : ' ';
+  }
+  return text;
+}
+
+FightFollower::FightFollower(const ServerProcess& server, const std::string& name)
+    : ProtocolClient(server), Player(EnterAs(name)) {
+  Register(Player);
+  ForgetUnread();
+}
+
+void FightFollower::UntilState(int32_t stateId) {
+  while (!Fight || Fight->StateId != stateId) Apply(Next());
+}
+
+void FightFollower::Restore() {
+  Fight.Reset();
+  Send(ReportReadyMsg{});
+  while (!Fight) Apply(Next());
+}
+
+void FightFollower::StartMatch(const std::string& mapName) {
+  if (const int32_t errorCode = Do<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{mapName}).ErrorCode)
+    throw std::runtime_error(Format("The match was refused with {0}.", errorCode));
+  StartBattle();
+  UntilState(PVPFightStateId::RelaxedBattlingState);
+}
+
+void FightFollower::StartBattle() {
+  Until<NotifyStartFightMsg>();
+  Restore();
+  Send(ReportStandbyMsg{});
+}
+
+Shared<IFightContext> FightFollower::Context() const {
+  for (const auto& context : Fight->FightContexts()) {
+    if (context->UserId() == UserId()) return context;
+  }
+  return nullptr;
+}
+
+std::optional<EntityIdPair> FightFollower::FindMove() const {
+  LineGrid::PairList moves;
+  if (!Board().DetectConnectCellPair(1, &moves)) return std::nullopt;
+  return EntityIdPair{moves[0].StartCell->Id(), moves[0].EndCell->Id()};
+}
+
+int32_t FightFollower::Link(EntityIdPair pair) {
+  return Do<ConnectLineCellRspMsg>(ConnectLineCellReqMsg{pair.StartCellId, pair.EndCellId}).ErrorCode;
+}
+
+void FightFollower::ClearBoard() {
+  while (!Context()->CompletedBattle()) {
+    const auto move = FindMove();
+    if (!move || Link(*move) != 0) Apply(Next());
+  }
+}
+
+void FightFollower::Register(const Shared<SyncRecord>& record) {
+  m_records[record->SyncId()] = record;
+  for (const auto& child : PropertyHelper::SyncChildren(*record)) Register(child);
+}
+
+void FightFollower::Adopt(Shared<IFightSyncData> fight) {
+  Fight = std::move(fight);
+  for (const auto& context : Fight->FightContexts()) Register(context);
+  for (const auto& team : Fight->FightTeams) Register(team);
+  for (const auto& [side, grid] : Fight->LineGrids) Adopt(side, grid);
+}
+
+void FightFollower::Adopt(int32_t side, const Shared<LineGrid>& grid) {
+  Fight->LineGrids[side] = grid;
+  for (const auto& [id, cell] : grid->Cells) Register(cell);
+}
+
+Shared<LineGrid> FightFollower::GridWithId(int64_t id) const {
+  for (const auto& [side, grid] : Fight->LineGrids) {
+    if (grid->Id() == id) return grid;
+  }
+  return nullptr;
+}
+
+void FightFollower::Apply(const NetPackage& package) {
+  Heard.emplace_back(package.MessageType()->Name);
+  const auto addEntry = [&]<class Message>(const Message& added) {
+    using Key = std::conditional_t<std::same_as<decltype(added.Key), String>, std::string, int64_t>;
+    auto& entries =
+        *PropertyHelper::GetCollection<ISyncDictionary<Key>>(*m_records.at(added.SyncId), added.PropertyName);
+    const auto entry = ClientSyncObjectSerializer::Deserialize(entries.GetValueType(), added.ObjectBytes);
+    Register(entry);
+    entries.AddEntry(added.Key, entry);
+  };
+  When<ClientSyncLongKeyDictionaryAddMsg>(package, addEntry);
+  When<ClientSyncStrKeyDictionaryAddMsg>(package, addEntry);
+  When<ClientSyncLongKeyDictionaryRemoveMsg>(package, [&](const auto& removed) {
+    PropertyHelper::GetCollection<ILongKeySyncDictionary>(*m_records.at(removed.SyncId), removed.PropertyName)
+        ->Remove(removed.Key);
+  });
+  When<ClientSyncUpdateMsg>(package, [&](const auto& update) {
+    Heard.back() = update.PropertyName;
+    PropertyHelper::SetValue(*m_records.at(update.SyncId), update.PropertyName, update.Value);
+  });
+  When<PVPRestoreSyncDataMsg>(package, [&](const auto& restore) { Adopt(restore.Data); });
+  When<PVERestoreSyncDataMsg>(package, [&](const auto& restore) { Adopt(restore.Data); });
+  When<LastStandModeRestoreSyncDataMsg>(package, [&](const auto& restore) { Adopt(restore.Data); });
+  When<NotifyChangeChessboardMsg>(package, [&](const auto& change) { Adopt(change.Union, change.LineGrid); });
+  When<NotifyGridBatchCellPosExchangeMsg>(package, [&](const auto& moved) {
+    GridWithId(moved.LineGridId)->BatchExchangePosition(moved.BatchExchange, false, false);
+  });
+  When<NotifyStateChangedMsg>(
+      package, [&](const auto& changed) { Heard.back() = Format("State {0}", Fight->StateId = changed.StateId); });
+}
+
+}  // namespace support
