@@ -5,6 +5,7 @@
 #include "appcore/managers/economy/PayController.h"
 #include "appcore/managers/economy/ShopManager.h"
 #include "appcore/shell/AppUniqueId.h"
+#include "client/platform/ads/AdObject.h"
 #include "client/platform/android/AndroidNative.h"
 #include "common/records/Describe.h"
 #include "engine/app/Application.h"
@@ -21,6 +22,7 @@ models::AccountType Platform::AccountType() const { return AuthController::Insta
 std::string Platform::AccountName() const { return AuthController::Instance().Account; }
 
 void Platform::Init() {
+  AdObjectManager::Init();
   AndroidNative::Call("setPlatformId", {m_id});
   AndroidNative::Call("setAppUniqueId", {AppUniqueId::Value()});
   m_hooks.Add(LiveController::Instance().OnRequestSuccess, this, [](const LiveController& live) {
@@ -32,7 +34,10 @@ void Platform::Init() {
   m_hooks.Add(ShopManager::Instance().OnNotifyBuyMoneyGoods, this, [this] { m_payWatchdog.Clear(); });
 }
 
-void Platform::Uninit() { m_hooks.Clear(); }
+void Platform::Uninit() {
+  m_hooks.Clear();
+  AdObjectManager::Uninit();
+}
 
 void Platform::Logout() { AuthController::Instance().Logout(); }
 

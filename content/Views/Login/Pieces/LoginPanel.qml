@@ -1,0 +1,8 @@
+import Kit
+
+Dialog {
+    visible: false
+    scrim.visible: false
+    closeAction: "OnClickBack"
+    panelWidth: 600
+}

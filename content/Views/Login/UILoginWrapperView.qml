@@ -1,0 +1,7 @@
+import Kit
+
+Item {
+    property string formType: "PopUp"
+
+    Script { type: "UILoginWrapperView" }
+}

@@ -1,0 +1,43 @@
+#include "client/platform/device/PicturePicker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "client/platform/android/AndroidNative.h"
+#include "common/bytes/TextCodes.h"
+#include "common/core/Logger.h"
+#include "common/util/Files.h"
+#include "engine/services/FileDialogs.h"
+
+namespace client {
+
+static constexpr const char* MethodName = "takePhoto";
+
+PicturePicker::PicturePicker() {
+  AndroidNative::RegisterMessageHandler(MethodName, [this](const Json& param) { OnAndroidAnswer(param); });
+}
+
+void PicturePicker::PickPicture() {
+  if (AndroidNative::Exists()) {
+    AndroidNative::Call(MethodName);
+    return;
+  }
+  FileDialogs::Show({"Choose a picture", "Image (*.png *.jpg *.jpeg)"}, [this](const auto& chosen) {
+    if (!chosen) return OnCancelEvent();
+    const auto picture = ReadFile(*chosen);
+    OnReadIPictureBytesEvent(picture.has_value(), picture ? Bytes(picture->begin(), picture->end()) : Bytes());
+  });
+}
+
+void PicturePicker::OnAndroidAnswer(const Json& param) {
+  using enum AndroidNative::ResultCode;
+  AndroidNative::ResultCode result = Failed;
+  Bytes picture;
+  const bool readable = TryAndLog([&] {
+    result = AndroidNative::ResultCode(param.at("Result").get<int32_t>());
+    if (result == Success) picture = Base64::Decode(param.at("Base64StrBytes").get<std::string>());
+  });
+  if (result == Cancel) OnCancelEvent();
+  if (result == Success || result == Failed) OnReadIPictureBytesEvent(readable && result == Success, picture);
+}
+
+}  // namespace client
