@@ -28,11 +28,15 @@ Item {
             Sprite { anchors.centerIn: parent; sprite: "🍓"; size: 82 }
         }
     }
-    Label {
-        anchors { centerIn: parent; verticalCenterOffset: 16 }
-        text: "Twinpath"
-        size: 112
-        color: "white"
-        shadow: "#2f7fc4"
+    Slab {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 44
+        width: 556
+        height: 146
+        radius: 40
+        lip: 12
+        color: Theme.violet
+
+        Label { anchors { centerIn: parent; verticalCenterOffset: -6 } text: "Twinpath"; size: 100; color: "white"; shadow: Theme.lipOf(Theme.violet) }
     }
 }

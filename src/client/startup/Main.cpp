@@ -17,6 +17,9 @@ namespace client {
 
 COMPONENT(Main);
 
+// All is drawn alike at every level; the lowest halves the frame rate.
+static void OnQualityLevelChanged(int32_t level) { Application::SetTargetFrameRate(level == 0 ? 30 : 60); }
+
 void Main::OnStarted() {
   Login::Init();
   Language::Init();
@@ -24,6 +27,8 @@ void Main::OnStarted() {
   GameMusic::Play(GameMusic::Lobby);
   PlayerSettings::Init();
 
+  OnQualityLevelChanged(CustomConfig::QualityLevel());
+  CustomConfig::OnQualityLevelChangedEvent.Add(this, OnQualityLevelChanged);
   Application::SetQuitQuery(*this, [this] { return OnWantToQuit(); });
   Application::OnFocusChanged().Add(this, [](bool focused) {
     using enum LiveOperationReason;

@@ -1,0 +1,186 @@
+#include "appcore/account/AuthController.h"
+#include "appcore/account/PlayerController.h"
+#include "appcore/account/ShareManager.h"
+#include "appcore/managers/economy/PayController.h"
+#include "appcore/managers/economy/ShopManager.h"
+#include "appcore/shell/InternalServerTimestamp.h"
+#include "appcore/shell/NetPinger.h"
+#include "client/platform/CmdLineArgsParser.h"
+#include "client/platform/PortalLaunchParams.h"
+#include "client/shell/ShellTest.h"
+#include "client/startup/LaunchOptions.h"
+#include "client/startup/PlayerSettings.h"
+#include "engine/services/CredentialStore.h"
+#include "serialisation/account/ProfileMessages.h"
+#include "serialisation/account/ServiceMessages.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AccountTest : public ShellTest {
+ protected:
+  AccountTest()
+      : ShellTest({{"Misc.json", R"({"AntiAddictionWarningAheadTime": 3})"}, {"IllegalKeywords.json", R"(["rude"])"}}) {
+    ServerTimestamp::Install(&InternalServerTimestamp::Instance());
+  }
+  ~AccountTest() override { ServerTimestamp::Install(nullptr); }
+
+  void LogIn(const LoginRspMsg& answer = {}) {
+    m_auth.Login(AccountType::Default, "ann", "old");
+    m_server.Deliver(answer);
+  }
+
+  AuthController& m_auth = Start<AuthController>();
+};
+
+TEST_F(AccountTest, ARegistrationIsStoredAndSignsInOnlyWhenAccepted) {
+  m_auth.Regist("ann", "secret");
+  m_server.Deliver(RegistRspMsg{EC::AccountExists});
+  EXPECT_EQ(CredentialStore::Get("Password"), "");
+  EXPECT_THAT(m_server.Sent<LoginReqMsg>(), IsEmpty());
+
+  m_server.Deliver(RegistRspMsg{});
+  EXPECT_EQ(CredentialStore::Get("Password"), "secret");
+  EXPECT_EQ(m_server.LastSent<LoginReqMsg>().Account, "ann");
+  m_time.Pass(3000);
+  m_server.Deliver(LoginRspMsg{.ServerTimestamp = 5000});
+  EXPECT_EQ(ServerTimestamp::Instance().Now(), 5003);
+
+  m_auth.Logout();
+  m_auth.LoadAccount();
+  EXPECT_EQ(m_auth.Account + "/" + m_auth.Password, "ann/");
+}
+
+TEST_F(AccountTest, AChangeThatIsRefusedOrLostKeepsTheGoodCredentials) {
+  LogIn();
+  const auto held = [&] { return Format("{0} {1} {2}", m_auth.AccountType, m_auth.Account, m_auth.Password); };
+  m_auth.ModifyPassword("ann", "old", "new", "");
+  m_server.Deliver(ModifyPasswordRspMsg{EC::InvalidArg});
+  EXPECT_EQ(held(), "Default ann old");
+  m_auth.BindThird(AccountType::Apple, "other", "");
+  m_server.Drop();
+  EXPECT_EQ(held(), "Default ann old");
+
+  m_server.Reconnect();
+  m_auth.ModifyPassword("ann", "old", "new", "");
+  m_server.Deliver(ModifyPasswordRspMsg{});
+  m_auth.LoadAccount();
+  EXPECT_EQ(held(), "Default ann new");
+}
+
+TEST_F(AccountTest, AMinorIsWarnedOnceForEachReason) {
+  Configure(R"({"IsRunning": true, "EnabledAntiAddiction": true})");
+  Watch(m_auth.OnAntiAddictionWarning, "warning");
+  LogIn({.IsRealName = true, .Age = 18});
+  m_time.Pass(2000);
+  EXPECT_THAT(Raised(), IsEmpty());
+
+  const LoginRspMsg minor{.IsRealName = true, .Age = 16, .AntiAddictionRemainingTime = 6};
+  LogIn(minor);
+  m_time.Pass(2000);
+  EXPECT_THAT(Raised(), IsEmpty());
+  m_time.Pass(1000);
+  EXPECT_THAT(Raised(), ElementsAre("warning 1"));
+  m_time.Pass(3000);
+  EXPECT_THAT(Raised(), ElementsAre("warning 2"));
+  LogIn(minor);
+  m_time.Pass(10'000);
+  EXPECT_THAT(Raised(), IsEmpty());
+}
+
+TEST_F(AccountTest, PingsAreTimedAndSilenceTimesOut) {
+  NetPinger& pinger = Start<NetPinger>();
+  LogIn();
+  m_time.Pass(150);
+  m_server.Deliver(PingRspMsg{m_server.LastSent<PingReqMsg>().Timestamp});
+  EXPECT_EQ(pinger.Time, 150);
+  for (int second = 0; second < 7; ++second) m_time.Pass(1000);
+  EXPECT_EQ(pinger.Time, 3000);
+
+  Watch(pinger.OnTimeChanged, "changed");
+  m_server.Drop();
+  m_time.Pass(10'000);
+  EXPECT_THAT(Raised(), IsEmpty());
+}
+
+TEST_F(AccountTest, AnOrderIsConfirmedAtOnceAndCancelledUnlessItsGoodsCome) {
+  Start<PayController>();
+  Start<ShopManager>();
+  Watch(PlatformManager::CurrentPlatform().OnPayCancel, "cancel");
+  m_server.Deliver(AddPayOrderRspMsg{.RawResult = "order 1"});
+  EXPECT_EQ(m_server.LastSent<ConfirmPayOrderReqMsg>().RawRequest, "order 1");
+  m_time.Pass(60'000);
+  m_server.Deliver(AddPayOrderRspMsg{.RawResult = "order 2"});
+  m_time.Pass(119'999);
+  EXPECT_THAT(Raised(), IsEmpty());
+  m_time.Pass(1);
+  EXPECT_THAT(Raised(), ElementsAre("cancel"));
+
+  m_server.Deliver(AddPayOrderRspMsg{.RawResult = "order 3"});
+  m_server.Deliver(NotifyBuyMoneyGoodsMsg{});
+  m_time.Pass(200'000);
+  EXPECT_THAT(Raised(), IsEmpty());
+}
+
+TEST_F(AccountTest, AnIllegalNameAndTheOwnProfileAreAnsweredWithoutTheServer) {
+  PlayerController& players = Start<PlayerController>();
+  Configure(R"({"IsRunning": true, "EnabledCheckingIllegalWord": true})");
+  Watch(players.OnModifyNickName, "name");
+  Watch(players.OnGetPlayerInfo, "info");
+  EXPECT_EQ(players.ModifyNickName("so rude"), 0);
+  EXPECT_EQ(players.GetPlayerInfo(Me), 0);
+  EXPECT_THAT(Raised(), IsEmpty());
+  m_time.Pass(1);
+  EXPECT_THAT(Raised(), ElementsAre("name 18", "info 0"));
+
+  players.ModifyNickName("Ann");
+  EXPECT_THAT(m_server.SentNames(), ElementsAre("ModifyNickNameReqMsg"));
+}
+
+TEST_F(AccountTest, SettingsAreSavedWholeAndARefusedSaveIsForgotten) {
+  Start<PlayerController>();
+  PlayerSettings::Init();
+  m_player->Settings.Set(R"({"GuideComplete": ["first"], "Unknown": 1})");
+  EXPECT_FALSE(PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "first"));
+  PlayerSettings::Settings().IsOldHand = true;
+  PlayerSettings::Save();
+  EXPECT_EQ(m_server.LastSent<ModifySettingsReqMsg>().Settings,
+            R"({"CompetitionMapUnlocked":false,"GuidePassed":false,"GuideComplete":["first"],"CurrentGuideName":null,)"
+            R"("PlayedStoryLine":[],"ClickedNames":[],"HasSetOldHandOrFresh":false,"IsOldHand":true})");
+
+  m_server.Deliver(ModifySettingsRspMsg{EC::InvalidArg});
+  EXPECT_FALSE(PlayerSettings::Settings().IsOldHand);
+  SignIn();
+  EXPECT_THAT(PlayerSettings::Settings().GuideComplete, IsEmpty());
+  PlayerSettings::UnInit();
+}
+
+TEST_F(AccountTest, AShareCodeNamesItsSharer) {
+  Configure(R"({"ShareUrl": "{0}"})");
+  EXPECT_EQ(ShareManager::FromString(ShareManager::Instance().MakeShareUrl(ShareType::JoinRoom))->SharerId, Me);
+  for (const std::string& other : {std::string(), std::string("%zz"), ShareManager::ToString({.Sign = "other"})})
+    EXPECT_FALSE(ShareManager::FromString(other)) << other;
+}
+
+TEST(CommandLine, PortalsPassTheirUsers) {
+  CmdLineArgsParser::SetArguments(
+      {"-PCVexmoor", "username=Ann%20B&flag=a=b&cm=1&cm=2", "-TavixGameHall", "ID=%20,Key=k"});
+  EXPECT_EQ(PCVexmoorLoginParams::FromCommandLine()->ToJson(),
+            R"({"UserName":"Ann B","Time":null,"Flag":null,"Cm":"2","Site":null,"ServerId":null,"Account":null})");
+  EXPECT_EQ(TavixGameHallOpenParams::FromCommandLine().Id, "%20");
+  CmdLineArgsParser::SetArguments({"-PCVexmoor"});
+  EXPECT_FALSE(PCVexmoorLoginParams::FromCommandLine());
+}
+
+TEST(CommandLine, BadOptionsAreRefused) {
+  EXPECT_EQ(LaunchOptions::Parse({"-AppUniqueId", "x", "--deployment", "d.json"}).DeploymentFile, "d.json");
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{}, {"--deployment"}, {"--deployment", "d", "--fast"}})
+    EXPECT_THROW(LaunchOptions::Parse(bad), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace client
