@@ -1,0 +1,3 @@
+import Kit
+
+Sprite { sprite: "Kit/Effects/Spark.svg"; size: 26; color: Theme.gold }

@@ -1,0 +1,78 @@
+import Kit
+
+// A large board. Its user adds the script: a `MyCellCheckerboard` or a `PVECellCheckerboard`.
+Item {
+    id: board
+    property int remaining
+    property int maxCombo
+    property bool shielded: false
+    // The share of a cell by which the outer ring may stick out. Use 0 where pieces come to lie there as a rule.
+    property real overhang: 0.3
+    property alias color: felt.color
+
+    Rectangle {
+        id: felt
+        anchors.fill: parent
+        radius: 26
+        color: Theme.board
+        border { width: board.shielded ? 8 : 4; color: board.shielded ? Theme.gold : Qt.lighter(color, 1.4) }
+    }
+    Item {
+        id: cellCtrller
+        property int rows: 8
+        property int columns: 12
+        readonly property real cellWidth: Math.max(1, Math.floor(Math.min((board.width - 16) / (columns - 2 * board.overhang),
+                                                                          (board.height - 16) / (rows - 2 * board.overhang) * 65 / 66, 104)))
+        readonly property real cellHeight: Math.round(cellWidth * 66 / 65)
+
+        anchors.centerIn: parent
+        width: columns * cellWidth
+        height: rows * cellHeight
+
+        Script { type: "CellController" }
+    }
+    Item {
+        id: effectLayer
+        anchors.fill: parent
+    }
+    Item {
+        anchors.fill: parent
+
+        ComboBadge { id: comboBadge; visible: false }
+    }
+    Sparkle { anchors.fill: parent; visible: board.shielded; count: 14 }
+    Avatar {
+        id: pieceSelectorBubble
+        property bool atLeft
+        property int row
+        visible: false
+        x: atLeft ? -12 : board.width - width + 12
+        y: cellCtrller.y + (row + 0.5) * cellCtrller.cellHeight - height / 2
+        size: 68
+        color: Theme.gold
+
+        Script { type: "MultipleSubfieldPieceSelectorBubble" }
+        Sprite { id: _targetIcon; anchors.centerIn: parent }
+    }
+    Rectangle {
+        id: sightBlockMask
+        anchors.fill: parent
+        visible: false
+        radius: felt.radius
+        color: "#ee120c26"
+
+        Sprite { anchors.centerIn: parent; sprite: "👻"; size: 130 }
+    }
+    Rectangle {
+        id: jinshouCountDown
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+        visible: false
+        width: countdown.implicitWidth + 48
+        height: 44
+        radius: 22
+        color: Theme.violet
+
+        Script { type: "JinShouCountDown" }
+        Label { id: countdown; anchors.centerIn: parent; color: "white" }
+    }
+}

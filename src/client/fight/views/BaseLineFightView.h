@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/fight/board/CellCheckerboard.h"
+#include "client/ui/views/UIBaseView.h"
+
+namespace client {
+
+class FightingCountdown;
+
+// What the views of all fights share. A fight view decides nothing: it draws what the fight's controller reports.
+class BaseLineFightView : public UIBaseView {
+ public:
+  // The main board: the player's own, or the one that is watched.
+  const Ref<CellCheckerboard>& MyCheckerboard() const { return myCheckerboard; }
+  // The block that stands for a player, for effects to fly from and to; empty where the mode has none.
+  virtual Ref<Node> TrgGetPlayerStatus(int32_t /*userId*/) const { return {}; }
+  // For that many milliseconds; a second call takes the place of the first.
+  void ShowWuDiEffect(int32_t duration);
+
+ protected:
+  // Empty outside a fight.
+  static const Shared<IFightController>& Controller();
+
+  void DoOpenStart() override;
+  void DoCloseStart() override;
+  virtual void DoOnEnterFight(IFightController&) {}
+  // Ends the subscriptions of `WhileFighting`, and unbinds the main board. It may run twice for one fight.
+  virtual void DoClear();
+  virtual void LeaveFight();
+
+  template <class Owner, class Callable, class... Args>
+  void WhileFighting(Event<Args...>& event, Owner* owner, Callable handler) {
+    m_whileFighting.Add(event, owner, std::move(handler));
+  }
+  // Binds the main board to the player's own, as far as prediction has got.
+  void InitMyCheckerboard(IFightController& controller);
+  void EnterFight(IFightController& controller);
+  void DoFightStart();
+  // A spark from that place to the node, unless the player has switched effects off.
+  void PlayTrailingEffect(Vec2 from, NodeRef target);
+
+  Ref<CellCheckerboard> myCheckerboard;
+  Ref<FightingCountdown> fightReadyCountdown;
+  std::string endSound = "Art/Sound/Warning";
+
+ private:
+  void OnClickHelp();
+  void OnNotifyLineCellsDestroyed(const NotifyLineCellsDestroyedMsg& message);
+
+  Subscriptions m_whileFighting;
+  Subscriptions m_whileInFight;
+  Timer m_wudiEffectTimer;
+  bool m_fighting = false;
+};
+
+using ILineFightView = BaseLineFightView;
+
+}  // namespace client
