@@ -1,0 +1,23 @@
+import Kit
+
+Dialog {
+    id: dialog
+
+    title: " "
+    panelWidth: Math.max(520, m_pnlAward.width + 96)
+    closeAction: ""
+
+    Script { type: "UIAwardView"; set: ({ m_labTitle: dialog.titleBanner }) }
+    Sparkle { parent: dialog.panel; anchors { fill: parent; margins: -40 } count: 12; starSize: 36 }
+    Grid {
+        id: m_pnlAward
+
+        property string row: "Views/Award/PFBAwardItemBig"
+
+        Layout.topMargin: Theme.gap
+        columns: 6
+        spacing: 24
+    }
+    BigAwardItem { id: m_BigAwardItem; visible: false; enabled: false }
+    Button { id: m_buttonText; primary: true; action: "OnClickClose" }
+}

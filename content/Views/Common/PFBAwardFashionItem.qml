@@ -1,0 +1,9 @@
+import Kit
+
+Sprite {
+    id: m_AwardIcon
+
+    size: 160
+
+    Script { type: "AwardFashionItem" }
+}

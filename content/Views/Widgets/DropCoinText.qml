@@ -1,0 +1,7 @@
+import Kit
+
+Label {
+    id: m_labText
+
+    Script { type: "UIDropCoinText" }
+}

@@ -1,0 +1,29 @@
+import Kit
+
+// Give it a width, or let it fill one, and a long name elides.
+Item {
+    id: name
+
+    property bool isSelf: false
+    property bool vip: false
+    property bool centered: false
+    property alias size: _nicknameLabel.size
+    property color color: Theme.ink
+    property color vipColor: Theme.isLight(color) ? Theme.gold : "#c2620a"
+    readonly property real badgeRoom: vip ? m_VIPIcon.width + line.spacing : 0
+
+    implicitWidth: _nicknameLabel.implicitWidth + badgeRoom
+    implicitHeight: _nicknameLabel.implicitHeight
+
+    Script { type: "NicknameLabel"; set: ({ m_bIsSelf: name.isSelf }) }
+    Row {
+        id: line
+
+        x: name.centered ? (name.width - width) / 2 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        Label { id: _nicknameLabel; width: Math.min(implicitWidth, name.width - name.badgeRoom); color: name.vip ? name.vipColor : name.color }
+        VipIcon { id: m_VIPIcon; anchors.verticalCenter: parent.verticalCenter; visible: name.vip; size: name.size }
+    }
+}

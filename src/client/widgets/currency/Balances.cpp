@@ -1,0 +1,76 @@
+#include "client/widgets/currency/Balances.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/live/SwitchHelper.h"
+#include "client/ui/Views.h"
+#include "client/ui/binding/Poll.h"
+#include "client/widgets/currency/Buffs.h"
+#include "client/widgets/currency/ShopRules.h"
+#include "common/config/DefineManager.h"
+#include "models/economy/Props.h"
+#include "models/fight/props/Buff.h"
+#include "models/player/Player.h"
+
+namespace client {
+
+COMPONENT(CoinLabel, _coinLabel, OnClickAdd);
+COMPONENT(DiamondLabel, _diamondLabel, OnClickAdd);
+COMPONENT(PropCountLabel, m_PropDefineName, m_labCount, OnClickAdd);
+COMPONENT(SliderPower, _Label, _labTime, _Slider, m_Power, m_InfinitePower, OnClickAdd);
+
+void CoinLabel::ShowMine(Player& me) { _coinLabel->SetNumber(me.Coin()); }
+
+void CoinLabel::OnClickAdd() {
+  if (SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn) && ShopRules::FreeAwardState() == MissionState::Finished)
+    UIViewManager::ShowView("UIAdTakeFreePointView");
+  else
+    ShopRules::ShowPage("UIShopView", "togRecommend");
+}
+
+void DiamondLabel::ShowMine(Player& me) { _diamondLabel->SetNumber(me.Diamond()); }
+
+void DiamondLabel::OnClickAdd() {
+  if (SwitchHelper::SwitchIsOn(SwitchNames::ShopDiamondTog))
+    ShopRules::ShowPage("UIShopView", "togDiamond");
+  else
+    HintUtility::ShowHint(Language::CanNotBuyDiamondHint());
+}
+
+int32_t PropCountLabel::GetCount() const {
+  const auto me = PlayerManager::MyPlayer();
+  const auto record = me ? me->GetPropsRecord(m_PropDefineName) : nullptr;
+  return record ? record->Count() : 0;
+}
+
+void PropCountLabel::Follow(Player& me, Subscriptions& following) {
+  following.Add(me.PropsRecords.OnAdd, this, &PropCountLabel::Redraw);
+  following.Add(me.PropsRecords.OnItemChanged, this, &PropCountLabel::Redraw);
+  following.Add(me.PropsRecords.OnRemove, this, &PropCountLabel::Redraw);
+}
+
+void PropCountLabel::ShowMine(Player&) { m_labCount->SetNumber(GetCount()); }
+
+void PropCountLabel::OnClickAdd() {
+  const auto define = DefineManager::Instance().GetDefine<PropsDefine>(m_PropDefineName);
+  if (define && !define->BuyView.empty()) ShopRules::ShowPage(define->BuyView, define->BuyParam);
+}
+
+void SliderPower::OnEnabled() {
+  PlayerWidget::OnEnabled();
+  PollWhileActive(250, this, &SliderPower::Redraw);
+}
+
+void SliderPower::ShowMine(Player& me) {
+  const int64_t seconds = me.RestorePowerRemainingTime();
+  _Label->SetNumber(me.Power());
+  _labTime->SetText(me.IsPowerFull()
+                        ? Language::Full()
+                        : Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+  _Slider->SetValue(static_cast<float>(me.Power()) / static_cast<float>(me.GetMaxRestorePower()));
+  m_Power->SetActive(!me.IsUnlimitPower());
+  if (me.IsUnlimitPower()) m_InfinitePower->Refresh(me.Buffs.Find("UnlimitPowerBuff"));
+}
+
+void SliderPower::OnClickAdd() { UIViewManager::ShowView("UIBuyPowerView"); }
+
+}  // namespace client

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "client/widgets/player/PlayerWidget.h"
+
+// What the signed-in player owns, kept current.
+
+namespace client {
+
+class UIBufferItem;
+
+class CoinLabel : public PlayerWidget {
+ public:
+  CoinLabel() : PlayerWidget({"Coin"}, true) {}
+
+ private:
+  void ShowMine(Player& me) override;
+  void OnClickAdd();
+
+  Ref<Label> _coinLabel;
+};
+
+class DiamondLabel : public PlayerWidget {
+ public:
+  DiamondLabel() : PlayerWidget({"Diamond"}, true) {}
+
+ private:
+  void ShowMine(Player& me) override;
+  void OnClickAdd();
+
+  Ref<Label> _diamondLabel;
+};
+
+class PropCountLabel : public PlayerWidget {
+ public:
+  PropCountLabel() : PlayerWidget({}, true) {}
+  int32_t GetCount() const;
+
+ private:
+  void Follow(Player& me, Subscriptions& following) override;
+  void ShowMine(Player& me) override;
+  void OnClickAdd();
+
+  std::string m_PropDefineName;
+  Ref<Label> m_labCount;
+};
+
+// Power and the time until its next point, or the buff that makes it endless.
+class SliderPower : public PlayerWidget {
+ public:
+  SliderPower() : PlayerWidget({"Power"}, true) {}
+
+ private:
+  void OnEnabled() override;
+  void ShowMine(Player& me) override;
+  void OnClickAdd();
+
+  Ref<Label> _Label;
+  Ref<Label> _labTime;
+  Ref<Slider> _Slider;
+  Ref<Node> m_Power;
+  Ref<UIBufferItem> m_InfinitePower;
+};
+
+}  // namespace client

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "models/economy/Goods.h"
+#include "models/progression/Mission.h"
+
+namespace client {
+
+// What many screens ask about goods and offers.
+namespace ShopRules {
+
+// The mission whose award a video earns once a day.
+inline constexpr const char* FreeAwardMission = "Ad_FreeAward";
+// Nothing without the player or their record of it.
+std::optional<MissionState> FreeAwardState();
+
+bool IsRole(const GoodsDefine& goods);
+bool IsFashion(const GoodsDefine& goods);
+// The goods that sells the role which wears this fashion, if any.
+Shared<GoodsDefine> GetRoleByFashion(const GoodsDefine& fashion);
+// Whether the player owns that cosmetic without an expiry.
+bool IsForevery(const std::string& defineName);
+
+// Returns whether the view opened.
+bool ShowPage(const std::string& viewName, const std::string& page);
+inline void ShowBuyVIP() { ShowPage("UIVIPView", "togBuyService"); }
+
+}  // namespace ShopRules
+
+}  // namespace client

@@ -1,0 +1,38 @@
+#include "appcore/managers/economy/ShopManager.h"
+#include "client/ui/Views.h"
+#include "client/widgets/currency/CurrencyIcon.h"
+#include "common/config/DefineManager.h"
+#include "models/economy/Goods.h"
+
+namespace client {
+
+// Sells the one goods that refills power.
+class UIBuyPowerView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    WhileOpen(ShopManager::Instance().OnBuyGoods, this, &UIBuyPowerView::OnBuyGoods);
+    const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(m_GoodsDefineName);
+    m_CI->SetType(goods->CurrencyType);
+    m_labPrice->SetNumber(goods->Price);
+    m_labAmount->SetNumber(goods->Amount);
+    m_labHint->SetText(Language::BuyGoodHint(goods->Price, CurrencyIcon::GetText(goods->CurrencyType), goods->Amount));
+  }
+
+  void OnClickOK() { WaitForAnswer(ShopManager::Instance().BuyGoods(m_GoodsDefineName)); }
+
+  void OnBuyGoods(int32_t errorCode, const Shared<GoodsDefine>&) {
+    if (!Answered(errorCode)) return;
+    HintUtility::ShowHint(Language::BuyPowerSucess());
+    Close();
+  }
+
+  std::string m_GoodsDefineName = "Power5";
+  Ref<CurrencyIcon> m_CI;
+  Ref<Label> m_labPrice;
+  Ref<Label> m_labAmount;
+  Ref<Label> m_labHint;
+};
+
+COMPONENT(UIBuyPowerView, m_GoodsDefineName, m_CI, m_labPrice, m_labAmount, m_labHint, OnClickOK);
+
+}  // namespace client

@@ -1,0 +1,81 @@
+#include "client/widgets/player/HeadIcon.h"
+
+#include "client/ui/Views.h"
+#include "common/config/DefineManager.h"
+#include "models/cosmetics/HeadDecoration.h"
+#include "models/cosmetics/HeadIconDefine.h"
+#include "models/cosmetics/PlayerHeadFrameHelper.h"
+#include "models/general/Misc.h"
+#include "models/player/Player.h"
+
+namespace client {
+
+namespace {
+
+constexpr size_t LongestDefineName = 30;
+constexpr const char* Placeholder = "touxiang1";
+
+SpriteRef HeadSprite(const std::string& name) {
+  return SpriteAtlasHelper::GetSprite(SpriteAtlasHelper::PlayerHeadIcon, name);
+}
+
+// What another player wears may be newer than our tables, which is no error.
+template <class T>
+Shared<T> KnownDefine(const std::string& name) {
+  const auto& defines = DefineManager::Instance();
+  return defines.IsDefine(name) ? defines.GetDefine<T>(name) : nullptr;
+}
+
+}  // namespace
+
+COMPONENT(HeadIcon, systemHeadIcon, customHeadIcon, headFrame, headDisguise, OnClickEvent, OnClick);
+COMPONENT(PlayerHeadIcon);
+
+void HeadIcon::Refresh(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting) {
+  m_userId = userId;
+  RefreshHeadIcon(headIcon);
+  RefreshHeadFrameSetting(headFrameSetting);
+}
+
+void HeadIcon::Refresh(const std::string& headIcon, const std::string& headFrameName,
+                       const std::string& headDisguiseName) {
+  RefreshHeadIcon(headIcon);
+  RefreshHeadFrame(headFrameName);
+  RefreshHeadDisguise(headDisguiseName);
+}
+
+void HeadIcon::RefreshHeadIcon(const std::string& headIcon) {
+  const auto define = headIcon.size() <= LongestDefineName ? KnownDefine<HeadIconDefine>(headIcon) : nullptr;
+  const auto [name, isPhoto] = HeadIconHelper::Parse(define ? define->Icon : headIcon);
+  customHeadIcon->SetActive(false);
+  systemHeadIcon->SetActive(true);
+  systemHeadIcon->SetSprite(HeadSprite(isPhoto || name.empty() ? Placeholder : name));
+}
+
+void HeadIcon::RefreshHeadFrame(const std::string& name) {
+  auto define = KnownDefine<HeadFrameDefine>(name);
+  if (!define) define = KnownDefine<HeadFrameDefine>(Misc::Get()->DefaultHeadFrame);
+  headFrame->SetSprite(HeadSprite(define->Icon));
+}
+
+void HeadIcon::RefreshHeadDisguise(const std::string& name) {
+  const auto define = KnownDefine<HeadDisguiseDefine>(name);
+  headDisguise->SetActive(static_cast<bool>(define));
+  if (define) headDisguise->SetSprite(HeadSprite(define->Icon));
+}
+
+void HeadIcon::RefreshHeadFrameSetting(const std::string& setting) {
+  const auto names = PlayerHeadFrameHelper::GetHeadFrame(setting);
+  RefreshHeadFrame(names.HeadFrame);
+  RefreshHeadDisguise(names.HeadDisguise);
+}
+
+void HeadIcon::ShowMine(Player& me) { Refresh(me.UserId(), me.HeadIcon(), me.HeadFrame()); }
+
+void PlayerHeadIcon::SetPlayerHeadIcon(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting,
+                                       bool canClick) {
+  GetNode().Set("canClick", canClick);
+  Refresh(userId, headIcon, headFrameSetting);
+}
+
+}  // namespace client

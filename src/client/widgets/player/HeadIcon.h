@@ -1,0 +1,42 @@
+#pragma once
+
+#include "client/widgets/player/PlayerWidget.h"
+
+namespace client {
+
+// A player's head: an icon, its frame, and a disguise over both.
+class HeadIcon : public PlayerWidget {
+ public:
+  HeadIcon() : PlayerWidget({"HeadIcon", "HeadFrame"}) {}
+
+  Event<HeadIcon&> OnClickEvent;
+
+  void Refresh(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting);
+  void Refresh(const std::string& headIcon, const std::string& headFrameName, const std::string& headDisguiseName);
+  void RefreshHeadIcon(const std::string& headIcon);
+  // Rows are reused, so an empty or unknown name draws the default frame, or no disguise.
+  void RefreshHeadFrame(const std::string& name);
+  void RefreshHeadDisguise(const std::string& name);
+  void RefreshHeadFrameSetting(const std::string& setting);
+
+  int32_t UserId() const { return m_userId; }
+
+ private:
+  void ShowMine(Player& me) override;
+  void OnClick() { OnClickEvent(*this); }
+
+  Ref<Image> systemHeadIcon;
+  Ref<Image> customHeadIcon;
+  Ref<Image> headFrame;
+  Ref<Image> headDisguise;
+  int32_t m_userId = 0;
+};
+
+// The head in a list of players, which may or may not take clicks.
+class PlayerHeadIcon : public HeadIcon {
+ public:
+  void SetPlayerHeadIcon(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting,
+                         bool canClick = true);
+};
+
+}  // namespace client

@@ -1,0 +1,54 @@
+#include "client/widgets/player/PlayerBadges.h"
+
+#include "appcore/account/PlayerController.h"
+#include "appcore/account/PlayerManager.h"
+#include "client/ui/Views.h"
+#include "models/player/Player.h"
+#include "models/player/PlayerInfo.h"
+
+namespace client {
+
+COMPONENT(SexToggle);
+COMPONENT(PlayerSexIcon, male, female);
+COMPONENT(PlayerOnlineIcon);
+COMPONENT(PlayerOnlineState, m_labText);
+COMPONENT(LikeButton, m_BtnLike, m_labCount, OnClick);
+
+void SexToggle::Refresh(models::Sex sex) { GetComponent<Toggle>()->SetIsOn(sex == Sex::Male); }
+
+void SexToggle::ShowMine(Player& me) { Refresh(me.Sex()); }
+
+void PlayerSexIcon::SetSex(models::Sex sex) {
+  m_sex = sex;
+  male->SetActive(sex == models::Sex::Male);
+  female->SetActive(sex == models::Sex::Female);
+}
+
+void PlayerOnlineIcon::Refresh(const PlayerInfo& info) {
+  GetNode().Set("presence", !info.IsOnline ? 1 : info.InRoom || info.IsFighting ? 2 : 0);
+}
+
+void PlayerOnlineState::Refresh(const PlayerInfo& info) {
+  m_labText->SetText(!info.IsOnline    ? Language::Offline()
+                     : info.IsFighting ? Language::Gaming()
+                     : info.InRoom     ? Language::InRoom()
+                                       : Language::Online());
+}
+
+void LikeButton::Refresh(int32_t userId, int32_t count) {
+  const Player& me = *PlayerManager::MyPlayer();
+  const bool isMine = userId == me.UserId();
+  m_UserId = userId;
+  m_Count = isMine ? me.LikeCount() : count;
+  m_labCount->SetNumber(m_Count);
+  m_BtnLike->SetInteractable(isMine || !me.HasLiked(userId));
+  GetNode().Set("mine", isMine);
+}
+
+void LikeButton::OnClick() {
+  if (m_UserId == PlayerManager::MyUserId() || !WaitForAnswer(PlayerController::Instance().Like(m_UserId))) return;
+  m_BtnLike->SetInteractable(false);
+  m_labCount->SetNumber(++m_Count);
+}
+
+}  // namespace client
