@@ -7,6 +7,7 @@ namespace engine {
 
 COMPONENT(UIBaseTweened, SetObjectActive);
 COMPONENT(UICanvasGroupFadeTweened, _inStartAlpha, _inEndAlpha, _outStartAlpha, _outEndAlpha);
+COMPONENT(UIGraphicFadeTweened, _inStartAlpha, _inEndAlpha, _outStartAlpha, _outEndAlpha);
 COMPONENT(UIPositionTweened, _inStartPos, _inEndPos, _outStartPos, _outEndPos);
 COMPONENT(UIRotateTweened, _inStartAngles, _inEndAngles, _outStartAngles, _outEndAngles);
 COMPONENT(UIScaleTweened, _inStartScale, _inEndScale, _outStartScale, _outEndScale);
@@ -34,6 +35,12 @@ void UIBaseTweened::Play(bool forward, Ease ease, float seconds, TweenedAction o
 Tween UICanvasGroupFadeTweened::DoStart(bool initData, bool forward, float seconds) {
   if (initData) GetNode().SetAlpha(forward ? _inStartAlpha : _outStartAlpha);
   return Tweens::Fade(this, forward ? _inEndAlpha : _outEndAlpha, seconds);
+}
+
+Tween UIGraphicFadeTweened::DoStart(bool initData, bool forward, float seconds) {
+  const Color color = GetNode().Get("color").AsColor();
+  if (initData) GetNode().Set("color", color.WithAlpha(forward ? _inStartAlpha : _outStartAlpha));
+  return Tweens::Tint(this, color.WithAlpha(forward ? _inEndAlpha : _outEndAlpha), seconds);
 }
 
 Tween UIPositionTweened::DoStart(bool initData, bool forward, float seconds) {

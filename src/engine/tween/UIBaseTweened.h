@@ -32,6 +32,13 @@ class UICanvasGroupFadeTweened : public UIBaseTweened {
   float _inStartAlpha = 0, _inEndAlpha = 1, _outStartAlpha = 1, _outEndAlpha = 0;
 };
 
+// Fades the colour of one label or picture, and nothing below it.
+class UIGraphicFadeTweened : public UIBaseTweened {
+  Tween DoStart(bool initData, bool forward, float seconds) override;
+
+  float _inStartAlpha = 0, _inEndAlpha = 1, _outStartAlpha = 1, _outEndAlpha = 0;
+};
+
 class UIPositionTweened : public UIBaseTweened {
   Tween DoStart(bool initData, bool forward, float seconds) override;
 

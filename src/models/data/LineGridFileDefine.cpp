@@ -7,6 +7,7 @@
 namespace models {
 
 ENUM_NAMES(LineGridFileDifficulty, Undefined, Beginner, Easy, Middling, Hard);
+JSON_RECORD(LineGridFileDifficultyItem, Beginner, Easy, Middling, Hard);
 DEFINE(LineGridFileDefine, SubfieldCount, FileNames, PreviewImage, Difficulty, GameModes, Schemes,
        ChessboardDefineName);
 

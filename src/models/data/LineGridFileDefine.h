@@ -9,6 +9,14 @@ struct ChessboardDefine;
 
 enum class LineGridFileDifficulty : int32_t { Undefined, Beginner, Easy, Middling, Hard };
 
+// One number for each difficulty, such as its weight in a draw.
+struct LineGridFileDifficultyItem {
+  int32_t Beginner{};
+  int32_t Easy{};
+  int32_t Middling{};
+  int32_t Hard{};
+};
+
 // A board as players choose it.
 struct LineGridFileDefine : Define {
   int32_t SubfieldCount{};      // strips of columns, shown one at a time; less than 1 counts as 1

@@ -10,4 +10,7 @@ std::string GetColorString(std::string_view text, Color color);
 // "Icon/Item/Panel/": the node's name, then those of its ancestors.
 std::string GetFullPathParent(NodeRef node);
 
+// A first name, a last name and three digits. Each list has one name on a line.
+std::string RandomNickname(std::string_view firstNames, std::string_view lastNames);
+
 }  // namespace client::StringUtils

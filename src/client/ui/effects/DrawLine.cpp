@@ -1,0 +1,28 @@
+#include "client/ui/effects/DrawLine.h"
+
+#include "engine/Ui.h"
+#include "engine/widgets/Polyline.h"
+
+namespace client {
+
+COMPONENT(DrawLine, m_line, m_parent, ColStep, RowStep, MaxWidth, MaxHeight, bDraw, DrawLines, ClearLines);
+
+void DrawLine::DrawLines() {
+  if (!bDraw) return ClearLines();
+  if (!m_lines.empty() || ColStep <= 0 || RowStep <= 0) return;
+  const float right = MaxWidth / 2, top = MaxHeight / 2;
+  for (float x = -right; x <= right; x += ColStep) AddLine({x, -top}, {x, top});
+  for (float y = -top; y <= top; y += RowStep) AddLine({right, y}, {-right, y});
+}
+
+void DrawLine::ClearLines() {
+  for (const Ref<Node>& line : std::exchange(m_lines, {})) {
+    if (line) line->Destroy();
+  }
+}
+
+void DrawLine::AddLine(Vec2 from, Vec2 to) {
+  m_lines.emplace_back(m_line.Instantiate(m_parent))->GetComponent<Polyline>()->SetPoints({from, to});
+}
+
+}  // namespace client
