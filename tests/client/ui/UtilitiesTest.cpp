@@ -6,8 +6,8 @@
 #include "client/ui/views/CachedViewObject.h"
 #include "common/util/Files.h"
 #include "engine/Ui.h"
-#include "engine/widgets/Polyline.h"
 #include "engine/tween/UIBaseTweened.h"
+#include "engine/widgets/Polyline.h"
 #include "support/client/ViewTest.h"
 #include "support/common/Folders.h"
 
@@ -31,15 +31,17 @@ TEST(CfgFile, KeepsCommentsAndWholeValuesThroughASave) {
 
 TEST(TextHelpers, ColourArgumentsAndMakeNicknames) {
   EXPECT_EQ(DebugHelp::Colour("{0}!", {{"A", Color{1, 0.5f, 0, 1}}}), "<color=#FF8000FF>A</color>!");
-  EXPECT_THAT(StringUtils::RandomNickname("Red\r\nBlue\r\n", "Fox\n"), testing::MatchesRegex("(Red|Blue)Fox[1-8][0-9]{2}"));
+  EXPECT_THAT(StringUtils::RandomNickname("Red\r\nBlue\r\n", "Fox\n"),
+              testing::MatchesRegex("(Red|Blue)Fox[1-8][0-9]{2}"));
 }
 
 TEST_F(UtilitiesTest, LayoutsLoadAheadOneInAFrame) {
   auto& cache = *driver.Build(R"(Item { Script { type: "CachedViewObject" } })").GetComponent<CachedViewObject>();
   const std::string path = "Views/Settings/UIAdviceView";
   std::string loaded;
-  cache.StartLoadView({{.Name = "a", .Vertical = path, .Horizontal = path}, {.Name = "b", .Vertical = path, .Horizontal = path}},
-                      [&](const ViewManagerTemplatesData& view, const Template&) { loaded += view.Name; });
+  cache.StartLoadView(
+      {{.Name = "a", .Vertical = path, .Horizontal = path}, {.Name = "b", .Vertical = path, .Horizontal = path}},
+      [&](const ViewManagerTemplatesData& view, const Template&) { loaded += view.Name; });
   driver.Step();
   EXPECT_EQ(loaded, "a");
   Settle();

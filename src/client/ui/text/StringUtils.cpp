@@ -13,7 +13,9 @@ std::string StringUtils::GetColorString(std::string_view text, Color color) {
 
 std::string StringUtils::RandomNickname(std::string_view firstNames, std::string_view lastNames) {
   Random& random = SafeRandom::Instance();
-  const auto pick = [&](std::string_view names) { return random.Range(Split(ReplaceAll(Trim(names), "\r", ""), '\n')); };
+  const auto pick = [&](std::string_view names) {
+    return random.Range(Split(ReplaceAll(Trim(names), "\r", ""), '\n'));
+  };
   return Format("{0}{1}{2}", pick(firstNames), pick(lastNames), random.Next(100, 900));
 }
 
