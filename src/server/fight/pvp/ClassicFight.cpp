@@ -56,6 +56,8 @@ void ClassicFight::DoOpen() {
   if (!Map().IsPropsMode) return;
   for (const auto& fighter : Fighters()) {
     for (const auto& skill : SkillsOf(*fighter)) GiveSkill(*fighter, skill);
+    for (const std::string& name : Rules().AdditionalSkills)
+      GiveSkill(*fighter, DefineManager::Instance().GetDefine<PropsSkillDefine>(name));
   }
 }
 

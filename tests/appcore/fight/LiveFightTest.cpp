@@ -1,0 +1,364 @@
+// The real controllers, without any view, against the real server.
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "appcore/account/AuthController.h"
+#include "appcore/account/PlayerManager.h"
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/LastStandFightController.h"
+#include "appcore/fight/replay/FightReplayController.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/sync/ClientSyncManager.h"
+#include "common/core/Clock.h"
+#include "common/core/Strings.h"
+#include "network/service/NetMessageManager.h"
+#include "serialisation/account/EnterGameMessages.h"
+#include "serialisation/account/SignInMessages.h"
+#include "serialisation/room/MatchMessages.h"
+#include "support/common/LogCapture.h"
+#include "support/common/SteppedTime.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
+
+namespace appcore {
+namespace {
+
+using Overrides = std::map<std::string, std::string>;
+using Pictures = std::map<int32_t, std::string>;  // by union
+
+// All that the server tells of a board's pieces, position by position.
+std::string Describe(const LineGrid& board) {
+  std::string text;
+  for (const LinePoint point : board.PointsWhere([](const LineCell& cell) { return !cell.IsEmpty(); })) {
+    const LineCell& cell = board.CellAt(point);
+    text += Format("{0},{1}={2}:{3}/{4}/{5}/{6} ", point.Row, point.Col, cell.Id(), cell.DefineName(),
+                   cell.CardDefineName(), cell.HP(), static_cast<int32_t>(cell.State()));
+  }
+  return text;
+}
+
+Pictures Describe(const std::map<int32_t, Shared<LineGrid>>& boards) {
+  Pictures pictures;
+  for (const auto& [side, board] : boards) pictures[side] = Describe(*board);
+  return pictures;
+}
+
+// Ann plays through the client's managers. Ben sits in the same fight without playing, and fetches the server's own
+// boards whenever hers are to be checked.
+class LiveFight : public testing::Test, public Object {
+ protected:
+  ~LiveFight() override {
+    m_replays.Stop();
+    m_fights.Stop();
+    PlayerManager::Instance().Stop();
+    m_sync.Stop();
+    m_service.Stop();
+    TryAndLog([this] { Until([this] { return !m_service.Service(); }, "the disconnection"); });
+    NetMessageManager::Instance().Stop();
+    MessageLooper::Instance().Clear();
+    LiveController::Instance().ClientConfig = {};
+    AuthController::Instance().Token.clear();
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+    EXPECT_THAT(m_log.Warnings(), testing::IsEmpty());  // such as a sync id that was left
+  }
+
+  // Waits are short, and the robots never move.
+  void Launch(const std::string& board, Overrides overrides = {}) {
+    overrides["Server/FightTuning.json"] = ReplaceAll(
+        R"({"OnlyBoard": "BOARD", "RobotJoinInterval": 250, "MatchSuccessPause": 1, "ReadyDuration": 1,
+            "EndDuration": 1, "PreSettleDuration": 1, "StalemateDelay": 50, "MinSpawnInterval": 1,
+            "RobotLinkIntervals": [9000000]})",
+        "BOARD", board);
+    overrides["Misc.json"] = R"({"ScoreOfMatchFight": 0, "ChongLieJinShouDuration": 0})";
+    m_server.emplace(overrides);
+    m_ben.emplace(*m_server);
+    m_ben->EnterAs("Ben");
+    support::ProtocolClient(*m_server).EnterAs("Ann");
+
+    ClientConfig& config = LiveController::Instance().ClientConfig;
+    config.EnabledAdvancePresent = true;
+    config.ReplayDataUrl = m_server->Url("https") + "/replay?id={0}";
+    NetMessageManager::Instance().Start();
+    m_service.Start();
+    m_sync.Start();
+    m_fights.Start();
+    m_replays.Start();
+    m_fights.OnNotifyPVPFightSettleMsg.Add(
+        this, [this](const Shared<TraditionalPvpFightResult>& result) { m_result = result; });
+    Enter();
+  }
+
+  // Runs the main-thread queue until the condition holds.
+  static void Until(FunctionRef<bool()> condition, const std::string& what) {
+    for (const Stopwatch wait; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+      if (wait.ElapsedMilliseconds() > 30'000) throw std::runtime_error(Format("Waited in vain for {0}.", what));
+      MessageLooper::Instance().RunOnce();
+    }
+  }
+
+  template <class Response, class Request>
+  Response Ask(const Request& request) {
+    Object asker;
+    std::optional<Response> response;
+    m_service.RegisterHandler<Response>(&asker, [&](const Response& answer) { response = answer; });
+    m_service.Send(request);
+    Until([&] { return response.has_value(); }, "an answer");
+    return *response;
+  }
+
+  void Enter() {
+    m_service.Connect(m_server->Url("tcp"));
+    Until([&] { return m_service.Connected(); }, "the connection");
+    AuthController::Instance().Token =
+        Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Ann", .Password = "secret-Ann"}).Token;
+    PlayerManager::Instance().SetMyPlayer(Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player);
+  }
+
+  void Match(const std::string& map) {
+    m_rentedOutside = ObjectPool::Instance().UsedCount();
+    ASSERT_EQ(Ask<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{map}).ErrorCode, 0);
+    m_ben->Send(StartFightQuickMatchReqMsg{map});
+    m_ben->Await<NotifyStartFightMsg>();
+    m_ben->Send(ReportReadyMsg{});
+    m_ben->Send(ReportStandbyMsg{});
+    Join();
+  }
+
+  // What a fight's screen does as it opens.
+  void Join() {
+    Until([&] { return !!m_fights.Controller(); }, "the fight");
+    m_fight = m_fights.Controller();
+    m_fight->ReportReady();
+    Until([&] { return m_fight->FightDataIsInited(); }, "the snapshot");
+    m_fight->ReportStandby();
+    Until([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
+  }
+
+  template <class Restore>
+  Pictures ServersBoardsFrom() {
+    m_ben->Ask<ReturnFightRspMsg>(ReturnFightReqMsg{});
+    m_ben->ForgetUnread();
+    return Describe(m_ben->Ask<Restore>(ReportReadyMsg{}).Data->LineGrids);
+  }
+
+  // The answer to a request comes after all that the server has sent before.
+  void CatchUp() {
+    Object listener;
+    bool answered = false;
+    m_fight->OnChangeSubfieldIndex.Add(&listener, [&] { answered = true; });
+    m_fight->ChangeSubfieldIndex(0);
+    Until([&] { return answered; }, "the server");
+  }
+
+  // A river may flow between the two looks, so a difference counts only when it lasts.
+  void ExpectInStep() {
+    const auto serversBoards = [&] {
+      return m_fight.As<LastStandFightController>() ? ServersBoardsFrom<LastStandModeRestoreSyncDataMsg>()
+                                                    : ServersBoardsFrom<PVPRestoreSyncDataMsg>();
+    };
+    Pictures expected;
+    for (int look = 0; look < 20 && expected != Describe(m_fight->LineGrids()); ++look) {
+      expected = serversBoards();
+      CatchUp();
+    }
+    EXPECT_EQ(Describe(m_fight->LineGrids()), expected);
+    EXPECT_EQ(Describe(*m_fight->MyLineGridFrontBuff()), Describe(*m_fight->MyLineGrid()));
+  }
+
+  // Returns the server's code.
+  int32_t Link(const LineCellPair& pair) {
+    Object listener;
+    std::optional<int32_t> code;
+    m_fight->ConnectLineCell(*pair.StartCell, *pair.EndCell);
+    m_fight->OnConnectLineCell.Add(&listener, [&](int32_t answer) { code = answer; });
+    Until([&] { return code.has_value(); }, "a link's answer");
+    return *code;
+  }
+
+  // Returns false once the board is cleared, which the server does by itself with pieces that are walled in.
+  bool AwaitMove() {
+    const auto isCleared = [&] { return m_fight->MyContext()->CompletedBattle(); };
+    Until([&] { return isCleared() || !m_fight->MyLineGridFrontBuff()->IsStalemate(); }, "a move");
+    return !isCleared();
+  }
+
+  LineCellPair NextPair() {
+    LineGrid::PairList pairs;
+    if (AwaitMove()) m_fight->MyLineGridFrontBuff()->DetectConnectCellPair(1, &pairs);
+    return pairs.at(0);
+  }
+
+  // At a piece, or at Ben, if it needs a target.
+  int32_t Fire(const Shared<BasePropsSkill>& skill) {
+    if (const auto aimed = skill.As<ISkillFireToCell>()) return aimed->Fire(NextPair().StartCell->Id());
+    if (const auto attack = skill.As<ISkillFireToPlayer>()) return attack->Fire(m_ben->UserId());
+    return skill.As<ISkillFire>()->Fire();
+  }
+
+  void PlayToTheEnd() {
+    for (int links = 0; AwaitMove(); ++links) {
+      ASSERT_LT(links, 500);
+      const LineCellPair pair = NextPair();
+      if (links % 8 == 0) ExpectInStep();
+      Link(pair);  // the river or the tide may get in the way
+    }
+    Until([&] { return m_fight->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
+  }
+
+  void QuitCleanly() {
+    m_fight->Quit();
+    Until([&] { return !m_fights.Controller(); }, "the quit notice");
+    EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
+    EXPECT_FALSE(m_service.HasHandler(TableOf<NotifyConnectLineCellMsg>()));
+  }
+
+  // The boards as a replay leaves them.
+  Pictures Replay(int64_t fightId) {
+    Shared<FightReplayPlayer> player;
+    m_replays.OnGetFightReplayDataRsp.Add(this, [&](int32_t, const Shared<FightReplayPlayer>& got) { player = got; });
+    m_replays.GetFightReplayData(fightId);
+    Until([&] { return !!player; }, "the replay");
+
+    std::map<int32_t, Shared<LineGrid>> boards;
+    const auto cell = [&](int64_t id) {
+      for (const auto& [side, board] : boards) {
+        if (board->GetCell(id)) return board->GetCell(id);
+      }
+      return Shared<LineCell>();
+    };
+    player->OnTick.Add(this, [&](const ReplayRecord& record) {
+      using enum ReplayRecordType;
+      const GridCellPosChangedRecord& move = record.GridCellPosChangedInfo;
+      const Shared<LineCell>& born = record.GridCellReBornInfo.LineCell;
+      if (record.RecordType == InitChessboard) boards[record.Union] = record.LineGrid;
+      if (record.RecordType == CellDestroyed)
+        cell(record.GridCellDestroyedInfo.DestroyedCellId)->State.Set(LineCellState::Destroyed);
+      if (record.RecordType == CellReborn) born->CopyPropertiesTo(*cell(born->Id()));
+      if (record.RecordType != GridCellPosChanged) return;
+      if (move.ExchangesInfo.empty()) boards[move.Union]->ExchangePosition(move.ExchangeInfo, false);
+      boards[move.Union]->BatchExchangePosition(move.ExchangesInfo, false, false);
+    });
+    const support::SteppedTime time;
+    for (player->Play(); player->Status() == ReplayPlayerStatus::Playing;) time.Pass(FightReplayPlayer::TickInterval);
+    return Describe(boards);
+  }
+
+  support::LogCapture m_log;
+  support::ShippedTables m_tables;
+  std::optional<support::ServerProcess> m_server;
+  std::optional<support::ProtocolClient> m_ben;
+  NetClientServiceManager& m_service = NetClientServiceManager::Instance();
+  ClientSyncManager& m_sync = ClientSyncManager::Instance();
+  FightManager& m_fights = FightManager::Instance();
+  FightReplayController& m_replays = FightReplayController::Instance();
+  Shared<BaseFightController> m_fight;
+  Shared<TraditionalPvpFightResult> m_result;
+  size_t m_rentedOutside = 0;
+};
+
+struct ClassicCase {
+  const char* Name;
+  const char* Map;
+  const char* Board;
+};
+
+struct LiveClassicFight : LiveFight, testing::WithParamInterface<ClassicCase> {};
+
+TEST_P(LiveClassicFight, StaysInStepToTheEndAndItsReplayEndsAlike) {
+  Launch(GetParam().Board);
+  Match(GetParam().Map);
+  PlayToTheEnd();
+  EXPECT_EQ(m_result->WinnerUnion, m_fight->MyContext()->Union());
+  EXPECT_EQ(m_fight->FightTeamsesRanking().GetRanking().front()->Union(), m_result->WinnerUnion);
+  const Pictures last = Describe(m_fight->LineGrids());
+  QuitCleanly();
+  EXPECT_EQ(Replay(m_result->FightId), last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LiveClassicFight,
+                         testing::Values(ClassicCase{"CasualInLayouts", "Map_Fun_Solo", "Board_Moon"},
+                                         ClassicCase{"TeamsOnARiver", "Map_Fun_3V3_Props", "Board_River"},
+                                         ClassicCase{"RankedUnderTheTide", "Map_Competition_Solo", "Board_Beach"},
+                                         ClassicCase{"RankedTeamsInACastle", "Map_Competition_3V3", "Board_Castle"}),
+                         [](const auto& run) { return run.param.Name; });
+
+TEST_F(LiveFight, ARefusedLinkRollsBackAndALostConnectionRejoins) {
+  Launch("Board_Picnic");
+  Match("Map_Fun_Solo");
+  EXPECT_EQ(Link(NextPair()), EC::Success);
+
+  // A piece in the wrong dress is predicted here, and refused there.
+  const LineCellPair pair = NextPair();
+  const auto strangers = m_fight->MyLineGridFrontBuff()->CellsWhere([&](const LineCell& cell) {
+    return cell.Choosable() && cell.CardDefineName() != pair.StartCell->CardDefineName();
+  });
+  LinkChecker::Corners path;
+  const auto stranger = std::ranges::find_if(strangers, [&](const auto& cell) {
+    return LinkChecker::TryLink(*m_fight->MyLineGrid(), pair.StartCell->LinePoint(), cell->LinePoint(), path);
+  });
+  ASSERT_NE(stranger, strangers.end());
+  (*stranger)->CardDefineName.Set(pair.StartCell->CardDefineName());
+  EXPECT_EQ(Link({pair.StartCell, *stranger}), EC::ChosenCellsNotIsPair);
+  ExpectInStep();
+
+  const Pictures before = Describe(m_fight->LineGrids());
+  m_service.Disconnect();
+  Until([&] { return !m_fights.Controller(); }, "the disconnection");
+  Enter();
+  m_fights.ReturnFight();
+  Join();
+  EXPECT_EQ(Describe(m_fight->LineGrids()), before);
+  PlayToTheEnd();
+  QuitCleanly();
+}
+
+TEST_F(LiveFight, EverySkillWorks) {
+  Launch("Board_Maze", {{"ChessboardDefines.json", R"({"Rules_Hard": {"AdditionalSkills": [
+      "WuDi_1", "LuoPan_1", "TongHua_1", "ZhaDan_1", "ZhiNanZhen_1", "ChongLie_1", "KongJianTunShi_1", "JingQueDaJi_1",
+      "ChuiZi", "ShiZiPao", "ZhaYao", "MagicStick", "ZhangAi_1", "MengYan_1", "DongJie_1"]}})"}});
+  Match("Map_Fun_Solo_Props");
+  std::set<std::string> drawn;
+  std::optional<int32_t> code;
+  m_fight->OnFirePropsSkillRsp.Add(this, [&](const auto&, int32_t, int32_t answer) { code = answer; });
+
+  for (const auto& [id, skill] : std::map(m_fight->MyPropsSkills())) {
+    SCOPED_TRACE(skill->Define()->Name);
+    skill->OnFireEvent.Add(this, [&](BasePropsSkill& fired) { drawn.insert(fired.Define()->EntityType); });
+    ASSERT_EQ(Fire(skill), EC::Success);
+    Until([&] { return code.has_value(); }, "a skill's answer");
+    EXPECT_EQ(std::exchange(code, {}), EC::Success);
+    ExpectInStep();
+  }
+  EXPECT_EQ(drawn.size(), 15U);
+  PlayToTheEnd();
+  QuitCleanly();
+}
+
+TEST_F(LiveFight, ALastStandStaysInStepUntilTheBoardsFill) {
+  Launch("", {{"ChessboardDefines.json", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 3000,
+      "LastStandModeSpawner": [{"FightingPlayersMaxPercent": 1, "ReadyDuration": 50, "SpawnSpeed": 600, "SpawnTimes": 12}]}})"}});
+  Match("Map_LastStand");
+  auto& fight = *m_fight.As<LastStandFightController>();
+  Shared<LastStandModeFightResult> result;
+  m_fights.OnNotifyLastStandFightSettle.Add(this, [&](const Shared<LastStandModeFightResult>& got) { result = got; });
+  int32_t attacks = 0;
+  fight.OnNotifyLastStandLaunchAttack.Add(this, [&] { ++attacks; });
+
+  fight.ChangedAttackMode(LastStandAttackMode::Bully);
+  for (int links = 0; links < 8; ++links) Link(NextPair());
+  ExpectInStep();
+  EXPECT_GT(attacks, 0);
+  EXPECT_EQ(fight.MyLastStandContext()->AttackMode(), LastStandAttackMode::Bully);
+  EXPECT_EQ(fight.DangerDegreeList().back().FightContext, fight.MyContext());
+
+  Until([&] { return fight.StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
+  const std::string last = Describe(*fight.MyLineGrid());
+  QuitCleanly();
+  EXPECT_EQ(Replay(result->FightId).at(fight.MyContext()->Union()), last);
+}
+
+}  // namespace
+}  // namespace appcore
