@@ -7,6 +7,8 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/replay/FightReplayController.h"
 #include "appcore/managers/economy/BoxManager.h"
+#include "appcore/managers/economy/CDkeyManager.h"
+#include "appcore/managers/economy/KoiManager.h"
 #include "appcore/managers/economy/PayController.h"
 #include "appcore/managers/economy/PropsCardManager.h"
 #include "appcore/managers/economy/PropsManager.h"
@@ -19,8 +21,19 @@
 #include "appcore/managers/play/RankManagers.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/progression/AchievementManager.h"
+#include "appcore/managers/progression/ChapterBook.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/managers/progression/SignedinManager.h"
+#include "appcore/managers/social/BlockManager.h"
+#include "appcore/managers/social/ChatManager.h"
+#include "appcore/managers/social/CosmeticManagers.h"
+#include "appcore/managers/social/FamilyManager.h"
+#include "appcore/managers/social/FriendManager.h"
+#include "appcore/managers/social/ImageController.h"
+#include "appcore/managers/social/MailManager.h"
+#include "appcore/managers/social/MessageBoard.h"
+#include "appcore/managers/social/PhotoManager.h"
+#include "appcore/managers/social/PowerGivingManager.h"
 #include "appcore/resources/EntityComponent.h"
 #include "appcore/shell/NetPinger.h"
 #include "appcore/sync/ClientSyncManager.h"
@@ -37,7 +50,11 @@ constexpr ManagerEntry Table[] = {
     {EntityComponentTypes::Start, EntityComponentTypes::Stop},
     Entry<ClientSyncManager>,
     Entry<PlayerManager>,
+    Entry<FamilyManager>,
     Entry<RoomManager>,
+    Entry<BlockManager>,
+    Entry<FriendManager>,
+    Entry<ChatManager>,
     Entry<AuthController>,
     Entry<PlayerController>,
     Entry<PayController>,
@@ -49,6 +66,7 @@ constexpr ManagerEntry Table[] = {
     Entry<DivisionRankManager>,
     Entry<PassRankManager>,
     Entry<StarRankManager>,
+    Entry<MailManager>,
     Entry<ShareManager>,
     Entry<NetPinger>,
     Entry<SignedinManager>,
@@ -56,11 +74,22 @@ constexpr ManagerEntry Table[] = {
     Entry<AchievementManager>,
     Entry<PropsManager>,
     Entry<PropsCardManager>,
+    Entry<MessageBoard>,
     Entry<LineGridRaceManager>,
     Entry<BoxManager>,
+    Entry<PhotoManager>,
+    Entry<ImageController>,
     Entry<ContestManager>,
     Entry<VipManager>,
+    Entry<HeadFrameManager>,
+    Entry<HeadDisguiseManager>,
+    Entry<HeadIconManager>,
+    Entry<DisguiseManager>,
+    Entry<ChapterBook>,
+    Entry<PowerGivingManager>,
     Entry<DivisionSeasonManager>,
+    Entry<KoiManager>,
+    Entry<CDkeyManager>,
 };
 // clang-format on
 

@@ -1,7 +1,6 @@
 #include "appcore/account/PlayerController.h"
 
-#include "appcore/live/LiveController.h"
-#include "appcore/platform/PlatformManager.h"
+#include "appcore/managers/social/FamilyManager.h"
 #include "common/util/UnixTimestamp.h"
 #include "engine/services/StoredSettings.h"
 #include "models/account/InviteCode.h"
@@ -57,6 +56,7 @@ int32_t PlayerController::EnterGame(const std::string& serverName) {
 void PlayerController::HandleEnterGameRspMsg(const EnterGameRspMsg& answer) {
   if (answer.ErrorCode == EC::Success) {
     PlayerManager::Instance().SetMyPlayer(answer.Player);
+    FamilyManager::Instance().SetMyFamily(answer.Family);
     StoredSettings::SetString(KeyServerName, ServerName);
   }
   OnEnterGame(*this, answer.ErrorCode);
@@ -74,16 +74,6 @@ void PlayerController::HandleCreatePlayerRspMsg(const CreatePlayerRspMsg& answer
 }
 
 // The profile.
-
-template <class Request>
-int32_t PlayerController::SendUnlessIllegal(const std::string& text, Answer<>& answer) {
-  if (!LiveController::Instance().ClientConfig.EnabledCheckingIllegalWord) return SendRequest(Request{text});
-  PlatformManager::CurrentPlatform().FilterText(text, [this, text, &answer](bool isIllegal, const std::string&) {
-    const int32_t code = isIllegal ? int32_t(EC::ContainsIllegalWord) : SendRequest(Request{text});
-    if (code != EC::Success) AnswerLater(answer, code);
-  });
-  return EC::Success;
-}
 
 int32_t PlayerController::ModifyNickName(const std::string& nickName) {
   return SendUnlessIllegal<ModifyNickNameReqMsg>(nickName, OnModifyNickName);
@@ -112,6 +102,7 @@ int32_t PlayerController::GetPlayerInfo(int32_t userId) {
   const auto own = New<PlayerInfo>();
   own->CopyFrom(*PlayerManager::MyPlayer());
   own->IsOnline = true;
+  if (const auto& family = FamilyManager::MyFamily()) own->CopyFrom(*family);
   return AnswerLater(OnGetPlayerInfo, EC::Success, own);
 }
 

@@ -67,9 +67,6 @@ class PlayerController : public Manager<PlayerController> {
   int32_t ReportOperation(OperationLogReason reason, const std::string& remark = {});
 
  private:
-  template <class Request>
-  int32_t SendUnlessIllegal(const std::string& text, Answer<>& answer);
-
   void HandleEnterGameRspMsg(const EnterGameRspMsg& answer);
   void HandleCreatePlayerRspMsg(const CreatePlayerRspMsg& answer);
   void HandleGetRecommendPlayerInfosRspMsg(const GetRecommendPlayerInfosRspMsg& answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appcore/managers/TextFilter.h"
 #include "common/async/MessageLooper.h"
 #include "common/config/DefineManager.h"
 #include "models/general/EC.h"
@@ -73,6 +74,13 @@ class Manager : public Singleton<Self> {
   int32_t AnswerLater(Event<Self&, Args...>& event, Values... values) {
     MessageLooper::Instance().Post(&m_followed, [this, &event, values...] { event(This(), values...); });
     return EC::Success;
+  }
+
+  // For a request of one typed text. An illegal one is not sent, and is answered with `ContainsIllegalWord`.
+  template <class Request>
+  int32_t SendUnlessIllegal(const std::string& text, Answer<>& answer) {
+    const auto send = [](const std::string& legal) { return SendRequest(Request{legal}); };
+    return TextFilter::SendUnlessIllegal(text, send, [this, &answer](int32_t code) { AnswerLater(answer, code); });
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "appcore/managers/play/RoomManager.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/BlockManager.h"
 #include "models/data/LineGridFileDefine.h"
 #include "models/data/Map.h"
 
@@ -150,7 +151,7 @@ void RoomManager::HandleNotifyMakeRoomMemberNotReadyMsg(const NotifyMakeRoomMemb
 }
 
 void RoomManager::HandleNotifyInvitedByRoomMsg(const NotifyInvitedByRoomMsg& notice) {
-  if (notice.Info) OnNotifyInvitedBy(*this, notice.Info);
+  if (notice.Info && !BlockManager::IsBlocked(notice.Info->UserId)) OnNotifyInvitedBy(*this, notice.Info);
 }
 
 void RoomManager::HandleNotifyMoveToRoomMemberMsg(const NotifyMoveToRoomMemberMsg& notice) {
