@@ -6,6 +6,7 @@
 #include "client/platform/device/SystemInfo.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/PrivacyHelper.h"
+#include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
@@ -26,6 +27,7 @@ void Main::OnStarted() {
   UIViewManager::Init();
   GameMusic::Play(GameMusic::Lobby);
   PlayerSettings::Init();
+  SubSystemUnlockController::Instance().Init();
 
   OnQualityLevelChanged(CustomConfig::QualityLevel());
   CustomConfig::OnQualityLevelChangedEvent.Add(this, OnQualityLevelChanged);
@@ -50,6 +52,7 @@ void Main::OnStarted() {
 
 void Main::OnDestroyed() {
   LiveController::Instance().ReportOperation(LiveOperationReason::AppQuit);
+  SubSystemUnlockController::Instance().UnInit();
   PlayerSettings::UnInit();
   Login::Uninit();
 }

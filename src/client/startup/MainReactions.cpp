@@ -11,7 +11,9 @@
 #include "client/platform/device/Sharer.h"
 #include "client/startup/Main.h"
 #include "client/ui/Views.h"
+#include "client/widgets/awards/UIAwardView.h"
 #include "engine/services/Desktop.h"
+#include "models/progression/Mission.h"
 
 namespace client {
 namespace {
@@ -83,7 +85,13 @@ void OnBuyGoods(int32_t errorCode, const Shared<GoodsDefine>& goods) {
   ShowPurchase(goods);
 }
 
-void OnTakeMissionAward(int32_t errorCode, const Shared<MissionDefine>&, int32_t) { Answered(errorCode); }
+void OnTakeMissionAward(int32_t errorCode, const Shared<MissionDefine>& mission, int32_t awardIndex) {
+  if (!Answered(errorCode)) return;
+  if (mission->SelectableAwards)
+    UIAwardView::ShowBigAwardView(mission->Awards[awardIndex], Language::GetAward());
+  else if (mission->Type != MissionType::DivisionSeason)
+    UIAwardView::ShowAwardView(mission->Awards, Language::GetAward());
+}
 
 }  // namespace
 

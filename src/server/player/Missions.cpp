@@ -23,7 +23,10 @@ void Finish(Player& player, MissionRecord& record, const MissionDefine& define) 
 
 FEATURE(Missions);
 
-void Missions::Start() { Handle(&Missions::ReportAddProgress); }
+void Missions::Start() {
+  Handle(&Missions::ReportAddProgress);
+  Handle(&Missions::TakeAward);
+}
 
 void Missions::Advance(Player& player, std::string_view rule, FunctionRef<bool(const MissionDefine&)> counts) {
   // Chosen first, so that a mission that this step unlocks does not take the same step.
@@ -47,6 +50,21 @@ void Missions::AddMissing(Player& player) {
     record->State.Set(define->State);
     player.MissionRecords.Add(define->Name, record);
   }
+}
+
+void Missions::TakeAward(Player& player, const TakeMissionAwardReqMsg& request) {
+  const auto record = player.MissionRecords.Find(request.DefineName);
+  Require(record && record->Define(), EC::InvalidArg);
+  Require(record->State() != MissionState::Taken, EC::MissionTaked);
+  Require(record->State() == MissionState::Finished, EC::MissionUnfinished);
+  const auto define = record->Define();
+  if (define->SelectableAwards) {
+    Require(request.AwardIndex >= 0 && request.AwardIndex < define->Awards.Count(), EC::InvalidArg);
+    Bag::GiveAward(player, define->Awards[request.AwardIndex]);
+  } else {
+    for (const std::string& award : define->Awards) Bag::GiveAward(player, award);
+  }
+  record->State.Set(MissionState::Taken);
 }
 
 void Missions::ReportAddProgress(Player& player, const ReportAddMissionProgressReqMsg& request) {

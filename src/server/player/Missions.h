@@ -5,7 +5,8 @@
 
 namespace serialisation {
 struct ReportAddMissionProgressReqMsg;
-}
+struct TakeMissionAwardReqMsg;
+}  // namespace serialisation
 
 namespace server {
 
@@ -23,6 +24,7 @@ class Missions : public Feature<Missions> {
   static void AddMissing(Player& player);
 
  private:
+  void TakeAward(Player& player, const TakeMissionAwardReqMsg& request);
   void ReportAddProgress(Player& player, const ReportAddMissionProgressReqMsg& request);
 };
 

@@ -1,0 +1,92 @@
+import Kit
+import "../Common"
+import "../Widgets"
+import "Pieces"
+
+View {
+    formType: "Normal"
+
+    Script { type: "UILobbyView" }
+    Backdrop {}
+    Fit {
+        Item {
+            id: stage
+
+            x: (modes.x + 60 - width) / 2
+            anchors { bottom: parent.bottom; bottomMargin: 128 }
+            width: 400
+            height: 400
+
+            Script { type: "AvatarTalk" }
+            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 366; width: 230; height: 40; sprite: "Art/Roles/Shadow.svg" }
+            RolePortrait { anchors.fill: parent; isSelf: true }
+            Item { id: m_Target; x: 290; y: 60; width: 8; height: 8 }
+        }
+
+        Rectangle {
+            x: 56
+            y: 22
+            width: 280
+            height: 60
+            radius: 30
+            color: Theme.glass
+
+            Script { type: "PlayerLevelInfo" }
+            NicknameLabel { x: 48; y: 6; width: 212; isSelf: true; color: "white" }
+            Label { id: _levelLabel; x: 48; y: 33; size: 15; color: Theme.gold }
+            ProgressBar { id: _expBar; x: 96; y: 38; width: 160; height: 10; color: Theme.gold; trackColor: Theme.glass }
+            HeadIcon { x: -38; y: -9; size: 78; isSelf: true }
+        }
+        HBox {
+            anchors { right: parent.right; rightMargin: Theme.margin }
+            y: 20
+
+            SliderPower { objectName: "power" }
+            CoinLabel { objectName: "coins" }
+            DiamondLabel { objectName: "diamonds" }
+            IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
+        }
+        Column {
+            id: m_ItemRoot
+
+            property string row: "Views/Buffer/PFBBufferItem"
+
+            x: Theme.margin
+            y: 104
+
+            Script { type: "UIBufferPlane" }
+        }
+
+        VBox {
+            id: modes
+
+            anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter; verticalCenterOffset: -24 }
+            spacing: 20
+
+            RankedTile {}
+            HBox {
+                spacing: 18
+
+                ModeTile { objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
+                ModeTile { objectName: "moreModes"; color: Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
+            }
+        }
+        HBox {
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 18 }
+            spacing: 32
+
+            IconButton {
+                objectName: "dailyGift"
+                icon: "🎁"
+                captionKey: "FreeAwardTitle"
+                action: "OnClickGetFreeAward"
+
+                Script { type: "TakeDailyAdAwardBtn" }
+                RedDot { id: _hint }
+            }
+            IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
+            IconButton { objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend" }
+        }
+    }
+    UIBubbleHint { id: m_BubbleHint }
+}

@@ -1,0 +1,64 @@
+#include "appcore/managers/progression/MissionManager.h"
+#include "client/platform/ads/AdHelper.h"
+#include "client/ui/Views.h"
+#include "client/ui/binding/Poll.h"
+#include "client/widgets/currency/ShopRules.h"
+#include "common/config/DefineManager.h"
+#include "models/economy/AwardDefine.h"
+
+namespace client {
+
+namespace {
+
+bool CanTakeFreeAward() { return ShopRules::FreeAwardState() == MissionState::Finished; }
+
+// The award is asked for even when the view has closed meanwhile; the shell presents the answer.
+void WatchForFreeAward() {
+  AdHelper::Show(AdType::RewardVideo, AdPosIds::RewardVideoAdPosId, AdRemark::TakeFreePoint, [](AdEvent event) {
+    if (event == AdEvent::Fail) HintUtility::ShowHint(Language::GetAdFail());
+    if (event == AdEvent::Reward)
+      WaitForAnswer(
+          MissionManager::Instance().TakeMissionAward(ShopRules::FreeAwardMission, MissionManager::AllAwards));
+  });
+}
+
+}  // namespace
+
+// Earns the day's free award with a video, and has a dot until then.
+class TakeDailyAdAwardBtn : public Component {
+  void OnEnabled() override { PollWhileActive(500, this, &TakeDailyAdAwardBtn::RefreshHint); }
+  void RefreshHint() { _hint->SetActive(CanTakeFreeAward()); }
+
+  void OnClick() {
+    if (CanTakeFreeAward()) WatchForFreeAward();
+    if (ShopRules::FreeAwardState() == MissionState::Taken) HintUtility::ShowHint(Language::DailyAdAwardTakenHint());
+  }
+
+  Ref<Node> _hint;
+};
+
+COMPONENT(TakeDailyAdAwardBtn, _hint, OnClick);
+
+// Shows what the day's video earns.
+class UIAdTakeFreePointView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    PollWhileOpen(250, this, [this] { _adBtn->SetInteractable(CanTakeFreeAward()); });
+    const auto& defines = DefineManager::Instance();
+    const auto mission = defines.GetDefine<MissionDefine>(ShopRules::FreeAwardMission);
+    if (!mission) return;
+    const auto award = defines.GetDefine<AwardDefine>(mission->Awards[0]);
+    _awardIcon->SetSprite(SpriteAtlasHelper::GetSprite(award->SpriteAtlas, award->Icon));
+    _awardDisplayText->SetText(award->Description);
+  }
+
+  void OnClickWatchAd() { WatchForFreeAward(); }
+
+  Ref<Image> _awardIcon;
+  Ref<Label> _awardDisplayText;
+  Ref<Button> _adBtn;
+};
+
+COMPONENT(UIAdTakeFreePointView, _awardIcon, _awardDisplayText, _adBtn, OnClickWatchAd);
+
+}  // namespace client

@@ -1,0 +1,65 @@
+#include "appcore/fight/MapSelector.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "client/screens/lobby/GameModes.h"
+#include "client/screens/lobby/RankModeEntry.h"
+#include "client/ui/Views.h"
+#include "models/data/Map.h"
+
+namespace client {
+
+// Turns a choice of teams and props into a room, casual or custom.
+class UIChooseFunModeView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIChooseFunModeView";
+
+  static Ref<UIChooseFunModeView> Show(GameMode mode) {
+    const auto view = UIViewManager::ShowView<UIChooseFunModeView>();
+    if (view) view->SetMode(mode);
+    return view;
+  }
+
+  void OnClickSpeed() { GameModes::CreateRoom("Solo", "Match", m_Mode, PropsModeOption::NotHave); }
+  void OnClickProp() { GameModes::CreateRoom("Solo", "Match", m_Mode, PropsModeOption::Have); }
+  void OnClick3VS3() { GameModes::CreateRoom("3V3", "Match", m_Mode, PropsModeOption::Have); }
+
+ private:
+  void SetMode(GameMode mode) {
+    m_Mode = mode;
+    m_labTitle->SetText(GameModes::GetRoomName(mode));
+  }
+
+  Ref<Label> m_labTitle;
+  GameMode m_Mode = GameMode::Fun;
+};
+
+COMPONENT(UIChooseFunModeView, m_labTitle, OnClickSpeed, OnClickProp, OnClick3VS3);
+
+// Every way to play.
+class UIChooseFightModeView : public UIBaseView {
+  void DoParseOpenParams(const std::string& params) override {
+    if (params == "Rank") return RankModeEntry::PlayRank();
+    const auto picker = UIChooseFunModeView::Show(GameMode::Fun);
+    if (!picker) return;
+    if (params == "SoloNoProps") picker->OnClickSpeed();
+    if (params == "SoloProps") picker->OnClickProp();
+    if (params == "3V3") picker->OnClick3VS3();
+  }
+
+  void CustomAction(const std::string& command) override {
+    if (command == "Fun") OnClickFun();
+  }
+
+  void OnClickFun() { UIChooseFunModeView::Show(GameMode::Fun); }
+  void OnClickRoom() { UIChooseFunModeView::Show(GameMode::Room); }
+  void OnClickContest() { UIViewManager::ShowView("UIContestListView"); }
+  void OnClickPVE() { GameModes::ShowAdventure(); }
+
+  void OnClickQuick() {
+    if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have))
+      WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map->Name));
+  }
+};
+
+COMPONENT(UIChooseFightModeView, OnClickFun, OnClickRoom, OnClickContest, OnClickPVE, OnClickQuick);
+
+}  // namespace client

@@ -1,0 +1,65 @@
+#include "client/screens/lobby/RankModeEntry.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "client/screens/lobby/GameModes.h"
+#include "client/ui/Views.h"
+#include "models/general/EC.h"
+#include "models/general/Misc.h"
+#include "models/play/ScoreManager.h"
+#include "models/player/Hint.h"
+#include "models/player/Player.h"
+
+namespace client {
+
+namespace {
+
+std::string ClockText(TimeSpan time) { return Format("{0}:{1:D2}", time.Hours(), time.Minutes()); }
+std::string OpeningTime() { return ClockText(Misc::Get()->DivisionSeasonOpenTimeRange.MinValue); }
+std::string ClosingTime() { return ClockText(Misc::Get()->DivisionSeasonOpenTimeRange.MaxValue); }
+
+bool IsUnlockedFor(const Player& player) { return player.MaxScore() >= Misc::Get()->ScoreOfMatchFight; }
+
+std::string SeasonClosedText() {
+  const auto next = DivisionSeasonManager::Instance().NextSeason();
+  if (!next) return Language::GetText("NoNextSeason");
+  const DateTime opening = next->OpenDateRange.MinValue;
+  return EC::ToString(EC::DivisionSeasonClosed, opening.Month(), opening.Day());
+}
+
+}  // namespace
+
+COMPONENT(RankModeEntry, m_imgRankMask, m_labRanMaskText, _openTimeWindow, m_TimerInterval, TimerCheck, OnClick);
+
+void RankModeEntry::PlayRank() {
+  const Player& me = *PlayerManager::MyPlayer();
+  const auto& seasons = DivisionSeasonManager::Instance();
+  if (!IsUnlockedFor(me))
+    HintUtility::ShowHint(Language::UnlockMode());
+  else if (seasons.CurrentSeason() && me.HasHint(HintType::LastDivisionSeasonAward))
+    UIViewManager::ShowView("UISeasonSettlementView");
+  else if (seasons.CurrentSeason())
+    GameModes::CreateRoom("Solo", "Match", GameMode::Competition, PropsModeOption::Have);
+  else if (seasons.State() == DivisionSeasonState::SeasonClosed)
+    HintUtility::ShowHint(SeasonClosedText());
+  else if (seasons.State() == DivisionSeasonState::TodayClosed)
+    HintUtility::ShowHint(EC::ToString(EC::DivisionSeasonTodayClosed, OpeningTime(), ClosingTime()));
+}
+
+void RankModeEntry::OnStarted() {
+  if (TimerCheck) m_Timer.NowAndEvery(m_TimerInterval, this, &RankModeEntry::Check);
+}
+
+void RankModeEntry::ShowMine(Player& me) {
+  _openTimeWindow->SetText(Language::DivisionSeasonOpenTimeRange(OpeningTime(), ClosingTime()));
+  m_labRanMaskText->SetText(
+      Language::RankLevelHint(ScoreManager::Instance().GetItem(Misc::Get()->ScoreOfMatchFight)->Name));
+  m_imgRankMask->SetActive(!IsUnlockedFor(me));
+}
+
+void RankModeEntry::Check() {
+  if (const auto me = PlayerManager::MyPlayer())
+    SetActive(IsUnlockedFor(*me) && DivisionSeasonManager::Instance().State() == DivisionSeasonState::TodayOpened);
+}
+
+}  // namespace client

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/widgets/player/PlayerWidget.h"
+#include "common/timers/Timer.h"
+
+namespace client {
+
+// The button of ranked play, which is locked until the player's best score is high enough.
+class RankModeEntry : public PlayerWidget {
+ public:
+  RankModeEntry() : PlayerWidget({"MaxScore"}, true) {}
+
+  // Starts ranked play, or says why it cannot.
+  static void PlayRank();
+
+ private:
+  void OnStarted() override;
+  void ShowMine(Player& me) override;
+  void Check();
+  void OnClick() { PlayRank(); }
+
+  Ref<Node> m_imgRankMask;
+  Ref<Label> m_labRanMaskText;
+  Ref<Label> _openTimeWindow;
+  int m_TimerInterval = 500;
+  bool TimerCheck = false;  // hides the button while it cannot be used
+  Timer m_Timer;
+};
+
+}  // namespace client

@@ -1,0 +1,144 @@
+#include "client/screens/lobby/SubSystemUnlockController.h"
+
+#include <cstdlib>
+
+#include "appcore/account/PlayerManager.h"
+#include "client/screens/lobby/UISubsystemUnlockProgressView.h"
+#include "client/startup/PlayerSettings.h"
+#include "client/ui/Views.h"
+#include "common/core/Logger.h"
+#include "common/timers/Timer.h"
+#include "models/player/Player.h"
+
+namespace client {
+
+namespace {
+
+bool IsDone(const MissionRecord& record) {
+  return record.State() == MissionState::Finished || record.State() == MissionState::Taken;
+}
+
+bool IsUnlockMission(const MissionRecord& record) {
+  return record.Define() && record.Define()->Type == MissionType::UnlockFunctionSystem;
+}
+
+void ShowProgress(const Shared<MissionRecord>& record, bool animated) {
+  if (const auto view = UIViewManager::ShowView<UISubsystemUnlockProgressView>()) view->SetMission(record, animated);
+}
+
+}  // namespace
+
+bool SubSystemUnlockController::IsDebug() {
+  static const char* const value = std::getenv("SubSystemUnlockDebug");
+  return value && std::string_view(value) == "1";
+}
+
+void SubSystemUnlockController::Init() {
+  UIViewManager::BeforeOpenViewFilterChain.AddFilter(this);
+  PlayerManager::Instance().OnMyPlayerChanged.Add(this, &SubSystemUnlockController::FollowPlayer);
+  FollowPlayer();
+}
+
+void SubSystemUnlockController::UnInit() {
+  UIViewManager::BeforeOpenViewFilterChain.RemoveFilter(this);
+  PlayerManager::Instance().OnMyPlayerChanged.Remove(this);
+  m_following.Clear();
+  m_missionRecords.clear();
+  m_currentMissionRecord = nullptr;
+  m_checking = false;
+}
+
+bool SubSystemUnlockController::ViewCanOpen(const std::string& viewName) const {
+  const auto record = DecidingMission(viewName);
+  return !record || IsDone(*record);
+}
+
+void SubSystemUnlockController::Check() {
+  m_checking = true;
+  CheckingShowView();
+}
+
+bool SubSystemUnlockController::CanOpen(const std::string& viewName) {
+  const auto record = DecidingMission(viewName);
+  if (!record) return true;
+  if (record->State() == MissionState::Unlocked) ShowProgress(record, false);
+  if (record->State() == MissionState::Locked) HintUtility::ShowHint(Language::SubsystemIsUnlock());
+  if (!IsDone(*record)) return false;
+  if (PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, record->DefineName())) PlayerSettings::Save();
+  return true;
+}
+
+Shared<MissionRecord> SubSystemUnlockController::DecidingMission(const std::string& viewName) const {
+  if (IsDebug()) return nullptr;
+  for (const auto& record : m_missionRecords)
+    if (record->Define()->GoToViewAndParams.find(viewName) != std::string::npos) return record;
+  return nullptr;
+}
+
+void SubSystemUnlockController::FollowPlayer() {
+  const auto me = PlayerManager::MyPlayer();
+  if (!me) return;
+  m_following.Clear();
+  m_missionRecords.clear();
+  m_currentMissionRecord = nullptr;
+  for (const auto& record : me->MissionRecords.Values())
+    if (IsUnlockMission(*record)) Watch(record);
+
+  m_following.Add(me->MissionRecords.OnAdd, this, [this](const std::string&, const Shared<MissionRecord>& record) {
+    if (!IsUnlockMission(*record)) return;
+    Watch(record);
+    if (record->Progress() >= 1 && m_checking) OnProgress(record);
+  });
+  m_following.Add(me->MissionRecords.OnRemove, this, [this](const std::string&, const Shared<MissionRecord>& record) {
+    std::erase(m_missionRecords, record);
+  });
+}
+
+void SubSystemUnlockController::Watch(const Shared<MissionRecord>& record) {
+  m_missionRecords.push_back(record);
+  m_following.Add(record->PropertyChanged, this, [this](ObservableRecord& changed, std::string_view name) {
+    const auto listed = std::ranges::find_if(m_missionRecords, [&](const auto& each) { return &*each == &changed; });
+    if (name == "Progress" && listed != m_missionRecords.end()) OnProgress(*listed);
+  });
+}
+
+void SubSystemUnlockController::OnProgress(const Shared<MissionRecord>& record) {
+  if (!m_currentMissionRecord) m_currentMissionRecord = record;
+  CheckingShowView();
+}
+
+void SubSystemUnlockController::CheckingShowView() {
+  if (!m_checking || !m_currentMissionRecord) return;
+  m_checking = false;
+  const auto record = std::exchange(m_currentMissionRecord, nullptr);
+  if (record->Progress() == 0)
+    Logger::LogInfo("Progress Of MissionRecord {0} At Client Is Zero", record->Define()->Name);
+  else
+    ShowProgress(record, true);
+}
+
+// Covers its node with the steps that an unlock mission still needs, and hides it while that mission is locked.
+class PveUnlockProgress : public Component {
+  void OnStarted() override { m_Timer.NowAndEvery(m_TimerInterval, this, &PveUnlockProgress::Refresh); }
+
+  void Refresh() {
+    const auto me = PlayerManager::MyPlayer();
+    if (!me) return;
+    const auto record = me->MissionRecords.Find(m_MissioName);
+    const bool isGated = !SubSystemUnlockController::IsDebug();
+    const bool isUnderWay = isGated && record && record->State() == MissionState::Unlocked;
+    SetActive(!isGated || (record && record->State() != MissionState::Locked));
+    _mask->SetActive(isUnderWay);
+    if (isUnderWay) _text->SetText(Language::PVEUnlockProgressHint(record->Define()->MaxProgress - record->Progress()));
+  }
+
+  Ref<Label> _text;
+  Ref<Node> _mask;
+  std::string m_MissioName;
+  int m_TimerInterval = 1000;
+  Timer m_Timer;
+};
+
+COMPONENT(PveUnlockProgress, _text, _mask, m_MissioName, m_TimerInterval);
+
+}  // namespace client

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/ui/views/BeforeOpenViewFilterChain.h"
+#include "common/core/Event.h"
+#include "common/core/Singleton.h"
+#include "models/progression/Mission.h"
+
+namespace client {
+
+// Keeps a view shut until the unlock mission that names it is done, and shows after a fight how far that has come.
+class SubSystemUnlockController : public Singleton<SubSystemUnlockController>, public IBeforeOpenViewFilter {
+ public:
+  // With SubSystemUnlockDebug=1 in the environment, nothing is gated.
+  static bool IsDebug();
+
+  void Init();
+  void UnInit();
+
+  bool ViewCanOpen(const std::string& viewName) const;
+  // For the result screens: shows the mission that has advanced, or the next one that does.
+  void Check();
+
+ private:
+  bool CanOpen(const std::string& viewName) override;
+  Shared<MissionRecord> DecidingMission(const std::string& viewName) const;
+  void FollowPlayer();
+  void Watch(const Shared<MissionRecord>& record);
+  void OnProgress(const Shared<MissionRecord>& record);
+  void CheckingShowView();
+
+  std::vector<Shared<MissionRecord>> m_missionRecords;
+  Shared<MissionRecord> m_currentMissionRecord;  // the first that has advanced since the last was shown
+  bool m_checking = false;
+  Subscriptions m_following;
+};
+
+}  // namespace client

@@ -1,0 +1,68 @@
+#include "appcore/live/LiveController.h"
+#include "client/screens/lobby/GameModes.h"
+#include "client/ui/Views.h"
+#include "client/ui/hints/UIBubbleHint.h"
+#include "client/widgets/player/PlayerWidget.h"
+#include "common/random/SafeRandom.h"
+#include "common/timers/Timer.h"
+#include "models/play/ScoreManager.h"
+#include "models/player/Player.h"
+
+namespace client {
+
+// The home screen. Its widgets follow the player by themselves, so it only opens what lies behind its buttons.
+class UILobbyView : public UIBaseView {
+  void OnClickFight() { UIViewManager::ShowView("UIChooseFightModeView"); }
+  void OnClickPVE() { GameModes::ShowAdventure(); }
+  void OnClickGrow() { UIViewManager::ShowView("UIGrowView"); }
+  void OnClickSetting() { UIViewManager::ShowView("UISettingView"); }
+  void OnClickGetFreeAward() { UIViewManager::ShowView("UIAdTakeFreePointView"); }
+
+  void OnClickFriend() {
+    if (UIViewManager::ViewIsShow("UIFriendView"))
+      UIViewManager::HidView("UIFriendView");
+    else
+      UIViewManager::ShowView("UIFriendView");
+  }
+};
+
+COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickFriend);
+
+// The player's level, which is the tier of their score, and the way to the next.
+class PlayerLevelInfo : public PlayerWidget {
+ public:
+  PlayerLevelInfo() : PlayerWidget({"Score"}, true) {}
+
+ private:
+  void ShowMine(Player& me) override {
+    const auto tier = ScoreManager::Instance().GetItem(me.Score());
+    _levelLabel->SetText(Format("Lv.{0}", tier->ScoreLevel + 1));
+    _expBar->SetProgress(me.Score() - tier->ThresholdScore, tier->UpScore);
+  }
+
+  Ref<Label> _levelLabel;
+  Ref<Slider> _expBar;
+};
+
+COMPONENT(PlayerLevelInfo, _levelLabel, _expBar);
+
+// Has a portrait say one of the live configuration's lines now and then.
+class AvatarTalk : public Component {
+  void OnStarted() override { m_Timer.Every(m_TimerInterval, this, &AvatarTalk::OnTick); }
+
+  void OnTick() {
+    const auto& lines = LiveController::Instance().ClientConfig.AvatarTalks;
+    if (lines.empty() || !ActiveInHierarchy()) return;
+    m_BubbleHint->ShowBubble(m_Target, lines[SafeRandom::Instance().Next(lines.Count())], m_BubbleDuration);
+  }
+
+  Ref<Node> m_Target;
+  Ref<UIBubbleHint> m_BubbleHint;
+  int m_TimerInterval = 9000;
+  int m_BubbleDuration = 4000;
+  Timer m_Timer;
+};
+
+COMPONENT(AvatarTalk, m_Target, m_BubbleHint, m_TimerInterval, m_BubbleDuration);
+
+}  // namespace client

@@ -1,0 +1,73 @@
+#include "client/ui/Views.h"
+#include "common/config/DefineManager.h"
+#include "common/timers/Timer.h"
+#include "models/progression/Mission.h"
+
+namespace client {
+
+// Celebrates a feature that has just opened, names the next one, and leads to it.
+class UISubsystemUnlockHintView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    _other->SetActive(false);
+  }
+
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
+    UISound::PlayOneShot("Art/Sound/LevelUp");
+    m_delay.After(_otherDelayMs, &OpenScope(), [this] { OnClickSkip(); });
+  }
+
+  void CustomObjectAction(const std::any& value) override {
+    const auto* record = std::any_cast<Shared<MissionRecord>>(&value);
+    if (!record) return;
+    m_MD = (*record)->Define();
+    ShowFeature(*m_MD, *_icon, *_name);
+    _nextSubsystem->SetActive(!m_MD->NextMissions.empty());
+    if (m_MD->NextMissions.empty()) return;
+    ShowFeature(*DefineManager::Instance().GetDefine<MissionDefine>(m_MD->NextMissions[0]), *_nextSubsystemIcon,
+                *_nextSubsystemName);
+  }
+
+  static void ShowFeature(const MissionDefine& mission, Image& icon, Label& name) {
+    icon.SetSprite(SpriteAtlasHelper::GetSprite(mission.SpriteAtlas, mission.AwardIcon));
+    name.SetText(mission.DisplayName);
+  }
+
+  void OnClickSkip() { _other->SetActive(true); }
+
+  void OnClickGoToView() {
+    if (m_MD->GoToViewAndParams.empty()) return;
+    UIViewManager::HidAllView();
+    UIViewManager::ShowView("UILobbyView");
+    UIViewManager::ShowViewWithParams(m_MD->GoToViewAndParams);
+  }
+
+  Ref<Image> _icon;
+  Ref<Label> _name;
+  Ref<Node> _nextSubsystem;
+  Ref<Image> _nextSubsystemIcon;
+  Ref<Label> _nextSubsystemName;
+  Ref<Node> _other;  // the buttons
+  int _otherDelayMs = 800;
+  Shared<MissionDefine> m_MD;
+  Timer m_delay;
+};
+
+COMPONENT(UISubsystemUnlockHintView, _icon, _name, _nextSubsystem, _nextSubsystemIcon, _nextSubsystemName, _other,
+          OnClickSkip, OnClickGoToView);
+
+// A flourish that closes by itself.
+class UIUnlockAchievementView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    m_delay.After(closeDelay, &OpenScope(), [this] { Close(); });
+  }
+
+  int closeDelay = 2000;
+  Timer m_delay;
+};
+
+COMPONENT(UIUnlockAchievementView, closeDelay);
+
+}  // namespace client

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/ui/views/UIBaseView.h"
+#include "models/progression/Mission.h"
+
+namespace client {
+
+// How far the mission of a locked feature has come. Animated, it adds the last step, and celebrates one that was the
+// end.
+class UISubsystemUnlockProgressView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UISubsystemUnlockProgressView";
+
+  void SetMission(const Shared<MissionRecord>& record, bool animated);
+
+ private:
+  void OnClickClose() override;
+  Routine PlayLastStep();
+  void ShowSteps(int32_t steps);
+
+  Ref<Image> _unlockSubsystemIcon;
+  Ref<Label> _unlockSubsystemName;
+  Ref<Label> _description;
+  Ref<Slider> _progressSlider;
+  Ref<Label> _progressText;
+  Ref<Node> _lockImage;
+  Ref<Node> _unlockEffect;
+  float _playAnimDelaySecAfterViewOpened = 0.55f;
+  float _sliderAnimDurationSec = 0.6f;
+  float _unlockEffectDurationSec = 0.5f;
+  float _closeDelaySec = 0.8f;
+  Shared<MissionRecord> m_missionRecord;
+  bool m_animIsPlaying = false;
+};
+
+}  // namespace client
