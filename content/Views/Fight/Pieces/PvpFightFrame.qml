@@ -1,0 +1,62 @@
+import Kit
+
+// The screen of a race: counters on top, the board, rivals at its right, and the player's own things below.
+// Children lie over the board; `tools` go at the right end of the bottom bar.
+View {
+    id: frame
+    default property alias overlays: overlay.data
+    property alias tools: toolRow.data
+
+    data: [
+        Backdrop {},
+        Fit {
+            HBox {
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
+                height: 52
+                spacing: 10
+
+                EndClock { id: endCountdown }
+                Pill { implicitWidth: 140; icon: "🧩"; text: myCheckerboard.remaining + " " + left.text; Label { id: left; visible: false; textKey: "FightTilesLeft" } }
+                Pill { implicitWidth: 140; icon: "🔥"; text: best.text + " " + myCheckerboard.maxCombo; Label { id: best; visible: false; textKey: "FightBestCombo" } }
+                RaceTrack { id: _clearCompletionProgress; Layout.fillWidth: true }
+                Item {
+                    implicitWidth: _layout.width + 6
+                    implicitHeight: 52
+
+                    HBox {
+                        anchors { fill: parent; leftMargin: 10 }
+
+                        Label { id: _mapName; Layout.fillWidth: true; shrink: true; size: 18; color: "white"; shadow: "#2f7fc0" }
+                        SignalBars {}
+                        IconButton { size: 46; icon: "⚙️"; action: "OnClickHelp" }
+                        IconButton { objectName: "quit"; size: 46; icon: "🚪"; action: "OnClickQuitFight" }
+                    }
+                }
+            }
+            Board {
+                id: myCheckerboard
+                anchors { left: parent.left; right: _layout.left; top: parent.top; bottom: bottomBar.top; leftMargin: Theme.margin; rightMargin: 16; topMargin: 68; bottomMargin: 10 }
+
+                Script { type: "MyCellCheckerboard" }
+            }
+            ReadyCountdown { id: fightReadyCountdown; anchors.fill: myCheckerboard }
+            Column {
+                id: _layout
+                property string row: "Views/Fight/PlayerStatus"
+                anchors { right: parent.right; top: myCheckerboard.top; rightMargin: Theme.margin }
+                width: 272
+                spacing: 8
+            }
+            Item {
+                id: bottomBar
+                anchors { left: myCheckerboard.left; right: myCheckerboard.right; bottom: parent.bottom; bottomMargin: 12 }
+                height: 80
+
+                StatusCard { id: _myStatus; width: 252; height: 80; own: true; Script { type: "FightPlayerStatus"; set: ({ _cellCheckerboard: null }) } }
+                HBox { id: toolRow; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+            }
+            Item { id: _playerStatusManager; Script { type: "PlayerStatusManager" } }
+            Item { id: overlay; anchors.fill: myCheckerboard }
+        }
+    ]
+}

@@ -1,0 +1,42 @@
+import Kit
+import "Pieces"
+
+PvpFightFrame {
+    data: Script { type: "LinePVPFightView" }
+
+    tools: [
+        Tabs {
+            id: _subfieldCtrllerPnl
+            visible: false
+
+            Script { type: "CheesboardSubfieldCtrllerPnl"; set: ({ _toggles: [first, second, third, fourth] }) }
+            Tab { id: first; text: "Q"; selectAction: "OnCheck"; argument: 0 }
+            Tab { id: second; text: "W"; selectAction: "OnCheck"; argument: 1 }
+            Tab { id: third; text: "E"; selectAction: "OnCheck"; argument: 2 }
+            Tab { id: fourth; text: "4"; selectAction: "OnCheck"; argument: 3 }
+        },
+        Pill {
+            id: _speedLabel
+            implicitWidth: 170
+            icon: "⚡"
+
+            Script { type: "AveEraseSpeedLabel" }
+        }
+    ]
+
+    // It shows only when time is running short.
+    Item {
+        id: _afkCountdown
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+        width: 360
+        height: 26
+        opacity: _slider.share > 0 && _slider.share < 0.5 ? 1 : 0
+
+        Script { type: "TraditionalPVPAFKTimeCountdown" }
+        ProgressBar { id: _slider; anchors.fill: parent; color: Theme.red }
+        Label { anchors.centerIn: parent; textKey: "FightIdleWarning"; size: 16 }
+    }
+    MapBrief { id: _mapBriefInfo; anchors.centerIn: parent }
+    Outcome { id: _winEffect; won: true }
+    Outcome { id: _loseEffect }
+}

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "client/ui/Views.h"
+#include "journeys/support/FightJourney.h"
+#include "models/fight/FightStateId.h"
+
+namespace client {
+namespace {
+
+constexpr const char* View = "UILinePVPFightView";
+
+struct ClassicFightJourney : support::FightJourney {
+  using FightJourney::FightJourney;
+
+  bool Looks(const LineCell& cell, const char* property) const {
+    return Board().CellCtrller()->GetCellItemUI(cell.LinePoint())->GetNode().Get(property).AsBool();
+  }
+  void Escape() {
+    Click("UILinePVPFightView/quit");
+    Click("UIConfirmDialogView/m_confirm");
+    AwaitClosed(View);
+  }
+};
+
+TEST_F(ClassicFightJourney, ASoloFightIsWonByClickingAfterAnEscapeOnTheSameView) {
+  Play();
+  FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo");
+  AwaitView(View);
+  Await([&] { return driver->Shows("You play on"); }, "the board's introduction");
+  Photograph("UILinePVPFightView-opening");
+  Escape();
+
+  StartMatch("Map_Fun_Solo");
+  const LineCellPair move = *FindMove();
+  Tap(*move.StartCell);
+  EXPECT_TRUE(Looks(*move.StartCell, "selected"));
+  int links = 0;
+  Board().OnUpdateCombEvent.Add(this, [&] {
+    if (++links > 1) return;
+    EXPECT_FALSE(Looks(*move.StartCell, "filled") || Looks(*move.EndCell, "filled"));
+    EXPECT_EQ(Fight().MyLineGrid()->DestroyableCellsCount(), 48) << "the server has yet to answer";
+  });
+  driver->Press(Board().CellCtrller()->PositionOf(move.EndCell->LinePoint()));
+  EXPECT_EQ(links, 1);
+  driver->Release();
+
+  // The answer to that link leaves a new selection alone; a pair that does not match moves it on.
+  const auto pieces = Board().LineGrid()->CellsWhere([](const LineCell& cell) { return cell.Choosable(); });
+  const auto unlike =
+      *std::ranges::find_if(pieces, [&](const auto& cell) { return !LinkChecker::IsPair(*cell, *pieces[0]); });
+  Tap(*pieces[0]);
+  Fight().OnConnectLineCell(Fight(), 0);
+  EXPECT_TRUE(Looks(*pieces[0], "selected"));
+  Tap(*unlike);
+  EXPECT_TRUE(Looks(*unlike, "selected") && !Looks(*pieces[0], "selected"));
+  Board().CellCtrller()->DoConnectCell(*unlike, *unlike);
+
+  ClearBoard();
+  EXPECT_EQ(links, 24) << "each link is drawn once";
+  AwaitText("You win!");
+  Photograph("UILinePVPFightView-won");
+}
+
+struct RiverFightJourney : ClassicFightJourney {
+  RiverFightJourney() : ClassicFightJourney(support::BriskFights("Board_River", 1200)) {}
+};
+
+TEST_F(RiverFightJourney, ATeamPlaysOneBoardWhoseViewsFollowTheRiverAndTheWindow) {
+  Play();
+  StartMatch("Map_Fun_3V3");
+  const auto rider = Board().LineGrid()->GetCell(3, 3);
+  for (int count = 0; count < 4; ++count) Fight().ConnectLineCell(*FindMove()->StartCell, *FindMove()->EndCell);
+  Await([&] { return rider->LinePoint() != LinePoint{3, 3}; }, "the river to flow");
+  driver->Advance(0.4);
+  driver->Photograph("UILinePVPFightView-team");
+  driver->Resize(1024, 768);
+  const CellController& cells = *Board().CellCtrller();
+  EXPECT_LT((cells.GetCellItemUI(rider->LinePoint())->Position() - cells.PositionOf(rider->LinePoint())).Length(), 1);
+  Await([&] {
+    if (const auto move = FindMove()) {
+      Tap(*move->StartCell);
+      Tap(*move->EndCell);
+    }
+    return driver->Shows("You win!");
+  });
+}
+
+struct WideFightJourney : ClassicFightJourney {
+  WideFightJourney() : ClassicFightJourney(support::BriskFights("Board_Islands")) {}
+};
+
+TEST_F(WideFightJourney, SubfieldsSwitchByKeyAndByTabAndASelectionCarriesOver) {
+  Play();
+  StartMatch("Map_Fun_Solo");
+  const CellController& cells = *Board().CellCtrller();
+  EXPECT_FALSE(cells.GetCellItemUI({3, 11}));
+  const auto picked = Board().LineGrid()->GetCell(3, 8);
+  driver->ClickAt({0, 340});  // closes the bubble
+  driver->Advance(0.5);
+  Tap(*picked);
+  driver->PressKey(Key::W);
+  Await([&] { return cells.IsInWindow({3, 11}); }, "the second sub-field");
+  AwaitNode("pieceSelectorBubble");
+  Photograph("UILinePVPFightView-subfield");
+  Click("_subfieldCtrllerPnl/first");
+  Await([&] { return cells.IsInWindow({3, 8}); }, "the first sub-field");
+  EXPECT_TRUE(Looks(*picked, "selected"));
+  EXPECT_FALSE(driver->Find("pieceSelectorBubble"));
+}
+
+struct LayoutsFightJourney : ClassicFightJourney {
+  LayoutsFightJourney() : ClassicFightJourney(support::BriskFights("Board_Moon", 4000)) {}
+};
+
+TEST_F(LayoutsFightJourney, LayoutsArePlayedOneAfterAnother) {
+  Play();
+  StartMatch("Map_Fun_Solo");
+  while (Fight().FightTeams().at(1)->LayoutIndex() < 2) LinkPair();
+  for (int count = 0; count < 4; ++count) LinkPair();
+  driver->Step(3);
+  driver->Photograph(View);
+  ClearBoard();
+  AwaitText("You win!");
+}
+
+}  // namespace
+}  // namespace client

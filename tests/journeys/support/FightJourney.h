@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/fight/views/BaseLineFightView.h"
+#include "journeys/support/Journey.h"
+#include "support/network/FightFollower.h"
+
+namespace support {
+
+// A journey that plays boards by clicking their cells. By default, fights have no waits and robots never move.
+class FightJourney : public Journey {
+ protected:
+  explicit FightJourney(const std::map<std::string, std::string>& overrides = BriskFights()) : Journey(overrides) {}
+
+  static appcore::IFightController& Fight();
+  // The main board of the fight view that is open.
+  client::CellCheckerboard& Board() const;
+
+  // Asks for a quick match, and goes on until its board takes taps.
+  void StartMatch(const std::string& mapName, const std::string& viewName = "UILinePVPFightView");
+  void AwaitState(int32_t stateId);
+  // Among the cells that are shown.
+  std::optional<models::LineCellPair> FindMove() const;
+  void Tap(const models::LineCell& cell);
+  // Waits for a move, taps it, and waits for the server's answer. Does nothing once the battle is over.
+  void LinkPair();
+  void ClearBoard();
+};
+
+}  // namespace support
