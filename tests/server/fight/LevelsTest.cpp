@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "common/config/ConfigManager.h"
+#include "common/config/DefineManager.h"
+#include "common/random/SafeRandom.h"
+#include "models/data/ChapterCover.h"
+#include "models/data/LineCellDefine.h"
+#include "models/data/LineGridFileDefine.h"
+#include "models/data/Map.h"
+#include "models/data/PVEChapterManager.h"
+#include "models/data/PVELevelRecord.h"
+#include "models/data/PveLevelPassTarget.h"
+#include "models/economy/Props.h"
+#include "models/fight/FightStateId.h"
+#include "models/fight/context/PVEFightContext.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/fight/SettleMessages.h"
+#include "serialisation/fight/SkillMessages.h"
+#include "serialisation/progression/AwardMessages.h"
+#include "serialisation/progression/GuideFightMessages.h"
+#include "serialisation/progression/PVEFightMessages.h"
+#include "server/fight/board/FightBoard.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/FightFollower.h"
+#include "support/network/ServerProcess.h"
+
+namespace server {
+namespace {
+
+namespace State = PVEFightStateId;
+
+// Links at random, once every two and a half seconds, and returns the milliseconds that it needed.
+int64_t PlayLikeARobot(const PVELevel& level, int32_t seed) {
+  constexpr int64_t Pace = 2500;
+  const auto define = DefineManager::Instance().GetDefine<LineGridFileDefine>(level.Map->LineGridFile[0]);
+  FightBoard board(ConfigManager::Instance().Get<LineGridConfig>(define->FileNames[0]), define->ChessboardDefine(),
+                   seed, [id = int64_t{0}](int64_t) mutable { return ++id; });
+  std::map<std::string, int32_t> missing;
+  const auto targets = PveLevelPassTargetManager::Instance().GetPassTargets(level);
+  for (const auto& target : targets) missing[target->Name] = target->Amount;
+
+  int64_t time = 0;
+  for (; !missing.empty() && time <= level.ChuZhiDurationMs; time += Pace) {
+    board.Advance(Pace);
+    LineGrid::PairList moves;
+    board.Grid()->DetectConnectCellPair(1, &moves);
+    ClearedPieces cleared;
+    if (!moves.empty())
+      cleared = board.Hit({moves[0].StartCell, moves[0].EndCell});
+    else if (board.IsStuck())
+      cleared = board.Reshuffle();
+    for (const auto& target : targets) {
+      const auto counts = [&](const LineCellDieInfo& piece) {
+        return target->CollectType == PveLevelCollectType::CardDefineName
+                   ? piece.CardDefine == target->CardDefineName
+                   : piece.CellDefine->Name == target->CellDefineName;
+      };
+      if ((missing[target->Name] -= std::ranges::count_if(cleared, counts)) <= 0) missing.erase(target->Name);
+    }
+  }
+  return time;
+}
+
+TEST(ShippedLevels, ARobotCollectsEveryTargetInTime) {
+  const support::ShippedTables tables;
+  SafeRandom::Seed(1);
+  for (const auto& level : PVEChapterManager::Instance().Levels()) {
+    for (const int32_t seed : {1, 2, 3})
+      EXPECT_LE(PlayLikeARobot(*level, seed), level->ChuZhiDurationMs) << level->Name;
+  }
+}
+
+class LevelTest : public testing::Test {
+ protected:
+  explicit LevelTest(std::map<std::string, std::string> overrides = {}) : m_server(WithBriskFights(overrides)) {}
+
+  static std::map<std::string, std::string> WithBriskFights(std::map<std::string, std::string> overrides) {
+    overrides.merge(support::BriskFights());
+    overrides["Server/LevelTuning.json"] = R"({"BombScore": 400, "RevivePause": 1})";
+    return overrides;
+  }
+
+  void Begin(const StartFightReqMsg& request) {
+    ASSERT_EQ(m_ann.Do<StartFightRspMsg>(request).ErrorCode, 0);
+    m_ann.Until<NotifyStartFightMsg>();
+    m_ann.Restore();
+    m_ann.Send(ReportStandbyMsg{});
+    m_ann.UntilState(State::ReadyBattleState);
+    m_ann.Send(ReportReadyEndMsg{});
+    m_ann.UntilState(State::ChuZhiState);
+  }
+
+  PVEFightContext& Context() { return *m_ann.Context().As<PVEFightContext>(); }
+
+  // Targets may be met before the board is empty.
+  Shared<PVEModeFightResult> Win() {
+    const auto isOpen = [](const auto& entry) { return !entry.second->IsComplete(); };
+    while (std::ranges::any_of(Context().TargetCellsCompleteCount, isOpen)) {
+      if (const auto move = m_ann.FindMove())
+        m_ann.Link(*move);
+      else
+        m_ann.Do<NotifyStalemateChongLieMsg>(ReportStalemateMsg{});
+    }
+    return m_ann.Until<NotifyPVEModeSettleMsg>().FightResult;
+  }
+
+  support::ShippedTables m_tables;
+  support::ServerProcess m_server;
+  support::FightFollower m_ann{m_server, "Ann"};
+  Player& m_player = *m_ann.Player;
+};
+
+TEST_F(LevelTest, PassingOpensTheNextLevelAndPaysOnLeaving) {
+  EXPECT_EQ(m_ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard02"}).ErrorCode, EC::InvalidOperation);
+  const int32_t power = m_player.Power(), coins = m_player.Coin();
+  Begin({"Map_Orchard01", {m_player.GetPropsRecord("AddTimeProps")->Id()}, {"DecompressProps"}});
+  EXPECT_EQ(m_player.Power(), power - 3);
+  EXPECT_EQ(m_player.GetPropsRecord("AddTimeProps")->Count(), 1);
+  EXPECT_EQ(m_ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit, 80'000);
+  EXPECT_EQ(Context().TargetCellsCompleteCount.begin()->second->TargetCount(), 4);
+
+  const auto result = Win();
+  EXPECT_EQ(result->Stars, 3);
+  EXPECT_EQ(m_player.LastPVELevelName(), "Orchard02");
+  EXPECT_EQ(m_player.PVELevelRecords.Find("Orchard01")->Star(), 3);
+  EXPECT_EQ(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
+  EXPECT_NE(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
+  m_ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
+  EXPECT_EQ(m_player.Coin(), coins + 2 * result->AwardDrops[0]->IntValue);
+}
+
+TEST_F(LevelTest, AChaptersKeepsakesFinishItsCover) {
+  for (int number = 1; number <= 10; ++number) {
+    EXPECT_NE(m_ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
+    Begin({Format("Map_Orchard{0:D2}", number)});
+    Win();
+    m_ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
+  }
+  EXPECT_EQ(m_player.LastPVELevelName(), "Lagoon01");
+  EXPECT_EQ(m_ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
+  EXPECT_EQ(m_player.ChapterCovers.Find("Cover_Orchard")->State(), ChapterCoverState::Taken);
+}
+
+TEST_F(LevelTest, ScoreEarnsABombAndPropsComeFromTheBag) {
+  Begin({"Map_Orchard01"});
+  const auto anyTile = [&] { return m_ann.FindMove()->StartCellId; };
+  EXPECT_NE(m_ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()}).ErrorCode, 0);
+  while (!Context().CanUseBomb()) m_ann.Link(*m_ann.FindMove());
+  EXPECT_THAT(m_ann.Heard, testing::Contains("NotifyGetScoreBombMsg"));
+
+  int64_t wand = 0;
+  for (const auto& [id, skill] : Context().PropsSkillsStatus) wand = skill->DefineName() == "MagicStick" ? id : wand;
+  EXPECT_EQ(m_ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode,
+            EC::PropsSkillCanFireCountIsZero);
+  EXPECT_NE(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"BuyReborn"}).ErrorCode, 0);
+  EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"Goods_MagicStick_Level1"}).ErrorCode, 0);
+  EXPECT_EQ(m_player.GetPropsRecord("PassCoinProps")->Count(), 150);
+  EXPECT_EQ(m_ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode, 0);
+  EXPECT_FALSE(m_player.GetPropsRecord("MagicStickProps"));
+
+  const auto blast = m_ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()});
+  EXPECT_TRUE(!blast.DestroyedCellsId.empty() && blast.DestroyedCellsId.size() % 2 == 0);
+  EXPECT_FALSE(Context().CanUseBomb());
+}
+
+struct ShortLevelTest : LevelTest {
+  ShortLevelTest()
+      : LevelTest({{"PVELevels.json", R"([{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01",
+                                           "ChuZhiDurationMs": 50, "Targets": ["Target_Orchard01_Face02"]}])"}}) {}
+};
+
+TEST_F(ShortLevelTest, ARevivedLevelIsWorthOneStarAndALostOneEndsByItself) {
+  Begin({"Map_Orchard01"});
+  m_ann.UntilState(State::BuyRebornCountdownState);
+  m_ann.Send(PVEBuyRebornReqMsg{.Buy = false});
+  const auto lost = m_ann.Until<NotifyPVEModeSettleMsg>().FightResult;
+  EXPECT_TRUE(!lost->IsWin && lost->RemainTime == 0);
+  m_ann.Until<NotifyQuitFightMsg>();
+
+  const int32_t diamonds = m_player.Diamond();
+  Begin({"Map_Orchard01"});
+  m_ann.UntilState(State::BuyRebornCountdownState);
+  m_ann.Send(PVEBuyRebornReqMsg{.Buy = true});
+  m_ann.UntilState(State::ChuZhiState);
+  EXPECT_LT(m_player.Diamond(), diamonds);
+  EXPECT_EQ(Win()->Stars, 1);
+}
+
+TEST_F(LevelTest, TheGuideFightSettlesAndLeavesByItself) {
+  ASSERT_EQ(m_ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
+  m_ann.StartBattle();
+  m_ann.UntilState(PVPFightStateId::RelaxedBattlingState);
+  m_ann.ClearBoard();
+  EXPECT_EQ(m_ann.Until<NotifyGuideFightSettleMsg>().WinnerUnion, 1);
+  m_ann.Until<NotifyQuitFightMsg>();
+}
+
+}  // namespace
+}  // namespace server
