@@ -6,7 +6,12 @@ View {
 
     Script { type: "UILoginView" }
     Backdrop {}
-    SignInPanel { id: _phoneLoginPnl }
-    RegisterPanel { id: _phoneRegisterPnl }
-    ResetPanel { id: _forgetPwdPnl }
+    // Apart from the backdrop, because a closed panel goes behind its siblings.
+    Item {
+        anchors.fill: parent
+
+        SignInPanel { id: _phoneLoginPnl }
+        RegisterPanel { id: _phoneRegisterPnl }
+        ResetPanel { id: _forgetPwdPnl }
+    }
 }

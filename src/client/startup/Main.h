@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appcore/account/AuthController.h"
+#include "client/platform/ReportAddMissionProgressController.h"
 #include "common/util/FlowControl.h"
 #include "engine/scene/Component.h"
 
@@ -50,9 +51,9 @@ class Main : public Component {
   void FollowPlay();
   void FollowPurchases();
   void FollowPlayer();
-  static void ShowAntiAddictionHintView(const std::string& description, bool visibleRemainingTime, Action closed = {});
   static void OnAntiAddictionWarning(AntiAddictionWarningReason reason);
 
+  ReportAddMissionProgressController m_missionReporters;
   FlowControl m_pingFlowControl{3, 15};
   bool m_signingOut = false;  // the next disconnection is the sign-out's own
 };

@@ -10,8 +10,10 @@
 #include "client/platform/ITouTiao.h"
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
+#include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/startup/Main.h"
 #include "client/startup/PlayerSettings.h"
+#include "client/startup/UINoticeBoardView.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIEffectSceneView.h"
@@ -110,9 +112,10 @@ void Main::OnLogin(int32_t errorCode) {
   if (!success) {
     Login::HideLoginView();  // so that it comes to the front
     Login::ShowLoginView();
-    if (errorCode == EC::AntiAddictionExpired) return ShowAntiAddictionHintView(Language::AntiAddictionExpired(), true);
+    if (errorCode == EC::AntiAddictionExpired)
+      return UIAntiAddictionHintView::Confirm(Language::AntiAddictionExpired(), true);
     if (errorCode == EC::InUnderageCannotLoginTimeRanges)
-      return ShowAntiAddictionHintView(Language::InUnderageCannotLoginTimeRanges(), false);
+      return UIAntiAddictionHintView::Confirm(Language::InUnderageCannotLoginTimeRanges(), false);
     HintUtility::ShowHintAtErrorCode(errorCode);
   } else if (!Config().EnabledAuthenticateRealName || AuthController::Instance().IsRealName) {
     EnterGame();
@@ -167,8 +170,9 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
   UIViewManager::ShowView("UILobbyView");
   if (onlyShowLobbyView) return;
 
+  UINoticeBoardView::ShowGameNoticeView();
   if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
-    ShowAntiAddictionHintView(Language::AntiAddictionTime(), true);
+    UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);
 }
 
 void Main::DoBeforeStartGuideFight() {

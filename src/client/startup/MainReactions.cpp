@@ -9,6 +9,7 @@
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/device/Sharer.h"
+#include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/startup/Main.h"
 #include "client/ui/Views.h"
 #include "client/widgets/awards/UIAwardView.h"
@@ -104,21 +105,12 @@ void Main::FollowAccount() {
 void Main::OnAntiAddictionWarning(AntiAddictionWarningReason reason) {
   switch (reason) {
     case AntiAddictionWarningReason::Expired:
-      return ShowAntiAddictionHintView(Language::AntiAddictionExpired(), true, Disconnect);
+      return UIAntiAddictionHintView::Confirm(Language::AntiAddictionExpired(), true, Disconnect);
     case AntiAddictionWarningReason::AheadTime:
-      return ShowAntiAddictionHintView(Language::AntiAddictionAheadTime(), true);
+      return UIAntiAddictionHintView::Confirm(Language::AntiAddictionAheadTime(), true);
     case AntiAddictionWarningReason::InUnderageCannotLoginTimeRanges:
-      return ShowAntiAddictionHintView(Language::InUnderageCannotLoginTimeRanges(), false, Disconnect);
+      return UIAntiAddictionHintView::Confirm(Language::InUnderageCannotLoginTimeRanges(), false, Disconnect);
   }
-}
-
-void Main::ShowAntiAddictionHintView(const std::string& description, bool, Action closed) {
-  ConfirmDialogView::Confirm(
-      description,
-      [closed](bool) {
-        if (closed) closed();
-      },
-      false);
 }
 
 void Main::FollowRooms() {

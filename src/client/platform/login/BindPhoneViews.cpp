@@ -3,6 +3,7 @@
 #include "appcore/resources/ResourceLoader.h"
 #include "client/platform/login/PhoneForm.h"
 #include "client/ui/Views.h"
+#include "client/widgets/awards/UIAwardView.h"
 
 namespace client {
 
@@ -67,8 +68,8 @@ class UIBindPhoneView : public UIBindPhoneBaseView {
         PlayerController::Instance().BindPlayerMobile(DefaultNationCode, m_form->TrimmedPhone(), m_form->Code()));
   }
 
-  void OnBindPlayerMobile(int32_t errorCode, const List<Shared<AwardDefine>>& /*awards*/) {
-    Finish(errorCode, Language::BindPhoneNumberSuccess);
+  void OnBindPlayerMobile(int32_t errorCode, const List<Shared<AwardDefine>>& awards) {
+    if (Finish(errorCode, Language::BindPhoneNumberSuccess)) UIAwardView::ShowAwardView(awards, Language::GetAward());
   }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/ui/views/UIBaseView.h"
+
+namespace client {
+
+class UINoticeBoard;
+
+// The game notices, in the lobby.
+class UINoticeBoardView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UINoticeBoardView";
+
+  // Queues the view as a pop-up, when the configuration forces notices and one is due.
+  static void ShowGameNoticeView();
+
+ private:
+  void Display() override;
+
+  Ref<UINoticeBoard> _uINoticeBoard;
+};
+
+}  // namespace client

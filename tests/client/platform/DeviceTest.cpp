@@ -1,0 +1,142 @@
+#include "client/platform/PlatformTest.h"
+#include "client/platform/ReportAddMissionProgressController.h"
+#include "client/platform/ads/AdHelper.h"
+#include "client/platform/device/ImageSaver.h"
+#include "client/platform/device/MobileNotificationHelper.h"
+#include "client/platform/device/PicturePicker.h"
+#include "common/util/Files.h"
+#include "engine/services/FileDialogs.h"
+#include "models/progression/Mission.h"
+#include "serialisation/account/ServiceMessages.h"
+#include "serialisation/progression/MissionMessages.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+class DeviceTest : public PlatformTest {
+ protected:
+  ~DeviceTest() override { FileDialogs::SetChooser(nullptr); }
+
+  void ShowAd() {
+    AdHelper::Show(AdType::RewardVideo, AdPosIds::RewardVideoAdPosId, AdRemark::OpenBox,
+                   [this](AdEvent event) { heard.push_back(EnumName(event)); });
+  }
+  void Choose(std::optional<std::filesystem::path> file) {
+    FileDialogs::SetChooser([file](const auto&) { return file; });
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(DeviceTest, ASimulatedAdPaysOutAndTheNextMustWaitTenSeconds) {
+  ShowAd();
+  driver.Advance(3);
+  ShowAd();
+  EXPECT_THAT(heard, ElementsAre("Ready", "Show", "Close", "Reward"));
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::LoadAdTooFrequently)));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_EQ(server.Sent<ClientReportLogMsg>().size(), 5u);
+  driver.Advance(8);
+  ShowAd();
+  EXPECT_EQ(heard.size(), 6u);
+}
+
+TEST_F(DeviceTest, ALateFailureOfAnAndroidAdDoesNotRefuseTheNext) {
+  RunOnAndroid();
+  ShowAd();
+  driver.Advance(12);
+  Tell("NotifyAdObjectOnReward", R"({"Id": 7})");
+  Tell("NotifyAdObjectOnFail", R"({"Id": 1, "Code": "20001", "Msg": "no fill"})");
+  ShowAd();
+  Tell("NotifyAdObjectOnReady", R"({"Id": 1, "Code": null})");
+  EXPECT_THAT(heard, ElementsAre("Fail", "Ready"));
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::LoadAdFail)));
+  EXPECT_THAT(androidCalls, ElementsAre("createAdObject 1 1 rewardVideoAdPosId", "initAdObject 1", "loadAdObject 1",
+                                        "loadAdObject 1", "showAdObject 1"));
+}
+
+TEST_F(DeviceTest, EachKindOfClientStepIsReportedForItsMission) {
+  const auto player = New<Player>();
+  const auto defines = DefineManager::Instance().GetDefines<MissionDefine>();
+  using enum ClientAddProgressType;
+  for (size_t index = 0; const auto type : {OpenView, BindAccount, WatchAd}) {
+    MissionDefine& define = *defines.at(index++);
+    define.ClientAddProgressType = type;
+    define.GoToViewAndParams = "UIAdviceView?page";
+    const auto record = New<MissionRecord>();
+    record->SyncId.Set(static_cast<int64_t>(index));
+    record->DefineName.Set(define.Name);
+    record->State.Set(MissionState::Unlocked);
+    player->MissionRecords.Add(define.Name, record);
+  }
+  auth.IsGuest = true;
+  ReportAddMissionProgressController reporters;
+  PlayerManager::Instance().SetMyPlayer(player);
+
+  ShowAd();
+  Open("UIBugReportView");
+  auth.OnBindMobile(auth, EC::SystemBusy);
+  Open("UIAdviceView");
+  auth.OnBindMobile(auth, EC::Success);
+  player->MissionRecords.Remove(defines[1]->Name);
+  auth.OnBindMobile(auth, EC::Success);
+  for (const auto& report : server.Sent<ReportAddMissionProgressReqMsg>()) heard.push_back(report.DefineName);
+  EXPECT_THAT(std::vector(heard.begin() + 4, heard.end()),
+              ElementsAre(defines[2]->Name, defines[0]->Name, defines[1]->Name));
+}
+
+TEST_F(DeviceTest, ADesktopSavesAndPicksThroughItsFileDialog) {
+  const auto source = profile.Path() / "shot.png", chosen = profile.Path() / "kept.png";
+  WriteFileAtomically(source, "new");
+  WriteFileAtomically(chosen, "old");
+  ImageSaver::Instance().OnSave.Add(this, [this](bool saved) { heard.push_back(ToText(saved)); });
+  PicturePicker& picker = PicturePicker::Instance();
+  picker.OnCancelEvent.Add(this, [this] { heard.push_back("cancel"); });
+  picker.OnReadIPictureBytesEvent.Add(this, [this](const Bytes& bytes) { heard.emplace_back(AsText(bytes)); });
+  for (const auto& choice : {std::optional<std::filesystem::path>(), std::optional(chosen)}) {
+    Choose(choice);
+    ImageSaver::Instance().Save(source, ImageMimeTypes::Png);
+    driver.Step(2);
+    picker.PickPicture();
+    driver.Step(2);
+  }
+  EXPECT_THAT(heard, ElementsAre("False", "cancel", "True", "new"));
+}
+
+TEST_F(DeviceTest, AndroidsAnswersAboutAPictureAreAllUnderstood) {
+  RunOnAndroid();
+  PicturePicker& picker = PicturePicker::Instance();
+  picker.OnCancelEvent.Add(this, [this] { heard.push_back("cancel"); });
+  picker.OnReadIPictureBytesEvent.Add(
+      this, [this](bool ok, const Bytes& bytes) { heard.push_back(ok ? std::string(AsText(bytes)) : "failed"); });
+  picker.PickPicture();
+  ImageSaver::Instance().Save("/a.jpg", ImageMimeTypes::Jpeg);
+  for (const char* answer : {R"({"Result": 1, "Base64StrBytes": "YWJj"})", R"({"Result": 1, "Base64StrBytes": "?"})",
+                             R"({"Result": 2})", R"({"Result": 3})", R"({"Result": 0})", "null"})
+    Tell("takePhoto", answer);
+  EXPECT_THAT(heard, ElementsAre("abc", "failed", "failed", "cancel", "failed"));
+  EXPECT_EQ(TakeErrors().size(), 2u);
+  EXPECT_THAT(androidCalls, ElementsAre("takePhoto", "saveImage /a.jpg image/jpeg"));
+}
+
+TEST(NotificationsTest, TheChannelIsRegisteredOnceBeforeAnythingElse) {
+  struct : INotificationService {
+    std::string Calls;
+    void RegisterChannel(const Channel& channel) override { Calls += "register " + channel.Id; }
+    int32_t Send(const std::string& channel, const std::string&, const std::string&, DateTime) override {
+      Calls += ", send " + channel;
+      return 4;
+    }
+    void Cancel(int32_t id) override { Calls += ", cancel " + ToText(id); }
+    void CancelAll() override { Calls += ", cancel all"; }
+  } service;
+  MobileNotificationHelper notifications(service);
+  notifications.RemoveAllNotifications();
+  notifications.RemoveNotification(notifications.AddNotification("Chest", "It is open", TimeSpan::FromHours(1)));
+  EXPECT_EQ(service.Calls, "register channel_id, cancel all, send channel_id, cancel 4");
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,78 @@
+#include "appcore/account/AuthController.h"
+#include "client/ui/text/Language.h"
+#include "journeys/support/Journey.h"
+
+namespace client {
+namespace {
+
+class AccountJourney : public support::Journey {
+ protected:
+  void SignOut() {
+    UIViewManager::ShowView("UISettingView");
+    Click("UISettingView/logout");
+    AwaitNode("_phoneLoginPnl");
+  }
+
+  void Type(std::string_view field, std::string_view text) {
+    AwaitNode(field);
+    driver->Type(field, text);
+  }
+
+  void SignIn(std::string_view name, std::string_view password) {
+    Type("_phoneLoginPnl/_phone", name);
+    Type("_phoneLoginPnl/_password", password);
+    Click("signIn");
+  }
+
+  int32_t AwaitPlayer() {
+    AwaitClosed("UILoginView");
+    AwaitLobby();
+    return Me().UserId();
+  }
+};
+
+TEST_F(AccountJourney, SignOutRegisterAndSignInAgain) {
+  Play();
+  const int32_t guest = Me().UserId();
+  SignOut();
+  Click("toRegister");
+  Type("_phoneRegisterPnl/_phone", "annabelle");
+  for (const char* field : {"_password", "_confirmPwd"}) Type(field, "two turns");
+  Click("submit");
+  const int32_t ann = AwaitPlayer();
+  EXPECT_NE(ann, guest);
+
+  SignOut();
+  SignIn("annabelle", "three turns");
+  AwaitToast(EC::ToString(EC::AccountOrPasswordError));
+  driver->Advance(1);  // the view opens anew
+  SignIn("annabelle", "two turns");
+  EXPECT_EQ(AwaitPlayer(), ann);
+
+  SignOut();
+  Click("_guestLoginBtn");
+  EXPECT_EQ(AwaitPlayer(), guest);
+}
+
+TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
+  Play();
+  const int32_t guest = Me().UserId();
+  UIViewManager::ShowView("UISettingView");
+  AwaitView("UISettingView");
+  driver->ClickText(Language::BindAccount());
+  Type("UIBindPhoneNumberView/_phone", "13800138000");
+  Click("getCode");
+  AwaitToast(Language::SMSAuthCodeSent());
+  Type("_authcode", server.LastSmsCode());
+  for (const char* field : {"_password", "_confirmPwd"}) Type(field, "two turns");
+  Click("submit");
+  AwaitClosed("UIBindPhoneNumberView");
+  EXPECT_FALSE(AuthController::Instance().IsGuest);
+
+  SignOut();
+  SignIn("13800138000", "two turns");
+  EXPECT_EQ(AwaitPlayer(), guest);
+}
+
+}  // namespace
+}  // namespace client
