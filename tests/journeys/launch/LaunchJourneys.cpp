@@ -1,0 +1,228 @@
+#include "appcore/account/AuthController.h"
+#include "appcore/account/PlayerController.h"
+#include "appcore/live/AgentManager.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/resources/ResourceLoader.h"
+#include "client/ui/text/Language.h"
+#include "common/core/ScopeExit.h"
+#include "common/util/Files.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/Desktop.h"
+#include "journeys/support/Journey.h"
+#include "network/web/server/WebServer.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+class LaunchJourney : public support::Journey {
+ protected:
+  LaunchJourney() {
+    ResourceLoader::Instance().OnFilesProgressChanged.Add(
+        this, [this](int32_t, int32_t, bool fromNetwork) { usedNetwork |= fromNetwork; });
+    Desktop::OnOpenUrl().Add(this, [this](const std::string& url) { opened.push_back(url); });
+    AuthController::Instance().OnLogin.Add(this, [this] { ++signIns; });
+    NetClientServiceManager::Instance().OnConnectFail.Add(
+        this, [this] { failedGateways.push_back(AgentManager::Instance().CurrentUrl()); });
+  }
+
+  void Configure(const std::string& patch) { server.Override("Server/ClientConfig.json", patch); }
+
+  void AwaitAnswers(int count) {
+    Subscriptions scope;
+    scope.Add(LiveController::Instance().OnRequestSuccess, this, [&] { --count; });
+    Await([&] { return count <= 0; }, "the configuration");
+  }
+
+  void Answer(const std::string& question, const std::string& button) {
+    AwaitText(question);
+    AwaitView("UIConfirmDialogView");
+    driver->ClickText(button);
+  }
+
+  std::vector<std::string> failedGateways, opened;
+  bool usedNetwork = false;
+  int signIns = 0;
+};
+
+TEST_F(LaunchJourney, ANewProfileReachesTheLobbyAndComesBackWithoutDownloading) {
+  Play();
+  const int32_t userId = Me().UserId();
+  const std::string name = Me().NickName();
+  EXPECT_TRUE(AuthController::Instance().IsGuest);
+  EXPECT_TRUE(usedNetwork);
+  Exit();
+
+  usedNetwork = false;
+  Play();
+  EXPECT_EQ(Me().UserId(), userId);
+  EXPECT_EQ(Me().NickName(), name);
+  EXPECT_FALSE(usedNetwork);
+  EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+TEST_F(LaunchJourney, MaintenanceShowsTheNoticesAndEndsByItself) {
+  Configure(R"({"IsRunning": false, "GameNotices": [{"Title": "Closed", "Content": "We are oiling the tiles. Back at noon!"},
+                                                    {"Title": "Coming up", "Content": "A new season"}]})");
+  Launch();
+  AwaitText("Back at noon");
+  Photograph("Startup.Maintenance");
+  driver->ClickText("Coming up");
+  EXPECT_TRUE(driver->Shows("A new season"));
+  AwaitAnswers(2);
+  EXPECT_FALSE(usedNetwork);
+
+  Configure("{}");
+  AwaitText("Downloading");
+  driver->Photograph("Startup");
+  AwaitLobby();
+}
+
+TEST_F(LaunchJourney, MaintenanceDoesNotSignAPlayerInAgain) {
+  Play();
+  Configure(R"({"IsRunning": false})");
+  LiveController::Instance().Request();
+  AwaitAnswers(3);
+  EXPECT_EQ(signIns, 1);
+}
+
+TEST_F(LaunchJourney, ConsentComesBeforeTheDownload) {
+  Configure(R"({"ServicePactUrl": "https://example.org/terms", "PrivacyPoliciesUrl": "https://example.org/privacy",
+                "InReview": true, "ResourceSizeHint": "The game needs 5 MB.", "GameNotices": []})");
+  Launch();
+  driver->Photograph("Startup.Waiting");
+  AwaitNode("_privacyBoard");
+  Photograph("Startup.Privacy");
+  driver->ClickText("Privacy policy");
+  EXPECT_THAT(opened, ElementsAre("https://example.org/privacy"));
+  driver->ClickText("I agree");
+
+  AwaitText("5 MB");
+  Photograph("Startup.Download");
+  EXPECT_FALSE(usedNetwork);
+  driver->ClickText("Download");
+  AwaitLobby();
+}
+
+TEST_F(LaunchJourney, AnUpgradeOpensTheStoreAndQuits) {
+  Configure(R"({"Version": "999.0.0", "PackageUrl": "https://example.org/store"})");
+  LiveController::Instance().OperatingSystem = ClientOperatingSystem::iOS;
+  const ScopeExit restore([] { LiveController::Instance().OperatingSystem = ClientOperatingSystem::Undefined; });
+  Launch();
+  AwaitText("999.0.0");
+  Photograph("Startup.Upgrade");
+  driver->ClickText("Update");
+  EXPECT_THAT(opened, ElementsAre("https://example.org/store"));
+  Await([] { return Application::IsQuitting(); }, "the quit");
+  EXPECT_FALSE(usedNetwork);
+}
+
+TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
+  Configure(R"({"AgentUrls": ["tcp://127.0.0.1:1", "tcp://127.0.0.1:2", "tcp://127.0.0.1:3"]})");
+  Launch();
+  Await([] { return Scenes::Current() == "Lobby"; });
+  AwaitView("UIConfirmDialogView");
+  EXPECT_THAT(failedGateways, ElementsAre("tcp://127.0.0.1:1", "tcp://127.0.0.1:2", "tcp://127.0.0.1:3"));
+  Photograph("NetworkDisconnected");
+
+  Answer(Language::NetworkDisconnected(), Language::Confirm());
+  Await([&] { return failedGateways.size() == 6; });
+  EXPECT_EQ(failedGateways[3], "tcp://127.0.0.1:1");
+  AwaitView("UIConfirmDialogView");
+  TakeErrors();
+}
+
+TEST_F(LaunchJourney, ASignOutWithTheGatewayDownEndsInTheQuestionToo) {
+  Configure(Format(R"({{"AgentUrls": ["{0}"]}})", server.Url("tcp")));
+  Play();
+  server.Kill();
+  AuthController::Instance().Logout();
+  AwaitText(Language::NetworkDisconnected());
+  EXPECT_EQ(failedGateways.size(), 1u);
+  TakeErrors();
+}
+
+TEST_F(LaunchJourney, ACorruptCacheHeals) {
+  Play();
+  Exit();
+  int spoilt = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(profile.Path() / "Cache")) {
+    if (!entry.is_regular_file() || entry.file_size() < 1000) continue;
+    std::filesystem::resize_file(entry, entry.file_size() / 2);
+    ++spoilt;
+  }
+  ASSERT_GT(spoilt, 0);
+
+  usedNetwork = false;
+  Play();
+  EXPECT_TRUE(usedNetwork);
+  TakeErrors();
+}
+
+TEST_F(LaunchJourney, AHostileManifestTouchesNothingOutsideTheCache) {
+  const std::filesystem::path precious = profile.Path() / "precious/file";
+  WriteFileAtomically(precious, "kept");
+  WebServer& host = WebServer::Instance();
+  host.RegisterHttpHandler("/*", [&](HttpContext& context) {
+    context.WriteResponseData(ReplaceAll(ReadFile(support::BuildFolder() / "content/remote/Linux/manifest.json").value(),
+                                         R"("music")", R"("../precious")"));
+  });
+  host.Start({"127.0.0.1:0"});
+  const ScopeExit stop([&] {
+    host.Stop();
+    host.UnregisterHttpHandler("/*");
+  });
+  Configure(Format(R"({{"ResourceUrl": "http://127.0.0.1:{0}"}})", host.LocalPorts().at(0)));
+
+  bool refused = false;
+  Subscriptions scope;
+  scope.Add(ResourceLoader::Instance().OnError, this, [&] { refused = true; });
+  Launch();
+  Await([&] { return refused; }, "the refusal");
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("manifest")));
+  EXPECT_FALSE(usedNetwork);
+  EXPECT_EQ(ReadFile(precious), "kept");
+}
+
+TEST_F(LaunchJourney, KillingTheServerLosesNothingThatItHadAnswered) {
+  Configure(Format(R"({{"AgentUrls": ["{0}"]}})", server.Url("tcp")));
+  Play();
+  PlayerController::Instance().ModifyAge(42);
+  Await([] { return Me().Age() == 42; });
+  const Shared<Player> before = PlayerManager::MyPlayer();
+
+  server.Kill();
+  server.Start();
+  Answer(Language::NetworkDisconnected(), Language::Confirm());
+  Await([&] { return PlayerManager::MyPlayer() != before; });
+  AwaitLobby();
+  EXPECT_EQ(Me().UserId(), before->UserId());
+  EXPECT_EQ(Me().Age(), 42);
+  TakeErrors();
+}
+
+TEST_F(LaunchJourney, AnUnreachableServiceIsRetriedAndLoggedWithoutTheInstallationId) {
+  server.Kill();
+  Launch();
+  AwaitText("does not answer");
+  driver->Photograph("Startup.Error");
+  server.Start();
+  AwaitLobby();
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("=***")));
+}
+
+TEST_F(LaunchJourney, ClosingTheWindowAsksFirst) {
+  Play();
+  driver->CloseWindow();
+  Answer(Language::ExitAppHint(), Language::Cancel());
+  AwaitClosed("UIConfirmDialogView");
+  EXPECT_FALSE(Application::IsQuitting());
+
+  driver->CloseWindow();
+  Answer(Language::ExitAppHint(), Language::Confirm());
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+}  // namespace
+}  // namespace client
