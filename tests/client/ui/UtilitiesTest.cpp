@@ -5,6 +5,7 @@
 #include "client/ui/text/DebugHelp.h"
 #include "client/ui/views/CachedViewObject.h"
 #include "common/util/Files.h"
+#include "common/util/StringExtensions.h"
 #include "engine/Ui.h"
 #include "engine/tween/UIBaseTweened.h"
 #include "engine/widgets/Polyline.h"
@@ -31,6 +32,7 @@ TEST(CfgFile, KeepsCommentsAndWholeValuesThroughASave) {
 
 TEST(TextHelpers, ColourArgumentsAndMakeNicknames) {
   EXPECT_EQ(DebugHelp::Colour("{0}!", {{"A", Color{1, 0.5f, 0, 1}}}), "<color=#FF8000FF>A</color>!");
+  EXPECT_EQ(StringExtensions::ReplaceWithPlaceholders("{name} has {n}", {{"{name}", "{n}s"}, {"{n}", 3}}), "3s has 3");
   EXPECT_THAT(StringUtils::RandomNickname("Red\r\nBlue\r\n", "Fox\n"),
               testing::MatchesRegex("(Red|Blue)Fox[1-8][0-9]{2}"));
 }

@@ -175,12 +175,12 @@ TEST_F(LaunchJourney, AHostileManifestTouchesNothingOutsideTheCache) {
   });
   Configure(Format(R"({{"ResourceUrl": "http://127.0.0.1:{0}"}})", host.LocalPorts().at(0)));
 
-  bool refused = false;
+  std::string refusal;
   Subscriptions scope;
-  scope.Add(ResourceLoader::Instance().OnError, this, [&] { refused = true; });
+  scope.Add(ResourceLoader::Instance().OnError, this, [&](const std::string& error) { refusal = error; });
   Launch();
-  Await([&] { return refused; }, "the refusal");
-  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("manifest")));
+  Await([&] { return !refusal.empty(); }, "the refusal");
+  EXPECT_THAT(refusal, testing::HasSubstr("manifest"));
   EXPECT_FALSE(usedNetwork);
   EXPECT_EQ(ReadFile(precious), "kept");
 }
