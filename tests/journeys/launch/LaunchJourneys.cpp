@@ -63,7 +63,8 @@ TEST_F(LaunchJourney, ANewProfileReachesTheLobbyAndComesBackWithoutDownloading) 
 }
 
 TEST_F(LaunchJourney, MaintenanceShowsTheNoticesAndEndsByItself) {
-  Configure(R"({"IsRunning": false, "GameNotices": [{"Title": "Closed", "Content": "We are oiling the tiles. Back at noon!"},
+  Configure(
+      R"({"IsRunning": false, "GameNotices": [{"Title": "Closed", "Content": "We are oiling the tiles. Back at noon!"},
                                                     {"Title": "Coming up", "Content": "A new season"}]})");
   Launch();
   AwaitText("Back at noon");
@@ -165,8 +166,9 @@ TEST_F(LaunchJourney, AHostileManifestTouchesNothingOutsideTheCache) {
   WriteFileAtomically(precious, "kept");
   WebServer& host = WebServer::Instance();
   host.RegisterHttpHandler("/*", [&](HttpContext& context) {
-    context.WriteResponseData(ReplaceAll(ReadFile(support::BuildFolder() / "content/remote/Linux/manifest.json").value(),
-                                         R"("music")", R"("../precious")"));
+    context.WriteResponseData(
+        ReplaceAll(ReadFile(support::BuildFolder() / "content/remote/Linux/manifest.json").value(), R"("music")",
+                   R"("../precious")"));
   });
   host.Start({"127.0.0.1:0"});
   const ScopeExit stop([&] {
