@@ -1,0 +1,13 @@
+import Kit
+import "../Widgets"
+
+Rectangle {
+    implicitWidth: 104
+    implicitHeight: 112
+    radius: 20
+    color: Theme.row
+
+    Script { type: "UIPveDropAwardItem" }
+    Sprite { id: _icon; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 60 }
+    DropCoinText { id: _amount; y: 76; width: parent.width; role: Label.Strong; centered: true }
+}

@@ -1,0 +1,32 @@
+import Kit
+
+Dialog {
+    titleKey: "PveGuide"
+    panelWidth: 720
+    panelHeight: 580
+
+    Script { type: "UIPVEGuideView" }
+    HBox {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.margin
+
+        Tabs { id: m_Root; Layout.preferredWidth: 220; vertical: true; property Component row: Tab {} }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: 24
+            color: Theme.board
+
+            Slab {
+                anchors.centerIn: parent
+                width: 190
+                height: 202
+                radius: 36
+                lip: 12
+
+                Sprite { id: m_Img; anchors.centerIn: parent; size: 130 }
+            }
+        }
+    }
+}

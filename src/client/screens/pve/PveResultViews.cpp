@@ -1,0 +1,44 @@
+#include "client/screens/pve/PveResultViews.h"
+
+#include "appcore/fight/FightManager.h"
+#include "client/screens/pve/Progress.h"
+#include "client/ui/Views.h"
+#include "client/ui/sound/GameMusic.h"
+
+namespace client {
+
+COMPONENT(BasePveFightResultView);
+COMPONENT(UIPVEFailToPassLevelView, levelText, score, OnClickRetry);
+
+void BasePveFightResultView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  WhileOpen(FightManager::Instance().OnStartFight, this, [this](int32_t errorCode, const std::string&) {
+    Waiting::Hide();
+    if (errorCode == EC::Success) Close();
+  });
+}
+
+void BasePveFightResultView::DoCloseStart() {
+  UIViewManager::HidView("UILinePVEFightV2View");
+  UIBaseView::DoCloseStart();
+}
+
+void BasePveFightResultView::DoCloseComplete() {
+  GameMusic::Play(GameMusic::Lobby);
+  UIBaseView::DoCloseComplete();
+}
+
+void UIPVEFailToPassLevelView::RefreshData(const Shared<PVELevel>& level, const Shared<PVEModeFightResult>& result) {
+  m_level = level;
+  levelText->SetText(Language::PVELevelLable(level->Index + 1));
+  score->SetText(Language::PVEScoreLabel(result->Score));
+}
+
+void UIPVEFailToPassLevelView::DoOpenComplete() {
+  BasePveFightResultView::DoOpenComplete();
+  UISound::PlayOneShot("Art/Sound/Lose");
+}
+
+void UIPVEFailToPassLevelView::OnClickRetry() { Adventure::ShowPreview(*m_level); }
+
+}  // namespace client

@@ -1,0 +1,112 @@
+#include "appcore/fight/FightManager.h"
+#include "client/screens/pve/PveResultViews.h"
+#include "client/screens/pve/UIPveLevelAwardPreviewView.h"
+#include "client/startup/PlayerSettings.h"
+#include "client/ui/text/Language.h"
+#include "journeys/support/Journey.h"
+#include "models/data/PVEChapterManager.h"
+
+namespace client {
+namespace {
+
+class AdventureJourney : public support::Journey {
+ protected:
+  void SetUp() override {
+    Play();
+    UIViewManager::ShowView("UIChoosePVEMapView");
+    AwaitView("UIChoosePVEMapView");
+  }
+
+  // Clicks, and photographs the view that opens.
+  void Visit(std::string_view button, const std::string& view) {
+    Click(button);
+    AwaitView(view);
+    Photograph(view);
+  }
+
+  void Leave(const std::string& view) {
+    Click(view + "/close");
+    AwaitClosed(view);
+  }
+};
+
+TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
+  Click("section3");
+  AwaitToast(Language::LevelNotUnlock());
+  Click("section0");
+  Photograph("UIChoosePVEMapView");
+  driver->ClickText("1", "_UiChoosePveLevel");
+  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+
+  driver->ClickText("Light Load");
+  AwaitView("UIBuyPvePassivePropsView");
+  Photograph("UIBuyPvePassivePropsView");
+  Click("UIBuyPvePassivePropsView/buy");
+  Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
+  Leave("UIBuyPvePassivePropsView");
+  driver->ClickText("Light Load");
+  driver->ClickText("Extra Time");
+  AwaitNode("_normalStartGameBtn");
+  Photograph(UIPveLevelAwardPreviewView::VIEW_NAME);
+
+  // The fight's own screen has journeys of its own.
+  FightManager::Instance().OnNotifyStartFight.Clear();
+  const int32_t power = Me().Power();
+  Click("_normalStartGameBtn");
+  AwaitText("ripened overnight.");
+  Photograph("UIStoryLineView");
+  Click("UIStoryLineView/skip");
+  Await([] { return static_cast<bool>(FightManager::Instance().Controller()); }, "the fight");
+  EXPECT_EQ(FightManager::Instance().Controller()->Map()->Name, "Map_Orchard01");
+  EXPECT_EQ(Me().Power(), power - 3);
+  EXPECT_EQ(Me().GetPropsRecord("AddTimeProps")->Count(), 1);
+  EXPECT_FALSE(Me().GetPropsRecord("DecompressProps"));
+  EXPECT_THAT(PlayerSettings::Settings().PlayedStoryLine, testing::ElementsAre("Story_OrchardWelcome"));
+}
+
+TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
+  Click("m_btnNext");
+  AwaitToast(Language::LevelNotUnlock());
+  Me().LastPVELevelName.Set("Peak04");  // on this side only, to see every chapter
+  Click("m_btnNext");
+  EXPECT_TRUE(driver->Shows("Coral Lagoon"));
+  driver->Advance(3);
+  Photograph("UIChoosePVEMapView.Lagoon");
+  Visit("chapters", "UIChoosePVEChapterView");
+  driver->ClickText("Frosty Peak");
+  AwaitClosed("UIChoosePVEChapterView");
+  EXPECT_TRUE(driver->Shows("4-7"));
+  Photograph("UIChoosePVEMapView.Peak");
+
+  Visit("help", "UIPVEHelpView");
+  Leave("UIPVEHelpView");
+  Visit("guide", "UIPVEGuideView");
+  Leave("UIPVEGuideView");
+  Visit("album", "UICollectImageStartView");
+  Visit("UICollectImageStartView/open", "UICollectImageView");
+  Click("UICollectImageView/m_btnNext");
+  AwaitText("0/3");
+  Photograph("UICollectImageView.Cover");
+  Click("UICollectImageView/award");
+  AwaitView("UIAwardView");
+}
+
+TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
+  UIViewManager::ShowView("UIPVEBuyRebornDialogView");
+  AwaitNode("giveUp");
+  EXPECT_TRUE(driver->Shows("+30"));
+  Photograph("UIPVEBuyRebornDialogView");
+  UIViewManager::HidView("UIPVEBuyRebornDialogView");
+
+  UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint = true;
+  UIViewManager::ShowView<UIPVEFailToPassLevelView>()->RefreshData(
+      PVEChapterManager::Instance().Levels()[2], New<PVEModeFightResult>(PVEModeFightResult{.Score = 1840}));
+  AwaitText("Level 3");
+  Photograph(UIPVEFailToPassLevelView::VIEW_NAME);
+  Click("retry");
+  AwaitText(Language::PVEUsePropsBobbleHint());
+  EXPECT_TRUE(driver->Shows("Apple of my eye"));
+}
+
+}  // namespace
+}  // namespace client
