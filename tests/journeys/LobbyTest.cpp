@@ -29,22 +29,47 @@ TEST_F(Lobby, PowerIsBoughtWithDiamonds) {
 
 TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
   Play();
-  Click("UILobbyView/ranked");
-  AwaitToast(Language::UnlockMode());
   Click("UILobbyView/moreModes");
   AwaitView("UIChooseFightModeView");
   Photograph("UIChooseFightModeView");
+
+  Click("UIChooseFightModeView/casual");
+  AwaitView("UIChooseFunModeView");
+  Photograph("UIChooseFunModeView");
+  Click("UIChooseFunModeView/close");
+  AwaitClosed("UIChooseFunModeView");
 
   Click("UIChooseFightModeView/quick");
   AwaitView("UIMatchingView");
   Click("UIMatchingView/cancel");
   AwaitClosed("UIMatchingView");
 
+  Click("UIChooseFightModeView/ranked");
+  AwaitToast(Language::UnlockMode());
+
   bool started = false;
   FightManager::Instance().OnNotifyStartFight.Add(this, [&] { started = true; });
   Click("UIChooseFightModeView/quick");
   Await([&] { return started; }, "the fight");
   AwaitClosed("UIMatchingView");
+}
+
+// A VIP's maximum would not follow the table.
+struct LobbyWithoutVip : support::Journey {
+  LobbyWithoutVip() : Journey({{"Server/Newcomer.json", R"({"VipDays": -1})"}}) {}
+};
+
+TEST_F(LobbyWithoutVip, PowerComesBackUpToTheMaximum) {
+  Play();
+  const int32_t power = Me().Power();
+  Exit();
+  // A higher maximum leaves the player short, as playing levels would.
+  server.Override("Misc.json", R"({"RestorePowerInternal": 1, "RestorePowerDelta": 4, "MaxRestorePower": 37})");
+  server.Kill();
+  server.Start();
+  Play();
+  Await([&] { return Me().Power() >= power + 7; }, "full power");
+  EXPECT_EQ(Me().Power(), power + 7);
 }
 
 // Here the client itself may advance the mission, which spares the journey a whole fight.

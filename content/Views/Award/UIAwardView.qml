@@ -8,7 +8,7 @@ Dialog {
     closeAction: ""
 
     Script { type: "UIAwardView"; set: ({ m_labTitle: dialog.titleBanner }) }
-    Sparkle { parent: dialog.panel; anchors { fill: parent; margins: -40 } count: 12; starSize: 36 }
+    Sparkle { parent: dialog.panel; anchors { fill: parent; margins: -150 } z: -1; count: 24; starSize: 44 }
     Grid {
         id: m_pnlAward
 

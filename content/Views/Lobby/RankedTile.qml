@@ -5,11 +5,13 @@ import "Pieces"
 Button {
     id: tile
 
+    readonly property bool locked: m_imgRankMask.visible
+
     objectName: "ranked"
     implicitWidth: 470
     implicitHeight: 192
     radius: 28
-    color: m_imgRankMask.visible ? "#9a8fb5" : Theme.orange
+    color: locked ? "#9a8fb5" : Theme.orange
     action: "OnClick"
 
     Script { type: "RankModeEntry"; set: ({ m_labRanMaskText: m_imgRankMask }) }

@@ -19,7 +19,7 @@ Screen {
             implicitWidth: 340
             implicitHeight: 480
             primary: true
-            picture: "⚡"
+            picture: "🚀"
             pictureSize: 140
             titleKey: "QuickMatch"
             captionKey: "QuickMatchHint"

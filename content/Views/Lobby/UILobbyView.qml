@@ -63,12 +63,12 @@ View {
             anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter; verticalCenterOffset: -24 }
             spacing: 20
 
-            RankedTile {}
+            RankedTile { id: rankedTile }
             HBox {
                 spacing: 18
 
                 ModeTile { objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
-                ModeTile { objectName: "moreModes"; color: Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
+                ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
         HBox {

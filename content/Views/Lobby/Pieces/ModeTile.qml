@@ -33,6 +33,6 @@ Button {
             }
         }
         Label { id: title; width: parent.width; role: Label.Heading; centered: true; shrink: true; color: "white"; shadow: Theme.lipOf(tile.color) }
-        Label { id: caption; width: parent.width; size: 17; centered: true; wrap: true; color: Qt.darker(tile.color, 3.2) }
+        Label { id: caption; width: parent.width; height: tile.height > 260 ? 44 : implicitHeight; size: 17; centered: true; wrap: true; color: Qt.darker(tile.color, 3.2) }
     }
 }

@@ -1,7 +1,9 @@
 #include "client/widgets/player/HeadIcon.h"
 
+#include "appcore/managers/social/ImageController.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
+#include "engine/services/Picture.h"
 #include "models/cosmetics/HeadDecoration.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
@@ -50,6 +52,22 @@ void HeadIcon::RefreshHeadIcon(const std::string& headIcon) {
   customHeadIcon->SetActive(false);
   systemHeadIcon->SetActive(true);
   systemHeadIcon->SetSprite(HeadSprite(isPhoto || name.empty() ? Placeholder : name));
+  m_awaitingPhoto.Clear();
+  if (isPhoto) FetchPhoto(ImageController::GetSmallImageName(name));
+}
+
+void HeadIcon::FetchPhoto(const std::string& fileName) {
+  auto& images = ImageController::Instance();
+  m_awaitingPhoto.Add(images.OnGetImageSuccess, this, [this, fileName](const std::string& name, const Bytes& bytes) {
+    if (name != fileName) return;
+    systemHeadIcon->SetActive(false);
+    customHeadIcon->SetActive(true);
+    customHeadIcon->SetPicture(Picture::Decode(bytes));
+  });
+  m_awaitingPhoto.Add(images.OnGetImageFail, this, [fileName](const std::string& name) {
+    if (name == fileName) HintUtility::ShowHint(Language::DownladFileFail(name));
+  });
+  images.GetImage(fileName);
 }
 
 void HeadIcon::RefreshHeadFrame(const std::string& name) {

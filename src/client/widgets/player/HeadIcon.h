@@ -23,6 +23,7 @@ class HeadIcon : public PlayerWidget {
 
  private:
   void ShowMine(Player& me) override;
+  void FetchPhoto(const std::string& fileName);
   void OnClick() { OnClickEvent(*this); }
 
   Ref<Image> systemHeadIcon;
@@ -30,6 +31,7 @@ class HeadIcon : public PlayerWidget {
   Ref<Image> headFrame;
   Ref<Image> headDisguise;
   int32_t m_userId = 0;
+  Subscriptions m_awaitingPhoto;
 };
 
 // The head in a list of players, which may or may not take clicks.

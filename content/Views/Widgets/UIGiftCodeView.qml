@@ -1,0 +1,11 @@
+import Kit
+
+Dialog {
+    titleKey: "GiftCodeTitle"
+    panelWidth: 540
+
+    Script { type: "UIGiftCodeView" }
+    Sprite { size: 96; sprite: "🎁" }
+    TextField { id: m_Code; Layout.fillWidth: true; limit: 32; placeholderKey: "GiftCodeHint" }
+    Button { objectName: "redeem"; textKey: "GiftCodeRedeem"; primary: true; action: "OnClickUse" }
+}

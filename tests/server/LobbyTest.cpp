@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/economy/CDkeyMessages.h"
+#include "serialisation/economy/ShopMessages.h"
+#include "serialisation/progression/MissionMessages.h"
+#include "serialisation/social/CommunityMessages.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
+
+namespace server {
+namespace {
+
+TEST(LobbyServerTest, WhatIsGivenOnceIsRefusedAfterARestart) {
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  const auto askAll = [](support::ProtocolClient& client) {
+    return std::vector{client.Ask<UseCDkeyRspMsg>(UseCDkeyReqMsg{"welcome"}).ErrorCode,
+                       client.Ask<TakeMissionAwardRspMsg>(TakeMissionAwardReqMsg{"Ad_FreeAward", -1}).ErrorCode,
+                       client.Ask<LikeRspMsg>(LikeReqMsg{1}).ErrorCode,
+                       client.Ask<ComplainRspMsg>(ComplainReqMsg{1, ComplainReason::Cheat, "Too quick"}).ErrorCode};
+  };
+  support::ProtocolClient first(server);
+  const int32_t coins = first.EnterAs("Maple")->Coin();
+  EXPECT_EQ(askAll(first), std::vector(4, EC::Success));
+
+  server.Kill();
+  server.Start();
+  support::ProtocolClient second(server);
+  EXPECT_EQ(second.EnterAs("Maple")->Coin(), coins + 500 + 200);
+  EXPECT_EQ(askAll(second),
+            (std::vector{EC::CDkeyIsUsed, EC::MissionTaked, EC::PlayerLikeCountTooMuch, EC::ComplainCding}));
+}
+
+TEST(LobbyServerTest, OnlyWhatIsOnSaleAndPaidForIsSold) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{{"Server/Newcomer.json", R"({"Diamond": 15})"}});
+  support::ProtocolClient client(server);
+  client.EnterAs("Maple");
+  const auto buy = [&](const char* name) { return client.Ask<BuyGoodsRspMsg>(BuyGoodsReqMsg{name}).ErrorCode; };
+  EXPECT_EQ(buy("Nothing"), EC::InvalidArg);
+  EXPECT_EQ(buy("Award_Coin_100"), EC::InvalidArg);
+  EXPECT_EQ(buy("Power5"), EC::Success);
+  EXPECT_EQ(buy("Power5"), EC::DiamondNotEnough);
+}
+
+}  // namespace
+}  // namespace server
