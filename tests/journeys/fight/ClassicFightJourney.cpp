@@ -125,5 +125,35 @@ TEST_F(LayoutsFightJourney, LayoutsArePlayedOneAfterAnother) {
   AwaitText("You win!");
 }
 
+struct TideFightJourney : ClassicFightJourney {
+  static std::map<std::string, std::string> WithEarlyTide() {
+    auto overrides = support::BriskFights("Board_Beach");
+    overrides["Boards/Versus/Beach.json"] = R"({"Tide": {"FLowInterval": 4000}})";
+    return overrides;
+  }
+  TideFightJourney() : ClassicFightJourney(WithEarlyTide()) {}
+};
+
+TEST_F(TideFightJourney, TheTideTakesASelectionAndARestartedClientPlaysOn) {
+  Play();
+  StartMatch("Map_Fun_Solo");
+  LinkPair();
+  const auto flooded = Board().LineGrid()->GetCell(6, 6);
+  Await([&] { return flooded->Choosable(); }, "the ebb");
+  Tap(*flooded);
+  Await([&] { return Looks(*flooded, "tide"); }, "the tide");
+  EXPECT_FALSE(Looks(*flooded, "selected"));
+  Board().LineGrid()->GetCell(4, 4)->Freeze();  // for the picture
+  Photograph("UILinePVPFightView-tide");
+
+  const int32_t left = Board().LineGrid()->DestroyableCellsCount();
+  Exit();
+  Launch();
+  AwaitView(View);
+  EXPECT_TRUE(driver->Shows(Format("{0} left", left)));
+  LinkPair();
+  EXPECT_TRUE(driver->Shows(Format("{0} left", left - 2)));
+}
+
 }  // namespace
 }  // namespace client

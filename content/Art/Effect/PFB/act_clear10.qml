@@ -1,8 +1,8 @@
 import Kit
 
 Pop {
-    implicitWidth: 160
-    implicitHeight: 160
+    implicitWidth: 145
+    implicitHeight: 145
     count: 10
     color: "#ff9d5c"
 

@@ -1,8 +1,8 @@
 import Kit
 
 Pop {
-    implicitWidth: 190
-    implicitHeight: 190
+    implicitWidth: 160
+    implicitHeight: 160
     count: 12
     color: "#ff8ae2"
 

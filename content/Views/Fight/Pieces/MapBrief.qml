@@ -16,7 +16,7 @@ Panel {
     Label { id: _vipTitle; color: Theme.orange }
     Label { id: _title; wrap: true; color: Theme.muted }
     Label { id: _grideName; role: Label.Title }
-    Sprite { id: _review; Layout.preferredWidth: 260; Layout.preferredHeight: 170 }
+    Sprite { id: _review; size: 128 }
     HBox {
         Pill { id: _difficulty; icon: "⭐"; color: Theme.row }
         Pill { id: _peiceCount; icon: "🧩"; color: Theme.row }

@@ -55,6 +55,15 @@ View {
                 StatusCard { id: _myStatus; width: 252; height: 80; own: true; Script { type: "FightPlayerStatus"; set: ({ _cellCheckerboard: null }) } }
                 HBox { id: toolRow; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
             }
+            Tag {
+                id: _rankChangeHint
+                anchors { right: myCheckerboard.right; rightMargin: 32; verticalCenter: myCheckerboard.top }
+                visible: false
+                size: 18
+                color: Theme.orange
+
+                Script { type: "FightingRankChangeHint" }
+            }
             Item { id: _playerStatusManager; Script { type: "PlayerStatusManager" } }
             Item { id: overlay; anchors.fill: myCheckerboard }
         }

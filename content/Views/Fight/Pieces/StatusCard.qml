@@ -35,11 +35,11 @@ Item {
     Label { anchors { right: parent.right; rightMargin: 12; verticalCenter: _nicknameLabel.verticalCenter } text: "#" + card.place; size: 18; color: "#b9700a" }
     ProgressBar { x: 74; y: card.own ? 44 : 30; width: card.width - x - 12; height: card.own ? 14 : 9; value: card.share }
     Tag {
-        anchors.centerIn: parent
+        anchors { centerIn: parent; horizontalCenterOffset: 30; verticalCenterOffset: 16 }
         z: 1
         visible: card.completed || card.away
         rotation: -8
-        size: 24
+        size: card.own ? 18 : 24
         textKey: card.away ? "FightPlayerAway" : "FightPlayerDone"
         color: card.away ? Theme.muted : Theme.green
     }

@@ -1,5 +1,7 @@
 #include "client/fight/board/OthersCellCheckerboard.h"
 
+#include <numeric>
+
 #include "client/ui/Views.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "models/play/ScoreManager.h"
@@ -14,7 +16,8 @@ char DabOf(const LineCell& cell) {
   if (cell.IsEmpty()) return '.';
   if (cell.Has(LineCellState::Frozen)) return '*';
   if (cell.CellConnectMethod() != LineCellConnectMethod::OnlyCardDefineName) return '#';
-  return static_cast<char>('0' + std::hash<std::string>()(cell.CardDefineName()) % 7);
+  const std::string& face = cell.CardDefineName();
+  return static_cast<char>('0' + std::accumulate(face.begin(), face.end(), 0u) % 7);
 }
 
 }  // namespace

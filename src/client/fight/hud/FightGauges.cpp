@@ -10,6 +10,7 @@ namespace client {
 
 COMPONENT(NetworkDelayDisplay, OnClickShowPing);
 COMPONENT(AveEraseSpeedLabel);
+COMPONENT(FightingRankChangeHint, _duration);
 COMPONENT(ClearCompletionProgress, _progressHandlers, _hintUsePropsCondition, _hintUsePropsInterval,
           _autoCloseHintInterval);
 
@@ -97,6 +98,35 @@ void ClearCompletionProgress::WatchLag(bool isLagging) {
     m_needShowHint = false;
     UIBubbleHintView::ShowBubbleHint(this, Language::HintUsePropsToMakeTrouble(), _autoCloseHintInterval);
   });
+}
+
+void FightingRankChangeHint::Init(IFightController& fightController) {
+  UnInit();
+  m_whileBound.Add(fightController.FightTeamsesRanking().OnRankingChanged, this,
+                   [this, &fightController] { UpdateRanking(fightController); });
+  UpdateRanking(fightController);
+}
+
+void FightingRankChangeHint::UnInit() {
+  m_whileBound.Clear();
+  m_lastMyRank.reset();
+  SetActive(false);
+}
+
+void FightingRankChangeHint::UpdateRanking(IFightController& fightController) {
+  const auto& ranking = fightController.FightTeamsesRanking().GetRanking();
+  const auto isMine = [&](const auto& team) { return fightController.IsMyUnion(team->Union()); };
+  const ptrdiff_t rank = std::ranges::find_if(ranking, isMine) - ranking.begin();
+  const ptrdiff_t before = std::exchange(m_lastMyRank, rank).value_or(rank);
+  if (rank == before) return;
+  if (rank + 1 == std::ssize(ranking)) return Show(Language::FightingRankIsWorst());
+  if (rank < before) Show(rank == 0 ? Language::FightingRankIsNo1() : Language::FightingRankDown());
+}
+
+void FightingRankChangeHint::Show(const std::string& text) {
+  GetNode().Set("text", text);
+  SetActive(true);
+  m_hintTimer.After(_duration, this, [this] { SetActive(false); });
 }
 
 }  // namespace client

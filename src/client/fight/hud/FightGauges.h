@@ -52,4 +52,20 @@ class ClearCompletionProgress : public Component {
   bool m_needShowHint = false;
 };
 
+// A word on each change of the player's place that is worth one: up, first or last.
+class FightingRankChangeHint : public Component {
+ public:
+  void Init(IFightController& fightController);
+  void UnInit();
+
+ private:
+  void UpdateRanking(IFightController& fightController);
+  void Show(const std::string& text);
+
+  int32_t _duration = 1500;
+  std::optional<ptrdiff_t> m_lastMyRank;
+  Subscriptions m_whileBound;
+  Timer m_hintTimer;
+};
+
 }  // namespace client

@@ -17,7 +17,8 @@ namespace client {
 
 using namespace PVPFightStateId;
 
-COMPONENT(BasePvpFightView, _playerStatusManager, _mapName, endCountdown, _clearCompletionProgress, OnClickQuitFight);
+COMPONENT(BasePvpFightView, _playerStatusManager, _mapName, endCountdown, _clearCompletionProgress, _rankChangeHint,
+          OnClickQuitFight);
 
 Ref<Node> BasePvpFightView::TrgGetPlayerStatus(int32_t userId) const {
   return NodeRef(_playerStatusManager->GetPlayerStatus(userId)).Get();
@@ -54,6 +55,7 @@ void BasePvpFightView::DoClear() {
   endCountdown->Stop();
   _playerStatusManager->UnInit();
   _clearCompletionProgress->UnInit();
+  _rankChangeHint->UnInit();
   BaseLineFightView::DoClear();
 }
 
@@ -68,6 +70,7 @@ void BasePvpFightView::OnReady(IFightController& controller) {
   ShowMyBoard(controller);
   _playerStatusManager->Init(controller);
   _clearCompletionProgress->Init(controller);
+  _rankChangeHint->Init(controller);
   OnStateChanged(controller, controller.StateId(), controller.StateId());
   EnterFight(controller);
   DoOnReady(controller);

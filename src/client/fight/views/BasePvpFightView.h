@@ -6,6 +6,7 @@ namespace client {
 
 class ClearCompletionProgress;
 class EndCountdown;
+class FightingRankChangeHint;
 class PlayerStatusManager;
 
 // The view of a race against others: casual, ranked, room and contest fights, and the guide's.
@@ -42,6 +43,7 @@ class BasePvpFightView : public BaseLineFightView {
   Ref<Label> _mapName;
   Ref<EndCountdown> endCountdown;
   Ref<ClearCompletionProgress> _clearCompletionProgress;
+  Ref<FightingRankChangeHint> _rankChangeHint;
 };
 
 }  // namespace client
