@@ -6,6 +6,7 @@ PointerArea {
 
     property color sky: "#58b8f3"
     property color horizon: "#d2f0fd"
+    property bool cloudy: true
     property color land: "white"  // multiplied with the hills and the clouds, for another time of day
 
     anchors.fill: parent
@@ -18,7 +19,7 @@ PointerArea {
         }
     }
     Repeater {
-        model: [[0.133, 122, 170], [0.476, 96, 120], [0.81, 112, 130]]
+        model: backdrop.cloudy ? [[0.133, 122, 170], [0.476, 96, 120], [0.81, 112, 130]] : []
 
         Sprite { x: backdrop.width * modelData[0]; y: modelData[1]; width: modelData[2]; height: width / 2; sprite: "Kit/Cloud.svg"; color: backdrop.land }
     }

@@ -1,4 +1,5 @@
 #include "client/startup/Main.h"
+#include "client/fight/results/ResultRoads.h"
 
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"
@@ -40,6 +41,7 @@ void Main::OnStarted() {
   FollowConnection();
   FollowSignIn();
   FollowFights();
+  TraditionalPVPFightResultShow::Instance().Init();
   FollowAccount();
   FollowRooms();
   FollowPlay();
@@ -53,6 +55,7 @@ void Main::OnStarted() {
 void Main::OnDestroyed() {
   LiveController::Instance().ReportOperation(LiveOperationReason::AppQuit);
   SubSystemUnlockController::Instance().UnInit();
+  TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();
   Login::Uninit();
 }

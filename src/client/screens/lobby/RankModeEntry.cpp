@@ -40,7 +40,13 @@ void RankModeEntry::PlayRank() {
     UIViewManager::ShowView("UISeasonSettlementView");
   else if (seasons.CurrentSeason())
     GameModes::CreateRoom("Solo", "Match", GameMode::Competition, PropsModeOption::Have);
-  else if (seasons.State() == DivisionSeasonState::SeasonClosed)
+  else
+    ExplainClosedSeason();
+}
+
+void RankModeEntry::ExplainClosedSeason() {
+  const auto& seasons = DivisionSeasonManager::Instance();
+  if (seasons.State() == DivisionSeasonState::SeasonClosed)
     HintUtility::ShowHint(SeasonClosedText());
   else if (seasons.State() == DivisionSeasonState::TodayClosed)
     HintUtility::ShowHint(EC::ToString(EC::DivisionSeasonTodayClosed, OpeningTime(), ClosingTime()));

@@ -12,6 +12,8 @@ class RankModeEntry : public PlayerWidget {
 
   // Starts ranked play, or says why it cannot.
   static void PlayRank();
+  // Toasts when ranked play opens again.
+  static void ExplainClosedSeason();
 
  private:
   void OnStarted() override;

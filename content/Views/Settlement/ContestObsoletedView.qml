@@ -1,0 +1,15 @@
+import Kit
+
+Dialog {
+    formType: "NormalUp"
+    titleKey: "ResultKnockedOut"
+
+    Script { type: "ContestObsoletedView" }
+    Sprite { sprite: "🏁"; size: 110 }
+    Label { id: _text; wrap: true; role: Label.Strong }
+    Label { id: _tips; wrap: true; color: Theme.muted; textKey: "ResultContestAward" }
+    HBox {
+        Button { textKey: "ResultToLobby"; action: "OnClickClose" }
+        Button { textKey: "ResultNextContest"; primary: true; action: "OnClickRegisterNextRound" }
+    }
+}

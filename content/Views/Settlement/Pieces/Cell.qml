@@ -1,0 +1,3 @@
+import Kit
+
+Label { Layout.preferredWidth: 150; centered: true; shrink: true }

@@ -1,0 +1,3 @@
+import Kit
+
+Cell { role: Label.Caption }

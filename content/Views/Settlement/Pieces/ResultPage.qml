@@ -1,0 +1,29 @@
+import Kit
+
+// Its children are the headings of the columns of its `row`.
+VBox {
+    id: page
+
+    default property alias headings: header.data
+    property Component row
+    property string captionKey
+    property bool teams: false
+    property bool ranked: false
+    property bool scored: true
+
+    width: parent.width
+    visible: false
+    spacing: 4
+
+    Script { type: "FightResultPage"; set: ({ m_captionKey: page.captionKey }) }
+    HBox {
+        Layout.rightMargin: 116
+
+        Tag { visible: page.teams; textKey: "ResultWinners"; color: Theme.orange }
+        Spacer {}
+        HBox { id: header; Layout.fillWidth: false; spacing: 0 }
+    }
+    VBox { id: _rows; property Component row: page.row; Layout.fillWidth: true; spacing: 4 }
+    Tag { visible: page.teams; textKey: "ResultLosers" }
+    VBox { id: _loserRows; property Component row: page.row; Layout.fillWidth: true; spacing: 4 }
+}

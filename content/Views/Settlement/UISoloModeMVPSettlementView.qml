@@ -1,0 +1,52 @@
+import Kit
+import "../Widgets"
+import "Pieces"
+
+ResultScreen {
+    data: Script { type: "UISoloModeMVPSettlementView" }
+    Item {
+        width: 500
+        height: 590
+
+        Banner { anchors.horizontalCenter: parent.horizontalCenter; textKey: "ResultMvp"; color: Theme.orange }
+        Glow { anchors.centerIn: _mvpAvatar; width: 460; height: 460; rays: true }
+        RolePortrait { id: _mvpAvatar; anchors.horizontalCenter: parent.horizontalCenter; y: 84; size: 300 }
+        Sprite { id: _mvpEmoji; x: 380; y: 110; size: 88 }
+        Panel {
+            anchors.bottom: parent.bottom
+            width: parent.width
+
+            NicknameLabel { id: _nicknameLabel; Layout.fillWidth: true; size: 30; centered: true }
+            Label { id: _mvpFightBrief; Layout.fillWidth: true; centered: true; color: Theme.muted }
+            HonorLabels { id: _mvpHonorsParent; Layout.fillWidth: true }
+        }
+    }
+    Panel {
+        x: 532
+        y: (590 - height) / 2
+        width: 700
+        radius: 32
+
+        VBox {
+            id: _othersHonorsParent
+
+            property Component row: ListRow {
+                property bool mine: false
+
+                highlighted: mine
+                implicitHeight: 84
+                spacing: 12
+
+                Script { type: "PVPPlayerHonorItem"; set: ({ _avatar: null }) }
+                HeadIcon { id: _playerHeadIcon; size: 64 }
+                Sprite { id: _emoji; size: 36 }
+                NicknameLabel { id: _nickname; Layout.fillWidth: true }
+                HonorList { id: _honorsList }
+                Item { implicitWidth: 88; implicitHeight: 46; LikeButton { id: _likeButton } }
+            }
+
+            Layout.fillWidth: true
+        }
+    }
+    ContinueButton { action: "OnClickContinue" }
+}

@@ -1,0 +1,41 @@
+#include "client/fight/results/widgets/FightDrops.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/UITextDialogView.h"
+#include "models/economy/Box.h"
+
+namespace client {
+
+COMPONENT(UIFightResultDropPoint, _pointAward, _pointAwardLimit, _pointDoubleDropped, _adButton, OnClickIndroduce);
+COMPONENT(UIBoxGetHint, _boxInHand, OnClickOpenBoxView);
+
+void UIFightResultDropPoint::Refresh(int32_t dropped, bool doubled, const Shared<PlayerInfo>& player) {
+  const int64_t shown = int64_t{dropped} * (doubled ? 2 : 1);
+  _pointAward->SetText(Format("+{0}", shown));
+  _pointAwardLimit->SetText(Format("({0}/{1})", player->PVPWeeklyDroppedPoint + shown, player->PVPWeeklyDropMaxPoint));
+  _pointDoubleDropped->SetActive(doubled);
+  _adButton->OnGranted.Set(this, [=, this] { Refresh(dropped, true, player); });
+  _adButton->OfferDoubleDrop(!doubled && dropped > 0 && IsBelowWeeklyLimit(player));
+}
+
+void UIFightResultDropPoint::OnClickIndroduce() {
+  UITextDialogView::ShowTextDialog(Language::PVPAwardExplain(), Language::PVPAwardExplainText());
+}
+
+void UIBoxGetHint::OnEnabled() {
+  const auto& me = PlayerManager::MyPlayer();
+  if (!me) return;
+  WhileEnabled(me->Boxes.OnAdd, this, &UIBoxGetHint::RefreshInHandBoxes);
+  WhileEnabled(me->Boxes.OnRemove, this, &UIBoxGetHint::RefreshInHandBoxes);
+  RefreshInHandBoxes();
+}
+
+void UIBoxGetHint::RefreshInHandBoxes() {
+  constexpr int32_t MostBoxes = 4;
+  _boxInHand->SetText(Language::HoldingBoxes(PlayerManager::MyPlayer()->Boxes.Count(), MostBoxes));
+}
+
+void UIBoxGetHint::OnClickOpenBoxView() { UIViewManager::ShowView("UIBoxView"); }
+
+}  // namespace client

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/ui/binding/PooledRows.h"
+#include "models/fight/results/Honors.h"
+
+namespace client {
+
+// Levels, by the name of the honour's define. An honour or a level that the tables lack is left out.
+using PVPHonors = Dictionary<std::string, int32_t>;
+
+class PVPHonorLabelItem : public Component {
+ public:
+  void Refresh(const PVPHonorDefine& define, const HonorLevel& level);
+
+ private:
+  Ref<Image> _background;
+  Ref<Label> _displayText;
+};
+
+// A label for each honour.
+class PVPHonorLabels : public Component {
+ public:
+  void Refresh(const PVPHonors& honors);
+
+ private:
+  PooledRows<PVPHonorLabelItem> _labels;
+};
+
+// For a narrow place: the first honour, and the others in a list that opens.
+class PVPHonorDropDownList : public Component {
+ public:
+  void Refresh(const PVPHonors& honors);
+
+ private:
+  Ref<Dropdown> _honorsList;
+  Ref<Label> _honorCount;
+};
+
+// A last-stand honour: its medal and name, and in the help list what earns it.
+class LastStandHonorItem : public Component {
+ public:
+  void Refresh(const LastStandModeHonor& honor);
+
+ private:
+  Ref<Image> m_Icon;
+  Ref<Label> m_IconName, m_Explain;
+};
+
+}  // namespace client

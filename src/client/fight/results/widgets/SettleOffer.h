@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/platform/ads/AdObject.h"
+#include "engine/scene/Component.h"
+
+namespace client {
+
+// The offer of a bonus for a rewarded video. It stands, and its node shows, until the fight is finally settled.
+class SettleOffer : public Component {
+ public:
+  Event<> OnGranted;
+  // The fight has been settled or quit, and no bonus was granted.
+  Event<> OnLapsed;
+
+  // Each returns whether the offer stands, which takes a running fight and the live switch for ads.
+  bool OfferDoubleDrop(bool isEligible);
+  bool OfferProtection(bool isEligible);
+
+ private:
+  bool Offer(bool isEligible, AdRemark remark, const char* propsName);
+  void OnClickWatchAd();
+  void OnUseFightSettleProps(int32_t errorCode, const std::string& name);
+  void OnDisabled() override { m_whileOffered.Clear(); }
+  void End(const Event<>& outcome);
+
+  AdRemark m_remark{};
+  std::string m_propsName;
+  Subscriptions m_whileOffered;
+};
+
+}  // namespace client

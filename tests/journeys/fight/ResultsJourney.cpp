@@ -1,0 +1,92 @@
+#include "appcore/fight/FightManager.h"
+#include "client/ui/Views.h"
+#include "journeys/support/FightJourney.h"
+
+namespace client {
+namespace {
+
+struct ResultsJourney : support::FightJourney {
+  void Win(const std::string& map) {
+    StartMatch(map);
+    ClearBoard();
+  }
+
+  void LookAt(const std::string& view) {
+    AwaitView(view);
+    driver->Advance(1.2);
+    Photograph(view);
+  }
+
+  void GoOnFrom(const std::string& view) {
+    LookAt(view);
+    Click(view + "/continue");
+  }
+
+  void ExpectTheFightIsGone() {
+    EXPECT_FALSE(FightManager::Instance().Controller());
+    for (const char* view : {"UILinePVPFightView", "UIFunModePersonalFightResultView", "UISoloModeFightResultView",
+                             "UICompetitionPersonalFightResultView"})
+      EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view;
+  }
+};
+
+TEST_F(ResultsJourney, ACasualWinIsDoubledByAnAdAndKeptOverARestart) {
+  Play();
+  const int64_t coins = Me().Coin();
+  Win("Map_Fun_Solo");
+  GoOnFrom("UISoloModeMVPSettlementView");
+  LookAt("UITakePVPDropPointView");
+  const int32_t dropped = std::stoi(driver->Get<Label>("UITakePVPDropPointView/_pointAmount").Text());
+  Click("UITakePVPDropPointView/offer");
+
+  LookAt("UIFunModePersonalFightResultView");
+  EXPECT_TRUE(driver->Shows(Format("+{0}", 2 * dropped), "_fightResultDropPoint"));
+  Click("allPlayers");
+  LookAt("UISoloModeFightResultView");
+  Click("_nextTableBtn");
+  driver->Advance(1.2);
+  Photograph("UISoloModeFightResultView-honours");
+  Click("UISoloModeFightResultView/lobby");
+  AwaitClosed("UISoloModeFightResultView");
+  ExpectTheFightIsGone();
+
+  Exit();
+  Play();
+  EXPECT_GT(dropped, 0);
+  EXPECT_EQ(Me().Coin(), coins + 2 * dropped);
+}
+
+TEST_F(ResultsJourney, ATeamFightLeadsOnToAnotherFightAndItsResults) {
+  Play();
+  Win("Map_Fun_3V3_Props");
+  GoOnFrom("UITeamModeMVPSettlementView");
+  Click("UITakePVPDropPointView/continue");
+  Click("allPlayers");
+  LookAt("UITeamModeFightResultView");
+  Click("UITeamModeFightResultView/again");
+  AwaitClosed("UIFunModePersonalFightResultView");
+
+  AwaitView("UILinePVPFightView");
+  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  EXPECT_EQ(Fight().Map()->Name, "Map_Fun_Solo_Props");
+  ClearBoard();
+  AwaitView("UISoloModeMVPSettlementView");
+}
+
+TEST_F(ResultsJourney, ARankedWinFillsTheStars) {
+  Play();
+  Win("Map_Competition_Solo_Props");
+  GoOnFrom("UIRankScoreFightResultView");
+  AwaitNode("UIRankDivisionFightResultView/continue");
+  GoOnFrom("UIRankDivisionFightResultView");
+  Click("UISoloModeMVPSettlementView/continue");
+  Click("UITakePVPDropPointView/continue");
+  LookAt("UICompetitionPersonalFightResultView");
+  EXPECT_TRUE(driver->Shows(Format("+{0}", Me().DivisionExp()), "UICompetitionPersonalFightResultView/_score"));
+  Click("UICompetitionPersonalFightResultView/lobby");
+  AwaitClosed("UICompetitionPersonalFightResultView");
+  ExpectTheFightIsGone();
+}
+
+}  // namespace
+}  // namespace client
