@@ -71,7 +71,7 @@ Item {
                         id: option
 
                         y: index * height
-                        width: parent.width
+                        width: parent?.width ?? 0
                         height: 44
                         onClicked: {
                             dropdown.picked = index

@@ -85,7 +85,7 @@ View {
                 RedDot { id: _hint }
             }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
-            IconButton { objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend" }
+            IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
         }
     }
     UIBubbleHint { id: m_BubbleHint }

@@ -44,6 +44,7 @@ void Main::OnStarted() {
   TraditionalPVPFightResultShow::Instance().Init();
   FollowAccount();
   FollowRooms();
+  FollowFriends();
   FollowPlay();
   FollowPurchases();
   FollowPlayer();

@@ -48,6 +48,7 @@ class Main : public Component {
 
   void FollowAccount();
   void FollowRooms();
+  void FollowFriends();
   void FollowPlay();
   void FollowPurchases();
   void FollowPlayer();

@@ -7,6 +7,7 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/managers/social/FriendManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/device/Sharer.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
@@ -122,6 +123,15 @@ void Main::FollowRooms() {
   rooms.OnNotifyInvitedBy.Add(this, OnNotifyInvitedBy);
   rooms.OnNotifyRejectedInviteBy.Add(this, [](const Shared<RoomRejectInviteInfo>& refusal) {
     HintUtility::ShowHint(Language::RejectJoinRoom(refusal->NickName));
+  });
+}
+
+void Main::FollowFriends() {
+  FriendManager& friends = FriendManager::Instance();
+  friends.OnAddFriend.Add(this, ToastsOnSuccess(Language::AddFriendReqSent));
+  friends.OnBatchAddFriend.Add(this, ToastsOnSuccess(Language::AddFriendReqSent));
+  friends.OnNotifyFriendOnlineHint.Add(this, [](FriendManager::Entry entry) {
+    HintUtility::ShowHint(Language::FriendOnLineHint(entry->Info()->NickName));
   });
 }
 

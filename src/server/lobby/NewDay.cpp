@@ -22,6 +22,11 @@ class NewDay : public Feature<NewDay> {
     if (player.DailyMissionResetCount() >= today) return;
     player.DailyMissionResetCount.Set(today);
     player.LikeLimits.Clear();
+    player.HasContestPresent.Set(false);
+    for (const auto& gifts : player.FriendPowerRecords.Values()) {  // one that was not collected keeps
+      gifts->GivenPower.Set(0);
+      gifts->AcceptedPower.Set(0);
+    }
     player.DailyMissionPoint.Set(0);
     for (const auto& record : player.MissionRecords.Values()) {
       const auto define = record->Define();

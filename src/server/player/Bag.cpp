@@ -71,6 +71,14 @@ void Bag::Charge(Player& player, CurrencyType currency, int32_t price) {
   }
 }
 
+void Bag::Refund(Player& player, CurrencyType currency, int32_t price) {
+  if (price == 0) return;
+  if (currency == CurrencyType::Coin) player.Coin.Add(price);
+  if (currency == CurrencyType::Diamond) player.Diamond.Add(price);
+  if (currency == CurrencyType::PassCoin) GiveProps(player, "PassCoinProps", price);
+  if (currency == CurrencyType::ContestCoin) GiveProps(player, "ContestCoinProps", price);
+}
+
 void Bag::TakeProps(Player& player, const std::string& propsName, int32_t count) {
   const Shared<PropsRecord> stack = player.GetPropsRecord(propsName);
   Require(count > 0, EC::InvalidArg);

@@ -8,6 +8,8 @@
 namespace server::Bag {
 
 void Charge(Player& player, CurrencyType currency, int32_t price);
+// Gives back what `Charge` took.
+void Refund(Player& player, CurrencyType currency, int32_t price);
 void TakeProps(Player& player, const std::string& propsName, int32_t count);
 
 void GiveAward(Player& player, const std::string& awardName);

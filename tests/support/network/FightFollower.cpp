@@ -8,6 +8,7 @@
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/RestoreMessages.h"
+#include "serialisation/room/ContestMessages.h"
 #include "serialisation/room/MatchMessages.h"
 
 namespace support {
@@ -139,6 +140,9 @@ void FightFollower::Apply(const NetPackage& package) {
   When<ClientSyncUpdateMsg>(package, [&](const auto& update) {
     Heard.back() = update.PropertyName;
     PropertyHelper::SetValue(*m_records.at(update.SyncId), update.PropertyName, update.Value);
+  });
+  When<RegisterContestRspMsg>(package, [&](const auto& answer) {
+    if (answer.Contest) Register(answer.Contest);
   });
   When<PVPRestoreSyncDataMsg>(package, [&](const auto& restore) { Adopt(restore.Data); });
   When<PVERestoreSyncDataMsg>(package, [&](const auto& restore) { Adopt(restore.Data); });

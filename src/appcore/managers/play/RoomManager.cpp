@@ -181,9 +181,13 @@ void RoomManager::InitRoom(const Shared<models::Room>& room) {
   if (!room) return;
   room->Init();
   Room = room;
+  RefreshUnlockedLineGridRange();
+}
+
+void RoomManager::RefreshUnlockedLineGridRange() {
   const auto player = PlayerManager::MyPlayer();
   const auto seat = player ? SeatOf(player->UserId()) : nullptr;
-  UnlockedLineGridRange = seat && seat->IsOwner ? UnlockedRange(*player, *room) : nullptr;
+  UnlockedLineGridRange = seat && seat->IsOwner ? UnlockedRange(*player, *Room) : nullptr;
 }
 
 void RoomManager::RemoveRoom() {

@@ -29,6 +29,9 @@ class RoomManager : public Manager<RoomManager> {
 
   void Start();
 
+  // Ownership may have passed to the player since the room arrived.
+  void RefreshUnlockedLineGridRange();
+
   // A union or an index of -1 stands for any team or seat.
   int32_t AddRoom(const std::string& schemeName, const std::string& mapName, Shared<RoomOption> option);
   int32_t RebuildRoom(const std::string& schemeName, const std::string& mapName, Shared<RoomOption> option);

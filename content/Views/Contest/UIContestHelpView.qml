@@ -1,0 +1,16 @@
+import Kit
+
+Dialog {
+    titleKey: "ContestHelpTitle"
+    panelWidth: 720
+
+    Script { type: "UIContestHelpView" }
+    Repeater {
+        model: [["🎟️", "ContestHelpEnter"], ["🏁", "ContestHelpRounds"], ["🚪", "ContestHelpLeaving"], ["🏆", "ContestHelpPrizes"]]
+
+        ListRow {
+            Sprite { sprite: modelData[0]; size: 48 }
+            Label { Layout.fillWidth: true; wrap: true; textKey: modelData[1] }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Kit
+import "Pieces"
+
+PlayerRow {
+    Script { type: "UIBlockItem" }
+}

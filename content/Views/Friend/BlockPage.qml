@@ -1,0 +1,7 @@
+import Kit
+import "Pieces"
+
+VBox {
+    Script { type: "UIBlockPage" }
+    PlayerList { id: m_listAdapter; row: "Views/Friend/BlockItem"; emptyIcon: "🕊️"; emptyKey: "FriendNoBlocks" }
+}

@@ -1,0 +1,20 @@
+import Kit
+import "Pieces"
+
+PlayerRow {
+    Script { type: "UIFriendItem" }
+    Button { id: m_btnInvite; small: true; primary: true; textKey: "RoomInvite"; action: "OnClickJoinTeam" }
+    Button {
+        id: m_btnPower
+
+        property bool collects: false
+
+        small: true
+        color: collects ? Theme.green : Theme.blue
+        icon: "SpriteAtlas/Common/Power"
+        textKey: collects ? "FriendCollectPower" : "FriendGivePower"
+        action: "OnClickPower"
+    }
+    Button { id: m_btnReject; small: true; textKey: "Reject"; action: "OnClickReject" }
+    Button { id: m_btnAccept; small: true; color: Theme.green; textKey: "Accept"; action: "OnClickAccept" }
+}

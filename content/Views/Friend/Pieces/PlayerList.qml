@@ -1,0 +1,6 @@
+import Kit
+
+RecyclingList {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+}

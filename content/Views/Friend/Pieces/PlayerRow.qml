@@ -1,0 +1,26 @@
+import Kit
+import "../../Widgets"
+
+// A player's head, name and presence. The row's own buttons follow.
+ListRow {
+    HeadIcon {
+        id: _headIcon
+
+        size: 60
+
+        PlayerOnlineIcon { id: m_POI; anchors { right: parent.right; bottom: parent.bottom } }
+    }
+    VBox {
+        Layout.fillWidth: true
+        spacing: 2
+
+        NicknameLabel { id: _nickname; Layout.fillWidth: true }
+        HBox {
+            PlayerSexIcon { id: _Sex; size: 18 }
+            Label { role: Label.Caption; textKey: "FriendIdCaption" }
+            Label { id: _Id; role: Label.Caption }
+            PlayerOnlineState { id: _status; Layout.leftMargin: Theme.gap }
+            Label { id: _Time; Layout.fillWidth: true; role: Label.Caption }
+        }
+    }
+}

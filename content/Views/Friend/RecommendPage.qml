@@ -1,0 +1,14 @@
+import Kit
+import "Pieces"
+
+VBox {
+    Script { type: "UIFriendRecommendPage" }
+    PlayerList { id: m_listAdapter; row: "Views/Friend/SearchResultItem"; emptyKey: "FriendNoSuggestions" }
+    HBox {
+        Layout.alignment: Qt.AlignRight
+        Layout.fillWidth: false
+
+        Button { objectName: "others"; small: true; textKey: "FriendOthers"; action: "OnClickChangeBatch" }
+        Button { objectName: "addAll"; small: true; primary: true; textKey: "FriendAddAll"; action: "OnClickBatchAdd" }
+    }
+}

@@ -1,0 +1,15 @@
+import Kit
+import "Pieces"
+
+VBox {
+    id: page
+
+    property bool hasSearched: false
+
+    Script { type: "UIFriendSearchPage" }
+    HBox {
+        TextField { id: _searchCondition; Layout.fillWidth: true; limit: 24; placeholderKey: "FriendSearchPlaceholder" }
+        Button { objectName: "search"; small: true; primary: true; textKey: "FriendSearch"; action: "OnClickSearch" }
+    }
+    PlayerList { id: m_listAdapter; row: "Views/Friend/SearchResultItem"; emptyIcon: "🔍"; emptyKey: page.hasSearched ? "FriendNoMatch" : "FriendSearchHint" }
+}

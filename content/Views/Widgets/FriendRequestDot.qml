@@ -1,0 +1,9 @@
+import Kit
+
+// Shows on its parent while a friend request waits.
+Item {
+    anchors.fill: parent
+
+    Script { type: "RecvAddFriendReqCountWatcher" }
+    RedDot { id: friendBtnHint }
+}

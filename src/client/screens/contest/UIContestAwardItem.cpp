@@ -1,0 +1,25 @@
+#include "client/screens/contest/UIContestAwardItem.h"
+
+#include "client/ui/Views.h"
+#include "models/economy/AwardDefine.h"
+
+namespace client {
+
+COMPONENT(UIContestAwardItem, m_labTitle, m_labAward);
+
+void UIContestAwardItem::ShowAll(PooledRows<UIContestAwardItem>& rows, const ContestDefine& contest) {
+  int index = 0;
+  rows.Rebuild(contest.AwardSchemes, [&](UIContestAwardItem& row, const ContestAwardScheme& scheme) {
+    row.GetNode().Set("place", index++);
+    row.m_labTitle->SetText(scheme.Title);
+    row.m_labAward->SetText(AwardName(scheme));
+  });
+}
+
+std::string UIContestAwardItem::AwardName(const ContestAwardScheme& scheme) {
+  const auto award = scheme.AwardDefine();
+  if (!award) return {};
+  return award->Amount > 1 ? Format("{0} {1}", award->Amount, award->DisplayName) : award->DisplayName;
+}
+
+}  // namespace client

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/ui/binding/PooledRows.h"
+#include "models/play/ContestDefine.h"
+
+namespace client {
+
+// What a range of places wins. The first three rows have medals.
+class UIContestAwardItem : public Component {
+ public:
+  static void ShowAll(PooledRows<UIContestAwardItem>& rows, const ContestDefine& contest);
+  // Empty for an unknown award.
+  static std::string AwardName(const ContestAwardScheme& scheme);
+
+ private:
+  Ref<Label> m_labTitle;
+  Ref<Label> m_labAward;
+};
+
+}  // namespace client

@@ -1,0 +1,94 @@
+#include "appcore/managers/play/ContestManager.h"
+#include "client/screens/contest/UIContestRegistView.h"
+#include "client/ui/Views.h"
+#include "client/widgets/currency/CurrencyIcon.h"
+#include "models/play/ScoreManager.h"
+#include "models/progression/DivisionManager.h"
+
+namespace client {
+
+// A contest's outline, rules and prizes.
+class UIContestDetailHelpView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIContestDetailHelpView";
+
+  void RefreshData(const ContestDefine& contest) {
+    m_firstTab->SetIsOn(true);
+    m_labName->SetText(contest.DisplayName);
+    m_labOutline->SetText(contest.Resume);
+    m_labRule->SetText(contest.Rule);
+    UIContestAwardItem::ShowAll(m_AwardItems, contest);
+  }
+
+ private:
+  Ref<Toggle> m_firstTab;
+  Ref<Label> m_labName;
+  Ref<Label> m_labOutline;
+  Ref<Label> m_labRule;
+  PooledRows<UIContestAwardItem> m_AwardItems;
+};
+
+class UIContestItem : public Component {
+ public:
+  void Refresh(const Shared<Contest>& contest) {
+    m_define = contest->Define();
+    const ContestDefine& define = *m_define;
+    const auto& prizes = define.AwardSchemes;
+    m_labName->SetText(define.DisplayName);
+    m_labTotalCount->SetNumber(contest->TotalPlayerCount());
+    m_labCountSingle->SetText(Language::ContestOpenCount(define.MaxRegisterCount));
+    m_labCondition->SetText(
+        Language::ContestCondition(ScoreManager::Instance().GetItem(define.RegisterScore)->Name,
+                                   DivisionManager::Instance().GetItem(define.RegisterDivisionExp)->Name));
+    m_labTicketPrice->SetText(Language::ContestTicketPrice(define.Price, CurrencyIcon::GetText(define.CurrencyType)));
+    m_labAward->SetText(prizes.empty() ? ""
+                                       : Format("{0}: {1}", prizes[0].Title, UIContestAwardItem::AwardName(prizes[0])));
+  }
+
+ private:
+  void OnClickInfo() {
+    if (const auto view = UIViewManager::ShowView<UIContestDetailHelpView>()) view->RefreshData(*m_define);
+  }
+
+  void OnClickGo() {
+    if (const auto view = UIViewManager::ShowView<UIContestRegistView>()) view->RefreshData(m_define->Name);
+  }
+
+  Ref<Label> m_labName;
+  Ref<Label> m_labTotalCount;
+  Ref<Label> m_labCountSingle;
+  Ref<Label> m_labCondition;
+  Ref<Label> m_labAward;
+  Ref<Label> m_labTicketPrice;
+  Shared<ContestDefine> m_define;
+};
+
+// The contests that are open for registration.
+class UIContestListView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    WhileOpen(ContestManager::Instance().OnGetRegisteringContests, this, &UIContestListView::OnGetRegisteringContests);
+    WaitForAnswer(ContestManager::Instance().GetRegisteringContests(ContestType::Challenge));
+  }
+
+  void OnGetRegisteringContests(int32_t errorCode) {
+    if (!Answered(errorCode)) return;
+    m_ItemRoot.Rebuild(ContestManager::Instance().RegisteringContests, &UIContestItem::Refresh);
+    m_empty->SetActive(m_ItemRoot.IsEmpty());
+  }
+
+  void OnClickHelp() { UIViewManager::ShowView("UIContestHelpView"); }
+
+  PooledRows<UIContestItem> m_ItemRoot;
+  Ref<Node> m_empty;
+};
+
+class UIContestHelpView : public UIBaseView {};
+
+COMPONENT(UIContestDetailHelpView, m_firstTab, m_labName, m_labOutline, m_labRule, m_AwardItems);
+COMPONENT(UIContestItem, m_labName, m_labTotalCount, m_labCountSingle, m_labCondition, m_labAward, m_labTicketPrice,
+          OnClickInfo, OnClickGo);
+COMPONENT(UIContestListView, m_ItemRoot, m_empty, OnClickHelp);
+COMPONENT(UIContestHelpView);
+
+}  // namespace client

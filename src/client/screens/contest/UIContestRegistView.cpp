@@ -1,0 +1,86 @@
+#include "client/screens/contest/UIContestRegistView.h"
+
+#include "appcore/managers/play/ContestManager.h"
+#include "client/ui/Views.h"
+#include "client/widgets/currency/CurrencyIcon.h"
+
+namespace client {
+
+namespace {
+
+bool IsRegistered() { return static_cast<bool>(ContestManager::Instance().RegisteredContest()); }
+
+}  // namespace
+
+COMPONENT(UIContestRegistView, m_labName, m_labCount, m_labBtn, m_labCountDown, m_pnlCountDown, m_places, m_AwardItems,
+          m_TimerInterval, OnClickRegist);
+
+void UIContestRegistView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  ContestManager& contests = ContestManager::Instance();
+  WhileOpen(contests.OnRegisteredContestChanged, this, &UIContestRegistView::Redraw);
+  WhileOpen(contests.OnGetRegisteringContests, this, &UIContestRegistView::Redraw);
+  WhileOpen(contests.OnNotifyContestReady, this, [this] { m_pnlCountDown->SetActive(true); });
+  WhileOpen(contests.OnNotifyContestStarted, this, [this] { Close(); });
+  WhileOpen(contests.OnRegisterContest, this, &UIContestRegistView::OnRegisterContest);
+  WhileOpen(contests.OnUnregisterContest, this, [this](int32_t errorCode) {
+    Answered(errorCode);
+    Redraw();
+  });
+  WhileOpen(contests.OnGetContestPresent, this, [](int32_t /*errorCode*/, int32_t amount) {
+    if (amount >= 1) HintUtility::ShowHint(Language::ContestPresent(amount));
+  });
+  // Once registered, the contest's own changes are pushed.
+  PollWhileOpen(m_TimerInterval, this, [] {
+    if (!IsRegistered()) ContestManager::Instance().GetRegisteringContests(ContestType::Challenge);
+  });
+  Succeeded(contests.GetContestPresent());
+}
+
+void UIContestRegistView::RefreshData(const std::string& contestDefineName) {
+  m_ContestDefineName = contestDefineName;
+  Redraw();
+}
+
+void UIContestRegistView::Redraw() {
+  m_labBtn->SetText(IsRegistered() ? Language::Cancel() : Language::ContestRegist());
+  const auto contest = ContestManager::Instance().GetCurrentContest(m_ContestDefineName);
+  if (!contest || !contest->Define()) return;  // the last drawing stays
+  m_define = contest->Define();
+  m_pnlCountDown->SetActive(contest->State() == ContestState::Ready);
+  m_labName->SetText(m_define->DisplayName);
+  m_labCount->SetText(Language::ContestCountHint(contest->PlayerCount(), contest->RemainingPlayerCount()));
+  m_places->SetValue(static_cast<float>(contest->PlayerCount()) /
+                     static_cast<float>(std::max(m_define->MaxRegisterCount, 1)));
+  UIContestAwardItem::ShowAll(m_AwardItems, *m_define);
+}
+
+void UIContestRegistView::OnUpdate() {
+  if (m_define)
+    m_labCountDown->SetText(
+        Language::ContestCountDown(m_define->DisplayName, ContestManager::Instance().ReadyCountDown.Seconds()));
+}
+
+void UIContestRegistView::OnClickRegist() {
+  if (IsRegistered()) {
+    WaitForAnswer(ContestManager::Instance().UnregisterContest());
+  } else if (m_define) {
+    ConfirmDialogView::Ask(
+        Language::ContestRegistConfirm(m_define->Price, CurrencyIcon::GetText(m_define->CurrencyType)), &OpenScope(),
+        [name = m_define->Name] { WaitForAnswer(ContestManager::Instance().RegisterContest(name)); });
+  }
+}
+
+void UIContestRegistView::OnRegisterContest(int32_t errorCode) {
+  if (Answered(errorCode)) HintUtility::ShowHint(Language::ContestRegistSuccess());
+  Redraw();
+}
+
+void UIContestRegistView::OnClickClose() {
+  if (!IsRegistered()) return Close();
+  ConfirmDialogView::Ask(Language::ContestQuitConfirm(), &OpenScope(), [this] {
+    if (Succeeded(ContestManager::Instance().UnregisterContest())) Close();
+  });
+}
+
+}  // namespace client

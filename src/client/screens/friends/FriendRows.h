@@ -1,0 +1,71 @@
+#pragma once
+
+#include "client/ui/binding/ListAdapter.h"
+#include "models/social/Block.h"
+#include "models/social/Friend.h"
+
+namespace client {
+
+class HeadIcon;
+class NicknameLabel;
+class PlayerOnlineIcon;
+class PlayerOnlineState;
+class PlayerSexIcon;
+
+// What every row of the address book says about a player.
+class PlayerRow : public ListAdapterItem {
+ protected:
+  void ShowPlayer(const PlayerInfo& info);
+
+  int32_t m_UserId = 0;
+
+ private:
+  Ref<HeadIcon> _headIcon;
+  Ref<NicknameLabel> _nickname;
+  Ref<Label> _Id;
+  Ref<PlayerSexIcon> _Sex;
+  Ref<PlayerOnlineState> _status;
+  Ref<PlayerOnlineIcon> m_POI;
+  Ref<Label> _Time;
+};
+
+// A friend, or someone who asks to be one.
+class UIFriendItem : public PlayerRow {
+ public:
+  void Refresh(const Shared<Friend>& entry, int index);
+
+ private:
+  void OnClickPower();
+  void OnClickJoinTeam();
+  void OnClickAccept();
+  void OnClickReject();
+
+  Ref<Node> m_btnInvite;
+  Ref<Button> m_btnPower;
+  Ref<Node> m_btnAccept;
+  Ref<Node> m_btnReject;
+  ClientOperatingSystem m_operatingSystem{};
+};
+
+// A player who was found or is recommended.
+class UIFriendSearchResultItem : public PlayerRow {
+ public:
+  void Refresh(const Shared<PlayerInfo>& info, int index);
+  void Refresh(const Shared<RecommendPlayerInfo>& recommended, int index);
+
+ private:
+  void OnEnabled() override;
+  void RefreshButton();
+  void OnClickAdd();
+
+  Ref<Label> _labTag;
+  Ref<Button> _btnSend;
+  Ref<Label> _labAdd;
+};
+
+class UIBlockItem : public PlayerRow {
+ public:
+  void Refresh(const Shared<Block>& entry, int /*index*/) { ShowPlayer(*entry->Info()); }
+};
+
+}  // namespace client

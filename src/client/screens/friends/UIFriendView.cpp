@@ -1,0 +1,64 @@
+#include "appcore/managers/social/FriendManager.h"
+#include "appcore/managers/social/PowerGivingManager.h"
+#include "appcore/resources/ResourceLoader.h"
+#include "client/ui/Views.h"
+
+namespace client {
+
+namespace {
+
+bool HasFriendRequests() { return FriendManager::Instance().GetFriendCountByState(FriendState::ExpectAdd) > 0; }
+
+auto ToastsGift(TextKey text) {
+  return [text](int32_t errorCode, int32_t /*friendId*/, int32_t /*power*/) {
+    if (Answered(errorCode)) HintUtility::ShowHint(text(1));
+  };
+}
+
+}  // namespace
+
+// The address book. It opens on the requests when some are waiting, and takes the answers to its rows' buttons.
+class UIFriendView : public UIBaseView {
+  static constexpr const char* BUNDLE_NAME = "friend";
+
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    FriendManager& friends = FriendManager::Instance();
+    WhileOpen(friends.OnAcceptAddFriend, this, [](int32_t errorCode, FriendManager::Entry) { Answered(errorCode); });
+    WhileOpen(friends.OnRejectAddFriend, this,
+              [](int32_t errorCode, FriendManager::Entry, bool) { Answered(errorCode); });
+    WhileOpen(PowerGivingManager::Instance().OnGivePowerToFriend, this, ToastsGift(Language::GivePowerSucess));
+    WhileOpen(PowerGivingManager::Instance().OnAcceptPowerFromFriend, this, ToastsGift(Language::AcceptPowerSucess));
+    (HasFriendRequests() ? m_togRequest : m_togFriend)->SetIsOn(true);
+  }
+
+  void DoCloseComplete() override {
+    ResourceLoader::Instance().UnloadBundleAndAllLoadedObjects(BUNDLE_NAME);
+    UIBaseView::DoCloseComplete();
+  }
+
+  Ref<Toggle> m_togFriend;
+  Ref<Toggle> m_togRequest;
+};
+
+// Shows a dot while a friend request waits for the player's answer.
+class RecvAddFriendReqCountWatcher : public Component {
+  void OnEnabled() override {
+    FriendManager& friends = FriendManager::Instance();
+    const auto follow = [this](auto&... events) {
+      (WhileEnabled(events, this, &RecvAddFriendReqCountWatcher::Recount), ...);
+    };
+    follow(friends.OnNotifyInitFriends, friends.OnAddFriend, friends.OnBatchAddFriend, friends.OnNotifyFriendAddedBy,
+           friends.OnNotifyFriendRemovedBy, friends.OnRejectAddFriend, friends.OnAcceptAddFriend);
+    Recount();
+  }
+
+  void Recount() { friendBtnHint->SetActive(HasFriendRequests()); }
+
+  Ref<Node> friendBtnHint;
+};
+
+COMPONENT(UIFriendView, m_togFriend, m_togRequest);
+COMPONENT(RecvAddFriendReqCountWatcher, friendBtnHint);
+
+}  // namespace client

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "client/ui/widgets/SpriteAtlasHelper.h"
+#include "models/data/LineGridFileDefine.h"
+
+namespace client {
+
+// Without a board, the picture of a random one.
+inline SpriteRef BoardPreview(const Shared<LineGridFileDefine>& board) {
+  return SpriteAtlasHelper::GetSprite("SpriteAtlas/Boards", board ? board->PreviewImage : "RandomMap");
+}
+
+}  // namespace client

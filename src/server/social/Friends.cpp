@@ -1,0 +1,194 @@
+#include "common/async/MessageLooper.h"
+#include "common/core/Format.h"
+#include "common/timers/Timer.h"
+#include "models/general/Misc.h"
+#include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "server/core/Feature.h"
+#include "server/player/Players.h"
+#include "server/player/Robots.h"
+#include "server/social/Contacts.h"
+#include "server/social/SocialTuning.h"
+
+namespace server {
+
+namespace {
+
+constexpr int64_t PresenceInterval = 250;
+
+FriendState StateOf(int32_t userId, int32_t otherId) { return Contacts::Instance().StateOf(userId, otherId); }
+
+Shared<Friend> EntryOf(int32_t userId, int32_t friendId) {
+  const auto entry = New<Friend>();
+  entry->UserId.Set(userId);
+  entry->FriendId.Set(friendId);
+  entry->State.Set(StateOf(userId, friendId));
+  entry->Info.Set(ProfileOf(friendId));
+  return entry;
+}
+
+bool HasRoomForFriend(const Player& player) {
+  return player.IsRobot() ||
+         Contacts::Instance().Count(player.UserId(), FriendState::Normal) < player.GetMaxFriendCount();
+}
+
+int32_t CheckRoomForBoth(const Player& player, const Player& other) {
+  if (!HasRoomForFriend(player)) return EC::TooManyFriend;
+  return HasRoomForFriend(other) ? EC::Success : EC::TheOtherSideTooManyFriend;
+}
+
+int32_t CheckRequest(const Player& player, int32_t otherId) {
+  Contacts& contacts = Contacts::Instance();
+  const auto other = Players::Instance().Find(otherId);
+  if (!other) return EC::InvalidArg;
+  if (otherId == player.UserId()) return EC::CannotAddSelfAsFriend;
+  if (StateOf(player.UserId(), otherId) != FriendState::Undefined) return EC::FriendExists;
+  if (contacts.HasBlocked(otherId, player.UserId())) return EC::RejectBeFriend;
+  if (contacts.Count(player.UserId(), FriendState::RequestAdd) >= Misc::Get()->MaxAddFriendCount)
+    return EC::TooManyFriend;
+  return CheckRoomForBoth(player, *other);
+}
+
+void RequireState(int32_t userId, int32_t otherId, FriendState state) {
+  Require(StateOf(userId, otherId) != FriendState::Undefined, EC::FriendNotExists);
+  Require(StateOf(userId, otherId) == state, EC::FriendStateError);
+}
+
+void Befriend(int32_t userId, int32_t askerId) {
+  Contacts::Instance().SetState(userId, askerId, FriendState::Normal);
+  Send(askerId, NotifyAddFriendAcceptedByMsg{EC::Success, userId});
+}
+
+bool HasInName(const Player& player, std::string_view part) {
+  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+  return !std::ranges::search(player.NickName(), part, {}, lower, lower).empty();
+}
+
+}  // namespace
+
+// Friend lists, and the ways to find someone for them. Robots accept every request.
+class Friends : public Feature<Friends> {
+ public:
+  void Start() {
+    Handle(&Friends::Add);
+    Handle(&Friends::BatchAdd);
+    Handle(&Friends::Accept);
+    Handle(&Friends::Reject);
+    Handle(&Friends::Remove);
+    Handle(&Friends::Search);
+    Handle(&Friends::Recommend);
+    Sessions::Instance().OnEntered.Add(this, &Friends::Welcome);
+    m_presenceTimer.Every(PresenceInterval, this, &Friends::AnnouncePresence);
+  }
+
+ private:
+  // Online, in a room, fighting.
+  using Presence = std::tuple<bool, bool, bool>;
+
+  void Welcome(Player& player) {
+    const int32_t userId = player.UserId();
+    NotifyInitFriendsMsg list{std::vector<Shared<Friend>>()};
+    for (const auto& [friendId, state] : Contacts::Instance().Of(userId).Friends) {
+      list.Friends.push_back(EntryOf(userId, friendId));
+      if (state == FriendState::Normal) Send(friendId, NotifyFriendOnlineHintMsg{userId});
+      if (state == FriendState::RequestAdd) LetRobotAccept(friendId, userId);  // it was asked before a restart
+    }
+    Send(userId, list);
+    m_presence.try_emplace(userId);
+  }
+
+  // Watching spares rooms, fights and sessions from each having to tell.
+  void AnnouncePresence() {
+    for (auto& [userId, known] : m_presence) {
+      const auto profile = ProfileOf(userId);
+      const Presence now{profile->IsOnline, profile->InRoom, profile->IsFighting};
+      if (std::exchange(known, now) == now) continue;
+      for (const auto& [friendId, state] : Contacts::Instance().Of(userId).Friends)
+        Send(friendId, NotifyFriendInfoChangedMsg{userId, profile});
+    }
+    std::erase_if(m_presence, [](const auto& entry) { return !std::get<0>(entry.second); });
+  }
+
+  AddFriendRspMsg Add(Player& player, const AddFriendReqMsg& request) {
+    const int32_t errorCode = CheckRequest(player, request.FriendId);
+    Require(errorCode == EC::Success, errorCode);
+    return {EC::Success, Ask(player.UserId(), request.FriendId)};
+  }
+
+  BatchAddFriendRspMsg BatchAdd(Player& player, const BatchAddFriendReqMsg& request) {
+    Require(std::ssize(request.FriendIds) <= Misc::Get()->MaxAddFriendCount, EC::InvalidArg);
+    BatchAddFriendRspMsg answer;
+    for (const int32_t otherId : request.FriendIds) {
+      if (CheckRequest(player, otherId) == EC::Success) answer.Friends.push_back(Ask(player.UserId(), otherId));
+    }
+    Require(!answer.Friends.empty(), EC::BatchAddFriendFail);
+    return answer;
+  }
+
+  Shared<Friend> Ask(int32_t userId, int32_t otherId) {
+    Contacts::Instance().SetState(userId, otherId, FriendState::RequestAdd);
+    Send(otherId, NotifyFriendAddedByMsg{EC::Success, EntryOf(otherId, userId)});
+    LetRobotAccept(otherId, userId);
+    return EntryOf(userId, otherId);
+  }
+
+  void LetRobotAccept(int32_t robotId, int32_t askerId) {
+    if (!Robots::IsRobot(robotId)) return;
+    MessageLooper::Instance().DelayPost(SocialTuning::Get().RobotAnswerDelay, this, [=] {
+      if (StateOf(robotId, askerId) == FriendState::ExpectAdd && HasRoomForFriend(*Players::Instance().Find(askerId)))
+        Befriend(robotId, askerId);
+    });
+  }
+
+  void Accept(Player& player, const AcceptAddFriendReqMsg& request) {
+    RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
+    const int32_t errorCode = CheckRoomForBoth(player, *Players::Instance().Find(request.FriendId));
+    Require(errorCode == EC::Success, errorCode);
+    Befriend(player.UserId(), request.FriendId);
+  }
+
+  void Reject(Player& player, const RejectAddFriendReqMsg& request) {
+    RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
+    Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
+    Send(request.FriendId, NotifyAddFriendRejectedByMsg{EC::Success, player.UserId(), request.IsQuiet});
+  }
+
+  // Also withdraws a request.
+  void Remove(Player& player, const RemoveFriendReqMsg& request) {
+    Require(StateOf(player.UserId(), request.FriendId) != FriendState::Undefined, EC::FriendNotExists);
+    Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
+    Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
+  }
+
+  // Finds people by their user id, or by a part of their name.
+  SearchFriendsRspMsg Search(Player& player, const SearchFriendsReqMsg& request) {
+    Require(!request.Condition.empty(), EC::InvalidArg);
+    SearchFriendsRspMsg answer{EC::Success, std::vector<Shared<PlayerInfo>>()};
+    for (const auto& other : Players::Instance().People()) {
+      const bool fits = ToText(other->UserId()) == request.Condition || HasInName(*other, request.Condition);
+      if (fits && other != &player && std::ssize(answer.Results) < SocialTuning::Get().ListLength)
+        answer.Results.push_back(ProfileOf(other->UserId()));
+    }
+    return answer;
+  }
+
+  // Strangers: the people who are in the game, then robots of the player's standing.
+  GetRecommendPlayerInfosRspMsg Recommend(Player& player, const GetRecommendPlayerInfosReqMsg&) {
+    const int32_t length = SocialTuning::Get().ListLength;
+    GetRecommendPlayerInfosRspMsg answer{EC::Success, std::vector<Shared<RecommendPlayerInfo>>()};
+    const auto offer = [&](int32_t otherId, RecommendPlayerTag tag) {
+      const bool isStranger = otherId != player.UserId() && StateOf(player.UserId(), otherId) == FriendState::Undefined;
+      if (isStranger && std::ssize(answer.PlayerInfos) < length)
+        answer.PlayerInfos.push_back(New<RecommendPlayerInfo>(RecommendPlayerInfo{otherId, tag, ProfileOf(otherId)}));
+    };
+    for (const auto& session : Sessions::Instance().InGame()) offer(session->UserId, RecommendPlayerTag::Nearby);
+    for (const auto& robot : Robots::PickPeers(player, 2 * length)) offer(robot->UserId(), RecommendPlayerTag::Other);
+    return answer;
+  }
+
+  std::map<int32_t, Presence> m_presence;  // as last announced, by user id
+  Timer m_presenceTimer;
+};
+FEATURE(Friends);
+
+}  // namespace server

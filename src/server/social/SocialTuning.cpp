@@ -1,0 +1,15 @@
+#include "server/social/SocialTuning.h"
+
+#include "common/config/ConfigManager.h"
+#include "common/records/Describe.h"
+
+namespace server {
+
+JSON_RECORD(SocialTuning, RobotAnswerDelay, SeatHoldTime, ListLength, ContestOpenPlaces, ContestJoinInterval,
+            ContestHintDuration, ContestResultPause, ContestPoints);
+
+const SocialTuning& SocialTuning::Get() {
+  return *ConfigManager::Instance().Get<SocialTuning>("Server/SocialTuning.json");
+}
+
+}  // namespace server

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/records/Record.h"
+
+namespace server {
+
+// The numbers of friends, rooms and contests. Times are in milliseconds.
+struct SocialTuning {
+  static const SocialTuning& Get();
+
+  int32_t RobotAnswerDelay{};  // to a friend request, a gift or an invitation
+  int32_t SeatHoldTime{};      // how long a room waits for a member who has lost their connection
+  int32_t ListLength{};        // of recommendations and search results
+
+  int32_t ContestOpenPlaces{};    // robots have taken all the others when a contest opens
+  int32_t ContestJoinInterval{};  // between the robots who take these, once a person waits
+  int32_t ContestHintDuration{};
+  int32_t ContestResultPause{};  // from a fight's settlement to the round's verdict
+  List<int32_t> ContestPoints;   // by place in a fight; the last is also for any below it
+};
+
+}  // namespace server

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/play/ContestManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "client/ui/Views.h"
+#include "journeys/support/Journey.h"
+#include "models/player/Player.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "support/network/ProtocolClient.h"
+
+namespace client {
+namespace {
+
+std::vector<int32_t> SeatsOf(const Room& room) {
+  std::vector<int32_t> userIds;
+  for (const auto& seat : room.Seats()) userIds.push_back(seat->UserId);
+  return userIds;
+}
+
+struct RoomJourney : support::Journey {
+  RoomJourney()
+      : Journey({{"Server/SocialTuning.json", R"({"RobotAnswerDelay": 1, "ContestJoinInterval": 1})"},
+                 {"MissionDefines.json", R"({"Unlock_Contests": {"State": "Taken", "Progress": 3}})"},
+                 {"Misc.json", R"({"ContestReadyTime": 3600})"}}) {}
+
+  static const Room& MyRoom() { return *RoomManager::Instance().Room; }
+
+  void Open(const std::string& button, const std::string& view) {
+    Click(button);
+    AwaitView(view);
+  }
+
+  void Shut(const std::string& view) {
+    Click(view + "/close");
+    AwaitClosed(view);
+  }
+
+  void Answer(const std::string& button) {
+    AwaitView("UIConfirmDialogView");
+    Click("UIConfirmDialogView/" + button);
+    AwaitClosed("UIConfirmDialogView");
+  }
+
+  // Juniper asks, and the player follows the dot to accept.
+  void Befriend(support::ProtocolClient& juniper) {
+    juniper.EnterAs("Juniper");
+    juniper.Ask<AddFriendRspMsg>(AddFriendReqMsg{Me().UserId()});
+    AwaitNode("UILobbyView/friendBtnHint");
+    Open("UILobbyView/friends", "UIFriendView");
+    AwaitText("Juniper", "UIFriendView/requestPage");
+    Click("UIFriendView/m_btnAccept");
+    AwaitText(Language::NoFriendReq());
+    EXPECT_FALSE(driver->Find("UILobbyView/friendBtnHint"));
+    Shut("UIFriendView");
+  }
+
+  void OpenCustomRoom() {
+    Open("UILobbyView/moreModes", "UIChooseFightModeView");
+    Open("UIChooseFightModeView/room", "UIChooseFunModeView");
+    Open("UIChooseFunModeView/props", "UIRoomView");
+  }
+
+  void BringIn(support::ProtocolClient& juniper) {
+    Open("UIRoomView/m_btnInvite", "UIFriendView");
+    Click("UIFriendView/m_btnInvite");
+    const auto invitation = juniper.Await<NotifyInvitedByRoomMsg>().Info;
+    const auto joined = juniper.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{invitation->RoomId, -1, -1});
+    AwaitText("Juniper", "UIRoomView");
+    EXPECT_EQ(SeatsOf(*joined.Room), SeatsOf(MyRoom()));
+    Shut("UIFriendView");
+  }
+};
+
+TEST_F(RoomJourney, AHostInvitesRebuildsKicksAndStarts) {
+  Play();
+  support::ProtocolClient juniper(server);
+  Befriend(juniper);
+  OpenCustomRoom();
+  BringIn(juniper);
+  Photograph("UIRoomView");
+
+  Click("UIRoomView/1V1");
+  Answer("m_cancel");
+  EXPECT_TRUE(driver->Get<Toggle>("UIRoomView/Solo").IsOn());
+  Click("UIRoomView/2V2");
+  Answer("m_confirm");
+  const auto rebuilt = juniper.Await<NotifyRebuildRoomMsg>().Room;
+  EXPECT_EQ(rebuilt->MapName, "Map_Room_2V2_Props");  // so the cancelled change sent nothing
+  AwaitText("2 vs 2", "UIRoomView/m_labTitle");
+  EXPECT_EQ(SeatsOf(*rebuilt), SeatsOf(MyRoom()));
+  Photograph("UIRoomView-2V2");
+
+  Click("UIRoomView/m_btnKick");
+  EXPECT_TRUE(juniper.Await<NotifyLeaveRoomMsg>().Kickedout);
+  BringIn(juniper);
+  juniper.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  Await([] { return MyRoom().IsReady(); }, "everyone to be ready");
+  Click("UIRoomView/m_labStart");
+  EXPECT_EQ(juniper.Await<NotifyStartFightMsg>().MapName, "Map_Room_2V2_Props");
+  AwaitView("UILinePVPFightView");
+}
+
+TEST_F(RoomJourney, AGuestGetsReadyIsKickedComesBackAndInheritsTheRoom) {
+  Play();
+  support::ProtocolClient juniper(server);
+  Befriend(juniper);
+  juniper.Ask<AddRoomRspMsg>(
+      AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
+  const auto join = [&] {
+    juniper.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{Me().UserId(), -1, -1});
+    Answer("m_confirm");
+    AwaitView("UIRoomView");
+  };
+  join();
+  Click("UIRoomView/m_labStart");
+  AwaitText(Language::Cancel(), "UIRoomView/m_labStart");
+  Photograph("UIRoomView-guest");
+
+  toasts.clear();
+  juniper.Ask<KickoutRoomMemberRspMsg>(KickoutRoomMemberReqMsg{Me().UserId()});
+  AwaitClosed("UIRoomView");
+  join();
+  EXPECT_THAT(toasts, testing::ElementsAre(Language::BeTickOut()));  // and no refused request to leave
+
+  juniper.Ask<LeaveRoomRspMsg>(LeaveRoomReqMsg{});
+  AwaitText(Language::Start(), "UIRoomView/m_labStart");
+  Open("UIRoomView/m_btnMap", "UISelectMapGridView");
+  driver->Get<Dropdown>("UISelectMapGridView/m_ddMaps").SetValue(2);
+  Await([] { return MyRoom().LineGridFile == "Board_Heart"; }, "the chosen board");
+  Photograph("UISelectMapGridView");
+
+  juniper.Disconnect();
+  juniper.AwaitDisconnection();
+  juniper.ForgetUnread();  // or her messages would count as the client's leak
+  Exit();
+  Launch();
+  AwaitView("UIRoomView");
+  EXPECT_EQ(MyRoom().LineGridFile, "Board_Heart");
+  Shut("UIRoomView");
+  Await([] { return !RoomManager::Instance().Room; }, "leaving the room");
+}
+
+TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
+  Play();
+  support::ProtocolClient juniper(server);
+  juniper.EnterAs("Juniper");
+  Open("UILobbyView/friends", "UIFriendView");
+  Click("UIFriendView/find");
+  driver->Type("UIFriendView/_searchCondition", "junip");
+  Click("UIFriendView/search");
+  AwaitText("Juniper", "UIFriendView");
+  Click("UIFriendView/_btnSend");
+  AwaitText(Language::RequestSent(), "UIFriendView/_btnSend");
+  Photograph("UIFriendView-search");
+
+  Click("UIFriendView/suggested");
+  AwaitNode("UIFriendView/recommendPage/_btnSend");
+  Photograph("UIFriendView-suggested");
+  Click("UIFriendView/addAll");
+  Click("UIFriendView/m_togFriend");
+  AwaitText("6/", "UIFriendView/m_labFriendCount");
+  const int32_t power = Me().Power();
+  Click("UIFriendView/m_btnPower");
+  AwaitToast(Language::GivePowerSucess(1));
+  AwaitText(Language::GetText("FriendCollectPower"), "UIFriendView");
+  Photograph("UIFriendView");
+  driver->ClickText(Language::GetText("FriendCollectPower"), "UIFriendView");
+  Await([&] { return Me().Power() == power + 1; }, "the gift");
+}
+
+TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {
+  Play();
+  const int32_t coins = Me().Coin();
+  Open("UILobbyView/moreModes", "UIChooseFightModeView");
+  Open("UIChooseFightModeView/contest", "UIContestListView");
+  AwaitText("Clover Cup");
+  Photograph("UIContestListView");
+  for (const auto& [button, view] : {std::pair{"help", "UIContestHelpView"}, {"info", "UIContestDetailHelpView"}}) {
+    Open(std::string("UIContestListView/") + button, view);
+    Photograph(view);
+    Shut(view);
+  }
+
+  Open("UIContestListView/go", "UIContestRegistView");
+  Click("UIContestRegistView/m_labBtn");
+  Answer("m_confirm");
+  AwaitNode("UIContestRegistView/m_pnlCountDown");
+  AwaitText(Language::ContestCountHint(12, 0));
+  EXPECT_EQ(Me().Coin(), coins - 200);
+  Photograph("UIContestRegistView");
+
+  Click("UIContestRegistView/close");
+  Answer("m_confirm");
+  Await([] { return !ContestManager::Instance().RegisteredContest(); }, "the registration to end");
+  EXPECT_EQ(Me().Coin(), coins);
+}
+
+}  // namespace
+}  // namespace client
