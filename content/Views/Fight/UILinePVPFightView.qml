@@ -37,6 +37,7 @@ PvpFightFrame {
         Label { anchors.centerIn: parent; textKey: "FightIdleWarning"; size: 16 }
     }
     MapBrief { id: _mapBriefInfo; anchors.centerIn: parent }
+    OwnStanding { id: scoreDivisionInfo; anchors { top: _mapBriefInfo.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter } visible: _mapBriefInfo.visible }
     Outcome { id: _winEffect; won: true }
     Outcome { id: _loseEffect }
 }

@@ -41,6 +41,8 @@ std::string SpentTimeText(TimeSpan time) {
 
 std::string SignedText(int32_t change) { return Format("{0}{1}", change > 0 ? "+" : "", change); }
 
+std::string ExpChangeText(int32_t change) { return Format("{0} {1}", Language::StarLevelExp(), SignedText(change)); }
+
 void ShowHead(HeadIcon& head, const PlayerInfo& player) {
   head.Refresh(player.UserId, player.HeadIcon, player.HeadFrame);
 }

@@ -31,6 +31,7 @@ std::string SpeedText(const PvpLine& line);
 std::string SpentTimeText(TimeSpan time);
 // With a plus sign when it is above 0.
 std::string SignedText(int32_t change);
+std::string ExpChangeText(int32_t change);
 
 void ShowHead(HeadIcon& head, const PlayerInfo& player);
 void ShowName(NicknameLabel& name, const PlayerInfo& player);

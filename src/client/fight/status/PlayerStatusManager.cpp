@@ -1,6 +1,10 @@
 #include "client/fight/status/PlayerStatusManager.h"
 
+#include "appcore/resources/SceneObjectPool.h"
+#include "client/fight/results/widgets/StandingPanels.h"
 #include "client/ui/Views.h"
+#include "engine/tween/NodeTweens.h"
+#include "models/fight/context/PVPFightContext.h"
 #include "models/fight/props/PropsSkillDefine.h"
 
 namespace client {
@@ -42,10 +46,32 @@ void PlayerStatusManager::AddOthers(bool teamMates) {
 
 void PlayerStatusManager::UnInit() {
   m_whileBound.Clear();
+  HidePlayerBriefInfo();
   DisableRankFrameEffect();
   for (const auto& [userId, status] : std::exchange(m_statuses, {})) status->UnInit();
   _myStatus->SetActive(false);
   _layout.CleanPool();
+}
+
+void PlayerStatusManager::ShowPlayerBriefInfo() {
+  using Brief = BaseFightPlayerBriefInfo;
+  for (float delay = 0; const auto& [userId, status] : m_statuses) {
+    const bool isRanked = m_fightController->Map()->GameMode == GameMode::Competition;
+    const Ref<Node> brief =
+        SceneObjectPool::Allocate(isRanked ? Brief::DivisionTemplate : Brief::ScoreTemplate, status->GetNode());
+    m_briefInfos.push_back(brief);
+    brief->FillParent();
+    brief->GetComponent<Brief>()->Show(*status->FightContext().As<PVPFightContext>());
+    brief->SetScale({0, 1});
+    Tweens::Scale(brief, {1, 1}, 0.12f).SetDelay(delay);
+    delay += 0.13f;
+  }
+}
+
+void PlayerStatusManager::HidePlayerBriefInfo() {
+  for (const Ref<Node>& brief : std::exchange(m_briefInfos, {})) {
+    if (brief) SceneObjectPool::Free(brief);
+  }
 }
 
 void PlayerStatusManager::DisableRankFrameEffect() {

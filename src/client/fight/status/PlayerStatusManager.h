@@ -13,6 +13,9 @@ class PlayerStatusManager : public Component {
   void Init(IFightController& fightController);
   void UnInit();
   void DisableRankFrameEffect();
+  // Covers each card with its player's standing.
+  void ShowPlayerBriefInfo();
+  void HidePlayerBriefInfo();
   // Empty for a stranger.
   Ref<FightPlayerStatus> GetPlayerStatus(int32_t userId) const;
 
@@ -27,6 +30,7 @@ class PlayerStatusManager : public Component {
   PooledRows<FightPlayerStatus> _layout;
   Ref<IFightController> m_fightController;
   std::map<int32_t, Ref<FightPlayerStatus>> m_statuses;  // by user id
+  std::vector<Ref<Node>> m_briefInfos;
   Subscriptions m_whileBound;
   Shared<FightTeam> m_firstTeam;
   Timer m_leadTimer;

@@ -1,11 +1,14 @@
 #include "client/fight/views/LinePVPFightView.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/TraditionalPVPFightController.h"
 #include "client/fight/board/Subfields.h"
 #include "client/fight/hud/Countdowns.h"
 #include "client/fight/hud/FightGauges.h"
 #include "client/fight/hud/FightMapBriefInfo.h"
+#include "client/fight/results/widgets/StandingPanels.h"
+#include "client/fight/status/PlayerStatusManager.h"
 #include "client/ui/Views.h"
 #include "models/data/MapManager.h"
 #include "models/fight/FightStateId.h"
@@ -25,7 +28,7 @@ const char* FirstResultViewOf(const Map& map) {
 }  // namespace
 
 COMPONENT(LinePVPFightView, _winEffect, _loseEffect, _winEffectDuration, _loseEffectDuration, _subfieldCtrllerPnl,
-          _afkCountdown, _speedLabel, _mapBriefInfo);
+          _afkCountdown, _speedLabel, scoreDivisionInfo, _mapBriefInfo);
 
 void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& result) {
   const auto map = MapManager::Instance().GetMapByName(result->MapName);
@@ -51,6 +54,7 @@ void LinePVPFightView::DoClear() {
 
 void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
   _subfieldCtrllerPnl->Init(controller);
+  scoreDivisionInfo->SetData(controller.Map()->GameMode, *PlayerManager::MyPlayer());
   const auto& fight = dynamic_cast<TraditionalPVPFightController&>(controller);
   if (fight.EnableAFKTimeOutt()) _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight.AFKTimeout());
   WhileFighting(controller.OnPlayerCompleteBattle, this, [this](const Shared<IFightContext>& context, bool isWin) {
@@ -66,6 +70,7 @@ void LinePVPFightView::DoOnReady(IFightController& controller) {
   m_opening = Sequence(&OpenScope())
                   .AppendInterval(1.5f)
                   .AppendCallback([this, fight] { _mapBriefInfo->Show(*fight, 3); })
+                  .AppendCallback([this] { _playerStatusManager->ShowPlayerBriefInfo(); })
                   .AppendInterval(3.3f)
                   .AppendCallback([fight] { fight->ReportStandby(); });
 }
@@ -73,6 +78,7 @@ void LinePVPFightView::DoOnReady(IFightController& controller) {
 void LinePVPFightView::EndOpening() {
   m_opening.Kill();
   _mapBriefInfo->Hide();
+  _playerStatusManager->HidePlayerBriefInfo();
 }
 
 void LinePVPFightView::DoAfterStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) {

@@ -9,6 +9,7 @@ namespace client {
 class AveEraseSpeedLabel;
 class CheesboardSubfieldCtrllerPnl;
 class FightMapBriefInfo;
+class PlayerScoreDivisionInfo;
 class TraditionalPVPAFKTimeCountdown;
 
 // Casual, ranked and room fights.
@@ -42,6 +43,7 @@ class LinePVPFightView : public BasePvpFightView {
   Ref<TraditionalPVPAFKTimeCountdown> _afkCountdown;
   Ref<AveEraseSpeedLabel> _speedLabel;
   Ref<FightMapBriefInfo> _mapBriefInfo;
+  Ref<PlayerScoreDivisionInfo> scoreDivisionInfo;
   Sequence m_opening;
   bool m_showingFightResult = false;
 };
