@@ -1,4 +1,5 @@
 #include "appcore/fight/FightManager.h"
+#include "appcore/managers/play/RoomManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 
@@ -85,6 +86,27 @@ TEST_F(ResultsJourney, ARankedWinFillsTheStars) {
   EXPECT_TRUE(driver->Shows(Format("+{0}", Me().DivisionExp()), "UICompetitionPersonalFightResultView/_score"));
   Click("UICompetitionPersonalFightResultView/lobby");
   AwaitClosed("UICompetitionPersonalFightResultView");
+  ExpectTheFightIsGone();
+}
+
+TEST_F(ResultsJourney, AnEarlyFinisherInARoomMayWatchPlayAgainOrGoBackToTheRoom) {
+  Play();
+  RoomManager::Instance().AddRoom("Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave}));
+  AwaitView("UIRoomView");
+  Click("UIRoomView/m_labStart");
+  for (const char* wayOn : {"again", "room"}) {
+    AwaitView("UILinePVPFightView");
+    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    ClearBoard();
+    AwaitView("UIFunModePersonalFightResultView");
+    Click("allPlayers");
+    AwaitNode("spectateBtn");
+    AwaitText(Language::Battling(), "UISoloModeFightResultView");
+    Photograph("UISoloModeFightResultView-early");
+    Click(Format("UISoloModeFightResultView/{0}", wayOn));
+    AwaitClosed("UISoloModeFightResultView");
+  }
+  AwaitView("UIRoomView");
   ExpectTheFightIsGone();
 }
 

@@ -9,6 +9,7 @@
 #include "client/fight/results/ResultRoads.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
+#include "client/screens/room/UIRoomView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 
@@ -17,8 +18,6 @@ namespace client {
 COMPONENT(BaseFightResultView, OnClickBackToRoom, OnClickBackToLobby, OnClickFightAgain, OnClickCheckVideo);
 
 namespace {
-
-constexpr const char* RoomView = "UIRoomView";
 
 // Any of these may lie beneath the view that the player leaves by.
 constexpr const char* ViewsOfAFight[] = {"UILinePVPFightView",
@@ -32,7 +31,7 @@ constexpr const char* ViewsOfAFight[] = {"UILinePVPFightView",
 
 // Closing the room's view leaves the room by itself.
 void BackToLobby() {
-  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(RoomView))
+  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
     WaitForAnswer(RoomManager::Instance().LeaveRoom());
   UIViewManager::HidAllViewEX({"UILobbyView"});
   UIViewManager::ShowView("UILobbyView");
@@ -43,7 +42,7 @@ void MatchAgain(bool isRanked) {
     WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map));
   };
   if (RoomManager::Instance().Room) {
-    if (const auto room = UIViewManager::GetView(RoomView)) room->CustomAction("Start");
+    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->OnClickStart();
   } else if (!isRanked) {
     if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
   } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {

@@ -7,6 +7,7 @@
 #include "client/fight/results/BaseFightResultView.h"
 #include "client/fight/results/ResultRoads.h"
 #include "client/fight/results/widgets/ResultTable.h"
+#include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 
@@ -188,8 +189,8 @@ class ContestObsoletedView : public UIBaseView {
 
   void OnClickRegisterNextRound() {
     Close();
-    if (const auto view = UIViewManager::ShowView("UIContestRegistView"))
-      view->CustomAction(ContestManager::Instance().LastRegisteredContestDefineName);
+    if (const auto view = UIViewManager::ShowView<UIContestRegistView>())
+      view->RefreshData(ContestManager::Instance().LastRegisteredContestDefineName);
   }
 
   Ref<Label> _text;
