@@ -84,6 +84,15 @@ View {
                 Script { type: "TakeDailyAdAwardBtn" }
                 RedDot { id: _hint }
             }
+            IconButton {
+                objectName: "news"
+                icon: "📰"
+                captionKey: "NoticeBoardTitle"
+                action: "OnClickNotice"
+
+                Script { type: "UINoticeHint"; set: ({ m_Image: unreadNews }) }
+                RedDot { id: unreadNews }
+            }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
         }

@@ -88,6 +88,14 @@ TEST_F(LaunchJourney, MaintenanceDoesNotSignAPlayerInAgain) {
   EXPECT_EQ(signIns, 1);
 }
 
+TEST_F(LaunchJourney, ReadingTheNewsPutsOutItsDot) {
+  Play();
+  const Node& dot = AwaitNode("UILobbyView/unreadNews");
+  Click("UILobbyView/news");
+  AwaitText("Welcome");
+  Await([&] { return !dot.ActiveInHierarchy(); }, "the dot to go");
+}
+
 TEST_F(LaunchJourney, ConsentComesBeforeTheDownload) {
   Configure(R"({"ServicePactUrl": "https://example.org/terms", "PrivacyPoliciesUrl": "https://example.org/privacy",
                 "InReview": true, "ResourceSizeHint": "The game needs 5 MB.", "GameNotices": []})");

@@ -18,6 +18,11 @@ class UILobbyView : public UIBaseView {
   void OnClickSetting() { UIViewManager::ShowView("UISettingView"); }
   void OnClickGetFreeAward() { UIViewManager::ShowView("UIAdTakeFreePointView"); }
 
+  void OnClickNotice() {
+    UIViewManager::ShowView("UINoticeBoardView");
+    LiveController::Instance().EnsureShowGameNotice();
+  }
+
   void OnClickFriend() {
     if (UIViewManager::ViewIsShow("UIFriendView"))
       UIViewManager::HidView("UIFriendView");
@@ -26,7 +31,8 @@ class UILobbyView : public UIBaseView {
   }
 };
 
-COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickFriend);
+COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickNotice,
+          OnClickFriend);
 
 // The player's level, which is the tier of their score, and the way to the next.
 class PlayerLevelInfo : public PlayerWidget {
