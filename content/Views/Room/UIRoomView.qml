@@ -54,7 +54,10 @@ Screen {
                 Layout.fillHeight: false
                 Layout.topMargin: Theme.gap
 
-                Label { textKey: "RoomBoard"; color: Theme.muted }
+                HBox {
+                    Label { textKey: "RoomBoard"; color: Theme.muted }
+                    Tag { id: m_UnlockEffect; visible: false; color: Theme.orange; textKey: "RoomBoardUnlocked" }
+                }
                 ListRow {
                     id: m_btnMap
 
@@ -62,7 +65,6 @@ Screen {
 
                     Sprite { id: m_imgMap; size: 64 }
                     Label { id: m_labMap; Layout.fillWidth: true; role: Label.Strong }
-                    Tag { id: m_UnlockEffect; visible: false; color: Theme.orange; textKey: "RoomBoardUnlocked" }
                     Sprite { id: m_imgMapLock; sprite: "🔒"; size: 28 }
                     Glyph { visible: m_btnMap.interactable; sign: Glyph.Next; color: Theme.muted }
                 }

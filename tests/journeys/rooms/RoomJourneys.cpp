@@ -3,7 +3,8 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "client/ui/Views.h"
-#include "journeys/support/Journey.h"
+#include "journeys/support/FightJourney.h"
+#include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/social/FriendMessages.h"
@@ -194,6 +195,36 @@ TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {
   Answer("m_confirm");
   Await([] { return !ContestManager::Instance().RegisteredContest(); }, "the registration to end");
   EXPECT_EQ(Me().Coin(), coins);
+}
+
+struct ContestJourney : support::FightJourney {
+  static std::map<std::string, std::string> Overrides() {
+    auto overrides = support::BriskFights();
+    overrides["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ContestReadyTime": 0, "NextRoundContestDelayTime": 1})";
+    overrides["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
+    return overrides;
+  }
+
+  ContestJourney() : FightJourney(Overrides()) {}
+};
+
+TEST_F(ContestJourney, AContestLeadsThroughItsRoundsToThePrize) {
+  Play();
+  const int32_t coins = Me().Coin();
+  ContestManager& contests = ContestManager::Instance();
+  contests.RegisterContest("Contest_Clover");
+  for (const int32_t round : {1, 2}) {
+    Await([&] { return contests.RoundNumber == round; }, "the round");
+    AwaitClosed("ContestFightResultView");
+    AwaitView("LineContestFightView");
+    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    Photograph("LineContestFightView");
+    ClearBoard();
+    AwaitView("ContestFightResultView");
+    Photograph("ContestFightResultView");
+  }
+  Await([&] { return contests.IsOver; }, "the verdict");
+  EXPECT_EQ(Me().Coin(), coins - 200 + 1500);
 }
 
 }  // namespace

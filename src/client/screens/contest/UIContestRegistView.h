@@ -12,6 +12,7 @@ class UIContestRegistView : public UIBaseView {
   static constexpr const char* VIEW_NAME = "UIContestRegistView";
 
   void RefreshData(const std::string& contestDefineName);
+  void CustomAction(const std::string& contestDefineName) override { RefreshData(contestDefineName); }
 
  private:
   void DoOpenStart() override;

@@ -12,8 +12,8 @@ class UIRoomView : public UIBaseView {
  public:
   static constexpr const char* VIEW_NAME = "UIRoomView";
 
-  // Starts the game for the owner, and toggles readiness for anyone else. It is also the results' "play again".
-  void OnClickStart();
+  // "Start" presses the start button, for the results' "play again".
+  void CustomAction(const std::string& command) override;
 
  private:
   void DoOpenStart() override;
@@ -27,6 +27,8 @@ class UIRoomView : public UIBaseView {
   void RefreshMap();
   void ShowUnlockMapEffect();
 
+  // Starts the game for the owner, and toggles readiness for anyone else.
+  void OnClickStart();
   void OnClickScheme(const std::string& mapScheme);
   void OnClickHaveProps();
   void OnClickNoneProps();
