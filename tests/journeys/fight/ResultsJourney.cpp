@@ -1,4 +1,5 @@
 #include "appcore/fight/FightManager.h"
+#include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
@@ -7,6 +8,8 @@ namespace client {
 namespace {
 
 struct ResultsJourney : support::FightJourney {
+  using FightJourney::FightJourney;
+
   void Win(const std::string& map) {
     StartMatch(map);
     ClearBoard();
@@ -108,6 +111,33 @@ TEST_F(ResultsJourney, AnEarlyFinisherInARoomMayWatchPlayAgainOrGoBackToTheRoom)
   }
   AwaitView("UIRoomView");
   ExpectTheFightIsGone();
+}
+
+struct ContestResultsJourney : ResultsJourney {
+  ContestResultsJourney() : ResultsJourney(BriskContests()) {}
+
+  static std::map<std::string, std::string> BriskContests() {
+    auto tables = support::BriskFights();
+    tables["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ContestReadyTime": 1, "NextRoundContestDelayTime": 2})";
+    tables["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
+    return tables;
+  }
+};
+
+TEST_F(ContestResultsJourney, EachRoundEndsInItsResultAndTheLastLeadsToTheLobby) {
+  Play();
+  ContestManager::Instance().RegisterContest("Contest_Clover");
+  for (int round = 1; round <= 2; ++round) {
+    AwaitClosed("ContestFightResultView");
+    AwaitView("LineContestFightView");
+    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    ClearBoard();
+    LookAt("ContestFightResultView");
+    AwaitText("You win!", "ContestFightResultView");
+  }
+  Await([] { return ContestManager::Instance().IsOver; }, "the contest's end");
+  Click("ContestFightResultView/lobby");
+  AwaitClosed("ContestFightResultView");
 }
 
 }  // namespace
