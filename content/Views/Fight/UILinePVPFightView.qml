@@ -36,6 +36,16 @@ PvpFightFrame {
         ProgressBar { id: _slider; anchors.fill: parent; color: Theme.red }
         Label { anchors.centerIn: parent; textKey: "FightIdleWarning"; size: 16 }
     }
+    HintBoard { id: _systemMsgHandler; anchors.horizontalCenter: parent.horizontalCenter; y: -10 }
+    Item {
+        id: _playerBehaviorHandler
+
+        Script {
+            type: "PlayerBehaviorHandler"
+            set: ({ _OtherPlayerGetFirstPlace: "👑", _CatchOtherPlayer: "😮", _CaughtByOtherPlayer: "💨", _UseAttackPropsSuccess: "💫", _UseAttackPropsFail: "😜" })
+        }
+        Item { id: _bubbles; property string row: "Views/Fight/PlayerBehaviorBubble" }
+    }
     MapBrief { id: _mapBriefInfo; anchors.centerIn: parent }
     OwnStanding { id: scoreDivisionInfo; anchors { top: _mapBriefInfo.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter } visible: _mapBriefInfo.visible }
     Outcome { id: _winEffect; won: true }

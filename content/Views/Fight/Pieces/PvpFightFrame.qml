@@ -53,6 +53,13 @@ View {
                 height: 80
 
                 StatusCard { id: _myStatus; width: 252; height: 80; own: true; Script { type: "FightPlayerStatus"; set: ({ _cellCheckerboard: null }) } }
+                Item {
+                    id: skillOperationPnl
+                    anchors { left: _myStatus.right; leftMargin: 20 }
+
+                    Script { type: "PropsOperationPnl" }
+                    Row { id: skillParent; spacing: 12 }
+                }
                 HBox { id: toolRow; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
             }
             Tag {

@@ -34,6 +34,7 @@ Item {
     NicknameLabel { id: _nicknameLabel; x: 74; y: card.own ? 12 : 5; width: card.width - x - 42; size: 18 }
     Label { anchors { right: parent.right; rightMargin: 12; verticalCenter: _nicknameLabel.verticalCenter } text: "#" + card.place; size: 18; color: "#b9700a" }
     ProgressBar { x: 74; y: card.own ? 44 : 30; width: card.width - x - 12; height: card.own ? 14 : 9; value: card.share }
+    BuffIcons { x: card.own ? card.width - width - 8 : 4; y: card.own ? -22 : card.height - 44; z: 1 }
     Tag {
         anchors { centerIn: parent; horizontalCenterOffset: 30; verticalCenterOffset: 16 }
         z: 1

@@ -4,11 +4,11 @@
 #include "appcore/fight/modes/PvpFightController.h"
 #include "client/fight/hud/Countdowns.h"
 #include "client/fight/hud/FightGauges.h"
+#include "client/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/status/PlayerStatusManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 #include "client/ui/views/UIEffectSceneView.h"
-#include "common/core/Numbers.h"
 #include "models/data/ChessboardDefine.h"
 #include "models/data/LineGridFileDefine.h"
 #include "models/fight/FightStateId.h"
@@ -71,6 +71,8 @@ void BasePvpFightView::OnReady(IFightController& controller) {
   _playerStatusManager->Init(controller);
   _clearCompletionProgress->Init(controller);
   _rankChangeHint->Init(controller);
+  InitSkills(controller, "Views/Fight/PVPPropsItem", true);
+  WhileFighting(_playerStatusManager->OnOtherPlayerClickEvent, this, [this](const Shared<IFightContext>& rival) { skillOperationPnl->OnClickPlayer(rival->UserId()); });
   OnStateChanged(controller, controller.StateId(), controller.StateId());
   EnterFight(controller);
   DoOnReady(controller);
@@ -97,21 +99,6 @@ void BasePvpFightView::OnStateChanged(IFightController& controller, int32_t oldS
   if (newStateId == SeriousBattlingState && oldStateId == RelaxedBattlingState) AnnounceFinalPhase(controller);
   if (newStateId == BattleendState) UISound::PlayOneShot(endSound);
   DoAfterStateChanged(controller, oldStateId, newStateId);
-}
-
-void BasePvpFightView::AnnounceFinalPhase(IFightController& controller) {
-  if (controller.Map()->IsPropsMode) return;
-  const int64_t seconds = controller.SeriousBattleStateDuration() / 1000;
-  const auto first = controller.FirstCompletedBattlePlayer().As<PVPFightContext>();
-  HintUtility::ShowHint(first ? Language::FirstCompleteBattleHint1(first->Nickname(), seconds)
-                              : Language::SeriousBattlingStateHint(seconds));
-}
-
-void BasePvpFightView::OnSystemChongLieGrid(int32_t side, double durationMs) {
-  if (!Controller()->IsMyUnion(side)) return;
-  HintUtility::ShowHint(Language::SystemChongLieHint(RoundToInt(durationMs / 1000)));
-  UISound::PlayOneShot("Art/Sound/Shuffle");
-  myCheckerboard->JinShouCountdown(durationMs);
 }
 
 void BasePvpFightView::OnBeforeChangeChessboard(IFightController& controller, int32_t side, const Shared<LineGrid>&) {

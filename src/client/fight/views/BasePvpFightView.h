@@ -33,8 +33,6 @@ class BasePvpFightView : public BaseLineFightView {
   void OnReady(IFightController& controller);
   void ShowMyBoard(IFightController& controller);
   void OnStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId);
-  void AnnounceFinalPhase(IFightController& controller);
-  void OnSystemChongLieGrid(int32_t side, double durationMs);
   void OnBeforeChangeChessboard(IFightController& controller, int32_t side, const Shared<LineGrid>&);
   void OnAfterChangeChessboard(IFightController& controller, int32_t side, const Shared<LineGrid>&);
   void OnCellDestroyed(LineCell& cell);

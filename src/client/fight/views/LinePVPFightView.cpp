@@ -8,6 +8,8 @@
 #include "client/fight/hud/FightGauges.h"
 #include "client/fight/hud/FightMapBriefInfo.h"
 #include "client/fight/results/widgets/StandingPanels.h"
+#include "client/fight/messages/FightSystemMsgBoard.h"
+#include "client/fight/messages/PlayerBehaviorHandler.h"
 #include "client/fight/status/PlayerStatusManager.h"
 #include "client/ui/Views.h"
 #include "models/data/MapManager.h"
@@ -28,7 +30,7 @@ const char* FirstResultViewOf(const Map& map) {
 }  // namespace
 
 COMPONENT(LinePVPFightView, _winEffect, _loseEffect, _winEffectDuration, _loseEffectDuration, _subfieldCtrllerPnl,
-          _afkCountdown, _speedLabel, scoreDivisionInfo, _mapBriefInfo);
+          _afkCountdown, _speedLabel, scoreDivisionInfo, _mapBriefInfo, _systemMsgHandler, _playerBehaviorHandler);
 
 void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& result) {
   const auto map = MapManager::Instance().GetMapByName(result->MapName);
@@ -47,6 +49,9 @@ void LinePVPFightView::DoOpenStart() {
 void LinePVPFightView::DoClear() {
   EndOpening();
   _subfieldCtrllerPnl->UnInit();
+  m_dispatchers.Reset();
+  _systemMsgHandler->UnInit();
+  _playerBehaviorHandler->UnInit();
   _afkCountdown->Stop();
   _speedLabel->Stop();
   BasePvpFightView::DoClear();
@@ -55,6 +60,9 @@ void LinePVPFightView::DoClear() {
 void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
   _subfieldCtrllerPnl->Init(controller);
   scoreDivisionInfo->SetData(controller.Map()->GameMode, *PlayerManager::MyPlayer());
+  m_dispatchers = New<TraditionalPVPFightSysMsgDispatchers>(controller);
+  _systemMsgHandler->Init();
+  _playerBehaviorHandler->Init(_playerStatusManager);
   const auto& fight = dynamic_cast<TraditionalPVPFightController&>(controller);
   if (fight.EnableAFKTimeOutt()) _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight.AFKTimeout());
   WhileFighting(controller.OnPlayerCompleteBattle, this, [this](const Shared<IFightContext>& context, bool isWin) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/fight/messages/TraditionalPVPFightSysMsgDispatchers.h"
 #include "client/fight/views/BasePvpFightView.h"
 #include "engine/tween/Sequence.h"
 #include "models/fight/results/TraditionalPvpFightResult.h"
@@ -10,6 +11,8 @@ class AveEraseSpeedLabel;
 class CheesboardSubfieldCtrllerPnl;
 class FightMapBriefInfo;
 class PlayerScoreDivisionInfo;
+class FightSystemMsgBoard;
+class PlayerBehaviorHandler;
 class TraditionalPVPAFKTimeCountdown;
 
 // Casual, ranked and room fights.
@@ -44,6 +47,9 @@ class LinePVPFightView : public BasePvpFightView {
   Ref<AveEraseSpeedLabel> _speedLabel;
   Ref<FightMapBriefInfo> _mapBriefInfo;
   Ref<PlayerScoreDivisionInfo> scoreDivisionInfo;
+  Ref<FightSystemMsgBoard> _systemMsgHandler;
+  Ref<PlayerBehaviorHandler> _playerBehaviorHandler;
+  Shared<TraditionalPVPFightSysMsgDispatchers> m_dispatchers;
   Sequence m_opening;
   bool m_showingFightResult = false;
 };

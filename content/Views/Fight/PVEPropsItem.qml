@@ -1,0 +1,6 @@
+import Kit
+import "Pieces"
+
+PropsButton {
+    Script { type: "PVEPropsItem" }
+}

@@ -1,0 +1,76 @@
+#include "client/fight/messages/FightSystemMsgBoard.h"
+#include "client/fight/props/EffectDurations.h"
+#include "client/fight/props/PropsTarget.h"
+#include "appcore/resources/SceneObjectPool.h"
+#include "common/config/DefineManager.h"
+#include "support/client/ViewTest.h"
+
+namespace client {
+namespace {
+
+TEST(PropsTarget, IsTheNeighbourOrTheNearestTeam) {
+  struct Case {
+    std::vector<int32_t> Cleared;  // by union; the player's is 0
+    std::optional<int32_t> Target;
+  };
+  for (const auto& [cleared, target] : std::vector<Case>{{{50, 10, 40}, 2}, {{5, 60, 40}, 2}, {{50, 53, 46}, 1}, {{50, 54, 46}, 2}, {{0, 0}, 1}, {{9}, {}}}) {
+    std::map<int32_t, Shared<FightTeam>> teams;
+    for (int32_t side = 0; side < std::ssize(cleared); ++side) {
+      const auto& team = teams[side] = New<FightTeam>();
+      team->Union.Set(side);
+      team->InitialTotalDestroyablePieceCount.Set(100);
+      team->TotalDestroyedPieceCount.Set(cleared[side]);
+    }
+    EXPECT_EQ(ChooseTargetUnion(teams, 0), target) << testing::PrintToString(cleared);
+  }
+}
+
+using FightRemarks = support::ViewTest;
+
+TEST_F(FightRemarks, TwoFreezesOnOnePlayerAddUp) {
+  PropsSkillDefine freeze;
+  freeze.Duration = 3000;
+  EffectDurationManager durations;
+  durations.AddSkillEffectDuration(7, freeze);
+  driver.Advance(1);
+  durations.AddSkillEffectDuration(7, freeze);
+  driver.Advance(4.8);
+  EXPECT_EQ(durations.IconsOf(7).size(), 1U);
+  EXPECT_TRUE(durations.IconsOf(8).empty());
+  driver.Advance(0.4);
+  EXPECT_TRUE(durations.IconsOf(7).empty());
+}
+
+TEST_F(FightRemarks, EverySkillEffectPlaysAndFreesItself) {
+  std::set<std::string> paths;
+  for (const auto& skill : DefineManager::Instance().GetDefines<PropsSkillDefine>())
+    paths.insert({skill->FireEffect, skill->HitEffect, skill->IAttackPlayerEffect, skill->IHitPlayerEffect});
+  paths.erase("");
+  std::vector<Ref<Node>> effects;
+  for (const std::string& path : paths) {
+    const int place = static_cast<int>(effects.size());
+    effects.push_back(SceneObjectPool::Allocate(path));
+    effects.back()->SetPosition({place % 5 * 240.f - 480, 220 - place / 5 * 220.f});
+  }
+  ASSERT_FALSE(effects.empty());
+  driver.Advance(0.35);
+  driver.Photograph("SkillEffects");
+  driver.Advance(2);
+  for (const auto& effect : effects) EXPECT_FALSE(effect->ActiveSelf()) << effect->Name();
+}
+
+TEST_F(FightRemarks, WaitingHintsAreShownByUrgency) {
+  Instantiate("Views/Fight/Pieces/HintBoard")->GetComponent<FightSystemMsgBoard>()->Init();
+  FightSystemMsgHandlersManager::PostHint("first", MsgContentType::UseProps);
+  FightSystemMsgHandlersManager::PostHint("combo", MsgContentType::Combo);
+  FightSystemMsgHandlersManager::PostBehavior("bubble", MsgContentType::None, 7);
+  FightSystemMsgHandlersManager::PostHint("kill", MsgContentType::Kill);
+  for (const char* text : {"first", "kill", "combo"}) {
+    EXPECT_TRUE(driver.Shows(text)) << text;
+    driver.Advance(1.6);
+  }
+  EXPECT_FALSE(driver.Find("HintBoard"));
+}
+
+}  // namespace
+}  // namespace client

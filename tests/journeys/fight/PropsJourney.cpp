@@ -1,0 +1,102 @@
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/LastStandFightController.h"
+#include "client/fight/props/BasePropsOperationPnl.h"
+#include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "journeys/support/FightJourney.h"
+
+namespace client {
+namespace {
+
+std::map<std::string, std::string> WithRules(const std::string& board, const std::string& rules) {
+  auto overrides = support::BriskFights(board);
+  overrides["ChessboardDefines.json"] = rules;
+  return overrides;
+}
+
+struct PropsJourney : support::FightJourney {
+  PropsJourney() : FightJourney(WithRules("Board_Maze", R"({"Rules_Hard": {"AdditionalSkills": [
+      "WuDi_1", "ZhaDan_1", "JingQueDaJi_1", "DongJie_1"]}})")) {}
+
+  BasePropsItem& ButtonOf(const std::string& skillName) {
+    for (const auto& item : driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>()) {
+      if (item->Skill()->Define()->Name == skillName) return *item;
+    }
+    throw std::out_of_range(skillName);
+  }
+  void AwaitFired(BasePropsItem& item) {
+    Await([&] { return item.GetNode().Get("cooling").AsNumber() > 0; }, "a cool-down", 10);
+  }
+};
+
+TEST_F(PropsJourney, PropsAreFiredByKeyAtACellAndAtARival) {
+  Play();
+  StartMatch("Map_Fun_Solo_Props");
+  const int32_t pieces = Fight().MyLineGrid()->DestroyableCellsCount();
+
+  BasePropsItem& first = driver->Get<BasePropsItem>("skillOperationPnl");
+  EXPECT_LT(first.GetNode().Position().y, -250) << "the buttons lie below the board";
+  driver->PressKey(Key::Digit1);
+  AwaitFired(first);
+  const size_t toastCount = toasts.size();
+  driver->PressKey(Key::Digit1);
+  EXPECT_EQ(toasts.size(), toastCount + 1) << "a second firing is refused at once";
+
+  // A second click gives the choice up.
+  BasePropsItem& bullseye = ButtonOf("JingQueDaJi_1");
+  for (const bool choosing : {true, false, true}) {
+    driver->Click(&bullseye);
+    EXPECT_EQ(driver->Shows("Pick a target"), choosing);
+  }
+  Tap(*FindMove()->StartCell);
+  AwaitFired(bullseye);
+  EXPECT_LT(Fight().MyLineGrid()->DestroyableCellsCount(), pieces);
+  EXPECT_TRUE(driver->Find("JingQueDaJi"));
+
+  CustomConfig::AutoChooseTargetPlayer.Set(false);
+  BasePropsItem& freeze = ButtonOf("DongJie_1");
+  driver->Click(&freeze);
+  driver->Click("PlayerStatus");
+  AwaitFired(freeze);
+  AwaitText("You got me!");
+  EXPECT_TRUE(driver->Get("PlayerStatus/_parent").GetComponentInChildren<Image>()) << "the rival is marked as frozen";
+  driver->Advance(0.25);
+  driver->Photograph("UILinePVPFightView-props");
+  driver->Advance(3);
+  EXPECT_FALSE(driver->Get("PlayerStatus/_parent").GetComponentInChildren<Image>());
+}
+
+struct LastStandJourney : support::FightJourney {
+  LastStandJourney() : FightJourney(WithRules("", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 12000,
+      "RandomSkillStartTime": 1,
+      "LastStandModeSpawner": [{"FightingPlayersMaxPercent": 1, "ReadyDuration": 50, "SpawnSpeed": 600, "SpawnTimes": 12}]}})")) {}
+};
+
+TEST_F(LastStandJourney, ItIsPlayedUntilTheBoardsFill) {
+  Play();
+  StartMatch("Map_LastStand", "UILastStandFightView");
+  const auto fight = FightManager::Instance().Controller().As<LastStandFightController>();
+  EXPECT_TRUE(driver->Shows("12 of 12 left"));
+  Click("bully");
+  Await([&] { return fight->MyLastStandContext()->AttackMode() == LastStandAttackMode::Bully; }, "the new mode", 10);
+
+  // The attack slot has the second key. Its skill needs no target, and is gone once it is fired.
+  AwaitNode("attack/PVPPropsItem");
+  driver->PressKey(Key::Digit2);
+  Await([&] { return !driver->Find("attack/PVPPropsItem"); }, "an empty slot", 10);
+  EXPECT_TRUE(driver->Find("Missile"));
+
+  for (int links = 0; links < 5; ++links) LinkPair();
+  AwaitNode("PFBLastStandBullet");
+  driver->Advance(0.2);
+  driver->Photograph("UILastStandFightView");
+
+  AwaitNode("_dangerEffect");
+  Await([&] { return driver->Find("_winEffect") || driver->Find("_loseEffect"); }, "the outcome");
+  Photograph("UILastStandFightView-end");
+  AwaitClosed("UILastStandFightView");
+  AwaitView("UIRankScoreFightResultView");
+}
+
+}  // namespace
+}  // namespace client
