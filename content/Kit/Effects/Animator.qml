@@ -7,7 +7,7 @@ Item {
     readonly property string widget: "Animator"
     property string initial
     property string current
-    readonly property var clips: Array.prototype.filter.call(resources, child => child instanceof Clip)
+    property var clips: []
     readonly property var actions: clips.reduce((all, clip) => clip.action ? Object.assign(all, { [clip.name]: clip.action }) : all, {})
 
     signal clipEnded
@@ -29,8 +29,12 @@ Item {
         clips.forEach(clip => clip.stop())
     }
 
-    Component.onCompleted: clips.forEach(clip => clip.finished.connect(() => {
-        if (current === clip.name)
-            clipEnded()
-    }))
+    // Not a binding, since `resources` announces no changes.
+    Component.onCompleted: {
+        clips = Array.prototype.filter.call(resources, child => child instanceof Clip)
+        clips.forEach(clip => clip.finished.connect(() => {
+            if (current === clip.name)
+                clipEnded()
+        }))
+    }
 }

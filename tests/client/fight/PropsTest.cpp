@@ -1,7 +1,7 @@
+#include "appcore/resources/SceneObjectPool.h"
 #include "client/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/props/EffectDurations.h"
 #include "client/fight/props/PropsTarget.h"
-#include "appcore/resources/SceneObjectPool.h"
 #include "common/config/DefineManager.h"
 #include "support/client/ViewTest.h"
 
@@ -13,7 +13,8 @@ TEST(PropsTarget, IsTheNeighbourOrTheNearestTeam) {
     std::vector<int32_t> Cleared;  // by union; the player's is 0
     std::optional<int32_t> Target;
   };
-  for (const auto& [cleared, target] : std::vector<Case>{{{50, 10, 40}, 2}, {{5, 60, 40}, 2}, {{50, 53, 46}, 1}, {{50, 54, 46}, 2}, {{0, 0}, 1}, {{9}, {}}}) {
+  for (const auto& [cleared, target] : std::vector<Case>{
+           {{50, 10, 40}, 2}, {{5, 60, 40}, 2}, {{50, 53, 46}, 1}, {{50, 54, 46}, 2}, {{0, 0}, 1}, {{9}, {}}}) {
     std::map<int32_t, Shared<FightTeam>> teams;
     for (int32_t side = 0; side < std::ssize(cleared); ++side) {
       const auto& team = teams[side] = New<FightTeam>();

@@ -15,7 +15,8 @@ std::map<std::string, std::string> WithRules(const std::string& board, const std
 }
 
 struct PropsJourney : support::FightJourney {
-  PropsJourney() : FightJourney(WithRules("Board_Maze", R"({"Rules_Hard": {"AdditionalSkills": [
+  PropsJourney()
+      : FightJourney(WithRules("Board_Maze", R"({"Rules_Hard": {"AdditionalSkills": [
       "WuDi_1", "ZhaDan_1", "JingQueDaJi_1", "DongJie_1"]}})")) {}
 
   BasePropsItem& ButtonOf(const std::string& skillName) {
@@ -67,9 +68,11 @@ TEST_F(PropsJourney, PropsAreFiredByKeyAtACellAndAtARival) {
 }
 
 struct LastStandJourney : support::FightJourney {
-  LastStandJourney() : FightJourney(WithRules("", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 12000,
+  LastStandJourney()
+      : FightJourney(WithRules("", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 12000,
       "RandomSkillStartTime": 1,
-      "LastStandModeSpawner": [{"FightingPlayersMaxPercent": 1, "ReadyDuration": 50, "SpawnSpeed": 600, "SpawnTimes": 12}]}})")) {}
+      "LastStandModeSpawner": [{"FightingPlayersMaxPercent": 1, "ReadyDuration": 50, "SpawnSpeed": 600, "SpawnTimes": 12}]}})")) {
+  }
 };
 
 TEST_F(LastStandJourney, ItIsPlayedUntilTheBoardsFill) {

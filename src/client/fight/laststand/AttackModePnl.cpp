@@ -37,13 +37,14 @@ void AttackModePnl::RefreshChoices() {
   if (boards.empty()) return;
   ToggleOf(Counter).SetInteractable(AimedAtCount(*m_fight, me->Union()) > 0);
   ToggleOf(Bully).SetInteractable(me->BullyTargetUnion() != -1 || AreRivalsTiedAt(boards.front().DangerDegree));
-  ToggleOf(Hunt).SetInteractable(me->HuntEnabled() && (me->HuntTargetUnion() != -1 || AreRivalsTiedAt(boards.back().DangerDegree)));
+  ToggleOf(Hunt).SetInteractable(me->HuntEnabled() &&
+                                 (me->HuntTargetUnion() != -1 || AreRivalsTiedAt(boards.back().DangerDegree)));
 }
 
 bool AttackModePnl::AreRivalsTiedAt(float dangerDegree) const {
   return std::ranges::count_if(m_fight->DangerDegreeList(), [&](const auto& board) {
-    return board.DangerDegree == dangerDegree && !m_fight->IsMyUnion(board.FightContext->Union());
-  }) > 1;
+           return board.DangerDegree == dangerDegree && !m_fight->IsMyUnion(board.FightContext->Union());
+         }) > 1;
 }
 
 }  // namespace client

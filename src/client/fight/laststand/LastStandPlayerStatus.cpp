@@ -78,7 +78,8 @@ void LastStandPlayerStatusManager::Refresh() {
   for (const auto& [userId, status] : m_playerStatuses) status->Refresh(*m_fight);
 }
 
-void LastStandPlayerStatusManager::OnPlayerOut(const LastStandFightController::Player& player, const LastStandFightController::Ids&) {
+void LastStandPlayerStatusManager::OnPlayerOut(const LastStandFightController::Player& player,
+                                               const LastStandFightController::Ids&) {
   const auto status = GetPlayerStatus(player->UserId());
   if (status && Names(m_fight->MyLastStandContext()->DefeatedUnionsId, player->Union())) status->ShowKnockOut();
   Refresh();

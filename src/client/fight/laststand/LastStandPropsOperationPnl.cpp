@@ -29,15 +29,23 @@ COMPONENT(LastStandGetPropsEffect);
 
 // One slot for help and one for attack. The server aims attacks, by the player's attack mode.
 class LastStandPropsOperationPnl : public BasePropsOperationPnl {
-  static bool IsAssist(const BasePropsSkill& skill) { return skill.Define()->Category == LastStandSkillCategory::Assist; }
-  LastStandGetPropsEffect& EffectOf(const BasePropsItem& item) const { return IsAssist(*item.Skill()) ? *_assistPropsGetEffect : *_attackPropsGetEffect; }
+  static bool IsAssist(const BasePropsSkill& skill) {
+    return skill.Define()->Category == LastStandSkillCategory::Assist;
+  }
+  LastStandGetPropsEffect& EffectOf(const BasePropsItem& item) const {
+    return IsAssist(*item.Skill()) ? *_assistPropsGetEffect : *_attackPropsGetEffect;
+  }
 
-  Ref<Node> ParentFor(const BasePropsSkill& skill) const override { return IsAssist(skill) ? _assistPropsParent : _attackPropsParent; }
+  Ref<Node> ParentFor(const BasePropsSkill& skill) const override {
+    return IsAssist(skill) ? _assistPropsParent : _attackPropsParent;
+  }
   void AfterAddSkillItem(BasePropsItem& item) override {
     EffectOf(item).Show(static_cast<int32_t>(_effectDuration * 1000), item);
   }
   void BeforeRemoveSkillItem(BasePropsItem& item) override { EffectOf(item).Finish(); }
-  Ref<BasePropsItem> ItemToHintAt() const override { return _assistPropsParent->GetComponentInChildren<BasePropsItem>(); }
+  Ref<BasePropsItem> ItemToHintAt() const override {
+    return _assistPropsParent->GetComponentInChildren<BasePropsItem>();
+  }
   void OnFireToPlayerSkillClick() override { OnClickPlayer(-1); }
 
   Ref<Node> _assistPropsParent, _attackPropsParent;
@@ -45,6 +53,7 @@ class LastStandPropsOperationPnl : public BasePropsOperationPnl {
   float _effectDuration = 0.4f;
 };
 
-COMPONENT(LastStandPropsOperationPnl, _assistPropsParent, _attackPropsParent, _assistPropsGetEffect, _attackPropsGetEffect, _effectDuration);
+COMPONENT(LastStandPropsOperationPnl, _assistPropsParent, _attackPropsParent, _assistPropsGetEffect,
+          _attackPropsGetEffect, _effectDuration);
 
 }  // namespace client

@@ -28,7 +28,9 @@ class LineLastStandFightView : public BaseLineFightView {
 
   static LastStandFightController& Fight() { return *Controller().As<LastStandFightController>(); }
 
-  Ref<Node> TrgGetPlayerStatus(int32_t userId) const override { return NodeRef(_playerStatusManager->GetPlayerStatus(userId)).Get(); }
+  Ref<Node> TrgGetPlayerStatus(int32_t userId) const override {
+    return NodeRef(_playerStatusManager->GetPlayerStatus(userId)).Get();
+  }
 
   void DoOpenStart() override {
     BaseLineFightView::DoOpenStart();
@@ -48,7 +50,8 @@ class LineLastStandFightView : public BaseLineFightView {
     WhileFighting(fight.OnSystemChongLieGrid, this, &Self::OnSystemChongLieGrid);
     WhileFighting(fight.OnReady, this, &Self::OnReady);
     WhileFighting(fight.OnQuit, this, [](int32_t errorCode) { Succeeded(errorCode); });
-    WhileFighting(fight.OnFirePropsSkillRsp, this, [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+    WhileFighting(fight.OnFirePropsSkillRsp, this,
+                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
     WhileFighting(fight.OnNotifyNoAnyCellCanConnect, this, [] {
       if (Fight().Map()->IsPropsMode) HintUtility::ShowHint(Language::LastStandChongLieHint());
     });
@@ -72,7 +75,9 @@ class LineLastStandFightView : public BaseLineFightView {
     LastStandFightController& fight = Fight();
     _mapName->SetText(fight.LineGridFileDefine()->DisplayName);
     InitMyCheckerboard(fight);
-    WhileFighting(myCheckerboard->OnUpdateCombEvent, this, [this](const Shared<IFightContext>&, Vec2 position) { PlayTrailingEffect(position, _playerStatusManager->Cannon()); });
+    WhileFighting(myCheckerboard->OnUpdateCombEvent, this, [this](const Shared<IFightContext>&, Vec2 position) {
+      PlayTrailingEffect(position, _playerStatusManager->Cannon());
+    });
     _playerStatusManager->Init(fight);
     _attackModePnl->Init(fight);
     InitSkills(fight, "Views/Fight/PVPPropsItem", true);
@@ -84,7 +89,8 @@ class LineLastStandFightView : public BaseLineFightView {
     WhileFighting(fight.OnNotifyPlayerOut, this, &Self::ShowSurvivors);
     ShowSurvivors();
     _comboCountDown->Run(fight.MyLastStandContext(), fight.ChessboardDefine()->ComboCountDownSecond);
-    WhileFighting(fight.MyLineGrid()->OnDestroyableCellCountChanged, this, [this](LineGrid& grid, int32_t) { _dangerEffect->SetActive(IsInDanger(grid)); });
+    WhileFighting(fight.MyLineGrid()->OnDestroyableCellCountChanged, this,
+                  [this](LineGrid& grid, int32_t) { _dangerEffect->SetActive(IsInDanger(grid)); });
     EnterFight(fight);
   }
 
@@ -96,7 +102,8 @@ class LineLastStandFightView : public BaseLineFightView {
 
     const bool isSpawning = newStateId == LastStandSpawnReadyState || newStateId == LastStandSpawnState;
     if (newStateId == ReadyBattleState) fightReadyCountdown->StartCount(Fight().RemainingTime());
-    if (newStateId == RelaxedBattlingState || isSpawning) endCountdown->Run([fight = Controller()] { return fight->RemainingTime(); });
+    if (newStateId == RelaxedBattlingState || isSpawning)
+      endCountdown->Run([fight = Controller()] { return fight->RemainingTime(); });
     if (newStateId == RelaxedBattlingState && oldStateId == ReadyBattleState) DoFightStart();
     if (isSpawning && oldStateId == RelaxedBattlingState) AnnounceFinalPhase(Fight());
     if (newStateId == BattleendState) UISound::PlayOneShot(endSound);
@@ -121,7 +128,8 @@ class LineLastStandFightView : public BaseLineFightView {
 
   // A player whose battle is over stays for the settlement.
   void OnBeforeNotifyQuitFight() {
-    const bool awaitsResult = _winEffect->ActiveSelf() || _loseEffect->ActiveSelf() || (Controller()->FightDataIsInited() && Controller()->MyContext()->CompletedBattle());
+    const bool awaitsResult = _winEffect->ActiveSelf() || _loseEffect->ActiveSelf() ||
+                              (Controller()->FightDataIsInited() && Controller()->MyContext()->CompletedBattle());
     LeaveFight();
     DoClear();
     if (awaitsResult) return;
@@ -153,6 +161,8 @@ class LineLastStandFightView : public BaseLineFightView {
   Shared<LastStandFightSystemMsgDispatchers> m_dispatchers;
 };
 
-COMPONENT(LineLastStandFightView, _mapName, _serviving, _defeated, scoreDivisionInfo, endCountdown, _attackModePnl, _playerStatusManager, _systemMsgHandler, _comboCountDown, _winEffect, _loseEffect, _dangerEffect, _winEffectDuration, _loseEffectDuration, OnClickQuitFight);
+COMPONENT(LineLastStandFightView, _mapName, _serviving, _defeated, scoreDivisionInfo, endCountdown, _attackModePnl,
+          _playerStatusManager, _systemMsgHandler, _comboCountDown, _winEffect, _loseEffect, _dangerEffect,
+          _winEffectDuration, _loseEffectDuration, OnClickQuitFight);
 
 }  // namespace client

@@ -25,7 +25,8 @@ void FightSystemMsgBoard::DoHandle(const FightSystemMsg& message) {
 }
 
 void FightSystemMsgBoard::RefreshMsg() {
-  std::erase_if(m_waiting, [this](const auto& entry) { return entry.second.RecvTime.AddSeconds(_timeout) < DateTime::UtcNow(); });
+  std::erase_if(m_waiting,
+                [this](const auto& entry) { return entry.second.RecvTime.AddSeconds(_timeout) < DateTime::UtcNow(); });
   SetActive(false);
   if (m_waiting.empty()) return;
   _text->SetText(m_waiting.extract(m_waiting.begin()).mapped().MsgContent);

@@ -30,7 +30,8 @@ void Dispatchers::OnPlayerOut(const LastStandFightController::Player& player, co
   if (std::ranges::count(attackerIds, me->UserId()) == 0) return;
   const auto count = static_cast<int32_t>(me->DefeatedUnionsId.size());
   const bool isMilestone = count == 3 || count == 5 || count == 8 || count == 10;
-  Messages::PostHint(isMilestone ? Language::LastStandHintMsg1(count) : Language::LastStandHintMsg2(player->Nickname()), MsgContentType::Kill);
+  Messages::PostHint(isMilestone ? Language::LastStandHintMsg1(count) : Language::LastStandHintMsg2(player->Nickname()),
+                     MsgContentType::Kill);
 }
 
 void Dispatchers::OnAttackTargetsChanged(int32_t userId, const Ids& oldUnions, const Ids& newUnions) {
@@ -42,7 +43,8 @@ void Dispatchers::OnAttackTargetsChanged(int32_t userId, const Ids& oldUnions, c
   if (count == 11) Messages::PostHint(Language::LastStandHintMsg5(), MsgContentType::BeAimedAt);
 }
 
-void Dispatchers::OnSkillFired(const Shared<BasePropsSkill>&, const Shared<IFightContext>& attacker, const Shared<IFightContext>&) {
+void Dispatchers::OnSkillFired(const Shared<BasePropsSkill>&, const Shared<IFightContext>& attacker,
+                               const Shared<IFightContext>&) {
   if (attacker != m_fight->MyContext()) return;
   if (attacker->UsingPropsTimes() == 10) Messages::PostHint(Language::LastStandHintMsg7(), MsgContentType::UseProps);
   if (attacker->UsingPropsTimes() == 30) Messages::PostHint(Language::LastStandHintMsg8(), MsgContentType::UseProps);

@@ -14,7 +14,8 @@ class LastStandFightSystemMsgDispatchers : public Object {
 
   void OnPlayerOut(const LastStandFightController::Player& player, const Ids& attackerIds);
   void OnAttackTargetsChanged(int32_t userId, const Ids& oldUnions, const Ids& newUnions);
-  void OnSkillFired(const Shared<BasePropsSkill>& skill, const Shared<IFightContext>& attacker, const Shared<IFightContext>& target);
+  void OnSkillFired(const Shared<BasePropsSkill>& skill, const Shared<IFightContext>& attacker,
+                    const Shared<IFightContext>& target);
   void OnMyPropertyChanged(std::string_view name);
   void OnMyBoardChanged();
 

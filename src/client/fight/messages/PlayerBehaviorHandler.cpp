@@ -6,7 +6,8 @@
 
 namespace client {
 
-COMPONENT(PlayerBehaviorHandler, _bubbles, _showDuration, _OtherPlayerGetFirstPlace, _CatchOtherPlayer, _CaughtByOtherPlayer, _UseAttackPropsSuccess, _UseAttackPropsFail);
+COMPONENT(PlayerBehaviorHandler, _bubbles, _showDuration, _OtherPlayerGetFirstPlace, _CatchOtherPlayer,
+          _CaughtByOtherPlayer, _UseAttackPropsSuccess, _UseAttackPropsFail);
 
 void PlayerBehaviorHandler::Init(Ref<PlayerStatusManager> cards) {
   UnInit();
@@ -22,10 +23,12 @@ void PlayerBehaviorHandler::UnInit() {
 
 void PlayerBehaviorHandler::DoHandle(const FightSystemMsg& message) {
   if (message.MsgType != FightSystemMsgType::PlayerBehavior) return;
-  if (message.ContentType != MsgContentType::OtherPlayerUseProps) return Display(message.UserId, IconOf(message.ContentType), message.Content);
+  if (message.ContentType != MsgContentType::OtherPlayerUseProps)
+    return Display(message.UserId, IconOf(message.ContentType), message.Content);
   const auto skill = DefineManager::Instance().GetDefine<PropsSkillDefine>(message.Content);
   if (skill && !skill->HideBubbleHint)
-    Display(message.UserId, SpriteAtlasHelper::GetSprite("SpriteAtlas/Props", skill->Icon), Language::OtherPlayerUseProps());
+    Display(message.UserId, SpriteAtlasHelper::GetSprite("SpriteAtlas/Props", skill->Icon),
+            Language::OtherPlayerUseProps());
 }
 
 void PlayerBehaviorHandler::Display(int32_t userId, const SpriteRef& icon, const std::string& text) {
@@ -43,12 +46,18 @@ void PlayerBehaviorHandler::Display(int32_t userId, const SpriteRef& icon, const
 
 SpriteRef PlayerBehaviorHandler::IconOf(MsgContentType contentType) const {
   switch (contentType) {
-    case MsgContentType::OtherPlayerGetFirstPlace: return _OtherPlayerGetFirstPlace;
-    case MsgContentType::CatchOtherPlayer: return _CatchOtherPlayer;
-    case MsgContentType::CaughtByOtherPlayer: return _CaughtByOtherPlayer;
-    case MsgContentType::UseAttackPropsSuccess: return _UseAttackPropsSuccess;
-    case MsgContentType::UseAttackPropsFail: return _UseAttackPropsFail;
-    default: return {};
+    case MsgContentType::OtherPlayerGetFirstPlace:
+      return _OtherPlayerGetFirstPlace;
+    case MsgContentType::CatchOtherPlayer:
+      return _CatchOtherPlayer;
+    case MsgContentType::CaughtByOtherPlayer:
+      return _CaughtByOtherPlayer;
+    case MsgContentType::UseAttackPropsSuccess:
+      return _UseAttackPropsSuccess;
+    case MsgContentType::UseAttackPropsFail:
+      return _UseAttackPropsFail;
+    default:
+      return {};
   }
 }
 

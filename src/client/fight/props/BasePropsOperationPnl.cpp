@@ -17,7 +17,8 @@ constexpr std::array HotKeys{GameOperationType::UseProps1, GameOperationType::Us
 
 COMPONENT(BasePropsOperationPnl);
 
-void BasePropsOperationPnl::Init(IFightController& fightController, const std::string& propsItemRes, bool responseLongPress) {
+void BasePropsOperationPnl::Init(IFightController& fightController, const std::string& propsItemRes,
+                                 bool responseLongPress) {
   UnInit();
   m_fightController = &fightController;
   m_propsItemRes = propsItemRes;

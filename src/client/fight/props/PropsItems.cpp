@@ -68,7 +68,8 @@ void BasePropsItem::StartCoolDown() {
 
 void BasePropsItem::OnUpdate() {
   if (!m_nextCanFireTime) return;
-  const auto remaining = std::max<int64_t>(0, std::llround((*m_nextCanFireTime - DateTime::UtcNow()).TotalMilliseconds()));
+  const auto remaining =
+      std::max<int64_t>(0, std::llround((*m_nextCanFireTime - DateTime::UtcNow()).TotalMilliseconds()));
   GetNode().Set("cooling", static_cast<float>(remaining) / static_cast<float>(m_skill->Define()->CDTime));
   skillCd->SetText(remaining >= 1000 ? std::to_string(remaining / 1000) : Format("0.{0}", remaining / 100));
   if (remaining > 0) return;
@@ -76,7 +77,9 @@ void BasePropsItem::OnUpdate() {
   DoAfterLeaveCd();
 }
 
-int32_t PVPPropsItem::Refusal() const { return IsUsedUp() ? EC::PropsSkillCanFireCountIsZero : BasePropsItem::Refusal(); }
+int32_t PVPPropsItem::Refusal() const {
+  return IsUsedUp() ? EC::PropsSkillCanFireCountIsZero : BasePropsItem::Refusal();
+}
 
 void PVPPropsItem::ShowHintEffect() {
   if (Refusal() != EC::Success) return;

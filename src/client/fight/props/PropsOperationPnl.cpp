@@ -40,7 +40,8 @@ COMPONENT(PropsOperationPnl, skillParent);
 class PvePropsOperationPnl : public PropsOperationPnl {
   void OnPropsClick(BasePropsItem& item) override {
     const PropsSkillDefine& skill = *item.Skill()->Define();
-    if (skill.MaxFireCount < 1 || item.Skill()->SkillData()->FiredCount() < item.Skill()->SkillData()->MaxCanFireCount())
+    if (skill.MaxFireCount < 1 ||
+        item.Skill()->SkillData()->FiredCount() < item.Skill()->SkillData()->MaxCanFireCount())
       return PropsOperationPnl::OnPropsClick(item);
     if (m_fightController->Map()->PVELevel()->LevelType == LevelType::Teaching)
       return HintUtility::ShowHint(Language::ClickTeachingLevelPropsHint());

@@ -29,7 +29,8 @@ void SkillEffects::Init(IFightController& fightController) {
   m_myUserId = fightController.MyContext()->UserId();
   for (const auto& [userId, context] : fightController.Contexts()) {
     const auto card = m_view.TrgGetPlayerStatus(userId);
-    if (const auto list = card ? card->GetComponentInChildren<UISkillEffectDurationList>(true) : nullptr) list->Init(userId, m_durations);
+    if (const auto list = card ? card->GetComponentInChildren<UISkillEffectDurationList>(true) : nullptr)
+      list->Init(userId, m_durations);
   }
   for (const auto& [id, skill] : fightController.Skills()) Watch(skill);
   m_whileBound.Add(fightController.OnNotifySkillAdded, this, &SkillEffects::Watch);
@@ -47,7 +48,8 @@ void SkillEffects::Watch(const Shared<BasePropsSkill>& skill) {
   Subscriptions& whileHeld = m_watched[skill->SkillData()->EntityId()];
   whileHeld.Add(skill->OnFireEvent, this, &SkillEffects::OnFire);
   if (const auto compass = skill.As<LuoPanSkill>(); compass && skill->OwnerId() == m_myUserId)
-    whileHeld.Add(compass->OnFireRepeatEvent, this, [this](BasePropsSkill& fired) { ShowPath(dynamic_cast<PathHint&>(fired)); });
+    whileHeld.Add(compass->OnFireRepeatEvent, this,
+                  [this](BasePropsSkill& fired) { ShowPath(dynamic_cast<PathHint&>(fired)); });
 }
 
 void SkillEffects::OnFire(BasePropsSkill& skill, int32_t attackerId, int32_t targetId, const List<int64_t>& cells) {
@@ -85,11 +87,13 @@ void SkillEffects::Fly(const BasePropsSkill& skill, int32_t attackerId, int32_t 
   const Ref<Node> target = m_view.TrgGetPlayerStatus(targetId);
   Ref<Node> source = m_view.TrgGetPlayerStatus(attackerId);
   if (!source || !target) return;
-  if (const auto button = isOutgoing ? m_view.PropsPanel()->TryGetBasePropsItem(skill) : nullptr) source = &button->GetNode();
+  if (const auto button = isOutgoing ? m_view.PropsPanel()->TryGetBasePropsItem(skill) : nullptr)
+    source = &button->GetNode();
 
   const Ref<Node> missile = Spawn(isOutgoing ? define.IAttackPlayerEffect : define.FireEffect, source->Position());
   if (!missile) return;
-  missile->Find("icon")->GetComponent<Image>()->SetSprite(SpriteAtlasHelper::GetSprite("SpriteAtlas/Props", define.Icon));
+  missile->Find("icon")->GetComponent<Image>()->SetSprite(
+      SpriteAtlasHelper::GetSprite("SpriteAtlas/Props", define.Icon));
   const Vec2 end = target->Position();
   const Tween flight = Tweens::Fly(missile, end, FlightSeconds);
   if (isOutgoing) flight.OnComplete(&m_whileBound, [this, hit = define.IHitPlayerEffect, end] { Spawn(hit, end); });
@@ -108,7 +112,8 @@ void SkillEffects::ShowPath(const PathHint& hint) {
   if (hint.Corners.empty() || !board.LineGrid()) return;
   board.CellCtrller()->BlinkCell(hint.StartPoint);
   board.CellCtrller()->BlinkCell(hint.EndPoint);
-  for (const auto& line : board.CellCtrller()->GetLinkCornersPosition(hint.Corners)) board.PlayLinkLightingEffect(line, true);
+  for (const auto& line : board.CellCtrller()->GetLinkCornersPosition(hint.Corners))
+    board.PlayLinkLightingEffect(line, true);
 }
 
 void SkillEffects::HitPairs(const PairSkill& skill, int32_t attackerId) {

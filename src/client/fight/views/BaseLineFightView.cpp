@@ -49,7 +49,8 @@ void BaseLineFightView::InitMyCheckerboard(IFightController& controller) {
                        controller.LineGridFileDefine());
 }
 
-void BaseLineFightView::InitSkills(IFightController& controller, const std::string& propsItemPath, bool responseLongPress) {
+void BaseLineFightView::InitSkills(IFightController& controller, const std::string& propsItemPath,
+                                   bool responseLongPress) {
   skillOperationPnl->Init(controller, propsItemPath, responseLongPress);
   m_skillEffects.Init(controller);
   WhileFighting(myCheckerboard->OnClickCellItemEvent, &*skillOperationPnl, &BasePropsOperationPnl::OnClickLineCell);
@@ -69,7 +70,9 @@ void BaseLineFightView::DoFightStart() {
 
 // Once in a fight, a player who has cleared nothing for ten seconds is reminded of the props.
 void BaseLineFightView::WatchForStuckPlayer(IFightController& controller) {
-  const auto wait = [this] { m_usePropsHintTimer.After(10'000, this, [this] { skillOperationPnl->HintUseProps(4000); }); };
+  const auto wait = [this] {
+    m_usePropsHintTimer.After(10'000, this, [this] { skillOperationPnl->HintUseProps(4000); });
+  };
   if (!skillOperationPnl) return;
   wait();
   m_whileInFight.Add(controller.MyLineGrid()->OnCellDestroyed, this, [this, wait] {

@@ -72,7 +72,8 @@ void BasePvpFightView::OnReady(IFightController& controller) {
   _clearCompletionProgress->Init(controller);
   _rankChangeHint->Init(controller);
   InitSkills(controller, "Views/Fight/PVPPropsItem", true);
-  WhileFighting(_playerStatusManager->OnOtherPlayerClickEvent, this, [this](const Shared<IFightContext>& rival) { skillOperationPnl->OnClickPlayer(rival->UserId()); });
+  WhileFighting(_playerStatusManager->OnOtherPlayerClickEvent, this,
+                [this](const Shared<IFightContext>& rival) { skillOperationPnl->OnClickPlayer(rival->UserId()); });
   OnStateChanged(controller, controller.StateId(), controller.StateId());
   EnterFight(controller);
   DoOnReady(controller);
