@@ -67,6 +67,37 @@ TEST_F(PropsJourney, PropsAreFiredByKeyAtACellAndAtARival) {
   EXPECT_FALSE(driver->Get("PlayerStatus/_parent").GetComponentInChildren<Image>());
 }
 
+struct AllSkillsJourney : support::FightJourney {
+  AllSkillsJourney()
+      : FightJourney(WithRules("Board_Maze", R"({"Rules_Hard": {"AdditionalSkills": [
+      "WuDi_1", "LuoPan_1", "TongHua_1", "ZhaDan_1", "ZhiNanZhen_1", "ChongLie_1", "KongJianTunShi_1", "JingQueDaJi_1",
+      "ChuiZi", "ShiZiPao", "ZhaYao", "MagicStick", "ZhangAi_1", "MengYan_1", "DongJie_1"]}})")) {}
+};
+
+TEST_F(AllSkillsJourney, EachShowsItsOwnEffect) {
+  Play();
+  StartMatch("Map_Fun_Solo_Props");
+  const auto buttons = driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>();
+  ASSERT_GE(buttons.size(), 15U);
+  for (const auto& button : buttons) {
+    const PropsSkillDefine& define = *button->Skill()->Define();
+    SCOPED_TRACE(define.Name);
+    Await([&] { return FindMove().has_value(); }, "a move", 10);
+    Subscriptions scope;
+    bool isFired = false;
+    button->Skill()->OnFireEvent.Add(&scope, [&] { isFired = true; });
+    button->OnClick();  // so many buttons do not fit on the screen
+    if (driver->Shows("Pick a target")) Tap(*FindMove()->StartCell);
+    Await([&] { return isFired; }, "the firing", 10);
+    EXPECT_TRUE(driver->Find("Missile"));
+    if (define.Category != LastStandSkillCategory::Attack && !define.HitEffect.empty()) {
+      EXPECT_TRUE(driver->Find(define.Icon));
+    }
+    if (define.Icon == "ZhiNanZhen" || define.Icon == "LuoPan") AwaitNode("HintLine");
+    driver->Advance(2);
+  }
+}
+
 struct LastStandJourney : support::FightJourney {
   LastStandJourney()
       : FightJourney(WithRules("", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 12000,

@@ -131,7 +131,7 @@ void SkillEffects::HitCell(const PropsSkillDefine& define, int64_t cellId, bool 
   const CellCheckerboard& board = *m_view.MyCheckerboard();
   const auto cell = board.LineGrid()->GetCell(cellId);
   const auto item = cell ? board.CellCtrller()->GetCellItemUI(cell->LinePoint()) : nullptr;
-  const auto effect = item ? Spawn(define.HitEffect, item->Position()) : nullptr;
+  const auto effect = item ? Spawn(define.HitEffect, board.CellCtrller()->PositionOf(cell->LinePoint())) : nullptr;
   if (!effect) return;
   effect->SetScale({define.HitEffectScaleX * item->UIScale(), define.HitEffectScaleY * item->UIScale()});
   if (movesWithCell) effect->SetParent(item, true);

@@ -42,7 +42,7 @@ void MatchAgain(bool isRanked) {
     WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map));
   };
   if (RoomManager::Instance().Room) {
-    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->OnClickStart();
+    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->CustomAction("Start");
   } else if (!isRanked) {
     if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
   } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {
