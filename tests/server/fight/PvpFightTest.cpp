@@ -93,8 +93,12 @@ struct PvpFightTest : testing::Test {
       if (born.LineGridId) born.LineCell->CopyPropertiesTo(*byId.at(born.LineGridId)->GetCell(born.LineCell->Id()));
       if (moved.Union) byUnion.at(moved.Union)->BatchExchangePosition(moved.ExchangesInfo, false, false);
     }
-    for (const auto& [side, grid] : Ann->Fight->LineGrids)
-      EXPECT_EQ(DescribeBoard(*byUnion.at(side)), DescribeBoard(*grid));
+    // A replay has no record of a passing frost, and a fight may end under one.
+    const auto thawed = [](const LineGrid& grid) {
+      for (const auto& cell : grid.Cells.Values()) cell->State.Set(cell->State() & ~LineCellState::Frozen);
+      return DescribeBoard(grid);
+    };
+    for (const auto& [side, grid] : Ann->Fight->LineGrids) EXPECT_EQ(thawed(*byUnion.at(side)), thawed(*grid));
   }
 };
 
