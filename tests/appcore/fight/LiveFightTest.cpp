@@ -8,6 +8,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/LastStandFightController.h"
+#include "appcore/fight/modes/PVEFightController.h"
 #include "appcore/fight/replay/FightReplayController.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/sync/ClientSyncManager.h"
@@ -16,7 +17,10 @@
 #include "network/service/NetMessageManager.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "serialisation/room/ContestMessages.h"
 #include "serialisation/room/MatchMessages.h"
+#include "serialisation/room/RoomMessages.h"
+#include "serialisation/social/FriendMessages.h"
 #include "support/common/LogCapture.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
@@ -72,7 +76,7 @@ class LiveFight : public testing::Test, public Object {
             "EndDuration": 1, "PreSettleDuration": 1, "StalemateDelay": 50, "MinSpawnInterval": 1,
             "RobotLinkIntervals": [9000000]})",
         "BOARD", board);
-    overrides["Misc.json"] = R"({"ScoreOfMatchFight": 0, "ChongLieJinShouDuration": 0})";
+    overrides["Misc.json"] = R"({"ScoreOfMatchFight": 0, "ChongLieJinShouDuration": 0, "ContestReadyTime": 0})";
     m_server.emplace(overrides);
     m_ben.emplace(*m_server);
     m_ben->EnterAs("Ben");
@@ -121,6 +125,10 @@ class LiveFight : public testing::Test, public Object {
     m_rentedOutside = ObjectPool::Instance().UsedCount();
     ASSERT_EQ(Ask<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{map}).ErrorCode, 0);
     m_ben->Send(StartFightQuickMatchReqMsg{map});
+    JoinWithBen();
+  }
+
+  void JoinWithBen() {
     m_ben->Await<NotifyStartFightMsg>();
     m_ben->Send(ReportReadyMsg{});
     m_ben->Send(ReportStandbyMsg{});
@@ -129,12 +137,27 @@ class LiveFight : public testing::Test, public Object {
 
   // What a fight's screen does as it opens.
   void Join() {
+    Open();
+    Until([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
+  }
+
+  void Open() {
     Until([&] { return !!m_fights.Controller(); }, "the fight");
     m_fight = m_fights.Controller();
     m_fight->ReportReady();
     Until([&] { return m_fight->FightDataIsInited(); }, "the snapshot");
     m_fight->ReportStandby();
-    Until([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
+  }
+
+  // The boards that the server hands to a returning player are those that she had.
+  void ExpectToRejoinTheSameBoards() {
+    const Pictures before = Describe(m_fight->LineGrids());
+    m_service.Disconnect();
+    Until([&] { return !m_fights.Controller(); }, "the disconnection");
+    Enter();
+    m_fights.ReturnFight();
+    Open();
+    EXPECT_EQ(Describe(m_fight->LineGrids()), before);
   }
 
   template <class Restore>
@@ -198,14 +221,22 @@ class LiveFight : public testing::Test, public Object {
     return skill.As<ISkillFire>()->Fire();
   }
 
-  void PlayToTheEnd() {
+  void ClearTheBoard() {
     for (int links = 0; AwaitMove(); ++links) {
       ASSERT_LT(links, 500);
       const LineCellPair pair = NextPair();
       if (links % 8 == 0) ExpectInStep();
       Link(pair);  // the river or the tide may get in the way
     }
+  }
+
+  void AwaitSettlement() {
     Until([&] { return m_fight->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
+  }
+
+  void PlayToTheEnd() {
+    ClearTheBoard();
+    AwaitSettlement();
   }
 
   void QuitCleanly() {
@@ -304,13 +335,7 @@ TEST_F(LiveFight, ARefusedLinkRollsBackAndALostConnectionRejoins) {
   EXPECT_EQ(Link({pair.StartCell, *stranger}), EC::ChosenCellsNotIsPair);
   ExpectInStep();
 
-  const Pictures before = Describe(m_fight->LineGrids());
-  m_service.Disconnect();
-  Until([&] { return !m_fights.Controller(); }, "the disconnection");
-  Enter();
-  m_fights.ReturnFight();
-  Join();
-  EXPECT_EQ(Describe(m_fight->LineGrids()), before);
+  ExpectToRejoinTheSameBoards();
   PlayToTheEnd();
   QuitCleanly();
 }
@@ -354,10 +379,80 @@ TEST_F(LiveFight, ALastStandStaysInStepUntilTheBoardsFill) {
   EXPECT_EQ(fight.MyLastStandContext()->AttackMode(), LastStandAttackMode::Bully);
   EXPECT_EQ(fight.DangerDegreeList().back().FightContext, fight.MyContext());
 
-  Until([&] { return fight.StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
+  AwaitSettlement();
   const std::string last = Describe(*fight.MyLineGrid());
   QuitCleanly();
   EXPECT_EQ(Replay(result->FightId).at(fight.MyContext()->Union()), last);
+}
+
+TEST_F(LiveFight, ARoomsFightStaysInStep) {
+  Launch("Board_Picnic");
+  Ask<AddFriendRspMsg>(AddFriendReqMsg{m_ben->UserId()});
+  m_ben->Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{PlayerManager::Instance().MyPlayer()->UserId()});
+  const int64_t room = Ask<AddRoomRspMsg>(AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>()}).Room->Id;
+  Ask<InviteRoomRspMsg>(InviteRoomReqMsg{m_ben->UserId(), -1, -1});
+  m_ben->Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room, -1, -1});
+  m_ben->Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  m_rentedOutside = ObjectPool::Instance().UsedCount();
+  m_service.Send(StartRoomFightReqMsg{});
+  JoinWithBen();
+  ClearTheBoard();
+  m_ben->Send(QuitFightReqMsg{});  // a room lets everyone finish
+  AwaitSettlement();
+  EXPECT_EQ(m_result->WinnerUnion, m_fight->MyContext()->Union());
+  QuitCleanly();
+}
+
+TEST_F(LiveFight, AContestsRoundIsRejoinedAndWon) {
+  Launch("Board_Picnic", {{"Server/SocialTuning.json",
+                           R"({"ContestJoinInterval": 1, "ContestHintDuration": 1, "ContestResultPause": 1})"}});
+  std::optional<int32_t> winner;
+  m_fights.OnNotifyContestFightSettleMsg.Add(
+      this, [&](const NotifyContestSettleMsg& got) { winner = got.Results.at(0).UserId; });
+  m_rentedOutside = ObjectPool::Instance().UsedCount();
+  m_service.Send(RegisterContestReqMsg{"Contest_Clover"});
+  Join();
+  for (int links = 0; links < 4; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
+  ExpectToRejoinTheSameBoards();
+  while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
+  Until([&] { return !m_fights.Controller(); }, "the quit notice");
+  EXPECT_EQ(winner, PlayerManager::Instance().MyPlayer()->UserId());
+  EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
+}
+
+TEST_F(LiveFight, ALevelIsRejoinedAndPassed) {
+  Launch("");
+  Shared<PVEModeFightResult> result;
+  m_fights.OnNotifyPVEFightSettleMsg.Add(this, [&](const Shared<PVEModeFightResult>& got) { result = got; });
+  m_rentedOutside = ObjectPool::Instance().UsedCount();
+  m_fights.StartFight("Map_Orchard01", {}, {});
+  Open();
+  Until([&] { return m_fight->StateId() == PVEFightStateId::ReadyBattleState; }, "the opening");
+  m_fight.As<PVEFightController>()->ReportReadyEnd();
+  Until([&] { return m_fight->StateId() == PVEFightStateId::ChuZhiState; }, "the battle");
+  for (int links = 0; links < 2; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
+  ExpectToRejoinTheSameBoards();
+
+  const auto& targets = m_fight.As<PVEFightController>()->MyPVEContext()->TargetCellsCompleteCount;
+  while (!std::ranges::all_of(targets, [](const auto& target) { return target.second->IsComplete(); }))
+    ASSERT_EQ(Link(NextPair()), EC::Success);
+  Until([&] { return !!result; }, "the settlement");
+  EXPECT_TRUE(result->IsWin);
+  QuitCleanly();
+}
+
+TEST_F(LiveFight, TheGuideFightIsWonAndLeavesByItself) {
+  Launch("");
+  std::optional<int32_t> winner;
+  m_fights.OnNotifyGuideFightSettle.Add(this, [&](const NotifyGuideFightSettleMsg& got) { winner = got.WinnerUnion; });
+  m_rentedOutside = ObjectPool::Instance().UsedCount();
+  m_fights.StartGuideFight("Map_Guide_Props");
+  Join();
+  const int32_t side = m_fight->MyContext()->Union();
+  while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
+  Until([&] { return !m_fights.Controller(); }, "the quit notice");
+  EXPECT_EQ(winner, side);
+  EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "common/core/Strings.h"
 #include "common/util/Files.h"
 #include "network/service/Deployment.h"
 
@@ -14,6 +15,17 @@ namespace support {
 
 using namespace network;
 using namespace std::chrono_literals;
+
+namespace {
+
+// A player may leave just as the server writes to her, and that failed write is no fault of the server's.
+bool HasErrors(std::string log) {
+  for (const std::string departure : {"Connection reset by peer", "Broken pipe"})
+    log = ReplaceAll(log, "] Error - system_error - " + departure, "");
+  return log.find("] Error - ") != log.npos;
+}
+
+}  // namespace
 
 ServerProcess::ServerProcess(const std::map<std::string, std::string>& overrides, int seed) : m_seed(seed) {
   create_directories(m_folder.Path() / "overrides");
@@ -24,7 +36,7 @@ ServerProcess::ServerProcess(const std::map<std::string, std::string>& overrides
 ServerProcess::~ServerProcess() {
   const int status = End(SIGTERM);
   const std::string log = Log();
-  EXPECT_TRUE(status == 0 && (ErrorsExpected || log.find("] Error - ") == log.npos)) << "The server's log:\n" << log;
+  EXPECT_TRUE(status == 0 && (ErrorsExpected || !HasErrors(log))) << "The server's log:\n" << log;
 }
 
 void ServerProcess::Override(const std::string& table, const std::string& patch) {
