@@ -89,6 +89,8 @@ Stage::Stage(const ApplicationOptions& options) : m_application(StartQt(options.
 Stage::~Stage() {
   m_window.reset();
   m_engine.reset();
+  // What items have left to be deleted later, such as the texture of a painted one.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Qt's animation timers outlive the application, and stop in two queued steps. The next one must find them stopped.
   for (int step = 0; step < 2; ++step) QCoreApplication::sendPostedEvents();
   currentStage = nullptr;
