@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/PVEFightController.h"
 #include "client/fight/props/BasePropsOperationPnl.h"
+#include "client/fight/pve/PveEndingEffect.h"
 #include "client/screens/pve/PveResultViews.h"
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/Views.h"
@@ -69,7 +70,12 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
 
   // The score earns the bomb, which is aimed at a tile.
   EXPECT_THAT(toasts, testing::IsEmpty());
-  while (!Context().CanUseBomb()) LinkPair();
+  bool hasFlown = false;  // a collected tile, to its target
+  while (!Context().CanUseBomb()) {
+    LinkPair();
+    hasFlown |= static_cast<bool>(driver->Find("PveCollectEffect"));
+  }
+  EXPECT_TRUE(hasFlown);
   EXPECT_THAT(toasts, testing::IsEmpty());
   AwaitNode("PveGetScoreBombEffect");
   driver->Advance(0.3);
@@ -83,8 +89,18 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   EXPECT_FALSE(driver->Shows("Tap a tile to blast"));
   EXPECT_THAT(toasts, testing::IsEmpty());
 
+  // The ending turns a tile into a bomb for each second left, as far as the tiles go.
+  size_t bombs = 0;
+  FightManager::Instance().OnNotifyPVEFightSettleMsg.Add(this, [&](const Shared<PVEModeFightResult>& result) {
+    const auto cells = Board().CellCtrller()->ShownItems();
+    const auto living = std::ranges::count_if(cells, [](const auto& cell) { return !cell->CellData()->IsEmpty(); });
+    bombs = std::min<size_t>(result->RemainTime / 1000, living);
+  });
   ClearBoard();
   AwaitText("Level clear!");
+  const auto& ending = driver->Get<PveEndingEffect>("_pveEndingEffect");
+  EXPECT_GT(bombs, 0U);
+  EXPECT_EQ(ending.TargetCount(), bombs);
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-ending");
   Await([&] { return !log.Errors().empty(); }, "the end of the show");
@@ -123,6 +139,7 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   StartLevel({}, {});
   AwaitState(ChuZhiState);
   LinkPair();
+  Photograph("UILinePVEFightV2View");
   Click("UILinePVEFightV2View/quit");
   AwaitText(Language::QuitPVEFightHint());
   Click("UIConfirmDialogView/m_confirm");
@@ -134,6 +151,14 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   AwaitState(ChuZhiState);
   LinkPair();
   EXPECT_TRUE(driver->Shows("22 left"));
+}
+
+TEST_F(PveFightJourney, AClientThatEndsDuringTheOpeningLeavesNothingBehind) {
+  Play();
+  StartLevel({Me().GetPropsRecord("AddTimeProps")->Id()}, {});
+  Await([&] { return driver->Shows("Time: 01:20"); }, "the opening");
+  driver->Advance(1);
+  Exit();
 }
 
 }  // namespace

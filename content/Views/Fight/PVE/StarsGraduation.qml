@@ -23,7 +23,7 @@ Item {
     Label { id: remainTime; x: 50; width: 44; anchors.verticalCenter: parent.verticalCenter; color: "white"; centered: true }
     ProgressBar {
         id: timeSlider
-        anchors { left: remainTime.right; right: parent.right; leftMargin: 8; rightMargin: 26; verticalCenter: parent.verticalCenter }
+        anchors { left: remainTime.right; right: parent.right; leftMargin: 22; rightMargin: 26; verticalCenter: parent.verticalCenter }
         height: 16
         color: timeSlider.share < 0.25 ? Theme.red : Theme.gold
 
