@@ -8,7 +8,7 @@
 namespace client {
 
 COMPONENT(UIFightResultDropPoint, _pointAward, _pointAwardLimit, _pointDoubleDropped, _adButton, OnClickIndroduce);
-COMPONENT(UIBoxGetHint, _boxInHand, OnClickOpenBoxView);
+COMPONENT(UIBoxGetHint, _boxInHand);
 
 void UIFightResultDropPoint::Refresh(int32_t dropped, bool doubled, const Shared<PlayerInfo>& player) {
   const int64_t shown = int64_t{dropped} * (doubled ? 2 : 1);
@@ -35,7 +35,5 @@ void UIBoxGetHint::RefreshInHandBoxes() {
   constexpr int32_t MostBoxes = 4;
   _boxInHand->SetText(Language::HoldingBoxes(PlayerManager::MyPlayer()->Boxes.Count(), MostBoxes));
 }
-
-void UIBoxGetHint::OnClickOpenBoxView() { UIViewManager::ShowView("UIBoxView"); }
 
 }  // namespace client
