@@ -13,8 +13,10 @@ namespace {
 
 using namespace PVPFightStateId;
 
+// The moon is three boards in a row, so a replay of it changes boards too.
 struct WatchJourney : support::FightJourney {
-  using FightJourney::FightJourney;
+  explicit WatchJourney(const std::map<std::string, std::string>& overrides = support::BriskFights("Board_Moon"))
+      : FightJourney(overrides) {}
 
   // Each board view of a cell shows it where it is now, and as it is now.
   static void ExpectViewsFollow(const CellCheckerboard& board) {
@@ -77,6 +79,10 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   AwaitView("UIFunModePersonalFightResultView");
 
   FightReplayPlayer& replay = OpenReplay();
+  std::map<int32_t, int> boardsDealt;
+  replay.OnTick.Add(this, [&](const ReplayRecord& record) {
+    if (record.RecordType == ReplayRecordType::InitChessboard) ++boardsDealt[record.Union];
+  });
   const auto speed = [&] { return driver->Get<Label>("FightReplayView/playMultiple").Text(); };
   for (int press = 0; press < 4; ++press) Click("FightReplayView/faster");
   EXPECT_EQ(speed(), "x4");
@@ -113,6 +119,7 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   for (const auto& [side, grid] : view.LineGrids()) EXPECT_EQ(support::DescribeBoard(*grid), lastBoards.at(side));
   ExpectViewsFollow(mainBoard);
   EXPECT_EQ(mainBoard.LineGrid()->DestroyableCellsCount(), 0);
+  EXPECT_EQ(boardsDealt.at(mainBoard.FightContext()->Union()), 3);
 
   Click("FightReplayView/close");
   AwaitClosed(FightReplayView::VIEW_NAME);
