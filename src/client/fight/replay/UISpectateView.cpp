@@ -146,7 +146,7 @@ class UISpectateView : public BaseLineFightView {
 
   void OnClickQuitFightWithoutHint() {
     const auto controller = Controller();
-    if (!controller) return;
+    if (!controller) return Close();  // the fight is gone already, and with it all there was to watch
     Succeeded(controller->Quit());
     // The quit's notice closes the view.
     if (controller->MyContext()->BattleEnded()) return;
