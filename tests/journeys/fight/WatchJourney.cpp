@@ -194,6 +194,7 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheR
   QuitWatching();
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
+  EXPECT_FALSE(driver->Shows(Language::Battling(), "UISoloModeFightResultView"));  // the table is final
   Click("UISoloModeFightResultView/room");
   AwaitView("UIRoomView");
 }
