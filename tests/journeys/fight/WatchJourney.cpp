@@ -139,6 +139,13 @@ std::map<std::string, std::string> PlayingRobots() {
 struct SpectateJourney : WatchJourney {
   SpectateJourney() : WatchJourney(PlayingRobots()) {}
 
+  void StartWatching() {
+    FinishFirstInARoom();
+    Click("allPlayers");
+    Click("UISoloModeFightResultView/spectateBtn");
+    AwaitView("UISpectateView");
+  }
+
   void FinishFirstInARoom() {
     RoomManager::Instance().AddRoom("Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave}));
     AwaitView("UIRoomView");
@@ -147,9 +154,6 @@ struct SpectateJourney : WatchJourney {
     AwaitState(RelaxedBattlingState);
     ClearBoard();
     AwaitView("UIFunModePersonalFightResultView");
-    Click("allPlayers");
-    Click("UISoloModeFightResultView/spectateBtn");
-    AwaitView("UISpectateView");
   }
 
   void QuitWatching() {
@@ -162,7 +166,7 @@ struct SpectateJourney : WatchJourney {
 
 TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheRoom) {
   Play();
-  FinishFirstInARoom();
+  StartWatching();
   const std::string me = Fight().MyContext().As<PVPFightContext>()->Nickname();
   const auto boards = SmallBoardsOf("UISpectateView");
   EXPECT_EQ(boards.size(), Fight().Contexts().size() - 1);
@@ -201,7 +205,7 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheR
 
 TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
   Play();
-  FinishFirstInARoom();
+  StartWatching();
   ASSERT_LT(Fight().StateId(), BattleendState);
   QuitWatching();
   EXPECT_FALSE(FightManager::Instance().Controller());
@@ -210,6 +214,35 @@ TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
   AwaitToast(Language::FightFinished());
   Click("UISoloModeFightResultView/room");
   AwaitView("UIRoomView");
+}
+
+// The others' links go on while the early finisher watches the recording of what came before them.
+TEST_F(SpectateJourney, AReplayDuringTheRaceShowsOnlyTheRecording) {
+  Play();
+  FinishFirstInARoom();
+  OpenReplay();
+  Await([&] { return SmallBoardsOf(FightReplayView::VIEW_NAME).size() + 1 == Fight().Contexts().size(); },
+        "everyone's boards");
+  Click("FightReplayView/playStatusBtn");
+  const auto boards = SmallBoardsOf(FightReplayView::VIEW_NAME);
+  const auto rival = std::ranges::find_if(boards, [](const auto& board) { return !board.second->IsMySelf(); });
+  ASSERT_NE(rival, boards.end());
+  driver->Click(rival->second);
+  const int32_t side = rival->second->FightContext()->Union();
+  CellCheckerboard& mainBoard = MainBoardOf(FightReplayView::VIEW_NAME);
+  const int32_t replayed = mainBoard.LineGrid()->DestroyedCellsCount();
+
+  Subscriptions scope;
+  int liveLinks = 0, drawnLinks = 0;
+  Fight().OnNotifyConnectLineCell.Add(
+      &scope, [&](int32_t linkSide, int32_t, const LinkChecker::Corners&, const Shared<LineCell>&,
+                  const Shared<LineCell>&) { liveLinks += linkSide == side; });
+  mainBoard.OnUpdateCombEvent.Add(&scope, [&] { ++drawnLinks; });
+  Await([&] { return liveLinks > 0; }, "the rival's next link");
+  EXPECT_EQ(drawnLinks, 0);
+  EXPECT_EQ(mainBoard.LineGrid()->DestroyedCellsCount(), replayed);
+  Click("FightReplayView/close");
+  AwaitClosed(FightReplayView::VIEW_NAME);
 }
 
 }  // namespace
