@@ -184,9 +184,13 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheR
   EXPECT_EQ(driver->Get<Label>("UISpectateView/currentSpectatedPlayer").Text(), other->first);
   EXPECT_EQ(mainBoard.LineGrid(), Fight().LineGrids().at(mainBoard.FightContext()->Union()));
 
-  // The watched board moves as its player plays.
+  // The watched board moves, and draws its links, as its player plays.
   const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
-  Await([&] { return mainBoard.LineGrid()->DestroyedCellsCount() > cleared; }, "a rival's link");
+  Subscriptions scope;
+  int drawnLinks = 0;
+  mainBoard.OnUpdateCombEvent.Add(&scope, [&] { ++drawnLinks; });
+  Await([&] { return drawnLinks > 0; }, "a rival's link");
+  EXPECT_GT(mainBoard.LineGrid()->DestroyedCellsCount(), cleared);
   ExpectViewsFollow(mainBoard);
   EXPECT_FALSE(driver->Get<Label>("UISpectateView/endCountdownText").Text().empty());
   Photograph("UISpectateView");
