@@ -4,6 +4,7 @@
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
+#include "engine/app/Application.h"
 #include "journeys/support/Journey.h"
 #include "models/player/Player.h"
 
@@ -52,6 +53,29 @@ TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
   Click("UIChooseFightModeView/quick");
   Await([&] { return started; }, "the fight");
   AwaitClosed("UIMatchingView");
+}
+
+TEST_F(Lobby, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
+  Play();
+  Click("UILobbyView/bindPhone");
+  AwaitView("UIBindPhoneView");
+  Photograph("UIBindPhoneView");
+  driver->Type("UIBindPhoneView/_phone", "13800138001");
+  Click("UIBindPhoneView/getCode");
+  AwaitToast(Language::SMSAuthCodeSent());
+  driver->Type("UIBindPhoneView/_authcode", server.LastSmsCode());
+  Click("UIBindPhoneView/submit");
+  AwaitView("UIAwardView");
+  AwaitClosed("UIBindPhoneView");
+  Click("UIAwardView/m_buttonText");
+  AwaitClosed("UIAwardView");
+  EXPECT_FALSE(Me().Mobile().empty());
+  EXPECT_FALSE(driver->Find("UILobbyView/bindPhone"));
+
+  Click("UILobbyView/exit");
+  AwaitText(Language::ExitAppHint());
+  driver->ClickText(Language::Confirm());
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 // A VIP's maximum would not follow the table.

@@ -63,6 +63,41 @@ TEST_F(ClassicFightJourney, ASoloFightIsWonByClickingAfterAnEscapeOnTheSameView)
   Photograph("UILinePVPFightView-won");
 }
 
+// Robots that link at every tick of the server, and a short final phase once one of them has finished.
+struct QuickRivalsJourney : ClassicFightJourney {
+  static std::map<std::string, std::string> WithQuickRivals() {
+    auto overrides = support::BriskFights("Board_Picnic", 1);
+    std::string& tuning = overrides["Server/FightTuning.json"];
+    tuning.insert(tuning.rfind('}'), R"(, "SeriousDuration": 1500)");
+    return overrides;
+  }
+  QuickRivalsJourney() : ClassicFightJourney(WithQuickRivals()) {}
+
+  int32_t Cleared(int32_t side) { return Fight().FightTeams().at(side)->TotalDestroyedPieceCount(); }
+  int32_t LeadersCleared() {
+    int32_t most = 0;
+    for (const auto& [side, team] : Fight().FightTeams()) {
+      if (side != Fight().MyContext()->Union()) most = std::max(most, team->TotalDestroyedPieceCount());
+    }
+    return most;
+  }
+};
+
+TEST_F(QuickRivalsJourney, ASoloFightIsLostByClickingBehindAQuickerRival) {
+  Play();
+  StartMatch("Map_Fun_Solo");
+  const int32_t mine = Fight().MyContext()->Union();
+  while (!IsBattleOver()) {
+    // A pair whenever the leader is two pairs ahead, so the player is always behind.
+    Await([&] { return IsBattleOver() || LeadersCleared() >= Cleared(mine) + 4; }, "the leader to move on");
+    LinkPair();
+  }
+  AwaitText("Good game!");
+  EXPECT_GT(Cleared(mine), 0);
+  EXPECT_LT(Cleared(mine), LeadersCleared());
+  Photograph("UILinePVPFightView-lost");
+}
+
 struct RiverFightJourney : ClassicFightJourney {
   RiverFightJourney() : ClassicFightJourney(support::BriskFights("Board_River", 1200)) {}
 };

@@ -132,5 +132,54 @@ TEST_F(LastStandJourney, ItIsPlayedUntilTheBoardsFill) {
   AwaitView("UIRankScoreFightResultView");
 }
 
+struct HotKeysJourney : support::FightJourney {
+  HotKeysJourney() : FightJourney(support::BriskFights("Board_Islands")) {}
+
+  int32_t Subfield() { return Fight().MyContext()->SubfieldIndex(); }
+  void Switch(Key key, int32_t index) {
+    driver->PressKey(key);
+    Await([&] { return Subfield() == index; }, Format("sub-field {0}", index), 10);
+  }
+};
+
+TEST_F(HotKeysJourney, KeysWorkWithAndWithoutPropsButNotWhileThePlayerTypes) {
+  Play();
+  for (const std::string map : {"Map_Fun_Solo", "Map_Fun_Solo_Props"}) {
+    SCOPED_TRACE(map);
+    StartMatch(map);
+    const bool hasProps = Fight().Map()->IsPropsMode;
+    EXPECT_EQ(hasProps, !Fight().MyPropsSkills().empty());
+    Switch(Key::W, 1);
+    driver->PressKey(Key::E);  // this board has no third sub-field
+    driver->Advance(0.5);
+    EXPECT_EQ(Subfield(), 1);
+
+    // A text field on the fight's screen keeps the keys while it is edited.
+    const Ref<Node> field = &driver->Build("TextField { objectName: \"notes\" }");
+    field->SetParent(&UIViewManager::GetView("UILinePVPFightView")->GetNode());
+    driver->Get<TextField>("notes").Focus();
+    driver->Step();
+    ASSERT_TRUE(driver->Get<TextField>("notes").IsFocused());
+    Subscriptions scope;
+    int firings = 0;
+    for (const auto& [id, skill] : Fight().MyPropsSkills()) skill->OnFireEvent.Add(&scope, [&] { ++firings; });
+    for (const Key key : {Key::Q, Key::Digit1, Key::Digit2}) driver->PressKey(key);
+    driver->Advance(0.5);
+    EXPECT_EQ(Subfield(), 1);
+    EXPECT_EQ(firings, 0);
+    field->Destroy();
+    driver->Step();
+
+    Switch(Key::Q, 0);
+    if (hasProps) {
+      driver->PressKey(Key::Digit1);
+      Await([&] { return firings == 1; }, "the first skill", 10);
+    }
+    Click("UILinePVPFightView/quit");
+    Click("UIConfirmDialogView/m_confirm");
+    AwaitClosed("UILinePVPFightView");
+  }
+}
+
 }  // namespace
 }  // namespace client

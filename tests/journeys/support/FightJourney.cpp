@@ -10,16 +10,12 @@ namespace support {
 
 using namespace client;
 
-namespace {
+IFightController& FightJourney::Fight() { return *FightManager::Instance().Controller(); }
 
-bool IsBattleOver() {
+bool FightJourney::IsBattleOver() {
   const auto& fight = FightManager::Instance().Controller();
   return !fight || fight->MyContext()->CompletedBattle() || fight->MyContext()->BattleEnded();
 }
-
-}  // namespace
-
-IFightController& FightJourney::Fight() { return *FightManager::Instance().Controller(); }
 
 CellCheckerboard& FightJourney::Board() const {
   return *UIViewManager::Layer(UIFormType::NormalUp)

@@ -12,6 +12,8 @@ class FightJourney : public Journey {
   explicit FightJourney(const std::map<std::string, std::string>& overrides = BriskFights()) : Journey(overrides) {}
 
   static appcore::IFightController& Fight();
+  // Once the player's part is over, or there is no fight.
+  static bool IsBattleOver();
   // The main board of the fight view that is open.
   client::CellCheckerboard& Board() const;
 

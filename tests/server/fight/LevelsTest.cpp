@@ -15,6 +15,7 @@
 #include "models/fight/context/PVEFightContext.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "models/progression/Mission.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/fight/SkillMessages.h"
@@ -78,7 +79,7 @@ class LevelTest : public testing::Test {
 
   static std::map<std::string, std::string> WithBriskFights(std::map<std::string, std::string> overrides) {
     overrides.merge(support::BriskFights());
-    overrides["Server/LevelTuning.json"] = R"({"BombScore": 400, "RevivePause": 1})";
+    overrides.try_emplace("Server/LevelTuning.json", R"({"BombScore": 400, "RevivePause": 1})");
     return overrides;
   }
 
@@ -125,6 +126,7 @@ TEST_F(LevelTest, PassingOpensTheNextLevelAndPaysOnLeaving) {
   EXPECT_EQ(result->Stars, 3);
   EXPECT_EQ(m_player.LastPVELevelName(), "Orchard02");
   EXPECT_EQ(m_player.PVELevelRecords.Find("Orchard01")->Star(), 3);
+  EXPECT_EQ(m_player.MissionRecords.Find("Unlock_Contests")->Progress(), 1);  // levels open features too
   EXPECT_EQ(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
   EXPECT_NE(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
   m_ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
@@ -186,6 +188,43 @@ TEST_F(ShortLevelTest, ARevivedLevelIsWorthOneStarAndALostOneEndsByItself) {
   m_ann.UntilState(State::ChuZhiState);
   EXPECT_LT(m_player.Diamond(), diamonds);
   EXPECT_EQ(Win()->Stars, 1);
+}
+
+struct ShopPauseTest : LevelTest {
+  static constexpr int64_t ShopPause = 1500;
+
+  ShopPauseTest() : LevelTest({{"Server/LevelTuning.json", Format(R"({{"ShopPause": {0}}})", ShopPause)}}) {}
+
+  // Asks to buy nothing, which stands the clock while the player chooses.
+  void StandClock() {
+    EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{}).ErrorCode, 0);
+    EXPECT_THAT(m_ann.Heard, testing::Contains(Format("State {0}", State::BuyPropsPause)));
+  }
+};
+
+TEST_F(ShopPauseTest, TheClockStandsWhileThePlayerChoosesPropsToBuy) {
+  const auto started = std::chrono::steady_clock::now();
+  Begin({"Map_Orchard01"});
+  const int64_t timeLimit = m_ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit;
+  StandClock();
+  EXPECT_NE(m_ann.Link(*m_ann.FindMove()), 0);
+  EXPECT_NE(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{}).ErrorCode, 0);
+
+  // Nobody comes back: the pause ends by itself, and gives back the time that it took.
+  const auto resumed = m_ann.Until<NotifyStateChangedMsg>();
+  const int64_t elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_EQ(resumed.StateId, State::ChuZhiState);
+  EXPECT_GT(resumed.RemainingTime, timeLimit - elapsed + ShopPause * 2 / 3);
+
+  // Standing by, or a purchase, sets it going at once.
+  StandClock();
+  m_ann.Send(ReportStandbyMsg{});
+  m_ann.UntilState(State::ChuZhiState);
+  StandClock();
+  EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"Goods_MagicStick_Level1"}).ErrorCode, 0);
+  EXPECT_THAT(m_ann.Heard, testing::Contains(Format("State {0}", State::ChuZhiState)));
+  EXPECT_EQ(m_ann.Link(*m_ann.FindMove()), 0);
 }
 
 TEST_F(LevelTest, TheGuideFightSettlesAndLeavesByItself) {

@@ -149,6 +149,7 @@ void Fight::ReportStandby(Fighter& fighter) {
   if (!fighter.IsWatching) return;
   fighter.IsStandingBy = true;
   BeginIfAllStandBy();
+  DoStandby(fighter);
 }
 
 void Fight::BeginIfAllStandBy() {
