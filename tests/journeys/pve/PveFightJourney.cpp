@@ -103,9 +103,16 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   EXPECT_EQ(ending.TargetCount(), bombs);
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-ending");
-  Await([&] { return !log.Errors().empty(); }, "the end of the show");
-  const auto errors = TakeErrors();
-  EXPECT_THAT(errors, testing::Each(testing::HasSubstr("UIPVEPassLevelV2View")));
+  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+  EXPECT_FALSE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
+  AwaitView("UISubsystemUnlockProgressView");  // the level counts towards the contests
+  driver->Advance(1);                          // its progress fills
+  Click("UISubsystemUnlockProgressView/close");
+  AwaitClosed("UISubsystemUnlockProgressView");
+  Photograph(UIPVEPassLevelV2View::VIEW_NAME);
+  Click("UIPVEPassLevelV2View/nextText");
+  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(View));
 }
 
 struct ShortLevelJourney : PveFightJourney {
