@@ -16,9 +16,10 @@ using namespace PVEFightStateId;
 constexpr const char* View = "UILinePVEFightV2View";
 
 // Bombs come quickly. A patch of the levels makes the first one as short as that.
-std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0) {
+std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0, int32_t hintDelay = 10000) {
   auto overrides = support::BriskFights();
-  overrides["Server/LevelTuning.json"] = R"({"BombScore": 400, "RevivePause": 1})";
+  overrides["Server/LevelTuning.json"] =
+      Format(R"({{"BombScore": 400, "RevivePause": 1, "HintDelay": {0}}})", hintDelay);
   if (firstLevelMs > 0) {
     overrides["PVELevels.json"] = Format(
         R"([{{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01", "ChuZhiDurationMs": {0},
@@ -30,7 +31,8 @@ std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0) {
 }
 
 struct PveFightJourney : support::FightJourney {
-  explicit PveFightJourney(int32_t firstLevelMs = 0) : FightJourney(BriskLevels(firstLevelMs)) {}
+  explicit PveFightJourney(int32_t firstLevelMs = 0, int32_t hintDelay = 10000)
+      : FightJourney(BriskLevels(firstLevelMs, hintDelay)) {}
 
   static PVEFightController& Level() { return *FightManager::Instance().Controller().As<PVEFightController>(); }
   static PVEFightContext& Context() { return *Level().MyPVEContext(); }
@@ -158,6 +160,25 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   AwaitState(ChuZhiState);
   LinkPair();
   EXPECT_TRUE(driver->Shows("22 left"));
+}
+
+struct IdleLevelJourney : PveFightJourney {
+  IdleLevelJourney() : PveFightJourney(0, 300) {}
+};
+
+TEST_F(IdleLevelJourney, APlayerWhoWaitsIsShownAPair) {
+  Play();
+  StartLevel({}, {});
+  AwaitState(ChuZhiState);
+  AwaitNode("HintLine");
+  const auto blinking = [&] {
+    return std::ranges::count_if(Board().CellCtrller()->ShownItems(),
+                                 [](const auto& item) { return item->GetNode().Get("motion").AsText() == "blink"; });
+  };
+  EXPECT_EQ(blinking(), 2);
+  EXPECT_EQ(Fight().StateId(), ChuZhiState) << "the clock runs on";
+  driver->Advance(0.2);
+  Photograph("UILinePVEFightV2View-hint");
 }
 
 TEST_F(PveFightJourney, AClientThatEndsDuringTheOpeningLeavesNothingBehind) {
