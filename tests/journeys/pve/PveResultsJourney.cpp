@@ -90,6 +90,10 @@ TEST_F(PveResultsJourney, APassedLevelBuysPropsDoublesItsDropsAndLeadsToTheNext)
   while (!m_result) LinkAPair();
   ShowResult<UIPVEPassLevelV2View>();
   ASSERT_TRUE(m_result->IsWin);
+  AwaitView("UISubsystemUnlockProgressView");  // the first level counts towards a feature
+  AwaitText("1/3", "UISubsystemUnlockProgressView");
+  Click("UISubsystemUnlockProgressView/close");
+  AwaitClosed("UISubsystemUnlockProgressView");
   const int32_t coins = Me().Coin(), dropped = m_result->AwardDrops.at(0)->IntValue;
   Click("UIPVEPassLevelV2View/double");  // the video pays at once
   Await([&] { return m_result->AwardDrops.at(0)->IntValue == 2 * dropped; }, "the doubled drops");
