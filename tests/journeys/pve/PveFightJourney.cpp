@@ -103,9 +103,7 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   EXPECT_EQ(ending.TargetCount(), bombs);
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-ending");
-  Await([&] { return !log.Errors().empty(); }, "the end of the show");
-  const auto errors = TakeErrors();
-  EXPECT_THAT(errors, testing::Each(testing::HasSubstr("UIPVEPassLevelV2View")));
+  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
 }
 
 struct ShortLevelJourney : PveFightJourney {

@@ -246,7 +246,7 @@ class LinePVEFightV2View : public BaseLineFightView {
       if (const auto view = UIViewManager::ShowView<UIPVEFailToPassLevelView>()) view->RefreshData(level, result);
       return;
     }
-    UIViewManager::ShowView("UIPVEPassLevelV2View");
+    if (const auto view = UIViewManager::ShowView<UIPVEPassLevelV2View>()) view->RefreshData(level, result);
   }
 
   Ref<Label> chapterLabel;
