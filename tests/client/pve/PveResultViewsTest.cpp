@@ -146,7 +146,10 @@ TEST_F(PveResultViews, AVideoDoublesTheDropsInTheSettlementItself) {
   EXPECT_TRUE(Showing("nextText"));
   Photograph("UIPVEPassLevelV2View-offer");
 
+  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::PVEBuyReborn});  // not this offer's
+  EXPECT_EQ(result->AwardDrops[0]->IntValue, 30);
   Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});
+  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});  // doubles once
   driver.Advance(2);
   EXPECT_EQ(result->AwardDrops[0]->IntValue, 60);
   EXPECT_EQ(result->AwardDrops[1]->StrValueCount, 4);
