@@ -185,6 +185,19 @@ TEST_F(PveResultViews, TheOfferEndsWithTheFinalSettlementAndNeverStandsOnATeachi
   EXPECT_TRUE(Showing("next"));
 }
 
+TEST_F(PveResultViews, TheNextFightClosesTheViewAndPlaysOn) {
+  Settling("Map_Orchard03");
+  Pass("Orchard03", Won(3));
+  Settle();
+  Server.Deliver(NotifyQuitFightMsg{});
+  Server.Deliver(StartFightRspMsg{0, "Map_Orchard04"});
+  Server.Deliver(NotifyStartFightMsg{"Map_Orchard04"});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
+  EXPECT_TRUE(FightManager::Instance().Controller());
+  EXPECT_THAT(Server.SentNames(), testing::Not(testing::Contains("QuitFightReqMsg")));
+}
+
 // A used-up props is bought on the spot, while the level's clock stands.
 TEST_F(PveResultViews, PropsAreBoughtInTheFightWhileItsClockStands) {
   Server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
