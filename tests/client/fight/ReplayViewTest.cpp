@@ -230,5 +230,17 @@ TEST_F(ReplayView, ClosingStopsThePlayerAndReturnsTheBoards) {
   EXPECT_TRUE(toasts.empty());
 }
 
+using SpectateView = support::ViewTest;
+
+TEST_F(SpectateView, AViewWhoseFightHasGoneCanStillBeLeft) {
+  Open("UISpectateView");
+  EXPECT_TRUE(driver.Shows(Language::GetText("SpectateNobody")));
+  driver.Click("UISpectateView/quit");
+  Settle();
+  driver.Click("UIConfirmDialogView/m_confirm");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UISpectateView"));
+}
+
 }  // namespace
 }  // namespace client

@@ -55,6 +55,7 @@ struct ResultViews : support::ViewTest {
     const auto line = result->Results.emplace_back(New<PvpLine>());
     line->PlayerInfo = result->PlayerInfo;
     line->Ranking = result->Ranking = 1;
+    line->UseVipScoreAddition = true;  // but the player has no privilege to show
     return result;
   }
 
@@ -143,6 +144,9 @@ TEST_F(ResultViews, ARefusedQuitIsForgotten) {
   FightManager::Instance().Start();
   Server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
   OpenPersonalFightResultView(Classic("Map_Fun_Solo"));
+  Settle();
+  const Ref<Node> badge = driver.Find("UIFunModePersonalFightResultView/_vipScoreAddition");
+  EXPECT_FALSE(badge && badge->ActiveInHierarchy());
   driver.Click("again");
   Server.Deliver(QuitFightRspMsg{EC::InvalidOperation, {}});
   Server.Deliver(NotifyQuitFightMsg{});

@@ -146,7 +146,10 @@ TEST_F(PveResultViews, AVideoDoublesTheDropsInTheSettlementItself) {
   EXPECT_TRUE(Showing("nextText"));
   Photograph("UIPVEPassLevelV2View-offer");
 
+  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::PVEBuyReborn});  // not this offer's
+  EXPECT_EQ(result->AwardDrops[0]->IntValue, 30);
   Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});
+  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});  // doubles once
   driver.Advance(2);
   EXPECT_EQ(result->AwardDrops[0]->IntValue, 60);
   EXPECT_EQ(result->AwardDrops[1]->StrValueCount, 4);
@@ -180,6 +183,19 @@ TEST_F(PveResultViews, TheOfferEndsWithTheFinalSettlementAndNeverStandsOnATeachi
   Settle();
   EXPECT_FALSE(Showing("double"));
   EXPECT_TRUE(Showing("next"));
+}
+
+TEST_F(PveResultViews, TheNextFightClosesTheViewAndPlaysOn) {
+  Settling("Map_Orchard03");
+  Pass("Orchard03", Won(3));
+  Settle();
+  Server.Deliver(NotifyQuitFightMsg{});
+  Server.Deliver(StartFightRspMsg{0, "Map_Orchard04"});
+  Server.Deliver(NotifyStartFightMsg{"Map_Orchard04"});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
+  EXPECT_TRUE(FightManager::Instance().Controller());
+  EXPECT_THAT(Server.SentNames(), testing::Not(testing::Contains("QuitFightReqMsg")));
 }
 
 // A used-up props is bought on the spot, while the level's clock stands.

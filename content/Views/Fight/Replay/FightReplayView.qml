@@ -63,19 +63,23 @@ View {
                     padding: 12
 
                     Label { textKey: "ReplayPropsUsed"; role: Label.Strong }
-                    ScrollView {
-                        id: skillFireRecordScroll
+                    Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
-                        VBox {
-                            id: skillFireRecordList
-                            width: parent.width
-                            spacing: 4
-                            property Component row: Label { Layout.fillWidth: true; wrap: true; size: 16 }
+                        ScrollView {
+                            id: skillFireRecordScroll
+                            anchors.fill: parent
+
+                            VBox {
+                                id: skillFireRecordList
+                                width: parent.width
+                                spacing: 4
+                                property Component row: Label { Layout.fillWidth: true; wrap: true; size: 16 }
+                            }
                         }
+                        Label { anchors.centerIn: parent; visible: view.skillLines === 0; textKey: "ReplayNoPropsUsed"; role: Label.Caption; color: Theme.muted }
                     }
-                    Label { visible: view.skillLines === 0; textKey: "ReplayNoPropsUsed"; role: Label.Caption; color: Theme.muted }
                 }
             }
         }

@@ -22,6 +22,8 @@ class FightReplayView : public UIBaseView {
 
   void CustomObjectAction(const std::any& value) override;
   void SetPlayer(const Shared<FightReplayPlayer>& replayPlayer);
+  // Empty while the view is closed.
+  const Shared<FightReplayPlayer>& Player() const { return m_player; }
 
   // The view's own copy of each union's board, which its players' boards share.
   const std::map<int32_t, Shared<LineGrid>>& LineGrids() const { return m_lineGrids; }

@@ -12,7 +12,7 @@ COMPONENT(UIBoxGetHint, _boxInHand);
 
 void UIFightResultDropPoint::Refresh(int32_t dropped, bool doubled, const Shared<PlayerInfo>& player) {
   const int64_t shown = int64_t{dropped} * (doubled ? 2 : 1);
-  _pointAward->SetText(Format("+{0}", shown));
+  CountUp(*_pointAward, static_cast<int32_t>(shown), [](int32_t points) { return Format("+{0}", points); });
   _pointAwardLimit->SetText(Format("({0}/{1})", player->PVPWeeklyDroppedPoint + shown, player->PVPWeeklyDropMaxPoint));
   _pointDoubleDropped->SetActive(doubled);
   _adButton->OnGranted.Set(this, [=, this] { Refresh(dropped, true, player); });
