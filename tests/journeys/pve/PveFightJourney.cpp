@@ -181,6 +181,22 @@ TEST_F(IdleLevelJourney, APlayerWhoWaitsIsShownAPair) {
   Photograph("UILinePVEFightV2View-hint");
 }
 
+TEST_F(PveFightJourney, ARestartedClientPlaysTheLevelOnToItsEnd) {
+  Play();
+  StartLevel({}, {});
+  AwaitState(ChuZhiState);
+  LinkPair();
+  const int32_t left = Board().LineGrid()->DestroyableCellsCount();
+  Exit();
+  Launch();
+  AwaitView(View);
+  AwaitState(ChuZhiState);
+  EXPECT_TRUE(driver->Shows(Format("{0} left", left)));
+  EXPECT_FALSE(driver->Shows("Time: 01:00")) << "no second opening";
+  ClearBoard();
+  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+}
+
 TEST_F(PveFightJourney, AClientThatEndsDuringTheOpeningLeavesNothingBehind) {
   Play();
   StartLevel({Me().GetPropsRecord("AddTimeProps")->Id()}, {});
