@@ -105,6 +105,8 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   EXPECT_EQ(ending.TargetCount(), bombs);
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-ending");
+  driver->Advance(1.7);
+  driver->Photograph("UILinePVEFightV2View-ending-bombs");
   AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
   EXPECT_FALSE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
   AwaitView("UISubsystemUnlockProgressView");  // the level counts towards the contests
@@ -179,6 +181,8 @@ TEST_F(IdleLevelJourney, APlayerWhoWaitsIsShownAPair) {
   EXPECT_EQ(Fight().StateId(), ChuZhiState) << "the clock runs on";
   driver->Advance(0.2);
   Photograph("UILinePVEFightV2View-hint");
+  driver->Resize(1024, 768);
+  Photograph("UILinePVEFightV2View-4by3");
 }
 
 TEST_F(PveFightJourney, ARestartedClientPlaysTheLevelOnToItsEnd) {
