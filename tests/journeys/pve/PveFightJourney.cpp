@@ -6,6 +6,7 @@
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "models/data/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
 
 namespace client {
@@ -162,6 +163,19 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   AwaitState(ChuZhiState);
   LinkPair();
   EXPECT_TRUE(driver->Shows("22 left"));
+}
+
+TEST_F(PveFightJourney, AStoryInTheMiddleComesBeforeTheOpening) {
+  Play();
+  const auto level = PVEChapterManager::Instance().GetLevelByName("Orchard01");
+  level->MiddleStoryLineName = "Story_Lagoon02";  // on this side only: the server waits for the client
+  StartLevel({}, {});
+  AwaitText("Wait, and a pair may float to you.");
+  level->MiddleStoryLineName.clear();
+  EXPECT_EQ(Fight().StateId(), WaitClientReportStandbyState);
+  Photograph("UIStoryLineView-level");
+  Click("UIStoryLineView/skip");
+  AwaitState(ChuZhiState);
 }
 
 struct IdleLevelJourney : PveFightJourney {
