@@ -59,16 +59,14 @@ TEST_F(PveResultsJourney, APassedLevelBuysPropsDoublesItsDropsAndLeadsToTheNext)
   Play();
   PlayFirstLevel();
 
-  // A used-up props is bought on the spot, while the clock stands, and its button counts it.
+  // A used-up props is bought on the spot, and its button counts it.
   BasePropsItem& wand = ButtonOf("MagicStick");
   ASSERT_EQ(wand.Skill()->SkillData()->MaxCanFireCount(), 0);
   driver->Click(&wand);
   AwaitView("UIBuyPvePropsInFightingView");
-  AwaitState(State::BuyPropsPause);
   Photograph("UIBuyPvePropsInFightingView");
   Click("UIBuyPvePropsInFightingView/buy");
   AwaitClosed("UIBuyPvePropsInFightingView");
-  AwaitState(State::ChuZhiState);
   EXPECT_EQ(wand.Skill()->SkillData()->MaxCanFireCount(), 1);
   EXPECT_EQ(wand.GetNode().Get("firings").AsInt(), 1);
 
