@@ -21,8 +21,6 @@ class PveResultsJourney : public support::FightJourney {
 
   static std::map<std::string, std::string> WithBrisk(std::map<std::string, std::string> overrides) {
     overrides.merge(support::BriskFights());
-    // A passed level also counts towards the contests, whose progress would open over the result.
-    overrides.emplace("MissionDefines.json", R"({"Unlock_Contests": {"State": "Taken"}})");
     return overrides;
   }
 
