@@ -4,6 +4,7 @@
 #include "common/config/DefineManager.h"
 #include "models/account/IllegalWordManager.h"
 #include "models/account/NameLibrary.h"
+#include "models/data/Guide.h"
 #include "models/data/LineGridRangeManager.h"
 #include "models/data/MapManager.h"
 #include "models/data/PVEChapterManager.h"
@@ -42,6 +43,7 @@ constexpr Manager Managers[] = {
     Entry<PveLevelPassTargetManager>,
     Entry<PveLineCellSpawnerManager>,
     Entry<StorylineManager>,
+    Entry<GuideModel>,
     Entry<LineGridRangeManager>,
     Entry<NameLibrary>,
     Entry<FamilyLevelManager>,

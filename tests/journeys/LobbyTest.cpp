@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/PVEFightController.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
-#include "journeys/support/Journey.h"
+#include "engine/app/Application.h"
+#include "journeys/support/FightJourney.h"
+#include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
 
 namespace client {
@@ -54,6 +57,29 @@ TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
   AwaitClosed("UIMatchingView");
 }
 
+TEST_F(Lobby, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
+  Play();
+  Click("UILobbyView/bindPhone");
+  AwaitView("UIBindPhoneView");
+  Photograph("UIBindPhoneView");
+  driver->Type("UIBindPhoneView/_phone", "13800138001");
+  Click("UIBindPhoneView/getCode");
+  AwaitToast(Language::SMSAuthCodeSent());
+  driver->Type("UIBindPhoneView/_authcode", server.LastSmsCode());
+  Click("UIBindPhoneView/submit");
+  AwaitView("UIAwardView");
+  AwaitClosed("UIBindPhoneView");
+  Click("UIAwardView/m_buttonText");
+  AwaitClosed("UIAwardView");
+  EXPECT_FALSE(Me().Mobile().empty());
+  EXPECT_FALSE(driver->Find("UILobbyView/bindPhone"));
+
+  Click("UILobbyView/exit");
+  AwaitText(Language::ExitAppHint());
+  driver->ClickText(Language::Confirm());
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
 // A VIP's maximum would not follow the table.
 struct LobbyWithoutVip : support::Journey {
   LobbyWithoutVip() : Journey({{"Server/Newcomer.json", R"({"VipDays": -1})"}}) {}
@@ -101,6 +127,68 @@ TEST_F(GatedLobby, AViewStaysShutUntilItsMissionIsDone) {
   Click("UIGrowView/help");
   AwaitView("UIDivisionHelpView");
   Photograph("UIDivisionHelpView");
+}
+
+// Contests open after three matches or levels; here the server wants one level.
+struct LevelGatedLobby : support::FightJourney {
+  LevelGatedLobby() : FightJourney(Overrides()) {}
+
+  static std::map<std::string, std::string> Overrides() {
+    auto overrides = support::BriskFights();
+    overrides["MissionDefines.json"] = R"({"Unlock_Contests": {"MaxProgress": 1}})";
+    return overrides;
+  }
+
+  // Plays the first level to its end by the fight's controller alone: the level's screen has journeys of its own.
+  void PassTheFirstLevel() {
+    FightManager& fights = FightManager::Instance();
+    fights.OnNotifyStartFight.Clear();
+    ASSERT_EQ(fights.StartFight("Map_Orchard01", {}, {}), 0);
+    Await([&] { return static_cast<bool>(fights.Controller()); }, "the level");
+    const auto level = fights.Controller().As<PVEFightController>();
+    level->ReportReady();
+    Await([&] { return level->FightDataIsInited(); }, "its board");
+    level->ReportStandby();
+    Await([&] { return level->StateId() == PVEFightStateId::ReadyBattleState; }, "its opening");
+    level->ReportReadyEnd();
+    const auto isOver = [&] { return level->MyContext()->BattleEnded() || level->MyContext()->CompletedBattle(); };
+    LineGrid::PairList moves;
+    const auto findMoves = [&] {
+      moves.clear();
+      level->ShownLineGridOf(level->MyContext()->Union())->DetectConnectCellPair(0, &moves);
+      return !moves.empty();
+    };
+    while (!isOver()) {
+      Await([&] { return isOver() || findMoves(); }, "a move");
+      if (isOver()) break;
+      const auto confirmed = level->MyLineGrid()->GetCell(moves[0].EndCell->Id());
+      const int32_t hitPoints = confirmed->HP();
+      ASSERT_EQ(level->ConnectLineCell(*moves[0].StartCell, *moves[0].EndCell), 0);
+      Await([&] { return confirmed->HP() != hitPoints || isOver(); }, "the answer to a link", 10);
+    }
+    Await([&] { return level->StateId() == PVEFightStateId::WaitFinalSettleState; }, "the settlement");
+    level->Quit();
+    Await([&] { return !fights.Controller(); }, "the way back");
+  }
+};
+
+TEST_F(LevelGatedLobby, AnAdventureLevelOpensTheContests) {
+  Play();
+  Click("UILobbyView/moreModes");
+  AwaitView("UIChooseFightModeView");
+  AwaitText("more to play", "UIChooseFightModeView/contest");
+  Click("UIChooseFightModeView/contest");
+  AwaitView("UISubsystemUnlockProgressView");
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UIContestListView"));
+  Photograph("UISubsystemUnlockProgressView-contests");
+  Click("UISubsystemUnlockProgressView/close");
+  AwaitClosed("UISubsystemUnlockProgressView");
+
+  PassTheFirstLevel();
+  EXPECT_EQ(Me().LastPassedPVELevelName(), "Orchard01");
+  Await([&] { return !driver->Shows("more to play", "UIChooseFightModeView/contest"); }, "the open tile");
+  Click("UIChooseFightModeView/contest");
+  AwaitView("UIContestListView");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ ListRow {
         spacing: 4
 
         Label { id: m_labName; Layout.fillWidth: true; role: Label.Heading }
-        Label { id: m_labAward; Layout.fillWidth: true; role: Label.Strong; color: Theme.violet }
+        ContestPlaceItem { id: m_award; Layout.fillWidth: true; place: 1 }
         HBox {
             Label { id: m_labCountSingle; color: Theme.muted }
             Sprite { Layout.leftMargin: Theme.gap; sprite: "👥"; size: 22 }

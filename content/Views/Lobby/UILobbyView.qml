@@ -45,6 +45,7 @@ View {
             CoinLabel { objectName: "coins" }
             DiamondLabel { objectName: "diamonds" }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
+            IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
         Column {
             id: m_ItemRoot
@@ -75,6 +76,7 @@ View {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 18 }
             spacing: 32
 
+            Script { type: "BindPhoneButton"; set: ({ m_button: bindPhone }) }
             IconButton {
                 objectName: "dailyGift"
                 icon: "🎁"
@@ -92,6 +94,14 @@ View {
 
                 Script { type: "UINoticeHint"; set: ({ m_Image: unreadNews }) }
                 RedDot { id: unreadNews }
+            }
+            IconButton {
+                id: bindPhone
+
+                objectName: "bindPhone"
+                icon: "📱"
+                captionKey: "LobbyBindPhone"
+                action: "OnClickBindPhone"
             }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }

@@ -6,7 +6,16 @@ ResultScreen {
 
     data: Script { type: "CompetitionModeSettleView" }
     OutcomeBanner { won: view.won }
-    Climb { id: _climb; anchors.horizontalCenter: parent.horizontalCenter; y: 90 }
-    Tag { id: exp; anchors.horizontalCenter: parent.horizontalCenter; y: 550; size: 24 }
-    ContinueButton { id: gotoNextStepBtn; action: "OnClickClose" }
+    VBox {
+        id: _starPage
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 200
+        align: Qt.AlignHCenter
+        spacing: 2 * Theme.gap
+
+        StarClimb { id: _starClimb }
+        Tag { id: exp; size: 28 }
+    }
+    Climb { id: _divisionClimb; anchors.horizontalCenter: parent.horizontalCenter; y: 90 }
+    ContinueButton { id: gotoNextStepBtn; action: "OnClickNextToDivision" }
 }

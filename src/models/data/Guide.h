@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/core/Namespaces.h"
+#include "common/core/Singleton.h"
 #include "common/records/Record.h"
 
 namespace models {
@@ -40,6 +42,60 @@ struct Guide {
   bool CompleteOnMissionFinish{};
   bool OldHandSkip{};
   List<Shared<GuideStep>> Steps;  // in any order
+};
+
+// Whether the tutorial offers a button that passes a step over, or passes it over instead of showing it.
+enum class SkipGuideType : int32_t { Manual, Auto };
+
+struct GuideStepItem;
+
+// What passes over a step that need not be taken.
+class ISkipGuide {
+ public:
+  virtual ~ISkipGuide() = default;
+  virtual SkipGuideType SkipType() const = 0;
+  virtual void Skip(const GuideStepItem& item) = 0;
+};
+
+// A step that a screen has reported, with its rows of the table. The one without a name stands for no step.
+struct GuideStepItem {
+  int32_t StepIndex{};
+  std::string Name;  // of the guide
+  Shared<GuideStep> StepConfig;
+  Shared<Guide> GuideConfig;
+  Shared<ISkipGuide> SkipGuide;  // empty for a step that cannot be skipped
+
+  bool IsEmpty() const { return Name.empty(); }
+};
+
+// The table of guides, "Guide.json", in the order of the file.
+class GuideModel : public Singleton<GuideModel> {
+ public:
+  // Guides that the guide fight and the choice of a role show.
+  static constexpr std::string_view GuideFight0 = "Guide_Fight0";  // as the fight begins
+  static constexpr std::string_view GuideFight1 = "Guide_Fight1";  // at the first link
+  static constexpr std::string_view GuideFightOvertime = "Guide_Fight_Overtime";
+  static constexpr std::string_view DefaultDisguise0 = "Default_Disguise0";  // after the fight
+  static constexpr std::string_view DefaultDisguise1 = "Default_Disguise1";  // with the roles
+  static constexpr std::string_view GuideFightMission = "Guide_M_0";
+  static constexpr std::string_view GuideFightMap = "Map_Guide_Props";
+
+  void Start();
+  void Stop() { m_guides.clear(); }
+
+  const OrderedMap<std::string, Shared<Guide>>& Guides() const { return m_guides; }
+  // Empty for an unknown name.
+  Shared<Guide> GetGuide(const std::string& name) const { return m_guides.GetOrDefault(name); }
+
+  // The step that the guide begins with; empty when it has none, and then it never begins.
+  static Shared<GuideStep> FirstStep(const Guide& guide);
+  // The first step of that number; empty when there is none.
+  static Shared<GuideStep> GetStep(const Guide& guide, int32_t stepIndex);
+  // Its next step; empty after the last, which completes the guide.
+  static Shared<GuideStep> NextStep(const Guide& guide, const GuideStep& step);
+
+ private:
+  OrderedMap<std::string, Shared<Guide>> m_guides;
 };
 
 }  // namespace models

@@ -6,6 +6,12 @@
 namespace server {
 namespace {
 
+// A "PlayMission" takes a step with every fight and every passed level.
+bool FollowsRule(const MissionDefine& define, std::string_view rule) {
+  if (define.EntityType == rule) return true;
+  return define.EntityType == "PlayMission" && (rule == "FightMission" || rule == "PassLevelMission");
+}
+
 void Finish(Player& player, MissionRecord& record, const MissionDefine& define) {
   record.FinishTimes.Add(1);
   record.State.Set(MissionState::Finished);
@@ -33,7 +39,7 @@ void Missions::Advance(Player& player, std::string_view rule, FunctionRef<bool(c
   auto defines = DefineManager::Instance().GetDefines<MissionDefine>();
   std::erase_if(defines, [&](const auto& define) {
     const auto record = player.MissionRecords.Find(define->Name);
-    return !record || record->State() != MissionState::Unlocked || define->EntityType != rule || !counts(*define);
+    return !record || record->State() != MissionState::Unlocked || !FollowsRule(*define, rule) || !counts(*define);
   });
   for (const auto& define : defines) {
     MissionRecord& record = *player.MissionRecords.Find(define->Name);

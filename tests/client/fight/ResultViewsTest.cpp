@@ -5,6 +5,7 @@
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "client/fight/results/ResultRoads.h"
+#include "client/fight/results/views/SmallResultViews.h"
 #include "client/ui/Views.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/general/Misc.h"
@@ -54,6 +55,7 @@ struct ResultViews : support::ViewTest {
     const auto line = result->Results.emplace_back(New<PvpLine>());
     line->PlayerInfo = result->PlayerInfo;
     line->Ranking = result->Ranking = 1;
+    line->UseVipScoreAddition = true;  // but the player has no privilege to show
     return result;
   }
 
@@ -142,6 +144,9 @@ TEST_F(ResultViews, ARefusedQuitIsForgotten) {
   FightManager::Instance().Start();
   Server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
   OpenPersonalFightResultView(Classic("Map_Fun_Solo"));
+  Settle();
+  const Ref<Node> badge = driver.Find("UIFunModePersonalFightResultView/_vipScoreAddition");
+  EXPECT_FALSE(badge && badge->ActiveInHierarchy());
   driver.Click("again");
   Server.Deliver(QuitFightRspMsg{EC::InvalidOperation, {}});
   Server.Deliver(NotifyQuitFightMsg{});
@@ -186,6 +191,58 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
   Photograph("ContestObsoletedView");
   contests.IsObsoleted = false;
   contests.MyRank.Reset();
+}
+
+TEST_F(ResultViews, TheTwoPageSettlementShowsTheStarsAndThenTheNewDivision) {
+  const auto view = UIViewManager::ShowView<CompetitionModeSettleView>();
+  view->SetData(true, Silver() - 10, 30);
+  driver.Advance(3);
+  Photograph("CompetitionModeSettleView");
+  EXPECT_TRUE(driver.Shows("+30"));
+  EXPECT_FALSE(driver.Shows("Silver"));
+
+  for (const char* page : {"division", "closing"}) {
+    driver.Click("CompetitionModeSettleView/continue");
+    driver.Advance(1.5);
+    if (page == std::string("division")) {
+      EXPECT_TRUE(driver.Shows("New division!") && driver.Shows("Silver"));
+      EXPECT_TRUE(driver.Find("CompetitionModeSettleView/PFBDivisionUp"));
+      Photograph("CompetitionModeSettleView-division");
+    }
+  }
+  EXPECT_FALSE(UIViewManager::ViewIsShow("CompetitionModeSettleView"));
+}
+
+TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
+  const PvpResult result = Classic("Map_Fun_3V3_Props");
+  // Of a level that its honour lacks, the last is left out.
+  result->Results[0]->PVPHonors = {{"Honor_ShiRuJiFeng", 1}, {"Honor_YiJiJueChen", 2}, {"Honor_GeRenJiLu", 3}};
+  for (int32_t index = 1; index < 6; ++index) {
+    const auto line = result->Results.emplace_back(New<PvpLine>());
+    line->PlayerInfo = Profile(Me + index);
+    line->Union = index / 3;
+    line->Ranking = 1 + index / 3;
+    line->IsWin = index < 3;
+  }
+  result->Results[0]->IsWin = true;
+  result->Results[1]->PVPHonors = {{"Honor_DaoDanGui", 1}};
+  result->Results[2]->PVPHonors = {{"Honor_DaoDanGui", 9}};  // no such level
+  ShowViewWith("UITeamModeMVPSettlementView", result);
+  Settle();
+
+  const auto lists = driver.Get("UITeamModeMVPSettlementView").GetComponentsInChildren<Button>(true);
+  std::vector<std::pair<bool, bool>> shown;  // active, and interactable
+  for (const auto& head : lists) {
+    if (head->GetNode().Name() == "_honorsList") shown.emplace_back(head->ActiveSelf(), head->IsInteractable());
+  }
+  EXPECT_THAT(shown, ElementsAre(std::pair(true, true), std::pair(true, false), std::pair(false, false),
+                                 std::pair(false, false), std::pair(false, false), std::pair(false, false)));
+  EXPECT_EQ(driver.Get<Label>("UITeamModeMVPSettlementView/_honorCount").Text(), "2");
+  EXPECT_FALSE(driver.Shows("Runaway Winner"));
+  driver.Click("UITeamModeMVPSettlementView/_honorsList");
+  EXPECT_TRUE(driver.Shows("Runaway Winner"));
+  EXPECT_FALSE(driver.Shows("Personal Best"));
+  Photograph("UITeamModeMVPSettlementView-honours");
 }
 
 }  // namespace

@@ -49,14 +49,12 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   AwaitNode("_normalStartGameBtn");
   Photograph(UIPveLevelAwardPreviewView::VIEW_NAME);
 
-  // The fight's own screen has journeys of its own.
-  FightManager::Instance().OnNotifyStartFight.Clear();
   const int32_t power = Me().Power();
   Click("_normalStartGameBtn");
   AwaitText("ripened overnight.");
   Photograph("UIStoryLineView");
   Click("UIStoryLineView/skip");
-  Await([] { return static_cast<bool>(FightManager::Instance().Controller()); }, "the fight");
+  AwaitView("UILinePVEFightV2View");
   EXPECT_EQ(FightManager::Instance().Controller()->Map()->Name, "Map_Orchard01");
   EXPECT_EQ(Me().Power(), power - 3);
   EXPECT_EQ(Me().GetPropsRecord("AddTimeProps")->Count(), 1);

@@ -2,6 +2,7 @@
 
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/social/BlockManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
@@ -50,6 +51,7 @@ struct RoomJourney : support::Journey {
     AwaitNode("UILobbyView/friendBtnHint");
     Open("UILobbyView/friends", "UIFriendView");
     AwaitText("Juniper", "UIFriendView/requestPage");
+    Photograph("UIFriendView-requests");
     Click("UIFriendView/m_btnAccept");
     AwaitText(Language::NoFriendReq());
     EXPECT_FALSE(driver->Find("UILobbyView/friendBtnHint"));
@@ -168,6 +170,14 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   Photograph("UIFriendView");
   driver->ClickText(Language::GetText("FriendCollectPower"), "UIFriendView");
   Await([&] { return Me().Power() == power + 1; }, "the gift");
+
+  Click("UIFriendView/blocked");
+  AwaitText(Language::GetText("FriendNoBlocks"), "UIFriendView/blockPage");
+  // Players are blocked from their profiles, which have no screen here.
+  WaitForAnswer(BlockManager::Instance().AddBlock(juniper.UserId()));
+  AwaitText("Juniper", "UIFriendView/blockPage");
+  driver->Advance(5);  // for the toasts to go
+  Photograph("UIFriendView-blocked");
 }
 
 TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "models/data/Guide.h"
 #include "models/data/LineGridRangeManager.h"
 #include "models/data/MapManager.h"
 #include "models/data/PVEChapterManager.h"
@@ -28,6 +29,32 @@ TEST(Maps, InheritInFileOrder) {
                           map->LineGridFile.back()));
   }
   EXPECT_THAT(maps, ElementsAre("Early b Fun z", "A a Competition y", "B ab Competition z", "Late ab Competition z"));
+}
+
+TEST(Guides, KeepTheFileOrderAndFollowTheirStepsByNumber) {
+  const support::ShippedTables tables(Files{{"Guide.json", R"({
+      "Second": {"Steps": [{"StepIndex": 4, "LastStepIndex": 3}]},
+      "First": {"MissionName": "m", "Steps": [
+        {"StepIndex": 2, "LastStepIndex": 1, "NextStepIndex": -1, "Text": "last"},
+        {"StepIndex": 1, "LastStepIndex": -1, "NextStepIndex": 2, "Type": "ClickButton", "Text": "first"},
+        {"StepIndex": 2, "LastStepIndex": 1, "NextStepIndex": 3, "Text": "again"},
+        {"StepIndex": 3, "LastStepIndex": 2, "NextStepIndex": -1, "Text": "after the last"}]}})"}});
+  const GuideModel& guides = GuideModel::Instance();
+  std::vector<std::string> names;
+  for (const auto& [name, guide] : guides.Guides()) names.push_back(name);
+  EXPECT_THAT(names, ElementsAre("Second", "First"));
+  EXPECT_FALSE(guides.GetGuide("Third"));
+  EXPECT_FALSE(GuideModel::FirstStep(*guides.GetGuide("Second")));  // so it never begins
+
+  const Guide& guide = *guides.GetGuide("First");
+  EXPECT_EQ(guide.MissionName, "m");
+  EXPECT_FALSE(guide.CompleteAtStart);
+  const auto first = GuideModel::FirstStep(guide);
+  EXPECT_EQ(std::tuple(first->Text, first->Type), std::tuple("first", GuideStepItemType::ClickButton));
+  const auto second = GuideModel::NextStep(guide, *first);
+  EXPECT_EQ(std::tuple(second->Text, second->Type), std::tuple("last", GuideStepItemType::HintText));
+  EXPECT_FALSE(GuideModel::NextStep(guide, *second));  // the guide is complete, whatever follows
+  EXPECT_FALSE(GuideModel::GetStep(guide, 7));
 }
 
 TEST(Levels, AreChainedWithinTheirChapterAndAcrossAll) {

@@ -15,6 +15,7 @@
 #include "models/fight/context/PVEFightContext.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "models/progression/Mission.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/fight/SkillMessages.h"
@@ -78,7 +79,7 @@ class LevelTest : public testing::Test {
 
   static std::map<std::string, std::string> WithBriskFights(std::map<std::string, std::string> overrides) {
     overrides.merge(support::BriskFights());
-    overrides["Server/LevelTuning.json"] = R"({"BombScore": 400, "RevivePause": 1})";
+    overrides.try_emplace("Server/LevelTuning.json", R"({"BombScore": 400, "RevivePause": 1})");
     return overrides;
   }
 
@@ -125,6 +126,7 @@ TEST_F(LevelTest, PassingOpensTheNextLevelAndPaysOnLeaving) {
   EXPECT_EQ(result->Stars, 3);
   EXPECT_EQ(m_player.LastPVELevelName(), "Orchard02");
   EXPECT_EQ(m_player.PVELevelRecords.Find("Orchard01")->Star(), 3);
+  EXPECT_EQ(m_player.MissionRecords.Find("Unlock_Contests")->Progress(), 1);  // levels open features too
   EXPECT_EQ(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
   EXPECT_NE(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
   m_ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});

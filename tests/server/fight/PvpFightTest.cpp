@@ -145,6 +145,7 @@ TEST_F(PvpFightTest, ACasualMatchRunsInOrderFromTheRequestToTheQuitNotice) {
   EXPECT_GT(line->DroppedPoint, 0);
   EXPECT_EQ(Ann->Player->Boxes.Count(), 1);
   EXPECT_EQ(Ann->Player->MissionRecords.Find("Daily_Win")->Progress(), 1);
+  EXPECT_EQ(Ann->Player->MissionRecords.Find("Unlock_Contests")->Progress(), 1);
   EXPECT_NE(Ann->Do<ReturnFightRspMsg>(ReturnFightReqMsg{}).ErrorCode, EC::Success);
 
   Ann->StartMatch("Map_Fun_Solo");

@@ -12,10 +12,9 @@ Item {
     onRiseChanged: if (rise !== 0) arrive.restart()
 
     Script { type: "DivisionClimb" }
-    Glow { anchors.centerIn: divisionIcon; width: 440; height: 440; rays: climb.rise > 0; visible: climb.rise >= 0 }
+    Glow { anchors.centerIn: divisionIcon; width: 440; height: 440; visible: climb.rise >= 0 }
     DivisionIcon { id: divisionIcon; anchors.horizontalCenter: parent.horizontalCenter; size: 240 }
     NumberAnimation { id: arrive; target: divisionIcon; property: "scale"; from: climb.rise > 0 ? 2.2 : 0.4; to: 1; duration: 600; easing.type: Easing.OutBack }
-    Pop { anchors.centerIn: divisionIcon; width: 520; height: 520; count: 16; duration: 900; visible: climb.rise > 0 }
     Panel {
         anchors.bottom: parent.bottom
         width: parent.width

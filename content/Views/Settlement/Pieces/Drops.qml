@@ -14,11 +14,11 @@ ListRow {
     Clickable { implicitWidth: 44; implicitHeight: 44; action: "OnClickIndroduce"; Sprite { anchors.centerIn: parent; sprite: "❔"; color: Theme.muted; size: 22 } }
     Spacer {}
     AdOffer { id: _adButton; small: true; textKey: "ResultDouble" }
-    Button {
-        small: true
-        color: Theme.paper
+    Slab {
         implicitWidth: _boxInHand.implicitWidth + 64
-        action: "OnClickOpenBoxView"
+        implicitHeight: 46
+        radius: 14
+        rimmed: true
 
         Script { type: "UIBoxGetHint" }
         Sprite { x: 12; anchors.verticalCenter: parent.verticalCenter; sprite: "SpriteAtlas/Common/GoldenBox"; size: 30 }

@@ -11,7 +11,7 @@ ListRow {
     property int button: 0
 
     highlighted: mine
-    implicitHeight: 58
+    implicitHeight: Math.max(cells.implicitHeight + 12, 58)
     spacing: 12
 
     Script { type: "FightResultBaseItem" }

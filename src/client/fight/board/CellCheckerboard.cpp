@@ -39,7 +39,10 @@ void CellCheckerboard::Init(const Shared<IFightContext>& context, const Shared<m
   m_whileBound.Add(cellCtrller->OnFirstTargetChanged, this, [this] { pieceSelectorBubble->Refresh(*cellCtrller); });
   ShowSubfield(std::clamp(context->SubfieldIndex(), 0, m_subfieldCount - 1));
   JinShouCountdown((context->SilenceDeadline() - DateTime::Now()).TotalMilliseconds());
-  if (const auto& fight = FightManager::Instance().Controller()) FollowFight(*fight);
+  // A board of no running fight, such as a replay's, must not draw that fight's links.
+  const auto& fight = FightManager::Instance().Controller();
+  const int32_t side = context->Union();
+  if (fight && (lineGrid == fight->LineGridOf(side) || lineGrid == fight->ShownLineGridOf(side))) FollowFight(*fight);
 }
 
 void CellCheckerboard::FollowFight(IFightController& fight) {

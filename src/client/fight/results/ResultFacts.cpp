@@ -5,6 +5,8 @@
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "common/core/Numbers.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tweens.h"
 #include "models/data/MapManager.h"
 
 namespace client {
@@ -42,6 +44,16 @@ std::string SpentTimeText(TimeSpan time) {
 std::string SignedText(int32_t change) { return Format("{0}{1}", change > 0 ? "+" : "", change); }
 
 std::string ExpChangeText(int32_t change) { return Format("{0} {1}", Language::StarLevelExp(), SignedText(change)); }
+
+void CountUp(Label& label, int32_t number, std::function<std::string(int32_t)> text) {
+  constexpr float Seconds = 0.8F;
+  label.SetText(text(0));
+  Tweens::KillAllOf(&label.GetNode());
+  Tweens::Value(&label.GetNode(), 0, 1, Seconds,
+                [label = Ref<Label>(&label), number, text = std::move(text)](float progress) {
+                  label->SetText(text(RoundToInt(progress * number)));
+                });
+}
 
 void ShowHead(HeadIcon& head, const PlayerInfo& player) {
   head.Refresh(player.UserId, player.HeadIcon, player.HeadFrame);

@@ -32,6 +32,8 @@ std::string SpentTimeText(TimeSpan time);
 // With a plus sign when it is above 0.
 std::string SignedText(int32_t change);
 std::string ExpChangeText(int32_t change);
+// Counts the label from 0 to the number, each step worded by `text`.
+void CountUp(Label& label, int32_t number, std::function<std::string(int32_t)> text);
 
 void ShowHead(HeadIcon& head, const PlayerInfo& player);
 void ShowName(NicknameLabel& name, const PlayerInfo& player);

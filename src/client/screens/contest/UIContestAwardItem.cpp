@@ -6,6 +6,7 @@
 namespace client {
 
 COMPONENT(UIContestAwardItem, m_labTitle, m_labAward);
+COMPONENT(UIFContestAwardItem, m_imgIcon, m_labTitle, m_labAward, Index);
 
 void UIContestAwardItem::ShowAll(PooledRows<UIContestAwardItem>& rows, const ContestDefine& contest) {
   int index = 0;
@@ -20,6 +21,12 @@ std::string UIContestAwardItem::AwardName(const ContestAwardScheme& scheme) {
   const auto award = scheme.AwardDefine();
   if (!award) return {};
   return award->Amount > 1 ? Format("{0} {1}", award->Amount, award->DisplayName) : award->DisplayName;
+}
+
+void UIFContestAwardItem::Refresh(const ContestAwardScheme& scheme) {
+  m_imgIcon->SetActive(Index >= 1 && Index <= 3);
+  m_labTitle->SetText(scheme.Title);
+  m_labAward->SetText(UIContestAwardItem::AwardName(scheme));
 }
 
 }  // namespace client

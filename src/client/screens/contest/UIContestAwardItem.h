@@ -17,4 +17,16 @@ class UIContestAwardItem : public Component {
   Ref<Label> m_labAward;
 };
 
+// What one place wins, where the layout fixes the place. Places 1 to 3 have medals.
+class UIFContestAwardItem : public Component {
+ public:
+  void Refresh(const ContestAwardScheme& scheme);
+
+ private:
+  Ref<Node> m_imgIcon;
+  Ref<Label> m_labTitle;
+  Ref<Label> m_labAward;
+  int Index = 1;
+};
+
 }  // namespace client

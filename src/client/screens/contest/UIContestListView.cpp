@@ -41,8 +41,8 @@ class UIContestItem : public Component {
         Language::ContestCondition(ScoreManager::Instance().GetItem(define.RegisterScore)->Name,
                                    DivisionManager::Instance().GetItem(define.RegisterDivisionExp)->Name));
     m_labTicketPrice->SetText(Language::ContestTicketPrice(define.Price, CurrencyIcon::GetText(define.CurrencyType)));
-    m_labAward->SetText(prizes.empty() ? ""
-                                       : Format("{0}: {1}", prizes[0].Title, UIContestAwardItem::AwardName(prizes[0])));
+    m_award->GetNode().SetActive(!prizes.empty());
+    if (!prizes.empty()) m_award->Refresh(prizes[0]);
   }
 
  private:
@@ -58,7 +58,7 @@ class UIContestItem : public Component {
   Ref<Label> m_labTotalCount;
   Ref<Label> m_labCountSingle;
   Ref<Label> m_labCondition;
-  Ref<Label> m_labAward;
+  Ref<UIFContestAwardItem> m_award;  // the first prize
   Ref<Label> m_labTicketPrice;
   Shared<ContestDefine> m_define;
 };
@@ -85,10 +85,17 @@ class UIContestListView : public UIBaseView {
 
 class UIContestHelpView : public UIBaseView {};
 
+// The kinds of contest to come. Only cups are played for now, and they are reached from the choice of modes.
+class UIChooseContestModeView : public UIBaseView {
+  void OnClickInTheDeveloping() { HintUtility::ShowHint(Language::InTheDeveloping()); }
+  void OnClickHelp() { UIViewManager::ShowView("UIContestHelpView"); }
+};
+
 COMPONENT(UIContestDetailHelpView, m_firstTab, m_labName, m_labOutline, m_labRule, m_AwardItems);
-COMPONENT(UIContestItem, m_labName, m_labTotalCount, m_labCountSingle, m_labCondition, m_labAward, m_labTicketPrice,
+COMPONENT(UIContestItem, m_labName, m_labTotalCount, m_labCountSingle, m_labCondition, m_award, m_labTicketPrice,
           OnClickInfo, OnClickGo);
 COMPONENT(UIContestListView, m_ItemRoot, m_empty, OnClickHelp);
 COMPONENT(UIContestHelpView);
+COMPONENT(UIChooseContestModeView, OnClickInTheDeveloping, OnClickHelp);
 
 }  // namespace client

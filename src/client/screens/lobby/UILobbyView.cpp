@@ -2,9 +2,11 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
+#include "client/ui/settings/CustomConfig.h"
 #include "client/widgets/player/PlayerWidget.h"
 #include "common/random/SafeRandom.h"
 #include "common/timers/Timer.h"
+#include "engine/app/Application.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 
@@ -17,6 +19,15 @@ class UILobbyView : public UIBaseView {
   void OnClickGrow() { UIViewManager::ShowView("UIGrowView"); }
   void OnClickSetting() { UIViewManager::ShowView("UISettingView"); }
   void OnClickGetFreeAward() { UIViewManager::ShowView("UIAdTakeFreePointView"); }
+  void OnClickBindPhone() { UIViewManager::ShowView("UIBindPhoneView"); }
+
+  void OnClickExitApp() {
+    ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
+      if (!confirmed) return;
+      CustomConfig::QuietQuit = true;  // already asked
+      Application::Quit();
+    });
+  }
 
   void OnClickNotice() {
     UIViewManager::ShowView("UINoticeBoardView");
@@ -31,8 +42,21 @@ class UILobbyView : public UIBaseView {
   }
 };
 
-COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickNotice,
-          OnClickFriend);
+COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
+          OnClickExitApp, OnClickNotice, OnClickFriend);
+
+// The way to add a phone number to the profile, for a gift. It goes once a number is there.
+class BindPhoneButton : public PlayerWidget {
+ public:
+  BindPhoneButton() : PlayerWidget({"Mobile"}, true) {}
+
+ private:
+  void ShowMine(Player& me) override { m_button->SetActive(me.Mobile().empty()); }
+
+  Ref<Node> m_button;
+};
+
+COMPONENT(BindPhoneButton, m_button);
 
 // The player's level, which is the tier of their score, and the way to the next.
 class PlayerLevelInfo : public PlayerWidget {

@@ -24,6 +24,11 @@ void BaseBuyPvePropsView::DoOpenStart() {
   });
 }
 
+void BaseBuyPvePropsView::DoCloseComplete() {
+  _goodsList.CleanPool();
+  UIBaseView::DoCloseComplete();
+}
+
 void BaseBuyPvePropsView::ShowProps(const PropsDefine& props) {
   _title->SetText(props.DisplayName);
   _description->SetText(props.Description);

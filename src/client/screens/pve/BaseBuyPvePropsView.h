@@ -34,6 +34,7 @@ class BaseBuyPvePropsView : public UIBaseView {
 
  protected:
   void DoOpenStart() override;
+  void DoCloseComplete() override;
 
  private:
   Ref<Label> _title, _description;

@@ -24,7 +24,7 @@ class PersonalSettleView : public BaseFightResultView {
 
   void ShowDivision(const IRankModeFightResult& result) {
     ShowOutcome(*result.PlayerInfo, result.IsWin, result.Ranking);
-    _score->SetText(SignedText(result.Score));
+    CountUp(*_score, result.Score, SignedText);
     for (const auto& widget : GetComponentsInChildren<DivisionWidget>(true))
       widget->Refresh(std::max(result.PlayerInfo->DivisionExp + result.Score, 0));
   }
@@ -67,7 +67,7 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
   void Fill(const TraditionalPvpFightResult& result, const PvpLine& me) override {
     const PlayerInfo& player = *me.PlayerInfo;
     ShowOutcome(player, me.IsWin, me.Ranking);
-    _score->SetText(Format("{0}{1}", me.Score >= 0 ? "+" : "", me.Score));
+    CountUp(*_score, me.Score, [](int32_t score) { return Format("{0}{1}", score >= 0 ? "+" : "", score); });
     _doubleMark->SetActive(me.UseDoubleScoreProps && me.Score > 0);
     ShowVipBonus(*_vipScoreAddition, me.UseVipScoreAddition, player, VipPrivilegeType::ScoreFightAddition);
     ShowVipBonus(*_vipCoinDropAddition, true, player, VipPrivilegeType::CoinFightAddition);

@@ -62,7 +62,7 @@ void UIRankScoreFightResultView::CustomObjectAction(const std::any& value) {
 void UIRankScoreFightResultView::SetData(bool isWin, int32_t ranking, int32_t expDelta) {
   GetNode().Set("won", isWin);
   GetNode().Set("place", ranking);
-  exp->SetText(ExpChangeText(expDelta));
+  CountUp(*exp, expDelta, ExpChangeText);
 }
 
 void UIRankDivisionFightResultView::CustomObjectAction(const std::any& value) {

@@ -4,19 +4,58 @@
 #include "client/fight/results/widgets/DivisionClimb.h"
 #include "client/ui/Views.h"
 #include "engine/input/Input.h"
+#include "engine/tween/NodeTweens.h"
 #include "models/economy/Box.h"
+#include "models/progression/DivisionManager.h"
 
 namespace client {
 
-COMPONENT(CompetitionModeSettleView, _climb, exp, gotoNextStepBtn);
+COMPONENT(CompetitionModeSettleView, _starClimb, _divisionClimb, _starPage, exp, gotoNextStepBtn,
+          OnClickNextToDivision);
+
+namespace {
+
+constexpr float PageSeconds = 0.35F;
+
+Tween ShowPage(Node& page) {
+  page.SetActive(true);
+  page.SetAlpha(0);
+  Tweens::KillAllOf(&page);
+  return Tweens::Fade(page, 1, PageSeconds);
+}
+
+}  // namespace
 COMPONENT(UIDroppedBoxInfoView, _boxIcon, _boxDisplayName);
 
 void CompetitionModeSettleView::SetData(bool isWin, int32_t divisionExp, int32_t expDelta) {
   GetNode().Set("won", isWin);
+  m_divisionExp = divisionExp;
+  m_expDelta = expDelta;
+  m_step = 0;
   exp->SetText(ExpChangeText(expDelta));
   gotoNextStepBtn->SetInteractable(false);
-  _climb->Show(divisionExp);
-  _climb->Play(expDelta, [this] { gotoNextStepBtn->SetInteractable(true); });
+  _divisionClimb->SetActive(false);
+  _starClimb->Show(divisionExp);
+  _divisionClimb->Show(divisionExp);
+  ShowPage(*_starPage).OnComplete(this, [this] {
+    _starClimb->Play(m_expDelta, [this] { gotoNextStepBtn->SetInteractable(true); });
+  });
+}
+
+void CompetitionModeSettleView::OnClickNextToDivision() {
+  if (m_step == 0) {
+    m_step = 1;
+    gotoNextStepBtn->SetInteractable(false);
+    _starPage->SetActive(false);
+    ShowPage(_divisionClimb->GetNode()).OnComplete(this, [this] {
+      gotoNextStepBtn->SetInteractable(true);
+      const int32_t after = DivisionManager::Instance().ClampExp(m_divisionExp + m_expDelta);
+      _divisionClimb->Announce(m_divisionExp, after);
+    });
+  } else if (m_step == 1) {
+    m_step = 2;
+    Close();
+  }
 }
 
 void CompetitionModeSettleView::DoCloseComplete() {

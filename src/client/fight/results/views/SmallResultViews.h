@@ -6,7 +6,7 @@ namespace client {
 
 class DivisionClimb;
 
-// The outcome of a ranked fight and the division's change in one view.
+// The outcome of a ranked fight in two pages: the stars won or lost, then the division that they lead to.
 class CompetitionModeSettleView : public UIBaseView {
  public:
   static constexpr const char* VIEW_NAME = "CompetitionModeSettleView";
@@ -14,11 +14,16 @@ class CompetitionModeSettleView : public UIBaseView {
   void SetData(bool isWin, int32_t divisionExp, int32_t expDelta);
 
  private:
+  void OnClickNextToDivision();
   void DoCloseComplete() override;
 
-  Ref<DivisionClimb> _climb;
+  Ref<DivisionClimb> _starClimb, _divisionClimb;
+  Ref<Node> _starPage;
   Ref<Label> exp;
   Ref<Button> gotoNextStepBtn;
+  int32_t m_divisionExp = 0;
+  int32_t m_expDelta = 0;
+  int32_t m_step = 0;  // the stars' page, the division's, and closing
 };
 
 // Shows a `Shared<BoxDefine>` until the next press.

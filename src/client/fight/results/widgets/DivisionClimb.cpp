@@ -1,5 +1,6 @@
 #include "client/fight/results/widgets/DivisionClimb.h"
 
+#include "appcore/resources/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "common/core/Numbers.h"
@@ -8,7 +9,7 @@
 
 namespace client {
 
-COMPONENT(DivisionClimb, divisionIcon, divisionDisplay, _stars, starExpSlider, delay, starGrowingSpeed);
+COMPONENT(DivisionClimb, divisionIcon, divisionDisplay, _stars, starExpSlider, announces, delay, starGrowingSpeed);
 
 namespace {
 
@@ -18,8 +19,9 @@ Shared<DivisionItem> RungOf(int32_t exp) { return DivisionManager::Instance().Ge
 
 void DivisionClimb::Show(int32_t exp) {
   StopRoutines();
+  FreeEffects();
   ShowStars(exp);
-  ShowDivisionResult(exp, exp);
+  if (announces) ShowDivisionResult(exp, exp);
 }
 
 void DivisionClimb::Play(int32_t change, Action completed) { StartRoutine(Run(change, std::move(completed))); }
@@ -39,8 +41,13 @@ Routine DivisionClimb::Run(int32_t change, Action completed) {
     }
     ShowStars(exp);
   }
-  ShowDivisionResult(before, after);
+  if (announces) ShowDivisionResult(before, after);
   completed();
+}
+
+void DivisionClimb::Announce(int32_t before, int32_t after) {
+  ShowStars(after);
+  ShowDivisionResult(before, after);
 }
 
 void DivisionClimb::ShowStars(int32_t exp) {
@@ -54,7 +61,19 @@ void DivisionClimb::ShowDivisionResult(int32_t before, int32_t after) {
   divisionIcon->Refresh(after);
   divisionDisplay->SetText(RungOf(after)->Name);
   GetNode().Set("rise", rise);
-  if (rise != 0) UISound::PlayOneShot(rise > 0 ? "Art/Sound/LevelUp" : "Art/Sound/Warning");
+  if (rise == 0) return;
+  // The rung that is left names the celebration, or the commiseration.
+  const std::string& effect = rise > 0 ? RungOf(before)->UpEffect : RungOf(before)->DownEffect;
+  if (const Ref<Node> shown = effect.empty() ? nullptr : SceneObjectPool::Allocate(effect, divisionIcon->GetNode())) {
+    shown->SetPosition(divisionIcon->GetNode().Position());
+    m_effects.push_back(shown);
+  }
+  UISound::PlayOneShot(rise > 0 ? "Art/Sound/LevelUp" : "Art/Sound/Warning");
+}
+
+void DivisionClimb::FreeEffects() {
+  for (const Ref<Node>& effect : std::exchange(m_effects, {}))
+    if (effect) SceneObjectPool::Free(effect);
 }
 
 }  // namespace client

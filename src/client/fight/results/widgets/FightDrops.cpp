@@ -8,11 +8,11 @@
 namespace client {
 
 COMPONENT(UIFightResultDropPoint, _pointAward, _pointAwardLimit, _pointDoubleDropped, _adButton, OnClickIndroduce);
-COMPONENT(UIBoxGetHint, _boxInHand, OnClickOpenBoxView);
+COMPONENT(UIBoxGetHint, _boxInHand);
 
 void UIFightResultDropPoint::Refresh(int32_t dropped, bool doubled, const Shared<PlayerInfo>& player) {
   const int64_t shown = int64_t{dropped} * (doubled ? 2 : 1);
-  _pointAward->SetText(Format("+{0}", shown));
+  CountUp(*_pointAward, static_cast<int32_t>(shown), [](int32_t points) { return Format("+{0}", points); });
   _pointAwardLimit->SetText(Format("({0}/{1})", player->PVPWeeklyDroppedPoint + shown, player->PVPWeeklyDropMaxPoint));
   _pointDoubleDropped->SetActive(doubled);
   _adButton->OnGranted.Set(this, [=, this] { Refresh(dropped, true, player); });
@@ -35,7 +35,5 @@ void UIBoxGetHint::RefreshInHandBoxes() {
   constexpr int32_t MostBoxes = 4;
   _boxInHand->SetText(Language::HoldingBoxes(PlayerManager::MyPlayer()->Boxes.Count(), MostBoxes));
 }
-
-void UIBoxGetHint::OnClickOpenBoxView() { UIViewManager::ShowView("UIBoxView"); }
 
 }  // namespace client

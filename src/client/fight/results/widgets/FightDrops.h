@@ -23,7 +23,6 @@ class UIFightResultDropPoint : public Component {
 class UIBoxGetHint : public Component {
   void OnEnabled() override;
   void RefreshInHandBoxes();
-  void OnClickOpenBoxView();
 
   Ref<Label> _boxInHand;
 };

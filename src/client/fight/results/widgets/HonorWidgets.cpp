@@ -7,7 +7,7 @@ namespace client {
 
 COMPONENT(PVPHonorLabelItem, _background, _displayText);
 COMPONENT(PVPHonorLabels, _labels);
-COMPONENT(PVPHonorDropDownList, _honorsList, _honorCount);
+COMPONENT(PVPHonorDropDownList, _honorsList, _first, _arrow, _honorCount, _options);
 COMPONENT(LastStandHonorItem, m_Icon, m_IconName, m_Explain);
 
 namespace {
@@ -33,12 +33,16 @@ void PVPHonorLabels::Refresh(const PVPHonors& honors) {
 }
 
 void PVPHonorDropDownList::Refresh(const PVPHonors& honors) {
-  std::vector<std::string> names;
-  ForEachKnown(honors, [&](const auto& define, const auto&) { names.push_back(define.DisplayName); });
-  _honorCount->SetText(names.size() > 1 ? std::to_string(names.size()) : "");
-  _honorsList->SetActive(!names.empty());
-  _honorsList->SetOptions(names);
-  _honorsList->SetValueWithoutNotify(0);
+  _options.CleanPool();
+  int32_t count = 0;
+  ForEachKnown(honors, [&](const auto& define, const auto& level) {
+    if (count++ == 0) _first->Refresh(define, level);
+    _options.GetPoolObj().Refresh(define, level);
+  });
+  _honorCount->SetText(count > 0 ? std::to_string(count) : "");
+  _honorsList->SetActive(count > 0);
+  _honorsList->SetInteractable(count > 1);
+  _arrow->SetActive(count > 1);
 }
 
 void LastStandHonorItem::Refresh(const LastStandModeHonor& honor) {

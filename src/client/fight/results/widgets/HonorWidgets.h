@@ -26,14 +26,17 @@ class PVPHonorLabels : public Component {
   PooledRows<PVPHonorLabelItem> _labels;
 };
 
-// For a narrow place: the first honour, and the others in a list that opens.
+// For a narrow place: the first honour, and all of them in a list that opens when there are more.
 class PVPHonorDropDownList : public Component {
  public:
   void Refresh(const PVPHonors& honors);
 
  private:
-  Ref<Dropdown> _honorsList;
+  Ref<Button> _honorsList;
+  Ref<PVPHonorLabelItem> _first;
+  Ref<Node> _arrow;
   Ref<Label> _honorCount;
+  PooledRows<PVPHonorLabelItem> _options;
 };
 
 // A last-stand honour: its medal and name, and in the help list what earns it.

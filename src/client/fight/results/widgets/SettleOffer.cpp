@@ -17,6 +17,10 @@ bool SettleOffer::OfferProtection(bool isEligible) {
   return Offer(isEligible, AdRemark::ProtectDivision, FightResultPropsNameConsts::ProtectDivision);
 }
 
+bool SettleOffer::OfferDoubleAward(bool isEligible) {
+  return Offer(isEligible, AdRemark::DoubleAward, FightResultPropsNameConsts::DoubleDrop);
+}
+
 bool SettleOffer::Offer(bool isEligible, AdRemark remark, const char* propsName) {
   const auto& fight = FightManager::Instance().Controller();
   const bool stands = isEligible && fight && fight->StateId() != PVPFightStateId::FinalSettleState &&

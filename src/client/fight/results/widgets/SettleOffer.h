@@ -15,6 +15,8 @@ class SettleOffer : public Component {
   // Each returns whether the offer stands, which takes a running fight and the live switch for ads.
   bool OfferDoubleDrop(bool isEligible);
   bool OfferProtection(bool isEligible);
+  // A passed level's drops.
+  bool OfferDoubleAward(bool isEligible);
 
  private:
   bool Offer(bool isEligible, AdRemark remark, const char* propsName);

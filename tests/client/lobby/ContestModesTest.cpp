@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include "client/ui/Views.h"
+#include "support/client/ViewTest.h"
+
+namespace client {
+namespace {
+
+using ContestModesTest = support::ViewTest;
+
+TEST_F(ContestModesTest, ModesToComeSaySoAndTheHelpOpens) {
+  Open("UIChooseContestModeView");
+  Photograph("UIChooseContestModeView");
+  driver.Click("UIChooseContestModeView/teamCup");
+  driver.Click("UIChooseContestModeView/league");
+  EXPECT_THAT(toasts, testing::ElementsAre(Language::InTheDeveloping(), Language::InTheDeveloping()));
+  driver.Click("UIChooseContestModeView/help");
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow("UIContestHelpView"));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "client/ui/Views.h"
+#include "client/ui/views/UIEffectSceneView.h"
+#include "journeys/support/FightJourney.h"
+#include "models/progression/DivisionManager.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+// Ranked play's results, where each close opens exactly one view, and the division moves.
+struct RankedResultsJourney : support::FightJourney {
+  explicit RankedResultsJourney(const std::map<std::string, std::string>& overrides = support::BriskFights())
+      : FightJourney(Unlocked(overrides)) {
+    UIViewManager::OnViewOpenEvent.Add(&m_owner, [this](UIBaseView&, const std::string& name) {
+      if (name != Waiting::VIEW_NAME && name != UIEffectSceneView::VIEW_NAME) opened.push_back(name);
+    });
+  }
+
+  // Nothing waits to be unlocked, so that no greeting covers the views.
+  static std::map<std::string, std::string> Unlocked(std::map<std::string, std::string> overrides) {
+    overrides["MissionDefines.json"] = R"({"Unlock_Growth": {"State": "Taken", "Progress": 1},
+      "Unlock_Contests": {"State": "Taken", "Progress": 3}})";
+    return overrides;
+  }
+
+  // Photographs the view, leaves it by its button, and returns what opened then. All players open above the view.
+  std::vector<std::string> GoOnFrom(const std::string& view, const std::string& button = "continue") {
+    AwaitView(view);
+    AwaitNode(view + "/" + button);
+    driver->Advance(1.2);
+    Photograph(view);
+    opened.clear();
+    Click(view + "/" + button);
+    if (button == "allPlayers") {
+      AwaitView("UISoloModeFightResultView");
+      return opened;
+    }
+    AwaitClosed(view);
+    driver->Advance(0.5);
+    return opened;
+  }
+
+  void ExpectTheFightIsGone() {
+    EXPECT_FALSE(FightManager::Instance().Controller());
+    for (const char* view : {"UILinePVPFightView", "UILastStandFightView", "UICompetitionPersonalFightResultView",
+                             "UISoloModeFightResultView", "UILastStandModeSettleView"})
+      EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view;
+  }
+
+  std::vector<std::string> opened;
+
+ private:
+  Object m_owner;
+};
+
+struct LastStandResultsJourney : RankedResultsJourney {
+  LastStandResultsJourney() : RankedResultsJourney(QuickLastStands()) {}
+
+  static std::map<std::string, std::string> QuickLastStands() {
+    auto overrides = support::BriskFights();
+    overrides["ChessboardDefines.json"] = R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 1000,
+      "LastStandModeSpawner": [{"FightingPlayersMaxPercent": 1, "ReadyDuration": 50, "SpawnSpeed": 600,
+      "SpawnTimes": 12}]}})";
+    return overrides;
+  }
+};
+
+// Ranked play takes turns between the classic board and the last stand.
+TEST_F(LastStandResultsJourney, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
+  Play();
+  StartMatch("Map_LastStand", "UILastStandFightView");
+  for (const char* wayOn : {"again", "lobby"}) {
+    EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
+    std::vector<std::string> next = GoOnFrom("UIRankDivisionFightResultView");
+    if (next == std::vector<std::string>{"UILastStandRankTop3View"}) next = GoOnFrom("UILastStandRankTop3View");
+    EXPECT_THAT(next, ElementsAre("UILastStandModeSettleView"));
+    GoOnFrom("UILastStandModeSettleView", wayOn);
+  }
+  ExpectTheFightIsGone();
+  AwaitView("UILobbyView");
+
+  StartMatch("Map_Competition_Solo_Props");
+  ClearBoard();
+  EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
+  EXPECT_THAT(GoOnFrom("UIRankDivisionFightResultView"), ElementsAre("UISoloModeMVPSettlementView"));
+  EXPECT_THAT(GoOnFrom("UISoloModeMVPSettlementView"), ElementsAre("UITakePVPDropPointView"));
+  EXPECT_THAT(GoOnFrom("UITakePVPDropPointView"), ElementsAre("UICompetitionPersonalFightResultView"));
+  EXPECT_THAT(GoOnFrom("UICompetitionPersonalFightResultView", "allPlayers"), ElementsAre("UISoloModeFightResultView"));
+  GoOnFrom("UISoloModeFightResultView", "lobby");
+  ExpectTheFightIsGone();
+  AwaitView("UILobbyView");
+}
+
+// A win lifts the player into the next division; their robots then clear their boards while the player waits.
+struct DivisionJourney : RankedResultsJourney {
+  DivisionJourney() : RankedResultsJourney(PromotingWins()) {}
+
+  static std::map<std::string, std::string> PromotingWins() {
+    auto overrides = support::BriskFights("Board_Picnic", 150);
+    overrides["Server/FightTuning.json"].insert(overrides["Server/FightTuning.json"].size() - 1,
+                                                R"(, "Awards": {"DivisionExp": [270, -15, -15, -15, -15, -15]})");
+    return overrides;
+  }
+
+  static std::string DivisionOf(int32_t exp) { return DivisionManager::Instance().GetItem(exp)->Name; }
+
+  // Waits out the robots, takes the division view's offer if there is one, and leaves for the lobby.
+  void LoseAndProtect(bool byAd) {
+    FightMatchManager::Instance().StartQuickMatch("Map_Competition_Solo");
+    GoOnFrom("UIRankScoreFightResultView");
+    AwaitView("UIRankDivisionFightResultView");
+    if (byAd) {
+      AwaitNode("UIRankDivisionFightResultView/offer");
+      driver->Advance(0.5);
+      Photograph("UIRankDivisionFightResultView-offer");
+      Click("UIRankDivisionFightResultView/offer");
+    }
+    AwaitNode("UIRankDivisionFightResultView/_protectDivisionIsAppliedLabel");
+    AwaitText(DivisionOf(270), "UIRankDivisionFightResultView");
+    std::vector<std::string> next = GoOnFrom("UIRankDivisionFightResultView");
+    if (next == std::vector<std::string>{"UILastStandRankTop3View"}) next = GoOnFrom("UILastStandRankTop3View");
+    if (next == std::vector<std::string>{"UILastStandModeSettleView"}) {
+      GoOnFrom("UILastStandModeSettleView", "lobby");
+    } else {
+      GoOnFrom("UISoloModeMVPSettlementView");
+      GoOnFrom("UITakePVPDropPointView");
+      GoOnFrom("UICompetitionPersonalFightResultView", "lobby");
+    }
+    ExpectTheFightIsGone();
+    AwaitView("UILobbyView");
+  }
+};
+
+TEST_F(DivisionJourney, ANewDivisionIsCelebratedAndAnAdKeepsItAfterTheFreeGuardIsSpent) {
+  Play();
+  StartMatch("Map_Competition_Solo");
+  ClearBoard();
+  GoOnFrom("UIRankScoreFightResultView");
+  AwaitText(Language::GetText("ResultPromoted"), "UIRankDivisionFightResultView");
+  EXPECT_TRUE(driver->Find("UIRankDivisionFightResultView/PFBDivisionUp"));
+  driver->Advance(0.3);
+  Photograph("UIRankDivisionFightResultView-promoted");
+  GoOnFrom("UIRankDivisionFightResultView");
+  GoOnFrom("UISoloModeMVPSettlementView");
+  GoOnFrom("UITakePVPDropPointView");
+  GoOnFrom("UICompetitionPersonalFightResultView", "lobby");
+  AwaitView("UILobbyView");
+  EXPECT_EQ(Me().DivisionExp(), 270);
+
+  LoseAndProtect(false);  // a last stand, and the guard that comes with a promotion
+  LoseAndProtect(true);   // on the classic board
+  Await([] { return !Me().DivisionInProtectionByAd(); }, "the spent ad guard");
+  EXPECT_EQ(Me().DivisionExp(), 270);
+}
+
+}  // namespace
+}  // namespace client

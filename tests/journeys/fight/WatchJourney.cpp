@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/replay/FightReplayPlayer.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "client/fight/board/OthersCellCheckerboard.h"
+#include "client/fight/replay/FightReplayView.h"
+#include "client/ui/Views.h"
+#include "journeys/support/FightJourney.h"
+
+namespace client {
+namespace {
+
+using namespace PVPFightStateId;
+
+// The moon is three boards in a row, so a replay of it changes boards too.
+struct WatchJourney : support::FightJourney {
+  explicit WatchJourney(const std::map<std::string, std::string>& overrides = support::BriskFights("Board_Moon"))
+      : FightJourney(overrides) {}
+
+  // Each board view of a cell shows it where it is now, and as it is now.
+  static void ExpectViewsFollow(const CellCheckerboard& board) {
+    ASSERT_TRUE(board.LineGrid());
+    for (const auto& item : board.CellCtrller()->ShownItems()) {
+      const LineCell& cell = *item->CellData();
+      EXPECT_EQ(item->GetNode().Get("filled").AsBool(), !cell.IsEmpty()) << cell.Id();
+      EXPECT_EQ(item->GetNode().Get("row").AsInt(), cell.LinePoint().Row) << cell.Id();
+    }
+  }
+
+  static std::string NameOf(const CellCheckerboard& board) {
+    return board.FightContext().As<PVPFightContext>()->Nickname();
+  }
+
+  // The small boards of the view, by their players' names.
+  static std::map<std::string, Ref<OthersCellCheckerboard>> SmallBoardsOf(const std::string& view) {
+    std::map<std::string, Ref<OthersCellCheckerboard>> boards;
+    for (const auto& board : UIViewManager::GetView(view)->GetComponentsInChildren<OthersCellCheckerboard>())
+      if (board->FightContext()) boards[NameOf(*board)] = board;
+    return boards;
+  }
+
+  CellCheckerboard& MainBoardOf(const std::string& view) const {
+    return driver->Get<CellCheckerboard>(view + "/myCheckerboard");
+  }
+
+  // Keeps the fight's last boards, by union, on the way.
+  void ReachThePersonalResult() {
+    AwaitView("UISoloModeMVPSettlementView");
+    for (const auto& [side, grid] : Fight().LineGrids()) lastBoards[side] = support::DescribeBoard(*grid);
+    Click("UISoloModeMVPSettlementView/continue");
+    AwaitView("UITakePVPDropPointView");
+    Click("UITakePVPDropPointView/continue");
+    AwaitView("UIFunModePersonalFightResultView");
+  }
+
+  FightReplayPlayer& OpenReplay() {
+    Click("UIFunModePersonalFightResultView/replay");
+    AwaitView(FightReplayView::VIEW_NAME);
+    return *UIViewManager::GetView<FightReplayView>()->Player();
+  }
+
+  std::map<int32_t, std::string> lastBoards;
+};
+
+TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard) {
+  Play();
+  StartMatch("Map_Fun_Solo");
+  const std::string me = Fight().MyContext().As<PVPFightContext>()->Nickname();
+  ClearBoard();
+  ReachThePersonalResult();
+
+  // Left half-way, a replay ends cleanly, and plays from its start the next time.
+  FightReplayPlayer& first = OpenReplay();
+  Await([&] { return !!MainBoardOf(FightReplayView::VIEW_NAME).LineGrid(); }, "the own board");
+  Click("FightReplayView/close");
+  AwaitClosed(FightReplayView::VIEW_NAME);
+  EXPECT_EQ(first.Status(), ReplayPlayerStatus::Stoped);
+  AwaitView("UIFunModePersonalFightResultView");
+
+  FightReplayPlayer& replay = OpenReplay();
+  std::map<int32_t, int> boardsDealt;
+  replay.OnTick.Add(this, [&](const ReplayRecord& record) {
+    if (record.RecordType == ReplayRecordType::InitChessboard) ++boardsDealt[record.Union];
+  });
+  const auto speed = [&] { return driver->Get<Label>("FightReplayView/playMultiple").Text(); };
+  for (int press = 0; press < 4; ++press) Click("FightReplayView/faster");
+  EXPECT_EQ(speed(), "x4");
+  Click("FightReplayView/slower");
+  EXPECT_EQ(speed(), "x3");
+  EXPECT_EQ(replay.PlayMultiple(), 3);
+
+  const auto& view = *UIViewManager::GetView<FightReplayView>();
+  CellCheckerboard& mainBoard = MainBoardOf(FightReplayView::VIEW_NAME);
+  Await([&] { return !!mainBoard.LineGrid() && mainBoard.LineGrid()->DestroyedCellsCount() >= 10; }, "some links");
+  EXPECT_EQ(driver->Get<Label>("FightReplayView/myTargetPlayerNickname").Text(), me);
+  ExpectViewsFollow(mainBoard);
+  Click("FightReplayView/playStatusBtn");
+  EXPECT_EQ(replay.Status(), ReplayPlayerStatus::Paused);
+  const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
+  driver->Advance(1);
+  EXPECT_EQ(mainBoard.LineGrid()->DestroyedCellsCount(), cleared);
+  Photograph("FightReplayView-paused");
+
+  const auto boards = SmallBoardsOf(FightReplayView::VIEW_NAME);
+  EXPECT_EQ(boards.size(), lastBoards.size());
+  const auto rival = std::ranges::find_if(boards, [&](const auto& board) { return board.first != me; });
+  ASSERT_NE(rival, boards.end());
+  driver->Click(rival->second);
+  EXPECT_EQ(driver->Get<Label>("FightReplayView/myTargetPlayerNickname").Text(), rival->first);
+  EXPECT_EQ(mainBoard.LineGrid(), rival->second->LineGrid());
+  driver->Click(boards.at(me));
+  EXPECT_EQ(NameOf(mainBoard), me);
+
+  Click("FightReplayView/playStatusBtn");
+  AwaitToast(Language::BattleReplayCompelete());
+  Await([&] { return replay.Status() == ReplayPlayerStatus::Stoped; }, "the replay's end");
+  ASSERT_EQ(view.LineGrids().size(), lastBoards.size());
+  for (const auto& [side, grid] : view.LineGrids()) EXPECT_EQ(support::DescribeBoard(*grid), lastBoards.at(side));
+  ExpectViewsFollow(mainBoard);
+  EXPECT_EQ(mainBoard.LineGrid()->DestroyableCellsCount(), 0);
+  EXPECT_EQ(boardsDealt.at(mainBoard.FightContext()->Union()), 3);
+
+  Click("FightReplayView/close");
+  AwaitClosed(FightReplayView::VIEW_NAME);
+  Click("UIFunModePersonalFightResultView/lobby");
+  AwaitView("UILobbyView");
+  EXPECT_FALSE(FightManager::Instance().Controller());
+}
+
+// Robots that play, but would take far longer than the player to clear a board, and a short final phase.
+std::map<std::string, std::string> PlayingRobots() {
+  auto tables = support::BriskFights("Board_Picnic", 1500);
+  std::string& tuning = tables["Server/FightTuning.json"];
+  tuning.insert(1, R"("SeriousDuration": 8000, )");
+  return tables;
+}
+
+struct SpectateJourney : WatchJourney {
+  SpectateJourney() : WatchJourney(PlayingRobots()) {}
+
+  void StartWatching() {
+    FinishFirstInARoom();
+    Click("allPlayers");
+    Click("UISoloModeFightResultView/spectateBtn");
+    AwaitView("UISpectateView");
+  }
+
+  void FinishFirstInARoom() {
+    RoomManager::Instance().AddRoom("Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave}));
+    AwaitView("UIRoomView");
+    Click("UIRoomView/m_labStart");
+    AwaitView("UILinePVPFightView");
+    AwaitState(RelaxedBattlingState);
+    ClearBoard();
+    AwaitView("UIFunModePersonalFightResultView");
+  }
+
+  void QuitWatching() {
+    Click("UISpectateView/quit");
+    Click("UIConfirmDialogView/m_confirm");
+    AwaitClosed("UISpectateView");
+    AwaitView("UISoloModeFightResultView");
+  }
+};
+
+TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheRoom) {
+  Play();
+  StartWatching();
+  const std::string me = Fight().MyContext().As<PVPFightContext>()->Nickname();
+  const auto boards = SmallBoardsOf("UISpectateView");
+  EXPECT_EQ(boards.size(), Fight().Contexts().size() - 1);
+  EXPECT_FALSE(boards.contains(me));
+  EXPECT_THAT(driver->Get<Label>("UISpectateView/spentTime").Text(),
+              testing::StartsWith(Language::SpectatorSpentTime("")));
+
+  CellCheckerboard& mainBoard = MainBoardOf("UISpectateView");
+  const std::string first = NameOf(mainBoard);
+  EXPECT_NE(first, me);
+  const auto other = std::ranges::find_if(boards, [&](const auto& board) { return board.first != first; });
+  ASSERT_NE(other, boards.end());
+  driver->Click(other->second);
+  EXPECT_EQ(NameOf(mainBoard), other->first);
+  EXPECT_EQ(driver->Get<Label>("UISpectateView/currentSpectatedPlayer").Text(), other->first);
+  EXPECT_EQ(mainBoard.LineGrid(), Fight().LineGrids().at(mainBoard.FightContext()->Union()));
+
+  // The watched board moves, and draws its links, as its player plays.
+  const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
+  Subscriptions scope;
+  int drawnLinks = 0;
+  mainBoard.OnUpdateCombEvent.Add(&scope, [&] { ++drawnLinks; });
+  Await([&] { return drawnLinks > 0; }, "a rival's link");
+  EXPECT_GT(mainBoard.LineGrid()->DestroyedCellsCount(), cleared);
+  ExpectViewsFollow(mainBoard);
+  EXPECT_FALSE(driver->Get<Label>("UISpectateView/endCountdownText").Text().empty());
+  Photograph("UISpectateView");
+
+  Await([&] { return Fight().StateId() >= BattleendState; }, "the battle's end");
+  EXPECT_FALSE(driver->Find("UISpectateView/endCountdownText"));
+  Await([&] { return Fight().MyContext()->BattleEnded() && Fight().StateId() == WaitFinalSettleState; },
+        "the last settlement");
+  QuitWatching();
+  EXPECT_FALSE(FightManager::Instance().Controller());
+  EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
+  EXPECT_FALSE(driver->Shows(Language::Battling(), "UISoloModeFightResultView"));  // the table is final
+  Click("UISoloModeFightResultView/room");
+  AwaitView("UIRoomView");
+}
+
+TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
+  Play();
+  StartWatching();
+  ASSERT_LT(Fight().StateId(), BattleendState);
+  QuitWatching();
+  EXPECT_FALSE(FightManager::Instance().Controller());
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UISpectateView"));
+  Click("UISoloModeFightResultView/spectateBtn");
+  AwaitToast(Language::FightFinished());
+  Click("UISoloModeFightResultView/room");
+  AwaitView("UIRoomView");
+}
+
+// The others' links go on while the early finisher watches the recording of what came before them.
+TEST_F(SpectateJourney, AReplayDuringTheRaceShowsOnlyTheRecording) {
+  Play();
+  FinishFirstInARoom();
+  OpenReplay();
+  Await([&] { return SmallBoardsOf(FightReplayView::VIEW_NAME).size() + 1 == Fight().Contexts().size(); },
+        "everyone's boards");
+  Click("FightReplayView/playStatusBtn");
+  const auto boards = SmallBoardsOf(FightReplayView::VIEW_NAME);
+  const auto rival = std::ranges::find_if(boards, [](const auto& board) { return !board.second->IsMySelf(); });
+  ASSERT_NE(rival, boards.end());
+  driver->Click(rival->second);
+  const int32_t side = rival->second->FightContext()->Union();
+  CellCheckerboard& mainBoard = MainBoardOf(FightReplayView::VIEW_NAME);
+  const int32_t replayed = mainBoard.LineGrid()->DestroyedCellsCount();
+
+  Subscriptions scope;
+  int liveLinks = 0, drawnLinks = 0;
+  Fight().OnNotifyConnectLineCell.Add(
+      &scope, [&](int32_t linkSide, int32_t, const LinkChecker::Corners&, const Shared<LineCell>&,
+                  const Shared<LineCell>&) { liveLinks += linkSide == side; });
+  mainBoard.OnUpdateCombEvent.Add(&scope, [&] { ++drawnLinks; });
+  Await([&] { return liveLinks > 0; }, "the rival's next link");
+  EXPECT_EQ(drawnLinks, 0);
+  EXPECT_EQ(mainBoard.LineGrid()->DestroyedCellsCount(), replayed);
+  Click("FightReplayView/close");
+  AwaitClosed(FightReplayView::VIEW_NAME);
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,163 @@
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/PVEFightController.h"
+#include "client/fight/props/BasePropsOperationPnl.h"
+#include "client/fight/pve/PveEndingEffect.h"
+#include "client/screens/pve/PveResultViews.h"
+#include "client/screens/pve/UIPveLevelAwardPreviewView.h"
+#include "client/ui/Views.h"
+#include "journeys/support/FightJourney.h"
+#include "models/fight/FightStateId.h"
+
+namespace client {
+namespace {
+
+using namespace PVEFightStateId;
+
+constexpr const char* View = "UILinePVEFightV2View";
+
+// Bombs come quickly. A patch of the levels makes the first one as short as that.
+std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0) {
+  auto overrides = support::BriskFights();
+  overrides["Server/LevelTuning.json"] = R"({"BombScore": 400, "RevivePause": 1})";
+  if (firstLevelMs > 0) {
+    overrides["PVELevels.json"] = Format(
+        R"([{{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01", "ChuZhiDurationMs": {0},
+              "Targets": ["Target_Orchard01_Face02"]}}])",
+        firstLevelMs);
+    overrides["GoodsDefines.json"] = R"({"BuyReborn": {"Amount": 1}})";  // a revive of a second
+  }
+  return overrides;
+}
+
+struct PveFightJourney : support::FightJourney {
+  explicit PveFightJourney(int32_t firstLevelMs = 0) : FightJourney(BriskLevels(firstLevelMs)) {}
+
+  static PVEFightController& Level() { return *FightManager::Instance().Controller().As<PVEFightController>(); }
+  static PVEFightContext& Context() { return *Level().MyPVEContext(); }
+
+  // After `Play`.
+  void StartLevel(List<int64_t> boosters, List<String> extraBoosters) {
+    ASSERT_EQ(FightManager::Instance().StartFight("Map_Orchard01", std::move(boosters), std::move(extraBoosters)), 0);
+    AwaitView(View);
+  }
+
+  BasePropsItem& ButtonOf(const std::string& skillName) {
+    for (const auto& item : driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>()) {
+      if (item->Skill()->Define()->Name == skillName) return *item;
+    }
+    throw std::out_of_range(skillName);
+  }
+};
+
+TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
+  Play();
+  StartLevel({Me().GetPropsRecord("AddTimeProps")->Id()}, {"DecompressProps"});
+  Await([&] { return driver->Shows("Time: 01:20"); }, "the opening");
+  EXPECT_TRUE(driver->Shows("X6")) << "the counts before the booster";
+  driver->Advance(1.6);
+  driver->Photograph("UILinePVEFightV2View-opening");
+  AwaitState(ChuZhiState);
+  EXPECT_FALSE(driver->Shows("X6"));
+  EXPECT_TRUE(driver->Shows("X4"));
+  EXPECT_GT(std::stoi(driver->Get<Label>("remainTime").Text()), 60) << "the clock took the booster's time";
+
+  // A prop, by mouse.
+  EXPECT_THAT(toasts, testing::IsEmpty());
+  BasePropsItem& hammer = ButtonOf("ChuiZi");
+  driver->Click(&hammer);
+  Tap(*FindMove()->StartCell);
+  Await([] { return Me().GetPropsRecord("HammerProps")->Count() == 2; }, "the hammer");
+
+  // The score earns the bomb, which is aimed at a tile.
+  EXPECT_THAT(toasts, testing::IsEmpty());
+  bool hasFlown = false;  // a collected tile, to its target
+  while (!Context().CanUseBomb()) {
+    LinkPair();
+    hasFlown |= static_cast<bool>(driver->Find("PveCollectEffect"));
+  }
+  EXPECT_TRUE(hasFlown);
+  EXPECT_THAT(toasts, testing::IsEmpty());
+  AwaitNode("PveGetScoreBombEffect");
+  driver->Advance(0.3);
+  driver->Photograph("UILinePVEFightV2View-bomb");
+  const int32_t pieces = Level().MyLineGrid()->DestroyableCellsCount();
+  Click("bombButton");
+  EXPECT_TRUE(driver->Shows("Tap a tile to blast"));
+  Tap(*FindMove()->StartCell);
+  Await([] { return !Context().CanUseBomb(); }, "the blast");
+  EXPECT_LT(Level().MyLineGrid()->DestroyableCellsCount(), pieces);
+  EXPECT_FALSE(driver->Shows("Tap a tile to blast"));
+  EXPECT_THAT(toasts, testing::IsEmpty());
+
+  // The ending turns a tile into a bomb for each second left, as far as the tiles go.
+  size_t bombs = 0;
+  FightManager::Instance().OnNotifyPVEFightSettleMsg.Add(this, [&](const Shared<PVEModeFightResult>& result) {
+    const auto cells = Board().CellCtrller()->ShownItems();
+    const auto living = std::ranges::count_if(cells, [](const auto& cell) { return !cell->CellData()->IsEmpty(); });
+    bombs = std::min<size_t>(result->RemainTime / 1000, living);
+  });
+  ClearBoard();
+  AwaitText("Level clear!");
+  const auto& ending = driver->Get<PveEndingEffect>("_pveEndingEffect");
+  EXPECT_GT(bombs, 0U);
+  EXPECT_EQ(ending.TargetCount(), bombs);
+  driver->Advance(1.6);
+  driver->Photograph("UILinePVEFightV2View-ending");
+  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+}
+
+struct ShortLevelJourney : PveFightJourney {
+  ShortLevelJourney() : PveFightJourney(50) {}
+};
+
+TEST_F(ShortLevelJourney, ALevelOutOfTimeOffersARevivalAndThenFails) {
+  Play();
+  StartLevel({}, {"BombSpeedUpProps"});
+  Await([&] { return driver->Shows("Time: 00:00"); }, "the opening");
+  EXPECT_EQ(Context().Score(), 0) << "the show counts the score up";
+  driver->Advance(2.2);
+  driver->Photograph("UILinePVEFightV2View-opening-bomb");
+
+  AwaitView("UIPVEBuyRebornDialogView");
+  EXPECT_EQ(Context().Score(), 100) << "to half the bomb's gauge";
+  Click(driver->Find("_vipFreeBuyRebornButton") ? "_vipFreeBuyRebornButton" : "_buyRebornButton");
+  AwaitState(ChuZhiState);
+  AwaitView("UIPVEBuyRebornDialogView");
+  Photograph("UIPVEBuyRebornDialogView-fight");
+  Click("giveUp");
+  AwaitView(UIPVEFailToPassLevelView::VIEW_NAME);
+  EXPECT_TRUE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
+  EXPECT_FALSE(driver->Find("_gameLogoEffect")) << "no time is left for the ending";
+  Click("UIPVEFailToPassLevelView/home");
+  AwaitClosed(View);
+}
+
+TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
+  Play();
+  StartLevel({}, {});
+  AwaitState(ChuZhiState);
+  LinkPair();
+  Photograph("UILinePVEFightV2View");
+  Click("UILinePVEFightV2View/quit");
+  AwaitText(Language::QuitPVEFightHint());
+  Click("UIConfirmDialogView/m_confirm");
+  AwaitClosed(View);
+  EXPECT_FALSE(FightManager::Instance().Controller());
+
+  // The pooled view plays the next level from its start.
+  StartLevel({}, {});
+  AwaitState(ChuZhiState);
+  LinkPair();
+  EXPECT_TRUE(driver->Shows("22 left"));
+}
+
+TEST_F(PveFightJourney, AClientThatEndsDuringTheOpeningLeavesNothingBehind) {
+  Play();
+  StartLevel({Me().GetPropsRecord("AddTimeProps")->Id()}, {});
+  Await([&] { return driver->Shows("Time: 01:20"); }, "the opening");
+  driver->Advance(1);
+  Exit();
+}
+
+}  // namespace
+}  // namespace client

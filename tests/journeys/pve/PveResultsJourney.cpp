@@ -1,0 +1,132 @@
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/PVEFightController.h"
+#include "client/fight/props/PropsItems.h"
+#include "client/screens/pve/PveResultViews.h"
+#include "client/startup/PlayerSettings.h"
+#include "client/ui/text/Language.h"
+#include "journeys/support/FightJourney.h"
+#include "models/fight/FightStateId.h"
+
+namespace client {
+namespace {
+
+namespace State = PVEFightStateId;
+
+constexpr const char* FightView = "UILinePVEFightV2View";
+
+// Levels played on their own screen, from the map to what follows their result.
+class PveResultsJourney : public support::FightJourney {
+ protected:
+  explicit PveResultsJourney(std::map<std::string, std::string> overrides = {}) : FightJourney(WithBrisk(overrides)) {}
+
+  static std::map<std::string, std::string> WithBrisk(std::map<std::string, std::string> overrides) {
+    overrides.merge(support::BriskFights());
+    return overrides;
+  }
+
+  static PVEFightController& Level() { return *FightManager::Instance().Controller().As<PVEFightController>(); }
+
+  // From the map's first level to the start of its battle; the story is told at the first start only.
+  void PlayFirstLevel() {
+    UIViewManager::ShowView("UIChoosePVEMapView");
+    AwaitView("UIChoosePVEMapView");
+    Click("section0");
+    driver->ClickText("1", "_UiChoosePveLevel");
+    StartFromPreview();
+  }
+
+  void StartFromPreview() {
+    AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+    Click("_normalStartGameBtn");
+    if (!PlayerSettings::Contains(PlayerSettings::Settings().PlayedStoryLine, "Story_OrchardWelcome")) {
+      AwaitView("UIStoryLineView");
+      driver->Advance(1);  // a story takes no taps at first
+      Click("UIStoryLineView/skip");
+    }
+    AwaitView(FightView);
+    AwaitState(State::ChuZhiState);
+  }
+
+  BasePropsItem& ButtonOf(const std::string& skillName) {
+    for (const auto& item : driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>()) {
+      if (item->Skill()->Define()->Name == skillName) return *item;
+    }
+    throw std::out_of_range(skillName);
+  }
+};
+
+TEST_F(PveResultsJourney, APassedLevelBuysPropsDoublesItsDropsAndLeadsToTheNext) {
+  Play();
+  PlayFirstLevel();
+
+  // A used-up props is bought on the spot, and its button counts it.
+  BasePropsItem& wand = ButtonOf("MagicStick");
+  ASSERT_EQ(wand.Skill()->SkillData()->MaxCanFireCount(), 0);
+  driver->Click(&wand);
+  AwaitView("UIBuyPvePropsInFightingView");
+  Photograph("UIBuyPvePropsInFightingView");
+  Click("UIBuyPvePropsInFightingView/buy");
+  AwaitClosed("UIBuyPvePropsInFightingView");
+  EXPECT_EQ(wand.Skill()->SkillData()->MaxCanFireCount(), 1);
+  EXPECT_EQ(wand.GetNode().Get("firings").AsInt(), 1);
+
+  Shared<PVEModeFightResult> result;
+  FightManager::Instance().OnNotifyPVEFightSettleMsg.Add(this, [&](const auto& settled) { result = settled; });
+  ClearBoard();
+  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+  ASSERT_TRUE(result && result->IsWin);
+  AwaitView("UISubsystemUnlockProgressView");  // the first level counts towards a feature
+  AwaitText("1/3", "UISubsystemUnlockProgressView");
+  Click("UISubsystemUnlockProgressView/close");
+  AwaitClosed("UISubsystemUnlockProgressView");
+
+  const int32_t coins = Me().Coin(), dropped = result->AwardDrops.at(0)->IntValue;
+  Click("UIPVEPassLevelV2View/double");  // the video pays at once
+  Await([&] { return result->AwardDrops.at(0)->IntValue == 2 * dropped; }, "the doubled drops");
+  AwaitText(std::to_string(2 * dropped), "UIPVEPassLevelV2View/_awardList");
+  driver->Advance(2);  // the other drops land and count up
+  Photograph("UIPVEPassLevelV2View");
+
+  Click("UIPVEPassLevelV2View/next");
+  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  AwaitText("Round the rocks");
+  AwaitClosed(UIPVEPassLevelV2View::VIEW_NAME);
+  AwaitClosed(FightView);
+  Await([&] { return Me().Coin() == coins + 2 * dropped; }, "the coins");
+}
+
+// A level that is over before it starts, and whose revive is only on offer.
+struct LostLevelJourney : PveResultsJourney {
+  LostLevelJourney()
+      : PveResultsJourney({{"PVELevels.json", R"([{"Name": "Orchard01", "ChapterName": "Orchard",
+                                                   "MapName": "Map_Orchard01", "ChuZhiDurationMs": 50,
+                                                   "Targets": ["Target_Orchard01_Face02"]}])"}}) {}
+
+  void GiveUp() {
+    AwaitView("UIPVEBuyRebornDialogView");
+    Click("giveUp");
+    AwaitView(UIPVEFailToPassLevelView::VIEW_NAME);
+  }
+};
+
+TEST_F(LostLevelJourney, ALostLevelIsRetriedAndThenLeft) {
+  Play();
+  PlayFirstLevel();
+  GiveUp();
+  Photograph(UIPVEFailToPassLevelView::VIEW_NAME);
+
+  Click("UIPVEFailToPassLevelView/retry");
+  AwaitText(Language::PVEUsePropsBobbleHint());
+  StartFromPreview();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEFailToPassLevelView::VIEW_NAME));  // it went as the level started
+
+  GiveUp();
+  Click("UIPVEFailToPassLevelView/home");
+  AwaitClosed(UIPVEFailToPassLevelView::VIEW_NAME);
+  AwaitClosed(FightView);
+  EXPECT_TRUE(UIViewManager::ViewIsShow("UIChoosePVEMapView"));
+  EXPECT_FALSE(FightManager::Instance().Controller());
+}
+
+}  // namespace
+}  // namespace client
