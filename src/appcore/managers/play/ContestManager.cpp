@@ -21,6 +21,7 @@ void ContestManager::Start() {
 
 void ContestManager::Stop() {
   ReadyCountDown.Stop();
+  SetRegisteredContest(nullptr);  // a game that ends within a contest leaves its record to nobody
   Manager::Stop();
 }
 

@@ -3,6 +3,10 @@
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/views/UIBaseView.h"
 #include "common/timers/Timer.h"
+
+namespace appcore {
+class BaseFightController;
+}
 #include "models/data/PVELevel.h"
 #include "models/fight/results/PVEModeFightResult.h"
 
@@ -66,6 +70,7 @@ class UIPVEPassLevelV2View : public BasePveFightResultView {
   Shared<PVEModeFightResult> _fightResult;
   bool _quitting = false;
   bool m_toNextLevel = false;
+  Ref<BaseFightController> m_fight;  // the level's, which is quit with the view; never a fight started since
   Ref<RunningRoutine> m_awards;
   Timer _seqWhenAdIsOn;
 };
