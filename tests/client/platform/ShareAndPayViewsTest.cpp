@@ -1,5 +1,7 @@
 #include "client/platform/PlatformTest.h"
 #include "client/platform/pay/UIPayDialogView.h"
+#include "client/platform/share/UIShareAwardItem.h"
+#include "client/widgets/awards/UIAwardItem.h"
 #include "models/account/InviteCode.h"
 #include "serialisation/account/BindingMessages.h"
 
@@ -71,6 +73,29 @@ TEST_F(ShareAndPayViewsTest, ThePayDialogOffersOnlyThePlatformsChannelsAndClosin
   driver.Click("UIPayDialogView/close");
   Settle();
   EXPECT_THAT(chosen, ElementsAre(PayChannel::AliPay, PayChannel::Undefined));
+}
+
+TEST_F(ShareAndPayViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
+  const auto mission = DefineManager::Instance().GetDefines<MissionDefine>().front();
+  const auto mail = New<MailTemplate>();
+  mail->Awards.push_back("Award_Coin_500");
+  mail->Awards.push_back("Award_Diamond_20");
+  UIShareAwardItem& row = *Instantiate(UIShareAwardItem::RES_NAME)->GetComponent<UIShareAwardItem>();
+  row.Refresh(mission, mail);
+  EXPECT_TRUE(driver.Shows(mission->DisplayName, "PFBShareAward"));
+  EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 2u);
+  Photograph("PFBShareAward");
+
+  driver.Click("PFBShareAward");
+  Settle();
+  EXPECT_TRUE(driver.Shows("500", "UIAwardView"));
+  EXPECT_TRUE(driver.Shows("20", "UIAwardView"));
+
+  mail->Awards.push_back("Award_Nowhere");
+  row.Refresh(mission, mail);
+  EXPECT_THAT(TakeErrors(), testing::Contains("Award_Nowhere Not Found AwardDefine"));
+  // The slot that the unknown award would fill stays as the last refresh left it.
+  EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 2u);
 }
 
 }  // namespace
