@@ -29,10 +29,14 @@ class UIPVEFailToPassLevelView : public BasePveFightResultView {
   void RefreshData(const Shared<PVELevel>& level, const Shared<PVEModeFightResult>& result);
 
  private:
+  void DoOpenStart() override;
   void DoOpenComplete() override;
+  void OnChangedToTop() override;
   void OnClickRetry();
+  void OnClickBackToHome() { Close(); }
 
   Ref<Label> levelText, score;
+  Ref<Node> losEffect;
   Shared<PVELevel> m_level;
 };
 
