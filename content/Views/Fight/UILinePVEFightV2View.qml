@@ -126,7 +126,7 @@ View {
             height: 120
             visible: false
 
-            Script { type: "ZhaDanJiaSuTweener"; set: ({ _startPos: showStart, _showPos: bombApproach, _endPos: _pveBombGettingProgress.bomb, _pveBombGettingProgress: _pveBombGettingProgress, _bombImage: _pveBombGettingProgress.bomb, _normalClock: "SpriteAtlas/Props/ZhaDan", _skillClock: "SpriteAtlas/Props/ZhaDanJiaSu", _icon: boltIcon, _bombEffect: boltPop, _startScale: [0.4, 0.4], _endScale: [0.6, 0.6] }) }
+            Script { type: "ZhaDanJiaSuTweener"; set: ({ _startPos: showStart, _showPos: bombApproach, _endPos: _pveBombGettingProgress.bomb, _bombImage: _pveBombGettingProgress.bomb, _normalClock: "SpriteAtlas/Props/ZhaDan", _skillClock: "SpriteAtlas/Props/ZhaDanJiaSu", _icon: boltIcon, _bombEffect: boltPop, _startScale: [0.4, 0.4], _endScale: [0.6, 0.6] }) }
             Sprite { id: boltIcon; anchors.fill: parent; sprite: "SpriteAtlas/Props/ZhaDanJiaSu" }
             Pop { id: boltPop; anchors.centerIn: parent; width: 260; height: 260; visible: false; color: Theme.orange }
         }

@@ -146,7 +146,10 @@ TEST_F(PveResultViews, AVideoDoublesTheDropsInTheSettlementItself) {
   EXPECT_TRUE(Showing("nextText"));
   Photograph("UIPVEPassLevelV2View-offer");
 
+  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::PVEBuyReborn});  // not this offer's
+  EXPECT_EQ(result->AwardDrops[0]->IntValue, 30);
   Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});
+  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});  // doubles once
   driver.Advance(2);
   EXPECT_EQ(result->AwardDrops[0]->IntValue, 60);
   EXPECT_EQ(result->AwardDrops[1]->StrValueCount, 4);
@@ -182,31 +185,41 @@ TEST_F(PveResultViews, TheOfferEndsWithTheFinalSettlementAndNeverStandsOnATeachi
   EXPECT_TRUE(Showing("next"));
 }
 
-// A used-up props is bought on the spot, while the level's clock stands.
-TEST_F(PveResultViews, PropsAreBoughtInTheFightWhileItsClockStands) {
+TEST_F(PveResultViews, TheNextFightClosesTheViewAndPlaysOn) {
+  Settling("Map_Orchard03");
+  Pass("Orchard03", Won(3));
+  Settle();
+  Server.Deliver(NotifyQuitFightMsg{});
+  Server.Deliver(StartFightRspMsg{0, "Map_Orchard04"});
+  Server.Deliver(NotifyStartFightMsg{"Map_Orchard04"});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
+  EXPECT_TRUE(FightManager::Instance().Controller());
+  EXPECT_THAT(Server.SentNames(), testing::Not(testing::Contains("QuitFightReqMsg")));
+}
+
+// A used-up props is bought on the spot: a refusal is told and the dialog stays; a purchase, or the level's end,
+// closes it.
+TEST_F(PveResultViews, PropsAreBoughtInTheFight) {
   Server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
   Server.Deliver(NotifyStateChangedMsg{PVEFightStateId::ChuZhiState, 60000, 0});
   const auto wand = DefineManager::Instance().GetDefine<PropsDefine>("MagicStickProps");
   UIViewManager::ShowView("UIBuyPvePropsInFightingView")->CustomObjectAction(wand);
   Settle();
-  EXPECT_THAT(Server.Sent<PVEBuyPropsReqMsg>().at(0).GoodsName, "");
+  EXPECT_THAT(Server.SentNames(), testing::Not(testing::Contains("PVEBuyPropsReqMsg")));
   Photograph("UIBuyPvePropsInFightingView");
 
-  Server.Deliver(PVEBuyPropsRspMsg{0});  // the clock stands
-  Settle();
   driver.Click("UIBuyPvePropsInFightingView/buy");
   Server.Deliver(PVEBuyPropsRspMsg{EC::InvalidArg});
   Settle();
   EXPECT_EQ(toasts.size(), 1U);
   EXPECT_TRUE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
-  EXPECT_THAT(Server.SentNames(), testing::Not(testing::Contains("ReportStandbyMsg")));
 
   driver.Click("UIBuyPvePropsInFightingView/buy");
   EXPECT_EQ(Server.LastSent<PVEBuyPropsReqMsg>().GoodsName, "Goods_MagicStick_Level1");
   Server.Deliver(PVEBuyPropsRspMsg{0});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
-  EXPECT_EQ(Server.SentNames().back(), "ReportStandbyMsg");
 
   UIViewManager::ShowView("UIBuyPvePropsInFightingView")->CustomObjectAction(wand);
   Settle();

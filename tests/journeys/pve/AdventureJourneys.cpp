@@ -38,14 +38,14 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   driver->ClickText("1", "_UiChoosePveLevel");
   AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
 
-  driver->ClickText("Light Load");
+  Click("DecompressProps/_buyBtn");
   AwaitView("UIBuyPvePassivePropsView");
   Photograph("UIBuyPvePassivePropsView");
   Click("UIBuyPvePassivePropsView/buy");
   Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
   Leave("UIBuyPvePassivePropsView");
-  driver->ClickText("Light Load");
-  driver->ClickText("Extra Time");
+  Click("DecompressProps/_useBtn");
+  Click("AddTimeProps/_useBtn");
   AwaitNode("_normalStartGameBtn");
   Photograph(UIPveLevelAwardPreviewView::VIEW_NAME);
 

@@ -6,6 +6,7 @@
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "models/data/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
 
 namespace client {
@@ -16,9 +17,10 @@ using namespace PVEFightStateId;
 constexpr const char* View = "UILinePVEFightV2View";
 
 // Bombs come quickly. A patch of the levels makes the first one as short as that.
-std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0) {
+std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0, int32_t hintDelay = 10000) {
   auto overrides = support::BriskFights();
-  overrides["Server/LevelTuning.json"] = R"({"BombScore": 400, "RevivePause": 1})";
+  overrides["Server/LevelTuning.json"] =
+      Format(R"({{"BombScore": 400, "RevivePause": 1, "HintDelay": {0}}})", hintDelay);
   if (firstLevelMs > 0) {
     overrides["PVELevels.json"] = Format(
         R"([{{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01", "ChuZhiDurationMs": {0},
@@ -30,7 +32,8 @@ std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0) {
 }
 
 struct PveFightJourney : support::FightJourney {
-  explicit PveFightJourney(int32_t firstLevelMs = 0) : FightJourney(BriskLevels(firstLevelMs)) {}
+  explicit PveFightJourney(int32_t firstLevelMs = 0, int32_t hintDelay = 10000)
+      : FightJourney(BriskLevels(firstLevelMs, hintDelay)) {}
 
   static PVEFightController& Level() { return *FightManager::Instance().Controller().As<PVEFightController>(); }
   static PVEFightContext& Context() { return *Level().MyPVEContext(); }
@@ -90,22 +93,32 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   EXPECT_THAT(toasts, testing::IsEmpty());
 
   // The ending turns a tile into a bomb for each second left, as far as the tiles go.
-  size_t bombs = 0;
+  // Whether tiles are left depends on the order in which the pairs went, so only the count is certain.
+  size_t bombs = 0, living = 0;
   FightManager::Instance().OnNotifyPVEFightSettleMsg.Add(this, [&](const Shared<PVEModeFightResult>& result) {
     const auto cells = Board().CellCtrller()->ShownItems();
-    const auto living = std::ranges::count_if(cells, [](const auto& cell) { return !cell->CellData()->IsEmpty(); });
+    living = std::ranges::count_if(cells, [](const auto& cell) { return !cell->CellData()->IsEmpty(); });
     bombs = std::min<size_t>(result->RemainTime / 1000, living);
   });
   ClearBoard();
   AwaitText("Level clear!");
   const auto& ending = driver->Get<PveEndingEffect>("_pveEndingEffect");
-  EXPECT_GT(bombs, 0U);
+  if (living > 0) EXPECT_GT(bombs, 0U) << "the clock has time left";
   EXPECT_EQ(ending.TargetCount(), bombs);
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-ending");
-  Await([&] { return !log.Errors().empty(); }, "the end of the show");
-  const auto errors = TakeErrors();
-  EXPECT_THAT(errors, testing::Each(testing::HasSubstr("UIPVEPassLevelV2View")));
+  driver->Advance(1.7);
+  driver->Photograph("UILinePVEFightV2View-ending-bombs");
+  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+  EXPECT_FALSE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
+  AwaitView("UISubsystemUnlockProgressView");  // the level counts towards the contests
+  driver->Advance(1);                          // its progress fills
+  Click("UISubsystemUnlockProgressView/close");
+  AwaitClosed("UISubsystemUnlockProgressView");
+  Photograph(UIPVEPassLevelV2View::VIEW_NAME);
+  Click("UIPVEPassLevelV2View/nextText");
+  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(View));
 }
 
 struct ShortLevelJourney : PveFightJourney {
@@ -151,6 +164,56 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   AwaitState(ChuZhiState);
   LinkPair();
   EXPECT_TRUE(driver->Shows("22 left"));
+}
+
+TEST_F(PveFightJourney, AStoryInTheMiddleComesBeforeTheOpening) {
+  Play();
+  const auto level = PVEChapterManager::Instance().GetLevelByName("Orchard01");
+  level->MiddleStoryLineName = "Story_Lagoon02";  // on this side only: the server waits for the client
+  StartLevel({}, {});
+  AwaitText("Wait, and a pair may float to you.");
+  level->MiddleStoryLineName.clear();
+  EXPECT_EQ(Fight().StateId(), WaitClientReportStandbyState);
+  Photograph("UIStoryLineView-level");
+  Click("UIStoryLineView/skip");
+  AwaitState(ChuZhiState);
+}
+
+struct IdleLevelJourney : PveFightJourney {
+  IdleLevelJourney() : PveFightJourney(0, 300) {}
+};
+
+TEST_F(IdleLevelJourney, APlayerWhoWaitsIsShownAPair) {
+  Play();
+  StartLevel({}, {});
+  AwaitState(ChuZhiState);
+  AwaitNode("HintLine");
+  const auto blinking = [&] {
+    return std::ranges::count_if(Board().CellCtrller()->ShownItems(),
+                                 [](const auto& item) { return item->GetNode().Get("motion").AsText() == "blink"; });
+  };
+  EXPECT_EQ(blinking(), 2);
+  EXPECT_EQ(Fight().StateId(), ChuZhiState) << "the clock runs on";
+  driver->Advance(0.2);
+  Photograph("UILinePVEFightV2View-hint");
+  driver->Resize(1024, 768);
+  Photograph("UILinePVEFightV2View-4by3");
+}
+
+TEST_F(PveFightJourney, ARestartedClientPlaysTheLevelOnToItsEnd) {
+  Play();
+  StartLevel({}, {});
+  AwaitState(ChuZhiState);
+  LinkPair();
+  const int32_t left = Board().LineGrid()->DestroyableCellsCount();
+  Exit();
+  Launch();
+  AwaitView(View);
+  AwaitState(ChuZhiState);
+  EXPECT_TRUE(driver->Shows(Format("{0} left", left)));
+  EXPECT_FALSE(driver->Shows("Time: 01:00")) << "no second opening";
+  ClearBoard();
+  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
 }
 
 TEST_F(PveFightJourney, AClientThatEndsDuringTheOpeningLeavesNothingBehind) {

@@ -190,43 +190,6 @@ TEST_F(ShortLevelTest, ARevivedLevelIsWorthOneStarAndALostOneEndsByItself) {
   EXPECT_EQ(Win()->Stars, 1);
 }
 
-struct ShopPauseTest : LevelTest {
-  static constexpr int64_t ShopPause = 1500;
-
-  ShopPauseTest() : LevelTest({{"Server/LevelTuning.json", Format(R"({{"ShopPause": {0}}})", ShopPause)}}) {}
-
-  // Asks to buy nothing, which stands the clock while the player chooses.
-  void StandClock() {
-    EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{}).ErrorCode, 0);
-    EXPECT_THAT(m_ann.Heard, testing::Contains(Format("State {0}", State::BuyPropsPause)));
-  }
-};
-
-TEST_F(ShopPauseTest, TheClockStandsWhileThePlayerChoosesPropsToBuy) {
-  const auto started = std::chrono::steady_clock::now();
-  Begin({"Map_Orchard01"});
-  const int64_t timeLimit = m_ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit;
-  StandClock();
-  EXPECT_NE(m_ann.Link(*m_ann.FindMove()), 0);
-  EXPECT_NE(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{}).ErrorCode, 0);
-
-  // Nobody comes back: the pause ends by itself, and gives back the time that it took.
-  const auto resumed = m_ann.Until<NotifyStateChangedMsg>();
-  const int64_t elapsed =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_EQ(resumed.StateId, State::ChuZhiState);
-  EXPECT_GT(resumed.RemainingTime, timeLimit - elapsed + ShopPause * 2 / 3);
-
-  // Standing by, or a purchase, sets it going at once.
-  StandClock();
-  m_ann.Send(ReportStandbyMsg{});
-  m_ann.UntilState(State::ChuZhiState);
-  StandClock();
-  EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"Goods_MagicStick_Level1"}).ErrorCode, 0);
-  EXPECT_THAT(m_ann.Heard, testing::Contains(Format("State {0}", State::ChuZhiState)));
-  EXPECT_EQ(m_ann.Link(*m_ann.FindMove()), 0);
-}
-
 TEST_F(LevelTest, TheGuideFightSettlesAndLeavesByItself) {
   ASSERT_EQ(m_ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
   m_ann.StartBattle();

@@ -244,9 +244,9 @@ class LinePVEFightV2View : public BaseLineFightView {
     UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint = !result->IsWin;
     if (!result->IsWin) {
       if (const auto view = UIViewManager::ShowView<UIPVEFailToPassLevelView>()) view->RefreshData(level, result);
-      return;
+    } else if (const auto view = UIViewManager::ShowView<UIPVEPassLevelV2View>()) {
+      view->RefreshData(level, result);
     }
-    UIViewManager::ShowView("UIPVEPassLevelV2View");
   }
 
   Ref<Label> chapterLabel;

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "appcore/resources/SceneObjectPool.h"
-#include "client/fight/pve/PveBombGettingProgress.h"
 #include "client/fight/pve/PveLevelTargets.h"
 #include "client/fight/pve/StarsGraduation.h"
 #include "client/ui/Views.h"
@@ -16,8 +15,8 @@ namespace client {
 COMPONENT(BasePvePassivePropsSkillTweener, _startPos, _showPos, _endPos, _flySound, _useSound);
 COMPONENT(JiaShiQiTweener, _starsGraduation, _normalClock, _skillClock, _clockImage, _icon, _effect, _startScale,
           _endScale, _flyToShowDuration, _showDuration, _flyToClockDuration);
-COMPONENT(ZhaDanJiaSuTweener, _pveBombGettingProgress, _normalClock, _skillClock, _bombImage, _icon, _bombEffect,
-          _startScale, _endScale, _flyToShowDuration, _showDuration, _flyToTargetDuration);
+COMPONENT(ZhaDanJiaSuTweener, _normalClock, _skillClock, _bombImage, _icon, _bombEffect, _startScale, _endScale,
+          _flyToShowDuration, _showDuration, _flyToTargetDuration);
 COMPONENT(JianLiangBaoTweener, _left, _middle, _icon, _startScale, _rewriterEndScale, _flyToShowDuration, _showDuration,
           _rewriterFlyDuration, _rewriterRes);
 COMPONENT(JianLiangBaoRewriter, _effect, _delay);

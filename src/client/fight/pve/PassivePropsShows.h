@@ -9,7 +9,6 @@
 
 namespace client {
 
-class PveBombGettingProgress;
 class PveLevelTargetItem;
 class PveLevelTargetsController;
 class StarsGraduationV2;
@@ -57,7 +56,6 @@ class ZhaDanJiaSuTweener : public BasePvePassivePropsSkillTweener {
   void Restore() override;
 
  private:
-  Ref<PveBombGettingProgress> _pveBombGettingProgress;
   SpriteRef _normalClock, _skillClock;
   Ref<Image> _bombImage;
   Ref<Node> _icon, _bombEffect;

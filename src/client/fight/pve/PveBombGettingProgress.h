@@ -24,8 +24,6 @@ class PveBombGettingProgress : public Component {
   // A new pooled effect with the bomb's present picture; empty when effects cannot be had.
   Ref<Node> GetGetScoreBombHint() const;
 
-  bool IsChoosing() const { return _waitForChoosePiece; }
-
  private:
   void OnPropertyChanged(std::string_view name);
   void RefreshProgress();

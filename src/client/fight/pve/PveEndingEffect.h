@@ -23,7 +23,6 @@ class PveEndingEffect : public Component {
   void StartShow(CellCheckerboard& checkerboard, int32_t remainingTime, Action onFinish);
   void OnClick();
 
-  bool CanSkip() const { return _canSkip; }
   size_t TargetCount() const { return _targetCells.size(); }
 
  private:

@@ -23,8 +23,6 @@ class PveWorldofwar : public Component {
   // Stops the opening and puts the score back; it reports nothing.
   void SkipTweener();
 
-  bool IsPlaying() const { return _sequenceTweener.IsPlaying(); }
-
  private:
   void PlayTweener();
   void ShowBoosters();

@@ -3,6 +3,10 @@
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/views/UIBaseView.h"
 #include "common/timers/Timer.h"
+
+namespace appcore {
+class BaseFightController;
+}
 #include "models/data/PVELevel.h"
 #include "models/fight/results/PVEModeFightResult.h"
 
@@ -25,10 +29,14 @@ class UIPVEFailToPassLevelView : public BasePveFightResultView {
   void RefreshData(const Shared<PVELevel>& level, const Shared<PVEModeFightResult>& result);
 
  private:
+  void DoOpenStart() override;
   void DoOpenComplete() override;
+  void OnChangedToTop() override;
   void OnClickRetry();
+  void OnClickBackToHome() { Close(); }
 
   Ref<Label> levelText, score;
+  Ref<Node> losEffect;
   Shared<PVELevel> m_level;
 };
 
@@ -66,6 +74,7 @@ class UIPVEPassLevelV2View : public BasePveFightResultView {
   Shared<PVEModeFightResult> _fightResult;
   bool _quitting = false;
   bool m_toNextLevel = false;
+  Ref<BaseFightController> m_fight;  // the level's, which is quit with the view; never a fight started since
   Ref<RunningRoutine> m_awards;
   Timer _seqWhenAdIsOn;
 };

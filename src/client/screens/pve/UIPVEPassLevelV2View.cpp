@@ -17,6 +17,7 @@ void UIPVEPassLevelV2View::DoOpenStart() {
   BasePveFightResultView::DoOpenStart();
   _quitting = m_toNextLevel = false;
   _fightResult.Reset();
+  m_fight = FightManager::Instance().Controller();
   SetAdGroupBtnsActive(false);
   GetNode().Set("drops", 0);
   WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, &UIPVEPassLevelV2View::OnAfterNotifyQuitFight);
@@ -110,7 +111,7 @@ void UIPVEPassLevelV2View::GoToNextLevel() {
 void UIPVEPassLevelV2View::DoCloseComplete() {
   StopRoutines();
   _awardList.CleanPool();
-  if (const auto& fight = FightManager::Instance().Controller()) Succeeded(fight->Quit());
+  if (const auto& fight = FightManager::Instance().Controller(); fight && m_fight == fight) Succeeded(fight->Quit());
   BasePveFightResultView::DoCloseComplete();
   if (!std::exchange(m_toNextLevel, false)) return;
   const auto map = MapManager::Instance().GetMapByName(_nextLevelMapName);

@@ -149,7 +149,6 @@ void Fight::ReportStandby(Fighter& fighter) {
   if (!fighter.IsWatching) return;
   fighter.IsStandingBy = true;
   BeginIfAllStandBy();
-  DoStandby(fighter);
 }
 
 void Fight::BeginIfAllStandBy() {

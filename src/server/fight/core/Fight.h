@@ -80,8 +80,6 @@ class Fight : public Object {
   virtual void DoOpen() {}
   // Everyone stands by, or the wait is over: time to leave state 0.
   virtual void DoBegin() = 0;
-  // A fighter has stood by, in any state: once more after the start, a fighter is back from an aside.
-  virtual void DoStandby(Fighter&) {}
   // How long state 0 waits; less than 1 for ever.
   virtual int64_t StandbyTimeout() const;
   // Many times a second, in every state.

@@ -174,7 +174,6 @@ void LevelFight::DoSkillFired(Fighter& fighter, const HeldSkill& skill, const Sk
 }
 
 void LevelFight::BuyProps(const std::string& goodsName) {
-  if (goodsName.empty()) return StandClock();
   const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(goodsName);
   Require(goods && Hero().IsPlaying(), EC::InvalidArg);
   const auto sold = std::ranges::find(m_bagProps, goods->ItemName, [](const auto& entry) { return entry.second; });
@@ -182,17 +181,6 @@ void LevelFight::BuyProps(const std::string& goodsName) {
   Bag::Charge(*Hero().Player, goods->CurrencyType, goods->Price);
   Bag::GiveProps(*Hero().Player, goods->ItemName, goods->Amount);
   Hero().Skills.at(sold->first).Status->MaxCanFireCount.Add(goods->Amount);
-  ResumeClock();
-}
-
-void LevelFight::StandClock() {
-  Require(IsBattling(), EC::InvalidOperation);
-  m_timeLeftAtPause = RemainingTime();
-  EnterState(State::BuyPropsPause, LevelTuning::Get().ShopPause, [this] { ResumeClock(); });
-}
-
-void LevelFight::ResumeClock() {
-  if (StateId() == State::BuyPropsPause) RunClock(m_timeLeftAtPause);
 }
 
 // Running out of time.

@@ -19,7 +19,6 @@ class LevelFight : public Fight {
   void EndIntro();
   // Clears all around the cell, and returns the ids of what it cleared.
   std::vector<int64_t> UseBomb(int64_t cellId);
-  // Without a name, the player is choosing: the clock stands until a purchase, a standby or the tuned pause is over.
   void BuyProps(const std::string& goodsName);
   // While the revive is on offer.
   void Revive(bool byAd);
@@ -32,7 +31,6 @@ class LevelFight : public Fight {
   void DoBegin() override;
   int64_t StandbyTimeout() const override { return 0; }  // a story may be playing
   int64_t HandsOffDuration() const override { return 0; }
-  void DoStandby(Fighter&) override { ResumeClock(); }
   void DoTick() override;
   void DoLinked(Fighter& fighter) override;
   void DoCleared(Fighter& fighter, const ClearedPieces& cleared, LineCellDamageType cause) override;
@@ -46,8 +44,6 @@ class LevelFight : public Fight {
   void SetTargets();
   void OfferBag();
   void RunClock(int64_t milliseconds);
-  void StandClock();
-  void ResumeClock();
   void AwardBombIfDue(LinePoint at);
   void ChargeRevive(Player& player) const;
   void Finish(bool isWin);
@@ -62,7 +58,6 @@ class LevelFight : public Fight {
   int32_t m_bombInterval;
   float m_targetShare = 1;
   int64_t m_hintAt = 0;
-  int64_t m_timeLeftAtPause = 0;
   bool m_wasRevived = false;
   bool m_hasUsedAd = false;
   bool m_isDoubled = false;

@@ -5,7 +5,7 @@
 
 namespace server {
 
-JSON_RECORD(LevelTuning, IntroTimeout, HintDelay, ReviveOffer, RevivePause, ComboBonus, BombScore, ShopPause);
+JSON_RECORD(LevelTuning, IntroTimeout, HintDelay, ReviveOffer, RevivePause, ComboBonus, BombScore);
 
 const LevelTuning& LevelTuning::Get() { return *ConfigManager::Instance().Get<LevelTuning>("Server/LevelTuning.json"); }
 

@@ -14,7 +14,6 @@ struct LevelTuning {
   int32_t RevivePause{};
   int32_t ComboBonus{};  // score for each step of the combo that a link makes
   int32_t BombScore{};   // from one bomb to the next
-  int32_t ShopPause{};   // the longest that the clock stands while the player chooses props to buy
 };
 
 }  // namespace server
