@@ -185,7 +185,7 @@ TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
   EXPECT_TRUE(Showing("_UiChoosePveLevel"));
   EXPECT_TRUE(driver.Shows("3", "_UiChoosePveLevel"));
 
-  driver.Click("section3");  // another section takes the panel over
+  driver.Click("section3/avatar");  // the avatar stands on the furthest level's section, which takes the panel over
   Settle();
   EXPECT_TRUE(Showing("_UiChoosePveLevel") && driver.Shows("7", "_UiChoosePveLevel"));
   EXPECT_FALSE(driver.Get("section0").Get("chosen").AsBool());
