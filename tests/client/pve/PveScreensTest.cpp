@@ -130,10 +130,10 @@ TEST_F(PveScreens, ATeachingLevelChoosesItsOwnBoosterAndSendsNone) {
   PlayerSettings::Settings().PlayedStoryLine.push_back("Story_Orchard05");
   Preview("Orchard05");
   EXPECT_TRUE(IsOn("AddTimeProps/_useBtn"));
+  Photograph("UIPveLevelAwardPreviewView-teaching");
   driver.Click("AddTimeProps");
   EXPECT_THAT(toasts, ElementsAre(Language::ClickTeachingLevelPropsHint()));
   EXPECT_TRUE(IsOn("AddTimeProps/_useBtn"));  // never taken back by a tap
-  Photograph("UIPveLevelAwardPreviewView-teaching");
 
   driver.Click("_normalStartGameBtn");
   Settle();
