@@ -12,6 +12,7 @@ int main(int argc, char** argv) try {
     return 0;
   }
   const Deployment deployment = Deployment::Load(options.DeploymentFile);
+  AppLauncher::OpenProfile(options);
   Application application;
   const AppLauncher launcher(options, deployment);
   return application.Run();

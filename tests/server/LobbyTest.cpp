@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "models/economy/Props.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/CDkeyMessages.h"
@@ -32,6 +33,33 @@ TEST(LobbyServerTest, WhatIsGivenOnceIsRefusedAfterARestart) {
   EXPECT_EQ(second.EnterAs("Maple")->Coin(), coins + 500 + 200);
   EXPECT_EQ(askAll(second),
             (std::vector{EC::CDkeyIsUsed, EC::MissionTaked, EC::PlayerLikeCountTooMuch, EC::ComplainCding}));
+}
+
+// Purchases that follow each other without waiting, with the server killed after a few of them were answered: each
+// one that was answered is kept whole, and any other is kept whole or not at all.
+TEST(LobbyServerTest, AKillAtAnyMomentKeepsEveryAnsweredPurchaseWhole) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{{"Server/Newcomer.json", R"({"Diamond": 100000})"}});
+  constexpr int Price = 10, Sent = 40;  // a hammer each
+  const auto hammers = [](const Player& player) { return player.GetPropsRecord("HammerProps")->Count(); };
+  int32_t bought = 0;
+  for (const int answered : {1, 7, 23, 40}) {
+    SCOPED_TRACE(answered);
+    support::ProtocolClient client(server);
+    const auto before = client.EnterAs("Maple");
+    EXPECT_EQ(before->Diamond() + Price * (hammers(*before) - 3), 100000) << "each one is paid for";
+    EXPECT_GE(hammers(*before) - 3, bought) << "none that was answered is lost";
+    bought = hammers(*before) - 3;
+    for (int i = 0; i < Sent; ++i) client.Send(BuyGoodsReqMsg{"Goods_Hammer"});
+    for (int i = 0; i < answered; ++i) EXPECT_EQ(client.Await<BuyGoodsRspMsg>().ErrorCode, EC::Success);
+    bought += answered;
+    server.Kill();
+    server.Start();
+  }
+  support::ProtocolClient client(server);
+  const auto after = client.EnterAs("Maple");
+  EXPECT_EQ(after->Diamond() + Price * (hammers(*after) - 3), 100000);
+  EXPECT_GE(hammers(*after) - 3, bought);
 }
 
 TEST(LobbyServerTest, OnlyWhatIsOnSaleAndPaidForIsSold) {

@@ -20,6 +20,8 @@ Item {
     readonly property bool lit: selected || motion === "vanish" || motion === "blink"
     readonly property bool hidden: concealed && !revealed
 
+    // The board's one pointer area takes the taps; a cell that takes none spares each press a search of its parts.
+    enabled: false
     width: parent?.cellWidth ?? 65
     height: parent?.cellHeight ?? 66
     x: column * width

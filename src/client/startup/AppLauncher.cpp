@@ -16,8 +16,7 @@
 namespace client {
 
 AppLauncher::AppLauncher(const LaunchOptions& options, const Deployment& deployment) {
-  if (!options.DataDir.empty()) DataFolders::SetPersistent(options.DataDir);
-  create_directories(DataFolders::Persistent());
+  OpenProfile(options);
   CredentialStore::Open();
   CmdLineArgsParser::SetArguments(options.Arguments);
   AppUniqueId::SetValue(CmdLineArgsParser::GetOptionValue("-AppUniqueId"));
@@ -31,6 +30,11 @@ AppLauncher::AppLauncher(const LaunchOptions& options, const Deployment& deploym
   Application::OnQuitting().Add(this, OnQuit);
   Texts::SetResolver(LiveLanguage::Find);
   Scenes::Load("Startup");
+}
+
+void AppLauncher::OpenProfile(const LaunchOptions& options) {
+  if (!options.DataDir.empty()) DataFolders::SetPersistent(options.DataDir);
+  DataFolders::Prepare();
 }
 
 void AppLauncher::OnQuit() {

@@ -13,6 +13,10 @@ class AppLauncher : public Object {
   AppLauncher(const LaunchOptions& options, const Deployment& deployment);
   ~AppLauncher() override { OnQuit(); }
 
+  // Chooses the profile's data folder, and throws when it cannot be written. The constructor calls it too; the program
+  // calls it before the window opens.
+  static void OpenProfile(const LaunchOptions& options);
+
  private:
   static void OnQuit();
 };

@@ -205,7 +205,7 @@ void Main::TakeDefaultRole() {
     UIViewManager::ShowView("UITakeDefaultRoleView");
     return;
   }
-  Logger::LogInfo("自动领取角色");
+  Logger::LogInfo("Taking the default role");
   WaitForAnswer(PlayerController::Instance().TakeDefaultRole());
 }
 

@@ -11,6 +11,8 @@ namespace engine::DataFolders {
 void SetPersistent(const std::filesystem::path& folder);
 
 std::filesystem::path Persistent();
+// Creates the folder, and proves that files can be written in it. Throws with one line that says what is wrong.
+void Prepare();
 inline std::filesystem::path TemporaryCache() { return Persistent() / "Cache" / "Temp"; }
 inline std::filesystem::path BundleCache() { return Persistent() / "Cache" / "Bundles"; }
 

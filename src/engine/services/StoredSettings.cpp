@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/core/Format.h"
 #include "common/core/Logger.h"
 #include "common/util/Files.h"
 #include "engine/scene/Frame.h"
@@ -24,6 +25,18 @@ struct Store : Singleton<Store> {
   bool Changed = false;
 };
 
+// The installation id in a damaged file is a guest's only key to their account, so what there is to rescue is kept,
+// and so is any copy that was kept before.
+void SetAside(const std::filesystem::path& file) {
+  std::filesystem::path copy = file.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(copy); ++number) copy = Format("{0}.damaged.{1}", file, number);
+  std::error_code failure;
+  std::filesystem::rename(file, copy, failure);
+  if (failure) return Logger::LogWarning("{0} is damaged, and cannot be set aside: {1}", file, failure.message());
+  Logger::LogWarning("{0} is damaged: it is kept as {1}, and the game starts with fresh settings", file,
+                     copy.filename());
+}
+
 // Follows the data folder, which tests change.
 Store& Current() {
   Store& store = Store::Instance();
@@ -33,10 +46,7 @@ Store& Current() {
     store.Values = Json::parse(ReadFile(file).value_or("{}"), nullptr, false);
     store.Changed = false;
     if (!store.Values.is_object()) {
-      // The installation id in it is a guest's only key to their account, so keep what there is to rescue.
-      std::error_code ignored;
-      std::filesystem::rename(file, file.string() + ".damaged", ignored);
-      Logger::LogWarning("{0} is damaged and was set aside", file);
+      SetAside(file);
       store.Values = Json::object();
     }
   }

@@ -44,6 +44,10 @@ struct FamilySearchResult {
 
   static constexpr int32_t MaxMemberCount = 6;
 
+  // The ends of the memberships as times of day; they travel as their timestamps.
+  void SetVipExpiredTime(DateTime time) { VipExpiredTimestamp = Expiry::TimestampOf(time); }
+  void SetOwnerVipExpiredTime(DateTime time) { OwnerVipExpiredTimestamp = Expiry::TimestampOf(time); }
+
   bool IsValidVip() const { return Expiry::IsAhead(VipExpiredTimestamp); }
   bool IsOwnerValidVip() const { return Expiry::IsAhead(OwnerVipExpiredTimestamp); }
   int32_t OwnerVipLevel() const { return VipLevelOf(OwnerVipGrowth); }

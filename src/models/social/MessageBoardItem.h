@@ -17,6 +17,9 @@ struct MessageBoardItem {
   int32_t LikeCount{};
   bool HasLiked{};  // by the player who reads it
   bool IsTop{};
+
+  // When it was written, as a time of day; it travels as its timestamp.
+  void SetTime(DateTime time);
 };
 
 // What a player has done on one other player's board since the last reset.

@@ -53,10 +53,16 @@ TEST_F(ServicesTest, SettingsAndSecretsSurviveARestartInFilesOfTheirOwner) {
 }
 
 TEST_F(ServicesTest, DamagedSettingsAreSetAsideNotOverwritten) {
-  WriteFileAtomically(profile.Path() / "settings.json", R"({"AppUniqueId": "ab)");
-  StoredSettings::SetInt("Volume", 1);
-  StoredSettings::Save();
+  for (const char* damaged : {R"({"AppUniqueId": "ab)", "[1]"}) {
+    WriteFileAtomically(profile.Path() / "settings.json", damaged);
+    Restart();
+    EXPECT_FALSE(StoredSettings::HasKey("AppUniqueId"));
+    StoredSettings::SetInt("Volume", 1);
+    StoredSettings::Save();
+  }
   EXPECT_EQ(ReadFile(profile.Path() / "settings.json.damaged"), R"({"AppUniqueId": "ab)");
+  EXPECT_EQ(ReadFile(profile.Path() / "settings.json.damaged.2"), "[1]");
+  EXPECT_EQ(StoredSettings::GetInt("Volume"), 1);
 }
 
 TEST_F(ServicesTest, OnlyAddressesOfTheWebAreOpened) {

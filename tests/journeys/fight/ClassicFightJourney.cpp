@@ -17,6 +17,15 @@ struct ClassicFightJourney : support::FightJourney {
   bool Looks(const LineCell& cell, const char* property) const {
     return Board().CellCtrller()->GetCellItemUI(cell.LinePoint())->GetNode().Get(property).AsBool();
   }
+  static int32_t Cleared(int32_t side) { return Fight().FightTeams().at(side)->TotalDestroyedPieceCount(); }
+  // The most that any other side has cleared.
+  static int32_t LeadersCleared() {
+    int32_t most = 0;
+    for (const auto& [side, team] : Fight().FightTeams()) {
+      if (side != Fight().MyContext()->Union()) most = std::max(most, team->TotalDestroyedPieceCount());
+    }
+    return most;
+  }
   void Escape() {
     Click("UILinePVPFightView/quit");
     Click("UIConfirmDialogView/m_confirm");
@@ -72,15 +81,6 @@ struct QuickRivalsJourney : ClassicFightJourney {
     return overrides;
   }
   QuickRivalsJourney() : ClassicFightJourney(WithQuickRivals()) {}
-
-  int32_t Cleared(int32_t side) { return Fight().FightTeams().at(side)->TotalDestroyedPieceCount(); }
-  int32_t LeadersCleared() {
-    int32_t most = 0;
-    for (const auto& [side, team] : Fight().FightTeams()) {
-      if (side != Fight().MyContext()->Union()) most = std::max(most, team->TotalDestroyedPieceCount());
-    }
-    return most;
-  }
 };
 
 TEST_F(QuickRivalsJourney, ASoloFightIsLostByClickingBehindAQuickerRival) {
@@ -96,6 +96,26 @@ TEST_F(QuickRivalsJourney, ASoloFightIsLostByClickingBehindAQuickerRival) {
   EXPECT_GT(Cleared(mine), 0);
   EXPECT_LT(Cleared(mine), LeadersCleared());
   Photograph("UILinePVPFightView-lost");
+}
+
+// Robots that clear a pair a second, so that the player can take the lead and lose it again.
+struct LeadJourney : ClassicFightJourney {
+  LeadJourney() : ClassicFightJourney(support::BriskFights("Board_Maze", 1000)) {}
+};
+
+TEST_F(LeadJourney, TheOwnLeadersFrameGoesWithTheLead) {
+  Play();
+  StartMatch("Map_Fun_Solo");
+  const auto& view = dynamic_cast<const BaseLineFightView&>(*UIViewManager::GetView(View));
+  const auto frameOf = [&](int32_t userId) { return view.TrgGetPlayerStatus(userId)->Get("rankFrame").AsInt(); };
+  const int32_t me = Fight().MyContext()->UserId(), mine = Fight().MyContext()->Union();
+  Await([&] { return Fight().FightDurationSeconds() > 10; }, "the quiet seconds", 20);
+  while (Cleared(mine) < LeadersCleared() + 16) LinkPair();
+  Await([&] { return frameOf(me) > 0; }, "the leader's frame", 10);
+
+  Await([&] { return LeadersCleared() > Cleared(mine); }, "a rival to take the lead", 30);
+  driver->Step();
+  EXPECT_EQ(frameOf(me), 0);
 }
 
 struct RiverFightJourney : ClassicFightJourney {

@@ -54,10 +54,11 @@ struct WatchJourney : support::FightJourney {
     AwaitView("UIFunModePersonalFightResultView");
   }
 
-  FightReplayPlayer& OpenReplay() {
+  // Held here too, since the view lets its player go as it closes.
+  Shared<FightReplayPlayer> OpenReplay() {
     Click("UIFunModePersonalFightResultView/replay");
     AwaitView(FightReplayView::VIEW_NAME);
-    return *UIViewManager::GetView<FightReplayView>()->Player();
+    return UIViewManager::GetView<FightReplayView>()->Player();
   }
 
   std::map<int32_t, std::string> lastBoards;
@@ -71,14 +72,14 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   ReachThePersonalResult();
 
   // Left half-way, a replay ends cleanly, and plays from its start the next time.
-  FightReplayPlayer& first = OpenReplay();
+  const Shared<FightReplayPlayer> first = OpenReplay();
   Await([&] { return !!MainBoardOf(FightReplayView::VIEW_NAME).LineGrid(); }, "the own board");
   Click("FightReplayView/close");
   AwaitClosed(FightReplayView::VIEW_NAME);
-  EXPECT_EQ(first.Status(), ReplayPlayerStatus::Stoped);
+  EXPECT_EQ(first->Status(), ReplayPlayerStatus::Stoped);
   AwaitView("UIFunModePersonalFightResultView");
 
-  FightReplayPlayer& replay = OpenReplay();
+  FightReplayPlayer& replay = *OpenReplay();
   std::map<int32_t, int> boardsDealt;
   replay.OnTick.Add(this, [&](const ReplayRecord& record) {
     if (record.RecordType == ReplayRecordType::InitChessboard) ++boardsDealt[record.Union];

@@ -6,8 +6,10 @@
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
 #include "models/player/Player.h"
 #include "models/social/FamilyLevelManager.h"
+#include "models/social/FamilyListing.h"
 #include "models/social/FamilyMember.h"
 #include "models/social/FriendEvolutionManager.h"
+#include "models/social/MessageBoardItem.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 
@@ -51,6 +53,20 @@ TEST(FamilyMember, TakesAPlayersProfileButKeepsItsPresence) {
   member.CopyFrom(player);
   EXPECT_THAT(std::tuple(member.NickName(), member.DaysAgoLogin(), member.VipExpiredTimestamp(), member.IsOnline()),
               FieldsAre("Ada", 1.5F, 77, true));
+}
+
+TEST(PlainSocialRecords, TakeTimesOfDayAsTheTimestampsThatTravel) {
+  const support::SteppedTime time;
+  const DateTime inAnHour = DateTime::Now().AddHours(1);
+  const int64_t expected = UnixTimestamp::FromDateTime(inAnHour.ToUniversalTime());
+  FamilySearchResult found;
+  found.SetVipExpiredTime(inAnHour);
+  found.SetOwnerVipExpiredTime(inAnHour.ToUniversalTime());
+  EXPECT_THAT(std::tuple(found.VipExpiredTimestamp, found.OwnerVipExpiredTimestamp, found.IsValidVip()),
+              FieldsAre(expected, expected, true));
+  MessageBoardItem item;
+  item.SetTime(DateTime::UnixEpoch().AddSeconds(90));
+  EXPECT_EQ(item.Timestamp, 90);
 }
 
 TEST(SocialTables, AnswerForValuesOutsideThem) {

@@ -34,6 +34,7 @@ Item {
     Item {
         id: effectLayer
         anchors.fill: parent
+        enabled: false  // effects take no taps
     }
     Item {
         anchors.fill: parent

@@ -1,10 +1,12 @@
 #include "appcore/managers/play/ContestManager.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/sync/ClientSyncManager.h"
 
 namespace appcore {
 
 void ContestManager::Start() {
+  Follow(PlayerManager::Instance().OnMyPlayerChanged, &ContestManager::MyPlayerChanged);
   Handle(&ContestManager::HandleResotreContestRspMsg);
   Handle(&ContestManager::HandleGetRegisteringContestsRspMsg);
   Handle(&ContestManager::HandleRegisterContestRspMsg);
@@ -19,8 +21,15 @@ void ContestManager::Start() {
   Relay<NotifyContestAbnormalWarningMsg>(OnNotifyAbnormalWarning);
 }
 
+void ContestManager::MyPlayerChanged(PlayerManager&, const Shared<Player>& player, const Shared<Player>& old) {
+  if (!PlayerManager::IsAnotherUser(player, old)) return;
+  SetRegisteredContest(nullptr);
+  ReadyCountDown.Stop();
+}
+
 void ContestManager::Stop() {
   ReadyCountDown.Stop();
+  SetRegisteredContest(nullptr);  // a game that ends within a contest leaves its record to nobody
   Manager::Stop();
 }
 

@@ -71,7 +71,9 @@ void BasePropsItem::OnUpdate() {
   const auto remaining =
       std::max<int64_t>(0, std::llround((*m_nextCanFireTime - DateTime::UtcNow()).TotalMilliseconds()));
   GetNode().Set("cooling", static_cast<float>(remaining) / static_cast<float>(m_skill->Define()->CDTime));
-  skillCd->SetText(remaining >= 1000 ? std::to_string(remaining / 1000) : Format("0.{0}", remaining / 100));
+  // Only when it reads otherwise, since every new text is work for the layout.
+  std::string shown = remaining >= 1000 ? std::to_string(remaining / 1000) : Format("0.{0}", remaining / 100);
+  if (shown != skillCd->Text()) skillCd->SetText(shown);
   if (remaining > 0) return;
   m_nextCanFireTime.reset();
   DoAfterLeaveCd();

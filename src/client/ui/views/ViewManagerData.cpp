@@ -17,7 +17,7 @@ JSON_RECORD(ViewManagerData, Canvas, Templates);
 ViewManagerData ViewManagerData::Load() {
   const auto file = ResourcePool::LoadResource<TextAsset>("Config/UIMangerConfig");
   if (!file) {
-    Logger::LogError("Config/UIMangerConfig.json配置表不存才");
+    Logger::LogError("The table Config/UIMangerConfig.json is missing");
     return {};
   }
   auto data = ParseJson<ViewManagerData>(file->Text);

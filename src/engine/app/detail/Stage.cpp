@@ -1,6 +1,7 @@
 #include "engine/app/detail/Stage.h"
 
 #include <QAnimationDriver>
+#include <cerrno>
 
 #include "common/core/Logger.h"
 #include "engine/app/Canvas.h"
@@ -18,11 +19,24 @@ namespace {
 
 Stage* currentStage = nullptr;
 
+// While the platform starts, its warnings say why it may fail.
+bool startingPlatform = false;
+QString platformWarning;
+
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (startingPlatform && type == QtWarningMsg) platformWarning = message;
   if (type == QtDebugMsg || type == QtInfoMsg) return Logger::LogInfo(FromQt(message));
   if (type == QtWarningMsg) return Logger::LogWarning(FromQt(message));
   Logger::LogError(FromQt(message));
-  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));  // the log may not have started
+  if (type != QtFatalMsg) return;
+  if (startingPlatform) {
+    // Qt aborts when no display answers, as when DISPLAY names one that is gone: say so in one line, and end as a
+    // refused start does.
+    std::fprintf(stderr, "%s: there is no display to open the window on: %s\n", program_invocation_short_name,
+                 qPrintable(platformWarning.isEmpty() ? message : platformWarning));
+    std::_Exit(1);
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(message));  // the log may not have started
 }
 
 std::unique_ptr<QGuiApplication> StartQt(bool headless) {
@@ -37,7 +51,9 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
                                  qEnvironmentVariableIsEmpty)) {
     throw std::runtime_error("there is no display to open the window on");  // Qt would abort
   }
+  startingPlatform = true;
   auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+  startingPlatform = false;
   QGuiApplication::setQuitOnLastWindowClosed(false);
   return application;
 }

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common/core/Format.h"
+#include "common/util/Files.h"
+#include "support/common/ChildProcess.h"
+#include "support/network/ServerProcess.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono;
+using support::ChildProcess;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+using Json = nlohmann::json;
+using Environment = std::map<std::string, std::optional<std::string>>;
+
+// The game's own program, started as a player starts it.
+class ProgramTest : public testing::Test {
+ protected:
+  ProgramTest() {
+    WriteFileAtomically(
+        nowhere, R"({"ServerUrl": "https://127.0.0.1:1/{0}", "NetPackageKey": ")" + std::string(64, 'a') + "\"}");
+  }
+
+  static std::unique_ptr<ChildProcess> Start(const fs::path& deployment, const fs::path& dataDir,
+                                             const Environment& environment = Offscreen) {
+    return std::make_unique<ChildProcess>(
+        "twinpath", std::vector<std::string>{"--deployment", deployment, "--data-dir", dataDir}, environment);
+  }
+
+  // The settings as they are on the disk; none when there is no file.
+  std::optional<Json> Settings() const {
+    const auto text = ReadFile(profile.Path() / "settings.json");
+    if (!text) return std::nullopt;
+    const Json settings = Json::parse(*text, nullptr, false);
+    EXPECT_TRUE(settings.is_object()) << *text;
+    return settings;
+  }
+
+  // Until the settings on the disk hold the key.
+  void AwaitSetting(const char* key, const ChildProcess& program) const {
+    for (const auto end = steady_clock::now() + 30s; !Settings().value_or(Json::object()).contains(key);) {
+      if (steady_clock::now() > end)
+        throw std::runtime_error(common::Format("No {0} was saved:\n{1}", key, program.Output()));
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+  static inline const Environment Offscreen{{"QT_QPA_PLATFORM", "offscreen"}};
+  support::TemporaryFolder profile;
+  const fs::path nowhere = profile.Path() / "nowhere.json";  // a deployment whose server is not there
+};
+
+TEST_F(ProgramTest, AStartThatCannotBeMadeSaysWhyInOneLine) {
+  const fs::path underAFile = profile.Path() / "nowhere.json" / "profile";
+  const struct {
+    Environment Variables;
+    fs::path DataDir;
+    std::string Line;
+  } cases[] = {
+      {{{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}},
+       profile.Path(),
+       "twinpath: there is no display to open the window on\n"},
+      {{{"DISPLAY", ":4242"}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}},
+       profile.Path(),
+       "twinpath: there is no display to open the window on: could not connect to display :4242\n"},
+      {Offscreen, underAFile,
+       "twinpath: cannot write in the data folder " + underAFile.string() + ": Not a directory\n"},
+  };
+  for (const auto& [environment, dataDir, line] : cases) {
+    const auto program = Start(nowhere, dataDir, environment);
+    EXPECT_EQ(program->Wait(), 1) << line;
+    EXPECT_EQ(program->Output(), line);
+  }
+}
+
+TEST_F(ProgramTest, ADamagedSettingsFileIsKeptAndTheGameStartsAfresh) {
+  const std::string damaged = R"({"AppUniqueId": "0123)";
+  WriteFileAtomically(profile.Path() / "settings.json", damaged);
+  const auto program = Start(nowhere, profile.Path());
+  program->AwaitOutput(
+      "settings.json is damaged: it is kept as settings.json.damaged, and the game starts with fresh "
+      "settings");
+  AwaitSetting("AppUniqueId", *program);
+  EXPECT_EQ(ReadFile(profile.Path() / "settings.json.damaged"), damaged);
+  EXPECT_THAT(Settings()->value("AppUniqueId", ""), testing::SizeIs(32));
+}
+
+// The settings are replaced whole, so a kill at any moment leaves the old ones or the new; and the installation id,
+// which is a guest's account, outlives every kill once it has been saved.
+TEST_F(ProgramTest, EndingTheClientAtAnyMomentLosesNoSavedSetting) {
+  support::ServerProcess server;
+  std::optional<Json> kept;
+  for (const int milliseconds : {40, 150, 300, 600, 1000, 2000, 0}) {
+    SCOPED_TRACE(milliseconds);
+    const auto program = Start(server.DeploymentFile(), profile.Path());
+    if (milliseconds > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    } else {
+      AwaitSetting("Account", *program);  // it has signed in
+    }
+    EXPECT_EQ(program->Kill(), 128 + SIGKILL);
+    const auto settings = Settings();
+    if (!settings) continue;
+    for (const char* key : {"AppUniqueId", "Account"}) {
+      if (kept && kept->contains(key)) {
+        EXPECT_EQ(settings->value(key, ""), kept->value(key, "")) << key;
+      }
+    }
+    if (!kept || settings->size() >= kept->size()) kept = settings;
+  }
+  ASSERT_TRUE(kept && kept->contains("Account")) << "the last one signed in";
+  EXPECT_EQ(kept->value("Account", ""), kept->value("AppUniqueId", "-")) << "a guest";
+  EXPECT_THAT(ReadFile(profile.Path() / "settings.json").value_or(""), HasSubstr(kept->value("Account", "")));
+}
+
+}  // namespace
+}  // namespace client
