@@ -54,24 +54,26 @@ void LoseAFight(HeadlessClient& game) {
 // The resident memory after a few fights, against that after the last: what fights leave behind.
 void FiftyFights(benchmark::State& state) {
   for (auto _ : state) {
-    HeadlessClient game(QuickRivals());
-    double afterWarmUp = 0;
+    double afterWarmUp = 0, last = 0;
+    std::vector<std::string> errors;
     try {
+      HeadlessClient game(QuickRivals());
       for (int fight = 1; fight <= Fights; ++fight) {
         LoseAFight(game);
         game.driver->Advance(1);
         if (fight == WarmUpFights) afterWarmUp = ResidentMiB();
       }
+      last = ResidentMiB();
+      errors = game.log.Errors();
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
       break;
     }
-    const double last = ResidentMiB();
     state.SetIterationTime(0);
     state.counters["after_warm_up_MiB"] = afterWarmUp;
     state.counters["after_last_MiB"] = last;
     Report(state, "growth_MiB", last - afterWarmUp, MostGrowthMiB);
-    if (const auto errors = game.log.Errors(); !errors.empty()) state.SetLabel("MISSED: an error: " + errors.front());
+    if (!errors.empty()) state.SetLabel("MISSED: an error: " + errors.front());
   }
 }
 BENCHMARK(FiftyFights)->Iterations(1)->UseManualTime();
