@@ -84,7 +84,8 @@ void ViewsFirstDrawn(benchmark::State& state) {
     state.counters["over_three_frames"] = static_cast<double>(slow.size());
     state.SetLabel(slow.empty() ? "met" : "MISSED: " + Join(slow, ", "));
     if (!leftOut.empty())
-      std::fprintf(stderr, "Left out, as they need their opener: %s\n", Join(leftOut, ", ").c_str());
+      std::fprintf(stderr, "Left out, as they did not open without their opener, or logged an error: %s\n",
+                   Join(leftOut, ", ").c_str());
   }
 }
 BENCHMARK(ViewsFirstDrawn)->Iterations(1)->UseManualTime();

@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
+#include "appcore/live/LiveController.h"
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -33,13 +34,16 @@ struct PveScreens : support::ViewTest {
     PlayerSettings::UnInit();
     FightManager::Instance().Stop();
     PlayerManager::Instance().SetMyPlayer(nullptr);
+    LiveController::Instance().ClientConfig = {};
   }
 
-  void Hold(int64_t id, const std::string& props, int32_t count) {
+  // With an expiry in seconds from now; 0 keeps for ever.
+  void Hold(int64_t id, const std::string& props, int32_t count, int64_t expiresIn = 0) {
     const auto stack = New<PropsRecord>();
     stack->Id.Set(id);
     stack->DefineName.Set(props);
     stack->Count.Set(count);
+    if (expiresIn != 0) stack->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + expiresIn);
     me->PropsRecords.Add(id, stack);
   }
 
@@ -91,15 +95,45 @@ TEST_F(PveScreens, BoostersAreSwitchedOnAndOffAndOnlyHeldOnesAreSent) {
   EXPECT_THAT(StartsSent(), ElementsAre(ElementsAre(7)));
 }
 
+// Of each type, the stack that expires first goes along; a type held only as an expired stack is not offered at all.
+TEST_F(PveScreens, EachTypeOffersTheStackThatExpiresFirst) {
+  Hold(1, "AddTimeProps", 1);
+  Hold(2, "AddTimeProps", 1, 2 * 86400);
+  Hold(3, "AddTimeProps", 1, 90061);
+  Hold(4, "DecompressProps", 1, -60);
+  Preview("Orchard03");
+  EXPECT_EQ(driver.Get("_propsList").ChildCount(), 2);  // and the one that the player lacks
+  EXPECT_FALSE(driver.Find("DecompressProps"));
+
+  driver.Click("AddTimeProps/_useBtn");
+  driver.Click("_normalStartGameBtn");
+  EXPECT_THAT(StartsSent(), ElementsAre(ElementsAre(3)));
+}
+
+// The video on offer has two seconds to itself; then the start shows, without its finger.
+TEST_F(PveScreens, WithAVideoOnOfferTheStartWaits) {
+  LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
+  Preview("Orchard03");
+  EXPECT_FALSE(Showing("_normalStartGameBtn"));
+  EXPECT_TRUE(Showing("_fixedAdPnl") != Showing("_randomPropsAdBtn"));
+  driver.Advance(1.5);
+  EXPECT_TRUE(Showing("_normalStartGameBtn"));
+  EXPECT_FALSE(Showing("_normalStartGameBtnFinger"));
+
+  Preview("Orchard05");  // a teaching level offers no video
+  EXPECT_TRUE(Showing("_normalStartGameBtn") && Showing("_normalStartGameBtnFinger"));
+  EXPECT_FALSE(Showing("_fixedAdPnl") || Showing("_randomPropsAdBtn"));
+}
+
 TEST_F(PveScreens, ATeachingLevelChoosesItsOwnBoosterAndSendsNone) {
   Hold(7, "AddTimeProps", 2);
   PlayerSettings::Settings().PlayedStoryLine.push_back("Story_Orchard05");
   Preview("Orchard05");
   EXPECT_TRUE(IsOn("AddTimeProps/_useBtn"));
+  Photograph("UIPveLevelAwardPreviewView-teaching");
   driver.Click("AddTimeProps");
   EXPECT_THAT(toasts, ElementsAre(Language::ClickTeachingLevelPropsHint()));
   EXPECT_TRUE(IsOn("AddTimeProps/_useBtn"));  // never taken back by a tap
-  Photograph("UIPveLevelAwardPreviewView-teaching");
 
   driver.Click("_normalStartGameBtn");
   Settle();
@@ -185,7 +219,7 @@ TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
   EXPECT_TRUE(Showing("_UiChoosePveLevel"));
   EXPECT_TRUE(driver.Shows("3", "_UiChoosePveLevel"));
 
-  driver.Click("section3");  // another section takes the panel over
+  driver.Click("section3/avatar");  // the avatar stands on the furthest level's section, which takes the panel over
   Settle();
   EXPECT_TRUE(Showing("_UiChoosePveLevel") && driver.Shows("7", "_UiChoosePveLevel"));
   EXPECT_FALSE(driver.Get("section0").Get("chosen").AsBool());

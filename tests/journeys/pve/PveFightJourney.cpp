@@ -103,7 +103,9 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   ClearBoard();
   AwaitText("Level clear!");
   const auto& ending = driver->Get<PveEndingEffect>("_pveEndingEffect");
-  if (living > 0) EXPECT_GT(bombs, 0U) << "the clock has time left";
+  if (living > 0) {
+    EXPECT_GT(bombs, 0U) << "the clock has time left";
+  }
   EXPECT_EQ(ending.TargetCount(), bombs);
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-ending");

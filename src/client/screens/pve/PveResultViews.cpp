@@ -35,19 +35,22 @@ void UIPVEFailToPassLevelView::RefreshData(const Shared<PVELevel>& level, const 
 }
 
 void UIPVEFailToPassLevelView::DoOpenStart() {
+  m_opened = false;
   BasePveFightResultView::DoOpenStart();
   losEffect->SetActive(false);
 }
 
 void UIPVEFailToPassLevelView::DoOpenComplete() {
   BasePveFightResultView::DoOpenComplete();
-  losEffect->SetActive(true);
+  m_opened = true;
+  OnChangedToTop();
   UISound::PlayOneShot("Art/Sound/Lose");
 }
 
+// The heartbreak waits for the opening, and while the retry's preview stands over this view.
 void UIPVEFailToPassLevelView::OnChangedToTop() {
   BasePveFightResultView::OnChangedToTop();
-  losEffect->SetActive(true);
+  losEffect->SetActive(m_opened && !UIViewManager::ViewIsShow(UIPveLevelAwardPreviewView::VIEW_NAME));
 }
 
 // The preview opens over this view, which waits beneath it without its heartbreak.

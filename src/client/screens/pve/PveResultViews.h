@@ -38,6 +38,7 @@ class UIPVEFailToPassLevelView : public BasePveFightResultView {
   Ref<Label> levelText, score;
   Ref<Node> losEffect;
   Shared<PVELevel> m_level;
+  bool m_opened = false;
 };
 
 // A passed level: its stars and drops land one by one, its closing story is told, and the next level waits. While the

@@ -36,7 +36,7 @@ class PVEMapItem : public Component {
 };
 
 COMPONENT(PVEMapItem, m_labName, OnClick);
-COMPONENT(UILittleChapterItem, _range, _minLevelIndex, _maxLevelIndex, _sectionKey, OnClick);
+COMPONENT(UILittleChapterItem, _range, _minLevelIndex, _maxLevelIndex, _sectionKey, OnClick, OnClickAvatar);
 COMPONENT(IgnoreCloseUIChoosePveLevelPnl);
 COMPONENT(UIChoosePveLevel, _tweenedCtrler, _indicator, _title, _pveMapItems, OnClickClose);
 

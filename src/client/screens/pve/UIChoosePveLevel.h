@@ -34,6 +34,8 @@ class UILittleChapterItem : public Component {
 
  private:
   void OnClick();
+  // The player's avatar stands on the section of the furthest level.
+  void OnClickAvatar() { OnClick(); }
   void Show(bool chosen);
 
   Ref<Label> _range;
