@@ -1,6 +1,6 @@
 #include "appcore/resources/ResourceLoader.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/services/DataFolders.h"

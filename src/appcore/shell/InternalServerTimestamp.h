@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/core/Singleton.h"
 #include "common/timers/ServerTimestamp.h"
 

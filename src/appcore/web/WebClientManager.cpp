@@ -2,7 +2,7 @@
 
 #include "appcore/shell/AppUniqueId.h"
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/Strings.h"
 #include "network/web/HttpClient.h"
 

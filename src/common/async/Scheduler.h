@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/core/Singleton.h"
 
 namespace common {

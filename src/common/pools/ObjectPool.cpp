@@ -1,6 +1,6 @@
 #include "common/pools/ObjectPool.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/ScopeExit.h"
 
 namespace common {

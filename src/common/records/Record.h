@@ -4,7 +4,7 @@
 
 #include "common/collections/Grid.h"
 #include "common/collections/Nullable.h"
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 #include "common/core/Enum.h"
 #include "common/core/Event.h"
 #include "common/core/Ref.h"

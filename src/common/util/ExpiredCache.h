@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "common/collections/OrderedMap.h"
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 #include "common/core/Event.h"
 #include "common/util/DictionaryExtensions.h"
 

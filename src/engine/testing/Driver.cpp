@@ -5,7 +5,7 @@
 #include <QPointingDevice>
 #include <QQmlContext>
 
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "engine/app/detail/Stage.h"

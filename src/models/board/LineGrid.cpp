@@ -1,6 +1,6 @@
 #include "models/board/LineGrid.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/Numbers.h"
 #include "common/records/Describe.h"
 #include "models/board/ClearAll.h"

@@ -2,7 +2,7 @@
 
 #include "common/records/Record.h"
 #include "models/account/AccountEnums.h"
-#include "models/social/FamilyIdentity.h"
+#include "models/social/family/FamilyIdentity.h"
 #include "models/social/VipBadge.h"
 
 namespace models {

@@ -12,7 +12,7 @@
 #include "appcore/fight/replay/FightReplayController.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/sync/ClientSyncManager.h"
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/core/Strings.h"
 #include "network/service/NetMessageManager.h"
 #include "serialisation/account/EnterGameMessages.h"

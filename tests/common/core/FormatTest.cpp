@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "common/core/Clock.h"
-#include "common/core/DateTime.h"
+#include "common/core/time/Clock.h"
+#include "common/core/time/DateTime.h"
 #include "common/core/Strings.h"
 
 namespace common {

@@ -4,7 +4,7 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace client {
 namespace {

@@ -6,7 +6,7 @@
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
 
 namespace client {

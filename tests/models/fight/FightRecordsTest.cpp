@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/core/ScopeExit.h"
 #include "common/random/SafeRandom.h"
 #include "common/util/UnixTimestamp.h"

@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/BlockManager.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/data/Map.h"
 
 namespace appcore {

@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/Manager.h"
-#include "models/data/LineGridRangeManager.h"
+#include "models/data/boards/LineGridRangeManager.h"
 #include "serialisation/room/RoomMessages.h"
 
 namespace appcore {

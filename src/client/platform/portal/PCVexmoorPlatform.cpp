@@ -9,7 +9,7 @@
 #include "appcore/managers/economy/PayController.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "common/config/DefineManager.h"
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/core/Format.h"
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "models/progression/Mission.h"
-#include "models/social/MailTemplateManager.h"
+#include "models/social/mail/MailTemplateManager.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 
 #include "client/platform/ads/AdHelper.h"
 #include "engine/scene/Component.h"
-#include "models/economy/Props.h"
+#include "models/economy/props/Props.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/dialogs/UIVideoDialogView.h"
 #include "common/config/ConfigManager.h"
-#include "models/data/PVEHelp.h"
+#include "models/data/pve/PVEHelp.h"
 
 namespace client {
 namespace {

@@ -7,7 +7,7 @@
 namespace appcore {
 class BaseFightController;
 }
-#include "models/data/PVELevel.h"
+#include "models/data/pve/PVELevel.h"
 #include "models/fight/results/PVEModeFightResult.h"
 
 namespace client {

@@ -1,12 +1,12 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/screens/pve/Progress.h"
 #include "client/screens/pve/UIChoosePveLevel.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 #include "client/ui/views/UIEffectSceneView.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace client {
 namespace {

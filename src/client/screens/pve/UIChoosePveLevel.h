@@ -2,7 +2,7 @@
 
 #include "client/ui/binding/PooledRows.h"
 #include "engine/scene/Component.h"
-#include "models/data/PVELevel.h"
+#include "models/data/pve/PVELevel.h"
 
 namespace engine {
 class UITweenedCtrler;

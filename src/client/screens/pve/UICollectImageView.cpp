@@ -4,12 +4,12 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/widgets/awards/UIAwardView.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
-#include "models/data/ChapterCover.h"
-#include "models/data/ChapterElement.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/ChapterCover.h"
+#include "models/data/pve/ChapterElement.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace client {
 namespace {

@@ -9,7 +9,7 @@
 #include "client/ui/hints/UIBubbleHint.h"
 #include "client/widgets/awards/UIAwardView.h"
 #include "common/random/SafeRandom.h"
-#include "models/economy/DropManager.h"
+#include "models/economy/drops/DropManager.h"
 #include "models/economy/LevelSkills.h"
 
 namespace client {

@@ -5,8 +5,8 @@
 #include "client/ui/views/UIBaseView.h"
 #include "client/widgets/awards/DropItems.h"
 #include "common/timers/Timer.h"
-#include "models/data/PVELevel.h"
-#include "models/economy/DropResult.h"
+#include "models/data/pve/PVELevel.h"
+#include "models/economy/drops/DropResult.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #include "client/ui/settings/ResolutionManager.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/Numbers.h"
 
 namespace client {

@@ -2,10 +2,10 @@
 
 #include <ranges>
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/text/Language.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/Strings.h"
 #include "engine/app/Canvas.h"
 #include "engine/scene/Binding.h"

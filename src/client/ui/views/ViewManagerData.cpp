@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "appcore/resources/ResourcePool.h"
-#include "common/core/Logger.h"
+#include "appcore/resources/pools/ResourcePool.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 

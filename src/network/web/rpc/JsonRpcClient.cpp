@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/Numbers.h"
 #include "network/web/WebClient.h"
 #include "network/web/rpc/JsonRpcCodes.h"

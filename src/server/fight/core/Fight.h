@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/core/Clock.h"
-#include "models/data/LineGridFileDefine.h"
+#include "common/core/time/Clock.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/data/Map.h"
 #include "models/fight/context/RestoreFightSyncData.h"
 #include "server/core/Session.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/core/Strings.h"
 #include "network/detail/Asio.h"
 #include "network/kcp/KcpEngine.h"
