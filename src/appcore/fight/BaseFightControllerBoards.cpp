@@ -2,8 +2,8 @@
 
 #include "appcore/fight/BaseFightController.h"
 #include "appcore/live/LiveController.h"
-#include "common/core/log/Logger.h"
 #include "common/core/Numbers.h"
+#include "common/core/log/Logger.h"
 #include "models/board/LineGridConfig.h"
 #include "models/data/boards/LineCellDefine.h"
 

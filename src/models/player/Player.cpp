@@ -6,12 +6,12 @@
 #include "models/data/pve/ChapterCover.h"
 #include "models/data/pve/ChapterElement.h"
 #include "models/data/pve/PVELevelRecord.h"
-#include "models/economy/drops/Box.h"
 #include "models/economy/Goods.h"
+#include "models/economy/VipLevelManager.h"
+#include "models/economy/drops/Box.h"
 #include "models/economy/props/Props.h"
 #include "models/economy/props/PropsCard.h"
 #include "models/economy/props/PropsCardSuit.h"
-#include "models/economy/VipLevelManager.h"
 #include "models/fight/props/Buff.h"
 #include "models/general/TimestampTwin.h"
 #include "models/play/ScoreManager.h"
@@ -21,11 +21,11 @@
 #include "models/progression/DivisionSeasonCourse.h"
 #include "models/progression/LineGridRace.h"
 #include "models/progression/Mission.h"
+#include "models/social/MessageBoardItem.h"
+#include "models/social/Photo.h"
 #include "models/social/family/FamilyListing.h"
 #include "models/social/friends/Friend.h"
 #include "models/social/mail/Mail.h"
-#include "models/social/MessageBoardItem.h"
-#include "models/social/Photo.h"
 
 namespace models {
 

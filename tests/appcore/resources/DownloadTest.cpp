@@ -2,8 +2,8 @@
 
 #include "appcore/resources/bundles/DownloadHandlerFile.h"
 #include "appcore/resources/bundles/FileDownloadSpeendCal.h"
-#include "common/core/time/Clock.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/time/Clock.h"
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "support/common/Folders.h"

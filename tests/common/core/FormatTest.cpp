@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "common/core/Strings.h"
 #include "common/core/time/Clock.h"
 #include "common/core/time/DateTime.h"
-#include "common/core/Strings.h"
 
 namespace common {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "models/data/Guide.h"
-#include "models/data/boards/LineGridRangeManager.h"
 #include "models/data/MapManager.h"
+#include "models/data/boards/LineGridRangeManager.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/data/pve/PVELevelRecord.h"
 #include "models/data/pve/PveLevelPassTarget.h"

@@ -5,11 +5,11 @@
 #include "models/cosmetics/HeadDecoration.h"
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
 #include "models/player/Player.h"
+#include "models/social/MessageBoardItem.h"
 #include "models/social/family/FamilyLevelManager.h"
 #include "models/social/family/FamilyListing.h"
 #include "models/social/family/FamilyMember.h"
 #include "models/social/friends/FriendEvolutionManager.h"
-#include "models/social/MessageBoardItem.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 

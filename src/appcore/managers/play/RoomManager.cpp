@@ -2,8 +2,8 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/BlockManager.h"
-#include "models/data/boards/LineGridFileDefine.h"
 #include "models/data/Map.h"
+#include "models/data/boards/LineGridFileDefine.h"
 
 namespace appcore {
 

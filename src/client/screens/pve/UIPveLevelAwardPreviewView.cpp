@@ -9,8 +9,8 @@
 #include "client/ui/hints/UIBubbleHint.h"
 #include "client/widgets/awards/UIAwardView.h"
 #include "common/random/SafeRandom.h"
-#include "models/economy/drops/DropManager.h"
 #include "models/economy/LevelSkills.h"
+#include "models/economy/drops/DropManager.h"
 
 namespace client {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "common/core/time/DateTime.h"
-#include "common/core/log/LogOrigin.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/log/LogOrigin.h"
+#include "common/core/time/DateTime.h"
 
 namespace common {
 

@@ -5,9 +5,9 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "common/core/time/Clock.h"
 #include "common/core/Enum.h"
 #include "common/core/Strings.h"
+#include "common/core/time/Clock.h"
 #include "common/core/time/TimePattern.h"
 
 namespace common {
