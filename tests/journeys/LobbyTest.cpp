@@ -30,6 +30,20 @@ TEST_F(Lobby, PowerIsBoughtWithDiamonds) {
   AwaitText(std::to_string(diamonds - 10), "UILobbyView/diamonds");
 }
 
+// The role sways only for a while after the player acts, so a lobby left alone is not drawn at all.
+TEST_F(Lobby, TheRoleSettlesWhenLeftAloneAndStirsOnInput) {
+  Play();
+  driver->Advance(4);
+  driver->CountDrawnFrames(5);
+  EXPECT_EQ(driver->CountDrawnFrames(30), 0);
+
+  driver->MoveTo({0, 0});
+  EXPECT_GT(driver->CountDrawnFrames(30), 20);
+  driver->Advance(4);
+  driver->CountDrawnFrames(5);
+  EXPECT_EQ(driver->CountDrawnFrames(30), 0);
+}
+
 TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
   Play();
   Click("UILobbyView/moreModes");

@@ -193,6 +193,15 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     case QEvent::Resize:
       FitCanvas();
       return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+      emit playerActed();
+      Input::Observe(*event);
+      return false;
     default:
       Input::Observe(*event);
       return false;

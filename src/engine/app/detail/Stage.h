@@ -49,6 +49,8 @@ class Stage : public QObject {
  signals:
   void pixelRatioChanged();
   void textRevisionChanged();
+  // The player pressed, moved the pointer, scrolled or typed in the window. What moves on its own may rest without it.
+  void playerActed();
 
  private:
   class SteppedAnimations;
