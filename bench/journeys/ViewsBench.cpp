@@ -16,16 +16,20 @@ using namespace std::chrono;
 
 constexpr double FrameMilliseconds = 1000.0 / 60;
 constexpr int MostFrames = 3, FramesToGiveUp = 60;
+// A player looks at the lobby for a moment before the first click; the lobby builds its next screens meanwhile.
+constexpr double LobbyFirst = 1.5;
 
 struct Opening {
   std::string View;
   int Frames = 0;           // stepped until the view was active, so drawn by the last of them
   double Milliseconds = 0;  // real time from the asking to the end of that frame
+  double Drawing = 0;       // of which the drawing of that frame
 };
 
 // Opens every view that the manager knows from the lobby, one after another, going back to the lobby after each. A view
 // that cannot stand without what its opener hands it logs an error, and is left out.
 void OpenEach(HeadlessClient& game, std::vector<Opening>& openings, std::vector<std::string>& leftOut) {
+  game.driver->Advance(LobbyFirst);
   for (const ViewManagerTemplatesData& entry : ViewManagerData::Load().Templates) {
     if (UIViewManager::ViewIsShow(entry.Name)) continue;
     game.log.Clear();
@@ -37,8 +41,10 @@ void OpenEach(HeadlessClient& game, std::vector<Opening>& openings, std::vector<
       ++opening.Frames;
     }
     if (opening.Frames == 0) game.driver->Step(), opening.Frames = 1;  // shown at once, so drawn by the next
+    const auto built = steady_clock::now();
     engine::Stage::Current().Window().grabWindow();  // headless frames draw nothing, so this draws that one
     opening.Milliseconds = duration<double, std::milli>(steady_clock::now() - asked).count();
+    opening.Drawing = duration<double, std::milli>(steady_clock::now() - built).count();
     if (!view || !view->GetNode().ActiveInHierarchy() || !game.log.Errors().empty()) {
       const auto errors = game.log.Errors();
       leftOut.push_back(entry.Name + (errors.empty() ? "" : " (" + errors.front() + ")"));
@@ -75,7 +81,8 @@ void ViewsFirstDrawn(benchmark::State& state) {
       mostFrames = std::max(mostFrames, opening.Frames);
       const int frames =
           std::max(opening.Frames, static_cast<int>(std::ceil(opening.Milliseconds / FrameMilliseconds)));
-      if (frames > MostFrames) slow.push_back(Format("{0} {1:F0} ms", opening.View, opening.Milliseconds));
+      if (frames > MostFrames)
+        slow.push_back(Format("{0} {1:F0} ms (drawing {2:F0})", opening.View, opening.Milliseconds, opening.Drawing));
     }
     state.counters["views"] = static_cast<double>(openings.size());
     state.counters["left_out"] = static_cast<double>(leftOut.size());

@@ -44,6 +44,16 @@ TEST_F(Lobby, TheRoleSettlesWhenLeftAloneAndStirsOnInput) {
   EXPECT_EQ(driver->CountDrawnFrames(30), 0);
 }
 
+TEST_F(Lobby, ItsSlowestScreensAreBuiltAheadAndStayClosed) {
+  Play();
+  driver->Advance(1.5);
+  for (const char* name : {"UIChooseFightModeView", "UIRoomView", "UIMatchingView"}) {
+    EXPECT_TRUE(UIViewManager::GetView(name)) << name;
+    EXPECT_FALSE(UIViewManager::ViewIsShow(name)) << name;
+  }
+  EXPECT_TRUE(UIViewManager::ViewIsShow("UILobbyView"));
+}
+
 TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
   Play();
   Click("UILobbyView/moreModes");

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "appcore/live/LiveController.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
@@ -12,8 +14,23 @@
 
 namespace client {
 
+// The screens behind the lobby's buttons that take longest to build: they are built, closed, while the player looks at
+// the lobby, one at a time, so that they open within a frame or two.
+constexpr std::array PreparedViews{"UIChooseFightModeView", "UIRoomView", "UIMatchingView"};
+constexpr int64_t PrepareEvery = 250;
+
 // The home screen. Its widgets follow the player by themselves, so it only opens what lies behind its buttons.
 class UILobbyView : public UIBaseView {
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
+    if (m_prepared < PreparedViews.size()) m_prepare.Every(PrepareEvery, this, &UILobbyView::PrepareNext);
+  }
+
+  void PrepareNext() {
+    if (m_prepared == PreparedViews.size() || !IsShown()) return m_prepare.Stop();
+    UIViewManager::Prepare(PreparedViews[m_prepared++]);
+  }
+
   void OnClickFight() { UIViewManager::ShowView("UIChooseFightModeView"); }
   void OnClickPVE() { GameModes::ShowAdventure(); }
   void OnClickGrow() { UIViewManager::ShowView("UIGrowView"); }
@@ -40,6 +57,9 @@ class UILobbyView : public UIBaseView {
     else
       UIViewManager::ShowView("UIFriendView");
   }
+
+  Timer m_prepare;
+  size_t m_prepared = 0;
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,

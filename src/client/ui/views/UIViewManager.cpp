@@ -97,6 +97,10 @@ void UIViewManager::ShowViewWithParams(const std::string& descriptor) {
   Show(name, params, {}, {});
 }
 
+void UIViewManager::Prepare(const std::string& name) {
+  if (s_instance && !GetView(name)) s_instance->LoadUIForm(name);
+}
+
 Ref<UIBaseView> UIViewManager::Show(const std::string& name, const std::string& params, Action onStart,
                                     Action onComplete) {
   Ref<UIBaseView> view = GetView(name);

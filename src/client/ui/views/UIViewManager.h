@@ -30,6 +30,8 @@ class UIViewManager : public Component {
   }
   // "UIShopView?togDiamond": what follows the mark goes to the view's `DoParseOpenParams`.
   static void ShowViewWithParams(const std::string& descriptor);
+  // Builds a view, closed, so that its first opening is as quick as its next ones. Nothing for a view already built.
+  static void Prepare(const std::string& name);
 
   // No callback runs when there is nothing to close.
   static void HidView(const std::string& name, Action onStart = {}, Action onComplete = {});
