@@ -25,5 +25,6 @@ build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
-  cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+  # CMAKE_BUILD_PARALLEL_LEVEL in the environment limits the jobs, as it does for a plain cmake --build.
+  cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
 }

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "server/core/LocalServer.h"
 
 using namespace server;

@@ -3,7 +3,7 @@
 #include "common/util/Files.h"
 #include "models/general/EC.h"
 #include "models/progression/Mission.h"
-#include "models/social/Family.h"
+#include "models/social/family/Family.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/account/EnterGameMessages.h"

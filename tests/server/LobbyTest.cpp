@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "models/economy/Props.h"
+#include "models/economy/props/Props.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/CDkeyMessages.h"

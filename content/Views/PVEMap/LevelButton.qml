@@ -6,6 +6,7 @@ Button {
     property int levelType
     property bool open
     property int stars: -1  // for a level that has not been passed
+    property bool current  // the furthest level reached
 
     width: 104
     height: 104
@@ -13,6 +14,21 @@ Button {
     action: "OnClick"
 
     Script { type: "PVEMapItem" }
+    Rectangle {
+        anchors { fill: parent; margins: -8 }
+        visible: level.current
+        radius: 30
+        color: "transparent"
+        border { width: 4; color: Theme.gold }
+
+        SequentialAnimation on opacity {
+            running: level.current && level.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 1; to: 0.3; duration: 600 }
+            NumberAnimation { from: 0.3; to: 1; duration: 600 }
+        }
+    }
     Label { id: m_labName; anchors { centerIn: parent; verticalCenterOffset: level.stars < 0 ? 0 : -14 } role: Label.Heading; color: "white" }
     Stars { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } visible: level.stars >= 0; earned: level.stars }
 }

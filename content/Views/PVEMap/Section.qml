@@ -32,12 +32,13 @@ Clickable {
         Sprite { anchors { right: parent.right; top: parent.top } visible: section.locked; sprite: "🔒"; size: 44 }
     }
     Tag { id: _range; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } size: 20; color: section.locked ? Theme.muted : Theme.violet }
-    PlayerHeadIcon {
+    Clickable {
+        objectName: "avatar"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 72
         height: 72
         visible: section.holdsAvatar
-        isSelf: true
+        action: "OnClickAvatar"
 
         SequentialAnimation on y {
             running: section.holdsAvatar && section.visible
@@ -46,5 +47,7 @@ Clickable {
             NumberAnimation { from: -52; to: -66; duration: 500; easing.type: Easing.InOutSine }
             NumberAnimation { from: -66; to: -52; duration: 500; easing.type: Easing.InOutSine }
         }
+
+        PlayerHeadIcon { anchors.fill: parent; isSelf: true }
     }
 }

@@ -33,6 +33,13 @@ View {
             Button { id: m_lastLevelTitleName; implicitWidth: 260; implicitHeight: 80; primary: true; action: "OnClickEnterLastLevel" }
         }
 
+        Sprite {
+            id: pointer
+
+            visible: _UiChoosePveLevel.visible
+            sprite: "👆"
+            size: 52
+        }
         PointerArea {
             id: _UiChoosePveLevel
 
@@ -41,7 +48,12 @@ View {
             height: 190
             visible: false
 
-            Script { type: "UIChoosePveLevel" }
+            Script { type: "UIChoosePveLevel"; set: ({ _tweenedCtrler: _UiChoosePveLevel, _indicator: _UiChoosePveLevel }) }
+            Script { type: "IgnoreCloseUIChoosePveLevelPnl" }
+            Script { type: "UITweenedCtrler"; set: ({ m_bFreeze: false, _inAimArg: { Duration: 0.25 }, _outAimArg: { Ease: "InBack", Duration: 0.18 } }) }
+            Script { type: "UIScaleTweened"; set: ({ SetObjectActive: false, _inStartScale: [0.6, 0.6], _outEndScale: [0.6, 0.6] }) }
+            Script { type: "UICanvasGroupFadeTweened"; set: ({ SetObjectActive: false }) }
+            Script { type: "TrackIndicator"; set: ({ _mainTransform: pointer, _mainTransformOffset: 104, _bubbleTransform: null }) }
             Panel {
                 anchors.fill: parent
                 align: Qt.AlignHCenter
@@ -49,7 +61,7 @@ View {
                 Label { id: _title; role: Label.Strong }
                 Row { id: _pveMapItems; Layout.alignment: Qt.AlignHCenter; spacing: 20; property Component row: LevelButton {} }
             }
-            RoundButton { x: parent.width - 30; y: -14; size: 44; action: "Hide" }
+            RoundButton { objectName: "closeLevels"; x: parent.width - 30; y: -14; size: 44; action: "OnClickClose" }
         }
     }
 }

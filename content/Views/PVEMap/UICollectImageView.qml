@@ -7,13 +7,16 @@ Dialog {
 
     Script { type: "UICollectImageView" }
     Item {
+        id: m_CIP
+
         Layout.fillWidth: true
         implicitHeight: 400
 
-        RoundButton { id: m_btnPre; anchors.verticalCenter: parent.verticalCenter; sign: Glyph.Previous; action: "OnClickTurn"; argument: -1 }
-        RoundButton { id: m_btnNext; anchors { right: parent.right; verticalCenter: parent.verticalCenter } sign: Glyph.Next; action: "OnClickTurn"; argument: 1 }
+        Script { type: "UICollectImagePanel"; set: ({ m_MinPage: 1, m_MaxPage: 6 }) }
+        RoundButton { id: m_btnPre; anchors.verticalCenter: parent.verticalCenter; sign: Glyph.Previous; action: "OnClickPre" }
+        RoundButton { id: m_btnNext; anchors { right: parent.right; verticalCenter: parent.verticalCenter } sign: Glyph.Next; action: "OnClickNext" }
         Rectangle {
-            id: m_page
+            id: m_Book
 
             anchors.centerIn: parent
             width: 690

@@ -8,12 +8,43 @@ Dialog {
 
     Script { type: "UIPVEFailToPassLevelView" }
     Label { id: levelText; role: Label.Heading }
-    Sprite { sprite: "💔"; size: 130 }
+    Item {
+        implicitWidth: 150
+        implicitHeight: 150
+
+        Sprite { anchors.centerIn: parent; sprite: "💔"; size: 130 }
+        Item {
+            id: losEffect
+
+            anchors.fill: parent
+
+            Repeater {
+                model: 3
+
+                Sprite {
+                    required property int index
+
+                    x: 20 + 50 * index
+                    sprite: "💧"
+                    size: 28
+
+                    SequentialAnimation on y {
+                        running: losEffect.visible
+                        loops: Animation.Infinite
+
+                        PauseAnimation { duration: 300 * index }
+                        NumberAnimation { from: 60; to: 130; duration: 900; easing.type: Easing.InQuad }
+                        PauseAnimation { duration: 600 - 300 * index }
+                    }
+                }
+            }
+        }
+    }
     Label { id: score; role: Label.Strong; color: Theme.muted }
     HBox {
         spacing: 16
 
-        Button { objectName: "home"; textKey: "PveBackToMap"; action: "OnClickClose" }
+        Button { objectName: "home"; textKey: "PveBackToMap"; action: "OnClickBackToHome" }
         Button { objectName: "retry"; primary: true; textKey: "PveRetry"; action: "OnClickRetry" }
     }
 }

@@ -11,7 +11,18 @@ Dialog {
         Layout.fillHeight: true
         spacing: Theme.margin
 
-        Tabs { id: m_Root; Layout.preferredWidth: 220; vertical: true; property Component row: Tab {} }
+        Tabs {
+            id: m_Root
+
+            property Component row: Tab {
+                id: m_Toggle
+
+                Script { type: "UIPVEGuideItem" }
+            }
+
+            Layout.preferredWidth: 220
+            vertical: true
+        }
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -26,6 +37,15 @@ Dialog {
                 lip: 12
 
                 Sprite { id: m_Img; anchors.centerIn: parent; size: 130 }
+            }
+            Rectangle {
+                id: m_empty
+
+                anchors.fill: parent
+                radius: 24
+                color: Theme.paper
+
+                EmptyState { anchors.centerIn: parent; icon: "🎓"; textKey: "PveGuideEmpty" }
             }
         }
     }

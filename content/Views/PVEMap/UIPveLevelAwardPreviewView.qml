@@ -44,6 +44,21 @@ Dialog {
             implicitHeight: 60
 
             Button { id: _normalStartGameBtn; anchors.fill: parent; primary: true; textKey: "Start"; action: "OnClickStartFight" }
+            Sprite {
+                id: _normalStartGameBtnFinger
+
+                anchors.verticalCenter: parent.verticalCenter
+                size: 56
+                sprite: "👈"
+
+                SequentialAnimation on x {
+                    running: _normalStartGameBtnFinger.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: 236; to: 256; duration: 450; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 256; to: 236; duration: 450; easing.type: Easing.InOutSine }
+                }
+            }
         }
     }
     UIBubbleHint { id: _bubbleHint; parent: preview }

@@ -9,7 +9,7 @@ Dialog {
     Label { id: _text; wrap: true; role: Label.Strong }
     Label { id: _tips; wrap: true; color: Theme.muted; textKey: "ResultContestAward" }
     HBox {
-        Button { textKey: "ResultToLobby"; action: "OnClickClose" }
+        Button { objectName: "lobby"; textKey: "ResultToLobby"; action: "OnClickLobby" }
         Button { textKey: "ResultNextContest"; primary: true; action: "OnClickRegisterNextRound" }
     }
 }

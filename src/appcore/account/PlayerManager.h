@@ -18,6 +18,10 @@ class PlayerManager : public Singleton<PlayerManager> {
   // 0 while there is no player.
   static int32_t MyUserId() { return MyPlayer() ? MyPlayer()->UserId() : 0; }
   void SetMyPlayer(Shared<Player> player);
+  // Whether a change of the player is a change of account; every reconnection brings a new record of the same user.
+  static bool IsAnotherUser(const Shared<Player>& player, const Shared<Player>& old) {
+    return !player || !old || player->UserId() != old->UserId();
+  }
 
  private:
   Shared<Player> m_myPlayer;

@@ -2,10 +2,10 @@
 
 #include "appcore/fight/BaseFightController.h"
 #include "appcore/live/LiveController.h"
-#include "common/core/Logger.h"
 #include "common/core/Numbers.h"
+#include "common/core/log/Logger.h"
 #include "models/board/LineGridConfig.h"
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 
 namespace appcore {
 

@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/BaseFightController.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "serialisation/fight/SkillMessages.h"
 
 namespace appcore {

@@ -3,8 +3,8 @@
 #include "appcore/fight/modes/GuidePVPFightController.h"
 #include "appcore/fight/modes/LastStandFightController.h"
 #include "appcore/fight/modes/PVEFightController.h"
-#include "appcore/resources/AutoFreeResource.h"
-#include "common/core/Logger.h"
+#include "appcore/resources/pools/AutoFreeResource.h"
+#include "common/core/log/Logger.h"
 #include "models/data/MapManager.h"
 
 namespace appcore {

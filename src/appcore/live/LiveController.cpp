@@ -6,7 +6,7 @@
 #include "appcore/shell/AppUniqueId.h"
 #include "appcore/web/WebClientManager.h"
 #include "common/bytes/TextCodes.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 #include "common/util/UnixTimestamp.h"

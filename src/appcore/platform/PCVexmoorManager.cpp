@@ -1,7 +1,7 @@
 #include "appcore/platform/PCVexmoorManager.h"
 
 #include "appcore/web/WebClientManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 

@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "common/config/AttributeHelper.h"
 #include "engine/scene/Component.h"
 

@@ -1,7 +1,7 @@
 #include "appcore/resources/ResourceLoader.h"
 
-#include "common/core/Logger.h"
 #include "common/core/Strings.h"
+#include "common/core/log/Logger.h"
 #include "engine/assets/Resources.h"
 #include "engine/services/DataFolders.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "appcore/resources/BundleCache.h"
+#include "appcore/resources/bundles/BundleCache.h"
 #include "common/core/Singleton.h"
 #include "engine/scene/Routine.h"
 

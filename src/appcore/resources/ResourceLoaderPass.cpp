@@ -1,10 +1,10 @@
 // The loading pass of `ResourceLoader`: unpack, fetch the manifest, then take the bundles one by one.
 
-#include "appcore/resources/BundleDownload.h"
-#include "appcore/resources/FileDownloadSpeendCal.h"
 #include "appcore/resources/ResourceLoader.h"
-#include "common/core/Clock.h"
-#include "common/core/Logger.h"
+#include "appcore/resources/bundles/BundleDownload.h"
+#include "appcore/resources/bundles/FileDownloadSpeendCal.h"
+#include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "common/util/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/services/StoredSettings.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace appcore {
 

@@ -1,7 +1,7 @@
 #include "appcore/shell/FrameTimer.h"
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Frame.h"
 
 namespace appcore {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/core/Clock.h"
 #include "common/core/Singleton.h"
+#include "common/core/time/Clock.h"
 #include "common/timers/ServerTimestamp.h"
 
 namespace appcore {

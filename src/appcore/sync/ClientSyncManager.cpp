@@ -1,7 +1,7 @@
 #include "appcore/sync/ClientSyncManager.h"
 
 #include "common/collections/SyncCollection.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/PropertyHelper.h"
 #include "network/service/NetClientServiceManager.h"
 #include "serialisation/account/ClientSyncMessages.h"

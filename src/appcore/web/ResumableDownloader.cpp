@@ -1,9 +1,9 @@
 #include "appcore/web/ResumableDownloader.h"
 
-#include "appcore/resources/DownloadHandlerFile.h"
+#include "appcore/resources/bundles/DownloadHandlerFile.h"
 #include "appcore/web/WebClientManager.h"
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/web/HttpClient.h"
 
 namespace appcore {

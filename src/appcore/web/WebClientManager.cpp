@@ -2,8 +2,8 @@
 
 #include "appcore/shell/AppUniqueId.h"
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
 #include "common/core/Strings.h"
+#include "common/core/log/Logger.h"
 #include "network/web/HttpClient.h"
 
 namespace appcore::WebClientManager {

@@ -7,7 +7,7 @@
 #include "client/platform/ads/AdHelper.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIViewManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "models/progression/Mission.h"
 
 namespace client {

@@ -1,4 +1,4 @@
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "engine/scene/Binding.h"
 #include "serialisation/codec/MessagePackSerializer.h"

@@ -5,7 +5,7 @@
 #include "appcore/shell/AppUniqueId.h"
 #include "client/platform/CmdLineArgsParser.h"
 #include "client/startup/LiveLanguage.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "engine/app/Texts.h"
 #include "engine/scene/Frame.h"

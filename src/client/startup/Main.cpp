@@ -12,7 +12,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/sound/GameMusic.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 
 namespace client {

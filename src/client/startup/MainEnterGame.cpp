@@ -17,7 +17,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIEffectSceneView.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "models/account/NameLibrary.h"
 #include "models/progression/Mission.h"
@@ -205,7 +205,7 @@ void Main::TakeDefaultRole() {
     UIViewManager::ShowView("UITakeDefaultRoleView");
     return;
   }
-  Logger::LogInfo("自动领取角色");
+  Logger::LogInfo("Taking the default role");
   WaitForAnswer(PlayerController::Instance().TakeDefaultRole());
 }
 

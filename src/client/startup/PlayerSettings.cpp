@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerController.h"
 #include "client/ui/dialogs/Requests.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 

@@ -1,7 +1,7 @@
 #include "common/async/MessageLooper.h"
 
 #include "common/async/Scheduler.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace common {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <mutex>
 
-#include "common/core/Clock.h"
 #include "common/core/Singleton.h"
+#include "common/core/time/Clock.h"
 
 namespace common {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 // Marks a class for a registry to find. Goes in the class's .cpp file: MARK(DefaultPlatform, PlatformAttribute{0});
 #define MARK(Class, ...)                                               \

@@ -1,6 +1,6 @@
 #include "common/config/ConfigManager.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace common {
 namespace {

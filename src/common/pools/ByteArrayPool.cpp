@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace common {
 

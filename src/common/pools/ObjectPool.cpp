@@ -1,7 +1,7 @@
 #include "common/pools/ObjectPool.h"
 
-#include "common/core/Logger.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/log/Logger.h"
 
 namespace common {
 

@@ -4,10 +4,10 @@
 
 #include "common/collections/Grid.h"
 #include "common/collections/Nullable.h"
-#include "common/core/DateTime.h"
 #include "common/core/Enum.h"
 #include "common/core/Event.h"
 #include "common/core/Ref.h"
+#include "common/core/time/DateTime.h"
 #include "common/records/Value.h"
 
 // Declares a member that announces its changes: OBSERVED(type, name) or OBSERVED(type, name, start value).

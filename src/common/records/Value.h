@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/collections/Nullable.h"
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 
 namespace common {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 
 namespace common {
 

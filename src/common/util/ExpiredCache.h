@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "common/collections/OrderedMap.h"
-#include "common/core/DateTime.h"
 #include "common/core/Event.h"
+#include "common/core/time/DateTime.h"
 #include "common/util/DictionaryExtensions.h"
 
 namespace common {

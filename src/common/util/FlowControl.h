@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/core/DateTime.h"
 #include "common/core/Event.h"
+#include "common/core/time/DateTime.h"
 
 namespace common {
 

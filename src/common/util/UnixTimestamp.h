@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 
 // Unix time by the device's clock. What the game server times is judged by `ServerTimestamp` instead.
 namespace common::UnixTimestamp {

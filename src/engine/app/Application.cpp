@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "common/core/Clock.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"

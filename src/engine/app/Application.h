@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/core/Event.h"
-#include "common/core/TimeSpan.h"
+#include "common/core/time/TimeSpan.h"
 
 namespace engine {
 

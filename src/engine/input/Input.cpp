@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/input/detail/Keys.h"
 #include "engine/scene/detail/QtBridge.h"

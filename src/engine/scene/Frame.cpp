@@ -1,6 +1,6 @@
 #include "engine/scene/Frame.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/Lifecycle.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/Routine.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Frame.h"
 
 namespace engine {

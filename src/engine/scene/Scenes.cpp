@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/detail/Lifecycle.h"
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/InlineTemplate.h"

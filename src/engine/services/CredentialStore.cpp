@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/util/Files.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/services/DataFolders.h"

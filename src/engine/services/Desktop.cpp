@@ -4,7 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/services/Display.h"
 

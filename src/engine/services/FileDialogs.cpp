@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QQmlComponent>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/detail/QtBridge.h"

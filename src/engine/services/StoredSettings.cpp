@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/core/Format.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/util/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/services/DataFolders.h"

@@ -5,9 +5,9 @@
 #include <QPointingDevice>
 #include <QQmlContext>
 
-#include "common/core/Clock.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
+#include "common/core/time/Clock.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/detail/Keys.h"

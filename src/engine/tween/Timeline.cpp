@@ -1,6 +1,6 @@
 #include "engine/tween/Timeline.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/tween/Tweens.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Frame.h"
 #include "engine/tween/Timeline.h"
 

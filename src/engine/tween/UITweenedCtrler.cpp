@@ -1,6 +1,6 @@
 #include "engine/tween/UITweenedCtrler.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
 
 namespace engine {

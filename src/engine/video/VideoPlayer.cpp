@@ -5,7 +5,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/services/Picture.h"

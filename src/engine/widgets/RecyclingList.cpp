@@ -2,7 +2,7 @@
 
 #include <QScopedValueRollback>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"

@@ -1,6 +1,6 @@
 #include "engine/widgets/Widget.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/QtBridge.h"

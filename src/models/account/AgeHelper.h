@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <utility>
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 
 namespace models::AgeHelper {
 

@@ -1,7 +1,7 @@
 #include "models/account/IllegalWordManager.h"
 
 #include "common/config/ConfigManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace models {
 

@@ -2,7 +2,7 @@
 
 #include "common/config/Entity.h"
 #include "models/board/LineCell.h"
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 
 namespace models {
 

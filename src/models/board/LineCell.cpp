@@ -5,7 +5,7 @@
 #include "common/core/ScopeExit.h"
 #include "common/records/Describe.h"
 #include "models/board/ClearAll.h"
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 
 namespace models {
 

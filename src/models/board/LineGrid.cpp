@@ -1,7 +1,7 @@
 #include "models/board/LineGrid.h"
 
-#include "common/core/Logger.h"
 #include "common/core/Numbers.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "models/board/ClearAll.h"
 #include "models/board/EntityIdPair.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/random/SafeRandom.h"
 #include "models/board/LineGrid.h"
 

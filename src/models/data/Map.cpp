@@ -1,7 +1,7 @@
 #include "models/data/Map.h"
 
 #include "common/records/Describe.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace models {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include "common/config/ConfigManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace models {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/config/DefineManager.h"
-#include "models/economy/Props.h"
+#include "models/economy/props/Props.h"
 #include "models/fight/props/PropsSkillDefine.h"
 
 namespace models {

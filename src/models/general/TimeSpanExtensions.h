@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/TimeSpan.h"
+#include "common/core/time/TimeSpan.h"
 
 namespace models::TimeSpanExtensions {
 

@@ -4,8 +4,8 @@
 #include "common/records/Describe.h"
 #include "models/general/Expiry.h"
 #include "models/player/Player.h"
-#include "models/social/Family.h"
 #include "models/social/VipBadge.h"
+#include "models/social/family/Family.h"
 
 namespace models {
 

@@ -1,5 +1,5 @@
-#include "models/data/PVEChapterManager.h"
-#include "models/data/PVELevelRecord.h"
+#include "models/data/pve/PVEChapterManager.h"
+#include "models/data/pve/PVELevelRecord.h"
 #include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 
 namespace models {
 

@@ -1,8 +1,8 @@
 #include "models/progression/Ranks.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 #include "models/progression/DivisionManager.h"
 
 namespace models {

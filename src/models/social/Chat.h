@@ -2,8 +2,8 @@
 
 #include "common/records/Record.h"
 #include "models/account/AccountEnums.h"
-#include "models/social/FamilyIdentity.h"
 #include "models/social/VipBadge.h"
+#include "models/social/family/FamilyIdentity.h"
 
 namespace models {
 

@@ -1,7 +1,7 @@
 #include "network/service/NetClientService.h"
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageSerializer.h"
 

@@ -1,8 +1,8 @@
 #include "network/service/NetClientServiceManager.h"
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Clock.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "common/records/RecordTable.h"
 #include "network/service/GatewayUrl.h"
 

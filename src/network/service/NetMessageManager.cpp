@@ -1,6 +1,6 @@
 #include "network/service/NetMessageManager.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
 
 namespace network {

@@ -1,7 +1,7 @@
 #include "network/service/NetPackage.h"
 
 #include "common/bytes/FastBinary.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/crypto/CryptoTransform.h"
 #include "common/records/RecordTable.h"
 #include "network/service/NetMessageManager.h"

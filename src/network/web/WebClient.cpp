@@ -1,7 +1,7 @@
 #include "network/web/WebClient.h"
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/web/HttpClient.h"
 
 namespace network::WebClient {

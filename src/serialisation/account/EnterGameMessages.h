@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/player/Player.h"
-#include "models/social/Family.h"
+#include "models/social/family/Family.h"
 
 namespace serialisation {
 

@@ -1,6 +1,6 @@
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
 #include "serialisation/codec/MessagePackSerializer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/economy/Props.h"
+#include "models/economy/props/Props.h"
 
 namespace serialisation {
 

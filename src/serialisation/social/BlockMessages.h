@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/player/PlayerInfo.h"
-#include "models/social/Block.h"
+#include "models/social/friends/Block.h"
 
 namespace serialisation {
 

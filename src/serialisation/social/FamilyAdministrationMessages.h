@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/social/Family.h"
+#include "models/social/family/Family.h"
 
 namespace serialisation {
 

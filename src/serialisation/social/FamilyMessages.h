@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/social/Family.h"
-#include "models/social/FamilyListing.h"
+#include "models/social/family/Family.h"
+#include "models/social/family/FamilyListing.h"
 
 namespace serialisation {
 

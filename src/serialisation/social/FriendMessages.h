@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/player/PlayerInfo.h"
-#include "models/social/Friend.h"
+#include "models/social/friends/Friend.h"
 
 namespace serialisation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/social/Friend.h"
+#include "models/social/friends/Friend.h"
 
 namespace serialisation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/social/Mail.h"
+#include "models/social/mail/Mail.h"
 
 namespace serialisation {
 

@@ -1,7 +1,7 @@
 #include "server/core/Outbox.h"
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"
 #include "server/core/Store.h"

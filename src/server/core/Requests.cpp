@@ -1,6 +1,6 @@
 #include "server/core/Requests.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
 #include "network/service/NetMessageManager.h"
 

@@ -2,7 +2,7 @@
 #include "models/cosmetics/HeadDecoration.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
-#include "models/social/Friend.h"
+#include "models/social/friends/Friend.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"

@@ -1,7 +1,7 @@
 #include "common/timers/Timer.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
-#include "models/social/Friend.h"
+#include "models/social/friends/Friend.h"
 #include "server/core/Feature.h"
 
 namespace server {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/economy/DropResult.h"
+#include "models/economy/drops/DropResult.h"
 #include "models/play/CurrencyType.h"
 #include "models/player/Player.h"
 

@@ -6,9 +6,9 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadIconDefine.h"
-#include "models/data/PVEChapterManager.h"
-#include "models/economy/PropsCard.h"
-#include "models/economy/PropsCardSuit.h"
+#include "models/data/pve/PVEChapterManager.h"
+#include "models/economy/props/PropsCard.h"
+#include "models/economy/props/PropsCardSuit.h"
 #include "models/general/Misc.h"
 #include "server/player/Bag.h"
 

@@ -1,7 +1,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/IllegalWordManager.h"
 #include "models/general/Misc.h"
-#include "models/social/Family.h"
+#include "models/social/family/Family.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"

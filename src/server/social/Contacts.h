@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/Singleton.h"
-#include "models/social/Friend.h"
+#include "models/social/friends/Friend.h"
 
 namespace server {
 

@@ -66,5 +66,20 @@ TEST_F(Play, AContestThatCannotBeRestoredIsForgotten) {
   EXPECT_FALSE(contests.ReadyCountDown.IsRuning());
 }
 
+TEST_F(Play, ARegistrationIsKeptOverAReconnectionAndForgottenByAnotherAccount) {
+  auto& contests = Start<ContestManager>();
+  ResotreContestRspMsg restored;
+  restored.Contest = ContestIn(ContestState::Ready);
+  restored.RemainingReadyTime = 9;
+  m_server.Deliver(restored);
+  SignIn();
+  EXPECT_TRUE(contests.RegisteredContest());
+  const auto newcomer = New<Player>();
+  newcomer->UserId.Set(Me + 1);
+  PlayerManager::Instance().SetMyPlayer(newcomer);
+  EXPECT_FALSE(contests.RegisteredContest());
+  EXPECT_FALSE(contests.ReadyCountDown.IsRuning());
+}
+
 }  // namespace
 }  // namespace appcore

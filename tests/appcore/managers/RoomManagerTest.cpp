@@ -99,5 +99,16 @@ TEST_F(Rooms, ARoomThatCannotBeRestoredIsRemovedOnce) {
   EXPECT_FALSE(m_rooms.Room);
 }
 
+TEST_F(Rooms, AReconnectionKeepsTheRoomAndAnotherAccountStartsWithout) {
+  SignIn();
+  EXPECT_TRUE(m_rooms.Room);
+  const auto newcomer = New<Player>();
+  newcomer->UserId.Set(Me + 1);
+  PlayerManager::Instance().SetMyPlayer(newcomer);
+  EXPECT_THAT(Raised(), ElementsAre("removing", "removed"));
+  EXPECT_FALSE(m_rooms.Room);
+  EXPECT_FALSE(m_rooms.UnlockedLineGridRange);
+}
+
 }  // namespace
 }  // namespace appcore

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "appcore/resources/DownloadHandlerFile.h"
-#include "appcore/resources/FileDownloadSpeendCal.h"
-#include "common/core/Clock.h"
+#include "appcore/resources/bundles/DownloadHandlerFile.h"
+#include "appcore/resources/bundles/FileDownloadSpeendCal.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/time/Clock.h"
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "support/common/Folders.h"

@@ -1,9 +1,9 @@
 #include "appcore/resources/ResourceLoader.h"
 
-#include "appcore/resources/AssetBundleLoadingProgressBar.h"
 #include "appcore/resources/ConfigLoader.h"
-#include "appcore/resources/ResourcePool.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/bundles/AssetBundleLoadingProgressBar.h"
+#include "appcore/resources/pools/ResourcePool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "engine/services/StoredSettings.h"

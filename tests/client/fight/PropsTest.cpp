@@ -1,4 +1,4 @@
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/props/EffectDurations.h"
 #include "client/fight/props/PropsTarget.h"

@@ -1,4 +1,4 @@
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/board/CellCheckerboard.h"
 #include "client/fight/pve/PveEndingEffect.h"
 #include "client/fight/pve/PveLevelTargets.h"

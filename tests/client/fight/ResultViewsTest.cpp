@@ -184,11 +184,17 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
   Photograph("ContestFightResultView");
   contests.ReadyCountDown.Stop();
 
+  UIViewManager::ShowView("UIChooseFightModeView");  // stands for whatever led to the contest
   contests.IsObsoleted = true;
   contests.OnNotifyRoundFinished(contests);
   Settle();
   EXPECT_TRUE(driver.Shows("in place 5", "ContestObsoletedView"));
   Photograph("ContestObsoletedView");
+  Opened.clear();
+  driver.Click("ContestObsoletedView/lobby");
+  Settle();
+  EXPECT_THAT(Opened, ElementsAre("UILobbyView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UIChooseFightModeView"));
   contests.IsObsoleted = false;
   contests.MyRank.Reset();
 }

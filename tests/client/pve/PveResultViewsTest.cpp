@@ -6,7 +6,7 @@
 #include "client/screens/pve/PveResultViews.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"

@@ -49,6 +49,17 @@ TEST_F(SettingViewsTest, ControlsAndSettingsFollowEachOtherAndALinkedGuestIsNoGu
   EXPECT_TRUE(driver.Shows(Language::MobileNumber(), "m_accountInfo"));
 }
 
+TEST_F(SettingViewsTest, AnAccountMadeWithANameIsNotShownAsAPhoneNumber) {
+  AuthController& auth = AuthController::Instance();
+  const std::string account = std::exchange(auth.Account, "stranger1");
+  Open("UISettingView");
+  EXPECT_TRUE(driver.Shows(Language::SignInBy(Language::Channel(), "stranger1"), "m_accountInfo"));
+  auth.Account = "+4915112345678";
+  auth.OnBindMobile(auth, EC::Success);
+  EXPECT_TRUE(driver.Shows(Language::SignInBy(Language::MobileNumber(), "+4915112345678"), "m_accountInfo"));
+  auth.Account = account;
+}
+
 TEST_F(SettingViewsTest, ARefusedOrUnsentLocationChangeGoesBackWithoutAskingAgain) {
   Open("UIMiniSettingView");
   Photograph("UIMiniSettingView");

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "support/common/LogCapture.h"
 #include "support/common/SteppedTime.h"
 

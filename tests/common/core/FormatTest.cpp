@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "common/core/Clock.h"
-#include "common/core/DateTime.h"
 #include "common/core/Strings.h"
+#include "common/core/time/Clock.h"
+#include "common/core/time/DateTime.h"
 
 namespace common {
 namespace {

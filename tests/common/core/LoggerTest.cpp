@@ -1,4 +1,4 @@
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 #include <gmock/gmock.h>
 

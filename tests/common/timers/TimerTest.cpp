@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/async/Task.h"
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/timers/CountDown.h"
 #include "common/timers/ServerTimestamp.h"
 #include "common/timers/SystemTimer.h"

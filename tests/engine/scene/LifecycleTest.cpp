@@ -1,4 +1,4 @@
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"

@@ -4,7 +4,7 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace client {
 namespace {
@@ -24,6 +24,14 @@ class AdventureJourney : public support::Journey {
     Photograph(view);
   }
 
+  // On the wide window and on a 4:3 one.
+  void PhotographBoth(const std::string& name) {
+    Photograph(name);
+    driver->Resize(1024, 768);
+    Photograph(name + "-4by3");
+    driver->Resize(1280, 720);
+  }
+
   void Leave(const std::string& view) {
     Click(view + "/close");
     AwaitClosed(view);
@@ -33,21 +41,25 @@ class AdventureJourney : public support::Journey {
 TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   Click("section3");
   AwaitToast(Language::LevelNotUnlock());
+  driver->Advance(3);  // the toast goes
   Click("section0");
-  Photograph("UIChoosePVEMapView");
+  driver->Advance(0.5);
+  PhotographBoth("UIChoosePVEMapView");
   driver->ClickText("1", "_UiChoosePveLevel");
   AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
 
-  driver->ClickText("Light Load");
+  Click("DecompressProps/_buyBtn");
   AwaitView("UIBuyPvePassivePropsView");
   Photograph("UIBuyPvePassivePropsView");
   Click("UIBuyPvePassivePropsView/buy");
   Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
   Leave("UIBuyPvePassivePropsView");
-  driver->ClickText("Light Load");
-  driver->ClickText("Extra Time");
+  Click("DecompressProps/_useBtn");
+  Click("AddTimeProps/_useBtn");
   AwaitNode("_normalStartGameBtn");
-  Photograph(UIPveLevelAwardPreviewView::VIEW_NAME);
+  EXPECT_TRUE(driver->Get("DecompressProps/_useBtn").Get("checked").AsBool() &&
+              driver->Get("AddTimeProps/_useBtn").Get("checked").AsBool());
+  PhotographBoth(UIPveLevelAwardPreviewView::VIEW_NAME);
 
   const int32_t power = Me().Power();
   Click("_normalStartGameBtn");
@@ -79,12 +91,15 @@ TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
   Visit("help", "UIPVEHelpView");
   Leave("UIPVEHelpView");
   Visit("guide", "UIPVEGuideView");
+  driver->ClickText("Boulder", "UIPVEGuideView");
+  PhotographBoth("UIPVEGuideView.Boulder");
   Leave("UIPVEGuideView");
   Visit("album", "UICollectImageStartView");
   Visit("UICollectImageStartView/open", "UICollectImageView");
+  PhotographBoth("UICollectImageView");
   Click("UICollectImageView/m_btnNext");
   AwaitText("0/3");
-  Photograph("UICollectImageView.Cover");
+  PhotographBoth("UICollectImageView.Cover");
   Click("UICollectImageView/award");
   AwaitView("UIAwardView");
 }
@@ -100,10 +115,16 @@ TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
   UIViewManager::ShowView<UIPVEFailToPassLevelView>()->RefreshData(
       PVEChapterManager::Instance().Levels()[2], New<PVEModeFightResult>(PVEModeFightResult{.Score = 1840}));
   AwaitText("Level 3");
-  Photograph(UIPVEFailToPassLevelView::VIEW_NAME);
   Click("retry");
   AwaitText(Language::PVEUsePropsBobbleHint());
   EXPECT_TRUE(driver->Shows("Apple of my eye"));
+  EXPECT_FALSE(driver->Find("losEffect"));
+  Leave(UIPveLevelAwardPreviewView::VIEW_NAME);
+  EXPECT_TRUE(driver->Find("losEffect"));
+  PhotographBoth(UIPVEFailToPassLevelView::VIEW_NAME);
+  Click("home");
+  AwaitClosed(UIPVEFailToPassLevelView::VIEW_NAME);
+  EXPECT_TRUE(UIViewManager::ViewIsShow("UIChoosePVEMapView"));
 }
 
 }  // namespace

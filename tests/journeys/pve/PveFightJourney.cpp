@@ -6,7 +6,7 @@
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
 
 namespace client {
@@ -93,16 +93,19 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   EXPECT_THAT(toasts, testing::IsEmpty());
 
   // The ending turns a tile into a bomb for each second left, as far as the tiles go.
-  size_t bombs = 0;
+  // Whether tiles are left depends on the order in which the pairs went, so only the count is certain.
+  size_t bombs = 0, living = 0;
   FightManager::Instance().OnNotifyPVEFightSettleMsg.Add(this, [&](const Shared<PVEModeFightResult>& result) {
     const auto cells = Board().CellCtrller()->ShownItems();
-    const auto living = std::ranges::count_if(cells, [](const auto& cell) { return !cell->CellData()->IsEmpty(); });
+    living = std::ranges::count_if(cells, [](const auto& cell) { return !cell->CellData()->IsEmpty(); });
     bombs = std::min<size_t>(result->RemainTime / 1000, living);
   });
   ClearBoard();
   AwaitText("Level clear!");
   const auto& ending = driver->Get<PveEndingEffect>("_pveEndingEffect");
-  EXPECT_GT(bombs, 0U);
+  if (living > 0) {
+    EXPECT_GT(bombs, 0U) << "the clock has time left";
+  }
   EXPECT_EQ(ending.TargetCount(), bombs);
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-ending");

@@ -4,7 +4,7 @@
 #include "common/random/SafeRandom.h"
 #include "models/board/LineGridConfig.h"
 #include "models/board/LinkChecker.h"
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 #include "models/replay/LineGridCellsStatusRecorder.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"

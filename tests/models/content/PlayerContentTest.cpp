@@ -10,9 +10,9 @@
 #include "models/general/EC.h"
 #include "models/general/Language.h"
 #include "models/general/Misc.h"
-#include "models/social/FamilyLevelManager.h"
-#include "models/social/IntimacyLevelManager.h"
-#include "models/social/MailTemplateManager.h"
+#include "models/social/family/FamilyLevelManager.h"
+#include "models/social/friends/IntimacyLevelManager.h"
+#include "models/social/mail/MailTemplateManager.h"
 
 namespace models {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "common/core/Clock.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/time/Clock.h"
 #include "common/random/SafeRandom.h"
 #include "common/util/UnixTimestamp.h"
 #include "models/fight/context/RestoreFightSyncData.h"

@@ -4,14 +4,14 @@
 
 #include "common/records/PropertyHelper.h"
 #include "common/timers/ServerTimestamp.h"
-#include "models/data/PVEChapterManager.h"
-#include "models/economy/Props.h"
-#include "models/economy/PropsCardSuit.h"
+#include "models/data/pve/PVEChapterManager.h"
+#include "models/economy/props/Props.h"
+#include "models/economy/props/PropsCardSuit.h"
 #include "models/general/EC.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/PlayerCurrencyHelperImpl.h"
 #include "models/player/PlayerInfo.h"
-#include "models/social/Mail.h"
+#include "models/social/mail/Mail.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 

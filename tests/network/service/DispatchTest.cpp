@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "common/records/RecordTable.h"
 #include "network/service/NetMessageManager.h"
 #include "serialisation/account/ServiceMessages.h"

@@ -2,7 +2,7 @@
 
 #include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadDecoration.h"
-#include "models/social/Mail.h"
+#include "models/social/mail/Mail.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/account/CollectionTestRecords.h"

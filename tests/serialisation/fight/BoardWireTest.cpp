@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "models/board/EntityIdPair.h"
-#include "models/data/ChapterCover.h"
-#include "models/data/ChapterElement.h"
-#include "models/data/PVELevelRecord.h"
+#include "models/data/pve/ChapterCover.h"
+#include "models/data/pve/ChapterElement.h"
+#include "models/data/pve/PVELevelRecord.h"
 #include "models/replay/ReplayRecord.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "support/models/TestBoard.h"

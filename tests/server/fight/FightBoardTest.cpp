@@ -3,7 +3,7 @@
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
 #include "common/random/SafeRandom.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/general/EC.h"
 #include "server/core/SyncPublisher.h"
 #include "server/fight/board/Pieces.h"

@@ -1,7 +1,7 @@
 #include "support/client/ViewTest.h"
 
-#include "appcore/resources/ResourcePool.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/ResourcePool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "appcore/shell/InternalTimerFactory.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/text/Language.h"

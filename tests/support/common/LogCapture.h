@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace support {
 

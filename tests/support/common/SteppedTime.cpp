@@ -1,7 +1,7 @@
 #include "support/common/SteppedTime.h"
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 
 namespace support {
 

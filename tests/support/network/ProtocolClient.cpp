@@ -2,7 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/records/RecordTable.h"
-#include "models/social/Family.h"
+#include "models/social/family/Family.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
 #include "network/transports/tcp/TcpNetClient.h"

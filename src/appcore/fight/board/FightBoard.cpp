@@ -5,7 +5,7 @@
 #include "common/core/Format.h"
 #include "common/records/PropertyHelper.h"
 #include "models/board/LineGridConfig.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 
 namespace appcore {
 

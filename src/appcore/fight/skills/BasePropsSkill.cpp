@@ -2,7 +2,7 @@
 
 #include "appcore/fight/BaseFightController.h"
 #include "common/config/DefineManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace appcore {
 

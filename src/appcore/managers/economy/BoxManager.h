@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appcore/managers/Manager.h"
-#include "models/economy/Box.h"
-#include "models/economy/PropsCard.h"
+#include "models/economy/drops/Box.h"
+#include "models/economy/props/PropsCard.h"
 #include "serialisation/economy/BoxMessages.h"
 
 namespace appcore {

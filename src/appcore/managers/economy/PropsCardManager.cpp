@@ -1,7 +1,7 @@
 #include "appcore/managers/economy/PropsCardManager.h"
 
 #include "appcore/account/PlayerManager.h"
-#include "models/economy/PropsCardDrawChecker.h"
+#include "models/economy/props/PropsCardDrawChecker.h"
 
 namespace appcore {
 

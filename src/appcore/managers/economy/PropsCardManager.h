@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appcore/managers/Manager.h"
-#include "models/economy/PropsCard.h"
-#include "models/economy/PropsPackageDrawing.h"
+#include "models/economy/props/PropsCard.h"
+#include "models/economy/props/PropsPackageDrawing.h"
 #include "serialisation/economy/PropsMessages.h"
 
 namespace appcore {

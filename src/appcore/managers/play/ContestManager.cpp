@@ -1,10 +1,12 @@
 #include "appcore/managers/play/ContestManager.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/sync/ClientSyncManager.h"
 
 namespace appcore {
 
 void ContestManager::Start() {
+  Follow(PlayerManager::Instance().OnMyPlayerChanged, &ContestManager::MyPlayerChanged);
   Handle(&ContestManager::HandleResotreContestRspMsg);
   Handle(&ContestManager::HandleGetRegisteringContestsRspMsg);
   Handle(&ContestManager::HandleRegisterContestRspMsg);
@@ -17,6 +19,12 @@ void ContestManager::Start() {
   Handle(&ContestManager::HandleNotifyContestSettlementMsg);
   Relay<NotifyContestPassiveWarningMsg>(OnNotifyPassiveWarning);
   Relay<NotifyContestAbnormalWarningMsg>(OnNotifyAbnormalWarning);
+}
+
+void ContestManager::MyPlayerChanged(PlayerManager&, const Shared<Player>& player, const Shared<Player>& old) {
+  if (!PlayerManager::IsAnotherUser(player, old)) return;
+  SetRegisteredContest(nullptr);
+  ReadyCountDown.Stop();
 }
 
 void ContestManager::Stop() {

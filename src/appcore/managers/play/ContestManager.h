@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/Manager.h"
 #include "common/timers/CountDown.h"
 #include "serialisation/room/ContestMessages.h"
@@ -55,6 +56,8 @@ class ContestManager : public Manager<ContestManager> {
   void HandleNotifyContestRoundFinishedMsg(const NotifyContestRoundFinishedMsg& notice);
   void HandleNotifyContestSettlementMsg(const NotifyContestSettlementMsg& notice);
 
+  // A registration belongs to the player who made it; another account starts without one.
+  void MyPlayerChanged(PlayerManager&, const Shared<Player>& player, const Shared<Player>& old);
   void SetRegisteredContest(const Shared<Contest>& contest);
   void StartReadyCountDown(int32_t seconds);
 

@@ -2,8 +2,8 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/BlockManager.h"
-#include "models/data/LineGridFileDefine.h"
 #include "models/data/Map.h"
+#include "models/data/boards/LineGridFileDefine.h"
 
 namespace appcore {
 
@@ -53,6 +53,11 @@ void RoomManager::Start() {
   Handle(&RoomManager::HandleNotifyRoomMemberInfoChangedMsg);
   Handle(&RoomManager::HandleNotifySelectRoomLineGridFileMsg);
   Relay<NotifyRejectedInviteByRoomMsg>(OnNotifyRejectedInviteBy, &NotifyRejectedInviteByRoomMsg::Info);
+  Follow(PlayerManager::Instance().OnMyPlayerChanged, &RoomManager::MyPlayerChanged);
+}
+
+void RoomManager::MyPlayerChanged(PlayerManager&, const Shared<Player>& player, const Shared<Player>& old) {
+  if (Room && PlayerManager::IsAnotherUser(player, old)) RemoveRoom();
 }
 
 int32_t RoomManager::AddRoom(const std::string& schemeName, const std::string& mapName, Shared<RoomOption> option) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/Manager.h"
-#include "models/data/LineGridRangeManager.h"
+#include "models/data/boards/LineGridRangeManager.h"
 #include "serialisation/room/RoomMessages.h"
 
 namespace appcore {
@@ -61,6 +62,8 @@ class RoomManager : public Manager<RoomManager> {
   void HandleNotifyRoomMemberInfoChangedMsg(const NotifyRoomMemberInfoChangedMsg& notice);
   void HandleNotifySelectRoomLineGridFileMsg(const NotifySelectRoomLineGridFileMsg& notice);
 
+  // A room belongs to the player who was in it; another account starts without one.
+  void MyPlayerChanged(PlayerManager&, const Shared<Player>& player, const Shared<Player>& old);
   void InitRoom(const Shared<models::Room>& room);
   void RemoveRoom();
   void SetState(int32_t userId, RoomMemberState state, const Notice<Seat>& event);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcore/managers/Manager.h"
-#include "models/data/ChapterCover.h"
+#include "models/data/pve/ChapterCover.h"
 #include "serialisation/progression/AwardMessages.h"
 
 namespace appcore {

@@ -3,7 +3,7 @@
 #include "appcore/account/AuthController.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/web/WebClientManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/crypto/Hash.h"
 #include "common/records/Json.h"
 #include "common/util/Files.h"

@@ -2,13 +2,13 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/board/Subfields.h"
 #include "client/fight/hud/Countdowns.h"
 #include "client/ui/Views.h"
 #include "engine/scene/Frame.h"
 #include "engine/widgets/Polyline.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/FightStateId.h"
 
 namespace client {

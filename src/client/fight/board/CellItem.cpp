@@ -1,12 +1,12 @@
 #include "client/fight/board/CellItem.h"
 
 #include "appcore/account/PlayerManager.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/data/LineCardDefine.h"
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCardDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
 

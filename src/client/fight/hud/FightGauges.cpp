@@ -5,6 +5,7 @@
 #include "client/ui/binding/Poll.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/core/Numbers.h"
+#include "models/fight/FightStateId.h"
 
 namespace client {
 
@@ -95,6 +96,10 @@ void ClearCompletionProgress::WatchLag(bool isLagging) {
   if (!isLagging || !m_needShowHint) return m_hintTimer.Stop();
   if (m_hintTimer.Active()) return;
   m_hintTimer.After(_hintUsePropsInterval, this, [this] {
+    // A fight that has ended meanwhile shows its results, where the advice has no place.
+    using namespace PVPFightStateId;
+    const int32_t state = m_fightController->StateId();
+    if (state == BattleendState || state == BattlePreSettleState || state >= WaitFinalSettleState) return;
     m_needShowHint = false;
     UIBubbleHintView::ShowBubbleHint(this, Language::HintUsePropsToMakeTrouble(), _autoCloseHintInterval);
   });

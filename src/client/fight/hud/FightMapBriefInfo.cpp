@@ -1,8 +1,8 @@
 #include "client/fight/hud/FightMapBriefInfo.h"
 
 #include "client/ui/Views.h"
-#include "models/data/ChessboardDefine.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/ChessboardDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "models/general/TimeSpanExtensions.h"

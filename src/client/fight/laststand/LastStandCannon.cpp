@@ -1,6 +1,6 @@
 #include "client/fight/laststand/LastStandCannon.h"
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/NodeTweens.h"

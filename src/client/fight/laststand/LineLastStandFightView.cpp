@@ -13,8 +13,8 @@
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 #include "common/core/Numbers.h"
-#include "models/data/ChessboardDefine.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/ChessboardDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/FightStateId.h"
 #include "models/fight/results/LastStandModeFightResult.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/fight/messages/FightSystemMsg.h"
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 #include "common/timers/Timer.h"
 #include "engine/scene/Component.h"
 

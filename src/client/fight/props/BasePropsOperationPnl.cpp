@@ -1,7 +1,7 @@
 #include "client/fight/props/BasePropsOperationPnl.h"
 
 #include "appcore/fight/skills/SkillInterfaces.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/ui/input/GameInputEventController.h"

@@ -4,8 +4,8 @@
 #include "client/ui/settings/CustomConfig.h"
 #include "common/config/DefineManager.h"
 #include "common/random/SafeRandom.h"
-#include "models/data/PVELevel.h"
-#include "models/economy/Props.h"
+#include "models/data/pve/PVELevel.h"
+#include "models/economy/props/Props.h"
 
 namespace client {
 

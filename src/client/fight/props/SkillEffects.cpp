@@ -5,7 +5,7 @@
 #include "appcore/fight/skills/LuoPanSkill.h"
 #include "appcore/fight/skills/PairSkills.h"
 #include "appcore/fight/skills/PlainSkills.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/views/BaseLineFightView.h"
 #include "client/ui/Views.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/pve/PveLevelTargets.h"
 #include "client/fight/pve/StarsGraduation.h"
 #include "client/ui/Views.h"

@@ -1,7 +1,7 @@
 #include "client/fight/pve/PveBombGettingProgress.h"
 
 #include "appcore/fight/FightManager.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/NodeTweens.h"

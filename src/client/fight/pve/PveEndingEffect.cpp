@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/board/CellCheckerboard.h"
 #include "client/fight/pve/StarsGraduation.h"
 #include "client/ui/Views.h"

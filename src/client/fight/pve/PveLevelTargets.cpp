@@ -1,10 +1,10 @@
 #include "client/fight/pve/PveLevelTargets.h"
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "engine/tween/NodeTweens.h"
-#include "models/data/LineCardDefine.h"
+#include "models/data/boards/LineCardDefine.h"
 #include "models/general/Misc.h"
 
 namespace client {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "models/data/Map.h"
-#include "models/data/PVELevel.h"
+#include "models/data/pve/PVELevel.h"
 
 namespace client {
 

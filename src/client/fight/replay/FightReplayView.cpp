@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/Views.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/context/LastStandModeFightContext.h"
 
 namespace client {

@@ -1,6 +1,6 @@
 #include "client/fight/status/PlayerStatusManager.h"
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/results/widgets/StandingPanels.h"
 #include "client/ui/Views.h"
 #include "engine/tween/NodeTweens.h"

@@ -1,7 +1,7 @@
 #include "client/fight/views/BaseLineFightView.h"
 
 #include "appcore/fight/FightManager.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/hud/Countdowns.h"
 #include "client/fight/props/BasePropsOperationPnl.h"
 #include "client/ui/Views.h"

@@ -9,8 +9,8 @@
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 #include "client/ui/views/UIEffectSceneView.h"
-#include "models/data/ChessboardDefine.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/ChessboardDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/FightStateId.h"
 
 namespace client {

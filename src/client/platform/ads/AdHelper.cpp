@@ -4,7 +4,7 @@
 #include "appcore/live/LogReporter.h"
 #include "client/ui/dialogs/Waiting.h"
 #include "client/ui/hints/HintUtility.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace client::AdHelper {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace client {
 namespace {

@@ -1,7 +1,7 @@
 #include "client/platform/device/ImageSaver.h"
 
 #include "client/platform/android/AndroidNative.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/util/Files.h"
 #include "engine/services/FileDialogs.h"
 

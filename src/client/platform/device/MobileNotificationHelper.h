@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/core/DateTime.h"
+#include "common/core/time/DateTime.h"
 
 namespace client {
 

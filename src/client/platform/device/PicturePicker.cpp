@@ -4,7 +4,7 @@
 
 #include "client/platform/android/AndroidNative.h"
 #include "common/bytes/TextCodes.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/util/Files.h"
 #include "engine/services/FileDialogs.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/ui/binding/ListAdapter.h"
-#include "models/social/Block.h"
-#include "models/social/Friend.h"
+#include "models/social/friends/Block.h"
+#include "models/social/friends/Friend.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "engine/scene/Binding.h"
-#include "models/social/Family.h"
+#include "models/social/family/Family.h"
 
 namespace client {
 

@@ -6,7 +6,7 @@
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/timers/Timer.h"
 #include "models/player/Player.h"
 

@@ -1,7 +1,7 @@
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 
 #include "client/ui/Views.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/tween/NodeTweens.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/views/UIBaseView.h"
 #include "models/economy/Goods.h"
-#include "models/economy/Props.h"
+#include "models/economy/props/Props.h"
 
 namespace client {
 

@@ -2,33 +2,46 @@
 
 #include "client/platform/ads/AdHelper.h"
 #include "engine/scene/Component.h"
-#include "models/economy/Props.h"
+#include "models/economy/props/Props.h"
 
 namespace client {
 
-// One booster that the player may take into a level, or buy.
+// One booster that the player may take into a level, or buy: a use switch for a stack the player holds, a buy button
+// for a booster the player lacks.
 class PassiveSkillPropsItem : public Component {
  public:
-  // The record is empty when the player has none.
-  void Show(Shared<PropsDefine> define, Shared<PropsRecord> record);
-  // On a teaching level the level chooses.
-  void Lock(bool inUse);
-  // The stack that the player has switched on, if any.
-  std::optional<int64_t> ChosenId() const;
+  // (the item, whether it is now in use)
+  Event<PassiveSkillPropsItem&, bool> OnClickUseEvent;
+
+  // The record is empty when the player has none. On a teaching level the level chooses.
+  void Refresh(Shared<models::PropsDefine> define, Shared<models::PropsRecord> record, bool isTeachingLevel);
+  // Redraws, and switches the booster off.
+  void Refresh();
+  // Shows the booster as in use, without telling anyone; a teaching level's own choice.
+  void UseWithoutNotify();
+  void RefreshHintEffect();
+
+  Button& BuyBtn() const { return *_buyBtn; }
+  Toggle& UseBtn() const { return *_useBtn; }
+  const Shared<models::PropsDefine>& PropsDefine() const { return _propsDefine; }
+  const Shared<models::PropsRecord>& PropsRecord() const { return _propsRecord; }
 
  private:
-  void Refresh();
   void OnUpdate() override;
   void OnClick();
+  void OnClickUse(bool inUse);
+  void OnClickBuy();
   int32_t Count() const { return _propsRecord ? _propsRecord->Count() : 0; }
-  void SetInUse(bool inUse);
 
   Ref<Image> _icon;
-  Ref<Label> _name, _timeLimitText;
-  Shared<PropsDefine> _propsDefine;
-  Shared<PropsRecord> _propsRecord;
+  Ref<Label> _name, _count, _timeLimitText;
+  Ref<Node> _countArea, _timeLimit;
+  Ref<Button> _buyBtn;
+  Ref<Toggle> _useBtn;
+  Shared<models::PropsDefine> _propsDefine;
+  Shared<models::PropsRecord> _propsRecord;
   bool _isTeachingLevel = false;
-  bool m_inUse = false;
+  int64_t _remainingTime = 0;  // seconds, as last shown
 };
 
 // Offers a booster for watching a video.

@@ -3,8 +3,8 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/ui/Views.h"
-#include "models/data/PVEChapterManager.h"
-#include "models/data/PVELevelRecord.h"
+#include "models/data/pve/PVEChapterManager.h"
+#include "models/data/pve/PVELevelRecord.h"
 
 namespace client::Adventure {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "models/data/PVELevel.h"
+#include "models/data/pve/PVELevel.h"
 
 // How far the signed-in player has come, and what the adventure's screens share.
 namespace client::Adventure {

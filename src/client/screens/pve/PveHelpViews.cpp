@@ -4,7 +4,7 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/dialogs/UIVideoDialogView.h"
 #include "common/config/ConfigManager.h"
-#include "models/data/PVEHelp.h"
+#include "models/data/pve/PVEHelp.h"
 
 namespace client {
 namespace {
@@ -41,34 +41,63 @@ class UIPVEHelpView : public UIBaseView {
 
 COMPONENT(UIPVEHelpView, m_ItemRoot);
 
+// A tutorial in the guide's list; choosing it shows its picture.
+class UIPVEGuideItem : public Component {
+ public:
+  Event<UIPVEGuideItem&> OnClick;
+
+  void Refresh(const PVETutorial& tutorial) {
+    m_PT = tutorial;
+    m_Toggle->OnValueChanged.Set(this, &UIPVEGuideItem::OnToggleChanged);
+    m_Toggle->GetNode().Set("text", tutorial.DisplayName);
+  }
+
+  const std::optional<PVETutorial>& Tutorial() const { return m_PT; }
+  Toggle& Tab() const { return *m_Toggle; }
+
+ private:
+  void OnToggleChanged(bool on) {
+    if (on) OnClick(*this);
+  }
+
+  Ref<Toggle> m_Toggle;
+  std::optional<PVETutorial> m_PT;
+};
+
+COMPONENT(UIPVEGuideItem, m_Toggle);
+
+// The tutorials of the levels that the player has reached.
 class UIPVEGuideView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
+    RefreshTutorials();
+  }
+
+  void RefreshTutorials() {
     auto tutorials = *ConfigManager::Instance().Get<List<PVETutorial>>("PVETutorials.json");
-    std::erase_if(tutorials,
-                  [](const auto& row) { return row.PVELevelIndex > Adventure::FurthestLevel().AbsoluteIndex; });
+    const int32_t furthest = Adventure::FurthestLevel().AbsoluteIndex;
+    std::erase_if(tutorials, [furthest](const auto& row) { return row.PVELevelIndex > furthest; });
     std::ranges::stable_sort(tutorials, {}, &PVETutorial::Order);
 
-    m_Root.Rebuild(tutorials, [this](Toggle& tab, const PVETutorial& tutorial) {
-      tab.GetNode().Set("text", tutorial.DisplayName);
-      tab.OnValueChanged.Set(this, [this, tutorial](bool on) {
-        if (on) Show(tutorial);
-      });
+    m_Root.Rebuild(tutorials, [this](UIPVEGuideItem& item, const PVETutorial& tutorial) {
+      item.Refresh(tutorial);
+      item.Tab().SetIsOnWithoutNotify(false);
+      item.OnClick.Add(this, &UIPVEGuideView::OnClickTutorial);
     });
-    if (tutorials.empty()) return;
-    m_Root[0].SetIsOnWithoutNotify(true);
-    Show(tutorials[0]);
+    m_empty->SetActive(tutorials.empty());
+    if (!tutorials.empty()) m_Root[0].Tab().SetIsOn(true);
   }
 
-  void Show(const PVETutorial& tutorial) {
-    m_Img->SetSprite(SpriteAtlasHelper::GetSprite(tutorial.SpriteAtlas, tutorial.Icon));
+  void OnClickTutorial(UIPVEGuideItem& item) {
+    m_Img->SetSprite(SpriteAtlasHelper::GetSprite(item.Tutorial()->SpriteAtlas, item.Tutorial()->Icon));
   }
 
-  PooledRows<Toggle> m_Root;
+  PooledRows<UIPVEGuideItem> m_Root;
   Ref<Image> m_Img;
+  Ref<Node> m_empty;
 };
 
-COMPONENT(UIPVEGuideView, m_Root, m_Img);
+COMPONENT(UIPVEGuideView, m_Root, m_Img, m_empty);
 
 }  // namespace
 }  // namespace client

@@ -8,7 +8,7 @@
 namespace client {
 
 COMPONENT(BasePveFightResultView);
-COMPONENT(UIPVEFailToPassLevelView, levelText, score, OnClickRetry);
+COMPONENT(UIPVEFailToPassLevelView, levelText, score, losEffect, OnClickRetry, OnClickBackToHome);
 
 void BasePveFightResultView::DoOpenStart() {
   UIBaseView::DoOpenStart();
@@ -34,11 +34,29 @@ void UIPVEFailToPassLevelView::RefreshData(const Shared<PVELevel>& level, const 
   score->SetText(Language::PVEScoreLabel(result->Score));
 }
 
+void UIPVEFailToPassLevelView::DoOpenStart() {
+  m_opened = false;
+  BasePveFightResultView::DoOpenStart();
+  losEffect->SetActive(false);
+}
+
 void UIPVEFailToPassLevelView::DoOpenComplete() {
   BasePveFightResultView::DoOpenComplete();
+  m_opened = true;
+  OnChangedToTop();
   UISound::PlayOneShot("Art/Sound/Lose");
 }
 
-void UIPVEFailToPassLevelView::OnClickRetry() { Adventure::ShowPreview(*m_level); }
+// The heartbreak waits for the opening, and while the retry's preview stands over this view.
+void UIPVEFailToPassLevelView::OnChangedToTop() {
+  BasePveFightResultView::OnChangedToTop();
+  losEffect->SetActive(m_opened && !UIViewManager::ViewIsShow(UIPveLevelAwardPreviewView::VIEW_NAME));
+}
+
+// The preview opens over this view, which waits beneath it without its heartbreak.
+void UIPVEFailToPassLevelView::OnClickRetry() {
+  Adventure::ShowPreview(*m_level);
+  losEffect->SetActive(false);
+}
 
 }  // namespace client

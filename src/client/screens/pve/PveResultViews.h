@@ -7,7 +7,7 @@
 namespace appcore {
 class BaseFightController;
 }
-#include "models/data/PVELevel.h"
+#include "models/data/pve/PVELevel.h"
 #include "models/fight/results/PVEModeFightResult.h"
 
 namespace client {
@@ -29,11 +29,16 @@ class UIPVEFailToPassLevelView : public BasePveFightResultView {
   void RefreshData(const Shared<PVELevel>& level, const Shared<PVEModeFightResult>& result);
 
  private:
+  void DoOpenStart() override;
   void DoOpenComplete() override;
+  void OnChangedToTop() override;
   void OnClickRetry();
+  void OnClickBackToHome() { Close(); }
 
   Ref<Label> levelText, score;
+  Ref<Node> losEffect;
   Shared<PVELevel> m_level;
+  bool m_opened = false;
 };
 
 // A passed level: its stars and drops land one by one, its closing story is told, and the next level waits. While the

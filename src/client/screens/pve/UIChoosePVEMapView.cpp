@@ -1,12 +1,12 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/screens/pve/Progress.h"
 #include "client/screens/pve/UIChoosePveLevel.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 #include "client/ui/views/UIEffectSceneView.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace client {
 namespace {
@@ -17,7 +17,7 @@ class UIChoosePVEMapView : public UIBaseView {
   static constexpr const char* VIEW_NAME = "UIChoosePVEMapView";
 
   void ShowChapter(PVEChapter& chapter) {
-    _UiChoosePveLevel->Hide();
+    ResetChosenSection();
     m_Chapter = &chapter;
     m_labTitle->SetText(chapter.Title);
     m_btnPre->SetActive(static_cast<bool>(chapter.Prior));
@@ -45,8 +45,12 @@ class UIChoosePVEMapView : public UIBaseView {
 
   void OnChangedToTop() override { RefreshProgress(); }
 
+  void DoCloseStart() override {
+    ResetChosenSection();
+    UIBaseView::DoCloseStart();
+  }
+
   void DoCloseComplete() override {
-    _UiChoosePveLevel->Hide();
     GameMusic::Play(GameMusic::Lobby);
     UIBaseView::DoCloseComplete();
   }
@@ -55,9 +59,27 @@ class UIChoosePVEMapView : public UIBaseView {
     m_lastLevelTitleName->SetText(TextKey{"PveEnterLevel"}(Adventure::FurthestLevel().Title));
     for (const auto& section : m_PFBLevels->GetComponentsInChildren<UILittleChapterItem>(true)) {
       section->Refresh();
-      section->OnChoose.Add(_UiChoosePveLevel.Get(), &UIChoosePveLevel::Toggle);
+      section->OnChoose.Add(this, &UIChoosePVEMapView::OnChooseSection);
     }
-    _UiChoosePveLevel->Refresh();
+    if (_UiChoosePveLevel->IsShowing()) _UiChoosePveLevel->Refresh();
+  }
+
+  // One section at a time shows its levels.
+  void OnChooseSection(UILittleChapterItem& section, bool chosen) {
+    if (!chosen) {
+      _currentChosenLittleChapterItem.Reset();
+      return _UiChoosePveLevel->Hide(false);
+    }
+    if (_currentChosenLittleChapterItem && _currentChosenLittleChapterItem.Get() != &section)
+      _currentChosenLittleChapterItem->SetNotChosenWithoutNotify();
+    _currentChosenLittleChapterItem = &section;
+    _UiChoosePveLevel->Show(section);
+  }
+
+  void ResetChosenSection() {
+    if (_currentChosenLittleChapterItem) _currentChosenLittleChapterItem->SetNotChosenWithoutNotify();
+    _currentChosenLittleChapterItem.Reset();
+    _UiChoosePveLevel->Hide();
   }
 
   void OnClickClose() override {
@@ -78,6 +100,7 @@ class UIChoosePVEMapView : public UIBaseView {
   Ref<Node> m_btnPre, m_btnNext, m_LevelRoot;
   Ref<Label> m_labTitle, m_lastLevelTitleName;
   Ref<UIChoosePveLevel> _UiChoosePveLevel;
+  Ref<UILittleChapterItem> _currentChosenLittleChapterItem;
   Ref<PVEChapter> m_Chapter;
   Ref<Node> m_PFBLevels;
 };

@@ -1,10 +1,13 @@
 #include "client/screens/pve/UIChoosePveLevel.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "client/screens/pve/Progress.h"
 #include "client/ui/Views.h"
+#include "client/ui/widgets/TrackIndicator.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Frame.h"
-#include "models/data/PVEChapterManager.h"
+#include "engine/input/Pointer.h"
+#include "engine/tween/UITweenedCtrler.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace client {
 
@@ -16,6 +19,11 @@ class PVEMapItem : public Component {
     GetNode().Set("levelType", static_cast<int32_t>(level->LevelType));
     GetNode().Set("open", Adventure::IsOpen(*level));
     GetNode().Set("stars", Adventure::StarsOf(*level).value_or(-1));
+    GetNode().Set("current", IsLastPVELevel(*level));
+  }
+
+  static bool IsLastPVELevel(const PVELevel& level) {
+    return level.Name == PlayerManager::MyPlayer()->LastPVELevelName();
   }
 
  private:
@@ -28,8 +36,9 @@ class PVEMapItem : public Component {
 };
 
 COMPONENT(PVEMapItem, m_labName, OnClick);
-COMPONENT(UILittleChapterItem, _range, _minLevelIndex, _maxLevelIndex, _sectionKey, OnClick);
-COMPONENT(UIChoosePveLevel, _title, _pveMapItems, Hide);
+COMPONENT(UILittleChapterItem, _range, _minLevelIndex, _maxLevelIndex, _sectionKey, OnClick, OnClickAvatar);
+COMPONENT(IgnoreCloseUIChoosePveLevelPnl);
+COMPONENT(UIChoosePveLevel, _tweenedCtrler, _indicator, _title, _pveMapItems, OnClickClose);
 
 std::vector<Shared<PVELevel>> UILittleChapterItem::Levels() const {
   const auto& all = PVEChapterManager::Instance().Levels();
@@ -39,45 +48,74 @@ std::vector<Shared<PVELevel>> UILittleChapterItem::Levels() const {
 
 std::string UILittleChapterItem::SectionTitle() const { return Language::GetText(_sectionKey); }
 
+bool UILittleChapterItem::IsIn(const PVELevel* level) const {
+  return level && _minLevelIndex <= level->AbsoluteIndex && level->AbsoluteIndex <= _maxLevelIndex;
+}
+
 void UILittleChapterItem::Refresh() {
   const auto levels = Levels();
   SetActive(!levels.empty());
   if (levels.empty()) return;
-  const int32_t furthest = Adventure::FurthestLevel().AbsoluteIndex;
+  const PVELevel& furthest = Adventure::FurthestLevel();
   _range->SetText(levels.front()->Title + "-" + levels.back()->Title);
-  GetNode().Set("locked", furthest < _minLevelIndex);
-  GetNode().Set("holdsAvatar", _minLevelIndex <= furthest && furthest <= _maxLevelIndex);
+  GetNode().Set("locked", furthest.AbsoluteIndex < _minLevelIndex);
+  GetNode().Set("holdsAvatar", IsIn(&furthest));
 }
 
-void UILittleChapterItem::OnClick() {
-  if (Adventure::CheckOpen(Adventure::FurthestLevel().AbsoluteIndex >= _minLevelIndex)) OnChoose(*this);
+void UILittleChapterItem::OnClick() { SetIsChosen(!m_chosen); }
+
+void UILittleChapterItem::SetIsChosen(bool chosen) {
+  if (chosen == m_chosen) return;
+  if (!Adventure::CheckOpen(Adventure::FurthestLevel().AbsoluteIndex >= _minLevelIndex)) return;
+  Show(chosen);
+  OnChoose(*this, chosen);
 }
 
-void UIChoosePveLevel::Toggle(UILittleChapterItem& section) {
-  const bool wasShown = m_section.Get() == &section;
-  Hide();
-  if (wasShown) return;
-  m_section = &section;
-  m_shownInFrame = Frame::Count();
-  section.SetChosen(true);
+void UILittleChapterItem::SetNotChosenWithoutNotify() { Show(false); }
+
+void UILittleChapterItem::Show(bool chosen) {
+  m_chosen = chosen;
+  GetNode().Set("chosen", chosen);
+}
+
+void UIChoosePveLevel::Show(UILittleChapterItem& section) {
+  _uiLittleChapterItem = &section;
   _title->SetText(section.SectionTitle());
   Refresh();
   SetActive(true);
+  _indicator->StartTrack(section.GetNode());
+  _tweenedCtrler->PlayForward();
 }
 
-void UIChoosePveLevel::Hide() {
-  if (m_section) m_section->SetChosen(false);
-  m_section.Reset();
+void UIChoosePveLevel::Hide(bool immediately) {
+  if (!immediately) {
+    _tweenedCtrler->Play(false, {}, Bind(this, [this] { Hide(); }));
+    return;
+  }
+  _indicator->StopTrack();
   SetActive(false);
+  _uiLittleChapterItem.Reset();
 }
 
 void UIChoosePveLevel::Refresh() {
-  if (m_section) _pveMapItems.Rebuild(m_section->Levels(), &PVEMapItem::Refresh);
+  if (_uiLittleChapterItem) _pveMapItems.Rebuild(_uiLittleChapterItem->Levels(), &PVEMapItem::Refresh);
+}
+
+void UIChoosePveLevel::OnClickClose() {
+  if (_uiLittleChapterItem) _uiLittleChapterItem->SetIsChosen(false);
+}
+
+// Over a section, or over something marked to keep the panel.
+bool UIChoosePveLevel::KeepsOpen(Vec2 point) const {
+  return std::ranges::any_of(Pointer::HitTest(point), [](const Ref<Node>& node) {
+    return node && (node->GetComponentInParent<UILittleChapterItem>() ||
+                    node->GetComponentInParent<IgnoreCloseUIChoosePveLevelPnl>());
+  });
 }
 
 void UIChoosePveLevel::OnLateUpdate() {
-  const bool isFresh = Frame::Count() <= m_shownInFrame + 1;  // the tap that opened it
-  if (!isFresh && Input::WasPointerReleased() && !GetNode().WorldRect().Contains(Input::PointerPosition())) Hide();
+  if (_uiLittleChapterItem && Input::WasPointerReleased() && !KeepsOpen(Input::PointerPosition()))
+    _uiLittleChapterItem->SetIsChosen(false);
 }
 
 }  // namespace client

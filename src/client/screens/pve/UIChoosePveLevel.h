@@ -2,47 +2,71 @@
 
 #include "client/ui/binding/PooledRows.h"
 #include "engine/scene/Component.h"
-#include "models/data/PVELevel.h"
+#include "models/data/pve/PVELevel.h"
+
+namespace engine {
+class UITweenedCtrler;
+}
 
 namespace client {
 
 class PVEMapItem;
+class TrackIndicator;
 
-// A section of a chapter's map: a few levels in a row.
+// A section of a chapter's map: a few levels in a row. Tapping an open one chooses it, or lets it go.
 class UILittleChapterItem : public Component {
  public:
-  Event<UILittleChapterItem&> OnChoose;
+  // (the section, whether it is chosen now)
+  Event<UILittleChapterItem&, bool> OnChoose;
 
   void Refresh();
-  void SetChosen(bool chosen) { GetNode().Set("chosen", chosen); }
+  int32_t MinLevelIndex() const { return _minLevelIndex; }
+  int32_t ManLevelIndex() const { return _maxLevelIndex; }
   std::string SectionTitle() const;
+  bool IsIn(const PVELevel* level) const;
   // Empty when the table ends before the section does.
   std::vector<Shared<PVELevel>> Levels() const;
 
+  bool IsChosen() const { return m_chosen; }
+  // Raises `OnChoose` when it changes, as a tap does.
+  void SetIsChosen(bool chosen);
+  void SetNotChosenWithoutNotify();
+
  private:
   void OnClick();
+  // The player's avatar stands on the section of the furthest level.
+  void OnClickAvatar() { OnClick(); }
+  void Show(bool chosen);
 
   Ref<Label> _range;
   int32_t _minLevelIndex = 0;  // absolute, and both within
   int32_t _maxLevelIndex = 0;
   std::string _sectionKey;
+  bool m_chosen = false;
 };
 
-// The panel with the levels of the chosen section. A tap outside it closes it.
+// A release over a node that carries this keeps the level panel open.
+class IgnoreCloseUIChoosePveLevelPnl : public Component {};
+
+// The panel with the levels of the chosen section, pointing at it. A tap outside it and the sections closes it.
 class UIChoosePveLevel : public Component {
  public:
-  // Choosing the shown section again closes the panel.
-  void Toggle(UILittleChapterItem& section);
-  void Hide();
+  bool IsShowing() const { return ActiveSelf(); }
+  void Show(UILittleChapterItem& section);
+  void Hide(bool immediately = true);
+  // Redraws the levels: their stars and locks.
   void Refresh();
 
  private:
   void OnLateUpdate() override;
+  void OnClickClose();
+  bool KeepsOpen(Vec2 point) const;
 
+  Ref<UITweenedCtrler> _tweenedCtrler;
+  Ref<TrackIndicator> _indicator;
   Ref<Label> _title;
   PooledRows<PVEMapItem> _pveMapItems;
-  Ref<UILittleChapterItem> m_section;
-  int64_t m_shownInFrame = 0;
+  Ref<UILittleChapterItem> _uiLittleChapterItem;
 };
 
 }  // namespace client

@@ -4,12 +4,12 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/widgets/awards/UIAwardView.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
-#include "models/data/ChapterCover.h"
-#include "models/data/ChapterElement.h"
-#include "models/data/PVEChapterManager.h"
+#include "models/data/pve/ChapterCover.h"
+#include "models/data/pve/ChapterElement.h"
+#include "models/data/pve/PVEChapterManager.h"
 
 namespace client {
 namespace {
@@ -46,25 +46,47 @@ class UICollectImageItem : public Component {
 
 COMPONENT(UICollectImageItem, m_imgIcon, m_labGetWay, OnClick);
 
-// A book with two papers for each chapter, counted from 1: its keepsakes, then its cover with the award.
-class UICollectImageView : public UIBaseView {
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
-    WhileOpen(ChapterBook::Instance().OnTakeCoverAward, this, &UICollectImageView::OnTakeCoverAward);
+// A book with two papers for each chapter, counted from 1: its keepsakes, then its cover with the award. A turn of the
+// page blocks input from its start to its end.
+class UICollectImagePanel : public Component {
+ public:
+  void Init() {
     m_paper = 1;
-    m_page->SetScale(1);
+    m_Book->SetScale(1);
     RefreshUI();
   }
 
-  const PVEChapter& Chapter() const { return *PVEChapterManager::Instance().Chapters()[(m_paper - 1) / 2]; }
+  // A turn cut short by the closing gives back the input that it blocked.
+  void Clear() {
+    if (m_turn.IsPlaying()) {
+      m_turn.Kill();
+      Waiting::Hide();
+    }
+    m_Book->SetScale(1);
+  }
+
+  static bool isChapterStartPage(int32_t paper) { return paper % 2 == 1; }
+  static int32_t GetChapterIndex(int32_t paper) { return paper % 2 == 0 ? (paper - 1) / 2 : paper / 2; }
+
+  void OnTakeCoverAward(int32_t errorCode, const Shared<ChapterCoverDefine>& cover) {
+    if (!Answered(errorCode)) return;
+    RefreshUI();
+    UIAwardView::ShowAwardView(cover->Awards, Language::GetAward());
+  }
+
+ private:
+  // The scene's bounds, within the chapters that the table has.
+  int32_t MaxPage() const { return std::min(m_MaxPage, 2 * PVEChapterManager::Instance().Chapters().Count()); }
+
+  const PVEChapter& Chapter() const { return *PVEChapterManager::Instance().Chapters()[GetChapterIndex(m_paper)]; }
   Shared<ChapterCover> Cover() const { return PlayerManager::MyPlayer()->ChapterCovers.Find(Chapter().ChapterCover); }
 
   void RefreshUI() {
-    const bool isCoverPage = m_paper % 2 == 0;
+    const bool isCoverPage = !isChapterStartPage(m_paper);
     m_labChapter->SetText(Chapter().Title);
-    m_btnPre->SetActive(m_paper > 1);
-    m_btnNext->SetActive(m_paper < 2 * PVEChapterManager::Instance().Chapters().Count());
     m_pnlAward->SetActive(isCoverPage);
+    m_btnNext->SetActive(m_paper < MaxPage());
+    m_btnPre->SetActive(m_MinPage < m_paper);
     m_elements.Container().SetActive(!isCoverPage);
     isCoverPage ? ShowCover() : ShowElements();
   }
@@ -85,16 +107,31 @@ class UICollectImageView : public UIBaseView {
     m_Effect->SetActive(cover && cover->State() == ChapterCoverState::Finished);
   }
 
-  void OnClickTurn(int32_t step) {
-    Waiting::ShowEmpty();
-    Sequence(&OpenScope())
-        .Append(Tweens::Scale(m_page, Vec2{0, 1}, 0.12f))
-        .AppendCallback([this, step] {
-          m_paper += step;
-          RefreshUI();
-        })
-        .Append(Tweens::Scale(m_page, Vec2{1, 1}, 0.12f))
-        .AppendCallback(Waiting::Hide);
+  void OnClickPre() {
+    if (m_MinPage < m_paper) Turn(-1);
+  }
+  void OnClickNext() {
+    if (m_paper < MaxPage()) Turn(1);
+  }
+
+  // The page folds away, and the next one unfolds.
+  void Turn(int32_t step) {
+    if (m_turn.IsPlaying()) return;
+    OnFlipBegin();
+    m_turn = Sequence(this)
+                 .Append(Tweens::Scale(m_Book, Vec2{0, 1}, 0.12f))
+                 .AppendCallback([this, step] {
+                   m_paper += step;
+                   RefreshUI();
+                 })
+                 .Append(Tweens::Scale(m_Book, Vec2{1, 1}, 0.12f))
+                 .AppendCallback([this] { OnFlipEnd(); });
+  }
+
+  void OnFlipBegin() { Waiting::ShowEmpty(); }
+  void OnFlipEnd() {
+    RefreshUI();
+    Waiting::Hide();
   }
 
   void OnClickTakeAward() {
@@ -106,22 +143,36 @@ class UICollectImageView : public UIBaseView {
       UIAwardView::ShowAwardView(cover->Define()->Awards, Language::AwardPreview());
   }
 
-  void OnTakeCoverAward(int32_t errorCode, const Shared<ChapterCoverDefine>& cover) {
-    if (!Answered(errorCode)) return;
-    RefreshUI();
-    UIAwardView::ShowAwardView(cover->Awards, Language::GetAward());
-  }
-
   PooledRows<UICollectImageItem> m_elements;
-  Ref<Node> m_page, m_pnlAward, m_btnPre, m_btnNext, m_Effect;
+  Ref<Node> m_Book, m_pnlAward, m_btnPre, m_btnNext, m_Effect;
   Ref<Label> m_labChapter, m_labProcess;
   Ref<Image> m_imgCover;
   Ref<Slider> m_slBar;
+  int32_t m_MinPage = 1;
+  int32_t m_MaxPage = 1;
   int32_t m_paper = 1;
+  Sequence m_turn;
 };
 
-COMPONENT(UICollectImageView, m_elements, m_page, m_pnlAward, m_btnPre, m_btnNext, m_Effect, m_labChapter, m_labProcess,
-          m_imgCover, m_slBar, OnClickTurn, OnClickTakeAward);
+COMPONENT(UICollectImagePanel, m_elements, m_Book, m_pnlAward, m_btnPre, m_btnNext, m_Effect, m_labChapter,
+          m_labProcess, m_imgCover, m_slBar, m_MinPage, m_MaxPage, OnClickPre, OnClickNext, OnClickTakeAward);
+
+class UICollectImageView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    WhileOpen(ChapterBook::Instance().OnTakeCoverAward, m_CIP.Get(), &UICollectImagePanel::OnTakeCoverAward);
+    m_CIP->Init();
+  }
+
+  void DoCloseStart() override {
+    m_CIP->Clear();
+    UIBaseView::DoCloseStart();
+  }
+
+  Ref<UICollectImagePanel> m_CIP;
+};
+
+COMPONENT(UICollectImageView, m_CIP);
 
 }  // namespace
 }  // namespace client

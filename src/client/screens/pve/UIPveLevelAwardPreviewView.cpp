@@ -9,8 +9,8 @@
 #include "client/ui/hints/UIBubbleHint.h"
 #include "client/widgets/awards/UIAwardView.h"
 #include "common/random/SafeRandom.h"
-#include "models/economy/DropManager.h"
 #include "models/economy/LevelSkills.h"
+#include "models/economy/drops/DropManager.h"
 
 namespace client {
 namespace {
@@ -41,7 +41,7 @@ bool HoldsAnyLike(const Player& player, const PropsDefine& props) {
 }  // namespace
 
 COMPONENT(UIPveLevelAwardPreviewView, _title, _description, _awardList, _propsList, _fixedAdPnl, _randomPropsAdBtn,
-          _bubbleHint, _normalStartGameBtn, OnClickStartFight);
+          _bubbleHint, _normalStartGameBtn, _normalStartGameBtnFinger, OnClickStartFight);
 COMPONENT(UIPveDropAwardItem, _amount, _AniDuration);
 
 void UIPveLevelAwardPreviewView::DoOpenStart() {
@@ -62,6 +62,7 @@ void UIPveLevelAwardPreviewView::DoOpenComplete() {
 
 void UIPveLevelAwardPreviewView::ShowLevel(PVELevel& level) {
   m_level = &level;
+  _passiveSkillPropsList.clear();
   _title->SetText(level.Title2);
   _description->SetText(level.Description);
   GetNode().Set("stars", Adventure::StarsOf(level).value_or(0));
@@ -85,8 +86,19 @@ void UIPveLevelAwardPreviewView::ListProps() {
 void UIPveLevelAwardPreviewView::AddPropsItem(const Shared<PropsDefine>& define, const Shared<PropsRecord>& record) {
   if (!LevelSkillOf(*define, PropsSkillType::Passive)) return;
   PassiveSkillPropsItem& item = _propsList.GetPoolObj();
-  item.Show(define, record);
-  if (m_level->LevelType == LevelType::Teaching) item.Lock(m_level->TeachingProps.Contains(define->Name));
+  item.OnClickUseEvent.Add(this, &UIPveLevelAwardPreviewView::OnClickUse);
+  const bool isTeaching = m_level->LevelType == LevelType::Teaching;
+  item.Refresh(define, record, isTeaching);
+  if (isTeaching && m_level->TeachingProps.Contains(define->Name)) item.UseWithoutNotify();
+}
+
+// A teaching level's own choice is shown but never sent: the level brings it along.
+void UIPveLevelAwardPreviewView::OnClickUse(PassiveSkillPropsItem& item, bool inUse) {
+  if (!item.PropsRecord()) return;
+  const int64_t id = item.PropsRecord()->Id();
+  std::erase(_passiveSkillPropsList, id);
+  if (inUse) _passiveSkillPropsList.push_back(id);
+  for (const auto& other : _propsList.DisplayItems()) other->RefreshHintEffect();
 }
 
 // The offer gets two seconds to itself.
@@ -95,6 +107,8 @@ void UIPveLevelAwardPreviewView::OfferAd() {
   _fixedAdPnl->SetActive(false);
   _randomPropsAdBtn->SetActive(false);
   _normalStartGameBtn->SetActive(!offers);
+  _normalStartGameBtnFinger->SetActive(!offers);
+  m_revealStart.Stop();
   if (!offers) return;
   if (SafeRandom::Instance().Next(2) == 1)
     _fixedAdPnl->Refresh(m_level->AdPropsAward);
@@ -118,12 +132,9 @@ void UIPveLevelAwardPreviewView::OnClickStartFight() {
 }
 
 void UIPveLevelAwardPreviewView::StartFight() {
-  List<int64_t> chosen;
-  chosen.clear();
-  for (const auto& item : _propsList.DisplayItems()) {
-    if (const auto id = item->ChosenId()) chosen.push_back(*id);
-  }
-  if (WaitForAnswer(FightManager::Instance().StartFight(m_level->MapName, chosen, m_extraPassiveSkillProps))) Close();
+  if (WaitForAnswer(
+          FightManager::Instance().StartFight(m_level->MapName, _passiveSkillPropsList, m_extraPassiveSkillProps)))
+    Close();
 }
 
 void UIPveDropAwardItem::Refresh(const DropResult& drop) {

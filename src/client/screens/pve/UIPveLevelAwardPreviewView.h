@@ -5,8 +5,8 @@
 #include "client/ui/views/UIBaseView.h"
 #include "client/widgets/awards/DropItems.h"
 #include "common/timers/Timer.h"
-#include "models/data/PVELevel.h"
-#include "models/economy/DropResult.h"
+#include "models/data/pve/PVELevel.h"
+#include "models/economy/drops/DropResult.h"
 
 namespace client {
 
@@ -31,6 +31,7 @@ class UIPveLevelAwardPreviewView : public UIBaseView {
   void ListProps();
   void AddPropsItem(const Shared<PropsDefine>& define, const Shared<PropsRecord>& record);
   void OfferAd();
+  void OnClickUse(PassiveSkillPropsItem& item, bool inUse);
   void OnAdPlayResult(PVEAdPropsPnl& panel, AdEvent event);
   void OnClickStartFight();
   void StartFight();
@@ -40,9 +41,10 @@ class UIPveLevelAwardPreviewView : public UIBaseView {
   PooledRows<PassiveSkillPropsItem> _propsList;
   Ref<PVEAdPropsPnl> _fixedAdPnl, _randomPropsAdBtn;
   Ref<UIBubbleHint> _bubbleHint;
-  Ref<Node> _normalStartGameBtn;
+  Ref<Node> _normalStartGameBtn, _normalStartGameBtnFinger;
 
   Ref<PVELevel> m_level;
+  List<int64_t> _passiveSkillPropsList;  // the stacks switched on
   List<String> m_extraPassiveSkillProps;
   Timer m_revealStart;
 };

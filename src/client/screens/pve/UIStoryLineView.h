@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/ui/views/UIBaseView.h"
-#include "models/data/Storyline.h"
+#include "models/data/pve/Storyline.h"
 
 namespace client {
 

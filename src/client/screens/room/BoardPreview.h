@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/ui/widgets/SpriteAtlasHelper.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #include "client/ui/binding/Poll.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace client {
 

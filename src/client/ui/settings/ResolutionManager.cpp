@@ -1,7 +1,7 @@
 #include "client/ui/settings/ResolutionManager.h"
 
-#include "common/core/Logger.h"
 #include "common/core/Numbers.h"
+#include "common/core/log/Logger.h"
 
 namespace client {
 

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "appcore/account/AuthController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
@@ -75,7 +77,10 @@ class UISettingView : public UIBaseSettingView {
     if (platform.IsThirdLogin() ? auth.IsAnyGuest() : auth.IsGuest) return Language::SignInByGuest();
     const bool byNumber =
         !platform.IsThirdLogin() || std::ranges::count(platform.BindableThirdAccountTypes(), AccountType::Mobile) > 0;
-    return signedInBy(byNumber ? Language::MobileNumber() : Language::Channel());
+    // An account may be made with a name instead of a phone number.
+    const bool isNumber = std::ranges::all_of(
+        platform.AccountName(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '+'; });
+    return signedInBy(byNumber && isNumber ? Language::MobileNumber() : Language::Channel());
   }
 
   void OnBound(int32_t errorCode) {

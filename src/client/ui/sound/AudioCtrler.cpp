@@ -1,8 +1,8 @@
 #include "client/ui/sound/AudioCtrler.h"
 
-#include "appcore/resources/ResourcePool.h"
+#include "appcore/resources/pools/ResourcePool.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
 
 namespace client {

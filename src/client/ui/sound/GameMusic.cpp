@@ -1,6 +1,6 @@
 #include "client/ui/sound/GameMusic.h"
 
-#include "appcore/resources/ResourcePool.h"
+#include "appcore/resources/pools/ResourcePool.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "engine/scene/Binding.h"
 

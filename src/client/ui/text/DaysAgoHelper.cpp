@@ -2,7 +2,7 @@
 
 #include "client/ui/text/Language.h"
 #include "common/core/Numbers.h"
-#include "common/core/TimeSpan.h"
+#include "common/core/time/TimeSpan.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 
 #include "appcore/live/LiveController.h"
 #include "common/config/ConfigManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "engine/Ui.h"
 

@@ -1,8 +1,8 @@
 #include "client/ui/views/CachedViewObject.h"
 
-#include "appcore/resources/ResourcePool.h"
+#include "appcore/resources/pools/ResourcePool.h"
 #include "client/ui/views/UIViewManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/Ui.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #include "client/ui/views/UIEffectSceneView.h"
 
 #include "client/ui/views/UIViewManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
 
 namespace client {

@@ -2,11 +2,11 @@
 
 #include <ranges>
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/text/Language.h"
-#include "common/core/Logger.h"
 #include "common/core/Strings.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/Canvas.h"
 #include "engine/scene/Binding.h"
 #include "engine/tween/UITweenedCtrler.h"
@@ -119,15 +119,14 @@ Ref<UIBaseView> UIViewManager::LoadUIForm(const std::string& name) {
                                ? nullptr
                                : SceneObjectPool::Allocate(m_isVertical ? entry->Vertical : entry->Horizontal);
   if (!object) {
-    Logger::LogError("出现不可以预估的错误，请检查，参数 uiFormName=" + name);
+    Logger::LogError("No layout for the view " + name);
     return nullptr;
   }
   object->SetActive(false);
   object->SetName(name);
   const auto view = object->GetComponent<UIBaseView>();
   if (!view) {
-    Logger::LogError("baseUiForm==null! ,请先确认窗体预设对象上是否加载了baseUIForm的子类脚本！ 参数 uiFormName=" +
-                     name);
+    Logger::LogError("The layout of the view " + name + " has no view script");
     SceneObjectPool::Free(object);
     return nullptr;
   }
@@ -207,7 +206,7 @@ void UIViewManager::AddDisplayerView(UIBaseView& view) {
 void UIViewManager::RemoveDisplayerView(UIBaseView& view) {
   const auto isTheView = [&](const Entry& entry) { return entry.View == &view; };
   Entry* found = Find(isTheView);
-  if (!found) return Logger::LogError("不在显示列表中不能移除!" + view.GetNode().Name());
+  if (!found) return Logger::LogError("Cannot remove a view that is not shown: " + view.GetNode().Name());
   found->Shown = false;
   Unfreeze();
   TryAndLog([&, name = found->Name] { OnCloseView(name, view); });

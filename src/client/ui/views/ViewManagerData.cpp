@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "appcore/resources/ResourcePool.h"
-#include "common/core/Logger.h"
+#include "appcore/resources/pools/ResourcePool.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 
@@ -17,7 +17,7 @@ JSON_RECORD(ViewManagerData, Canvas, Templates);
 ViewManagerData ViewManagerData::Load() {
   const auto file = ResourcePool::LoadResource<TextAsset>("Config/UIMangerConfig");
   if (!file) {
-    Logger::LogError("Config/UIMangerConfig.json配置表不存才");
+    Logger::LogError("The table Config/UIMangerConfig.json is missing");
     return {};
   }
   auto data = ParseJson<ViewManagerData>(file->Text);

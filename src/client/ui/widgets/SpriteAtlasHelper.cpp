@@ -1,7 +1,7 @@
 #include "client/ui/widgets/SpriteAtlasHelper.h"
 
-#include "appcore/resources/ResourcePool.h"
-#include "common/core/Logger.h"
+#include "appcore/resources/pools/ResourcePool.h"
+#include "common/core/log/Logger.h"
 
 namespace client {
 

@@ -4,9 +4,9 @@
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "engine/tween/NodeTweens.h"
-#include "models/data/ChapterElement.h"
-#include "models/economy/Props.h"
-#include "models/economy/PropsCard.h"
+#include "models/data/pve/ChapterElement.h"
+#include "models/economy/props/Props.h"
+#include "models/economy/props/PropsCard.h"
 #include "models/player/Player.h"
 
 namespace client {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "models/economy/DropManager.h"
+#include "models/economy/drops/DropManager.h"
 
 namespace client {
 

@@ -4,8 +4,8 @@
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/economy/AwardDefine.h"
-#include "models/economy/Box.h"
-#include "models/economy/Props.h"
+#include "models/economy/drops/Box.h"
+#include "models/economy/props/Props.h"
 
 namespace client {
 

@@ -7,7 +7,7 @@
 #include "client/widgets/currency/Buffs.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
-#include "models/economy/Props.h"
+#include "models/economy/props/Props.h"
 #include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
 

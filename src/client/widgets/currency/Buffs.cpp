@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/Views.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "models/fight/props/Buff.h"
 #include "models/general/TimeSpanExtensions.h"
 #include "models/player/Player.h"

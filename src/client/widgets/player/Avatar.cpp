@@ -2,7 +2,7 @@
 
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/player/Player.h"
 

@@ -3,7 +3,7 @@
 #include <QAnimationDriver>
 #include <cerrno>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/Canvas.h"
 #include "engine/app/Texts.h"
 #include "engine/assets/Resources.h"

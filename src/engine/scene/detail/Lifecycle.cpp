@@ -2,7 +2,7 @@
 
 #include <QQuickItem>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/scene/detail/ComponentClasses.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/widgets/Widget.h"

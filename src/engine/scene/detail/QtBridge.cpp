@@ -9,7 +9,7 @@
 #include <QJSValue>
 #include <QQmlContext>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/detail/InlineTemplate.h"

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QSGImageNode>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/assets/SpritePainter.h"
 #include "engine/scene/detail/QtBridge.h"

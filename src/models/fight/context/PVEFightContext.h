@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/data/PveTargetCompletion.h"
+#include "models/data/pve/PveTargetCompletion.h"
 #include "models/fight/context/IFightContext.h"
 
 namespace models {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/pools/ObjectPool.h"
-#include "models/economy/DropResult.h"
+#include "models/economy/drops/DropResult.h"
 #include "models/fight/results/ResultViews.h"
 
 namespace models {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/economy/DropResult.h"
+#include "models/economy/drops/DropResult.h"
 
 namespace models {
 

@@ -1,6 +1,6 @@
 #include "network/transports/kcp/KcpLink.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace network {
 namespace {

@@ -1,7 +1,7 @@
 #include "network/transports/kcp/KcpNetProtocol.h"
 
 #include "common/bytes/FastBinary.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "common/crypto/Crc32.h"
 #include "network/kcp/KcpEngine.h"
 

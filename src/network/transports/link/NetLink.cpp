@@ -1,6 +1,6 @@
 #include "network/transports/link/NetLink.h"
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/transports/link/NetThread.h"
 
 namespace network {

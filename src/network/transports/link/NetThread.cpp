@@ -3,7 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/detail/Asio.h"
 
 namespace network {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/core/Logger.h"
 #include "common/core/Numbers.h"
+#include "common/core/log/Logger.h"
 #include "network/web/WebClient.h"
 #include "network/web/rpc/JsonRpcCodes.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/web/rpc/JsonRpcCodes.h"
 
 namespace network {

@@ -4,7 +4,7 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/async/ThreadPool.h"
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 
 namespace network {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/random/SafeRandom.h"
 #include "models/board/LinkChecker.h"
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 #include "models/general/EC.h"
 #include "server/fight/board/Pieces.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "models/board/EntityIdPair.h"
-#include "models/data/ChessboardDefine.h"
+#include "models/data/boards/ChessboardDefine.h"
 #include "server/fight/board/BoardTerrain.h"
 
 namespace server {

@@ -1,6 +1,6 @@
 #include "server/fight/board/Pieces.h"
 
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 
 namespace server::Pieces {
 

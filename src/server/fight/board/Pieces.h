@@ -2,7 +2,7 @@
 
 #include "common/random/Random.h"
 #include "models/board/LineGrid.h"
-#include "models/data/ChessboardDefine.h"
+#include "models/data/boards/ChessboardDefine.h"
 
 // What a kind of cell means for a cell on the server's boards.
 namespace server::Pieces {

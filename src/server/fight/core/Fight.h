@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/core/Clock.h"
-#include "models/data/LineGridFileDefine.h"
+#include "common/core/time/Clock.h"
 #include "models/data/Map.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/context/RestoreFightSyncData.h"
 #include "server/core/Session.h"
 #include "server/core/SyncPublisher.h"

@@ -2,7 +2,7 @@
 
 #include "common/config/DefineManager.h"
 #include "common/random/SafeRandom.h"
-#include "models/data/LineCellDefine.h"
+#include "models/data/boards/LineCellDefine.h"
 #include "models/general/EC.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/SkillMessages.h"

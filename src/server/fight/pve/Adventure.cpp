@@ -1,6 +1,6 @@
 #include "common/config/DefineManager.h"
-#include "models/data/ChapterCover.h"
 #include "models/data/MapManager.h"
+#include "models/data/pve/ChapterCover.h"
 #include "models/economy/LevelSkills.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"

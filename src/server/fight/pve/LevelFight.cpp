@@ -2,8 +2,8 @@
 
 #include "common/config/DefineManager.h"
 #include "common/core/Numbers.h"
-#include "models/data/LineCellDefine.h"
-#include "models/data/PveLevelPassTarget.h"
+#include "models/data/boards/LineCellDefine.h"
+#include "models/data/pve/PveLevelPassTarget.h"
 #include "models/economy/Goods.h"
 #include "models/economy/LevelSkills.h"
 #include "models/economy/RevivePrice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/data/PVELevel.h"
+#include "models/data/pve/PVELevel.h"
 #include "models/fight/context/PVEFightContext.h"
 #include "models/fight/results/PVEModeFightResult.h"
 #include "server/fight/core/Fight.h"

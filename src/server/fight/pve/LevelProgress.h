@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/data/PVELevel.h"
-#include "models/economy/DropManager.h"
+#include "models/data/pve/PVELevel.h"
+#include "models/economy/drops/DropManager.h"
 
 namespace models {
 class Player;

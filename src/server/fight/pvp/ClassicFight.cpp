@@ -2,9 +2,9 @@
 
 #include "common/config/DefineManager.h"
 #include "common/random/SafeRandom.h"
-#include "models/data/LineGridRangeManager.h"
-#include "models/economy/PropsCard.h"
-#include "models/economy/PropsCardSuit.h"
+#include "models/data/boards/LineGridRangeManager.h"
+#include "models/economy/props/PropsCard.h"
+#include "models/economy/props/PropsCardSuit.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/Clock.h"
+#include "common/core/time/Clock.h"
 #include "models/replay/LineGridCellsStatusRecorder.h"
 #include "server/fight/core/Fighter.h"
 

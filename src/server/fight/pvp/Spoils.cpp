@@ -1,8 +1,8 @@
 #include "server/fight/pvp/Spoils.h"
 
-#include "models/economy/BoxHelper.h"
-#include "models/economy/Props.h"
 #include "models/economy/VipLevelManager.h"
+#include "models/economy/drops/BoxHelper.h"
+#include "models/economy/props/Props.h"
 #include "models/general/EC.h"
 #include "models/general/Expiry.h"
 #include "models/play/ScoreManager.h"

@@ -187,6 +187,12 @@ class ContestObsoletedView : public UIBaseView {
     GameMusic::Play(GameMusic::Lobby);
   }
 
+  // The contests' list, or whatever else led to the contest, may lie beneath.
+  void OnClickLobby() {
+    UIViewManager::HidAllViewEX({"UILobbyView"});
+    UIViewManager::ShowView("UILobbyView");
+  }
+
   void OnClickRegisterNextRound() {
     Close();
     if (const auto view = UIViewManager::ShowView<UIContestRegistView>())
@@ -202,6 +208,6 @@ COMPONENT(SoloModeFightResultView, _displayTable, _propsPage, _nopropsPage, _hon
 COMPONENT(TeamModeFightResultView, _displayTable, _dataPage, _scorePage, _honorPage);
 COMPONENT(ContestFightResultItem, score, totalScore, evalutionFrame1, evalutionFrame2);
 COMPONENT(ContestFightResultView, playerRecordsRoot, _contestRanking, _remainFightCount);
-COMPONENT(ContestObsoletedView, _text, _tips, OnClickRegisterNextRound);
+COMPONENT(ContestObsoletedView, _text, _tips, OnClickLobby, OnClickRegisterNextRound);
 
 }  // namespace client

@@ -5,7 +5,7 @@
 #include "client/ui/Views.h"
 #include "engine/input/Input.h"
 #include "engine/tween/NodeTweens.h"
-#include "models/economy/Box.h"
+#include "models/economy/drops/Box.h"
 #include "models/progression/DivisionManager.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "common/config/DefineManager.h"
-#include "models/data/LineGridFileDefine.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "models/progression/LineGridRace.h"
 
 namespace client {

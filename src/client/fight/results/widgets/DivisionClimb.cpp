@@ -1,6 +1,6 @@
 #include "client/fight/results/widgets/DivisionClimb.h"
 
-#include "appcore/resources/SceneObjectPool.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "common/core/Numbers.h"

@@ -3,7 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
-#include "models/economy/Box.h"
+#include "models/economy/drops/Box.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/core/Logger.h"
 #include "common/core/Strings.h"
+#include "common/core/log/Logger.h"
 #include "network/detail/Asio.h"
 #include "network/kcp/KcpEngine.h"
 

@@ -2,7 +2,7 @@
 
 #include <boost/asio/write.hpp>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/detail/Asio.h"
 #include "network/transports/link/StreamLink.h"
 #include "network/transports/tcp/TcpNetProtocol.h"

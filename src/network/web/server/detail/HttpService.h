@@ -3,7 +3,7 @@
 #include <list>
 #include <mutex>
 
-#include "common/core/Logger.h"
+#include "common/core/log/Logger.h"
 #include "network/detail/WebStream.h"
 #include "network/web/server/HttpListener.h"
 

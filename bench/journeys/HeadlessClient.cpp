@@ -1,0 +1,49 @@
+#include "HeadlessClient.h"
+
+#include <thread>
+
+#include "client/ui/dialogs/Waiting.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "client/ui/views/UIEffectSceneView.h"
+#include "client/ui/views/UIViewManager.h"
+#include "common/core/Format.h"
+#include "common/core/Strings.h"
+
+namespace bench {
+
+using namespace client;
+using namespace std::chrono;
+
+HeadlessClient::HeadlessClient(const std::map<std::string, std::string>& overrides) : server(overrides) {
+  driver.emplace();
+  m_launcher.emplace(LaunchOptions{.DataDir = profile.Path()}, Deployment::Load(server.DeploymentFile()));
+  CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow
+  Await([] { return LobbyTakesInput(); }, "the lobby");
+}
+
+HeadlessClient::~HeadlessClient() {
+  m_launcher.reset();
+  driver.reset();
+}
+
+bool HeadlessClient::IsCovered() {
+  return UIViewManager::ViewIsShow(Waiting::VIEW_NAME) || UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) ||
+         UIViewManager::IsFrozen();
+}
+
+bool HeadlessClient::LobbyTakesInput() {
+  return UIViewManager::ViewIsShow("UILobbyView") && UIViewManager::GetView("UILobbyView")->IsShown() && !IsCovered();
+}
+
+void HeadlessClient::Await(FunctionRef<bool()> condition, const std::string& what, double seconds) {
+  const auto limit = steady_clock::now() + duration<double>(seconds);
+  while (!condition()) {
+    if (steady_clock::now() > limit)
+      throw std::runtime_error(
+          Format("Waited in vain for {0}. The screen shows: {1}", what, Join(driver->Texts(), " | ")));
+    driver->Step();
+    std::this_thread::sleep_for(2ms);
+  }
+}
+
+}  // namespace bench

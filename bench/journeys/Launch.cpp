@@ -1,0 +1,148 @@
+#include "Launch.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "HeadlessClient.h"
+#include "Measures.h"
+#include "client/startup/AppLauncher.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "common/async/MessageLooper.h"
+#include "common/util/Files.h"
+#include "engine/app/Application.h"
+#include "engine/app/detail/Stage.h"
+
+namespace bench {
+
+using namespace client;
+using namespace std::chrono;
+
+namespace {
+
+constexpr const char* Flag = "--launched-client";
+// The lobby is left alone this long to settle, then this long to be measured.
+constexpr int64_t SettleMilliseconds = 3000, StillMilliseconds = 10000;
+constexpr auto LongestLaunch = seconds(60);
+
+int64_t Now() { return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count(); }
+
+// Appends "name value" lines to the file that the launcher reads once this process has ended.
+class Reporter : public Object {
+ public:
+  explicit Reporter(std::filesystem::path file) : m_file(std::move(file)) {}
+
+  void Say(const std::string& name, double value) const {
+    std::ofstream(m_file, std::ios::app) << name << ' ' << std::fixed << value << '\n';
+  }
+
+ private:
+  std::filesystem::path m_file;
+};
+
+// As twinpath's own main does, but for the reports.
+int RunClient(const std::filesystem::path& report, const std::filesystem::path& deploymentFile,
+              const std::filesystem::path& profile) {
+  Reporter reporter(report);
+  const Deployment deployment = Deployment::Load(deploymentFile);
+  Application application;
+  QQuickWindow& window = engine::Stage::Current().Window();
+  bool drawn = false;
+  int64_t swaps = 0;
+  std::optional<int64_t> lobby;  // when the lobby first took input, until the next frame has drawn it
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+    ++swaps;
+    if (!std::exchange(drawn, true)) reporter.Say("window", Now());
+    if (lobby) reporter.Say("lobby", *std::exchange(lobby, std::nullopt));
+  });
+  const auto measureStillness = [&] {
+    const double before = ProcessorSeconds();
+    const int64_t since = Now(), swapsBefore = swaps;
+    MessageLooper::Instance().DelayPost(StillMilliseconds, &reporter, [&, before, since, swapsBefore] {
+      const double seconds = (Now() - since) / 1e6;
+      reporter.Say("core", 100 * (ProcessorSeconds() - before) / seconds);
+      reporter.Say("drawn", (swaps - swapsBefore) / seconds);
+      reporter.Say("resident", ResidentMiB());
+      CustomConfig::QuietQuit = true;
+      Application::Quit();
+    });
+  };
+  // Looks at every frame until the lobby takes input.
+  std::function<void()> look = [&] {
+    if (!HeadlessClient::LobbyTakesInput()) return MessageLooper::Instance().DelayPost(1, &reporter, look);
+    lobby = Now();
+    reporter.Say("lobby", *lobby);  // in case nothing is left to draw
+    MessageLooper::Instance().DelayPost(SettleMilliseconds, &reporter, measureStillness);
+  };
+  MessageLooper::Instance().DelayPost(1, &reporter, look);
+  const AppLauncher launcher(LaunchOptions{.DeploymentFile = deploymentFile, .DataDir = profile}, deployment);
+  return application.Run();
+}
+
+}  // namespace
+
+std::optional<int> RunLaunchedClient(int argc, char** argv) {
+  if (argc != 5 || std::strcmp(argv[1], Flag) != 0) return std::nullopt;
+  try {
+    return RunClient(argv[2], argv[3], argv[4]);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "The client failed: %s\n", failure.what());
+    return 1;
+  }
+}
+
+Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile) {
+  const std::string report = profile.string() + ".report", log = profile.string() + ".log";
+  std::filesystem::remove(report);
+  const int64_t start = Now();
+  const pid_t process = fork();
+  if (process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int logFile = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(logFile, STDOUT_FILENO);
+    dup2(logFile, STDERR_FILENO);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    execl("/proc/self/exe", "twinpath", Flag, report.c_str(), deployment.c_str(), profile.c_str(), nullptr);
+    _exit(127);
+  }
+
+  Launch launch;
+  int status = 0;
+  const auto limit = steady_clock::now() + LongestLaunch;
+  while (waitpid(process, &status, WNOHANG) == 0) {
+    if (steady_clock::now() > limit) {
+      kill(process, SIGKILL);
+      waitpid(process, &status, 0);
+      launch.Failure = "it took longer than a minute";
+      break;
+    }
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  if (launch.Failure.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+    launch.Failure = "it ended with status " + std::to_string(status);
+
+  std::ifstream lines(report);
+  std::string name;
+  double value = 0;
+  const auto sinceStart = [&] { return (value - start) / 1000; };
+  while (lines >> name >> value) {
+    if (name == "window") launch.FirstWindow = sinceStart();
+    if (name == "lobby") launch.Lobby = sinceStart();
+    if (name == "resident") launch.ResidentMiB = value;
+    if (name == "core") launch.IdleCorePercent = value;
+    if (name == "drawn") launch.IdleFramesPerSecond = value;
+  }
+  if (launch.Failure.empty() && launch.Lobby == 0) launch.Failure = "it never reached the lobby";
+  if (!launch.Failure.empty()) launch.Failure += "; its output:\n" + ReadFile(log).value_or("");
+  return launch;
+}
+
+}  // namespace bench

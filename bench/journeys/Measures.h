@@ -1,0 +1,17 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace bench {
+
+// What the kernel says of this process: its resident memory, and the processor time of all its threads.
+double ResidentMiB();
+double ProcessorSeconds();
+
+// A measure taken once, reported with its target: the label says whether the target was met.
+void Report(benchmark::State& state, const std::string& counter, double value, double target,
+            bool lowerIsBetter = true);
+
+}  // namespace bench

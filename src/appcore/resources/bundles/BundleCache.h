@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "appcore/resources/bundles/BundleManifest.h"
+#include "engine/assets/Bundle.h"
+
+namespace appcore {
+
+// The bundles on this device: <name>/<hash>/__data, and beside it an empty folder named after the CRC, which marks that
+// the data was written whole and passed its checks.
+class BundleCache {
+ public:
+  explicit BundleCache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+  std::filesystem::path DataPath(const BundleVerInfo& bundle) const { return VersionFolder(bundle) / "__data"; }
+  bool Has(const BundleVerInfo& bundle) const;
+
+  // Checks the data again and mounts it. A copy that fails is deleted, so that it is fetched anew.
+  std::unique_ptr<Bundle> Open(const BundleVerInfo& bundle) const;
+  // Replaces every version of the bundle. Returns false for data that does not match; throws when it cannot write.
+  bool Store(const BundleVerInfo& bundle, std::string_view data) const;
+  void Delete(const BundleVerInfo& bundle) const;
+
+ private:
+  std::filesystem::path VersionFolder(const BundleVerInfo& bundle) const {
+    return m_folder / bundle.name / bundle.hash;
+  }
+  std::filesystem::path Marker(const BundleVerInfo& bundle) const;
+
+  std::filesystem::path m_folder;
+};
+
+}  // namespace appcore

@@ -1,0 +1,42 @@
+#include "appcore/account/PlayerController.h"
+#include "appcore/account/PlayerManager.h"
+#include "client/ui/Views.h"
+#include "common/core/Strings.h"
+
+namespace client {
+
+// Where a new player names the one who invited them, by that player's invite code. Once an inviter is bound, it
+// shows who it was instead.
+class UIShareUseCodeView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIShareUseCodeView";
+
+ private:
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    WhileOpen(PlayerController::Instance().OnBindInviter, this, &UIShareUseCodeView::OnBindInviter);
+    RefreshUI();
+  }
+
+  void RefreshUI() {
+    const int32_t inviterId = PlayerManager::MyPlayer() ? PlayerManager::MyPlayer()->InviterId() : 0;
+    m_pnlUseCode->SetActive(inviterId == 0);
+    m_pnlUsed->SetActive(inviterId > 0);
+    if (inviterId > 0) m_labBindCode->SetNumber(inviterId);
+  }
+
+  void OnClickBind() { WaitForAnswer(PlayerController::Instance().BindInviter(std::string(Trim(m_edtCode->Text())))); }
+
+  void OnBindInviter(int32_t errorCode) {
+    if (Answered(errorCode)) RefreshUI();
+  }
+
+  Ref<Node> m_pnlUseCode;
+  Ref<Node> m_pnlUsed;
+  Ref<Label> m_labBindCode;
+  Ref<TextField> m_edtCode;
+};
+
+COMPONENT(UIShareUseCodeView, m_pnlUseCode, m_pnlUsed, m_labBindCode, m_edtCode, OnClickBind);
+
+}  // namespace client

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/core/Event.h"
+#include "common/core/time/TimeSpan.h"
+
+namespace common {
+
+// The source of every time in the process. It follows the system's clocks until a test freezes or advances it.
+class Clock {
+ public:
+  // Time since an arbitrary start; never goes back.
+  static TimeSpan Monotonic();
+  static int64_t MonotonicMilliseconds() { return Monotonic().Ticks / TimeSpan::TicksPerMillisecond; }
+  static TimeSpan SinceUnixEpoch();
+
+  // While frozen, time passes only through `Advance`.
+  static void Freeze(bool frozen = true);
+  static bool IsFrozen();
+  static void Advance(TimeSpan span);
+  // Raised on the caller's thread after `Advance` and `Freeze`, so that whoever waits for a time can look again.
+  static Event<>& OnAdvance();
+};
+
+class Stopwatch {
+ public:
+  void Restart() { m_start = Clock::Monotonic(); }
+  TimeSpan Elapsed() const { return Clock::Monotonic() - m_start; }
+  int64_t ElapsedMilliseconds() const { return Elapsed().Ticks / TimeSpan::TicksPerMillisecond; }
+
+ private:
+  TimeSpan m_start = Clock::Monotonic();
+};
+
+}  // namespace common

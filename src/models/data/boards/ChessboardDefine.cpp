@@ -1,0 +1,16 @@
+#include "models/data/boards/ChessboardDefine.h"
+
+#include "common/config/DefineManager.h"
+#include "common/records/Describe.h"
+
+namespace models {
+
+DEFINE(ChessboardDefine, ComboCountDownSecond, AFKTimeOut, SecondsLimit, MinRobotLevel, MaxRobotLevel, LineCards,
+       DuplicatedCardMaxPair, AdditionalSkills, EnableHuntTimeSeconds, LastStandFirstAttackCombo,
+       LastStandAttackComboInterval, LastStandBaseAttackForce, LastStandPreAttackCellDefineName,
+       LastStandAttackCellDefineName, LastStandMaxATKAddition, LastStandMaxAttackedHurt, EnableLastStandModeSpawnerTime,
+       LastStandModeSpawner, ComboATKAddition, DefeatATKAddition, DefeatRewardATKAddition, CounterATKAddition,
+       SurvivalATKAdditions, EraseAllATKAddition, EraseAllAttackCellATKAddition, AssistSkills, AttackSkills,
+       RandomSkillStartTime, RandomSkillInterval);
+
+}  // namespace models

@@ -1,0 +1,102 @@
+#include "client/platform/PlatformTest.h"
+#include "client/platform/pay/UIPayDialogView.h"
+#include "client/platform/share/UIShareAwardItem.h"
+#include "client/widgets/awards/UIAwardItem.h"
+#include "models/account/InviteCode.h"
+#include "serialisation/account/BindingMessages.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+class ShareAndPayViewsTest : public PlatformTest {
+ protected:
+  ShareAndPayViewsTest() { PlayerManager::Instance().SetMyPlayer(player); }
+
+  bool Shown(std::string_view path) const { return static_cast<bool>(driver.Find(path)); }
+
+  Shared<Player> player = New<Player>();
+};
+
+TEST_F(ShareAndPayViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInviterShowsAfterwards) {
+  Open("UIShareUseCodeView");
+  Photograph("UIShareUseCodeView");
+  EXPECT_TRUE(Shown("UIShareUseCodeView/m_pnlUseCode"));
+  EXPECT_FALSE(Shown("UIShareUseCodeView/m_pnlUsed"));
+
+  driver.Type("m_edtCode", "not a code!");
+  driver.Click("bind");
+  EXPECT_THAT(server.SentNames(), testing::IsEmpty());
+  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+
+  driver.Type("m_edtCode", InviteCode::Encode(77));
+  driver.Click("bind");
+  EXPECT_EQ(server.LastSent<BindInviterReqMsg>().InviterId, 77);
+  EXPECT_TRUE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  server.Deliver(BindInviterRspMsg{EC::BindInviterOutOfScoreAndDivisionExpRange});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_TRUE(Shown("UIShareUseCodeView/m_pnlUseCode"));
+
+  driver.Click("bind");
+  player->InviterId.Set(77);
+  server.Deliver(BindInviterRspMsg{});
+  Settle();
+  EXPECT_FALSE(Shown("UIShareUseCodeView/m_pnlUseCode"));
+  EXPECT_EQ(driver.Get<Label>("UIShareUseCodeView/m_labBindCode").Text(), "77");
+  Photograph("UIShareUseCodeView-used");
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidInviteCode),
+                                  EC::ToString(EC::BindInviterOutOfScoreAndDivisionExpRange)));
+}
+
+TEST_F(ShareAndPayViewsTest, ThePayDialogOffersOnlyThePlatformsChannelsAndClosingChoosesNone) {
+  const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>("Goods_Diamond_330");
+  std::vector<PayChannel> chosen;
+  const auto choose = [&](PayChannel channel) {
+    EXPECT_TRUE(UIViewManager::GetView("UIPayDialogView")->State() == ShowState::Hide);
+    chosen.push_back(channel);
+  };
+  UIPayDialogView::Confirm(goods, {PayChannel::AliPay}, choose);
+  Settle();
+  Photograph("UIPayDialogView");
+  EXPECT_TRUE(driver.Shows("330 Diamonds", "UIPayDialogView"));
+  EXPECT_TRUE(driver.Shows("4.99", "UIPayDialogView"));
+  EXPECT_FALSE(Shown("UIPayDialogView/pellor"));
+  driver.Click("UIPayDialogView/aliPay");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UIPayDialogView"));
+
+  UIPayDialogView::Confirm(goods, {PayChannel::Pellor, PayChannel::AliPay}, choose);
+  Settle();
+  EXPECT_TRUE(Shown("UIPayDialogView/pellor"));
+  driver.Click("UIPayDialogView/close");
+  Settle();
+  EXPECT_THAT(chosen, ElementsAre(PayChannel::AliPay, PayChannel::Undefined));
+}
+
+TEST_F(ShareAndPayViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
+  const auto mission = DefineManager::Instance().GetDefines<MissionDefine>().front();
+  const auto mail = New<MailTemplate>();
+  mail->Awards.push_back("Award_Coin_500");
+  mail->Awards.push_back("Award_Diamond_20");
+  UIShareAwardItem& row = *Instantiate(UIShareAwardItem::RES_NAME)->GetComponent<UIShareAwardItem>();
+  row.Refresh(mission, mail);
+  EXPECT_TRUE(driver.Shows(mission->DisplayName, "PFBShareAward"));
+  EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 2u);
+  Photograph("PFBShareAward");
+
+  driver.Click("PFBShareAward");
+  Settle();
+  EXPECT_TRUE(driver.Shows("500", "UIAwardView"));
+  EXPECT_TRUE(driver.Shows("20", "UIAwardView"));
+
+  mail->Awards.push_back("Award_Nowhere");
+  row.Refresh(mission, mail);
+  EXPECT_THAT(TakeErrors(), testing::Contains("Award_Nowhere Not Found AwardDefine"));
+  // The slot that the unknown award would fill stays as the last refresh left it.
+  EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace client
