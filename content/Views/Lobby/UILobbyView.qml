@@ -12,7 +12,7 @@ View {
         Item {
             id: stage
 
-            x: (modes.x + 60 - width) / 2
+            x: (modes.x - width) / 2
             anchors { bottom: parent.bottom; bottomMargin: 128 }
             width: 400
             height: 400
@@ -20,7 +20,7 @@ View {
             Script { type: "AvatarTalk" }
             Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 366; width: 230; height: 40; sprite: "Art/Roles/Shadow.svg" }
             RolePortrait { anchors.fill: parent; isSelf: true }
-            Item { id: m_Target; x: 290; y: 60; width: 8; height: 8 }
+            Item { id: m_Target; x: 250; y: 60; width: 8; height: 8 }
         }
 
         Rectangle {

@@ -88,23 +88,21 @@ int32_t PCVexmoorPlatform::AddPayOrder(const std::string& defineName) {
 // The text filter
 
 void PCVexmoorPlatform::FilterText(const std::string& text, FilterCompletion completed) {
-  const int32_t contextId = ++_uicFilterContextId;
+  const int32_t contextId = _filters.NextId();
   const std::string request = Json{{"contextId", contextId}, {"text", text}}.dump();
   if (PlatformManager::Instance().CallFunction(FilterTextFunction, request) != EC::Success)
     return completed(false, text);
-  _filterTextContexts[contextId] = {text, std::move(completed)};
+  _filters.Hold(contextId, text, std::move(completed));
 }
 
 void PCVexmoorPlatform::OnCallFunction(int32_t errorCode, int32_t functionId, const std::string& rawResult) {
   if (functionId != FilterTextFunction) return;
   const auto answer = Json::parse(rawResult, nullptr, false);
   if (!answer.is_object() || !answer.value("contextId", Json()).is_number_integer()) return;
-  const auto found = _filterTextContexts.find(answer["contextId"].get<int32_t>());
-  if (found == _filterTextContexts.end()) return;
-  const FilterTextContext context = std::move(found->second);
-  _filterTextContexts.erase(found);
-  if (errorCode != EC::Success) return context.Completed(false, context.Text);
-  context.Completed(answer.value("isIllegal", false), answer.value("text", std::string()));
+  const auto pending = _filters.Take(answer["contextId"].get<int32_t>());
+  if (!pending) return;
+  if (errorCode != EC::Success) return pending->Completed(false, pending->Text);
+  pending->Completed(answer.value("isIllegal", false), answer.value("text", std::string()));
 }
 
 // The pay page

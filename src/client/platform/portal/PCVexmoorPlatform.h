@@ -1,11 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include "appcore/platform/PCVexmoorManager.h"
 #include "client/platform/Platform.h"
 #include "client/platform/PortalLaunchParams.h"
 #include "client/platform/portal/IPCVexmoorPlatform.h"
+#include "client/platform/portal/PendingFilters.h"
 
 namespace client {
 
@@ -37,11 +36,6 @@ class PCVexmoorPlatform : public Platform, public IPCVexmoorPlatform {
                      PayChannel payChannel) override;
 
  private:
-  struct FilterTextContext {
-    std::string Text;
-    FilterCompletion Completed;
-  };
-
   void OnCallFunction(int32_t errorCode, int32_t functionId, const std::string& rawResult);
   void OnSignedIn(int32_t errorCode);
   void OnDisconnected();
@@ -70,8 +64,7 @@ class PCVexmoorPlatform : public Platform, public IPCVexmoorPlatform {
   std::string _heartBeatUrl;
   std::string _reannameUrl;
 
-  int32_t _uicFilterContextId = 0;
-  std::map<int32_t, FilterTextContext> _filterTextContexts;
+  PendingFilters _filters;
 
   Timer _heartBeatTimer;
   int64_t m_heartBeatInterval = HeartBeatDefaultInterval;

@@ -177,13 +177,13 @@ void TavixGameHallPlatform::AskForUserInfos() const {
 }
 
 void TavixGameHallPlatform::FilterText(const std::string& text, FilterCompletion completed) {
-  const int32_t contextId = ++_uicFilterContextId;
+  const int32_t contextId = _filters.NextId();
   Json request = Credentials(m_params);
   request["contextId"] = contextId;
   request["text"] = text;
   if (PlatformManager::Instance().CallFunction(HallFunction::FilterText, request.dump()) != EC::Success)
     return completed(false, text);
-  _filterTextContexts[contextId] = {text, std::move(completed)};
+  _filters.Hold(contextId, text, std::move(completed));
 }
 
 void TavixGameHallPlatform::OnCallFunction(int32_t errorCode, int32_t functionId, const std::string& rawResult) {
@@ -208,15 +208,13 @@ void TavixGameHallPlatform::OnCallFunction(int32_t errorCode, int32_t functionId
     }
     return;
   }
-  const auto found = _filterTextContexts.find(answer.value("contextId", 0));
-  if (found == _filterTextContexts.end()) return;
-  const FilterTextContext context = std::move(found->second);
-  _filterTextContexts.erase(found);
+  const auto pending = _filters.Take(answer.value("contextId", 0));
+  if (!pending) return;
   const Json results = answer.value("text_result_list_", Json::array());
   if (errorCode != EC::Success || answer.value("ret", -1) != 0 || answer.value("text_result_cnt_", 0) < 1 ||
       results.empty() || !results[0].is_object())
-    return context.Completed(false, context.Text);
-  context.Completed(results[0].value("check_ret_", 0) == 1, results[0].value("result_text_", context.Text));
+    return pending->Completed(false, pending->Text);
+  pending->Completed(results[0].value("check_ret_", 0) == 1, results[0].value("result_text_", pending->Text));
 }
 
 PLATFORM(TavixGameHallPlatform);

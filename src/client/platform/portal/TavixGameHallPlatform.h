@@ -5,6 +5,7 @@
 #include "client/platform/Platform.h"
 #include "client/platform/PortalLaunchParams.h"
 #include "client/platform/portal/ITavixGameHallPlatform.h"
+#include "client/platform/portal/PendingFilters.h"
 #include "common/timers/Timer.h"
 
 namespace client {
@@ -40,11 +41,6 @@ class TavixGameHallPlatform : public Platform, public ITavixGameHallPlatform {
                      PayChannel payChannel) override;
 
  private:
-  struct FilterTextContext {
-    std::string Text;
-    FilterCompletion Completed;
-  };
-
   void ReportMissingParams();
   void OnSignedIn(int32_t errorCode);
   void Report(int32_t action);
@@ -56,8 +52,7 @@ class TavixGameHallPlatform : public Platform, public ITavixGameHallPlatform {
   mutable std::map<int32_t, Shared<TavixUserInfo>> _tavixUserInfos;
   mutable std::vector<int32_t> _tavixUserIds;
   mutable Timer _tavixUserInfosTimer;
-  int32_t _uicFilterContextId = 0;
-  std::map<int32_t, FilterTextContext> _filterTextContexts;
+  PendingFilters _filters;
   Timer _isLoginTimer;
   int64_t m_signInAt = 0;  // seconds on the monotonic clock, at the last sign-in request
   Subscriptions m_hooks;
