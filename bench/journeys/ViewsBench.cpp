@@ -89,7 +89,10 @@ void ViewsFirstDrawn(benchmark::State& state) {
     state.counters["most_frames"] = mostFrames;
     state.counters["slowest_ms"] = openings.empty() ? 0 : openings.front().Milliseconds;
     state.counters["over_three_frames"] = static_cast<double>(slow.size());
-    state.SetLabel(slow.empty() ? "met" : "MISSED: " + Join(slow, ", "));
+    const std::string slowest = openings.empty() ? ""
+                                                 : Format(" (slowest: {0}, drawing {1:F0} ms)", openings.front().View,
+                                                          openings.front().Drawing);
+    state.SetLabel(slow.empty() ? "met" + slowest : "MISSED: " + Join(slow, ", "));
     if (!leftOut.empty())
       std::fprintf(stderr, "Left out, as they did not open without their opener, or logged an error: %s\n",
                    Join(leftOut, ", ").c_str());
