@@ -32,6 +32,7 @@ void FightingCountdown::OnUpdate() {
   if (seconds > 3 || std::exchange(m_shownSeconds, seconds) == seconds) return;
   GetNode().Set("seconds", seconds);
   UISound::PlayOneShot("Art/Sound/Tick");
+  if (seconds == 1) OnTickEnd();
 }
 
 void JinShouCountDown::Show(double durationMs) {

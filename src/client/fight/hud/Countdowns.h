@@ -12,6 +12,9 @@ class FightingCountdown : public Component {
   void Stop();
   void ShowBlackMask(bool show) { GetNode().Set("masked", show); }
 
+  // Raised once per count, as its last second begins.
+  Event<> OnTickEnd;
+
  private:
   void OnUpdate() override;
 
