@@ -1,7 +1,7 @@
 #include "models/board/LineGrid.h"
 
-#include "common/core/log/Logger.h"
 #include "common/core/Numbers.h"
+#include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "models/board/ClearAll.h"
 #include "models/board/EntityIdPair.h"
@@ -68,7 +68,7 @@ void LineGrid::Fill(int32_t rows, int32_t columns, FunctionRef<int64_t(LinePoint
 }
 
 Shared<LineGrid> LineGrid::Clone(UniqueIdGenerator generator) const {
-  const Shared<LineGrid> copy = Create();
+  Shared<LineGrid> copy = Create();
   try {
     copy->Init(*this, generator);
   } catch (...) {

@@ -4,8 +4,8 @@
 #include "common/records/Describe.h"
 #include "models/general/Expiry.h"
 #include "models/player/Player.h"
-#include "models/social/family/Family.h"
 #include "models/social/VipBadge.h"
+#include "models/social/family/Family.h"
 
 namespace models {
 
@@ -30,7 +30,7 @@ void PlayerInfo::SetVipExpiredTime(DateTime time) {
 }
 
 Shared<PlayerInfo> PlayerInfo::CreatePlayerInfoFromPlayer(const Player& player) {
-  const auto info = New<PlayerInfo>();
+  auto info = New<PlayerInfo>();
   info->CopyFrom(player);
   return info;
 }

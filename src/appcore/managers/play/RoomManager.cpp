@@ -2,8 +2,8 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/BlockManager.h"
-#include "models/data/boards/LineGridFileDefine.h"
 #include "models/data/Map.h"
+#include "models/data/boards/LineGridFileDefine.h"
 
 namespace appcore {
 
@@ -16,7 +16,7 @@ Shared<LineGridRange> UnlockedRange(const Player& player, const Room& room) {
   const Shared<LineGridRange> source =
       player.IsValidVip() ? ranges.Ranges().back() : ranges.GetUnlockedRange(player.MaxScore());
   if (!source) return nullptr;
-  const auto unlocked = New<LineGridRange>();
+  auto unlocked = New<LineGridRange>();
   unlocked->Score = source->Score;
   const auto map = room.Map();
   for (const auto& file : source->LineGridFiles) {
