@@ -9,12 +9,12 @@ Item {
 
     Script { type: "UIBubbleHint"; set: ({ _bHideOnClickAnywhere: bubble.hidesOnPress }) }
     Item {
-        id: _PointTransform
+        id: _pointTransform
 
         Rectangle { anchors.centerIn: parent; width: 24; height: 24; rotation: 45; radius: 4; color: Theme.lip }
     }
     Rectangle {
-        id: _BubbleTransform
+        id: _bubbleTransform
 
         width: Math.max(line.width + 36, 80)
         height: line.height + 26
@@ -28,14 +28,14 @@ Item {
             anchors.centerIn: parent
             spacing: 10
 
-            Sprite { id: _Icon; anchors.verticalCenter: parent.verticalCenter; size: 44 }
+            Sprite { id: _icon; anchors.verticalCenter: parent.verticalCenter; size: 44 }
             Label { id: _guideText; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 340); wrap: true; markup: true }
         }
     }
     // Opens the border where the tail joins the box.
     Item {
-        x: _PointTransform.x
-        y: _PointTransform.y
+        x: _pointTransform.x
+        y: _pointTransform.y
 
         Rectangle { anchors.centerIn: parent; width: 18; height: 18; rotation: 45; radius: 2; color: "white" }
     }

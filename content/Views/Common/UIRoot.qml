@@ -7,7 +7,7 @@ Item {
     Script { type: "UIViewManager" }
     Script { type: "UIForcePopViewManager" }
     Item {
-        id: _LevelTransforms
+        id: _levelTransforms
 
         anchors.fill: parent
 

@@ -42,7 +42,7 @@ PvpFightFrame {
 
         Script {
             type: "PlayerBehaviorHandler"
-            set: ({ _OtherPlayerGetFirstPlace: "👑", _CatchOtherPlayer: "😮", _CaughtByOtherPlayer: "💨", _UseAttackPropsSuccess: "💫", _UseAttackPropsFail: "😜" })
+            set: ({ _otherPlayerGetFirstPlace: "👑", _catchOtherPlayer: "😮", _caughtByOtherPlayer: "💨", _useAttackPropsSuccess: "💫", _useAttackPropsFail: "😜" })
         }
         Item { id: _bubbles; property string row: "Views/Fight/PlayerBehaviorBubble" }
     }

@@ -26,8 +26,11 @@ void BaseFightController::RouteToSkill(Members Message::*... members) {
     reaction->OnFire(message.*members...);
 
     const Context owner = m_contexts.GetOrDefault(skill->OwnerId());
-    Context target = owner;
-    if constexpr (requires { message.TargetUserId; }) target = m_contexts.GetOrDefault(message.TargetUserId);
+    Context target;
+    if constexpr (requires { message.TargetUserId; })
+      target = m_contexts.GetOrDefault(message.TargetUserId);
+    else
+      target = owner;
     if (owner && target) OnNotifyFireSkill(*this, skill, owner, target);
   });
 }
@@ -55,7 +58,7 @@ void BaseFightController::RestoreSkills(IFightContext& context) {
 
 BaseFightController::Skill BaseFightController::AddSkill(const Shared<PropsSkillStatus>& status) {
   const int64_t id = status->EntityId();
-  const Skill skill = m_skills.contains(id) ? nullptr : BasePropsSkill::Create(status, *this);
+  Skill skill = m_skills.contains(id) ? nullptr : BasePropsSkill::Create(status, *this);
   if (!skill) return nullptr;
   m_skills[id] = skill;
   if (status->UserId() == PlayerManager::MyUserId()) m_myPropsSkills[id] = skill;

@@ -15,7 +15,7 @@ struct ShortVersion {
   static ShortVersion Parse(std::string_view text);
   std::string ToString() const;
 
-  auto operator<=>(const ShortVersion&) const = default;
+  auto operator<=>(const ShortVersion&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 // The version that this package was built as.

@@ -1,5 +1,7 @@
 #include "appcore/shell/FrameTimer.h"
 
+#include <cmath>
+
 #include "common/async/MessageLooper.h"
 #include "common/core/log/Logger.h"
 #include "engine/scene/Frame.h"

@@ -30,12 +30,12 @@ void ClientSyncManager::Stop() {
 
 void ClientSyncManager::AddSyncObject(const Ref<SyncRecord>& record) {
   if (!record) return;
-  if (GetSyncObject(record->SyncId())) {
-    Logger::LogError("The sync id {0} of a {1} is registered already.", record->SyncId(),
-                     TypeName(typeid(*record.Get())));
+  const SyncRecord& object = *record.Get();
+  if (GetSyncObject(object.SyncId())) {
+    Logger::LogError("The sync id {0} of a {1} is registered already.", object.SyncId(), TypeName(typeid(object)));
     return;
   }
-  m_syncObjects[record->SyncId()] = {record, &typeid(*record.Get())};
+  m_syncObjects[object.SyncId()] = {record, &typeid(object)};
   for (const auto& child : PropertyHelper::SyncChildren(*record)) AddSyncObject(child);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/async/Cancellation.h"
 #include "network/web/IFileDownloader.h"
 

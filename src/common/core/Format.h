@@ -28,7 +28,7 @@ std::string ToText(const T& value, [[maybe_unused]] std::string_view specifier =
   } else if constexpr (std::same_as<T, char>) {
     return std::string(1, value);
   } else if constexpr (std::signed_integral<T>) {
-    const auto bits = static_cast<uint64_t>(value);
+    const auto bits = static_cast<uint64_t>(static_cast<int64_t>(value));
     return detail::FormatInteger(value < 0, value < 0 ? 0 - bits : bits, specifier);
   } else if constexpr (std::unsigned_integral<T>) {
     return detail::FormatInteger(false, value, specifier);

@@ -38,7 +38,7 @@ class ObjectPool : public Singleton<ObjectPool> {
   // Rents an object of a class that is known only at run time, and initialises it as its base T.
   template <class T, class... Args>
   Shared<T> RentAs(const std::type_info& type, Maker make, Args&&... args) {
-    const Shared<T> object = std::static_pointer_cast<T>(Take(type, make).Std());
+    Shared<T> object = std::static_pointer_cast<T>(Take(type, make).Std());
     if constexpr (sizeof...(Args) > 0 || requires { object->DoInit(); }) object->DoInit(std::forward<Args>(args)...);
     static_cast<Poolable&>(*object).DoAfterInit();
     return object;

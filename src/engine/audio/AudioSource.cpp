@@ -24,7 +24,7 @@ class Speaker : public Singleton<Speaker> {
       m_output = std::make_unique<AudioOutput>(m_mixer);
       qAddPostRoutine([] { Instance().m_output.reset(); });
     }
-    const auto voice = std::make_shared<Voice>(clip.Std(), loop, volume);
+    auto voice = std::make_shared<Voice>(clip.Std(), loop, volume);
     m_mixer.Start(voice);
     OnPlayed(*clip, volume);
     return voice;

@@ -78,7 +78,7 @@ std::vector<Ref<Node>> Pointer::HitTest(Vec2 point) {
 
 Ref<Pointer> Pointer::FindReceiver(NodeRef node, PointerAction action) {
   for (; node; node = node->Parent()) {
-    const auto pointer = node->GetComponent<Pointer>();
+    auto pointer = node->GetComponent<Pointer>();
     if (pointer && pointer->IsActiveAndEnabled() && pointer->Handles(action)) return pointer;
   }
   return nullptr;

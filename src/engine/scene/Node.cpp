@@ -45,7 +45,7 @@ Ref<Node> Node::Create(std::string_view name, NodeRef parent) {
   Node& node = Of(*item);
   node.SetName(name);
   node.SetParent(parent);
-  item.release();  // the parent owns it now
+  static_cast<void>(item.release());  // the parent owns it now
   node.SetLocalPosition({});
   return &node;
 }

@@ -76,7 +76,7 @@ void RunningRoutine::ResumeAll() {
 
 Ref<RunningRoutine> StartRoutine(const Object& owner, Routine routine) {
   const auto running = New<RunningRoutine>(owner, std::move(routine));
-  const Ref<RunningRoutine> handle = running;
+  Ref<RunningRoutine> handle = running;
   Running::Instance().All.push_back(running);
   running->Resume();
   return handle;

@@ -47,7 +47,7 @@ Ref<Node> Template::Instantiate(NodeRef parent) const {
   if (!item) return nullptr;
 
   Script::BuildDeclared(*item);
-  const Ref<Node> node = &Node::Of(*item);
+  Ref<Node> node = &Node::Of(*item);
   node->m_source = *this;
   Lifecycle::Instance().Settle();
   return node;

@@ -90,7 +90,7 @@ void LineCell::CopyAllPropertiesTo(LineCell& dst) const {
 }
 
 Shared<LineCell> LineCell::Snapshot() const {
-  const auto copy = New<LineCell>();
+  auto copy = New<LineCell>();
   copy->SyncId.Set(SyncId());
   copy->UserId.Set(UserId());
   CopyAllPropertiesTo(*copy);

@@ -68,7 +68,7 @@ void LineGrid::Fill(int32_t rows, int32_t columns, FunctionRef<int64_t(LinePoint
 }
 
 Shared<LineGrid> LineGrid::Clone(UniqueIdGenerator generator) const {
-  const Shared<LineGrid> copy = Create();
+  Shared<LineGrid> copy = Create();
   try {
     copy->Init(*this, generator);
   } catch (...) {

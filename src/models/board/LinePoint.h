@@ -10,7 +10,7 @@ struct LinePoint {
   int32_t Row{};
   int32_t Col{};
 
-  auto operator<=>(const LinePoint&) const = default;
+  auto operator<=>(const LinePoint&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
   LinePoint operator+(LinePoint other) const { return {Row + other.Row, Col + other.Col}; }
   LinePoint operator-(LinePoint other) const { return {Row - other.Row, Col - other.Col}; }
 };

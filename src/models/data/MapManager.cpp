@@ -30,7 +30,7 @@ void CompleteEntries(Json& table) {
 Shared<Map> BuildMap(const std::string& name, Json entry) {
   entry.erase("Type");
   entry.erase("Extend");
-  const auto map = FromJson<Shared<Map>>(entry);
+  auto map = FromJson<Shared<Map>>(entry);
   map->Name = name;
   return map;
 }

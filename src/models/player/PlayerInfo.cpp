@@ -30,7 +30,7 @@ void PlayerInfo::SetVipExpiredTime(DateTime time) {
 }
 
 Shared<PlayerInfo> PlayerInfo::CreatePlayerInfoFromPlayer(const Player& player) {
-  const auto info = New<PlayerInfo>();
+  auto info = New<PlayerInfo>();
   info->CopyFrom(player);
   return info;
 }

@@ -55,7 +55,7 @@ void NetClientService::ListenToClient() {
     reported.Add(m_listener.Get(), [raise = Action(Bind(this, [this, &raised] { raised(*this); }))] {
       MessageLooper::Instance().Post(raise);
     });
-  };
+  };  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the client's event owns the handler, and frees it
   relay(m_client->OnConnected, OnConnected);
   relay(m_client->OnDisconnected, OnDisconnected);
   relay(m_client->OnConnectFail, OnConnectFail);

@@ -101,7 +101,8 @@ class Transfer {
       m_headers.reset(curl_slist_append(m_headers.release(), line.c_str()));
     };
     // "Name;" is libcurl's way to send an empty value, "Name:" to leave a header out.
-    for (const auto& [name, value] : m_request.Headers) addHeader(value.empty() ? name + ';' : name + ": " + value);
+    for (const auto& [name, value] : m_request.Headers)
+      addHeader(value.empty() ? name + ';' : std::string(name).append(": ").append(value));
     addHeader("Expect:");
     Set(CURLOPT_HTTPHEADER, m_headers.get());
     if (m_request.Body) {

@@ -16,7 +16,7 @@ void Fights::Start(const Shared<Fight>& fight) {
 
 Shared<Fight> Fights::StartPvp(FightSetup setup) {
   const bool isLastStand = setup.Map->GameMode == GameMode::LastStand;
-  const auto fight = isLastStand ? Shared<Fight>(New<LastStandFight>(setup)) : New<ClassicFight>(setup);
+  auto fight = isLastStand ? Shared<Fight>(New<LastStandFight>(setup)) : New<ClassicFight>(setup);
   Start(fight);
   return fight;
 }

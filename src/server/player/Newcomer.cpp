@@ -56,7 +56,7 @@ void GiveLooks(Player& player, const Misc& misc) {
 
 Shared<Player> MakeNewcomer(int32_t userId, const std::string& nickName) {
   const auto gifts = ConfigManager::Instance().Get<NewcomerGifts>("Server/Newcomer.json");
-  const Shared<Player> player = New<Player>();
+  Shared<Player> player = New<Player>();
   const int64_t now = ServerTimestamp::Instance().Now();
   player->UserId.Set(userId);
   player->NickName.Set(nickName);

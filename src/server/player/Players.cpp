@@ -37,7 +37,7 @@ void ForgetSyncIds(SyncRecord& record) {
 }
 
 Shared<Player> Unpack(const StoredPlayer& stored) {
-  const Shared<Player> player = New<Player>();
+  Shared<Player> player = New<Player>();
   // Local times also set their timestamps, so the wire form comes last.
   for (const auto& [name, value] : stored.LocalMembers) PropertyHelper::SetValue(*player, name, value);
   MessagePackSerializer::Deserialize(TypeOf<Player>, player.Get(), stored.WireForm);
@@ -59,7 +59,7 @@ Shared<Player> Players::Find(int32_t userId) {
 }
 
 Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
-  const Shared<Player> player = MakeNewcomer(userId, nickName);
+  Shared<Player> player = MakeNewcomer(userId, nickName);
   Keep(player);
   m_changed.insert(userId);
   OnCreated(*player);
@@ -67,7 +67,7 @@ Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
 }
 
 Shared<PlayerInfo> Players::InfoOf(const Player& player) {
-  const Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
+  Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
   const Ref<Session> session = Sessions::Instance().Find(player.UserId());
   info->IsOnline = session || player.IsRobot();
   if (session) info->OperatingSystem = session->OperatingSystem;

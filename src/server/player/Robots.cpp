@@ -30,7 +30,7 @@ Shared<Player> Robots::Make(int32_t userId) {
   Random random(userId);
   const NameLibrary& names = NameLibrary::Instance();
   const std::string firstName = random.Range(names.FirstNames);
-  const Shared<Player> robot = MakeNewcomer(userId, firstName + random.Range(names.LastNames));
+  Shared<Player> robot = MakeNewcomer(userId, firstName + random.Range(names.LastNames));
 
   auto roles = DefineManager::Instance().GetDefines<DisguiseDefine>();
   std::erase_if(roles, [](const auto& define) { return define->Type != DisguiseType::Role; });

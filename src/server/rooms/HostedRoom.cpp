@@ -16,7 +16,7 @@ namespace {
 Shared<RoomScheme> SchemeNamed(const std::string& name) { return RoomSchemeManager::Instance().GetSchemeByName(name); }
 
 Shared<Map> CheckedMap(const std::string& schemeName, const std::string& mapName, const Shared<RoomOption>& option) {
-  const auto map = MapManager::Instance().GetMapByName(mapName);
+  auto map = MapManager::Instance().GetMapByName(mapName);
   const auto scheme = SchemeNamed(schemeName);
   Require(map && map->Enabled && HasFlag(map->Usage, MapUsage::Room) && scheme && option, EC::InvalidArg);
   Require(map->GameMode == GameMode::Room ? scheme->CanFight && schemeName == map->RoomScheme : scheme->CanMatch,

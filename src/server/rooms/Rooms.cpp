@@ -47,19 +47,19 @@ class Rooms : public Feature<Rooms> {
   }
 
   Shared<HostedRoom> WithId(int64_t roomId) const {
-    const auto room = FirstThat(m_rooms, [&](const HostedRoom& one) { return one.Record()->Id == roomId; });
+    auto room = FirstThat(m_rooms, [&](const HostedRoom& one) { return one.Record()->Id == roomId; });
     Require(static_cast<bool>(room), EC::NotFoundRoom);
     return room;
   }
 
   Shared<HostedRoom> RoomOf(const Player& player) const {
-    const auto room = Find(player.UserId());
+    auto room = Find(player.UserId());
     Require(static_cast<bool>(room), EC::NotFoundRoom);
     return room;
   }
 
   Shared<HostedRoom> OwnedBy(const Player& player) const {
-    const auto room = RoomOf(player);
+    auto room = RoomOf(player);
     Require(room->IsOwner(player.UserId()), EC::IsNotRoomOwner);
     return room;
   }

@@ -17,7 +17,7 @@ class Blocks : public Feature<Blocks> {
 
  private:
   static Shared<Block> EntryOf(int32_t userId, int32_t blockId) {
-    const auto entry = New<Block>();
+    auto entry = New<Block>();
     entry->UserId.Set(userId);
     entry->BlockId.Set(blockId);
     entry->Info.Set(ProfileOf(blockId));

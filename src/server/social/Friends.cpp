@@ -19,7 +19,7 @@ constexpr int64_t PresenceInterval = 250;
 FriendState StateOf(int32_t userId, int32_t otherId) { return Contacts::Instance().StateOf(userId, otherId); }
 
 Shared<Friend> EntryOf(int32_t userId, int32_t friendId) {
-  const auto entry = New<Friend>();
+  auto entry = New<Friend>();
   entry->UserId.Set(userId);
   entry->FriendId.Set(friendId);
   entry->State.Set(StateOf(userId, friendId));

@@ -58,7 +58,7 @@ std::string WebServices::ConfigUrlTemplate() const {
 }
 
 Ref<Session> WebServices::Authorise(HttpContext& context) {
-  const Ref<Session> session = Sessions::Instance().FindByToken(context.RequestHeaders.Get("Token"));
+  Ref<Session> session = Sessions::Instance().FindByToken(context.RequestHeaders.Get("Token"));
   if (!session) context.Refuse(401, "Unauthorized");
   return session;
 }

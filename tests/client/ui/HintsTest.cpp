@@ -17,7 +17,7 @@ TEST_F(HintsTest, ABubbleHangsTowardsTheCentreAndGoesAtAPressOrInTime) {
   target.SetAsFirstSibling();
   UIBubbleHintView::ShowBubbleHint(target, "Win a match to earn a chest. Tap it to start unlocking!");
   Photograph("UIBubbleHintView");
-  const Rect box = driver.Get("_BubbleTransform").WorldRect();
+  const Rect box = driver.Get("_bubbleTransform").WorldRect();
   EXPECT_LT(box.Max.y, target.WorldRect().Min.y);
   EXPECT_LT(box.Center().x, target.Position().x);
   driver.ClickAt({0, 0});
@@ -29,7 +29,7 @@ TEST_F(HintsTest, ABubbleHangsTowardsTheCentreAndGoesAtAPressOrInTime) {
   UIBubbleHintView::ShowBubbleAward(target, award->Name, 2000);
   Photograph("UIBubbleHintView-award");
   EXPECT_TRUE(driver.Shows(ToText(award->Amount), "UIBubbleHintView"));
-  EXPECT_GT(driver.Get("_BubbleTransform").WorldRect().Min.y, target.WorldRect().Max.y);
+  EXPECT_GT(driver.Get("_bubbleTransform").WorldRect().Min.y, target.WorldRect().Max.y);
   driver.Advance(2);
   EXPECT_FALSE(UIViewManager::ViewIsShow(UIBubbleHintView::VIEW_NAME));
 }

@@ -16,11 +16,11 @@ ListRow {
 
         NicknameLabel { id: _nickname; Layout.fillWidth: true }
         HBox {
-            PlayerSexIcon { id: _Sex; size: 18 }
+            PlayerSexIcon { id: _sex; size: 18 }
             Label { role: Label.Caption; textKey: "FriendIdCaption" }
-            Label { id: _Id; role: Label.Caption }
+            Label { id: _id; role: Label.Caption }
             PlayerOnlineState { id: _status; Layout.leftMargin: Theme.gap }
-            Label { id: _Time; Layout.fillWidth: true; role: Label.Caption }
+            Label { id: _time; Layout.fillWidth: true; role: Label.Caption }
         }
     }
 }

@@ -16,7 +16,7 @@ Shared<LineGridRange> UnlockedRange(const Player& player, const Room& room) {
   const Shared<LineGridRange> source =
       player.IsValidVip() ? ranges.Ranges().back() : ranges.GetUnlockedRange(player.MaxScore());
   if (!source) return nullptr;
-  const auto unlocked = New<LineGridRange>();
+  auto unlocked = New<LineGridRange>();
   unlocked->Score = source->Score;
   const auto map = room.Map();
   for (const auto& file : source->LineGridFiles) {

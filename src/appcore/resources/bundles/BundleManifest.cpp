@@ -17,7 +17,7 @@ bool IsMadeOf(std::string_view text, std::string_view characters) {
 }
 
 BundleVerInfo ReadBundle(const nlohmann::json& name, const nlohmann::json& details) {
-  const BundleVerInfo bundle{name, ToLower(details.at("m_Hash").get<std::string>()), details.at("m_Crc")};
+  BundleVerInfo bundle{name, ToLower(details.at("m_Hash").get<std::string>()), details.at("m_Crc")};
   if (!IsMadeOf(ToLower(bundle.name), "abcdefghijklmnopqrstuvwxyz0123456789_-.") || bundle.name.starts_with('.'))
     throw FormatError("The manifest has a bundle name that is not a plain file name");
   if (bundle.hash.size() != 32 || !IsMadeOf(bundle.hash, "0123456789abcdef"))

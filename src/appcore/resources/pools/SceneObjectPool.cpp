@@ -44,7 +44,7 @@ void SceneObjectPool::AllocateAsync(const std::string& resName, NodeRef parent,
 Ref<Node> SceneObjectPool::TakeFree(const std::string& resName, NodeRef parent) {
   auto& free = m_contexts[resName].FreeObjects;
   while (!free.empty()) {
-    const Ref<Node> object = free.back();
+    Ref<Node> object = free.back();
     free.pop_back();
     if (!object) continue;
     object->SetParent(parent);

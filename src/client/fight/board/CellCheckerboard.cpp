@@ -122,7 +122,7 @@ void CellCheckerboard::DoShowComboEffect(int32_t comboCount, Vec2 position) {
 int32_t CellCheckerboard::ComboTier() const { return m_context ? std::clamp(m_context->ComboCount() / 10, 0, 2) : 0; }
 
 Ref<Node> CellCheckerboard::PlayEffect(const std::string& path, Vec2 position) {
-  const auto effect = ShowEffect && cellCtrller ? SceneObjectPool::Allocate(path, effectLayer) : nullptr;
+  auto effect = ShowEffect && cellCtrller ? SceneObjectPool::Allocate(path, effectLayer) : nullptr;
   if (!effect) return {};
   effect->SetPosition(position);
   effect->SetScale(cellCtrller->UIScale());

@@ -6,8 +6,8 @@
 
 namespace client {
 
-COMPONENT(PlayerBehaviorHandler, _bubbles, _showDuration, _OtherPlayerGetFirstPlace, _CatchOtherPlayer,
-          _CaughtByOtherPlayer, _UseAttackPropsSuccess, _UseAttackPropsFail);
+COMPONENT(PlayerBehaviorHandler, _bubbles, _showDuration, _otherPlayerGetFirstPlace, _catchOtherPlayer,
+          _caughtByOtherPlayer, _useAttackPropsSuccess, _useAttackPropsFail);
 
 void PlayerBehaviorHandler::Init(Ref<PlayerStatusManager> cards) {
   UnInit();
@@ -47,15 +47,15 @@ void PlayerBehaviorHandler::Display(int32_t userId, const SpriteRef& icon, const
 SpriteRef PlayerBehaviorHandler::IconOf(MsgContentType contentType) const {
   switch (contentType) {
     case MsgContentType::OtherPlayerGetFirstPlace:
-      return _OtherPlayerGetFirstPlace;
+      return _otherPlayerGetFirstPlace;
     case MsgContentType::CatchOtherPlayer:
-      return _CatchOtherPlayer;
+      return _catchOtherPlayer;
     case MsgContentType::CaughtByOtherPlayer:
-      return _CaughtByOtherPlayer;
+      return _caughtByOtherPlayer;
     case MsgContentType::UseAttackPropsSuccess:
-      return _UseAttackPropsSuccess;
+      return _useAttackPropsSuccess;
     case MsgContentType::UseAttackPropsFail:
-      return _UseAttackPropsFail;
+      return _useAttackPropsFail;
     default:
       return {};
   }

@@ -27,8 +27,8 @@ class PlayerBehaviorHandler : public Component {
 
   PooledRows<Node> _bubbles;
   int32_t _showDuration = 1500;
-  SpriteRef _OtherPlayerGetFirstPlace, _CatchOtherPlayer, _CaughtByOtherPlayer, _UseAttackPropsSuccess,
-      _UseAttackPropsFail;
+  SpriteRef _otherPlayerGetFirstPlace, _catchOtherPlayer, _caughtByOtherPlayer, _useAttackPropsSuccess,
+      _useAttackPropsFail;
   Ref<PlayerStatusManager> m_cards;
   std::map<int32_t, Bubble> m_bubbles;  // by user id
   Subscriptions m_whileBound;

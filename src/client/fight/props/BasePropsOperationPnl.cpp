@@ -101,7 +101,7 @@ void BasePropsOperationPnl::OnPropsClick(BasePropsItem& item) {
 
 template <class Firing>
 Shared<Firing> BasePropsOperationPnl::TakeClickedSkill() {
-  const Shared<Firing> skill = m_clickedProps ? m_clickedProps->Skill().As<Firing>() : nullptr;
+  Shared<Firing> skill = m_clickedProps ? m_clickedProps->Skill().As<Firing>() : nullptr;
   if (skill) ResetCurClickedProps();
   return skill;
 }

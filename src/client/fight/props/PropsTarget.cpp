@@ -7,6 +7,7 @@ namespace client {
 
 std::vector<Shared<FightTeam>> TeamsByProgress(const std::map<int32_t, Shared<FightTeam>>& teams) {
   std::vector<Shared<FightTeam>> ranking;
+  ranking.reserve(teams.size());
   for (const auto& [side, team] : teams) ranking.push_back(team);
   std::ranges::stable_sort(ranking, std::greater{}, [](const auto& team) { return ClearedShare(*team); });
   return ranking;

@@ -138,7 +138,7 @@ void SkillEffects::HitCell(const PropsSkillDefine& define, int64_t cellId, bool 
 }
 
 Ref<Node> SkillEffects::Spawn(const std::string& path, Vec2 position) {
-  const auto effect = path.empty() ? nullptr : SceneObjectPool::Allocate(path, &m_view);
+  auto effect = path.empty() ? nullptr : SceneObjectPool::Allocate(path, &m_view);
   if (effect) effect->SetPosition(position);
   return effect;
 }

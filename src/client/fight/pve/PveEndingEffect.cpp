@@ -45,7 +45,7 @@ void PveEndingEffect::StartShow(CellCheckerboard& checkerboard, int32_t remainin
 }
 
 Ref<Node> PveEndingEffect::NewTrail(Vec2 from) {
-  const auto trail = SceneObjectPool::Allocate(_trailingEffectResPath, this);
+  auto trail = SceneObjectPool::Allocate(_trailingEffectResPath, this);
   if (!trail) return {};
   trail->SetScale(1);
   trail->SetPosition(from);

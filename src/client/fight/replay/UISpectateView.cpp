@@ -118,7 +118,7 @@ class UISpectateView : public BaseLineFightView {
     const int64_t afterwards =
         controller.StateId() == RelaxedBattlingState ? controller.SeriousBattleStateDuration() : 0;
     const int32_t seconds = RoundToInt(static_cast<double>(controller.RemainingTime() + afterwards) / 1000);
-    if (seconds == m_remainSeconds && endCountdownText->Text() != "") return;
+    if (seconds == m_remainSeconds && !endCountdownText->Text().empty()) return;
     m_remainSeconds = seconds;
     endCountdownText->SetText(TimeSpan::FromSeconds(seconds).ToString("m\\:ss"));
   }

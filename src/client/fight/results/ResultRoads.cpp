@@ -59,7 +59,7 @@ void GiveUpResults(const std::string& fault) {
 }  // namespace
 
 Ref<UIBaseView> ShowViewWith(const std::string& name, const std::any& value) {
-  const Ref<UIBaseView> view = UIViewManager::ShowView(name);
+  Ref<UIBaseView> view = UIViewManager::ShowView(name);
   if (view) view->CustomObjectAction(value);
   return view;
 }

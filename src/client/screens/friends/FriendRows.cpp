@@ -47,7 +47,7 @@ std::string TextOf(RecommendPlayerTag tag) {
 
 }  // namespace
 
-COMPONENT(PlayerRow, _headIcon, _nickname, _Id, _Sex, _status, m_POI, _Time);
+COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
 COMPONENT(UIFriendItem, m_btnInvite, m_btnPower, m_btnAccept, m_btnReject, OnClickPower, OnClickJoinTeam, OnClickAccept,
           OnClickReject);
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
@@ -57,11 +57,11 @@ void PlayerRow::ShowPlayer(const PlayerInfo& info) {
   m_UserId = info.UserId;
   _headIcon->Refresh(info.UserId, info.HeadIcon, info.HeadFrame);
   _nickname->Refresh(info.NickName, info.IsValidVip(), info.VipLevel());
-  _Id->SetNumber(info.UserId);
-  _Sex->SetSex(info.Sex);
+  _id->SetNumber(info.UserId);
+  _sex->SetSex(info.Sex);
   _status->Refresh(info);
   m_POI->Refresh(info);
-  _Time->SetText(info.IsOnline ? "" : DaysAgoHelper::ToString(info.DaysAgoLogin));
+  _time->SetText(info.IsOnline ? "" : DaysAgoHelper::ToString(info.DaysAgoLogin));
 }
 
 void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {

@@ -22,11 +22,11 @@ class PlayerRow : public ListAdapterItem {
  private:
   Ref<HeadIcon> _headIcon;
   Ref<NicknameLabel> _nickname;
-  Ref<Label> _Id;
-  Ref<PlayerSexIcon> _Sex;
+  Ref<Label> _id;
+  Ref<PlayerSexIcon> _sex;
   Ref<PlayerOnlineState> _status;
   Ref<PlayerOnlineIcon> m_POI;
-  Ref<Label> _Time;
+  Ref<Label> _time;
 };
 
 // A friend, or someone who asks to be one.

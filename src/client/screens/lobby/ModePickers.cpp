@@ -13,7 +13,7 @@ class UIChooseFunModeView : public UIBaseView {
   static constexpr const char* VIEW_NAME = "UIChooseFunModeView";
 
   static Ref<UIChooseFunModeView> Show(GameMode mode) {
-    const auto view = UIViewManager::ShowView<UIChooseFunModeView>();
+    auto view = UIViewManager::ShowView<UIChooseFunModeView>();
     if (view) view->SetMode(mode);
     return view;
   }

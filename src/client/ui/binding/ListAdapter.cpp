@@ -17,7 +17,7 @@ void BaseSimpleListAdapter::Attach(const Setting& list) {
 }
 
 Ref<Node> BaseSimpleListAdapter::CreateRow() {
-  const Ref<Node> node = m_list->GetNode().Get("row").AsTemplate().Instantiate(m_list->Content());
+  Ref<Node> node = m_list->GetNode().Get("row").AsTemplate().Instantiate(m_list->Content());
   if (!node) return nullptr;
   ListAdapterItem& row = *node->GetComponent<ListAdapterItem>();
   row.OnClick.Add(this, &BaseSimpleListAdapter::OnClick);

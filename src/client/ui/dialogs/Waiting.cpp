@@ -30,7 +30,7 @@ namespace {
 
 Ref<UIWaitingView> ShowForm(bool empty) {
   Waiting::CancelShow();
-  const auto view = UIViewManager::ShowView<UIWaitingView>();
+  auto view = UIViewManager::ShowView<UIWaitingView>();
   if (view) view->SetEmpty(empty);
   return view;
 }

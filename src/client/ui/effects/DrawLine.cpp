@@ -11,8 +11,15 @@ void DrawLine::DrawLines() {
   if (!bDraw) return ClearLines();
   if (!m_lines.empty() || ColStep <= 0 || RowStep <= 0) return;
   const float right = MaxWidth / 2, top = MaxHeight / 2;
-  for (float x = -right; x <= right; x += ColStep) AddLine({x, -top}, {x, top});
-  for (float y = -top; y <= top; y += RowStep) AddLine({right, y}, {-right, y});
+  // Counted steps, so that rounding cannot drop the last line.
+  for (int column = 0; column <= static_cast<int>(MaxWidth / ColStep); ++column) {
+    const float x = -right + static_cast<float>(column) * ColStep;
+    AddLine({x, -top}, {x, top});
+  }
+  for (int row = 0; row <= static_cast<int>(MaxHeight / RowStep); ++row) {
+    const float y = -top + static_cast<float>(row) * RowStep;
+    AddLine({right, y}, {-right, y});
+  }
 }
 
 void DrawLine::ClearLines() {

@@ -7,13 +7,13 @@
 
 namespace client {
 
-COMPONENT(UIBubbleHint, _PointTransform, _BubbleTransform, _guideText, _Icon, _bHideOnClickAnywhere);
+COMPONENT(UIBubbleHint, _pointTransform, _bubbleTransform, _guideText, _icon, _bHideOnClickAnywhere);
 
 void UIBubbleHint::ShowBubble(NodeRef target, const std::string& text, int autoCloseMs, const std::string& atlasName,
                               const std::string& spriteName) {
   SetActive(true);
-  _Icon->SetActive(!atlasName.empty());
-  if (!atlasName.empty()) _Icon->SetSprite(SpriteAtlasHelper::GetSprite(atlasName, spriteName));
+  _icon->SetActive(!atlasName.empty());
+  if (!atlasName.empty()) _icon->SetSprite(SpriteAtlasHelper::GetSprite(atlasName, spriteName));
   _guideText->SetText(text);
   m_target = target.Get();
   m_fresh = true;
@@ -32,9 +32,9 @@ void UIBubbleHint::RefreshPos() {
   const Vec2 inwards = Vec2{1, 1} - pivot * 2;
   const Vec2 scale = GetNode().WorldScale();
   const Vec2 tail = target.Center() + Vec2{0, inwards.y * (target.Size().y / 2 + TailLength * scale.y)};
-  _PointTransform->SetPosition(tail);
-  _BubbleTransform->SetPivot(pivot);
-  _BubbleTransform->SetPosition(tail - Vec2{inwards.x * TailInset * scale.x, 0});
+  _pointTransform->SetPosition(tail);
+  _bubbleTransform->SetPivot(pivot);
+  _bubbleTransform->SetPosition(tail - Vec2{inwards.x * TailInset * scale.x, 0});
 }
 
 void UIBubbleHint::OnLateUpdate() {

@@ -21,10 +21,10 @@ class UIBubbleHint : public Component {
   void OnLateUpdate() override;
   void OnDisabled() override { CancelDelayedCalls(); }
 
-  Ref<Node> _PointTransform;
-  Ref<Node> _BubbleTransform;
+  Ref<Node> _pointTransform;
+  Ref<Node> _bubbleTransform;
   Ref<Label> _guideText;
-  Ref<Image> _Icon;
+  Ref<Image> _icon;
   bool _bHideOnClickAnywhere = true;
 
   Ref<Node> m_target;

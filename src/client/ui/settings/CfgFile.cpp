@@ -26,7 +26,10 @@ void CfgFile::LoadCfgFile2Dict(const std::filesystem::path& folder, const std::s
 
 void CfgFile::SaveCfg() const {
   std::string text;
-  for (const auto& [key, value] : m_entries) text += (key.starts_with(';') ? "" : key + '=') + value + '\n';
+  for (const auto& [key, value] : m_entries) {
+    if (!key.starts_with(';')) text.append(key).append("=");
+    text.append(value).append("\n");
+  }
   WriteFileAtomically(m_file, text);
 }
 

@@ -12,7 +12,7 @@ COMPONENT(EffectSoundSource, Play);
 
 Shared<AudioClip> AudioCtrler::LoadSound(const std::string& path) {
   if (path.empty()) return nullptr;
-  const auto clip = ResourcePool::LoadResource<AudioClip>(path);
+  auto clip = ResourcePool::LoadResource<AudioClip>(path);
   if (!clip) Logger::LogError("SoundRes is Null：" + path);
   return clip;
 }

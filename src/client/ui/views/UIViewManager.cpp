@@ -32,7 +32,7 @@ bool IsOfRelatingLayer(const UIBaseView& view, int32_t layer) {
 
 }  // namespace
 
-COMPONENT(UIViewManager, _LevelTransforms, _freezeMask);
+COMPONENT(UIViewManager, _levelTransforms, _freezeMask);
 
 void UIViewManager::OnCreated() {
   s_instance = this;
@@ -58,7 +58,7 @@ void UIViewManager::SetReferenceResolution() const {
 
 Node& UIViewManager::Layer(UIFormType type) {
   const auto layer = std::ranges::find(Layers, type);
-  return *s_instance->_LevelTransforms.at(layer == Layers.end() ? 0 : layer - Layers.begin());
+  return *s_instance->_levelTransforms.at(layer == Layers.end() ? 0 : layer - Layers.begin());
 }
 
 UIViewManager::Entry* UIViewManager::Find(FunctionRef<bool(const Entry&)> matches) {
@@ -128,7 +128,7 @@ Ref<UIBaseView> UIViewManager::LoadUIForm(const std::string& name) {
   }
   object->SetActive(false);
   object->SetName(name);
-  const auto view = object->GetComponent<UIBaseView>();
+  auto view = object->GetComponent<UIBaseView>();
   if (!view) {
     Logger::LogError("The layout of the view " + name + " has no view script");
     SceneObjectPool::Free(object);
@@ -221,7 +221,7 @@ void UIViewManager::RemoveDisplayerView(UIBaseView& view) {
 
 void UIViewManager::NotifyViewCloseComplete() {
   if (!s_instance) return;
-  for (const Ref<Node>& layer : s_instance->_LevelTransforms | std::views::reverse) {
+  for (const Ref<Node>& layer : s_instance->_levelTransforms | std::views::reverse) {
     const auto views = layer->Children();
     if (views.empty() || !views.back()->ActiveSelf()) continue;
     if (const auto top = views.back()->GetComponent<UIBaseView>()) top->OnChangedToTop();

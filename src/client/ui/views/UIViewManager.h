@@ -90,7 +90,7 @@ class UIViewManager : public Component {
 
   static inline Ref<UIViewManager> s_instance;
 
-  std::vector<Ref<Node>> _LevelTransforms;
+  std::vector<Ref<Node>> _levelTransforms;
   Ref<Node> _freezeMask;
 
   ViewManagerData m_config;

@@ -11,7 +11,7 @@ SpriteRef SpriteAtlasHelper::GetSprite(const std::string& atlasName, const std::
     Logger::LogError("SpriteAtlas Name:{0} Can Not Be Loaded!", atlasName);
     return {};
   }
-  const SpriteRef sprite = atlas->GetSprite(spriteName);
+  SpriteRef sprite = atlas->GetSprite(spriteName);
   if (!sprite) Logger::LogError("Sprite-`{0}` From SpriteAtlas:`{1}` Can Not Be Loaded!", spriteName, atlasName);
   return sprite;
 }

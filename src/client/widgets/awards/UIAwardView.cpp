@@ -70,7 +70,7 @@ void UIAwardView::ShowBigAwardView(const std::string& awardName, const std::stri
 }
 
 Ref<UIAwardView> UIAwardView::ShowEmpty(const std::string& title, bool big) {
-  const auto view = UIViewManager::ShowView<UIAwardView>();
+  auto view = UIViewManager::ShowView<UIAwardView>();
   if (!view) return nullptr;
   const bool isPreview = title == Language::AwardPreview();
   view->m_labTitle->SetText(title);

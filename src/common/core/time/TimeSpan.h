@@ -49,7 +49,7 @@ struct TimeSpan {
   TimeSpan operator-() const { return {-Ticks}; }
   TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
   TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-  auto operator<=>(const TimeSpan&) const = default;
+  auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
  private:
   static TimeSpan FromUnits(double count, int64_t ticksPerUnit);

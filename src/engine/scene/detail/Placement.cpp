@@ -6,7 +6,8 @@ namespace engine {
 
 Placement::Placement(QQuickItem& item) : QQuickTransform(&item), m_item(item) {
   const int origin = item.transformOrigin();  // three rows of three, from the upper left
-  Pivot = {float(origin % 3) / 2, 1 - float(origin / 3) / 2};
+  const int row = origin / 3, column = origin % 3;
+  Pivot = {float(column) / 2, 1 - float(row) / 2};
   appendToItem(&item);
 }
 

@@ -22,7 +22,7 @@ QImage PaintCached(const SpriteRef& sprite, QSize bounds, const SpriteStyle& sty
   const QString key = ToQt(Format("{0}|{1}|{2}|{3}|{4}|{5}", sprite.Atlas, sprite.Name, style.Tint, style.Grey,
                                   bounds.width(), bounds.height()));
   if (const QImage* known = cache.object(key)) return *known;
-  const QImage image = PaintSprite(sprite, bounds, style);
+  QImage image = PaintSprite(sprite, bounds, style);
   if (!image.isNull()) cache.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
   return image;
 }

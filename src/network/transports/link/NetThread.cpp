@@ -14,7 +14,8 @@ struct NetLoop : Singleton<NetLoop> {
   NetLoop() { std::thread(&NetLoop::Run, this).detach(); }
 
   [[noreturn]] void Run() {
-    const auto keepRunning = asio::make_work_guard(Io);
+    // The guard keeps the loop from returning when it has nothing to do.
+    const auto keepRunning = asio::make_work_guard(Io);  // NOLINT(clang-analyzer-deadcode.DeadStores)
     while (true) TryAndLog([this] { Io.run(); });
   }
 

@@ -110,8 +110,9 @@ HttpListener::HttpListener(const std::vector<std::string>& hostPorts, HttpListen
 }
 
 HttpListener::~HttpListener() {
-  Close();
-  m_thread.join();
+  // Nothing may leave a destructor: a failure is logged, and the thread is still waited for.
+  TryAndLog([this] { Close(); });
+  TryAndLog([this] { m_thread.join(); });
 }
 
 bool HttpListener::OnOwnThread() const { return m_service->Io.get_executor().running_in_this_thread(); }

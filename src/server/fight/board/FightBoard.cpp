@@ -14,7 +14,7 @@ constexpr int32_t MaxDeals = 50;
 constexpr int32_t MaxShuffles = 20;
 
 Shared<LineGrid> CreateGrid(const LineGridConfig& layout, UniqueIdGenerator ids) {
-  const auto grid = LineGrid::Create();
+  auto grid = LineGrid::Create();
   grid->Init(layout, ids);
   return grid;
 }
@@ -139,7 +139,7 @@ FightBoard::CellList FightBoard::AddPairs(int32_t count, const std::string& kind
 
 FightBoard::CellList FightBoard::Freeze(int64_t milliseconds) {
   m_frostLeft = std::max({m_frostLeft, milliseconds, int64_t{1}});
-  const CellList pieces = m_grid->CellsWhere([](const LineCell& cell) { return cell.CanBeAttacked(); });
+  CellList pieces = m_grid->CellsWhere([](const LineCell& cell) { return cell.CanBeAttacked(); });
   for (const auto& piece : pieces) piece->Freeze();
   return pieces;
 }

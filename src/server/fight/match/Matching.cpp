@@ -46,7 +46,7 @@ void Tell(const FightMatchMemberSet& members, const Message& message) {
 }
 
 Shared<FightMatchGroup> GroupOf(const Matching::Party& party, std::span<const int32_t> userIds) {
-  const auto group = New<FightMatchGroup>();
+  auto group = New<FightMatchGroup>();
   group->OwerUserId = party.UserIds.front();
   group->LineGridFile = party.LineGridName;
   for (const int32_t userId : userIds) {
@@ -114,7 +114,7 @@ void Matching::Enter(const std::string& mapName, const Party& party) {
 
 Shared<Matching::Round> Matching::OpenRound(const Map& map) {
   const auto scheme = RoomSchemeManager::Instance().GetSchemeByName(map.RoomScheme);
-  const auto round = New<Round>();
+  auto round = New<Round>();
   round->Record = New<FightMatchRound>(map.Name, scheme->TeamCount, scheme->MemberCountPerTeam,
                                        scheme->TeamCount * scheme->MemberCountPerTeam, ClientDeviceType{});
   round->Clock.Every(FightTuning::Get().RobotJoinInterval, round.Get(), [this, &open = *round] { AddRobots(open); });

@@ -207,7 +207,7 @@ std::vector<Shared<Side>> ClassicFight::Ranking() const {
 
 Shared<TraditionalPvpFightResult> ClassicFight::ResultFor(const Fighter& fighter) {
   const auto ranking = Ranking();
-  const auto result = New<TraditionalPvpFightResult>();
+  auto result = New<TraditionalPvpFightResult>();
   result->FightId = Id();
   result->MapName = Map().Name;
   result->LineGridName = BoardDefine().Name;
@@ -231,7 +231,7 @@ Shared<TraditionalPvpFightResult> ClassicFight::ResultFor(const Fighter& fighter
 Shared<TraditionalPvpPlayerFightResult> ClassicFight::LineOf(const Fighter& fighter,
                                                              const std::vector<Shared<Side>>& ranking) {
   const Side& side = *fighter.Side;
-  const auto line = New<TraditionalPvpPlayerFightResult>();
+  auto line = New<TraditionalPvpPlayerFightResult>();
   line->PlayerInfo = fighter.Profile;
   line->Union = side.Union();
   line->Ranking = static_cast<int32_t>(std::ranges::find_if(ranking, [&](const auto& one) { return one == &side; }) -

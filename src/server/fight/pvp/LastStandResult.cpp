@@ -22,7 +22,7 @@ bool IsWinning(int32_t place, size_t count) { return place == 1 || static_cast<s
 
 Shared<LastStandSimpleFightResult> LineOf(const LastStandRun& run, size_t count) {
   const Fighter& fighter = *run.Fighter;
-  const auto line = New<LastStandSimpleFightResult>();
+  auto line = New<LastStandSimpleFightResult>();
   line->UserId = fighter.UserId;
   line->Union = fighter.Side->Union();
   line->Ranking = run.Place;
@@ -67,7 +67,7 @@ void AwardHonors(LastStandModeFightResult& result, const Fighter& fighter) {
 
 Shared<LastStandModeFightResult> LastStandResultFor(const Fighter& fighter,
                                                     const std::vector<LastStandRun>& standings) {
-  const auto result = New<LastStandModeFightResult>();
+  auto result = New<LastStandModeFightResult>();
   result->AttackerCellsCount.clear();
   for (const LastStandRun& run : standings) {
     result->SimpleFightResults.push_back(LineOf(run, standings.size()));

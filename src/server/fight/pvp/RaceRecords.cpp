@@ -18,7 +18,7 @@ RECORD(BestTime, Race, SetAt);
 constexpr std::string_view TopKind = "TopRace", WeeklyKind = "WeeklyRace";
 
 Shared<LineGridRace> RaceOf(const Player& player, const std::string& boardName, int32_t duration) {
-  const auto race = New<LineGridRace>();
+  auto race = New<LineGridRace>();
   race->UserId = player.UserId();
   race->CopyFrom(player);
   race->DefineName = boardName;
