@@ -136,7 +136,7 @@ View {
             height: 120
             visible: false
 
-            Script { type: "JianLiangBaoTweener"; set: ({ _startPos: showStart, _showPos: showCentre, _endPos: showCentre, _left: _levelTargetsController, _middle: introTargets, _icon: balloon, _startScale: [0.4, 0.4] }) }
+            Script { type: "JianLiangBaoTweener"; set: ({ _startPos: showStart, _showPos: showCentre, _endPos: showCentre, _left: _levelTargetsController, _middle: introTargets, _icon: balloon, _startScale: [0.4, 0.4], _showDuration: 0.5 }) }
             Sprite { id: balloon; anchors.fill: parent; sprite: "SpriteAtlas/Props/JianLiangBao" }
         }
 

@@ -12,7 +12,7 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
-#include "support/client/ViewTest.h"
+#include "support/client/AdventureViewTest.h"
 #include "support/network/ScriptedGateway.h"
 
 namespace client {
@@ -20,21 +20,8 @@ namespace {
 
 using testing::ElementsAre;
 
-struct PveResultViews : support::ViewTest {
-  PveResultViews() {
-    const auto me = New<Player>();
-    me->UserId.Set(10001);
-    me->LastPVELevelName.Set("Peak10");
-    PlayerManager::Instance().SetMyPlayer(me);
-    PlayerSettings::Init();
-    FightManager::Instance().Start();
-  }
-  ~PveResultViews() override {
-    PlayerSettings::UnInit();
-    FightManager::Instance().Stop();
-    PlayerManager::Instance().SetMyPlayer(nullptr);
-    LiveController::Instance().ClientConfig = {};
-  }
+struct PveResultViews : support::AdventureViewTest {
+  PveResultViews() : AdventureViewTest("Peak10") {}
 
   static Shared<PVELevel> Level(const std::string& name) { return PVEChapterManager::Instance().GetLevelByName(name); }
 

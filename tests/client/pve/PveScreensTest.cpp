@@ -12,7 +12,7 @@
 #include "models/economy/RevivePrice.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
-#include "support/client/ViewTest.h"
+#include "support/client/AdventureViewTest.h"
 #include "support/network/ScriptedGateway.h"
 
 namespace client {
@@ -22,20 +22,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // The screens around a level, for a player whose furthest level is the fifth (absolute index 4).
-struct PveScreens : support::ViewTest {
-  PveScreens() {
-    me->UserId.Set(10001);
-    me->LastPVELevelName.Set("Orchard05");
-    PlayerManager::Instance().SetMyPlayer(me);
-    PlayerSettings::Init();
-    FightManager::Instance().Start();
-  }
-  ~PveScreens() override {
-    PlayerSettings::UnInit();
-    FightManager::Instance().Stop();
-    PlayerManager::Instance().SetMyPlayer(nullptr);
-    LiveController::Instance().ClientConfig = {};
-  }
+struct PveScreens : support::AdventureViewTest {
+  PveScreens() : AdventureViewTest("Orchard05") {}
 
   // With an expiry in seconds from now; 0 keeps for ever.
   void Hold(int64_t id, const std::string& props, int32_t count, int64_t expiresIn = 0) {
@@ -71,7 +59,6 @@ struct PveScreens : support::ViewTest {
     Settle();
   }
 
-  Shared<Player> me = New<Player>();
   support::ScriptedGateway Server;
 };
 

@@ -12,13 +12,12 @@
 
 namespace client {
 
-COMPONENT(BasePvePassivePropsSkillTweener, _startPos, _showPos, _endPos, _flySound, _useSound);
-COMPONENT(JiaShiQiTweener, _starsGraduation, _normalClock, _skillClock, _clockImage, _icon, _effect, _startScale,
-          _endScale, _flyToShowDuration, _showDuration, _flyToClockDuration);
-COMPONENT(ZhaDanJiaSuTweener, _normalClock, _skillClock, _bombImage, _icon, _bombEffect, _startScale, _endScale,
-          _flyToShowDuration, _showDuration, _flyToTargetDuration);
-COMPONENT(JianLiangBaoTweener, _left, _middle, _icon, _startScale, _rewriterEndScale, _flyToShowDuration, _showDuration,
-          _rewriterFlyDuration, _rewriterRes);
+COMPONENT(BasePvePassivePropsSkillTweener, _startPos, _showPos, _endPos, _icon, _startScale, _flyToShowDuration,
+          _showDuration, _flySound, _useSound);
+COMPONENT(JiaShiQiTweener, _starsGraduation, _normalClock, _skillClock, _clockImage, _effect, _endScale,
+          _flyToClockDuration);
+COMPONENT(ZhaDanJiaSuTweener, _normalClock, _skillClock, _bombImage, _bombEffect, _endScale, _flyToTargetDuration);
+COMPONENT(JianLiangBaoTweener, _left, _middle, _rewriterEndScale, _rewriterFlyDuration, _rewriterRes);
 COMPONENT(JianLiangBaoRewriter, _effect, _delay);
 
 void BasePvePassivePropsSkillTweener::Restore() {
@@ -26,6 +25,7 @@ void BasePvePassivePropsSkillTweener::Restore() {
   GetNode().SetLocalPosition({});
   GetNode().SetRotation(0);
   SetActive(false);
+  _icon->SetActive(false);
 }
 
 void BasePvePassivePropsSkillTweener::PlayFlySound() const { UISound::PlayOneShot(_flySound); }
@@ -35,11 +35,23 @@ float BasePvePassivePropsSkillTweener::AngleOf(Vec2 direction) {
   return static_cast<float>(std::atan2(-direction.x, direction.y) * 180 / std::numbers::pi);
 }
 
+Sequence BasePvePassivePropsSkillTweener::FlyIn() {
+  Node& node = GetNode();
+  node.SetPosition(_startPos->Position());
+  node.SetScale(_startScale);
+  return Sequence(this)
+      .AppendCallback([this] {
+        SetActive(true);
+        _icon->SetActive(true);
+        PlayFlySound();
+      })
+      .Append(Tweens::Move(node, _showPos->Position(), _flyToShowDuration))
+      .Join(Tweens::Scale(node, 1, _flyToShowDuration));
+}
+
 Tween JiaShiQiTweener::GeTweener(PVEFightController& fightController, const PropsSkillDefine& skillDefine) {
   Node& node = GetNode();
   _effect->SetActive(false);
-  node.SetPosition(_startPos->Position());
-  node.SetScale(_startScale);
   const auto level = fightController.Map()->PVELevel();
   const int64_t duration = static_cast<int32_t>(static_cast<uint32_t>(level ? level->ChuZhiDurationMs : 0) +
                                                 static_cast<uint32_t>(skillDefine.BattleStateDuration));
@@ -50,14 +62,7 @@ Tween JiaShiQiTweener::GeTweener(PVEFightController& fightController, const Prop
       _starsGraduation->UpdateRemainTime(std::llround(from + (static_cast<double>(duration) - from) * progress));
     };
   });
-  return Sequence(this)
-      .AppendCallback([this] {
-        SetActive(true);
-        _icon->SetActive(true);
-      })
-      .AppendCallback([this] { PlayFlySound(); })
-      .Append(Tweens::Move(node, _showPos->Position(), _flyToShowDuration))
-      .Join(Tweens::Scale(node, 1, _flyToShowDuration))
+  return FlyIn()
       .AppendInterval(_showDuration)
       .Append(Tweens::Move(node, _endPos->Position(), _flyToClockDuration))
       .Join(Tweens::Scale(node, _endScale, _flyToClockDuration))
@@ -76,16 +81,13 @@ void JiaShiQiTweener::Restore() {
   BasePvePassivePropsSkillTweener::Restore();
   _clockImage->SetSprite(_normalClock);
   _effect->SetActive(false);
-  _icon->SetActive(false);
 }
 
 Tween ZhaDanJiaSuTweener::GeTweener(PVEFightController& fightController, const PropsSkillDefine&) {
   Node& node = GetNode();
   _bombEffect->SetActive(false);
-  node.SetPosition(_startPos->Position());
   const auto context = fightController.MyPVEContext();
   const int32_t half = RoundToInt((context->NextBombScoreThreshold() - context->LastBombScoreThreshold()) * 0.5);
-  node.SetScale(_startScale);
   node.SetRotation(AngleOf(_showPos->Position() - _startPos->Position()));
   const Vec2 onward = _endPos->Position() - _showPos->Position();
   // The gauge follows the score, which the show counts up to what the server has already granted.
@@ -95,14 +97,7 @@ Tween ZhaDanJiaSuTweener::GeTweener(PVEFightController& fightController, const P
       context->Score.Set(context->LastBombScoreThreshold() + RoundToInt(from + (half - from) * progress));
     };
   });
-  return Sequence(this)
-      .AppendCallback([this] {
-        SetActive(true);
-        _icon->SetActive(true);
-      })
-      .AppendCallback([this] { PlayFlySound(); })
-      .Append(Tweens::Move(node, _showPos->Position(), _flyToShowDuration))
-      .Join(Tweens::Scale(node, 1, _flyToShowDuration))
+  return FlyIn()
       .Join(Tweens::Rotate(node, 0, _flyToShowDuration))
       .AppendInterval(_showDuration)
       .Append(Tweens::Move(node, _endPos->Position(), _flyToTargetDuration))
@@ -121,21 +116,11 @@ void ZhaDanJiaSuTweener::Restore() {
   BasePvePassivePropsSkillTweener::Restore();
   _bombImage->SetSprite(_normalClock);
   _bombEffect->SetActive(false);
-  _icon->SetActive(false);
 }
 
 Tween JianLiangBaoTweener::GeTweener(PVEFightController&, const PropsSkillDefine&) {
   Node& node = GetNode();
-  node.SetPosition(_startPos->Position());
-  node.SetScale(_startScale);
-  Sequence show = Sequence(this)
-                      .AppendCallback([this] {
-                        SetActive(true);
-                        _icon->SetActive(true);
-                      })
-                      .AppendCallback([this] { PlayFlySound(); })
-                      .Append(Tweens::Move(node, _showPos->Position(), _flyToShowDuration))
-                      .Join(Tweens::Scale(node, 1, _flyToShowDuration))
+  Sequence show = FlyIn()
                       .AppendInterval(_showDuration)
                       .AppendCallback([this] { _icon->SetActive(false); })
                       .AppendInterval(_rewriterFlyDuration);
@@ -161,7 +146,6 @@ Tween JianLiangBaoTweener::GeTweener(PVEFightController&, const PropsSkillDefine
 
 void JianLiangBaoTweener::Restore() {
   BasePvePassivePropsSkillTweener::Restore();
-  _icon->SetActive(false);
   // Those of a show that was cut short.
   for (const auto& rewriter : GetComponentsInChildren<JianLiangBaoRewriter>(true))
     SceneObjectPool::Free(rewriter->GetNode());

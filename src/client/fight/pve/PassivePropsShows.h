@@ -28,8 +28,13 @@ class BasePvePassivePropsSkillTweener : public Component {
  protected:
   // The angle at which the node's up points along the direction.
   static float AngleOf(Vec2 direction);
+  // Every show opens alike: the booster's icon flies from the first place to the second, and grows to its full size.
+  Sequence FlyIn();
 
   Ref<Node> _startPos, _showPos, _endPos;
+  Ref<Node> _icon;
+  Vec2 _startScale{0.4f, 0.4f};
+  float _flyToShowDuration = 0.4f, _showDuration = 0.6f;
   std::string _flySound = "Art/Sound/Whoosh";
   std::string _useSound = "Art/Sound/Star";
 };
@@ -44,9 +49,9 @@ class JiaShiQiTweener : public BasePvePassivePropsSkillTweener {
   Ref<StarsGraduationV2> _starsGraduation;
   SpriteRef _normalClock, _skillClock;
   Ref<Image> _clockImage;
-  Ref<Node> _icon, _effect;
-  Vec2 _startScale{0.4f, 0.4f}, _endScale{0.4f, 0.4f};
-  float _flyToShowDuration = 0.4f, _showDuration = 0.6f, _flyToClockDuration = 0.5f;
+  Ref<Node> _effect;
+  Vec2 _endScale{0.4f, 0.4f};
+  float _flyToClockDuration = 0.5f;
 };
 
 // A quicker bomb: the bomb's gauge fills to half.
@@ -58,9 +63,9 @@ class ZhaDanJiaSuTweener : public BasePvePassivePropsSkillTweener {
  private:
   SpriteRef _normalClock, _skillClock;
   Ref<Image> _bombImage;
-  Ref<Node> _icon, _bombEffect;
-  Vec2 _startScale{0.4f, 0.4f}, _endScale{0.5f, 0.5f};
-  float _flyToShowDuration = 0.4f, _showDuration = 0.6f, _flyToTargetDuration = 0.5f;
+  Ref<Node> _bombEffect;
+  Vec2 _endScale{0.5f, 0.5f};
+  float _flyToTargetDuration = 0.5f;
 };
 
 // Fewer targets: each count of the lists is written anew, from what it was to what it now is.
@@ -71,9 +76,8 @@ class JianLiangBaoTweener : public BasePvePassivePropsSkillTweener {
 
  private:
   Ref<PveLevelTargetsController> _left, _middle;
-  Ref<Node> _icon;
-  Vec2 _startScale{0.4f, 0.4f}, _rewriterEndScale{0.6f, 0.6f};
-  float _flyToShowDuration = 0.4f, _showDuration = 0.5f, _rewriterFlyDuration = 0.5f;
+  Vec2 _rewriterEndScale{0.6f, 0.6f};
+  float _rewriterFlyDuration = 0.5f;
   std::string _rewriterRes = "Views/Fight/PVE/JianLiangBaoRewriter";
 };
 
