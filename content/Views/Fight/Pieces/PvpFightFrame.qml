@@ -10,11 +10,7 @@ View {
     data: [
         Backdrop {},
         Fit {
-            HBox {
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
-                height: 52
-                spacing: 10
-
+            TopBar {
                 EndClock { id: endCountdown }
                 Pill { implicitWidth: 140; icon: "🧩"; text: myCheckerboard.remaining + " " + left.text; Label { id: left; visible: false; textKey: "FightTilesLeft" } }
                 Pill { implicitWidth: 140; icon: "🔥"; text: best.text + " " + myCheckerboard.maxCombo; Label { id: best; visible: false; textKey: "FightBestCombo" } }

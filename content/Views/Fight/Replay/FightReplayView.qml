@@ -11,11 +11,7 @@ View {
         Backdrop {},
         Fit {
 
-            HBox {
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
-                height: 52
-                spacing: 10
-
+            TopBar {
                 Tag { textKey: "ReplayTitle"; size: 20; color: Theme.violet }
                 Pill { id: myTargetPlayerNickname; implicitWidth: 260; icon: "👀" }
                 Spacer {}

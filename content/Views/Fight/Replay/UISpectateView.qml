@@ -11,11 +11,7 @@ View {
         },
         Backdrop {},
         Fit {
-            HBox {
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
-                height: 52
-                spacing: 10
-
+            TopBar {
                 Pill { id: endCountdownText; implicitWidth: 116; icon: "⏱️" }
                 Tag { textKey: "SpectateTitle"; size: 20; color: Theme.violet }
                 Pill { id: currentSpectatedPlayer; implicitWidth: 240; icon: "👀" }
