@@ -1,5 +1,4 @@
 #include "common/config/ConfigManager.h"
-#include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
 #include "models/economy/Goods.h"
 #include "models/player/Player.h"
@@ -27,9 +26,7 @@ class Shop : public Feature<Shop> {
 
  private:
   void BuyGoods(Player& player, const BuyGoodsReqMsg& request) {
-    const auto& defines = DefineManager::Instance();
-    const auto goods =
-        defines.IsDefine(request.DefineName) ? defines.GetDefine<GoodsDefine>(request.DefineName) : nullptr;
+    const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
     Require(goods->StockGoodsType == StockGoodsType::Undefined && goods->VipGoodsType == VipGoodsType::Undefined,
             EC::GoodsWasSellout);
