@@ -9,6 +9,7 @@
 #include "server/player/Bag.h"
 
 namespace server {
+namespace {
 
 struct GiftCode {
   List<std::string> Awards;
@@ -59,4 +60,5 @@ class Shop : public Feature<Shop> {
 
 FEATURE(Shop);
 
+}  // namespace
 }  // namespace server
