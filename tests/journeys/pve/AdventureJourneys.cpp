@@ -13,14 +13,12 @@ class AdventureJourney : public support::Journey {
  protected:
   void SetUp() override {
     Play();
-    UIViewManager::ShowView("UIChoosePVEMapView");
-    AwaitView("UIChoosePVEMapView");
+    Open("UIChoosePVEMapView");
   }
 
   // Clicks, and photographs the view that opens.
   void Visit(std::string_view button, const std::string& view) {
-    Click(button);
-    AwaitView(view);
+    Open(button, view);
     Photograph(view);
   }
 
@@ -30,11 +28,6 @@ class AdventureJourney : public support::Journey {
     driver->Resize(1024, 768);
     Photograph(name + "-4by3");
     driver->Resize(1280, 720);
-  }
-
-  void Leave(const std::string& view) {
-    Click(view + "/close");
-    AwaitClosed(view);
   }
 };
 
@@ -53,7 +46,7 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   Photograph("UIBuyPvePassivePropsView");
   Click("UIBuyPvePassivePropsView/buy");
   Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
-  Leave("UIBuyPvePassivePropsView");
+  Shut("UIBuyPvePassivePropsView");
   Click("DecompressProps/_useBtn");
   Click("AddTimeProps/_useBtn");
   AwaitNode("_normalStartGameBtn");
@@ -89,11 +82,11 @@ TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
   Photograph("UIChoosePVEMapView.Peak");
 
   Visit("help", "UIPVEHelpView");
-  Leave("UIPVEHelpView");
+  Shut("UIPVEHelpView");
   Visit("guide", "UIPVEGuideView");
   driver->ClickText("Boulder", "UIPVEGuideView");
   PhotographBoth("UIPVEGuideView.Boulder");
-  Leave("UIPVEGuideView");
+  Shut("UIPVEGuideView");
   Visit("album", "UICollectImageStartView");
   Visit("UICollectImageStartView/open", "UICollectImageView");
   PhotographBoth("UICollectImageView");
@@ -119,7 +112,7 @@ TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
   AwaitText(Language::PVEUsePropsBobbleHint());
   EXPECT_TRUE(driver->Shows("Apple of my eye"));
   EXPECT_FALSE(driver->Find("losEffect"));
-  Leave(UIPveLevelAwardPreviewView::VIEW_NAME);
+  Shut(UIPveLevelAwardPreviewView::VIEW_NAME);
   EXPECT_TRUE(driver->Find("losEffect"));
   PhotographBoth(UIPVEFailToPassLevelView::VIEW_NAME);
   Click("home");
