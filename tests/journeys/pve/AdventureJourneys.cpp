@@ -14,14 +14,12 @@ class AdventureJourney : public support::Journey {
  protected:
   void SetUp() override {
     Play();
-    UIViewManager::ShowView("UIChoosePVEMapView");
-    AwaitView("UIChoosePVEMapView");
+    Open("UIChoosePVEMapView");
   }
 
   // Clicks, and photographs the view that opens.
   void Visit(std::string_view button, const std::string& view) {
-    Click(button);
-    AwaitView(view);
+    Open(button, view);
     Photograph(view);
   }
 
@@ -38,11 +36,6 @@ class AdventureJourney : public support::Journey {
     driver->Advance(5);
     driver->CountDrawnFrames(3);
     return driver->CountDrawnFrames(30);
-  }
-
-  void Leave(const std::string& view) {
-    Click(view + "/close");
-    AwaitClosed(view);
   }
 };
 
@@ -61,7 +54,7 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   Photograph("UIBuyPvePassivePropsView");
   Click("UIBuyPvePassivePropsView/buy");
   Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
-  Leave("UIBuyPvePassivePropsView");
+  Shut("UIBuyPvePassivePropsView");
   Click("DecompressProps/_useBtn");
   Click("AddTimeProps/_useBtn");
   AwaitNode("_normalStartGameBtn");
@@ -114,11 +107,11 @@ TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
   Photograph("UIChoosePVEMapView.Peak");
 
   Visit("help", "UIPVEHelpView");
-  Leave("UIPVEHelpView");
+  Shut("UIPVEHelpView");
   Visit("guide", "UIPVEGuideView");
   driver->ClickText("Boulder", "UIPVEGuideView");
   PhotographBoth("UIPVEGuideView.Boulder");
-  Leave("UIPVEGuideView");
+  Shut("UIPVEGuideView");
   Visit("album", "UICollectImageStartView");
   Visit("UICollectImageStartView/open", "UICollectImageView");
   PhotographBoth("UICollectImageView");
@@ -144,7 +137,7 @@ TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
   AwaitText(Language::PVEUsePropsBobbleHint());
   EXPECT_TRUE(driver->Shows("Apple of my eye"));
   EXPECT_FALSE(driver->Find("losEffect"));
-  Leave(UIPveLevelAwardPreviewView::VIEW_NAME);
+  Shut(UIPveLevelAwardPreviewView::VIEW_NAME);
   EXPECT_TRUE(driver->Find("losEffect"));
   PhotographBoth(UIPVEFailToPassLevelView::VIEW_NAME);
   EXPECT_EQ(DrawnWhenLeftAlone(), 0);
