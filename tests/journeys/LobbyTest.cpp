@@ -131,6 +131,11 @@ TEST_F(GatedLobby, AViewStaysShutUntilItsMissionIsDone) {
 
   SubSystemUnlockController::Instance().Check();
   MissionManager::Instance().ReportAddProgress("Unlock_Growth");
+  AwaitView("UISubsystemUnlockProgressView");
+  EXPECT_FALSE(driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool());
+  Await([&] { return driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool(); },
+        "the bar of a finished mission");
+  Photograph("UISubsystemUnlockProgressView-finished");
   AwaitView("UISubsystemUnlockHintView");
   AwaitNode("UISubsystemUnlockHintView/_other");
   Photograph("UISubsystemUnlockHintView");

@@ -4,12 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "common/core/ScopeExit.h"
 
 namespace common {
 namespace {
+
+// A draft is the file's name with this suffix, whose X's mkostemp replaces with letters and digits.
+constexpr std::string_view DraftSuffix = ".XXXXXX";
+
+bool IsDraftOf(const std::string& candidate, const std::string& name) {
+  if (candidate.size() != name.size() + DraftSuffix.size() || !candidate.starts_with(name + '.')) return false;
+  return std::ranges::all_of(candidate.substr(name.size() + 1),
+                             [](unsigned char letter) { return std::isalnum(letter) && letter < 0x80; });
+}
 
 bool WriteAll(int descriptor, std::string_view data) {
   while (!data.empty()) {
@@ -35,7 +46,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
   const auto fail = [&] { throw std::system_error(errno, std::generic_category(), "Cannot write " + file.string()); };
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
 
-  std::string draft = file.string() + ".XXXXXX";
+  std::string draft = file.string().append(DraftSuffix);
   const int descriptor = mkostemp(draft.data(), O_CLOEXEC);  // readable by its owner alone
   if (descriptor < 0) fail();
   const ScopeExit cleanUp([&] {
@@ -44,6 +55,21 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
   });
   if (access == FileAccess::Everyone && fchmod(descriptor, 0644) != 0) fail();
   if (!WriteAll(descriptor, data) || fdatasync(descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0) fail();
+}
+
+std::vector<std::filesystem::path> RemoveStaleDrafts(const std::filesystem::path& file) {
+  constexpr auto Stale = std::chrono::minutes(1);
+  std::vector<std::filesystem::path> removed;
+  std::error_code ignored;
+  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    if (!IsDraftOf(entry.path().filename().string(), file.filename().string())) continue;
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    const auto written = entry.last_write_time(ignored);
+    if (ignored || std::filesystem::file_time_type::clock::now() - written < Stale) continue;
+    if (std::filesystem::remove(entry.path(), ignored)) removed.push_back(entry.path());
+  }
+  return removed;
 }
 
 }  // namespace common

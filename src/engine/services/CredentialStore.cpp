@@ -26,7 +26,7 @@ class Store : public Singleton<Store> {
     if (m_file != file) {
       m_file = file;
       m_useKeychain = false;
-      m_secrets = Parse(QByteArray::fromStdString(ReadFile(file).value_or("")));
+      m_secrets = Load(file);
     }
     return m_secrets;
   }
@@ -54,6 +54,17 @@ class Store : public Singleton<Store> {
 
  private:
   static QJsonObject Parse(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+
+  // A damaged file is kept for what may be rescued from it, and the player learns why they must sign in again.
+  static QJsonObject Load(const std::filesystem::path& file) {
+    DataFolders::ClearDrafts(file);
+    const auto text = ReadFile(file);
+    std::error_code unknown;
+    if (!text && !std::filesystem::exists(file, unknown)) return {};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text.value_or("")));
+    if (!document.isObject()) DataFolders::SetAsideDamaged(file, "you need to sign in again");
+    return document.object();
+  }
   QByteArray Text() const { return QJsonDocument(m_secrets).toJson(QJsonDocument::Compact); }
 
   void SaveToFile() const {

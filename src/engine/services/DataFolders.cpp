@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 
 #include "common/core/Format.h"
+#include "common/core/log/Logger.h"
 #include "common/util/Files.h"
 
 namespace engine::DataFolders {
@@ -24,11 +25,27 @@ void Prepare() {
   // Settings that cannot be saved would be lost without a word, so the profile is refused at once.
   try {
     const std::filesystem::path probe = folder / ".writable";
+    ClearDrafts(probe);
     WriteFileAtomically(probe, "");
     std::filesystem::remove(probe);
   } catch (const std::system_error& failure) {
     throw std::runtime_error(Format("cannot write in the data folder {0}: {1}", folder, failure.code().message()));
   }
+}
+
+void ClearDrafts(const std::filesystem::path& file) {
+  for (const auto& draft : RemoveStaleDrafts(file))
+    Logger::LogInfo("Removed {0}, the draft of a save that was cut short", draft.filename());
+}
+
+// What a damaged file still holds may be rescued by hand: a guest's installation id is their only key to their account.
+void SetAsideDamaged(const std::filesystem::path& file, std::string_view consequence) {
+  std::filesystem::path copy = file.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(copy); ++number) copy = Format("{0}.damaged.{1}", file, number);
+  std::error_code failure;
+  std::filesystem::rename(file, copy, failure);
+  if (failure) return Logger::LogWarning("{0} is damaged, and cannot be set aside: {1}", file, failure.message());
+  Logger::LogWarning("{0} is damaged: it is kept as {1}, and {2}", file, copy.filename(), consequence);
 }
 
 }  // namespace engine::DataFolders

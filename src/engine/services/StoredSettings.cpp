@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "common/util/Files.h"
 #include "engine/scene/Frame.h"
@@ -25,28 +24,17 @@ struct Store : Singleton<Store> {
   bool Changed = false;
 };
 
-// The installation id in a damaged file is a guest's only key to their account, so what there is to rescue is kept,
-// and so is any copy that was kept before.
-void SetAside(const std::filesystem::path& file) {
-  std::filesystem::path copy = file.string() + ".damaged";
-  for (int number = 2; std::filesystem::exists(copy); ++number) copy = Format("{0}.damaged.{1}", file, number);
-  std::error_code failure;
-  std::filesystem::rename(file, copy, failure);
-  if (failure) return Logger::LogWarning("{0} is damaged, and cannot be set aside: {1}", file, failure.message());
-  Logger::LogWarning("{0} is damaged: it is kept as {1}, and the game starts with fresh settings", file,
-                     copy.filename());
-}
-
 // Follows the data folder, which tests change.
 Store& Current() {
   Store& store = Store::Instance();
   const auto file = DataFolders::Persistent() / "settings.json";
   if (store.File != file) {
     store.File = file;
+    DataFolders::ClearDrafts(file);
     store.Values = Json::parse(ReadFile(file).value_or("{}"), nullptr, false);
     store.Changed = false;
     if (!store.Values.is_object()) {
-      SetAside(file);
+      DataFolders::SetAsideDamaged(file, "the game starts with fresh settings");
       store.Values = Json::object();
     }
   }

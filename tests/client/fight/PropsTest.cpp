@@ -2,7 +2,10 @@
 #include "client/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/props/EffectDurations.h"
 #include "client/fight/props/PropsTarget.h"
+#include "client/ui/widgets/SpriteAtlasHelper.h"
 #include "common/config/DefineManager.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "support/client/ViewTest.h"
 
 namespace client {
@@ -58,6 +61,30 @@ TEST_F(FightRemarks, EverySkillEffectPlaysAndFreesItself) {
   driver.Photograph("SkillEffects");
   driver.Advance(2);
   for (const auto& effect : effects) EXPECT_FALSE(effect->ActiveSelf()) << effect->Name();
+}
+
+// The longest names are the cards' and the adventure's props, on the buttons of both kinds of fight.
+TEST_F(FightRemarks, EveryPropNameShowsWholeOnItsButton) {
+  std::map<std::string, std::string> icons;
+  for (const auto& skill : DefineManager::Instance().GetDefines<PropsSkillDefine>())
+    icons.emplace(skill->DisplayName, skill->Icon);
+  ASSERT_THAT(icons, testing::Contains(testing::Key("Cross Rocket")));
+  std::vector<Ref<Node>> buttons;
+  for (const auto& [name, icon] : icons) {
+    const int place = static_cast<int>(buttons.size());
+    buttons.push_back(SceneObjectPool::Allocate(place % 2 ? "Views/Fight/PVPPropsItem" : "Views/Fight/PVEPropsItem"));
+    buttons.back()->SetPosition({place % 8 * 110.f - 385, 150 - place / 8 * 110.f});
+    buttons.back()
+        ->Find("propsIcon")
+        ->GetComponent<Image>()
+        ->SetSprite(SpriteAtlasHelper::GetSprite("SpriteAtlas/Props", icon));
+    const Ref<Node> label = buttons.back()->Find("_skillName");
+    label->GetComponent<Label>()->SetText(name);
+    driver.Step();
+    EXPECT_FALSE(label->Get("truncated").AsBool()) << name;
+  }
+  driver.Advance(0.3);
+  driver.Photograph("PropsButtons");
 }
 
 TEST_F(FightRemarks, WaitingHintsAreShownByUrgency) {

@@ -37,5 +37,39 @@ TEST(FilesTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
   EXPECT_GE(last, 0) << "it wrote";
 }
 
+// Only what the writer's own drafts are named like goes, and only once no save can still be writing it.
+TEST(FilesTest, OnlyStaleDraftsOfTheFileAreRemoved) {
+  const support::TemporaryFolder folder;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  const auto make = [&](const std::string& name, bool stale) {
+    WriteFileAtomically(folder.Path() / name, "{}");
+    if (stale) std::filesystem::last_write_time(folder.Path() / name, old);
+  };
+  const struct {
+    const char* Name;
+    bool Stale;
+    bool Removed;
+  } files[] = {
+      {"settings.json.aB3dE9", true, true},     {"settings.json.ZZZZZZ", true, true},
+      {"settings.json.aB3dE9", false, false},  // a save may be writing it
+      {"settings.json", true, false},           {"settings.json.damaged", true, false},
+      {"settings.json.damaged.2", true, false}, {"settings.json.aB3dE", true, false},
+      {"settings.json.aB3dE9x", true, false},   {"settings.json.aB-dE9", true, false},
+      {"settings.jsonXaB3dE9", true, false},    {"other.json.aB3dE9", true, false},
+      {"xsettings.json.aB3dE9", true, false},
+  };
+  for (const auto& [name, stale, removed] : files) {
+    SCOPED_TRACE(name);
+    make(name, stale);
+    const auto gone = RemoveStaleDrafts(folder.Path() / "settings.json");
+    EXPECT_EQ(gone, removed ? std::vector{folder.Path() / name} : std::vector<std::filesystem::path>{});
+    EXPECT_EQ(std::filesystem::exists(folder.Path() / name), !removed);
+    std::filesystem::remove(folder.Path() / name);
+  }
+  std::filesystem::create_directory(folder.Path() / "settings.json.aB3dE9");
+  std::filesystem::last_write_time(folder.Path() / "settings.json.aB3dE9", old);
+  EXPECT_THAT(RemoveStaleDrafts(folder.Path() / "settings.json"), testing::IsEmpty()) << "a folder is not a draft";
+}
+
 }  // namespace
 }  // namespace common

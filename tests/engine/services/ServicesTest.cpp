@@ -1,3 +1,4 @@
+#include "common/core/Format.h"
 #include "common/util/Files.h"
 #include "engine/services/CredentialStore.h"
 #include "engine/services/DataFolders.h"
@@ -63,6 +64,53 @@ TEST_F(ServicesTest, DamagedSettingsAreSetAsideNotOverwritten) {
   EXPECT_EQ(ReadFile(profile.Path() / "settings.json.damaged"), R"({"AppUniqueId": "ab)");
   EXPECT_EQ(ReadFile(profile.Path() / "settings.json.damaged.2"), "[1]");
   EXPECT_EQ(StoredSettings::GetInt("Volume"), 1);
+}
+
+// The secrets may still be rescued from a damaged file, so it is kept as the settings are, and its secret stays out
+// of the log.
+TEST_F(ServicesTest, DamagedSecretsAreSetAsideWithAWordAndNeverLogged) {
+  log.Clear();
+  for (const char* damaged : {R"({"Password": "hunter2)", ""}) {
+    WriteFileAtomically(profile.Path() / "credentials.json", damaged, FileAccess::OwnerOnly);
+    Restart();
+    EXPECT_EQ(CredentialStore::Get("Password"), "");
+    CredentialStore::Set("Token", "fresh");
+  }
+  const auto warning = [](const char* copy) {
+    return testing::EndsWith(
+        Format("credentials.json is damaged: it is kept as {0}, and you need to sign in again", copy));
+  };
+  EXPECT_THAT(log.Warnings(),
+              testing::ElementsAre(warning("credentials.json.damaged"), warning("credentials.json.damaged.2")));
+  for (const auto type : {LogType::Info, LogType::Warning, LogType::Error})
+    EXPECT_THAT(log.Lines(type), testing::Each(testing::Not(testing::HasSubstr("hunter2"))));
+  EXPECT_EQ(ReadFile(profile.Path() / "credentials.json.damaged"), R"({"Password": "hunter2)");
+  EXPECT_EQ(ReadFile(profile.Path() / "credentials.json.damaged.2"), "");
+  EXPECT_TRUE(IsOwnerOnly("credentials.json.damaged"));
+  EXPECT_EQ(ReadFile(profile.Path() / "credentials.json"), R"({"Token":"fresh"})");
+}
+
+// A draft that a kill left behind may be cut short, so it is removed unread; one that a save may be writing now stays.
+TEST_F(ServicesTest, StaleDraftsAreRemovedAndNeverRead) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const char* draft : {"settings.json.Ab12Cd", "credentials.json.x9Y8z7", ".writable.QQQQQQ"}) {
+    WriteFileAtomically(profile.Path() / draft, R"({"Volume": 5, "Password": "hunter2"})");
+    fs::last_write_time(profile.Path() / draft, old);
+  }
+  WriteFileAtomically(profile.Path() / "settings.json.Zz9900", "{}");  // just begun
+  Restart();
+  DataFolders::Prepare();
+
+  EXPECT_EQ(StoredSettings::GetInt("Volume"), 0);
+  EXPECT_EQ(CredentialStore::Get("Password"), "");
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(profile.Path())) left.insert(entry.path().filename());
+  EXPECT_THAT(left, testing::Contains("settings.json.Zz9900"));
+  EXPECT_THAT(left, testing::Not(testing::Contains(
+                        testing::AnyOf("settings.json.Ab12Cd", "credentials.json.x9Y8z7", ".writable.QQQQQQ"))));
+  EXPECT_THAT(
+      log.Lines(LogType::Info),
+      testing::Contains(testing::EndsWith("Removed settings.json.Ab12Cd, the draft of a save that was cut short")));
 }
 
 TEST_F(ServicesTest, OnlyAddressesOfTheWebAreOpened) {

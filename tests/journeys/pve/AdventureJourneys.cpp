@@ -1,4 +1,5 @@
 #include "appcore/fight/FightManager.h"
+#include "appcore/live/LiveController.h"
 #include "client/screens/pve/PveResultViews.h"
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/startup/PlayerSettings.h"
@@ -28,6 +29,13 @@ class AdventureJourney : public support::Journey {
     driver->Resize(1024, 768);
     Photograph(name + "-4by3");
     driver->Resize(1280, 720);
+  }
+
+  // Frames drawn once the screen has been left alone for a while.
+  int DrawnWhenLeftAlone() {
+    driver->Advance(5);
+    driver->CountDrawnFrames(3);
+    return driver->CountDrawnFrames(30);
   }
 };
 
@@ -65,6 +73,23 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   EXPECT_EQ(Me().GetPropsRecord("AddTimeProps")->Count(), 1);
   EXPECT_FALSE(Me().GetPropsRecord("DecompressProps"));
   EXPECT_THAT(PlayerSettings::Settings().PlayedStoryLine, testing::ElementsAre("Story_OrchardWelcome"));
+}
+
+// The avatar on its section, the furthest level's ring, the pointer at the chosen section and the finger at the start
+// button all come to rest.
+TEST_F(AdventureJourney, TheMapWithItsLevelsAndTheirPreviewSettleWhenLeftAloneAndStirOnInput) {
+  Click("section0");
+  EXPECT_EQ(DrawnWhenLeftAlone(), 0);
+  Photograph("UIChoosePVEMapView-still");
+  driver->MoveTo({0, 0});
+  EXPECT_GT(driver->CountDrawnFrames(30), 20);
+
+  LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = false;  // so the finger shows
+  driver->ClickText("1", "_UiChoosePveLevel");
+  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  EXPECT_TRUE(driver->Find("_normalStartGameBtnFinger"));
+  EXPECT_EQ(DrawnWhenLeftAlone(), 0);
+  Photograph("UIPveLevelAwardPreviewView-still");
 }
 
 TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
@@ -115,6 +140,8 @@ TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
   Shut(UIPveLevelAwardPreviewView::VIEW_NAME);
   EXPECT_TRUE(driver->Find("losEffect"));
   PhotographBoth(UIPVEFailToPassLevelView::VIEW_NAME);
+  EXPECT_EQ(DrawnWhenLeftAlone(), 0);
+  Photograph(UIPVEFailToPassLevelView::VIEW_NAME + std::string("-still"));
   Click("home");
   AwaitClosed(UIPVEFailToPassLevelView::VIEW_NAME);
   EXPECT_TRUE(UIViewManager::ViewIsShow("UIChoosePVEMapView"));

@@ -16,7 +16,7 @@ Item {
 
     NumberAnimation on scale { running: button.visible; from: 0.4; to: 1; duration: 250; easing.type: Easing.OutBack }
 
-    Glow { anchors.centerIn: parent; visible: button.hinted || button.choosing; width: 170; height: 170; rays: true }
+    Glow { anchors.centerIn: parent; visible: button.hinted || button.choosing; width: 170; height: 170; rays: true; settles: false }
     Slab {
         anchors.fill: parent
         radius: 18
@@ -24,8 +24,25 @@ Item {
         glossy: false
         color: button.choosing ? Theme.highlight : button.usedUp ? "#cfc8da" : touch.hovered ? "white" : Theme.paper
 
-        Sprite { id: propsIcon; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 44; grey: button.usedUp }
-        Label { id: _skillName; x: 4; y: 53; width: parent.width - 8; height: 18; size: 13; centered: true; shrink: true }
+        // A name too long for one line takes two, and the icon makes room for it.
+        Sprite {
+            id: propsIcon
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: _skillName.lineCount > 1 ? 5 : 8
+            size: _skillName.lineCount > 1 ? 32 : 44
+            grey: button.usedUp
+        }
+        Label {
+            id: _skillName
+            x: 4
+            anchors { bottom: parent.bottom; bottomMargin: 8 }
+            width: parent.width - 8
+            size: 13
+            lineHeight: 0.9
+            centered: true
+            wrap: true
+            maximumLineCount: 2
+        }
         Item {
             anchors.bottom: parent.bottom
             width: parent.width

@@ -1,6 +1,7 @@
 #include "engine/app/detail/Stage.h"
 
 #include <QAnimationDriver>
+#include <QScreen>
 #include <cerrno>
 
 #include "common/core/log/Logger.h"
@@ -145,7 +146,13 @@ void Stage::CreateWindow(const ApplicationOptions& options) {
   m_window->setTitle(ToQt(options.Title));
   m_window->setColor(QColor(0x22, 0x1a, 0x40));
   m_window->setMinimumSize({640, 360});
-  m_window->resize(options.Width, options.Height);
+  QSize size(options.Width, options.Height);
+  // Without a window manager nothing would shrink a window larger than the screen, and part of the game would lie
+  // off it. The canvas scales with the window, so a smaller one of the same shape shows all of it.
+  const QSize screen = m_window->screen()->availableSize();
+  if (!options.Headless && !screen.isEmpty() && (size.width() > screen.width() || size.height() > screen.height()))
+    size = size.scaled(screen, Qt::KeepAspectRatio);
+  m_window->resize(size);
   m_window->installEventFilter(this);
   FitCanvas();
   m_window->show();
