@@ -178,9 +178,7 @@ TEST_F(LevelTest, ANameThatNoTableHoldsIsRefusedQuietly) {
 }
 
 struct ShortLevelTest : LevelTest {
-  ShortLevelTest()
-      : LevelTest({{"PVELevels.json", R"([{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01",
-                                           "ChuZhiDurationMs": 50, "Targets": ["Target_Orchard01_Face02"]}])"}}) {}
+  ShortLevelTest() : LevelTest(support::ShortFirstLevel(50)) {}
 };
 
 TEST_F(ShortLevelTest, ARevivedLevelIsWorthOneStarAndALostOneEndsByItself) {
