@@ -130,7 +130,7 @@ class Friends : public Feature<Friends> {
   }
 
   void LetRobotAccept(int32_t robotId, int32_t askerId) {
-    if (!Robots::IsRobot(robotId)) return;
+    if (!UserIdHelper::IsRobot(robotId)) return;
     MessageLooper::Instance().DelayPost(SocialTuning::Get().RobotAnswerDelay, this, [=] {
       if (StateOf(robotId, askerId) == FriendState::ExpectAdd && HasRoomForFriend(*Players::Instance().Find(askerId)))
         Befriend(robotId, askerId);
