@@ -23,11 +23,13 @@ double ProcessorSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void Report(benchmark::State& state, const std::string& counter, double value, double target, bool lowerIsBetter) {
+void Report(benchmark::State& state, const std::string& counter, double value, double target, bool lowerIsBetter,
+            const std::string& note) {
   state.counters[counter] = value;
   state.counters["target"] = target;
   const bool met = lowerIsBetter ? value <= target : value >= target;
-  state.SetLabel(common::Format("{0}: {1:F1} against {2}", met ? "met" : "MISSED", value, target));
+  state.SetLabel(common::Format("{0}: {1:F1} against {2}", met ? "met" : "MISSED", value, target) +
+                 (note.empty() ? "" : " (" + note + ")"));
 }
 
 }  // namespace bench

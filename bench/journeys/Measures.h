@@ -10,8 +10,8 @@ namespace bench {
 double ResidentMiB();
 double ProcessorSeconds();
 
-// A measure taken once, reported with its target: the label says whether the target was met.
-void Report(benchmark::State& state, const std::string& counter, double value, double target,
-            bool lowerIsBetter = true);
+// A measure taken once, reported with its target: the label says whether the target was met, and then the note.
+void Report(benchmark::State& state, const std::string& counter, double value, double target, bool lowerIsBetter = true,
+            const std::string& note = {});
 
 }  // namespace bench

@@ -20,8 +20,7 @@ TEST_F(Lobby, PowerIsBoughtWithDiamonds) {
   Photograph("UILobbyView");
   const int32_t power = Me().Power(), diamonds = Me().Diamond();
 
-  Click("UILobbyView/power");
-  AwaitView("UIBuyPowerView");
+  Open("UILobbyView/power", "UIBuyPowerView");
   Photograph("UIBuyPowerView");
   Click("UIBuyPowerView/buy");
   AwaitClosed("UIBuyPowerView");
@@ -56,18 +55,14 @@ TEST_F(Lobby, ItsSlowestScreensAreBuiltAheadAndStayClosed) {
 
 TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
   Play();
-  Click("UILobbyView/moreModes");
-  AwaitView("UIChooseFightModeView");
+  Open("UILobbyView/moreModes", "UIChooseFightModeView");
   Photograph("UIChooseFightModeView");
 
-  Click("UIChooseFightModeView/casual");
-  AwaitView("UIChooseFunModeView");
+  Open("UIChooseFightModeView/casual", "UIChooseFunModeView");
   Photograph("UIChooseFunModeView");
-  Click("UIChooseFunModeView/close");
-  AwaitClosed("UIChooseFunModeView");
+  Shut("UIChooseFunModeView");
 
-  Click("UIChooseFightModeView/quick");
-  AwaitView("UIMatchingView");
+  Open("UIChooseFightModeView/quick", "UIMatchingView");
   Click("UIMatchingView/cancel");
   AwaitClosed("UIMatchingView");
 
@@ -83,13 +78,12 @@ TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
 
 TEST_F(Lobby, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
   Play();
-  Click("UILobbyView/bindPhone");
-  AwaitView("UIBindPhoneView");
+  Open("UILobbyView/bindPhone", "UIBindPhoneView");
   Photograph("UIBindPhoneView");
-  driver->Type("UIBindPhoneView/_phone", "13800138001");
+  Type("UIBindPhoneView/_phone", "13800138001");
   Click("UIBindPhoneView/getCode");
   AwaitToast(Language::SMSAuthCodeSent());
-  driver->Type("UIBindPhoneView/_authcode", server.LastSmsCode());
+  Type("UIBindPhoneView/_authcode", server.LastSmsCode());
   Click("UIBindPhoneView/submit");
   AwaitView("UIAwardView");
   AwaitClosed("UIBindPhoneView");
@@ -100,7 +94,7 @@ TEST_F(Lobby, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
 
   Click("UILobbyView/exit");
   AwaitText(Language::ExitAppHint());
-  driver->ClickText(Language::Confirm());
+  Answer();
   EXPECT_TRUE(Application::IsQuitting());
 }
 
@@ -129,16 +123,19 @@ struct GatedLobby : support::Journey {
 
 TEST_F(GatedLobby, AViewStaysShutUntilItsMissionIsDone) {
   Play();
-  Click("UILobbyView/growth");
-  AwaitView("UISubsystemUnlockProgressView");
+  Open("UILobbyView/growth", "UISubsystemUnlockProgressView");
   AwaitText("0/1", "UISubsystemUnlockProgressView");
   EXPECT_FALSE(UIViewManager::ViewIsShow("UIGrowView"));
   Photograph("UISubsystemUnlockProgressView");
-  Click("UISubsystemUnlockProgressView/close");
-  AwaitClosed("UISubsystemUnlockProgressView");
+  Shut("UISubsystemUnlockProgressView");
 
   SubSystemUnlockController::Instance().Check();
   MissionManager::Instance().ReportAddProgress("Unlock_Growth");
+  AwaitView("UISubsystemUnlockProgressView");
+  EXPECT_FALSE(driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool());
+  Await([&] { return driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool(); },
+        "the bar of a finished mission");
+  Photograph("UISubsystemUnlockProgressView-finished");
   AwaitView("UISubsystemUnlockHintView");
   AwaitNode("UISubsystemUnlockHintView/_other");
   Photograph("UISubsystemUnlockHintView");
@@ -148,8 +145,7 @@ TEST_F(GatedLobby, AViewStaysShutUntilItsMissionIsDone) {
   Photograph("UIGrowView");
   Click("UIGrowView/divisionTab");
   Photograph("UIGrowView-Divisions");
-  Click("UIGrowView/help");
-  AwaitView("UIDivisionHelpView");
+  Open("UIGrowView/help", "UIDivisionHelpView");
   Photograph("UIDivisionHelpView");
 }
 
@@ -198,21 +194,17 @@ struct LevelGatedLobby : support::FightJourney {
 
 TEST_F(LevelGatedLobby, AnAdventureLevelOpensTheContests) {
   Play();
-  Click("UILobbyView/moreModes");
-  AwaitView("UIChooseFightModeView");
+  Open("UILobbyView/moreModes", "UIChooseFightModeView");
   AwaitText("more to play", "UIChooseFightModeView/contest");
-  Click("UIChooseFightModeView/contest");
-  AwaitView("UISubsystemUnlockProgressView");
+  Open("UIChooseFightModeView/contest", "UISubsystemUnlockProgressView");
   EXPECT_FALSE(UIViewManager::ViewIsShow("UIContestListView"));
   Photograph("UISubsystemUnlockProgressView-contests");
-  Click("UISubsystemUnlockProgressView/close");
-  AwaitClosed("UISubsystemUnlockProgressView");
+  Shut("UISubsystemUnlockProgressView");
 
   PassTheFirstLevel();
   EXPECT_EQ(Me().LastPassedPVELevelName(), "Orchard01");
   Await([&] { return !driver->Shows("more to play", "UIChooseFightModeView/contest"); }, "the open tile");
-  Click("UIChooseFightModeView/contest");
-  AwaitView("UIContestListView");
+  Open("UIChooseFightModeView/contest", "UIContestListView");
 }
 
 }  // namespace

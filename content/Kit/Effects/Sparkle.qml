@@ -1,6 +1,6 @@
 import Kit
 
-// Stars that twinkle all over its rectangle while it is visible.
+// Stars that twinkle all over its rectangle for a while after it is shown or the player acts.
 Item {
     id: sparkle
 
@@ -12,7 +12,8 @@ Item {
     implicitWidth: 120
     implicitHeight: 120
 
-    NumberAnimation on phase { running: sparkle.visible; from: 0; to: 1; duration: 1600; loops: Animation.Infinite }
+    IdleMotion { id: _motion; shown: sparkle.visible; round: _twinkle.duration }
+    NumberAnimation on phase { id: _twinkle; running: _motion.running; from: 0; to: 1; duration: 1600; loops: Animation.Infinite }
 
     Repeater {
         model: sparkle.count

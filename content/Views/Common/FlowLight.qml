@@ -1,6 +1,6 @@
 import Kit
 
-// A band of light that sweeps over its parent again and again.
+// A band of light that sweeps over its parent again and again, for a while after it is shown or the player acts.
 Item {
     id: light
 
@@ -10,6 +10,7 @@ Item {
     clip: true
 
     Script { type: "SetFlowTexMaterial" }
+    IdleMotion { id: _motion; shown: band.visible; round: 2000 }
     Rectangle {
         id: band
 
@@ -21,7 +22,7 @@ Item {
         color: "#66ffffff"
 
         SequentialAnimation on x {
-            running: band.visible
+            running: _motion.running
             loops: Animation.Infinite
 
             NumberAnimation { from: -light.height; to: light.width + light.height; duration: 800 }

@@ -18,7 +18,10 @@ Dialog {
     ProgressBar {
         id: _progressSlider
 
+        property bool finished: false
+
         Layout.fillWidth: true
+        color: finished ? Theme.gold : Theme.green
         implicitHeight: 32
 
         Label { id: _progressText; anchors.centerIn: parent }

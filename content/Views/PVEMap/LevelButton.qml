@@ -14,6 +14,7 @@ Button {
     action: "OnClick"
 
     Script { type: "PVEMapItem" }
+    IdleMotion { id: _motion; shown: level.current && level.visible; round: 1200 }
     Rectangle {
         anchors { fill: parent; margins: -8 }
         visible: level.current
@@ -22,7 +23,7 @@ Button {
         border { width: 4; color: Theme.gold }
 
         SequentialAnimation on opacity {
-            running: level.current && level.visible
+            running: _motion.running
             loops: Animation.Infinite
 
             NumberAnimation { from: 1; to: 0.3; duration: 600 }

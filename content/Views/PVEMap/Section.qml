@@ -40,8 +40,9 @@ Clickable {
         visible: section.holdsAvatar
         action: "OnClickAvatar"
 
+        IdleMotion { id: _motion; shown: section.holdsAvatar && section.visible; round: 1000 }
         SequentialAnimation on y {
-            running: section.holdsAvatar && section.visible
+            running: _motion.running
             loops: Animation.Infinite
 
             NumberAnimation { from: -52; to: -66; duration: 500; easing.type: Easing.InOutSine }

@@ -17,7 +17,9 @@ Dialog {
             id: losEffect
 
             anchors.fill: parent
+            opacity: _motion.amount  // the tears dry up when the player is away
 
+            IdleMotion { id: _motion; shown: losEffect.visible }
             Repeater {
                 model: 3
 
@@ -29,7 +31,7 @@ Dialog {
                     size: 28
 
                     SequentialAnimation on y {
-                        running: losEffect.visible
+                        running: _motion.running
                         loops: Animation.Infinite
 
                         PauseAnimation { duration: 300 * index }

@@ -51,8 +51,9 @@ Dialog {
                 size: 56
                 sprite: "👈"
 
+                IdleMotion { id: _motion; shown: _normalStartGameBtnFinger.visible; round: 900 }
                 SequentialAnimation on x {
-                    running: _normalStartGameBtnFinger.visible
+                    running: _motion.running
                     loops: Animation.Infinite
 
                     NumberAnimation { from: 236; to: 256; duration: 450; easing.type: Easing.InOutSine }

@@ -10,17 +10,14 @@ Item {
     property bool idle: big
     property real size: 240
     property real phase: 0
-    // 1 in full motion, 0 at rest; it eases between the two.
-    property real sway: portrait.idle && portrait.visible && _awake.running ? 1 : 0
+    // 1 in full motion, 0 at rest.
+    readonly property real sway: _motion.amount
 
     implicitWidth: size
     implicitHeight: size
-    onVisibleChanged: if (visible) _awake.restart()
 
-    Timer { id: _awake; interval: 2000; running: true }
-    Connections { target: Stage; function onPlayerActed() { _awake.restart() } }
-    Behavior on sway { NumberAnimation { duration: 800; easing.type: Easing.InOutSine } }
-    NumberAnimation on phase { running: portrait.sway > 0 && portrait.visible; from: 0; to: 2 * Math.PI; duration: 4800; loops: Animation.Infinite }
+    IdleMotion { id: _motion; shown: portrait.idle && portrait.visible }
+    NumberAnimation on phase { running: _motion.running; from: 0; to: 2 * Math.PI; duration: 4800; loops: Animation.Infinite }
     Script { type: "Avatar"; set: ({ m_bIsSelf: portrait.isSelf, m_bBigImage: portrait.big }) }
     Sprite {
         id: _imgAvatar

@@ -12,10 +12,8 @@ const List<std::string>& AgentUrls() { return LiveController::Instance().ClientC
 void AgentManager::Start() {
   m_index = 0;
   m_ensures.clear();
-  LiveController::Instance().OnRequestSuccess.Add(this, &AgentManager::RequestSuccess);
+  Follow(LiveController::Instance().OnRequestSuccess, &AgentManager::RequestSuccess);
 }
-
-void AgentManager::Stop() { LiveController::Instance().OnRequestSuccess.Remove(this); }
 
 std::string AgentManager::CurrentUrl() const { return m_ensures.empty() ? "" : AgentUrls()[m_index]; }
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "common/core/Event.h"
-#include "common/core/Singleton.h"
+#include "appcore/managers/Manager.h"
 
 namespace appcore {
 
 // Chooses among the gateways of the client configuration, and knows when each has had its turn.
-class AgentManager : public Singleton<AgentManager> {
+class AgentManager : public Manager<AgentManager> {
  public:
   void Start();
-  void Stop();
 
   // Empty while there is none.
   std::string CurrentUrl() const;

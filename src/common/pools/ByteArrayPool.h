@@ -33,7 +33,6 @@ class PooledBytes {
   ByteSpan Span() const { return {data(), m_size}; }
 
   // The length of the array behind the bytes.
-  size_t Capacity() const { return m_capacity; }
   // Changes the count of bytes in use; throws std::out_of_range beyond the capacity.
   void Resize(size_t size);
 

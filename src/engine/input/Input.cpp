@@ -56,7 +56,6 @@ bool Input::IsKeyHeld(Key key) { return State().HeldKeys.contains(key); }
 Event<Key>& Input::OnKeyDown() { return State().OnKeyDown; }
 Event<Key>& Input::OnKeyUp() { return State().OnKeyUp; }
 Vec2 Input::PointerPosition() { return State().Pointer; }
-bool Input::IsPointerHeld() { return State().Held; }
 bool Input::WasPointerPressed() { return State().Pressed; }
 bool Input::WasPointerReleased() { return State().Released; }
 

@@ -35,7 +35,6 @@ class Input {
 
   // In the world.
   static Vec2 PointerPosition();
-  static bool IsPointerHeld();
   // Since the frame before.
   static bool WasPointerPressed();
   static bool WasPointerReleased();

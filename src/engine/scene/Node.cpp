@@ -133,8 +133,6 @@ Ref<Node> Node::Find(std::string_view path) const {
   return &Of(*item);
 }
 
-int Node::SiblingIndex() const { return int(ChildItems(*Item().parentItem()).indexOf(&Item())); }
-
 void Node::SetSiblingIndex(int index) {
   auto others = ChildItems(*Item().parentItem());
   others.removeOne(&Item());
@@ -179,9 +177,7 @@ Pointer& Node::GetPointer() {
 
 float Node::Alpha() const { return float(Item().opacity()); }
 void Node::SetAlpha(float alpha) { Item().setOpacity(alpha); }
-bool Node::TakesInput() const { return Item().isEnabled(); }
 void Node::SetTakesInput(bool takes) { Item().setEnabled(takes); }
-void Node::SetClips(bool clips) { Item().setClip(clips); }
 
 Setting Node::Get(const char* property) const { return ToSetting(PropertyOf(*this, property).read()); }
 

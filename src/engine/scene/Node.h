@@ -62,7 +62,6 @@ class Node : public Object {
   Ref<Node> Child(int index) const;
   // The nearest node below with that name or id; "a/b" looks for b below a.
   Ref<Node> Find(std::string_view path) const;
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
@@ -144,9 +143,7 @@ class Node : public Object {
   float Alpha() const;
   void SetAlpha(float alpha);
   // When not, the pointer reaches what lies behind.
-  bool TakesInput() const;
   void SetTakesInput(bool takes);
-  void SetClips(bool clips);
 
   // Any property that the layout declares, such as `state`. An unknown name throws.
 

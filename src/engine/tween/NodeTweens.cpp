@@ -97,10 +97,6 @@ Tween Rotate(NodeRef node, float degrees, float seconds) {
   return Animate(*node, &Node::Rotation, &Node::SetRotation, seconds, nearest);
 }
 
-Tween RotateBy(NodeRef node, float degrees, float seconds) {
-  return Animate(*node, &Node::Rotation, &Node::SetRotation, seconds, By(degrees));
-}
-
 Tween Fade(NodeRef node, float alpha, float seconds) {
   return Animate(*node, &Node::Alpha, &Node::SetAlpha, seconds, To(alpha));
 }

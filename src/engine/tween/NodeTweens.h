@@ -22,7 +22,6 @@ Tween Scale(NodeRef node, Vec2 scale, float seconds);
 inline Tween Scale(NodeRef node, float scale, float seconds) { return Scale(node, Vec2{scale, scale}, seconds); }
 // The shorter way round.
 Tween Rotate(NodeRef node, float degrees, float seconds);
-Tween RotateBy(NodeRef node, float degrees, float seconds);
 Tween Fade(NodeRef node, float alpha, float seconds);
 // Of any widget with a `color`: a label, a sprite.
 Tween Tint(NodeRef node, Color color, float seconds);

@@ -16,16 +16,12 @@ class Image : public Widget {
   void SetPicture(const Picture& picture);
 
   // Multiplied with a sprite.
-  Color GetColor() const { return Get("color").AsColor(); }
   void SetColor(Color color) { Set("color", color); }
-  bool IsGrey() const { return Get("grey").AsBool(); }
   void SetGrey(bool grey) { Set("grey", grey); }
   // The share that is drawn, in the manner of the layout's `fillMethod`.
-  float FillAmount() const { return GetNumber("fill"); }
   void SetFillAmount(float share) { Set("fill", share); }
 
   Vec2 NaturalSize() const;
-  void SetNaturalSize() { GetNode().SetSize(NaturalSize()); }
 };
 
 // How layouts write a sprite: an emoji, an SVG file, or "SpriteAtlas/Props/Bomb".

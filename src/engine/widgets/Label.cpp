@@ -1,7 +1,6 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/scene/Binding.h"
-#include "engine/scene/detail/QtBridge.h"
 
 namespace engine {
 
@@ -17,11 +16,6 @@ void Label::SetText(std::string_view text) {
 void Label::SetTextKey(std::string_view key) {
   Set("textKey", std::string(key));
   Call("showKey");
-}
-
-Vec2 Label::PreferredSize() const {
-  FinishLayout(GetNode().Item());
-  return {GetNumber("implicitWidth"), GetNumber("implicitHeight")};
 }
 
 }  // namespace engine

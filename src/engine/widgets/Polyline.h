@@ -10,8 +10,6 @@ class Polyline : public Widget {
   // In the world, as it is now: the line then moves with its node. Fewer than two points draw nothing.
   void SetPoints(const std::vector<Vec2>& points);
   void SetColor(Color color) { Set("color", color); }
-  void SetGlowColor(Color color) { Set("glow", color); }
-  void SetThickness(float thickness) { Set("thickness", thickness); }
 };
 
 }  // namespace engine

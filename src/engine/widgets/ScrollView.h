@@ -28,7 +28,6 @@ class ScrollView : public Widget {
   // Moves as little as brings the whole node into view.
   void Reveal(NodeRef node);
 
-  bool IsDragging() const { return Get("dragging").AsBool(); }
   void StopMovement() { Call("cancelFlick"); }
   void SetInteractable(bool interactable) { Set("interactive", interactable); }
 

@@ -19,12 +19,10 @@ class TextField : public Widget {
   // In UTF-16 units; 0 for none.
   int Limit() const { return Get("limit").AsInt(); }
   void SetLimit(int units) { Set("limit", units); }
-  void SetMasked(bool masked) { Set("masked", masked); }
   void SetInteractable(bool interactable) { Set("interactable", interactable); }
 
   bool IsFocused() const { return Get("editing").AsBool(); }
   void Focus() { Call("beginEdit"); }
-  void Unfocus() { Call("endEdit"); }
 
   void Connect() override;
   void BindActions() override;

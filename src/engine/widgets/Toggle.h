@@ -39,7 +39,6 @@ class Toggle : public Button {
 class ToggleGroup : public Widget {
  public:
   bool AllowsSwitchOff() const { return Get("allowSwitchOff").AsBool(); }
-  void SetAllowSwitchOff(bool allow) { Set("allowSwitchOff", allow); }
 
   std::vector<Ref<Toggle>> Toggles() const;
   // Empty when all are off.

@@ -12,8 +12,11 @@ namespace network {
 class FileDownloader::Run : public std::enable_shared_from_this<Run> {
  public:
   explicit Run(FileDownloader& downloader)
-      : m_downloader(downloader),
-        m_life(downloader.m_latestRun.CurrentLife()),
+      : m_onMainThread(Bind(&downloader.m_latestRun,
+                            [&downloader](const std::function<void(FileDownloader&)>& step) {
+                              const auto pin = Share(&downloader);
+                              step(downloader);
+                            })),
         m_token(downloader.m_source.get_token()),
         m_url(downloader.Url()),
         m_path(downloader.Path()) {}
@@ -73,15 +76,10 @@ class FileDownloader::Run : public std::enable_shared_from_this<Run> {
   }
 
   void OnMainThread(std::function<void(FileDownloader&)> step) {
-    MessageLooper::Instance().Post([life = m_life, &downloader = m_downloader, step = std::move(step)] {
-      if (life.IsOver()) return;
-      const auto pin = Share(&downloader);
-      step(downloader);
-    });
+    MessageLooper::Instance().Post(std::bind_front(m_onMainThread, std::move(step)));
   }
 
-  FileDownloader& m_downloader;
-  Life m_life;
+  std::function<void(const std::function<void(FileDownloader&)>&)> m_onMainThread;
   CancellationToken m_token;
   std::string m_url;
   std::string m_path;

@@ -1,7 +1,6 @@
 #include "network/web/HttpClient.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "common/bytes/Charset.h"
 #include "common/core/Strings.h"
@@ -29,10 +28,7 @@ void HttpResponse::EnsureSuccess() const {
 }
 
 int64_t HttpResponse::ContentLength() const {
-  const std::string text = Headers.Get("Content-Length");
-  int64_t length = 0;
-  std::from_chars(text.data(), text.data() + text.size(), length);
-  return std::max<int64_t>(length, 0);
+  return std::max<int64_t>(ParseInt64(Headers.Get("Content-Length")).value_or(0), 0);
 }
 
 std::string HttpResponse::Text() const {

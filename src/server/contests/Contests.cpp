@@ -36,7 +36,7 @@ GetRegisteringContestsRspMsg Contests::GetRegistering(Player&, const GetRegister
 }
 
 RegisterContestRspMsg Contests::Register(Player& player, const RegisterContestReqMsg& request) {
-  const auto define = DefineManager::Instance().GetDefine<ContestDefine>(request.DefineName);
+  const auto define = RequestedDefine<ContestDefine>(request.DefineName);
   const auto profile = Players::Instance().InfoOf(player);
   Require(define && IsOnOffer(*define), EC::ContestNotOpen);
   Require(!IsRegistered(player.UserId()) && !profile->InRoom && !profile->IsFighting &&

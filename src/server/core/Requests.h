@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/config/DefineManager.h"
 #include "models/general/EC.h"
 #include "network/service/NetPackage.h"
 #include "server/core/Session.h"
@@ -13,6 +14,14 @@ struct Refusal {
 
 inline void Require(bool condition, int32_t errorCode = EC::InvalidOperation) {
   if (!condition) throw Refusal{errorCode};
+}
+
+// The define of that class that a request names, or empty. Unlike `GetDefine`, it logs no error for an unknown name,
+// which is the client's mistake.
+template <class T>
+Shared<T> RequestedDefine(const std::string& name) {
+  const DefineManager& defines = DefineManager::Instance();
+  return defines.IsDefine(name) ? defines.GetDefine<T>(name) : nullptr;
 }
 
 // Hands each received message to its handler, and sees that every request is answered: a refused, failed or unknown one

@@ -10,6 +10,7 @@
 #include "server/player/Players.h"
 
 namespace server {
+namespace {
 
 // Likes, one a day for each other player, and complaints, which are kept for whoever runs the server.
 class Community : public Feature<Community> {
@@ -43,4 +44,5 @@ class Community : public Feature<Community> {
 
 FEATURE(Community);
 
+}  // namespace
 }  // namespace server

@@ -5,6 +5,7 @@
 #include "server/core/Feature.h"
 
 namespace server {
+namespace {
 
 // Renews, at midnight or at a player's first visit after it, what they may do once a day.
 class NewDay : public Feature<NewDay> {
@@ -41,4 +42,5 @@ class NewDay : public Feature<NewDay> {
 
 FEATURE(NewDay);
 
+}  // namespace
 }  // namespace server

@@ -5,6 +5,7 @@
 #include "server/core/Feature.h"
 
 namespace server {
+namespace {
 
 // Power comes back with time, also while its owner is away.
 class Power : public Feature<Power> {
@@ -44,4 +45,5 @@ class Power : public Feature<Power> {
 
 FEATURE(Power);
 
+}  // namespace
 }  // namespace server

@@ -1,5 +1,4 @@
 #include "common/config/ConfigManager.h"
-#include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
 #include "models/economy/Goods.h"
 #include "models/player/Player.h"
@@ -10,6 +9,7 @@
 #include "server/player/Bag.h"
 
 namespace server {
+namespace {
 
 struct GiftCode {
   List<std::string> Awards;
@@ -27,9 +27,7 @@ class Shop : public Feature<Shop> {
 
  private:
   void BuyGoods(Player& player, const BuyGoodsReqMsg& request) {
-    const auto& defines = DefineManager::Instance();
-    const auto goods =
-        defines.IsDefine(request.DefineName) ? defines.GetDefine<GoodsDefine>(request.DefineName) : nullptr;
+    const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
     Require(goods->StockGoodsType == StockGoodsType::Undefined && goods->VipGoodsType == VipGoodsType::Undefined,
             EC::GoodsWasSellout);
@@ -62,4 +60,5 @@ class Shop : public Feature<Shop> {
 
 FEATURE(Shop);
 
+}  // namespace
 }  // namespace server

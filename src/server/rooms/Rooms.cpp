@@ -15,6 +15,7 @@
 #include "server/social/SocialTuning.h"
 
 namespace server {
+namespace {
 
 // The open rooms, and who may ask what of them. A room is entered by a friend's invitation, which robots accept.
 class Rooms : public Feature<Rooms> {
@@ -161,4 +162,5 @@ class Rooms : public Feature<Rooms> {
 };
 FEATURE(Rooms);
 
+}  // namespace
 }  // namespace server

@@ -5,6 +5,7 @@
 #include "server/social/Contacts.h"
 
 namespace server {
+namespace {
 
 // A blocked player's friend requests are refused; the client drops their invitations.
 class Blocks : public Feature<Blocks> {
@@ -48,4 +49,5 @@ class Blocks : public Feature<Blocks> {
 };
 FEATURE(Blocks);
 
+}  // namespace
 }  // namespace server

@@ -11,7 +11,6 @@
 #include "server/social/SocialTuning.h"
 
 namespace server {
-
 namespace {
 
 constexpr int64_t PresenceInterval = 250;
@@ -63,8 +62,6 @@ bool HasInName(const Player& player, std::string_view part) {
   const auto lower = [](unsigned char letter) { return std::tolower(letter); };
   return !std::ranges::search(player.NickName(), part, {}, lower, lower).empty();
 }
-
-}  // namespace
 
 // Friend lists, and the ways to find someone for them. Robots accept every request.
 class Friends : public Feature<Friends> {
@@ -191,4 +188,5 @@ class Friends : public Feature<Friends> {
 };
 FEATURE(Friends);
 
+}  // namespace
 }  // namespace server

@@ -7,6 +7,7 @@
 #include "server/social/SocialTuning.h"
 
 namespace server {
+namespace {
 
 // One power a day to each friend, which costs the giver nothing. A robot returns the favour.
 class PowerGifts : public Feature<PowerGifts> {
@@ -59,4 +60,5 @@ class PowerGifts : public Feature<PowerGifts> {
 };
 FEATURE(PowerGifts);
 
+}  // namespace
 }  // namespace server

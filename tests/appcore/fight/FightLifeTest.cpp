@@ -33,6 +33,17 @@ TEST_F(FightLife, EachMapGetsItsControllerInPlaceOfTheLast) {
   EXPECT_FALSE(m_fights.Controller());
 }
 
+TEST_F(FightLife, TheGuideFightAnswersEveryRequestToSkipIt) {
+  auto& guide = Open<GuidePVPFightController>("Map_Guide_Props");
+  Watch(guide.OnSkipGuideFight, "skip");
+  EXPECT_EQ(guide.SkipGuideFight(), EC::Success);
+  EXPECT_EQ(guide.SkipGuideFight(), EC::Success);
+  EXPECT_EQ(m_server.Sent<SkipGuideFightReqMsg>().size(), 2u);
+  m_server.Deliver(SkipGuideFightRspMsg{EC::InvalidOperation});
+  m_server.Deliver(SkipGuideFightRspMsg{EC::Success});
+  EXPECT_THAT(Raised(), ElementsAre(Format("skip {0}", EC::InvalidOperation), "skip 0"));
+}
+
 TEST_F(FightLife, TheSnapshotBuildsTheFight) {
   SystemServerTimestamp eastern(TimeSpan::FromHours(8));
   ServerTimestamp::Install(&eastern);

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/MapSelector.h"
 #include "appcore/managers/play/FightMatchManager.h"
+#include "client/screens/friends/FriendRows.h"
 #include "client/ui/Views.h"
 #include "client/widgets/awards/UIAwardView.h"
 #include "client/widgets/awards/UIBigAwardView.h"
@@ -56,6 +57,22 @@ TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {
   EXPECT_FALSE(bar->ActiveSelf());
   driver.Advance(3);
   EXPECT_TRUE(bar->ActiveSelf());
+}
+
+// When someone was last seen is said of a friend who is away, not of someone who asks to be one.
+TEST_F(SharedWidgetsTest, OnlyAFriendIsSaidToHaveBeenLastSeen) {
+  SignIn(0);
+  const auto row = Instantiate("Views/Friend/FriendItem")->GetComponent<UIFriendItem>();
+  const auto entry = New<Friend>();
+  const auto info = New<PlayerInfo>();
+  info->UserId = 7;
+  info->DaysAgoLogin = 2;
+  entry->Info.Set(info);
+  for (const auto& [state, said] : {std::pair(FriendState::Normal, true), std::pair(FriendState::ExpectAdd, false)}) {
+    entry->State.Set(state);
+    row->Refresh(entry, 0);
+    EXPECT_EQ(Text("_time"), said ? Language::AgoDay(2) : "") << static_cast<int>(state);
+  }
 }
 
 TEST_F(SharedWidgetsTest, AReusedHeadKeepsNothingOfThePlayerBefore) {

@@ -4,6 +4,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
+#include "client/screens/pve/UIStoryLineView.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
@@ -234,6 +235,28 @@ TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
     EXPECT_FALSE(Showing("_UiChoosePveLevel"));
     EXPECT_FALSE(driver.Get("section3").Get("chosen").AsBool());
   }
+}
+
+// A story whose first line has a picture and whose second has none.
+struct PictureStory : support::AdventureViewTest {
+  PictureStory()
+      : AdventureViewTest("Orchard05", {{"StoryLines.json", R"({"Story_Picture": {"Snippets": [
+          {"BigImageAtlas": "SpriteAtlas/Adventure", "BigImage": "Hedgehog", "Speech": "Look at this."},
+          {"Speech": "And now at nothing."}]}})"}}) {}
+};
+
+TEST_F(PictureStory, ALineWithoutAPictureTakesTheLastOneAway) {
+  UIStoryLineView::Play("Story_Picture", [] {});
+  Settle();
+  driver.Advance(1);  // until it takes taps, and the first line is told
+  ASSERT_TRUE(driver.Shows("Look at this.", "UIStoryLineView"));
+  const Ref<Node> picture = driver.Find("UIStoryLineView/_storyLineBgp");
+  ASSERT_TRUE(picture);
+
+  driver.Click("UIStoryLineView/next");
+  driver.Advance(1);
+  ASSERT_TRUE(driver.Shows("And now at nothing.", "UIStoryLineView"));
+  EXPECT_FALSE(picture->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "client/widgets/player/UIComplainView.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ViewTest.h"
 #include "support/network/ScriptedGateway.h"
@@ -98,6 +99,31 @@ TEST_F(SettingViewsTest, AReportKeepsItsTextUntilTheServerTakesIt) {
   driver.Type("m_input", "More lemons");
   driver.Click("send");
   EXPECT_EQ(server.LastSent<ComplainReqMsg>().Reason, ComplainReason::Advice);
+}
+
+// A report on a player says why, and from a fight's results it names the fight before what the player typed.
+TEST_F(SettingViewsTest, AReportOnAPlayerSaysWhyAndNamesTheFight) {
+  auto& view = Open<UIComplainView>();
+  view.SetUserId(77);
+  view.SetPlayerInvisibleRemark("4242");
+  driver.ClickText(Language::GetText("ComplainAbuse"), "UIComplainView");
+  driver.Type("m_edtText", "Rude all match");
+  for (const int32_t answer : {EC::ComplainCding, EC::Success}) {
+    driver.Click("submit");
+    const auto sent = server.LastSent<ComplainReqMsg>();
+    EXPECT_EQ(sent.TargetId, 77);
+    EXPECT_EQ(sent.Reason, ComplainReason::AbusePlayers);
+    EXPECT_EQ(sent.Remark, "4242;Rude all match");
+    server.Deliver(ComplainRspMsg{answer, 77, sent.Reason});
+    Settle();
+    EXPECT_EQ(UIViewManager::ViewIsShow("UIComplainView"), answer != EC::Success);
+  }
+
+  Open<UIComplainView>().SetUserId(78);  // from a profile: the fight went with the view's close
+  EXPECT_EQ(driver.Get<TextField>("m_edtText").Text(), "");
+  driver.Type("m_edtText", "Spam");
+  driver.Click("submit");
+  EXPECT_EQ(server.LastSent<ComplainReqMsg>().Remark, "Spam");
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class NodeTweensTest : public support::SceneTest {
              Glow { rays: true; Sprite { anchors.centerIn: parent; size: 80; sprite: "🎁" } }
              Glow {}
              Flight { y: 80 }
+             Glow { objectName: "hint"; visible: false; settles: false }
            }
          })"},
   });
@@ -145,6 +146,22 @@ TEST_F(NodeTweensTest, EffectsMoveOnlyWhileTheyAreVisible) {
   sheet->Find("effects")->SetActive(false);
   driver.CountDrawnFrames(3);
   EXPECT_EQ(driver.CountDrawnFrames(10), 0);
+}
+
+TEST_F(NodeTweensTest, EffectsSettleWhenLeftAloneAndStirOnInputButAHintKeepsMoving) {
+  const auto sheet = Instantiate("Test/Effects");
+  const auto drawnWhenLeftAlone = [&] {
+    driver.Advance(5);
+    driver.CountDrawnFrames(3);
+    return driver.CountDrawnFrames(30);
+  };
+  EXPECT_EQ(drawnWhenLeftAlone(), 0);
+  driver.MoveTo({0, 0});
+  EXPECT_GT(driver.CountDrawnFrames(30), 20);
+  EXPECT_EQ(drawnWhenLeftAlone(), 0);
+
+  sheet->Find("hint")->SetActive(true);
+  EXPECT_GT(drawnWhenLeftAlone(), 20);
 }
 
 }  // namespace

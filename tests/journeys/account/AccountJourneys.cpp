@@ -8,14 +8,9 @@ namespace {
 class AccountJourney : public support::Journey {
  protected:
   void SignOut() {
-    UIViewManager::ShowView("UISettingView");
+    Open("UISettingView");
     Click("UISettingView/logout");
     AwaitNode("_phoneLoginPnl");
-  }
-
-  void Type(std::string_view field, std::string_view text) {
-    AwaitNode(field);
-    driver->Type(field, text);
   }
 
   void SignIn(std::string_view name, std::string_view password) {
@@ -57,8 +52,7 @@ TEST_F(AccountJourney, SignOutRegisterAndSignInAgain) {
 TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
   Play();
   const int32_t guest = Me().UserId();
-  UIViewManager::ShowView("UISettingView");
-  AwaitView("UISettingView");
+  Open("UISettingView");
   driver->ClickText(Language::BindAccount());
   Type("UIBindPhoneNumberView/_phone", "13800138000");
   Click("getCode");

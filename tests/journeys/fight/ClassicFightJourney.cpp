@@ -14,9 +14,6 @@ constexpr const char* View = "UILinePVPFightView";
 struct ClassicFightJourney : support::FightJourney {
   using FightJourney::FightJourney;
 
-  bool Looks(const LineCell& cell, const char* property) const {
-    return Board().CellCtrller()->GetCellItemUI(cell.LinePoint())->GetNode().Get(property).AsBool();
-  }
   static int32_t Cleared(int32_t side) { return Fight().FightTeams().at(side)->TotalDestroyedPieceCount(); }
   // The most that any other side has cleared.
   static int32_t LeadersCleared() {
@@ -25,11 +22,6 @@ struct ClassicFightJourney : support::FightJourney {
       if (side != Fight().MyContext()->Union()) most = std::max(most, team->TotalDestroyedPieceCount());
     }
     return most;
-  }
-  void Escape() {
-    Click("UILinePVPFightView/quit");
-    Click("UIConfirmDialogView/m_confirm");
-    AwaitClosed(View);
   }
 };
 
@@ -74,13 +66,7 @@ TEST_F(ClassicFightJourney, ASoloFightIsWonByClickingAfterAnEscapeOnTheSameView)
 
 // Robots that link at every tick of the server, and a short final phase once one of them has finished.
 struct QuickRivalsJourney : ClassicFightJourney {
-  static std::map<std::string, std::string> WithQuickRivals() {
-    auto overrides = support::BriskFights("Board_Picnic", 1);
-    std::string& tuning = overrides["Server/FightTuning.json"];
-    tuning.insert(tuning.rfind('}'), R"(, "SeriousDuration": 1500)");
-    return overrides;
-  }
-  QuickRivalsJourney() : ClassicFightJourney(WithQuickRivals()) {}
+  QuickRivalsJourney() : ClassicFightJourney(support::BriskFights("Board_Picnic", 1, R"({"SeriousDuration": 1500})")) {}
 };
 
 TEST_F(QuickRivalsJourney, ASoloFightIsLostByClickingBehindAQuickerRival) {

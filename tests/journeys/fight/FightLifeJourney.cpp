@@ -43,9 +43,7 @@ struct FightLifeJourney : support::FightJourney {
     overrides["ChessboardDefines.json"] = R"({"Rules_Hard": {"AdditionalSkills": ["ZhaDan_1"]}})";
     return overrides;
   }
-  FightLifeJourney() : FightJourney(WithProps()) {
-    server.Override("Server/ClientConfig.json", Format(R"({{"AgentUrls": ["{0}"]}})", relay.Url()));
-  }
+  FightLifeJourney() : FightJourney(WithProps()) { SetGateway(relay.Url()); }
 
   Node& ViewNode() const { return UIViewManager::GetView(View)->GetNode(); }
 
@@ -58,7 +56,7 @@ struct FightLifeJourney : support::FightJourney {
                   .clears = CountShown(ViewNode(), "act_clear"),
                   .trails = CountShown(ViewNode(), "Trail")};
     driver->Advance(1.5);  // lets them go
-    const auto buttons = driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>();
+    const auto buttons = SkillButtons();
     echoes.buttons = static_cast<int>(buttons.size());
     Subscriptions scope;
     bool isFired = false;
@@ -68,13 +66,6 @@ struct FightLifeJourney : support::FightJourney {
     echoes.missiles = CountShown(ViewNode(), "Missile");
     echoes.statuses = static_cast<int>(ViewNode().GetComponentsInChildren<FightPlayerStatus>().size());
     return echoes;
-  }
-
-  void Escape() {
-    Click("UILinePVPFightView/quit");
-    Click("UIConfirmDialogView/m_confirm");
-    AwaitClosed(View);
-    Await([] { return !FightManager::Instance().Controller(); }, "the fight to end");
   }
 
   void AwaitIntroduction() {
@@ -93,8 +84,7 @@ struct FightLifeJourney : support::FightJourney {
     const int32_t connections = relay.ConnectionCount();
     relay.Sever();
     AwaitText(Language::NetworkDisconnected());
-    AwaitView("UIConfirmDialogView");
-    driver->ClickText(Language::Confirm());
+    Answer();
     Await([&] { return relay.ConnectionCount() > connections; }, "a new connection");
   }
 

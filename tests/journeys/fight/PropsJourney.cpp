@@ -19,12 +19,6 @@ struct PropsJourney : support::FightJourney {
       : FightJourney(WithRules("Board_Maze", R"({"Rules_Hard": {"AdditionalSkills": [
       "WuDi_1", "ZhaDan_1", "JingQueDaJi_1", "DongJie_1"]}})")) {}
 
-  BasePropsItem& ButtonOf(const std::string& skillName) {
-    for (const auto& item : driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>()) {
-      if (item->Skill()->Define()->Name == skillName) return *item;
-    }
-    throw std::out_of_range(skillName);
-  }
   void AwaitFired(BasePropsItem& item) {
     Await([&] { return item.GetNode().Get("cooling").AsNumber() > 0; }, "a cool-down", 10);
   }
@@ -89,7 +83,7 @@ struct AllSkillsJourney : support::FightJourney {
 TEST_F(AllSkillsJourney, EachShowsItsOwnEffect) {
   Play();
   StartMatch("Map_Fun_Solo_Props");
-  const auto buttons = driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>();
+  const auto buttons = SkillButtons();
   ASSERT_GE(buttons.size(), 15U);
   for (const auto& button : buttons) {
     const PropsSkillDefine& define = *button->Skill()->Define();
@@ -187,9 +181,7 @@ TEST_F(HotKeysJourney, KeysWorkWithAndWithoutPropsButNotWhileThePlayerTypes) {
       driver->PressKey(Key::Digit1);
       Await([&] { return firings == 1; }, "the first skill", 10);
     }
-    Click("UILinePVPFightView/quit");
-    Click("UIConfirmDialogView/m_confirm");
-    AwaitClosed("UILinePVPFightView");
+    Escape();
   }
 }
 

@@ -101,10 +101,7 @@ struct DivisionJourney : RankedResultsJourney {
   DivisionJourney() : RankedResultsJourney(PromotingWins()) {}
 
   static std::map<std::string, std::string> PromotingWins() {
-    auto overrides = support::BriskFights("Board_Picnic", 150);
-    overrides["Server/FightTuning.json"].insert(overrides["Server/FightTuning.json"].size() - 1,
-                                                R"(, "Awards": {"DivisionExp": [270, -15, -15, -15, -15, -15]})");
-    return overrides;
+    return support::BriskFights("Board_Picnic", 150, R"({"Awards": {"DivisionExp": [270, -15, -15, -15, -15, -15]}})");
   }
 
   static std::string DivisionOf(int32_t exp) { return DivisionManager::Instance().GetItem(exp)->Name; }

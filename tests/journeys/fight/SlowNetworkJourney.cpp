@@ -10,13 +10,7 @@ using namespace std::chrono;
 
 // The client reaches the gateway through a relay that adds 200 ms to every round trip.
 struct SlowNetworkJourney : support::FightJourney {
-  SlowNetworkJourney() {
-    server.Override("Server/ClientConfig.json", Format(R"({{"AgentUrls": ["{0}"]}})", relay.Url()));
-  }
-
-  bool Looks(const LineCell& cell, const char* property) const {
-    return Board().CellCtrller()->GetCellItemUI(cell.LinePoint())->GetNode().Get(property).AsBool();
-  }
+  SlowNetworkJourney() { SetGateway(relay.Url()); }
 
   support::DelayedRelay relay{server.Url("tcp"), 100ms};
 };

@@ -56,8 +56,7 @@ struct WatchJourney : support::FightJourney {
 
   // Held here too, since the view lets its player go as it closes.
   Shared<FightReplayPlayer> OpenReplay() {
-    Click("UIFunModePersonalFightResultView/replay");
-    AwaitView(FightReplayView::VIEW_NAME);
+    Open("UIFunModePersonalFightResultView/replay", FightReplayView::VIEW_NAME);
     return UIViewManager::GetView<FightReplayView>()->Player();
   }
 
@@ -74,8 +73,7 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   // Left half-way, a replay ends cleanly, and plays from its start the next time.
   const Shared<FightReplayPlayer> first = OpenReplay();
   Await([&] { return !!MainBoardOf(FightReplayView::VIEW_NAME).LineGrid(); }, "the own board");
-  Click("FightReplayView/close");
-  AwaitClosed(FightReplayView::VIEW_NAME);
+  Shut(FightReplayView::VIEW_NAME);
   EXPECT_EQ(first->Status(), ReplayPlayerStatus::Stoped);
   AwaitView("UIFunModePersonalFightResultView");
 
@@ -122,8 +120,7 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   EXPECT_EQ(mainBoard.LineGrid()->DestroyableCellsCount(), 0);
   EXPECT_EQ(boardsDealt.at(mainBoard.FightContext()->Union()), 3);
 
-  Click("FightReplayView/close");
-  AwaitClosed(FightReplayView::VIEW_NAME);
+  Shut(FightReplayView::VIEW_NAME);
   Click("UIFunModePersonalFightResultView/lobby");
   AwaitView("UILobbyView");
   EXPECT_FALSE(FightManager::Instance().Controller());
@@ -131,10 +128,7 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
 
 // Robots that play, but would take far longer than the player to clear a board, and a short final phase.
 std::map<std::string, std::string> PlayingRobots() {
-  auto tables = support::BriskFights("Board_Picnic", 1500);
-  std::string& tuning = tables["Server/FightTuning.json"];
-  tuning.insert(1, R"("SeriousDuration": 8000, )");
-  return tables;
+  return support::BriskFights("Board_Picnic", 1500, R"({"SeriousDuration": 8000})");
 }
 
 struct SpectateJourney : WatchJourney {
@@ -159,7 +153,7 @@ struct SpectateJourney : WatchJourney {
 
   void QuitWatching() {
     Click("UISpectateView/quit");
-    Click("UIConfirmDialogView/m_confirm");
+    Answer();
     AwaitClosed("UISpectateView");
     AwaitView("UISoloModeFightResultView");
   }
@@ -246,8 +240,7 @@ TEST_F(SpectateJourney, AReplayDuringTheRaceShowsOnlyTheRecording) {
   Await([&] { return liveLinks > 0; }, "the rival's next link");
   EXPECT_EQ(drawnLinks, 0);
   EXPECT_EQ(mainBoard.LineGrid()->DestroyedCellsCount(), replayed);
-  Click("FightReplayView/close");
-  AwaitClosed(FightReplayView::VIEW_NAME);
+  Shut(FightReplayView::VIEW_NAME);
 }
 
 }  // namespace

@@ -35,12 +35,6 @@ class LaunchJourney : public support::Journey {
     Await([&] { return count <= 0; }, "the configuration");
   }
 
-  void Answer(const std::string& question, const std::string& button) {
-    AwaitText(question);
-    AwaitView("UIConfirmDialogView");
-    driver->ClickText(button);
-  }
-
   std::vector<std::string> failedGateways, opened;
   bool usedNetwork = false;
   int signIns = 0;
@@ -135,7 +129,8 @@ TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
   EXPECT_THAT(failedGateways, ElementsAre("tcp://127.0.0.1:1", "tcp://127.0.0.1:2", "tcp://127.0.0.1:3"));
   Photograph("NetworkDisconnected");
 
-  Answer(Language::NetworkDisconnected(), Language::Confirm());
+  AwaitText(Language::NetworkDisconnected());
+  Click("UIConfirmDialogView/m_confirm");  // the question comes back too soon to be seen closed
   Await([&] { return failedGateways.size() == 6; });
   EXPECT_EQ(failedGateways[3], "tcp://127.0.0.1:1");
   AwaitView("UIConfirmDialogView");
@@ -143,7 +138,7 @@ TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
 }
 
 TEST_F(LaunchJourney, ASignOutWithTheGatewayDownEndsInTheQuestionToo) {
-  Configure(Format(R"({{"AgentUrls": ["{0}"]}})", server.Url("tcp")));
+  SetGateway(server.Url("tcp"));
   Play();
   server.Kill();
   AuthController::Instance().Logout();
@@ -196,7 +191,7 @@ TEST_F(LaunchJourney, AHostileManifestTouchesNothingOutsideTheCache) {
 }
 
 TEST_F(LaunchJourney, KillingTheServerLosesNothingThatItHadAnswered) {
-  Configure(Format(R"({{"AgentUrls": ["{0}"]}})", server.Url("tcp")));
+  SetGateway(server.Url("tcp"));
   Play();
   PlayerController::Instance().ModifyAge(42);
   Await([] { return Me().Age() == 42; });
@@ -204,7 +199,8 @@ TEST_F(LaunchJourney, KillingTheServerLosesNothingThatItHadAnswered) {
 
   server.Kill();
   server.Start();
-  Answer(Language::NetworkDisconnected(), Language::Confirm());
+  AwaitText(Language::NetworkDisconnected());
+  Answer();
   Await([&] { return PlayerManager::MyPlayer() != before; });
   AwaitLobby();
   EXPECT_EQ(Me().UserId(), before->UserId());
@@ -225,12 +221,13 @@ TEST_F(LaunchJourney, AnUnreachableServiceIsRetriedAndLoggedWithoutTheInstallati
 TEST_F(LaunchJourney, ClosingTheWindowAsksFirst) {
   Play();
   driver->CloseWindow();
-  Answer(Language::ExitAppHint(), Language::Cancel());
-  AwaitClosed("UIConfirmDialogView");
+  AwaitText(Language::ExitAppHint());
+  Answer("m_cancel");
   EXPECT_FALSE(Application::IsQuitting());
 
   driver->CloseWindow();
-  Answer(Language::ExitAppHint(), Language::Confirm());
+  AwaitText(Language::ExitAppHint());
+  Answer();
   EXPECT_TRUE(Application::IsQuitting());
 }
 

@@ -5,8 +5,6 @@
 #include <random>
 
 #include "appcore/fight/FightManager.h"
-#include "client/ui/dialogs/Waiting.h"
-#include "client/ui/views/UIEffectSceneView.h"
 #include "common/random/SafeRandom.h"
 #include "engine/Ui.h"
 #include "engine/services/FileDialogs.h"
@@ -62,6 +60,12 @@ class Watchdog {
   std::thread m_thread;
 };
 
+// Whether a press at that point would reach the node, or something inside it.
+bool IsInFront(Node& node, Vec2 point) {
+  const auto hits = Pointer::HitTest(point);
+  return !hits.empty() && (hits.front()->IsInside(node) || node.IsInside(hits.front()));
+}
+
 // Fights that end by themselves: robots that link quickly, and no waits.
 std::map<std::string, std::string> QuickFights() { return support::BriskFights("Board_Picnic", 600); }
 
@@ -74,7 +78,7 @@ std::map<std::string, std::string> QuickFights() { return support::BriskFights("
 class MonkeyJourney : public support::FightJourney {
  protected:
   MonkeyJourney() : FightJourney(QuickFights()) {
-    server.Override("Server/ClientConfig.json", Format(R"({{"AgentUrls": ["{0}"]}})", relay.Url()));
+    SetGateway(relay.Url());
     FileDialogs::SetChooser([](const FileDialogs::Request&) { return std::nullopt; });
     UIViewManager::OnOpenView.Add(this, [this](const std::string& name, UIBaseView&) { ++m_opened[name]; });
   }
@@ -90,16 +94,9 @@ class MonkeyJourney : public support::FightJourney {
       if (rect.Size().x < 1 || rect.Size().y < 1) continue;
       const Vec2 point{Lerp(rect.Min.x, rect.Max.x, Uniform(0.1f, 0.9f)),
                        Lerp(rect.Min.y, rect.Max.y, Uniform(0.1f, 0.9f))};
-      const auto hits = Pointer::HitTest(point);
-      if (!hits.empty() && (hits.front()->IsInside(node) || node.IsInside(hits.front())))
-        targets.emplace_back(&node, point);
+      if (IsInFront(node, point)) targets.emplace_back(&node, point);
     }
     return targets;
-  }
-
-  bool IsCovered() const {
-    return UIViewManager::ViewIsShow(Waiting::VIEW_NAME) || UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) ||
-           UIViewManager::IsFrozen();
   }
 
   // A board that takes taps, as the fight view that is open has it.
@@ -141,9 +138,7 @@ class MonkeyJourney : public support::FightJourney {
   void TypeSomething() {
     std::vector<Ref<TextField>> fields;
     for (const auto& field : driver->Get("").GetComponentsInChildren<TextField>()) {
-      const auto hits = Pointer::HitTest(field->GetNode().WorldRect().Center());
-      if (!hits.empty() && (hits.front()->IsInside(field->GetNode()) || field->GetNode().IsInside(hits.front())))
-        fields.push_back(field);
+      if (IsInFront(field->GetNode(), field->GetNode().WorldRect().Center())) fields.push_back(field);
     }
     if (fields.empty()) return driver->Step();
     static const std::vector<std::string> words = {

@@ -1,4 +1,5 @@
 #include "appcore/fight/FightManager.h"
+#include "appcore/live/LiveController.h"
 #include "client/screens/pve/PveResultViews.h"
 #include "client/screens/pve/UIPveLevelAwardPreviewView.h"
 #include "client/startup/PlayerSettings.h"
@@ -13,14 +14,12 @@ class AdventureJourney : public support::Journey {
  protected:
   void SetUp() override {
     Play();
-    UIViewManager::ShowView("UIChoosePVEMapView");
-    AwaitView("UIChoosePVEMapView");
+    Open("UIChoosePVEMapView");
   }
 
   // Clicks, and photographs the view that opens.
   void Visit(std::string_view button, const std::string& view) {
-    Click(button);
-    AwaitView(view);
+    Open(button, view);
     Photograph(view);
   }
 
@@ -32,9 +31,11 @@ class AdventureJourney : public support::Journey {
     driver->Resize(1280, 720);
   }
 
-  void Leave(const std::string& view) {
-    Click(view + "/close");
-    AwaitClosed(view);
+  // Frames drawn once the screen has been left alone for a while.
+  int DrawnWhenLeftAlone() {
+    driver->Advance(5);
+    driver->CountDrawnFrames(3);
+    return driver->CountDrawnFrames(30);
   }
 };
 
@@ -53,7 +54,7 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   Photograph("UIBuyPvePassivePropsView");
   Click("UIBuyPvePassivePropsView/buy");
   Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
-  Leave("UIBuyPvePassivePropsView");
+  Shut("UIBuyPvePassivePropsView");
   Click("DecompressProps/_useBtn");
   Click("AddTimeProps/_useBtn");
   AwaitNode("_normalStartGameBtn");
@@ -74,6 +75,23 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   EXPECT_THAT(PlayerSettings::Settings().PlayedStoryLine, testing::ElementsAre("Story_OrchardWelcome"));
 }
 
+// The avatar on its section, the furthest level's ring, the pointer at the chosen section and the finger at the start
+// button all come to rest.
+TEST_F(AdventureJourney, TheMapWithItsLevelsAndTheirPreviewSettleWhenLeftAloneAndStirOnInput) {
+  Click("section0");
+  EXPECT_EQ(DrawnWhenLeftAlone(), 0);
+  Photograph("UIChoosePVEMapView-still");
+  driver->MoveTo({0, 0});
+  EXPECT_GT(driver->CountDrawnFrames(30), 20);
+
+  LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = false;  // so the finger shows
+  driver->ClickText("1", "_UiChoosePveLevel");
+  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  EXPECT_TRUE(driver->Find("_normalStartGameBtnFinger"));
+  EXPECT_EQ(DrawnWhenLeftAlone(), 0);
+  Photograph("UIPveLevelAwardPreviewView-still");
+}
+
 TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
   Click("m_btnNext");
   AwaitToast(Language::LevelNotUnlock());
@@ -89,11 +107,11 @@ TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
   Photograph("UIChoosePVEMapView.Peak");
 
   Visit("help", "UIPVEHelpView");
-  Leave("UIPVEHelpView");
+  Shut("UIPVEHelpView");
   Visit("guide", "UIPVEGuideView");
   driver->ClickText("Boulder", "UIPVEGuideView");
   PhotographBoth("UIPVEGuideView.Boulder");
-  Leave("UIPVEGuideView");
+  Shut("UIPVEGuideView");
   Visit("album", "UICollectImageStartView");
   Visit("UICollectImageStartView/open", "UICollectImageView");
   PhotographBoth("UICollectImageView");
@@ -119,9 +137,11 @@ TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
   AwaitText(Language::PVEUsePropsBobbleHint());
   EXPECT_TRUE(driver->Shows("Apple of my eye"));
   EXPECT_FALSE(driver->Find("losEffect"));
-  Leave(UIPveLevelAwardPreviewView::VIEW_NAME);
+  Shut(UIPveLevelAwardPreviewView::VIEW_NAME);
   EXPECT_TRUE(driver->Find("losEffect"));
   PhotographBoth(UIPVEFailToPassLevelView::VIEW_NAME);
+  EXPECT_EQ(DrawnWhenLeftAlone(), 0);
+  Photograph(UIPVEFailToPassLevelView::VIEW_NAME + std::string("-still"));
   Click("home");
   AwaitClosed(UIPVEFailToPassLevelView::VIEW_NAME);
   EXPECT_TRUE(UIViewManager::ViewIsShow("UIChoosePVEMapView"));

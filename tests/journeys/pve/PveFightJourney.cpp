@@ -35,20 +35,12 @@ struct PveFightJourney : support::FightJourney {
   explicit PveFightJourney(int32_t firstLevelMs = 0, int32_t hintDelay = 10000)
       : FightJourney(BriskLevels(firstLevelMs, hintDelay)) {}
 
-  static PVEFightController& Level() { return *FightManager::Instance().Controller().As<PVEFightController>(); }
   static PVEFightContext& Context() { return *Level().MyPVEContext(); }
 
   // After `Play`.
   void StartLevel(List<int64_t> boosters, List<String> extraBoosters) {
     ASSERT_EQ(FightManager::Instance().StartFight("Map_Orchard01", std::move(boosters), std::move(extraBoosters)), 0);
     AwaitView(View);
-  }
-
-  BasePropsItem& ButtonOf(const std::string& skillName) {
-    for (const auto& item : driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>()) {
-      if (item->Skill()->Define()->Name == skillName) return *item;
-    }
-    throw std::out_of_range(skillName);
   }
 };
 
@@ -115,8 +107,7 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   EXPECT_FALSE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
   AwaitView("UISubsystemUnlockProgressView");  // the level counts towards the contests
   driver->Advance(1);                          // its progress fills
-  Click("UISubsystemUnlockProgressView/close");
-  AwaitClosed("UISubsystemUnlockProgressView");
+  Shut("UISubsystemUnlockProgressView");
   Photograph(UIPVEPassLevelV2View::VIEW_NAME);
   Click("UIPVEPassLevelV2View/nextText");
   AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
@@ -157,7 +148,7 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   Photograph("UILinePVEFightV2View");
   Click("UILinePVEFightV2View/quit");
   AwaitText(Language::QuitPVEFightHint());
-  Click("UIConfirmDialogView/m_confirm");
+  Answer();
   AwaitClosed(View);
   EXPECT_FALSE(FightManager::Instance().Controller());
 

@@ -24,12 +24,9 @@ class PveResultsJourney : public support::FightJourney {
     return overrides;
   }
 
-  static PVEFightController& Level() { return *FightManager::Instance().Controller().As<PVEFightController>(); }
-
   // From the map's first level to the start of its battle; the story is told at the first start only.
   void PlayFirstLevel() {
-    UIViewManager::ShowView("UIChoosePVEMapView");
-    AwaitView("UIChoosePVEMapView");
+    Open("UIChoosePVEMapView");
     Click("section0");
     driver->ClickText("1", "_UiChoosePveLevel");
     StartFromPreview();
@@ -45,13 +42,6 @@ class PveResultsJourney : public support::FightJourney {
     }
     AwaitView(FightView);
     AwaitState(State::ChuZhiState);
-  }
-
-  BasePropsItem& ButtonOf(const std::string& skillName) {
-    for (const auto& item : driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>()) {
-      if (item->Skill()->Define()->Name == skillName) return *item;
-    }
-    throw std::out_of_range(skillName);
   }
 };
 
@@ -77,8 +67,7 @@ TEST_F(PveResultsJourney, APassedLevelBuysPropsDoublesItsDropsAndLeadsToTheNext)
   ASSERT_TRUE(result && result->IsWin);
   AwaitView("UISubsystemUnlockProgressView");  // the first level counts towards a feature
   AwaitText("1/3", "UISubsystemUnlockProgressView");
-  Click("UISubsystemUnlockProgressView/close");
-  AwaitClosed("UISubsystemUnlockProgressView");
+  Shut("UISubsystemUnlockProgressView");
 
   const int32_t coins = Me().Coin(), dropped = result->AwardDrops.at(0)->IntValue;
   Click("UIPVEPassLevelV2View/double");  // the video pays at once

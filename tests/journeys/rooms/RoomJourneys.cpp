@@ -28,22 +28,6 @@ struct RoomJourney : support::Journey {
 
   static const Room& MyRoom() { return *RoomManager::Instance().Room; }
 
-  void Open(const std::string& button, const std::string& view) {
-    Click(button);
-    AwaitView(view);
-  }
-
-  void Shut(const std::string& view) {
-    Click(view + "/close");
-    AwaitClosed(view);
-  }
-
-  void Answer(const std::string& button) {
-    AwaitView("UIConfirmDialogView");
-    Click("UIConfirmDialogView/" + button);
-    AwaitClosed("UIConfirmDialogView");
-  }
-
   // Juniper asks, and the player follows the dot to accept.
   void Befriend(support::ProtocolClient& juniper) {
     juniper.EnterAs("Juniper");
@@ -87,7 +71,7 @@ TEST_F(RoomJourney, AHostInvitesRebuildsKicksAndStarts) {
   Answer("m_cancel");
   EXPECT_TRUE(driver->Get<Toggle>("UIRoomView/Solo").IsOn());
   Click("UIRoomView/2V2");
-  Answer("m_confirm");
+  Answer();
   const auto rebuilt = juniper.Await<NotifyRebuildRoomMsg>().Room;
   EXPECT_EQ(rebuilt->MapName, "Map_Room_2V2_Props");  // so the cancelled change sent nothing
   AwaitText("2 vs 2", "UIRoomView/m_labTitle");
@@ -112,7 +96,7 @@ TEST_F(RoomJourney, AGuestGetsReadyIsKickedComesBackAndInheritsTheRoom) {
       AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
   const auto join = [&] {
     juniper.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{Me().UserId(), -1, -1});
-    Answer("m_confirm");
+    Answer();
     AwaitView("UIRoomView");
   };
   join();
@@ -150,7 +134,7 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   juniper.EnterAs("Juniper");
   Open("UILobbyView/friends", "UIFriendView");
   Click("UIFriendView/find");
-  driver->Type("UIFriendView/_searchCondition", "junip");
+  Type("UIFriendView/_searchCondition", "junip");
   Click("UIFriendView/search");
   AwaitText("Juniper", "UIFriendView");
   Click("UIFriendView/_btnSend");
@@ -195,14 +179,14 @@ TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {
 
   Open("UIContestListView/go", "UIContestRegistView");
   Click("UIContestRegistView/m_labBtn");
-  Answer("m_confirm");
+  Answer();
   AwaitNode("UIContestRegistView/m_pnlCountDown");
   AwaitText(Language::ContestCountHint(12, 0));
   EXPECT_EQ(Me().Coin(), coins - 200);
   Photograph("UIContestRegistView");
 
   Click("UIContestRegistView/close");
-  Answer("m_confirm");
+  Answer();
   Await([] { return !ContestManager::Instance().RegisteredContest(); }, "the registration to end");
   EXPECT_EQ(Me().Coin(), coins);
 }

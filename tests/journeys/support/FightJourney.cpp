@@ -2,7 +2,6 @@
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
-#include "client/ui/views/UIEffectSceneView.h"
 #include "client/ui/views/UIViewManager.h"
 #include "models/fight/FightStateId.h"
 
@@ -11,6 +10,8 @@ namespace support {
 using namespace client;
 
 IFightController& FightJourney::Fight() { return *FightManager::Instance().Controller(); }
+
+PVEFightController& FightJourney::Level() { return *FightManager::Instance().Controller().As<PVEFightController>(); }
 
 bool FightJourney::IsBattleOver() {
   const auto& fight = FightManager::Instance().Controller();
@@ -47,11 +48,12 @@ std::optional<LineCellPair> FightJourney::FindMove() const {
 
 void FightJourney::Tap(const LineCell& cell) { driver->ClickAt(Board().CellCtrller()->PositionOf(cell.LinePoint())); }
 
+bool FightJourney::Looks(const LineCell& cell, const char* property) const {
+  return Board().CellCtrller()->GetCellItemUI(cell.LinePoint())->GetNode().Get(property).AsBool();
+}
+
 void FightJourney::LinkPair() {
-  const auto isCovered = [] {
-    return UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) || UIViewManager::IsFrozen();
-  };
-  Await([&] { return IsBattleOver() || (!isCovered() && FindMove()); }, "a move");
+  Await([&] { return IsBattleOver() || (!IsCovered() && FindMove()); }, "a move");
   if (IsBattleOver()) return;
   const LineCellPair move = *FindMove();
   const auto confirmed = Fight().MyLineGrid()->GetCell(move.EndCell->Id());
@@ -66,6 +68,24 @@ void FightJourney::LinkPair() {
 
 void FightJourney::ClearBoard() {
   while (!IsBattleOver()) LinkPair();
+}
+
+void FightJourney::Escape(const std::string& view) {
+  Click(view + "/quit");
+  Answer();
+  AwaitClosed(view);
+  Await([] { return !FightManager::Instance().Controller(); }, "the fight to end");
+}
+
+std::vector<Ref<BasePropsItem>> FightJourney::SkillButtons() const {
+  return driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>();
+}
+
+BasePropsItem& FightJourney::ButtonOf(const std::string& skillName) const {
+  for (const auto& item : SkillButtons()) {
+    if (item->Skill()->Define()->Name == skillName) return *item;
+  }
+  throw std::out_of_range(skillName);
 }
 
 }  // namespace support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appcore/fight/modes/PVEFightController.h"
+#include "client/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/views/BaseLineFightView.h"
 #include "journeys/support/Journey.h"
 #include "support/network/FightFollower.h"
@@ -12,6 +14,8 @@ class FightJourney : public Journey {
   explicit FightJourney(const std::map<std::string, std::string>& overrides = BriskFights()) : Journey(overrides) {}
 
   static appcore::IFightController& Fight();
+  // The fight, when it is a level.
+  static appcore::PVEFightController& Level();
   // Once the player's part is over, or there is no fight.
   static bool IsBattleOver();
   // The main board of the fight view that is open.
@@ -23,9 +27,17 @@ class FightJourney : public Journey {
   // Among the cells that are shown.
   std::optional<models::LineCellPair> FindMove() const;
   void Tap(const models::LineCell& cell);
+  // A flag of the cell's look on the main board, such as "selected" or "filled".
+  bool Looks(const models::LineCell& cell, const char* property) const;
   // Waits for a move, taps it, and waits for the server's answer. Does nothing once the battle is over.
   void LinkPair();
   void ClearBoard();
+  // Leaves the fight by its quit button and the question, and waits until it is over.
+  void Escape(const std::string& view = "UILinePVPFightView");
+
+  // The skills' buttons below the board, and the one of a skill by its define's name.
+  std::vector<common::Ref<client::BasePropsItem>> SkillButtons() const;
+  client::BasePropsItem& ButtonOf(const std::string& skillName) const;
 };
 
 }  // namespace support

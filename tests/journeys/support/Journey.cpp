@@ -22,6 +22,10 @@ void Journey::TearDown() {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+void Journey::SetGateway(const std::string& url) {
+  server.Override("Server/ClientConfig.json", Format(R"({{"AgentUrls": ["{0}"]}})", url));
+}
+
 void Journey::Play() {
   Launch();
   AwaitLobby();
@@ -84,13 +88,13 @@ void Journey::AwaitToast(std::string_view part) {
   Await([&] { return testing::Value(toasts, Contains(HasSubstr(std::string(part)))); }, part);
 }
 
+bool Journey::IsCovered() {
+  return UIViewManager::ViewIsShow(Waiting::VIEW_NAME) || UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) ||
+         UIViewManager::IsFrozen();
+}
+
 void Journey::AwaitUncovered() {
-  Await(
-      [] {
-        return !UIViewManager::ViewIsShow(Waiting::VIEW_NAME) &&
-               !UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) && !UIViewManager::IsFrozen();
-      },
-      "the screen to take input");
+  Await([] { return !IsCovered(); }, "the screen to take input");
 }
 
 void Journey::AwaitView(const std::string& name) {
@@ -106,6 +110,32 @@ void Journey::Click(std::string_view path) {
   AwaitNode(path);
   AwaitUncovered();
   driver->Click(path);
+}
+
+void Journey::Type(std::string_view field, std::string_view text) {
+  AwaitNode(field);
+  driver->Type(field, text);
+}
+
+void Journey::Open(const std::string& view) {
+  UIViewManager::ShowView(view);
+  AwaitView(view);
+}
+
+void Journey::Open(std::string_view button, const std::string& view) {
+  Click(button);
+  AwaitView(view);
+}
+
+void Journey::Shut(const std::string& view) {
+  Click(view + "/close");
+  AwaitClosed(view);
+}
+
+void Journey::Answer(const std::string& button) {
+  AwaitView("UIConfirmDialogView");
+  Click("UIConfirmDialogView/" + button);
+  AwaitClosed("UIConfirmDialogView");
 }
 
 void Journey::Photograph(std::string_view name) {

@@ -22,6 +22,8 @@ class Journey : public testing::Test, public common::Object {
   explicit Journey(const std::map<std::string, std::string>& overrides = {});
   void TearDown() override;
 
+  // Points the client at that gateway alone, from its next request for the configuration on.
+  void SetGateway(const std::string& url);
   // Launches the client, and goes on until the player stands in the open lobby with a role.
   void Play();
   // Only opens the first scene. The profile is the same at every launch.
@@ -40,10 +42,21 @@ class Journey : public testing::Test, public common::Object {
   void AwaitClosed(const std::string& name);
   // Waits for the node, and for the curtain and the waiting indicator to go, before it clicks.
   void Click(std::string_view path);
+  // Waits for the field, and types into it.
+  void Type(std::string_view field, std::string_view text);
+  // Shows the view as code would, or clicks the button that opens it; then waits as `AwaitView` does.
+  void Open(const std::string& view);
+  void Open(std::string_view button, const std::string& view);
+  // Clicks the view's close button, and waits until it has gone.
+  void Shut(const std::string& view);
+  // Clicks a button of the confirmation dialog, "m_confirm" or "m_cancel", once it is open.
+  void Answer(const std::string& button = "m_confirm");
   // Lets the tweens end, and writes the gallery's picture.
   void Photograph(std::string_view name);
 
   static models::Player& Me() { return *appcore::PlayerManager::MyPlayer(); }
+  // By the curtain, the waiting indicator or a frozen screen.
+  static bool IsCovered();
   // For a test that provokes errors.
   std::vector<std::string> TakeErrors();
 

@@ -16,12 +16,14 @@
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
+#include "serialisation/economy/ShopMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/fight/SkillMessages.h"
 #include "serialisation/progression/AwardMessages.h"
 #include "serialisation/progression/GuideFightMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
+#include "serialisation/room/ContestMessages.h"
 #include "server/fight/board/FightBoard.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
@@ -165,6 +167,16 @@ TEST_F(LevelTest, ScoreEarnsABombAndPropsComeFromTheBag) {
   const auto blast = m_ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()});
   EXPECT_TRUE(!blast.DestroyedCellsId.empty() && blast.DestroyedCellsId.size() % 2 == 0);
   EXPECT_FALSE(Context().CanUseBomb());
+}
+
+// A client may name anything; the server's log is for its own faults, and the server's test fails on any error in it.
+TEST_F(LevelTest, ANameThatNoTableHoldsIsRefusedQuietly) {
+  EXPECT_EQ(m_ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01", {}, {"NoSuchProps"}}).ErrorCode,
+            EC::InvalidArg);
+  EXPECT_EQ(m_ann.Do<RegisterContestRspMsg>(RegisterContestReqMsg{"NoSuchContest"}).ErrorCode, EC::ContestNotOpen);
+  EXPECT_EQ(m_ann.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
+  Begin({"Map_Orchard01"});
+  EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
 }
 
 struct ShortLevelTest : LevelTest {

@@ -50,10 +50,6 @@ struct PvpFightTest : testing::Test {
     Server.emplace(overrides);
     Ann.emplace(*Server, "Ann");
   }
-  static void Retune(Overrides& overrides, const std::string& from, const std::string& to) {
-    std::string& tuning = overrides.at("Server/FightTuning.json");
-    tuning = ReplaceAll(tuning, from, to);
-  }
 
   // What Ann has heard, of those things.
   std::vector<std::string> HeardOf(const std::set<std::string>& things) const {
@@ -200,9 +196,7 @@ TEST_F(PvpFightTest, IllegalRequestsGetOnlyTheirAnswer) {
 }
 
 TEST_F(PvpFightTest, SkillsKeepToTheirCountsCoolDownsTargetsAndShields) {
-  auto overrides = BriskFights();
-  Retune(overrides, R"("RobotJoinInterval": 1)", R"("RobotJoinInterval": 3600000)");
-  Serve(overrides,
+  Serve(BriskFights("Board_Picnic", 3'600'000, R"({"RobotJoinInterval": 3600000})"),
         {{"RoomSchemes.json", R"({"Solo": {"TeamCount": 2}})"},
          {"PropsCardSlotUnlockConditions.json", "[{}, {}, {}, {}]"},
          {"Server/Newcomer.json", R"({"Cards": ["ChongLieCard", "DongJieCard", "WuDiCard", "ZhangAiCard"]})"}});
@@ -275,9 +269,7 @@ TEST_F(PvpFightTest, AnIdlePlayerIsSettledAndPutOutWithNothing) {
 }
 
 TEST_F(PvpFightTest, ACancelledMatchStartsNoFight) {
-  auto overrides = BriskFights();
-  Retune(overrides, R"("RobotJoinInterval": 1)", R"("RobotJoinInterval": 3600000)");
-  Serve(overrides);
+  Serve(BriskFights("Board_Picnic", 3'600'000, R"({"RobotJoinInterval": 3600000})"));
   Ann->Do<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{"Map_Fun_Solo"});
   EXPECT_EQ(Ann->Do<StopFightMatchRspMsg>(StopFightMatchReqMsg{}).ErrorCode, EC::Success);
   EXPECT_THAT(Ann->Heard, ElementsAre("NotifyStopFightMatchMsg", "StopFightMatchRspMsg"));
@@ -285,9 +277,8 @@ TEST_F(PvpFightTest, ACancelledMatchStartsNoFight) {
 }
 
 TEST_F(PvpFightTest, EverySecondRankedMatchIsALastStandInWhichAFullBoardIsOut) {
-  auto overrides = BriskFights();
-  Retune(overrides, R"("ReadyDuration")", R"("MinSpawnInterval": 1, "ReadyDuration")");
-  Serve(overrides, {{"ChessboardDefines.json", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 1500,
+  Serve(BriskFights("Board_Picnic", 3'600'000, R"({"MinSpawnInterval": 1})"),
+        {{"ChessboardDefines.json", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 1500,
       "RandomSkillStartTime": 0, "LastStandFirstAttackCombo": 0, "LastStandModeSpawner": [
       {"FightingPlayersMaxPercent": 1, "ReadyDuration": 1, "SpawnSpeed": 1, "SpawnTimes": 4}]}})"}});
   Ann->StartMatch("Map_Competition_Solo");

@@ -13,7 +13,8 @@ namespace support {
 // follows them.
 class AdventureViewTest : public ViewTest {
  protected:
-  explicit AdventureViewTest(const std::string& lastLevelName) {
+  explicit AdventureViewTest(const std::string& lastLevelName, std::map<std::string, std::string> replacements = {})
+      : ViewTest(std::move(replacements)) {
     me->UserId.Set(10001);
     me->LastPVELevelName.Set(lastLevelName);
     appcore::PlayerManager::Instance().SetMyPlayer(me);

@@ -13,7 +13,7 @@ namespace support {
 
 using namespace client;
 
-ViewTest::ViewTest() {
+ViewTest::ViewTest(std::map<std::string, std::string> replacements) : tables(std::move(replacements)) {
   TimerFactory::Install(&InternalTimerFactory::Instance());
   Frame::OnUpdate().Add(this, [] { MessageLooper::Instance().RunOnce(); });
   HintUtility::OnShowHint.Add(this, [this](const std::string& text) { toasts.push_back(text); });

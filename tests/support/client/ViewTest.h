@@ -9,7 +9,8 @@ namespace support {
 // The view framework on the real layouts, texts and tables, with no server and no player.
 class ViewTest : public SceneTest {
  protected:
-  ViewTest();
+  // `replacements` stand in for shipped tables, by file name.
+  explicit ViewTest(std::map<std::string, std::string> replacements = {});
   ~ViewTest() override;
 
   // Shows the view, and lets its opening complete.

@@ -1,6 +1,9 @@
 #include "support/network/FightFollower.h"
 
+#include <nlohmann/json.hpp>
+
 #include "common/core/Format.h"
+#include "common/records/Json.h"
 #include "common/records/PropertyHelper.h"
 #include "models/fight/FightStateId.h"
 #include "serialisation/account/ClientSyncMessages.h"
@@ -24,11 +27,13 @@ void When(const NetPackage& package, FunctionRef<void(const Message&)> apply) {
 
 }  // namespace
 
-std::map<std::string, std::string> BriskFights(const std::string& board, int robotInterval) {
-  const std::string tuning = Format(R"({{"OnlyBoard": "{0}", "RobotLinkIntervals": [{1}], "RobotJoinInterval": 1,
-      "MatchSuccessPause": 1, "ReadyDuration": 1, "EndDuration": 1, "PreSettleDuration": 1, "StalemateDelay": 1}})",
-                                    board, robotInterval);
-  return {{"Server/FightTuning.json", tuning},
+std::map<std::string, std::string> BriskFights(const std::string& board, int robotInterval, std::string_view tuning) {
+  const Shared<Json> brisk = ParseJsonTree(Format(R"({{"OnlyBoard": "{0}", "RobotLinkIntervals": [{1}],
+      "RobotJoinInterval": 1, "MatchSuccessPause": 1, "ReadyDuration": 1, "EndDuration": 1, "PreSettleDuration": 1,
+      "StalemateDelay": 1}})",
+                                                  board, robotInterval));
+  brisk->merge_patch(*ParseJsonTree(tuning));
+  return {{"Server/FightTuning.json", brisk->dump()},
           {"Misc.json", R"({"ChongLieJinShouDuration": 0, "ScoreOfMatchFight": 0})"}};
 }
 

@@ -16,7 +16,7 @@ Item {
 
     NumberAnimation on scale { running: button.visible; from: 0.4; to: 1; duration: 250; easing.type: Easing.OutBack }
 
-    Glow { anchors.centerIn: parent; visible: button.hinted || button.choosing; width: 170; height: 170; rays: true }
+    Glow { anchors.centerIn: parent; visible: button.hinted || button.choosing; width: 170; height: 170; rays: true; settles: false }
     Slab {
         anchors.fill: parent
         radius: 18

@@ -72,7 +72,7 @@ void EndCountdown::Run(std::function<int64_t()> remainingMilliseconds) {
 
 void EndCountdown::ShowSeconds(int64_t seconds) {
   m_shownSeconds = seconds;
-  GetNode().Set("text", TimeSpan::FromSeconds(static_cast<double>(seconds)).ToString("m\\:ss"));
+  GetNode().Set("text", TimeSpan::FromSeconds(static_cast<double>(seconds)).ToString("m:ss"));
   GetNode().Set("urgent", m_remaining && seconds <= finalCountdownWarnSecond);
 }
 

@@ -19,10 +19,8 @@ COMPONENT(PveWorldofwar, _levelTargetsController, _timeLimit, _audioClip, _flyDi
           _left, _middle, _jiaShiQi, _zhaDanJiaSu, _jianLiangBao);
 
 std::string TimeLimitText(int64_t milliseconds) {
-  const int64_t seconds = std::max<int64_t>(milliseconds / 1000, 0);
-  const int64_t hours = seconds / 3600;
-  const std::string rest = Format("{0:D2}:{1:D2}", seconds / 60 % 60, seconds % 60);
-  return hours > 0 ? Format("{0}:{1}", hours, rest) : rest;
+  const TimeSpan limit = TimeSpan::FromMilliseconds(static_cast<double>(std::max<int64_t>(milliseconds, 0)));
+  return limit.ToString(limit.Ticks >= TimeSpan::TicksPerHour ? "h:mm:ss" : "mm:ss");
 }
 
 void PveWorldofwar::ShowRaycastMask(bool show) {

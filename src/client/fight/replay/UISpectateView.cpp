@@ -120,7 +120,7 @@ class UISpectateView : public BaseLineFightView {
     const int32_t seconds = RoundToInt(static_cast<double>(controller.RemainingTime() + afterwards) / 1000);
     if (seconds == m_remainSeconds && !endCountdownText->Text().empty()) return;
     m_remainSeconds = seconds;
-    endCountdownText->SetText(TimeSpan::FromSeconds(seconds).ToString("m\\:ss"));
+    endCountdownText->SetText(TimeSpan::FromSeconds(seconds).ToString("m:ss"));
   }
 
   void OnBeforeChangeChessboard(IFightController& controller, int32_t side, const Shared<LineGrid>&) {

@@ -7,6 +7,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/sound/GameMusic.h"
+#include "client/ui/views/UISuspendView.h"
 #include "common/core/Numbers.h"
 #include "engine/tween/NodeTweens.h"
 
@@ -40,7 +41,7 @@ void BaseLineFightView::DoClear() {
   m_skillEffects.UnInit();
   if (skillOperationPnl) skillOperationPnl->UnInit();
   myCheckerboard->UnInit();
-  UIViewManager::HidView("UIPropsSuspendIntroduceView");
+  UIViewManager::HidView(UIPropsSuspendIntroduceView::VIEW_NAME);
 }
 
 void BaseLineFightView::InitMyCheckerboard(IFightController& controller) {

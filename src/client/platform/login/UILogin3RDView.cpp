@@ -26,7 +26,7 @@ class UILogin3RDView : public UIBaseView {
     const bool guestMayEnter = !SignedIn() && (Config().EnabledGuestRegist || Platform().EnabledThirdGuest());
     Button& byDefault = *m_btnsLogin.at(0);
     if (guestMayEnter || Config().EnabledDefaultLoginButton) byDefault.SetActive(true);
-    byDefault.SetText(Config().EnabledDefaultLoginButton ? Language::Login() : Language::GetText("PlayAsGuest"));
+    byDefault.SetText(Config().EnabledDefaultLoginButton ? Language::Login() : Language::PlayAsGuest());
 
     WhileOpen(Platform().OnLogin, this, &UILogin3RDView::CloseOnSuccess);
     WhileOpen(AuthController::Instance().OnBindMobile, this, &UILogin3RDView::CloseOnSuccess);

@@ -53,7 +53,7 @@ COMPONENT(UIFriendItem, m_btnInvite, m_btnPower, m_btnAccept, m_btnReject, OnCli
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
 COMPONENT(UIBlockItem);
 
-void PlayerRow::ShowPlayer(const PlayerInfo& info) {
+void PlayerRow::ShowPlayer(const PlayerInfo& info, bool lastSeen) {
   m_UserId = info.UserId;
   _headIcon->Refresh(info.UserId, info.HeadIcon, info.HeadFrame);
   _nickname->Refresh(info.NickName, info.IsValidVip(), info.VipLevel());
@@ -61,14 +61,14 @@ void PlayerRow::ShowPlayer(const PlayerInfo& info) {
   _sex->SetSex(info.Sex);
   _status->Refresh(info);
   m_POI->Refresh(info);
-  _time->SetText(info.IsOnline ? "" : DaysAgoHelper::ToString(info.DaysAgoLogin));
+  _time->SetText(lastSeen && !info.IsOnline ? DaysAgoHelper::ToString(info.DaysAgoLogin) : "");
 }
 
 void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   const PlayerInfo& info = *entry->Info();
   const bool isFriend = entry->State() == FriendState::Normal;
   const bool inRoom = static_cast<bool>(RoomManager::Instance().Room);
-  ShowPlayer(info);
+  ShowPlayer(info, isFriend);
   m_operatingSystem = info.OperatingSystem;
   m_btnInvite->SetActive(isFriend && inRoom && info.IsOnline && !info.IsFighting && !info.InRoom);
   m_btnAccept->SetActive(entry->State() == FriendState::ExpectAdd);

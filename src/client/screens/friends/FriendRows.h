@@ -15,7 +15,8 @@ class PlayerSexIcon;
 // What every row of the address book says about a player.
 class PlayerRow : public ListAdapterItem {
  protected:
-  void ShowPlayer(const PlayerInfo& info);
+  // When they were last seen is said of an offline player, unless `lastSeen` is false.
+  void ShowPlayer(const PlayerInfo& info, bool lastSeen = true);
 
   int32_t m_UserId = 0;
 

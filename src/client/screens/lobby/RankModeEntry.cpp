@@ -14,7 +14,7 @@ namespace client {
 
 namespace {
 
-std::string ClockText(TimeSpan time) { return Format("{0}:{1:D2}", time.Hours(), time.Minutes()); }
+std::string ClockText(TimeSpan time) { return time.ToString("h:mm"); }
 std::string OpeningTime() { return ClockText(Misc::Get()->DivisionSeasonOpenTimeRange.MinValue); }
 std::string ClosingTime() { return ClockText(Misc::Get()->DivisionSeasonOpenTimeRange.MaxValue); }
 
@@ -22,7 +22,7 @@ bool IsUnlockedFor(const Player& player) { return player.MaxScore() >= Misc::Get
 
 std::string SeasonClosedText() {
   const auto next = DivisionSeasonManager::Instance().NextSeason();
-  if (!next) return Language::GetText("NoNextSeason");
+  if (!next) return Language::NoNextSeason();
   const DateTime opening = next->OpenDateRange.MinValue;
   return EC::ToString(EC::DivisionSeasonClosed, opening.Month(), opening.Day());
 }

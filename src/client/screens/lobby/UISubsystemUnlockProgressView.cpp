@@ -22,6 +22,7 @@ void UISubsystemUnlockProgressView::SetMission(const Shared<MissionRecord>& reco
   if (animated && record->Progress() < 1)
     Logger::LogError("SubsystemUnlockProgress : {0} Progress Error", define->Name);
   ShowSteps(animated ? std::max(record->Progress() - 1, 0) : record->Progress());
+  ShowFinished(!animated && record->State() == MissionState::Finished);
   StopRoutines();
   if (animated) StartRoutine(PlayLastStep());
 }
@@ -36,6 +37,10 @@ void UISubsystemUnlockProgressView::ShowSteps(int32_t steps) {
   _progressText->SetText(Format("{0}/{1}", steps, goal));
 }
 
+void UISubsystemUnlockProgressView::ShowFinished(bool finished) {
+  _progressSlider->GetNode().Set("finished", finished);
+}
+
 Routine UISubsystemUnlockProgressView::PlayLastStep() {
   co_await Seconds(_playAnimDelaySecAfterViewOpened);
   Tweens::Fill(_progressSlider, static_cast<float>(m_missionRecord->Progress()), _sliderAnimDurationSec);
@@ -44,6 +49,7 @@ Routine UISubsystemUnlockProgressView::PlayLastStep() {
   m_animIsPlaying = m_missionRecord->State() == MissionState::Finished;
   if (!m_animIsPlaying) co_return;
 
+  ShowFinished(true);
   _lockImage->SetActive(false);
   _unlockEffect->SetActive(true);
   co_await Seconds(_unlockEffectDurationSec);

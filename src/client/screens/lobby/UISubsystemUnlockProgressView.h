@@ -17,6 +17,8 @@ class UISubsystemUnlockProgressView : public UIBaseView {
   void OnClickClose() override;
   Routine PlayLastStep();
   void ShowSteps(int32_t steps);
+  // The bar of a mission that is done has a colour of its own.
+  void ShowFinished(bool finished);
 
   Ref<Image> _unlockSubsystemIcon;
   Ref<Label> _unlockSubsystemName;

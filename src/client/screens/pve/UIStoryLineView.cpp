@@ -61,10 +61,12 @@ void UIStoryLineView::PlayNext() {
 }
 
 void UIStoryLineView::Speak(const Storyline::Snippet& snippet) {
-  if (!snippet.BigImageAtlas.empty() && !snippet.BigImage.empty()) {
-    _storyLineBgp->SetSprite(SpriteAtlasHelper::GetSprite(snippet.BigImageAtlas, snippet.BigImage));
-    _storyLineBgp->SetActive(true);
-  }
+  // A line without a picture of its own takes away the one before.
+  const SpriteRef picture = snippet.BigImageAtlas.empty() || snippet.BigImage.empty()
+                                ? SpriteRef{}
+                                : SpriteAtlasHelper::GetSprite(snippet.BigImageAtlas, snippet.BigImage);
+  if (picture) _storyLineBgp->SetSprite(picture);
+  _storyLineBgp->SetActive(static_cast<bool>(picture));
   GetNode().Set("speakerPos", static_cast<int32_t>(snippet.SpeakerPos));
   if (snippet.SpeakerPos != Storyline::SpeakerPos::Undefined) {
     _speakerPortrait->SetSprite(SpriteAtlasHelper::GetSprite(snippet.SpeakerAtlas, snippet.SpeakerPortrait));

@@ -166,7 +166,7 @@ void UIRoomView::OnClickGrid() {
   if (PlayerManager::MyPlayer()->IsValidVip())
     UIViewManager::ShowView("UISelectMapGridView");
   else
-    HintUtility::ShowHint(Language::GetText("RoomBoardNeedsVip"));
+    HintUtility::ShowHint(Language::RoomBoardNeedsVip());
 }
 
 void UIRoomView::RebuildRoom(const std::string& mapScheme, PropsModeOption props) {

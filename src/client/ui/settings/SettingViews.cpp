@@ -57,8 +57,7 @@ class UISettingView : public UIBaseSettingView {
     m_MissionHintBubble->SetIsOnWithoutNotify(CustomConfig::MissionHintBubble());
     m_PingHint->SetIsOnWithoutNotify(CustomConfig::PingHint());
     Follow(m_effect, CustomConfig::Effect(), CustomConfig::OnEffectChanged);
-    m_quality->SetOptions(
-        {Language::GetText("QualityLow"), Language::GetText("QualityMedium"), Language::GetText("QualityHigh")});
+    m_quality->SetOptions({Language::QualityLow(), Language::QualityMedium(), Language::QualityHigh()});
     m_quality->SetValueWithoutNotify(CustomConfig::QualityLevel());
     WhileOpen(CustomConfig::OnQualityLevelChangedEvent, m_quality.Get(), &Dropdown::SetValueWithoutNotify);
 

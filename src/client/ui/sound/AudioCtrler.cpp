@@ -13,7 +13,7 @@ COMPONENT(EffectSoundSource, Play);
 Shared<AudioClip> AudioCtrler::LoadSound(const std::string& path) {
   if (path.empty()) return nullptr;
   auto clip = ResourcePool::LoadResource<AudioClip>(path);
-  if (!clip) Logger::LogError("SoundRes is Null：" + path);
+  if (!clip) Logger::LogError("SoundRes is Null：{0}", path);
   return clip;
 }
 

@@ -106,7 +106,7 @@ Ref<UIBaseView> UIViewManager::Show(const std::string& name, const std::string& 
   Ref<UIBaseView> view = GetView(name);
   if (!view && s_instance) view = s_instance->LoadUIForm(name);
   if (!view) {
-    Logger::LogError("LoadFormsToAllUIFormsCatch return null" + name);
+    Logger::LogError("LoadFormsToAllUIFormsCatch return null{0}", name);
     HintUtility::ShowHint(Language::ErrorHint());
     return nullptr;
   }
@@ -123,14 +123,14 @@ Ref<UIBaseView> UIViewManager::LoadUIForm(const std::string& name) {
                                ? nullptr
                                : SceneObjectPool::Allocate(m_isVertical ? entry->Vertical : entry->Horizontal);
   if (!object) {
-    Logger::LogError("No layout for the view " + name);
+    Logger::LogError("No layout for the view {0}", name);
     return nullptr;
   }
   object->SetActive(false);
   object->SetName(name);
   auto view = object->GetComponent<UIBaseView>();
   if (!view) {
-    Logger::LogError("The layout of the view " + name + " has no view script");
+    Logger::LogError("The layout of the view {0} has no view script", name);
     SceneObjectPool::Free(object);
     return nullptr;
   }
@@ -210,7 +210,7 @@ void UIViewManager::AddDisplayerView(UIBaseView& view) {
 void UIViewManager::RemoveDisplayerView(UIBaseView& view) {
   const auto isTheView = [&](const Entry& entry) { return entry.View == &view; };
   Entry* found = Find(isTheView);
-  if (!found) return Logger::LogError("Cannot remove a view that is not shown: " + view.GetNode().Name());
+  if (!found) return Logger::LogError("Cannot remove a view that is not shown: {0}", view.GetNode().Name());
   found->Shown = false;
   Unfreeze();
   TryAndLog([&, name = found->Name] { OnCloseView(name, view); });

@@ -27,7 +27,7 @@ void UIBigAwardView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   WhileOpen(MissionManager::Instance().OnTakeMissionAward, this,
             [this](int32_t errorCode, const Shared<MissionDefine>& mission, int32_t) {
-              if (errorCode == 0 && mission && mission->SelectableAwards) Close();
+              if (errorCode == EC::Success && mission && mission->SelectableAwards) Close();
             });
 }
 

@@ -63,9 +63,8 @@ void SliderPower::OnEnabled() {
 void SliderPower::ShowMine(Player& me) {
   const int64_t seconds = me.RestorePowerRemainingTime();
   _Label->SetNumber(me.Power());
-  _labTime->SetText(me.IsPowerFull()
-                        ? Language::Full()
-                        : Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+  _labTime->SetText(me.IsPowerFull() ? Language::Full()
+                                     : TimeSpan::FromSeconds(static_cast<double>(seconds)).ToString("hh:mm:ss"));
   _Slider->SetValue(static_cast<float>(me.Power()) / static_cast<float>(me.GetMaxRestorePower()));
   m_Power->SetActive(!me.IsUnlimitPower());
   if (me.IsUnlimitPower()) m_InfinitePower->Refresh(me.Buffs.Find("UnlimitPowerBuff"));

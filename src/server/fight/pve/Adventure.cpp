@@ -1,4 +1,3 @@
-#include "common/config/DefineManager.h"
 #include "models/data/MapManager.h"
 #include "models/data/pve/ChapterCover.h"
 #include "models/economy/LevelSkills.h"
@@ -41,7 +40,7 @@ struct Luggage {
   }
 
   void Add(const std::string& propsName) {
-    const auto props = DefineManager::Instance().GetDefine<PropsDefine>(propsName);
+    const auto props = RequestedDefine<PropsDefine>(propsName);
     const auto skill = props ? LevelSkillOf(*props, PropsSkillType::Passive) : nullptr;
     Require(static_cast<bool>(skill), EC::InvalidArg);
     if (std::ranges::find(Skills, skill) == Skills.end()) Skills.push_back(skill);

@@ -174,7 +174,7 @@ void LevelFight::DoSkillFired(Fighter& fighter, const HeldSkill& skill, const Sk
 }
 
 void LevelFight::BuyProps(const std::string& goodsName) {
-  const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(goodsName);
+  const auto goods = RequestedDefine<GoodsDefine>(goodsName);
   Require(goods && Hero().IsPlaying(), EC::InvalidArg);
   const auto sold = std::ranges::find(m_bagProps, goods->ItemName, [](const auto& entry) { return entry.second; });
   Require(sold != m_bagProps.end(), EC::InvalidArg);

@@ -123,8 +123,7 @@ class UILastStandModeSettleView : public PersonalSettleView {
       _defeatLevelInfo->RefreshData(Format("{0}/{1}", result.DefeatedUnionsId.size(), _maxPlayerCount), subject.Level,
                                     result.FightScore);
     } else if (subject.Type == ScoreLevelType::Survive) {
-      _survivalLevelInfo->RefreshData(Format("{0}:{1:D2}", result.SpentTime.Minutes(), result.SpentTime.Seconds()),
-                                      subject.Level, result.SurviveScore);
+      _survivalLevelInfo->RefreshData(result.SpentTime.ToString("m:ss"), subject.Level, result.SurviveScore);
     } else if (subject.Type == ScoreLevelType::Erase) {
       _comboLevelInfo->RefreshData(std::to_string(result.MaxCombo), subject.Level, result.EraseScore);
     }

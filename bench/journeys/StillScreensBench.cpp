@@ -1,0 +1,133 @@
+#include <QQuickWindow>
+#include <chrono>
+#include <thread>
+
+#include "HeadlessClient.h"
+#include "Measures.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "client/ui/views/UIViewManager.h"
+#include "common/core/Format.h"
+#include "engine/app/detail/Stage.h"
+#include "support/network/FightFollower.h"
+
+namespace bench {
+namespace {
+
+using namespace client;
+using namespace std::chrono;
+
+// A screen is left alone this long in stepped time, then measured over this long in real time.
+constexpr double SettleSeconds = 5;
+constexpr auto StillSpell = seconds(5);
+constexpr auto FrameLength = microseconds(1'000'000 / 60);
+constexpr double MostCorePercent = 2;
+
+struct Stillness {
+  std::string View;  // what was open
+  double CorePercent = 0;
+  double DrawnPerSecond = 0;
+};
+
+// Leaves the screen alone, then runs frames at 60 a second of real time with the window drawn as Qt has it drawn, and
+// takes the processor time of this process and the frames drawn meanwhile. The server runs in a process of its own.
+Stillness StandStill(HeadlessClient& game, const std::string& view) {
+  game.driver->Advance(SettleSeconds);
+  engine::Stage& stage = engine::Stage::Current();
+  stage.Window().grabWindow();  // brings the renderer up to date
+  int drawn = 0;
+  const QObject counter;
+  QObject::connect(&stage.Window(), &QQuickWindow::afterRendering, &counter, [&] { ++drawn; });
+  stage.SetDrawing(true);
+  const double before = ProcessorSeconds();
+  const auto start = steady_clock::now();
+  for (auto next = start; next < start + StillSpell;) {
+    game.driver->Step();
+    next += FrameLength;
+    std::this_thread::sleep_until(next);
+  }
+  const double spent = ProcessorSeconds() - before;
+  const double seconds = duration<double>(steady_clock::now() - start).count();
+  stage.SetDrawing(false);
+  return {view, 100 * spent / seconds, drawn / seconds};
+}
+
+void Open(HeadlessClient& game, const std::string& button, const std::string& view) {
+  game.driver->Click(button);
+  game.Await([&] { return UIViewManager::ViewIsShow(view) && !HeadlessClient::IsCovered(); }, view);
+}
+
+void BackToTheLobby(HeadlessClient& game) {
+  UIViewManager::HidAllViewEX({"UILobbyView"});
+  game.Await([] { return HeadlessClient::LobbyTakesInput(); }, "the lobby");
+}
+
+// The screens a player may leave open, by the clicks that reach them. Robots join a match slowly, so that the matching
+// screen waits for them while it is measured.
+std::map<std::string, Stillness> StandOnScreens() {
+  std::map<std::string, Stillness> screens;
+  {
+    HeadlessClient game(
+        std::map<std::string, std::string>{{"Server/FightTuning.json", R"({"RobotJoinInterval": 60000})"}});
+    screens["Lobby"] = StandStill(game, "UILobbyView");  // as the launched lobby, for comparison
+    Open(game, "UILobbyView/dailyGift", "UIAdTakeFreePointView");
+    screens["GiftOverLobby"] = StandStill(game, "UIAdTakeFreePointView");
+    BackToTheLobby(game);
+
+    Open(game, "UILobbyView/adventure", "UIChoosePVEMapView");
+    game.driver->Click("section0");
+    game.driver->WaitFor("_UiChoosePveLevel");
+    screens["AdventureLevels"] = StandStill(game, "UIChoosePVEMapView");
+    BackToTheLobby(game);
+
+    Open(game, "UILobbyView/moreModes", "UIChooseFightModeView");
+    Open(game, "UIChooseFightModeView/quick", "UIMatchingView");
+    screens["Matching"] = StandStill(game, "UIMatchingView");
+    Open(game, "UIMatchingView/cancel", "UIChooseFightModeView");
+
+    Open(game, "UIChooseFightModeView/room", "UIChooseFunModeView");
+    Open(game, "UIChooseFunModeView/props", "UIRoomView");
+    screens["Room"] = StandStill(game, "UIRoomView");
+  }
+  {
+    HeadlessClient game(support::BriskFights("Board_Picnic", 1));
+    FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo");
+    const char* result = "UISoloModeMVPSettlementView";
+    game.Await([&] { return UIViewManager::ViewIsShow(result) && !HeadlessClient::IsCovered(); }, result);
+    screens["Result"] = StandStill(game, result);
+  }
+  return screens;
+}
+
+void StillScreen(benchmark::State& state, const std::string& screen) {
+  for (auto _ : state) {
+    static const auto measured = [] {
+      std::pair<std::map<std::string, Stillness>, std::string> made;
+      try {
+        made.first = StandOnScreens();
+      } catch (const std::exception& failure) {
+        made.second = failure.what();
+      }
+      return made;
+    }();
+    if (!measured.second.empty()) {
+      state.SkipWithError(measured.second.c_str());
+      break;
+    }
+    const Stillness& still = measured.first.at(screen);
+    state.counters["drawn_per_second"] = still.DrawnPerSecond;
+    Report(state, "core_percent", still.CorePercent, MostCorePercent, true, still.View);
+    // A waiting indicator turns while the player waits, and the window is drawn for it.
+    if (screen == "Matching")
+      state.SetLabel(Format("drawn while it waits: {0:F1} ({1}, whose spinners turn)", still.CorePercent, still.View));
+    state.SetIterationTime(0);
+  }
+}
+BENCHMARK_CAPTURE(StillScreen, Lobby, "Lobby")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, GiftOverLobby, "GiftOverLobby")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, AdventureLevels, "AdventureLevels")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, Room, "Room")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, Matching, "Matching")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, Result, "Result")->Iterations(1)->UseManualTime();
+
+}  // namespace
+}  // namespace bench
