@@ -60,9 +60,9 @@ TEST_F(PropsJourney, PropsAreFiredByKeyAtACellAndAtARival) {
   const auto clearOfTheTools = [&] {
     const auto buttons = driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>();
     EXPECT_EQ(buttons.size(), 6U);
+    const float tools = driver->Get("_speedLabel").WorldRect().Min.x;
     for (const auto& button : buttons)
-      EXPECT_FALSE(button->GetNode().WorldRect().Overlaps(driver->Get("_speedLabel").WorldRect()))
-          << button->Skill()->Define()->Name;
+      EXPECT_LE(button->GetNode().WorldRect().Max.x, tools) << button->Skill()->Define()->Name;
   };
   clearOfTheTools();
   driver->Resize(1024, 768);
