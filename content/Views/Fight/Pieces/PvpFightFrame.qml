@@ -51,10 +51,12 @@ View {
                 StatusCard { id: _myStatus; width: 252; height: 80; own: true; Script { type: "FightPlayerStatus"; set: ({ _cellCheckerboard: null }) } }
                 Item {
                     id: skillOperationPnl
-                    anchors { left: _myStatus.right; leftMargin: 20 }
+                    anchors { left: _myStatus.right; leftMargin: 20; right: toolRow.left; rightMargin: 16 }
+                    height: parent.height
 
                     Script { type: "PropsOperationPnl" }
-                    Row { id: skillParent; spacing: 12 }
+                    // Many props share what room the tools leave them.
+                    Row { id: skillParent; spacing: 12; transformOrigin: Item.Left; scale: Math.min(1, parent.width / Math.max(1, width)) }
                 }
                 HBox { id: toolRow; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
             }
