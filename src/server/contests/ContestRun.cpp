@@ -105,7 +105,7 @@ void ContestRun::StartRound() {
   m_unscoredTables = static_cast<int32_t>(tables.size());
   m_lots.clear();
   for (const auto& table : tables) {
-    if (std::ranges::all_of(table, Robots::IsRobot))
+    if (std::ranges::all_of(table, UserIdHelper::IsRobot))
       m_lots.push_back(table);
     else
       StartTable(table);

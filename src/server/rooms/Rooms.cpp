@@ -1,4 +1,5 @@
 #include "common/async/MessageLooper.h"
+#include "common/util/UserIdHelper.h"
 #include "models/play/Search.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/MatchMessages.h"
@@ -9,7 +10,6 @@
 #include "server/fight/match/Matching.h"
 #include "server/fight/pvp/RaceRecords.h"
 #include "server/player/Players.h"
-#include "server/player/Robots.h"
 #include "server/rooms/HostedRoom.h"
 #include "server/social/Contacts.h"
 #include "server/social/SocialTuning.h"
@@ -39,7 +39,7 @@ class Rooms : public Feature<Rooms> {
     Sessions::Instance().OnEntered.Add(this, [this](Player& player) { m_heldSeats.erase(player.UserId()); });
     // A robot may sit in many rooms, and so is never busy.
     Players::Instance().OnDescribe.Add(
-        this, [this](PlayerInfo& info) { info.InRoom = !Robots::IsRobot(info.UserId) && Find(info.UserId); });
+        this, [this](PlayerInfo& info) { info.InRoom = !UserIdHelper::IsRobot(info.UserId) && Find(info.UserId); });
   }
 
  private:
@@ -116,7 +116,7 @@ class Rooms : public Feature<Rooms> {
     Require(Contacts::Instance().StateOf(player.UserId(), guestId) == FriendState::Normal, EC::FriendNotExists);
     Require(ProfileOf(guestId)->IsOnline, EC::FriendOffline);
     room->Invite(player.UserId(), guestId, request.Union, request.Index);
-    if (!Robots::IsRobot(guestId)) return;
+    if (!UserIdHelper::IsRobot(guestId)) return;
     MessageLooper::Instance().DelayPost(SocialTuning::Get().RobotAnswerDelay, room.Get(), [&open = *room, request] {
       if (open.CheckJoin(request.InvitedUserId) == EC::Success)
         open.Join(request.InvitedUserId, request.Union, request.Index);

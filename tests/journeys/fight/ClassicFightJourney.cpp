@@ -4,7 +4,6 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 
 namespace client {
 namespace {

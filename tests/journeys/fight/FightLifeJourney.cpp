@@ -6,7 +6,6 @@
 #include "client/fight/status/FightPlayerStatus.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 #include "support/network/DelayedRelay.h"
 
 namespace client {
@@ -126,8 +125,7 @@ TEST_F(FightLifeJourney, QuittingInTheIntroductionTheBattleOrTheEndingIsClean) {
   AwaitIntroduction();
   Exit();
   Launch();
-  AwaitView(View);
-  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  AwaitBattle(View);
   LinkPair();
   Exit();
   Launch();
@@ -142,14 +140,12 @@ TEST_F(FightLifeJourney, ALostConnectionInTheIntroductionTheBattleOrTheEndingIsC
   Play();
   AwaitIntroduction();
   Reconnect();
-  AwaitView(View);
-  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  AwaitBattle(View);
 
   LinkPair();
   const int32_t left = Board().LineGrid()->DestroyableCellsCount();
   Reconnect();
-  AwaitView(View);
-  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  AwaitBattle(View);
   EXPECT_EQ(Board().LineGrid()->DestroyableCellsCount(), left);
   EXPECT_TRUE(driver->Shows(Format("{0} left", left)));
 

@@ -3,7 +3,6 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 
 namespace client {
 namespace {
@@ -28,8 +27,7 @@ struct PicturesJourney : support::FightJourney, testing::WithParamInterface<Mode
   void Begin(const Mode& mode) {
     if (*mode.Map) return StartMatch(mode.Map, mode.View);
     ContestManager::Instance().RegisterContest("Contest_Clover");
-    AwaitView(mode.View);
-    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    AwaitBattle(mode.View);
   }
 };
 

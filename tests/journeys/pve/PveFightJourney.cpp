@@ -22,10 +22,7 @@ std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0, int32_t
   overrides["Server/LevelTuning.json"] =
       Format(R"({{"BombScore": 400, "RevivePause": 1, "HintDelay": {0}}})", hintDelay);
   if (firstLevelMs > 0) {
-    overrides["PVELevels.json"] = Format(
-        R"([{{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01", "ChuZhiDurationMs": {0},
-              "Targets": ["Target_Orchard01_Face02"]}}])",
-        firstLevelMs);
+    overrides.merge(support::ShortFirstLevel(firstLevelMs));
     overrides["GoodsDefines.json"] = R"({"BuyReborn": {"Amount": 1}})";  // a revive of a second
   }
   return overrides;

@@ -5,7 +5,6 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/social/FriendMessages.h"
@@ -210,8 +209,7 @@ TEST_F(ContestJourney, AContestLeadsThroughItsRoundsToThePrize) {
   for (const int32_t round : {1, 2}) {
     Await([&] { return contests.RoundNumber == round; }, "the round");
     AwaitClosed("ContestFightResultView");
-    AwaitView("LineContestFightView");
-    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    AwaitBattle("LineContestFightView");
     Photograph("LineContestFightView");
     ClearBoard();
     AwaitView("ContestFightResultView");

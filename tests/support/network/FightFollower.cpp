@@ -37,6 +37,12 @@ std::map<std::string, std::string> BriskFights(const std::string& board, int rob
           {"Misc.json", R"({"ChongLieJinShouDuration": 0, "ScoreOfMatchFight": 0})"}};
 }
 
+std::map<std::string, std::string> ShortFirstLevel(int32_t milliseconds) {
+  return {{"PVELevels.json", Format(R"([{{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01",
+                                         "ChuZhiDurationMs": {0}, "Targets": ["Target_Orchard01_Face02"]}}])",
+                                    milliseconds)}};
+}
+
 std::string DescribeBoard(const LineGrid& grid) {
   std::string text;
   for (const LinePoint point : grid.PointsWhere([](const LineCell&) { return true; })) {

@@ -12,6 +12,9 @@ namespace support {
 std::map<std::string, std::string> BriskFights(const std::string& board = "Board_Picnic", int robotInterval = 3'600'000,
                                                std::string_view tuning = "{}");
 
+// A table override that leaves only the first level, with that many milliseconds on its clock.
+std::map<std::string, std::string> ShortFirstLevel(int32_t milliseconds);
+
 // A line for each row, with each cell's kind, face, hit points and state.
 std::string DescribeBoard(const models::LineGrid& grid);
 
