@@ -131,8 +131,7 @@ class Rooms : public Feature<Rooms> {
 
   JoinRoomRspMsg Join(Player& player, const JoinRoomReqMsg& request) {
     const auto room = WithId(request.RoomId);
-    const int32_t errorCode = room->CheckJoin(player.UserId());
-    Require(errorCode == EC::Success, errorCode);
+    RequireSuccess(room->CheckJoin(player.UserId()));
     RequireFree(player.UserId());
     LeaveAnyRoom(player.UserId());
     room->Join(player.UserId(), request.Union, request.Index);

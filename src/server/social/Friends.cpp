@@ -107,8 +107,7 @@ class Friends : public Feature<Friends> {
   }
 
   AddFriendRspMsg Add(Player& player, const AddFriendReqMsg& request) {
-    const int32_t errorCode = CheckRequest(player, request.FriendId);
-    Require(errorCode == EC::Success, errorCode);
+    RequireSuccess(CheckRequest(player, request.FriendId));
     return {EC::Success, Ask(player.UserId(), request.FriendId)};
   }
 
@@ -139,8 +138,7 @@ class Friends : public Feature<Friends> {
 
   void Accept(Player& player, const AcceptAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
-    const int32_t errorCode = CheckRoomForBoth(player, *Players::Instance().Find(request.FriendId));
-    Require(errorCode == EC::Success, errorCode);
+    RequireSuccess(CheckRoomForBoth(player, *Players::Instance().Find(request.FriendId)));
     Befriend(player.UserId(), request.FriendId);
   }
 
