@@ -89,12 +89,10 @@ class Rooms : public Feature<Rooms> {
                                       request.MapName, request.Option);
     LeaveAnyRoom(player.UserId());
     m_rooms.push_back(room);
-    return {EC::Success, room->Record()};
+    return {.Room = room->Record()};
   }
 
-  RestoreRoomRspMsg Restore(Player& player, const RestoreRoomReqMsg&) {
-    return {EC::Success, RoomOf(player)->Record()};
-  }
+  RestoreRoomRspMsg Restore(Player& player, const RestoreRoomReqMsg&) { return {.Room = RoomOf(player)->Record()}; }
 
   void Rebuild(Player& player, const RebuildRoomReqMsg& request) {
     OwnedBy(player)->Rebuild(request.SchemeName, request.MapName, request.Option);
@@ -107,7 +105,7 @@ class Rooms : public Feature<Rooms> {
 
   GetLineGridRaceRspMsg GetRace(Player&, const GetLineGridRaceReqMsg& request) {
     const RaceRecords records = RaceRecords::Of(request.DefinName);
-    return {EC::Success, request.Type, request.Type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek};
+    return {.Type = request.Type, .Race = request.Type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek};
   }
 
   void Invite(Player& player, const InviteRoomReqMsg& request) {
@@ -135,7 +133,7 @@ class Rooms : public Feature<Rooms> {
     RequireFree(player.UserId());
     LeaveAnyRoom(player.UserId());
     room->Join(player.UserId(), request.Union, request.Index);
-    return {EC::Success, room->Record()};
+    return {.Room = room->Record()};
   }
 
   void Leave(Player& player, const LeaveRoomReqMsg&) {

@@ -108,7 +108,7 @@ class Friends : public Feature<Friends> {
 
   AddFriendRspMsg Add(Player& player, const AddFriendReqMsg& request) {
     RequireSuccess(CheckRequest(player, request.FriendId));
-    return {EC::Success, Ask(player.UserId(), request.FriendId)};
+    return {.Friend = Ask(player.UserId(), request.FriendId)};
   }
 
   BatchAddFriendRspMsg BatchAdd(Player& player, const BatchAddFriendReqMsg& request) {
@@ -158,7 +158,7 @@ class Friends : public Feature<Friends> {
   // Finds people by their user id, or by a part of their name.
   SearchFriendsRspMsg Search(Player& player, const SearchFriendsReqMsg& request) {
     Require(!request.Condition.empty(), EC::InvalidArg);
-    SearchFriendsRspMsg answer{EC::Success, std::vector<Shared<PlayerInfo>>()};
+    SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
     for (const auto& other : Players::Instance().People()) {
       const bool fits = ToText(other->UserId()) == request.Condition || HasInName(*other, request.Condition);
       if (fits && other != &player && std::ssize(answer.Results) < SocialTuning::Get().ListLength)
@@ -170,7 +170,7 @@ class Friends : public Feature<Friends> {
   // Strangers: the people who are in the game, then robots of the player's standing.
   GetRecommendPlayerInfosRspMsg Recommend(Player& player, const GetRecommendPlayerInfosReqMsg&) {
     const int32_t length = SocialTuning::Get().ListLength;
-    GetRecommendPlayerInfosRspMsg answer{EC::Success, std::vector<Shared<RecommendPlayerInfo>>()};
+    GetRecommendPlayerInfosRspMsg answer{.PlayerInfos = std::vector<Shared<RecommendPlayerInfo>>()};
     const auto offer = [&](int32_t otherId, RecommendPlayerTag tag) {
       const bool isStranger = otherId != player.UserId() && StateOf(player.UserId(), otherId) == FriendState::Undefined;
       if (isStranger && std::ssize(answer.PlayerInfos) < length)
