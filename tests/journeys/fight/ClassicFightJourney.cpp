@@ -28,7 +28,7 @@ TEST_F(ClassicFightJourney, ASoloFightIsWonByClickingAfterAnEscapeOnTheSameView)
   Play();
   FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo");
   AwaitView(View);
-  Await([&] { return driver->Shows("You play on"); }, "the board's introduction");
+  AwaitText("You play on");
   Photograph("UILinePVPFightView-opening");
   Escape();
 

@@ -70,7 +70,7 @@ struct FightLifeJourney : support::FightJourney {
   void AwaitIntroduction() {
     FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo_Props");
     AwaitView(View);
-    Await([&] { return driver->Shows("You play on"); }, "the board's introduction");
+    AwaitText("You play on");
   }
 
   void AwaitEnding() {
