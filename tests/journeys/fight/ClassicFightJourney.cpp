@@ -168,7 +168,7 @@ TEST_F(LayoutsFightJourney, LayoutsArePlayedOneAfterAnother) {
 struct TideFightJourney : ClassicFightJourney {
   static std::map<std::string, std::string> WithEarlyTide() {
     auto overrides = support::BriskFights("Board_Beach");
-    overrides["Boards/Versus/Beach.json"] = R"({"Tide": {"FLowInterval": 4000}})";
+    support::Patch(overrides, "Boards/Versus/Beach.json", R"({"Tide": {"FLowInterval": 4000}})");
     return overrides;
   }
   TideFightJourney() : ClassicFightJourney(WithEarlyTide()) {}

@@ -19,11 +19,11 @@ constexpr const char* View = "UILinePVEFightV2View";
 // Bombs come quickly. A patch of the levels makes the first one as short as that.
 std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0, int32_t hintDelay = 10000) {
   auto overrides = support::BriskFights();
-  overrides["Server/LevelTuning.json"] =
-      Format(R"({{"BombScore": 400, "RevivePause": 1, "HintDelay": {0}}})", hintDelay);
+  support::Patch(overrides, "Server/LevelTuning.json",
+                 Format(R"({{"BombScore": 400, "RevivePause": 1, "HintDelay": {0}}})", hintDelay));
   if (firstLevelMs > 0) {
     overrides.merge(support::ShortFirstLevel(firstLevelMs));
-    overrides["GoodsDefines.json"] = R"({"BuyReborn": {"Amount": 1}})";  // a revive of a second
+    support::Patch(overrides, "GoodsDefines.json", R"({"BuyReborn": {"Amount": 1}})");  // a revive of a second
   }
   return overrides;
 }
