@@ -28,7 +28,7 @@ constexpr double FrameSeconds = 1.0 / 60;
 Shared<LineGrid> Deal(int32_t (*faceAt)(LinePoint)) {
   LineGridConfig layout;
   layout.Picture.Set(std::vector(Rows, std::string(Columns, '1')));
-  const auto grid = LineGrid::Create();
+  auto grid = LineGrid::Create();
   int64_t lastId = 0;
   grid->Init(layout, [&](int64_t) { return ++lastId; });
   for (const auto& [id, cell] : grid->Cells) {

@@ -6,11 +6,7 @@ View {
     Script { type: "LineLastStandFightView" }
     Backdrop {}
     Fit {
-        HBox {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
-            height: 52
-            spacing: 10
-
+        TopBar {
             Pill { id: endCountdown; property bool urgent; implicitWidth: 116; icon: "⏱️"; Script { type: "EndCountdown"; set: ({ finalCountdownWarnSecond: -1 }) } }
             Pill { id: _serviving; implicitWidth: 190; icon: "🙂" }
             Pill { id: _defeated; implicitWidth: 130; icon: "🥊" }

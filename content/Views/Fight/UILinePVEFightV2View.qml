@@ -10,11 +10,7 @@ View {
     Fit {
         id: screen
 
-        HBox {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
-            height: 52
-            spacing: 10
-
+        TopBar {
             StarsGraduation { id: starsGraduation; Layout.preferredWidth: 440 }
             Pill { implicitWidth: 140; icon: "🧩"; text: myCheckerboard.remaining + " " + left.text; Label { id: left; visible: false; textKey: "FightTilesLeft" } }
             Spacer {}

@@ -114,7 +114,7 @@ class Task {
 // A task without a result passes on only that it has ended, not its failure.
 template <class T>
 Task<T> WithCancellation(const Task<T>& task, const CancellationToken& token) {
-  const Task<T> first = task.Map([]([[maybe_unused]] const Task<T>& ended) {
+  Task<T> first = task.Map([]([[maybe_unused]] const Task<T>& ended) {
     if constexpr (std::is_same_v<T, std::monostate>) {
       return T{};
     } else {

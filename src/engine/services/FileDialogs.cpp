@@ -50,7 +50,7 @@ void Show(const Request& request, Answer answer) {
       AnswerSoon(answer, chosen && !path.empty() ? std::optional(path) : std::nullopt);
       dialog->deleteLater();
     };
-    std::make_unique<SignalRelay>(*dialog, signal, finish).release();  // the dialog owns it
+    SignalRelay::Attach(*dialog, signal, finish);
   };
   finishOn("accepted()", true);
   finishOn("rejected()", false);

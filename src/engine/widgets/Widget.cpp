@@ -12,7 +12,7 @@ void Widget::Call(const char* function) { QMetaObject::invokeMethod(&GetNode().I
 
 void Widget::Listen(const char* signal, Action reaction) {
   const auto relayed = Bind(this, [reaction = std::move(reaction)] { TryAndLog(reaction); });
-  static_cast<void>(std::make_unique<SignalRelay>(GetNode().Item(), signal, relayed).release());  // the sender owns it
+  SignalRelay::Attach(GetNode().Item(), signal, relayed);
 }
 
 void Widget::React(FunctionRef<void()> reaction) {

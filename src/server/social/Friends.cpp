@@ -94,7 +94,9 @@ class Friends : public Feature<Friends> {
     m_presence.try_emplace(userId);
   }
 
-  // Watching spares rooms, fights and sessions from each having to tell.
+  // Watching spares rooms, fights and sessions from each having to tell. A player who has entered since the last tick
+  // is announced whatever they are now: lists and requests may have shown them online in between, even if they have
+  // already gone again.
   void AnnouncePresence() {
     for (auto& [userId, known] : m_presence) {
       const auto profile = ProfileOf(userId);
@@ -103,7 +105,7 @@ class Friends : public Feature<Friends> {
       for (const auto& [friendId, state] : Contacts::Instance().Of(userId).Friends)
         Send(friendId, NotifyFriendInfoChangedMsg{userId, profile});
     }
-    std::erase_if(m_presence, [](const auto& entry) { return !std::get<0>(entry.second); });
+    std::erase_if(m_presence, [](const auto& entry) { return !std::get<0>(*entry.second); });
   }
 
   AddFriendRspMsg Add(Player& player, const AddFriendReqMsg& request) {
@@ -181,7 +183,7 @@ class Friends : public Feature<Friends> {
     return answer;
   }
 
-  std::map<int32_t, Presence> m_presence;  // as last announced, by user id
+  std::map<int32_t, std::optional<Presence>> m_presence;  // as last announced, by user id; empty before the first
   Timer m_presenceTimer;
 };
 FEATURE(Friends);

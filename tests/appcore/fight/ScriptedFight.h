@@ -39,7 +39,7 @@ class ScriptedFight : public support::ManagerTest {
   // As it comes off the wire, which no pool knows of.
   static Shared<LineGrid> Board(int32_t side, const Picture& picture) {
     const support::TestBoard drawn(picture);
-    const auto board = New<LineGrid>();
+    auto board = New<LineGrid>();
     board->SyncId.Set(BoardId(side));
     board->RowCount.Set(drawn->RowCount());
     board->ColCount.Set(drawn->ColCount());
@@ -57,7 +57,7 @@ class ScriptedFight : public support::ManagerTest {
   // The rival comes first. A context's sync id is its user id, and a team's its union.
   template <class Data = PVPRestoreFightSyncData>
   static Shared<Data> Snapshot(const Picture& picture = {"aabb", "cddc"}) {
-    const auto data = New<Data>();
+    auto data = New<Data>();
     data->LineGridName = "Board_Test";
     for (const auto& [side, userId] : {std::pair(2, Rival), std::pair(1, Me)}) {
       const auto context = New<std::remove_reference_t<decltype(*data->Contexts[0])>>();

@@ -10,7 +10,7 @@ using testing::IsEmpty;
 using Play = support::ManagerTest;
 
 Shared<Contest> ContestIn(ContestState state) {
-  const auto contest = New<Contest>();
+  auto contest = New<Contest>();
   contest->SyncId.Set(5);
   contest->DefineName.Set("Cup");
   contest->State.Set(state);

@@ -21,13 +21,13 @@ constexpr int32_t Refused = EC::InvalidOperation;
 
 template <class T, class Member, class Value>
 Shared<T> With(Member member, Value value) {
-  const auto record = New<T>();
+  auto record = New<T>();
   (*record.*member).Set(value);
   return record;
 }
 
 Shared<Friend> FriendIn(FriendState state, int32_t id) {
-  const auto entry = With<Friend>(&Friend::FriendId, id);
+  auto entry = With<Friend>(&Friend::FriendId, id);
   entry->State.Set(state);
   return entry;
 }

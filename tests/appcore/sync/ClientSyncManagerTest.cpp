@@ -25,7 +25,7 @@ struct Purse : SyncRecord {
 RECORD(Purse, SyncId, Coin, Pockets, Spares, Local, Slots);
 
 Shared<Purse> MakePurse(int64_t syncId) {
-  const auto purse = New<Purse>();
+  auto purse = New<Purse>();
   purse->SyncId.Set(syncId);
   return purse;
 }

@@ -52,9 +52,9 @@ TEST_F(FightRemarks, EverySkillEffectPlaysAndFreesItself) {
   paths.erase("");
   std::vector<Ref<Node>> effects;
   for (const std::string& path : paths) {
-    const int place = static_cast<int>(effects.size());
+    const int place = static_cast<int>(effects.size()), column = place % 5, row = place / 5;
     effects.push_back(SceneObjectPool::Allocate(path));
-    effects.back()->SetPosition({place % 5 * 240.f - 480, 220 - place / 5 * 220.f});
+    effects.back()->SetPosition({column * 240.f - 480, 220 - row * 220.f});
   }
   ASSERT_FALSE(effects.empty());
   driver.Advance(0.35);

@@ -35,7 +35,7 @@ struct ReplayView : support::ViewTest {
 
   template <class Context = PVPFightContext>
   static Shared<Context> Fighter(int32_t userId, int32_t side, const char* name) {
-    const auto context = New<Context>();
+    auto context = New<Context>();
     context->UserId.Set(userId);
     context->Union.Set(side);
     context->PlayerInfo = New<PlayerInfo>();

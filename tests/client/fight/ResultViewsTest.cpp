@@ -35,7 +35,7 @@ struct ResultViews : support::ViewTest {
   }
 
   static Shared<PlayerInfo> Profile(int32_t userId) {
-    const auto profile = New<PlayerInfo>();
+    auto profile = New<PlayerInfo>();
     profile->UserId = userId;
     profile->NickName = Format("Player {0}", userId);
     profile->Fashion =
@@ -48,7 +48,7 @@ struct ResultViews : support::ViewTest {
 
   // The player wins it alone, in no time at all.
   static PvpResult Classic(const char* map) {
-    const auto result = New<TraditionalPvpFightResult>();
+    auto result = New<TraditionalPvpFightResult>();
     result->MapName = map;
     result->LineGridName = "Board_Picnic";
     result->PlayerInfo = Profile(Me);

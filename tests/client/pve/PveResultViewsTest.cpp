@@ -26,7 +26,7 @@ struct PveResultViews : support::AdventureViewTest {
   static Shared<PVELevel> Level(const std::string& name) { return PVEChapterManager::Instance().GetLevelByName(name); }
 
   static Shared<DropResult> Drop(DropType type, int32_t amount, const std::string& item = {}) {
-    const auto drop = New<DropResult>();
+    auto drop = New<DropResult>();
     drop->Type = type;
     (item.empty() ? drop->IntValue : drop->StrValueCount) = amount;
     if (!item.empty()) drop->StrValue = item;
@@ -34,7 +34,7 @@ struct PveResultViews : support::AdventureViewTest {
   }
 
   static Shared<PVEModeFightResult> Won(int32_t stars) {
-    const auto result = New<PVEModeFightResult>(PVEModeFightResult{.IsWin = true, .Score = 2600, .Stars = stars});
+    auto result = New<PVEModeFightResult>(PVEModeFightResult{.IsWin = true, .Score = 2600, .Stars = stars});
     result->AwardDrops = {Drop(DropType::Coin, 30), Drop(DropType::Props, 2, "AddTimeProps"),
                           Drop(DropType::ChapterElement, 1, "Element_Basket")};
     return result;

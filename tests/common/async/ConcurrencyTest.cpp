@@ -11,10 +11,11 @@ namespace {
 TEST(SingleConsumerQueueTest, KeepsEachProducersOrderAndReturnsEveryBuffer) {
   constexpr uint8_t Count = 200;
   const int32_t rented = ByteArrayPool::Instance().RentCount();
-  std::array<int, 4> next{};
+  constexpr uint8_t Producers = 4;
+  std::array<int, Producers> next{};
   SingleConsumerQueue<PooledBytes> queue([&](PooledBytes& item) { EXPECT_EQ(item.Span()[1], next[item.Span()[0]]++); });
   std::vector<std::jthread> producers;
-  for (uint8_t producer = 0; producer < next.size(); ++producer) {
+  for (uint8_t producer = 0; producer < Producers; ++producer) {
     producers.emplace_back([&, producer] {
       for (uint8_t i = 0; i < Count; ++i) queue.Post(ToArrayByPool(Bytes{producer, i}));
     });

@@ -13,7 +13,7 @@ TEST(LogicTimerTest, TicksOncePerStepInOrderAndObeysItsHandlers) {
   Object owner;
   std::string story;
   const auto start = [&](const std::string& name, int64_t interval, void (*then)(ITimer&)) {
-    const auto timer = manager.AddTimer(name);
+    auto timer = manager.AddTimer(name);
     timer->OnTick.Add(&owner, [&story, then](ITimer& self) {
       story += self.Name();
       if (then) then(self);

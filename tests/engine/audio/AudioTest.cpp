@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 
 std::shared_ptr<Voice> Start(Mixer& mixer, std::vector<int16_t> samples, bool loop) {
-  const auto voice = std::make_shared<Voice>(std::make_shared<AudioClip>("", 100, std::move(samples)), loop);
+  auto voice = std::make_shared<Voice>(std::make_shared<AudioClip>("", 100, std::move(samples)), loop);
   mixer.Start(voice);
   return voice;
 }

@@ -57,7 +57,7 @@ class LifecycleTest : public support::SceneTest {
   void SetUp() override { calls.clear(); }
 
   Ref<Witness> StartedWitness() {
-    const auto witness = Node::Create("w")->AddComponent<Witness>();
+    auto witness = Node::Create("w")->AddComponent<Witness>();
     driver.Step();
     calls.clear();
     return witness;

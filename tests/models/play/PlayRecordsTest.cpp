@@ -34,7 +34,7 @@ TEST(FightMatchRound, CountsAndSearchesAcrossItsTeams) {
   FightMatchRound round("", 2, 3, 6, {});
   EXPECT_FALSE(round.GetMaxScoreMember());
   const auto addGroup = [&](int32_t team, std::initializer_list<FightMatchMember> members) {
-    const auto group = round.Teams[team]->Groups.emplace_back(New<FightMatchGroup>());
+    auto group = round.Teams[team]->Groups.emplace_back(New<FightMatchGroup>());
     for (const auto& member : members) group->Members.push_back(New<FightMatchMember>(member));
     return group;
   };

@@ -60,7 +60,7 @@ TEST_F(WsTransport, TlsNeedsATrustedCertificateForThatHost) {
   const auto outcome = [this](std::string_view host, int32_t port) {
     const size_t before = ClientEvents.Now().size();
     Ws().Connect(Format("wss://{0}:{1}", host, port));
-    const std::string first = ClientEvents.Await(before + 1).at(before);
+    std::string first = ClientEvents.Await(before + 1).at(before);
     Client->Send(AsBytes("secret"));
     Client->Disconnect();
     return first;

@@ -32,7 +32,7 @@ struct WebFixture : testing::Test {
 
   // The task ends when a request has arrived.
   Task<> NeverAnswer(const std::string& path) {
-    const Task<> arrived;
+    Task<> arrived;
     Server.RegisterAsyncHttpHandler(path, [arrived, never = Never](HttpContext&) {
       arrived.SetResult();
       return never;

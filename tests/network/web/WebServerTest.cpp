@@ -38,7 +38,8 @@ TEST_F(WebServerTest, RoutesByPathPortAndPrefix) {
 TEST_F(WebServerTest, FormFieldsReplaceQueryParametersAndTextsFollowTheirEncoding) {
   Server.RegisterHttpHandler("/form", [](HttpContext& context) {
     context.ResponseDataEncoding = "iso-8859-1";
-    for (const auto& [name, value] : context.RequestQueryParams) context.WriteResponseData(name + ':' + value + ' ');
+    for (const auto& [name, value] : context.RequestQueryParams)
+      context.WriteResponseData(Format("{0}:{1} ", name, value));
   });
   const HttpResponse response = Fetch({.Url = Url("/form?id=1&t=a&t=b"),
                                        .Body = "name=x+%C3%A9&id=2",
@@ -52,7 +53,7 @@ TEST_F(WebServerTest, EveryFailureOfAHandlerIsLoggedAndAnsweredWith500) {
     throw std::runtime_error("broken");
   });
   Server.RegisterAsyncHttpHandler("/later", [](HttpContext&) {
-    const Task<> work;
+    Task<> work;
     MessageLooper::Instance().Post([work] { work.SetFailure(std::make_exception_ptr(std::runtime_error("broken"))); });
     return work;
   });
@@ -69,7 +70,7 @@ TEST_F(WebServerTest, EveryFailureOfAHandlerIsLoggedAndAnsweredWith500) {
 TEST_F(WebServerTest, OddRequestsCostOnlyTheirOwnConnection) {
   Server.RegisterAsyncHttpHandler("/size", [](HttpContext& context) {
     context.SetResponseStatusCode(200, std::to_string(context.RequestBytes().size()));
-    const Task<> done;
+    Task<> done;
     done.SetResult();
     return done;
   });

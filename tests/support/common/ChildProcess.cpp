@@ -29,6 +29,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   std::vector<std::string> words{path};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   // Made before the fork, since a child of a process with threads may not allocate.
@@ -41,6 +42,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     if (value) variables.push_back(name + "=" + *value);
   }
   std::vector<char*> envp;
+  envp.reserve(variables.size() + 1);
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
 

@@ -1,6 +1,7 @@
 #include "support/network/ProtocolClient.h"
 
 #include "common/core/Format.h"
+#include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
 #include "models/social/family/Family.h"
 #include "network/service/GatewayUrl.h"
@@ -29,8 +30,10 @@ ProtocolClient::ProtocolClient(const ServerProcess& server) : m_client(New<TcpNe
 }
 
 ProtocolClient::~ProtocolClient() {
-  Disconnect();
-  AwaitDisconnection();
+  TryAndLog([this] {
+    Disconnect();
+    AwaitDisconnection();
+  });
 }
 
 Shared<Player> ProtocolClient::EnterAs(const std::string& name) {
@@ -39,7 +42,7 @@ Shared<Player> ProtocolClient::EnterAs(const std::string& name) {
   const auto login = Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = password});
   m_userId = login.UserId;
   m_token = login.Token;
-  if (const auto player = Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player) return player;
+  if (auto player = Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player) return player;
   Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{name});
   Ask<TakeDefaultRoleRspMsg>(TakeDefaultRoleReqMsg{});
   ForgetUnread();

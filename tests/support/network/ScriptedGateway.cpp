@@ -65,6 +65,7 @@ void ScriptedGateway::Deliver(const RecordTable& type, ByteSpan body) {
 
 std::vector<std::string> ScriptedGateway::SentNames() const {
   std::vector<std::string> names;
+  names.reserve(sent.size());
   for (const NetPackage& package : sent) names.emplace_back(package.MessageType()->Name);
   return names;
 }

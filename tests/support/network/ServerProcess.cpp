@@ -17,8 +17,9 @@ namespace {
 
 // A player may leave just as the server writes to her, and that failed write is no fault of the server's.
 bool HasErrors(std::string log) {
-  for (const std::string departure : {"Connection reset by peer", "Broken pipe"})
-    log = ReplaceAll(log, "] Error - system_error - " + departure, "");
+  for (const char* departure :
+       {"] Error - system_error - Connection reset by peer", "] Error - system_error - Broken pipe"})
+    log = ReplaceAll(log, departure, "");
   return log.find("] Error - ") != log.npos;
 }
 

@@ -7,7 +7,7 @@ Item {
     width: 96
     height: 80
 
-    Script { type: "LastStandCannon"; set: ({ _ATKAdditionValues: [0.3, 0.8, 2] }) }
+    Script { type: "LastStandCannon"; set: ({ _atkAdditionValues: [0.3, 0.8, 2] }) }
     Glow { anchors.centerIn: parent; visible: cannon.level > 0; width: 150; height: 150; rays: cannon.level > 1; color: Theme.orange }
     Animator {
         id: _animator

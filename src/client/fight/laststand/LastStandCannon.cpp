@@ -7,7 +7,7 @@
 
 namespace client {
 
-COMPONENT(LastStandCannon, _ATKAdditionValues, _animator, _firePoint, OnFireAnimationEnd);
+COMPONENT(LastStandCannon, _atkAdditionValues, _animator, _firePoint, OnFireAnimationEnd);
 
 void LastStandCannon::Reset() {
   m_targets.clear();
@@ -15,8 +15,8 @@ void LastStandCannon::Reset() {
 }
 
 void LastStandCannon::SetATKAddition(float addition) {
-  const auto passed = std::ranges::upper_bound(_ATKAdditionValues, addition) - _ATKAdditionValues.begin();
-  m_additionIndex = static_cast<int32_t>(std::max<ptrdiff_t>(0, std::min(passed, std::ssize(_ATKAdditionValues) - 1)));
+  const auto passed = std::ranges::upper_bound(_atkAdditionValues, addition) - _atkAdditionValues.begin();
+  m_additionIndex = static_cast<int32_t>(std::max<ptrdiff_t>(0, std::min(passed, std::ssize(_atkAdditionValues) - 1)));
   GetNode().Set("level", m_additionIndex);
 }
 

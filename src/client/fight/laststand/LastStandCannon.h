@@ -19,7 +19,7 @@ class LastStandCannon : public Component {
  private:
   void OnFireAnimationEnd();
 
-  std::vector<float> _ATKAdditionValues;  // ascending: where each level ends
+  std::vector<float> _atkAdditionValues;  // ascending: where each level ends
   Ref<engine::Animator> _animator;
   Ref<Node> _firePoint;
   std::vector<Vec2> m_targets;

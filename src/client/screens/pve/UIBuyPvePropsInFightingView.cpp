@@ -11,9 +11,6 @@ Shared<PVEFightController> RunningLevel() { return FightManager::Instance().Cont
 
 // The dialog closes with its purchase, or with the level.
 class UIBuyPvePropsInFightingView : public BaseBuyPvePropsView {
- public:
-  static constexpr const char* VIEW_NAME = "UIBuyPvePropsInFightingView";
-
  private:
   void DoOpenStart() override {
     BaseBuyPvePropsView::DoOpenStart();

@@ -42,7 +42,7 @@ bool HoldsAnyLike(const Player& player, const PropsDefine& props) {
 
 COMPONENT(UIPveLevelAwardPreviewView, _title, _description, _awardList, _propsList, _fixedAdPnl, _randomPropsAdBtn,
           _bubbleHint, _normalStartGameBtn, _normalStartGameBtnFinger, OnClickStartFight);
-COMPONENT(UIPveDropAwardItem, _amount, _AniDuration);
+COMPONENT(UIPveDropAwardItem, _amount, _aniDuration);
 
 void UIPveLevelAwardPreviewView::DoOpenStart() {
   UIBaseView::DoOpenStart();
@@ -142,7 +142,7 @@ void UIPveDropAwardItem::Refresh(const DropResult& drop) {
     throw std::invalid_argument("Missing drop type for display: " + EnumName(drop.Type));
   const bool isCurrency = drop.Type == DropType::Coin || drop.Type == DropType::Diamond;
   SetIcon({drop.Type, drop.StrValue});
-  _amount->Play(0, isCurrency ? drop.IntValue : drop.StrValueCount, _AniDuration);
+  _amount->Play(0, isCurrency ? drop.IntValue : drop.StrValueCount, _aniDuration);
 }
 
 }  // namespace client

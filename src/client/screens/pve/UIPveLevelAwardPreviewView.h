@@ -56,7 +56,7 @@ class UIPveDropAwardItem : public BaseDropItem {
 
  private:
   Ref<UIDropCoinText> _amount;
-  float _AniDuration = 0.5f;
+  float _aniDuration = 0.5f;
 };
 
 }  // namespace client

@@ -10,13 +10,15 @@ class SignalRelay : public QObject {
   Q_OBJECT
 
  public:
-  // The sender owns the relay.
-  SignalRelay(QObject& sender, const char* signal, std::function<void()> receiver);
+  // Calls the receiver on each of the sender's signals, for as long as the sender lives: the sender owns the relay.
+  static void Attach(QObject& sender, const char* signal, std::function<void()> receiver);
 
  private slots:
   void Relay() { m_receiver(); }
 
- private:
+ private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
+  SignalRelay(QObject& sender, const char* signal, std::function<void()> receiver);
+
   std::function<void()> m_receiver;
 };
 

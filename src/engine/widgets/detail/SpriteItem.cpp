@@ -113,8 +113,9 @@ QImage SpriteItem::Cut(const QImage& whole, QSize pixels, qreal pixelRatio) cons
 
   QBrush brush(m_fit == Stretch ? whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : whole);
   if (m_fit == Cover) {
-    brush.setTransform(
-        QTransform::fromTranslate((box.width() - whole.width()) / 2, (box.height() - whole.height()) / 2));
+    // Centred to whole pixels, which keeps the picture sharp.
+    const int left = (box.width() - whole.width()) / 2, top = (box.height() - whole.height()) / 2;
+    brush.setTransform(QTransform::fromTranslate(left, top));
   }
   QImage cut(pixels, QImage::Format_ARGB32_Premultiplied);
   cut.fill(Qt::transparent);
