@@ -1,4 +1,5 @@
 #include "common/async/MessageLooper.h"
+#include "common/timers/Timer.h"
 #include "common/util/UserIdHelper.h"
 #include "models/play/Search.h"
 #include "serialisation/progression/RaceMessages.h"
@@ -80,7 +81,8 @@ class Rooms : public Feature<Rooms> {
     const auto room = Find(userId);
     if (!room) return;
     if (!room->IsOwner(userId)) room->SetReady(userId, false);
-    m_heldSeats[userId].After(SocialTuning::Get().SeatHoldTime, this, [this, userId] { LeaveAnyRoom(userId); });
+    Timer& hold = m_heldSeats.try_emplace(userId, TimerType::System, "SeatHold").first->second;
+    hold.After(SocialTuning::Get().SeatHoldTime, this, [this, userId] { LeaveAnyRoom(userId); });
   }
 
   AddRoomRspMsg Add(Player& player, const AddRoomReqMsg& request) {

@@ -184,7 +184,7 @@ class Friends : public Feature<Friends> {
   }
 
   std::map<int32_t, std::optional<Presence>> m_presence;  // as last announced, by user id; empty before the first
-  Timer m_presenceTimer;
+  Timer m_presenceTimer{TimerType::System, "Presence"};
 };
 FEATURE(Friends);
 
