@@ -2,12 +2,9 @@
 
 #include <span>
 
-namespace appcore {
+#include "common/core/Singleton.h"
 
-struct ManagerEntry {
-  void (*Start)();
-  void (*Stop)();
-};
+namespace appcore {
 
 // The managers that `App` starts after the tables (models/Tables.h), in their order.
 std::span<const ManagerEntry> Managers();

@@ -26,37 +26,29 @@ namespace models::Tables {
 
 namespace {
 
-struct Manager {
-  void (*Start)();
-  void (*Stop)();
-};
-
-template <class T>
-constexpr Manager Entry{[] { T::Instance().Start(); }, [] { T::Instance().Stop(); }};
-
 // Each may use those above it.
 // clang-format off
-constexpr Manager Managers[] = {
-    Entry<DefineManager>,
-    Entry<MapManager>,
-    Entry<PVEChapterManager>,
-    Entry<PveLevelPassTargetManager>,
-    Entry<PveLineCellSpawnerManager>,
-    Entry<StorylineManager>,
-    Entry<GuideModel>,
-    Entry<LineGridRangeManager>,
-    Entry<NameLibrary>,
-    Entry<FamilyLevelManager>,
-    Entry<RoomSchemeManager>,
-    Entry<IllegalWordManager>,
-    Entry<FriendEvolutionManager>,
-    Entry<ScoreManager>,
-    Entry<DivisionManager>,
-    Entry<MailTemplateManager>,
-    Entry<PropsCardLevelManager>,
-    Entry<VipLevelManager>,
-    Entry<DropManager>,
-    Entry<IntimacyLevelManager>,
+constexpr ManagerEntry Managers[] = {
+    EntryOf<DefineManager>,
+    EntryOf<MapManager>,
+    EntryOf<PVEChapterManager>,
+    EntryOf<PveLevelPassTargetManager>,
+    EntryOf<PveLineCellSpawnerManager>,
+    EntryOf<StorylineManager>,
+    EntryOf<GuideModel>,
+    EntryOf<LineGridRangeManager>,
+    EntryOf<NameLibrary>,
+    EntryOf<FamilyLevelManager>,
+    EntryOf<RoomSchemeManager>,
+    EntryOf<IllegalWordManager>,
+    EntryOf<FriendEvolutionManager>,
+    EntryOf<ScoreManager>,
+    EntryOf<DivisionManager>,
+    EntryOf<MailTemplateManager>,
+    EntryOf<PropsCardLevelManager>,
+    EntryOf<VipLevelManager>,
+    EntryOf<DropManager>,
+    EntryOf<IntimacyLevelManager>,
 };
 // clang-format on
 
@@ -64,7 +56,7 @@ constexpr Manager Managers[] = {
 
 void Start(Shared<IConfigLoader> loader) {
   ConfigManager::Instance().Start(std::move(loader));
-  for (const Manager& manager : Managers) manager.Start();
+  for (const ManagerEntry& manager : Managers) manager.Start();
 }
 
 void Stop() {

@@ -6,16 +6,12 @@ View {
     Script { type: "LineLastStandFightView" }
     Backdrop {}
     Fit {
-        HBox {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
-            height: 52
-            spacing: 10
-
+        TopBar {
             Pill { id: endCountdown; property bool urgent; implicitWidth: 116; icon: "⏱️"; Script { type: "EndCountdown"; set: ({ finalCountdownWarnSecond: -1 }) } }
             Pill { id: _serviving; implicitWidth: 190; icon: "🙂" }
             Pill { id: _defeated; implicitWidth: 130; icon: "🥊" }
             Spacer {}
-            Label { id: _mapName; size: 18; color: "white"; shadow: "#2f7fc0" }
+            BarName { Label { id: _mapName; anchors.fill: parent; size: 18; color: "white" } }
             SignalBars {}
             IconButton { size: 46; icon: "⚙️"; action: "OnClickHelp" }
             IconButton { objectName: "quit"; size: 46; icon: "🚪"; action: "OnClickQuitFight" }

@@ -14,6 +14,7 @@
 #include "engine/services/DataFolders.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/StoredSettings.h"
+#include "network/web/WebParams.h"
 
 namespace appcore {
 namespace {
@@ -103,7 +104,7 @@ std::string LiveController::GetUpgradePackagePath() const {
 }
 
 void LiveController::DownloadUpgradePackage() {
-  if (!ToLower(ClientConfig.PackageUrl).starts_with("https://")) {
+  if (!UrlHelper::IsHttps(ClientConfig.PackageUrl)) {
     Logger::LogError("An upgrade package is fetched over https only");
     return OnDownloadUpgradePackageFail(*this);
   }

@@ -42,7 +42,7 @@ std::vector<int32_t> EnumHelper::Values(const std::type_info& type) {
   if (const auto members = Enums().find(type); members != Enums().end()) {
     for (const EnumMember& member : members->second) values.push_back(member.Value);
   }
-  std::sort(values.begin(), values.end());
+  std::ranges::stable_sort(values);
   return values;
 }
 

@@ -18,4 +18,13 @@ class Singleton : public Object {
   }
 };
 
+// A line of a table of singletons that start in its order, and stop in the reverse one.
+struct ManagerEntry {
+  void (*Start)();
+  void (*Stop)();
+};
+
+template <class T>
+constexpr ManagerEntry EntryOf{[] { T::Instance().Start(); }, [] { T::Instance().Stop(); }};
+
 }  // namespace common

@@ -48,7 +48,7 @@ const RecordTable& TableOf(const std::type_info& type) {
 std::vector<const RecordTable*> AllTables() {
   std::vector<const RecordTable*> tables;
   for (auto& entry : Registry::Instance().Tables) tables.push_back(&entry.second.Get());
-  std::sort(tables.begin(), tables.end(), [](const auto* a, const auto* b) { return a->Name < b->Name; });
+  std::ranges::stable_sort(tables, {}, &RecordTable::Name);
   return tables;
 }
 

@@ -30,7 +30,7 @@ std::vector<std::string> ListAssets(const std::string& data) {
   for (QDirIterator file(':' + root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
     names.push_back(file.next().mid(root.size() + 2).toStdString());
   QResource::unregisterResource(Bytes(data), root);
-  std::ranges::sort(names);
+  std::ranges::stable_sort(names);
   return names;
 }
 

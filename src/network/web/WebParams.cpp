@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/bytes/Charset.h"
+#include "common/core/Strings.h"
 
 namespace network {
 namespace {
@@ -70,6 +71,8 @@ std::string UrlHelper::FormDecode(std::string_view value) {
   std::ranges::replace(spaced, '+', ' ');
   return UrlDecode(spaced);
 }
+
+bool UrlHelper::IsHttps(std::string_view url) { return ToLower(url).starts_with("https://"); }
 
 std::string WebParams::Make(const SortedParams& keyValues, const ValueCodec& valueEncode) {
   std::string text;

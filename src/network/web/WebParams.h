@@ -19,6 +19,9 @@ std::string UrlDecode(std::string_view value);
 std::string FormEncode(std::string_view value);
 std::string FormDecode(std::string_view value);
 
+// Whether the address is one of validated TLS, whatever the letter case of its scheme.
+bool IsHttps(std::string_view url);
+
 }  // namespace UrlHelper
 
 // Texts of the form key=value&key=value. Only the values are ever encoded.

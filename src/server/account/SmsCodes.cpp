@@ -24,6 +24,7 @@ SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session&, const SendSmsAuthCodeReqMsg& 
   const std::string account = PhoneAccount(request.NationCode, request.Mobile);
   const std::string code = ToText(FastBinaryConverter::To<uint32_t>(SecureRandomBytes(4)) % 1'000'000, "D6");
   m_issued[account] = {code, ServerTimestamp::Instance().Now() + ValiditySeconds, Guesses};
+  // Printed rather than logged: the console stands in for the phone.
   std::cout << Format("SMS to {0}: your code is {1}", account, code) << std::endl;
   return {.ValidityTime = ValiditySeconds};
 }

@@ -60,7 +60,13 @@ void ContestRun::Unregister(Player& player) {
 
 ResotreContestRspMsg ContestRun::Restore(int32_t userId) const {
   const auto seconds = static_cast<int32_t>(std::max((m_countDownEnd - DateTime::Now()).TotalSeconds(), 0.0));
-  return {EC::Success, m_record, seconds, m_round, m_ranks, RankOf(userId), m_obsoleteScore, m_unscoredTables};
+  return {.Contest = m_record,
+          .RemainingReadyTime = seconds,
+          .RoundNumber = m_round,
+          .Ranks = m_ranks,
+          .MyRank = RankOf(userId),
+          .ObsoleteScore = m_obsoleteScore,
+          .PendingFightCount = m_unscoredTables};
 }
 
 void ContestRun::Gather() {
@@ -105,7 +111,7 @@ void ContestRun::StartRound() {
   m_unscoredTables = static_cast<int32_t>(tables.size());
   m_lots.clear();
   for (const auto& table : tables) {
-    if (std::ranges::all_of(table, Robots::IsRobot))
+    if (std::ranges::all_of(table, UserIdHelper::IsRobot))
       m_lots.push_back(table);
     else
       StartTable(table);

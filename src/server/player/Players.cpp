@@ -51,7 +51,7 @@ Players::Players() { Store::Instance().OnBeforeCommit.Add(this, &Players::SaveCh
 
 Shared<Player> Players::Find(int32_t userId) {
   if (const auto found = m_players.find(userId); found != m_players.end()) return found->second;
-  if (Robots::IsRobot(userId)) return m_players[userId] = Robots::Make(userId);
+  if (UserIdHelper::IsRobot(userId)) return m_players[userId] = Robots::Make(userId);
   const auto stored = Store::Instance().Load<StoredPlayer>(Kind, ToText(userId));
   if (!stored) return nullptr;
   Keep(Unpack(*stored));

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "common/util/UserIdHelper.h"
 #include "models/player/Player.h"
 
-// The made-up players who fill matches and lists. The higher a robot's user id, the higher its standing.
+// The made-up players who fill matches and lists. The higher a robot's user id, the higher its standing; which ids are
+// robots' is `UserIdHelper::IsRobot`.
 namespace server::Robots {
 
 constexpr int32_t FirstUserId = 1;
-constexpr int32_t LastUserId = 9999;
-
-constexpr bool IsRobot(int32_t userId) { return userId >= FirstUserId && userId <= LastUserId; }
+constexpr int32_t LastUserId = UserIdHelper::MaxRobotId;
 
 // Always the same for one id. Take robots from `Players::Find`, which keeps them.
 Shared<Player> Make(int32_t userId);

@@ -35,7 +35,7 @@ void Occupy(RoomMember& seat, int32_t userId, bool isOwner) {
   seat.UserId = userId;
   seat.Info = ProfileOf(userId);
   seat.IsOwner = isOwner;
-  seat.State = isOwner || Robots::IsRobot(userId) ? RoomMemberState::Ready : RoomMemberState::NotReady;
+  seat.State = isOwner || UserIdHelper::IsRobot(userId) ? RoomMemberState::Ready : RoomMemberState::NotReady;
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void HostedRoom::Join(int32_t guestId, int32_t unionId, int32_t index) {
 }
 
 void HostedRoom::Leave(int32_t userId, bool isKicked) {
-  if (!Robots::IsRobot(userId)) Matching::Instance().Cancel(userId);
+  if (!UserIdHelper::IsRobot(userId)) Matching::Instance().Cancel(userId);
   const bool wasOwner = IsOwner(userId);
   m_room->GetMemberByUserId(userId)->Clear();
   const int32_t heirId = wasOwner && !IsAbandoned() ? People().front() : 0;
@@ -169,8 +169,8 @@ void HostedRoom::ResetReadiness() {
 
 std::vector<int32_t> HostedRoom::Members() const {
   auto seats = m_room->Seats();
-  std::ranges::stable_sort(seats, {},
-                           [](const auto& seat) { return std::pair(!seat->IsOwner, Robots::IsRobot(seat->UserId)); });
+  std::ranges::stable_sort(
+      seats, {}, [](const auto& seat) { return std::pair(!seat->IsOwner, UserIdHelper::IsRobot(seat->UserId)); });
   std::vector<int32_t> userIds;
   for (const auto& seat : seats) {
     if (seat->IsJoined()) userIds.push_back(seat->UserId);
@@ -180,7 +180,7 @@ std::vector<int32_t> HostedRoom::Members() const {
 
 std::vector<int32_t> HostedRoom::People() const {
   auto userIds = Members();
-  std::erase_if(userIds, Robots::IsRobot);
+  std::erase_if(userIds, UserIdHelper::IsRobot);
   return userIds;
 }
 

@@ -1,4 +1,6 @@
 #include "common/async/MessageLooper.h"
+#include "common/timers/Timer.h"
+#include "common/util/UserIdHelper.h"
 #include "models/play/Search.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/MatchMessages.h"
@@ -9,7 +11,6 @@
 #include "server/fight/match/Matching.h"
 #include "server/fight/pvp/RaceRecords.h"
 #include "server/player/Players.h"
-#include "server/player/Robots.h"
 #include "server/rooms/HostedRoom.h"
 #include "server/social/Contacts.h"
 #include "server/social/SocialTuning.h"
@@ -39,7 +40,7 @@ class Rooms : public Feature<Rooms> {
     Sessions::Instance().OnEntered.Add(this, [this](Player& player) { m_heldSeats.erase(player.UserId()); });
     // A robot may sit in many rooms, and so is never busy.
     Players::Instance().OnDescribe.Add(
-        this, [this](PlayerInfo& info) { info.InRoom = !Robots::IsRobot(info.UserId) && Find(info.UserId); });
+        this, [this](PlayerInfo& info) { info.InRoom = !UserIdHelper::IsRobot(info.UserId) && Find(info.UserId); });
   }
 
  private:
@@ -80,7 +81,8 @@ class Rooms : public Feature<Rooms> {
     const auto room = Find(userId);
     if (!room) return;
     if (!room->IsOwner(userId)) room->SetReady(userId, false);
-    m_heldSeats[userId].After(SocialTuning::Get().SeatHoldTime, this, [this, userId] { LeaveAnyRoom(userId); });
+    Timer& hold = m_heldSeats.try_emplace(userId, TimerType::System, "SeatHold").first->second;
+    hold.After(SocialTuning::Get().SeatHoldTime, this, [this, userId] { LeaveAnyRoom(userId); });
   }
 
   AddRoomRspMsg Add(Player& player, const AddRoomReqMsg& request) {
@@ -89,12 +91,10 @@ class Rooms : public Feature<Rooms> {
                                       request.MapName, request.Option);
     LeaveAnyRoom(player.UserId());
     m_rooms.push_back(room);
-    return {EC::Success, room->Record()};
+    return {.Room = room->Record()};
   }
 
-  RestoreRoomRspMsg Restore(Player& player, const RestoreRoomReqMsg&) {
-    return {EC::Success, RoomOf(player)->Record()};
-  }
+  RestoreRoomRspMsg Restore(Player& player, const RestoreRoomReqMsg&) { return {.Room = RoomOf(player)->Record()}; }
 
   void Rebuild(Player& player, const RebuildRoomReqMsg& request) {
     OwnedBy(player)->Rebuild(request.SchemeName, request.MapName, request.Option);
@@ -107,7 +107,7 @@ class Rooms : public Feature<Rooms> {
 
   GetLineGridRaceRspMsg GetRace(Player&, const GetLineGridRaceReqMsg& request) {
     const RaceRecords records = RaceRecords::Of(request.DefinName);
-    return {EC::Success, request.Type, request.Type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek};
+    return {.Type = request.Type, .Race = request.Type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek};
   }
 
   void Invite(Player& player, const InviteRoomReqMsg& request) {
@@ -116,7 +116,7 @@ class Rooms : public Feature<Rooms> {
     Require(Contacts::Instance().StateOf(player.UserId(), guestId) == FriendState::Normal, EC::FriendNotExists);
     Require(ProfileOf(guestId)->IsOnline, EC::FriendOffline);
     room->Invite(player.UserId(), guestId, request.Union, request.Index);
-    if (!Robots::IsRobot(guestId)) return;
+    if (!UserIdHelper::IsRobot(guestId)) return;
     MessageLooper::Instance().DelayPost(SocialTuning::Get().RobotAnswerDelay, room.Get(), [&open = *room, request] {
       if (open.CheckJoin(request.InvitedUserId) == EC::Success)
         open.Join(request.InvitedUserId, request.Union, request.Index);
@@ -131,12 +131,11 @@ class Rooms : public Feature<Rooms> {
 
   JoinRoomRspMsg Join(Player& player, const JoinRoomReqMsg& request) {
     const auto room = WithId(request.RoomId);
-    const int32_t errorCode = room->CheckJoin(player.UserId());
-    Require(errorCode == EC::Success, errorCode);
+    RequireSuccess(room->CheckJoin(player.UserId()));
     RequireFree(player.UserId());
     LeaveAnyRoom(player.UserId());
     room->Join(player.UserId(), request.Union, request.Index);
-    return {EC::Success, room->Record()};
+    return {.Room = room->Record()};
   }
 
   void Leave(Player& player, const LeaveRoomReqMsg&) {

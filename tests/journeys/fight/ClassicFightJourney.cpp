@@ -4,7 +4,6 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 
 namespace client {
 namespace {
@@ -29,7 +28,7 @@ TEST_F(ClassicFightJourney, ASoloFightIsWonByClickingAfterAnEscapeOnTheSameView)
   Play();
   FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo");
   AwaitView(View);
-  Await([&] { return driver->Shows("You play on"); }, "the board's introduction");
+  AwaitText("You play on");
   Photograph("UILinePVPFightView-opening");
   Escape();
 
@@ -169,7 +168,7 @@ TEST_F(LayoutsFightJourney, LayoutsArePlayedOneAfterAnother) {
 struct TideFightJourney : ClassicFightJourney {
   static std::map<std::string, std::string> WithEarlyTide() {
     auto overrides = support::BriskFights("Board_Beach");
-    overrides["Boards/Versus/Beach.json"] = R"({"Tide": {"FLowInterval": 4000}})";
+    support::Patch(overrides, "Boards/Versus/Beach.json", R"({"Tide": {"FLowInterval": 4000}})");
     return overrides;
   }
   TideFightJourney() : ClassicFightJourney(WithEarlyTide()) {}

@@ -6,7 +6,6 @@
 #include "client/fight/status/FightPlayerStatus.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 #include "support/network/DelayedRelay.h"
 
 namespace client {
@@ -40,7 +39,7 @@ int CountShown(const Node& top, std::string_view name) {
 struct FightLifeJourney : support::FightJourney {
   static std::map<std::string, std::string> WithProps() {
     auto overrides = support::BriskFights("Board_Maze");
-    overrides["ChessboardDefines.json"] = R"({"Rules_Hard": {"AdditionalSkills": ["ZhaDan_1"]}})";
+    support::Patch(overrides, "ChessboardDefines.json", R"({"Rules_Hard": {"AdditionalSkills": ["ZhaDan_1"]}})");
     return overrides;
   }
   FightLifeJourney() : FightJourney(WithProps()) { SetGateway(relay.Url()); }
@@ -71,7 +70,7 @@ struct FightLifeJourney : support::FightJourney {
   void AwaitIntroduction() {
     FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo_Props");
     AwaitView(View);
-    Await([&] { return driver->Shows("You play on"); }, "the board's introduction");
+    AwaitText("You play on");
   }
 
   void AwaitEnding() {
@@ -126,8 +125,7 @@ TEST_F(FightLifeJourney, QuittingInTheIntroductionTheBattleOrTheEndingIsClean) {
   AwaitIntroduction();
   Exit();
   Launch();
-  AwaitView(View);
-  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  AwaitBattle(View);
   LinkPair();
   Exit();
   Launch();
@@ -142,14 +140,12 @@ TEST_F(FightLifeJourney, ALostConnectionInTheIntroductionTheBattleOrTheEndingIsC
   Play();
   AwaitIntroduction();
   Reconnect();
-  AwaitView(View);
-  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  AwaitBattle(View);
 
   LinkPair();
   const int32_t left = Board().LineGrid()->DestroyableCellsCount();
   Reconnect();
-  AwaitView(View);
-  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  AwaitBattle(View);
   EXPECT_EQ(Board().LineGrid()->DestroyableCellsCount(), left);
   EXPECT_TRUE(driver->Shows(Format("{0} left", left)));
 

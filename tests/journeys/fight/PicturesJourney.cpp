@@ -3,7 +3,6 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 
 namespace client {
 namespace {
@@ -18,9 +17,10 @@ struct Mode {
 struct PicturesJourney : support::FightJourney, testing::WithParamInterface<Mode> {
   static std::map<std::string, std::string> Tables() {
     auto tables = support::BriskFights("Board_Maze", 900);
-    tables["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ScoreOfMatchFight": 0, "ContestReadyTime": 1})";
-    tables["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
-    tables["ChessboardDefines.json"] = R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 60000}})";
+    support::Patch(tables, "Misc.json", R"({"ContestReadyTime": 1})");
+    support::Patch(tables, "Server/SocialTuning.json", R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})");
+    support::Patch(tables, "ChessboardDefines.json",
+                   R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 60000}})");
     return tables;
   }
   PicturesJourney() : FightJourney(Tables()) {}
@@ -28,8 +28,7 @@ struct PicturesJourney : support::FightJourney, testing::WithParamInterface<Mode
   void Begin(const Mode& mode) {
     if (*mode.Map) return StartMatch(mode.Map, mode.View);
     ContestManager::Instance().RegisterContest("Contest_Clover");
-    AwaitView(mode.View);
-    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    AwaitBattle(mode.View);
   }
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 std::map<std::string, std::string> WithRules(const std::string& board, const std::string& rules) {
   auto overrides = support::BriskFights(board);
-  overrides["ChessboardDefines.json"] = rules;
+  support::Patch(overrides, "ChessboardDefines.json", rules);
   return overrides;
 }
 
@@ -57,6 +57,18 @@ TEST_F(PropsJourney, PropsAreFiredByKeyAtACellAndAtARival) {
   EXPECT_TRUE(driver->Get("PlayerStatus/_parent").GetComponentInChildren<Image>()) << "the rival is marked as frozen";
   driver->Advance(0.25);
   driver->Photograph("UILinePVPFightView-props");
+  const auto clearOfTheTools = [&] {
+    const auto buttons = driver->Get("skillOperationPnl").GetComponentsInChildren<BasePropsItem>();
+    EXPECT_EQ(buttons.size(), 6U);
+    const float tools = driver->Get("_speedLabel").WorldRect().Min.x;
+    for (const auto& button : buttons)
+      EXPECT_LE(button->GetNode().WorldRect().Max.x, tools) << button->Skill()->Define()->Name;
+  };
+  clearOfTheTools();
+  driver->Resize(1024, 768);
+  clearOfTheTools();
+  driver->Photograph("UILinePVPFightView-props-4by3");
+  driver->Resize(1280, 720);
   driver->Advance(3);
   EXPECT_FALSE(driver->Get("PlayerStatus/_parent").GetComponentInChildren<Image>());
 }

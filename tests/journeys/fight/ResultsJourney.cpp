@@ -70,8 +70,7 @@ TEST_F(ResultsJourney, ATeamFightLeadsOnToAnotherFightAndItsResults) {
   Click("UITeamModeFightResultView/again");
   AwaitClosed("UIFunModePersonalFightResultView");
 
-  AwaitView("UILinePVPFightView");
-  AwaitState(PVPFightStateId::RelaxedBattlingState);
+  AwaitBattle();
   EXPECT_EQ(Fight().Map()->Name, "Map_Fun_Solo_Props");
   ClearBoard();
   AwaitView("UISoloModeMVPSettlementView");
@@ -98,8 +97,7 @@ TEST_F(ResultsJourney, AnEarlyFinisherInARoomMayWatchPlayAgainOrGoBackToTheRoom)
   AwaitView("UIRoomView");
   Click("UIRoomView/m_labStart");
   for (const char* wayOn : {"again", "room"}) {
-    AwaitView("UILinePVPFightView");
-    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    AwaitBattle();
     ClearBoard();
     AwaitView("UIFunModePersonalFightResultView");
     Click("allPlayers");
@@ -118,8 +116,8 @@ struct ContestResultsJourney : ResultsJourney {
 
   static std::map<std::string, std::string> BriskContests() {
     auto tables = support::BriskFights();
-    tables["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ContestReadyTime": 1, "NextRoundContestDelayTime": 2})";
-    tables["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
+    support::Patch(tables, "Misc.json", R"({"ContestReadyTime": 1, "NextRoundContestDelayTime": 2})");
+    support::Patch(tables, "Server/SocialTuning.json", R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})");
     return tables;
   }
 };
@@ -129,8 +127,7 @@ TEST_F(ContestResultsJourney, EachRoundEndsInItsResultAndTheLastLeadsToTheLobby)
   ContestManager::Instance().RegisterContest("Contest_Clover");
   for (int round = 1; round <= 2; ++round) {
     AwaitClosed("ContestFightResultView");
-    AwaitView("LineContestFightView");
-    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    AwaitBattle("LineContestFightView");
     ClearBoard();
     LookAt("ContestFightResultView");
     AwaitText("You win!", "ContestFightResultView");

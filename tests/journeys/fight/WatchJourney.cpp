@@ -145,8 +145,7 @@ struct SpectateJourney : WatchJourney {
     RoomManager::Instance().AddRoom("Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave}));
     AwaitView("UIRoomView");
     Click("UIRoomView/m_labStart");
-    AwaitView("UILinePVPFightView");
-    AwaitState(RelaxedBattlingState);
+    AwaitBattle();
     ClearBoard();
     AwaitView("UIFunModePersonalFightResultView");
   }

@@ -86,10 +86,7 @@ TEST_F(PveResultsJourney, APassedLevelBuysPropsDoublesItsDropsAndLeadsToTheNext)
 
 // A level that is over before it starts, and whose revive is only on offer.
 struct LostLevelJourney : PveResultsJourney {
-  LostLevelJourney()
-      : PveResultsJourney({{"PVELevels.json", R"([{"Name": "Orchard01", "ChapterName": "Orchard",
-                                                   "MapName": "Map_Orchard01", "ChuZhiDurationMs": 50,
-                                                   "Targets": ["Target_Orchard01_Face02"]}])"}}) {}
+  LostLevelJourney() : PveResultsJourney(support::ShortFirstLevel(50)) {}
 
   void GiveUp() {
     AwaitView("UIPVEBuyRebornDialogView");

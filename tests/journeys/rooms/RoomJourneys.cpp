@@ -5,7 +5,6 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
-#include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/social/FriendMessages.h"
@@ -194,8 +193,8 @@ TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {
 struct ContestJourney : support::FightJourney {
   static std::map<std::string, std::string> Overrides() {
     auto overrides = support::BriskFights();
-    overrides["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ContestReadyTime": 0, "NextRoundContestDelayTime": 1})";
-    overrides["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
+    support::Patch(overrides, "Misc.json", R"({"ContestReadyTime": 0, "NextRoundContestDelayTime": 1})");
+    support::Patch(overrides, "Server/SocialTuning.json", R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})");
     return overrides;
   }
 
@@ -210,8 +209,7 @@ TEST_F(ContestJourney, AContestLeadsThroughItsRoundsToThePrize) {
   for (const int32_t round : {1, 2}) {
     Await([&] { return contests.RoundNumber == round; }, "the round");
     AwaitClosed("ContestFightResultView");
-    AwaitView("LineContestFightView");
-    AwaitState(PVPFightStateId::RelaxedBattlingState);
+    AwaitBattle("LineContestFightView");
     Photograph("LineContestFightView");
     ClearBoard();
     AwaitView("ContestFightResultView");

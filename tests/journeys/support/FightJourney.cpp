@@ -27,6 +27,10 @@ CellCheckerboard& FightJourney::Board() const {
 
 void FightJourney::StartMatch(const std::string& mapName, const std::string& viewName) {
   FightMatchManager::Instance().StartQuickMatch(mapName);
+  AwaitBattle(viewName);
+}
+
+void FightJourney::AwaitBattle(const std::string& viewName) {
   AwaitView(viewName);
   AwaitState(PVPFightStateId::RelaxedBattlingState);
 }

@@ -21,8 +21,10 @@ class FightJourney : public Journey {
   // The main board of the fight view that is open.
   client::CellCheckerboard& Board() const;
 
-  // Asks for a quick match, and goes on until its board takes taps.
+  // Asks for a quick match, and goes on as `AwaitBattle` does.
   void StartMatch(const std::string& mapName, const std::string& viewName = "UILinePVPFightView");
+  // Until the fight's view is open and its board takes taps.
+  void AwaitBattle(const std::string& viewName = "UILinePVPFightView");
   void AwaitState(int32_t stateId);
   // Among the cells that are shown.
   std::optional<models::LineCellPair> FindMove() const;

@@ -145,9 +145,7 @@ void Journey::Photograph(std::string_view name) {
 
 std::vector<std::string> Journey::TakeErrors() {
   ExpectNoSecretsInTheLogs();
-  auto errors = log.Errors();
-  log.Clear();
-  return errors;
+  return log.TakeErrors();
 }
 
 }  // namespace support

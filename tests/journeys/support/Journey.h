@@ -49,7 +49,8 @@ class Journey : public testing::Test, public common::Object {
   void Open(std::string_view button, const std::string& view);
   // Clicks the view's close button, and waits until it has gone.
   void Shut(const std::string& view);
-  // Clicks a button of the confirmation dialog, "m_confirm" or "m_cancel", once it is open.
+  // Clicks a button of the confirmation dialog, "m_confirm" or "m_cancel", once it is open, and waits until it has
+  // gone.
   void Answer(const std::string& button = "m_confirm");
   // Lets the tweens end, and writes the gallery's picture.
   void Photograph(std::string_view name);

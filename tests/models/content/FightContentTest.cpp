@@ -32,7 +32,7 @@ TEST_F(Content, HonoursNameRealSchemesPropsAndPictures) {
       ExpectSprite(level.SpriteAtlas, level.Background);
     }
   }
-  for (const auto& honor : *LastStandModeHonor::Table()) ExpectSprite(honor.SpriteAtlas, honor.Icon);
+  for (const auto& honor : LastStandModeHonor::Table()) ExpectSprite(honor.SpriteAtlas, honor.Icon);
 }
 
 TEST_F(Content, ScoreTiersFollowOneAnotherWithoutAGap) {

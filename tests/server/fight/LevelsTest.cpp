@@ -75,9 +75,8 @@ TEST(ShippedLevels, ARobotCollectsEveryTargetInTime) {
   }
 }
 
-class LevelTest : public testing::Test {
- protected:
-  explicit LevelTest(std::map<std::string, std::string> overrides = {}) : m_server(WithBriskFights(overrides)) {}
+struct LevelTest : testing::Test {
+  explicit LevelTest(std::map<std::string, std::string> overrides = {}) : Server(WithBriskFights(overrides)) {}
 
   static std::map<std::string, std::string> WithBriskFights(std::map<std::string, std::string> overrides) {
     overrides.merge(support::BriskFights());
@@ -86,129 +85,126 @@ class LevelTest : public testing::Test {
   }
 
   void Begin(const StartFightReqMsg& request) {
-    ASSERT_EQ(m_ann.Do<StartFightRspMsg>(request).ErrorCode, 0);
-    m_ann.Until<NotifyStartFightMsg>();
-    m_ann.Restore();
-    m_ann.Send(ReportStandbyMsg{});
-    m_ann.UntilState(State::ReadyBattleState);
-    m_ann.Send(ReportReadyEndMsg{});
-    m_ann.UntilState(State::ChuZhiState);
+    ASSERT_EQ(Ann.Do<StartFightRspMsg>(request).ErrorCode, 0);
+    Ann.Until<NotifyStartFightMsg>();
+    Ann.Restore();
+    Ann.Send(ReportStandbyMsg{});
+    Ann.UntilState(State::ReadyBattleState);
+    Ann.Send(ReportReadyEndMsg{});
+    Ann.UntilState(State::ChuZhiState);
   }
 
-  PVEFightContext& Context() { return *m_ann.Context().As<PVEFightContext>(); }
+  PVEFightContext& Context() { return *Ann.Context().As<PVEFightContext>(); }
 
   // Targets may be met before the board is empty.
   Shared<PVEModeFightResult> Win() {
     const auto isOpen = [](const auto& entry) { return !entry.second->IsComplete(); };
     while (std::ranges::any_of(Context().TargetCellsCompleteCount, isOpen)) {
-      if (const auto move = m_ann.FindMove())
-        m_ann.Link(*move);
+      if (const auto move = Ann.FindMove())
+        Ann.Link(*move);
       else
-        m_ann.Do<NotifyStalemateChongLieMsg>(ReportStalemateMsg{});
+        Ann.Do<NotifyStalemateChongLieMsg>(ReportStalemateMsg{});
     }
-    return m_ann.Until<NotifyPVEModeSettleMsg>().FightResult;
+    return Ann.Until<NotifyPVEModeSettleMsg>().FightResult;
   }
 
-  support::ShippedTables m_tables;
-  support::ServerProcess m_server;
-  support::FightFollower m_ann{m_server, "Ann"};
-  Player& m_player = *m_ann.Player;
+  support::ShippedTables Tables;
+  support::ServerProcess Server;
+  support::FightFollower Ann{Server, "Ann"};
+  Player& Me = *Ann.Player;
 };
 
 TEST_F(LevelTest, PassingOpensTheNextLevelAndPaysOnLeaving) {
-  EXPECT_EQ(m_ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard02"}).ErrorCode, EC::InvalidOperation);
-  const int32_t power = m_player.Power(), coins = m_player.Coin();
-  Begin({"Map_Orchard01", {m_player.GetPropsRecord("AddTimeProps")->Id()}, {"DecompressProps"}});
-  EXPECT_EQ(m_player.Power(), power - 3);
-  EXPECT_EQ(m_player.GetPropsRecord("AddTimeProps")->Count(), 1);
-  EXPECT_EQ(m_ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit, 80'000);
+  EXPECT_EQ(Ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard02"}).ErrorCode, EC::InvalidOperation);
+  const int32_t power = Me.Power(), coins = Me.Coin();
+  Begin({"Map_Orchard01", {Me.GetPropsRecord("AddTimeProps")->Id()}, {"DecompressProps"}});
+  EXPECT_EQ(Me.Power(), power - 3);
+  EXPECT_EQ(Me.GetPropsRecord("AddTimeProps")->Count(), 1);
+  EXPECT_EQ(Ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit, 80'000);
   EXPECT_EQ(Context().TargetCellsCompleteCount.begin()->second->TargetCount(), 4);
 
   const auto result = Win();
   EXPECT_EQ(result->Stars, 3);
-  EXPECT_EQ(m_player.LastPVELevelName(), "Orchard02");
-  EXPECT_EQ(m_player.PVELevelRecords.Find("Orchard01")->Star(), 3);
-  EXPECT_EQ(m_player.MissionRecords.Find("Unlock_Contests")->Progress(), 1);  // levels open features too
-  EXPECT_EQ(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
-  EXPECT_NE(m_ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
-  m_ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
-  EXPECT_EQ(m_player.Coin(), coins + 2 * result->AwardDrops[0]->IntValue);
+  EXPECT_EQ(Me.LastPVELevelName(), "Orchard02");
+  EXPECT_EQ(Me.PVELevelRecords.Find("Orchard01")->Star(), 3);
+  EXPECT_EQ(Me.MissionRecords.Find("Unlock_Contests")->Progress(), 1);  // levels open features too
+  EXPECT_EQ(Ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
+  EXPECT_NE(Ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
+  Ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
+  EXPECT_EQ(Me.Coin(), coins + 2 * result->AwardDrops[0]->IntValue);
 }
 
 TEST_F(LevelTest, AChaptersKeepsakesFinishItsCover) {
   for (int number = 1; number <= 10; ++number) {
-    EXPECT_NE(m_ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
+    EXPECT_NE(Ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
     Begin({Format("Map_Orchard{0:D2}", number)});
     Win();
-    m_ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
+    Ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
   }
-  EXPECT_EQ(m_player.LastPVELevelName(), "Lagoon01");
-  EXPECT_EQ(m_ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
-  EXPECT_EQ(m_player.ChapterCovers.Find("Cover_Orchard")->State(), ChapterCoverState::Taken);
+  EXPECT_EQ(Me.LastPVELevelName(), "Lagoon01");
+  EXPECT_EQ(Ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
+  EXPECT_EQ(Me.ChapterCovers.Find("Cover_Orchard")->State(), ChapterCoverState::Taken);
 }
 
 TEST_F(LevelTest, ScoreEarnsABombAndPropsComeFromTheBag) {
   Begin({"Map_Orchard01"});
-  const auto anyTile = [&] { return m_ann.FindMove()->StartCellId; };
-  EXPECT_NE(m_ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()}).ErrorCode, 0);
-  while (!Context().CanUseBomb()) m_ann.Link(*m_ann.FindMove());
-  EXPECT_THAT(m_ann.Heard, testing::Contains("NotifyGetScoreBombMsg"));
+  const auto anyTile = [&] { return Ann.FindMove()->StartCellId; };
+  EXPECT_NE(Ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()}).ErrorCode, 0);
+  while (!Context().CanUseBomb()) Ann.Link(*Ann.FindMove());
+  EXPECT_THAT(Ann.Heard, testing::Contains("NotifyGetScoreBombMsg"));
 
   int64_t wand = 0;
   for (const auto& [id, skill] : Context().PropsSkillsStatus) wand = skill->DefineName() == "MagicStick" ? id : wand;
-  EXPECT_EQ(m_ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode,
+  EXPECT_EQ(Ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode,
             EC::PropsSkillCanFireCountIsZero);
-  EXPECT_NE(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"BuyReborn"}).ErrorCode, 0);
-  EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"Goods_MagicStick_Level1"}).ErrorCode, 0);
-  EXPECT_EQ(m_player.GetPropsRecord("PassCoinProps")->Count(), 150);
-  EXPECT_EQ(m_ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode, 0);
-  EXPECT_FALSE(m_player.GetPropsRecord("MagicStickProps"));
+  EXPECT_NE(Ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"BuyReborn"}).ErrorCode, 0);
+  EXPECT_EQ(Ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"Goods_MagicStick_Level1"}).ErrorCode, 0);
+  EXPECT_EQ(Me.GetPropsRecord("PassCoinProps")->Count(), 150);
+  EXPECT_EQ(Ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode, 0);
+  EXPECT_FALSE(Me.GetPropsRecord("MagicStickProps"));
 
-  const auto blast = m_ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()});
+  const auto blast = Ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()});
   EXPECT_TRUE(!blast.DestroyedCellsId.empty() && blast.DestroyedCellsId.size() % 2 == 0);
   EXPECT_FALSE(Context().CanUseBomb());
 }
 
 // A client may name anything; the server's log is for its own faults, and the server's test fails on any error in it.
 TEST_F(LevelTest, ANameThatNoTableHoldsIsRefusedQuietly) {
-  EXPECT_EQ(m_ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01", {}, {"NoSuchProps"}}).ErrorCode,
-            EC::InvalidArg);
-  EXPECT_EQ(m_ann.Do<RegisterContestRspMsg>(RegisterContestReqMsg{"NoSuchContest"}).ErrorCode, EC::ContestNotOpen);
-  EXPECT_EQ(m_ann.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(Ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01", {}, {"NoSuchProps"}}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(Ann.Do<RegisterContestRspMsg>(RegisterContestReqMsg{"NoSuchContest"}).ErrorCode, EC::ContestNotOpen);
+  EXPECT_EQ(Ann.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
   Begin({"Map_Orchard01"});
-  EXPECT_EQ(m_ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(Ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
 }
 
 struct ShortLevelTest : LevelTest {
-  ShortLevelTest()
-      : LevelTest({{"PVELevels.json", R"([{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01",
-                                           "ChuZhiDurationMs": 50, "Targets": ["Target_Orchard01_Face02"]}])"}}) {}
+  ShortLevelTest() : LevelTest(support::ShortFirstLevel(50)) {}
 };
 
 TEST_F(ShortLevelTest, ARevivedLevelIsWorthOneStarAndALostOneEndsByItself) {
   Begin({"Map_Orchard01"});
-  m_ann.UntilState(State::BuyRebornCountdownState);
-  m_ann.Send(PVEBuyRebornReqMsg{.Buy = false});
-  const auto lost = m_ann.Until<NotifyPVEModeSettleMsg>().FightResult;
+  Ann.UntilState(State::BuyRebornCountdownState);
+  Ann.Send(PVEBuyRebornReqMsg{.Buy = false});
+  const auto lost = Ann.Until<NotifyPVEModeSettleMsg>().FightResult;
   EXPECT_TRUE(!lost->IsWin && lost->RemainTime == 0);
-  m_ann.Until<NotifyQuitFightMsg>();
+  Ann.Until<NotifyQuitFightMsg>();
 
-  const int32_t diamonds = m_player.Diamond();
+  const int32_t diamonds = Me.Diamond();
   Begin({"Map_Orchard01"});
-  m_ann.UntilState(State::BuyRebornCountdownState);
-  m_ann.Send(PVEBuyRebornReqMsg{.Buy = true});
-  m_ann.UntilState(State::ChuZhiState);
-  EXPECT_LT(m_player.Diamond(), diamonds);
+  Ann.UntilState(State::BuyRebornCountdownState);
+  Ann.Send(PVEBuyRebornReqMsg{.Buy = true});
+  Ann.UntilState(State::ChuZhiState);
+  EXPECT_LT(Me.Diamond(), diamonds);
   EXPECT_EQ(Win()->Stars, 1);
 }
 
 TEST_F(LevelTest, TheGuideFightSettlesAndLeavesByItself) {
-  ASSERT_EQ(m_ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
-  m_ann.StartBattle();
-  m_ann.UntilState(PVPFightStateId::RelaxedBattlingState);
-  m_ann.ClearBoard();
-  EXPECT_EQ(m_ann.Until<NotifyGuideFightSettleMsg>().WinnerUnion, 1);
-  m_ann.Until<NotifyQuitFightMsg>();
+  ASSERT_EQ(Ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
+  Ann.StartBattle();
+  Ann.UntilState(PVPFightStateId::RelaxedBattlingState);
+  Ann.ClearBoard();
+  EXPECT_EQ(Ann.Until<NotifyGuideFightSettleMsg>().WinnerUnion, 1);
+  Ann.Until<NotifyQuitFightMsg>();
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ int StatusCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 12
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                           const std::map<std::string, std::optional<std::string>>& environment) {
-  const std::string path = BuildFolder() / "bin" / program, log = m_folder.Path() / "output";
+                           const std::map<std::string, std::optional<std::string>>& environment,
+                           std::filesystem::path output)
+    : m_output(output.empty() ? m_folder.Path() / "output" : std::move(output)) {
+  const std::string path = BuildFolder() / "bin" / program, log = m_output;
   std::vector<std::string> words{path};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -59,32 +61,29 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 ChildProcess::~ChildProcess() { Kill(); }
 
 int ChildProcess::Wait(milliseconds limit) {
-  for (const auto end = steady_clock::now() + limit; !m_status;) {
-    int status = 0;
-    if (waitpid(m_process, &status, WNOHANG) == m_process) {
-      m_status = StatusCode(status);
-    } else if (steady_clock::now() > end) {
-      throw std::runtime_error("It runs on. It wrote:\n" + Output());
-    } else {
-      std::this_thread::sleep_for(5ms);
-    }
+  for (const auto end = steady_clock::now() + limit; !HasEnded(); std::this_thread::sleep_for(5ms)) {
+    if (steady_clock::now() > end) throw std::runtime_error("It runs on. It wrote:\n" + Output());
   }
   return *m_status;
 }
 
 void ChildProcess::AwaitOutput(const std::string& text, milliseconds limit) {
   for (const auto end = steady_clock::now() + limit; Output().find(text) == std::string::npos;) {
-    int status = 0;
-    if (!m_status && waitpid(m_process, &status, WNOHANG) == m_process) m_status = StatusCode(status);
-    if (m_status || steady_clock::now() > end)
+    if (HasEnded() || steady_clock::now() > end)
       throw std::runtime_error("Waited in vain for \"" + text + "\". It wrote:\n" + Output());
     std::this_thread::sleep_for(5ms);
   }
 }
 
-int ChildProcess::Kill() {
+bool ChildProcess::HasEnded() {
+  int status = 0;
+  if (!m_status && waitpid(m_process, &status, WNOHANG) == m_process) m_status = StatusCode(status);
+  return m_status.has_value();
+}
+
+int ChildProcess::End(int signal) {
   if (!m_status) {
-    kill(m_process, SIGKILL);
+    kill(m_process, signal);
     int status = 0;
     waitpid(m_process, &status, 0);
     m_status = StatusCode(status);
@@ -92,6 +91,6 @@ int ChildProcess::Kill() {
   return *m_status;
 }
 
-std::string ChildProcess::Output() const { return common::ReadFile(m_folder.Path() / "output").value_or(""); }
+std::string ChildProcess::Output() const { return common::ReadFile(m_output).value_or(""); }
 
 }  // namespace support

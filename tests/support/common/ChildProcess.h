@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,9 +17,11 @@ namespace support {
 // object.
 class ChildProcess {
  public:
-  // Each entry of `environment` sets a variable, or with no value unsets it; the rest is this process's.
+  // Each entry of `environment` sets a variable, or with no value unsets it; the rest is this process's. What it writes
+  // is added to `output`, or by default to a file of its own.
   ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-               const std::map<std::string, std::optional<std::string>>& environment = {});
+               const std::map<std::string, std::optional<std::string>>& environment = {},
+               std::filesystem::path output = {});
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
@@ -27,13 +30,19 @@ class ChildProcess {
   int Wait(std::chrono::milliseconds limit = std::chrono::seconds(30));
   // Until its output holds the text; throws after that long, or when it ends first.
   void AwaitOutput(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30));
+  bool HasEnded();
   // Ends it at once, as a crash or a power cut would, and returns what `Wait` does.
-  int Kill();
+  int Kill() { return End(SIGKILL); }
+  // Asks it to end, as the system does at shutdown, waits until it has, and returns what `Wait` does.
+  int Stop() { return End(SIGTERM); }
   // Both streams, as they came.
   std::string Output() const;
 
  private:
+  int End(int signal);
+
   TemporaryFolder m_folder;
+  std::filesystem::path m_output;
   pid_t m_process = 0;
   std::optional<int> m_status;
 };

@@ -29,6 +29,11 @@ std::vector<std::string> LogCapture::Lines(LogType type) const {
   return m_writer->Lines[type];
 }
 
+std::vector<std::string> LogCapture::TakeErrors() {
+  const std::lock_guard guard(m_writer->Lock);
+  return std::exchange(m_writer->Lines, {})[LogType::Error];
+}
+
 void LogCapture::Clear() {
   const std::lock_guard guard(m_writer->Lock);
   m_writer->Lines.clear();

@@ -18,6 +18,8 @@ class LogCapture {
   std::vector<std::string> Lines(common::LogType type) const;
   std::vector<std::string> Errors() const { return Lines(common::LogType::Error); }
   std::vector<std::string> Warnings() const { return Lines(common::LogType::Warning); }
+  // The errors so far, for a test that provokes them. Every line so far is forgotten then.
+  std::vector<std::string> TakeErrors();
   void Clear();
 
  private:

@@ -21,11 +21,7 @@ class SceneTest : public testing::Test, public common::Object {
   }
   void TearDown() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
 
-  std::vector<std::string> TakeErrors() {
-    auto errors = log.Errors();
-    log.Clear();
-    return errors;
-  }
+  std::vector<std::string> TakeErrors() { return log.TakeErrors(); }
 
   TemporaryFolder profile;  // the data folder, so that no test touches the user's own
   LogCapture log;

@@ -57,14 +57,6 @@ NetPackage ProtocolClient::Next() {
   return Take([](const NetPackage&) { return true; });
 }
 
-std::optional<NetPackage> ProtocolClient::TryNext() {
-  const std::lock_guard lock(m_lock);
-  if (m_unread.empty()) return std::nullopt;
-  NetPackage package = std::move(m_unread.front());
-  m_unread.pop_front();
-  return package;
-}
-
 std::vector<std::string> ProtocolClient::UnreadNames() {
   const std::lock_guard lock(m_lock);
   std::vector<std::string> names;

@@ -49,7 +49,6 @@ class ProtocolClient : public common::Object {
 
   // The oldest unread message, of whatever type: for a client that follows everything in order.
   network::NetPackage Next();
-  std::optional<network::NetPackage> TryNext();
   std::vector<std::string> UnreadNames();
   void ForgetUnread();
 

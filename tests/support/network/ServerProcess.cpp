@@ -1,9 +1,6 @@
 #include "support/network/ServerProcess.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
 #include <thread>
 
@@ -35,7 +32,7 @@ ServerProcess::ServerProcess(const std::map<std::string, std::string>& overrides
 }
 
 ServerProcess::~ServerProcess() {
-  const int status = End(SIGTERM);
+  const int status = m_process ? m_process->Stop() : 0;
   const std::string log = Log();
   EXPECT_TRUE(status == 0 && (ErrorsExpected || !HasErrors(log))) << "The server's log:\n" << log;
 }
@@ -44,39 +41,22 @@ void ServerProcess::Override(const std::string& table, const std::string& patch)
   WriteFileAtomically(m_folder.Path() / "overrides" / table, patch);
 }
 
-void ServerProcess::Kill() { End(SIGKILL); }
+void ServerProcess::Kill() { m_process.reset(); }
 
 void ServerProcess::Start() {
   remove(DeploymentFile());
-  const std::string program = BuildFolder() / "bin/twinpath-server", data = DataFolder(), seed = std::to_string(m_seed);
-  const std::string overrides = m_folder.Path() / "overrides", log = m_folder.Path() / "log";
-  m_process = fork();
-  if (m_process == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    dup2(output, STDOUT_FILENO);
-    dup2(output, STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--seed", seed.c_str(), "--overrides",
-          overrides.c_str(), nullptr);
-    _exit(127);
-  }
+  m_process.emplace("twinpath-server",
+                    std::vector<std::string>{"--data-dir", DataFolder(), "--seed", std::to_string(m_seed),
+                                             "--overrides", m_folder.Path() / "overrides"},
+                    std::map<std::string, std::optional<std::string>>{}, m_folder.Path() / "log");
   while (!exists(DeploymentFile())) {
-    if (waitpid(m_process, nullptr, WNOHANG) != 0) {
-      m_process = 0;
+    if (m_process->HasEnded()) {
+      m_process.reset();
       throw std::runtime_error("The server did not start:\n" + Log());
     }
     std::this_thread::sleep_for(2ms);
   }
   Deployment::Load(DeploymentFile()).Install();
-}
-
-int ServerProcess::End(int signal) {
-  int status = 0;
-  if (const pid_t process = std::exchange(m_process, 0); process > 0) {
-    kill(process, signal);
-    waitpid(process, &status, 0);
-  }
-  return status;
 }
 
 std::string ServerProcess::Url(const std::string& scheme) const {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <map>
 
-#include "support/common/Folders.h"
+#include "support/common/ChildProcess.h"
 
 namespace support {
 
@@ -36,11 +34,9 @@ class ServerProcess {
   bool ErrorsExpected = false;
 
  private:
-  int End(int signal);
-
   TemporaryFolder m_folder;
   int m_seed;
-  pid_t m_process = 0;
+  std::optional<ChildProcess> m_process;
 };
 
 }  // namespace support

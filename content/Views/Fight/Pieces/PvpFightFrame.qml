@@ -10,11 +10,7 @@ View {
     data: [
         Backdrop {},
         Fit {
-            HBox {
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 10 }
-                height: 52
-                spacing: 10
-
+            TopBar {
                 EndClock { id: endCountdown }
                 Pill { implicitWidth: 140; icon: "🧩"; text: myCheckerboard.remaining + " " + left.text; Label { id: left; visible: false; textKey: "FightTilesLeft" } }
                 Pill { implicitWidth: 140; icon: "🔥"; text: best.text + " " + myCheckerboard.maxCombo; Label { id: best; visible: false; textKey: "FightBestCombo" } }
@@ -24,9 +20,9 @@ View {
                     implicitHeight: 52
 
                     HBox {
-                        anchors { fill: parent; leftMargin: 10 }
+                        anchors.fill: parent
 
-                        Label { id: _mapName; Layout.fillWidth: true; shrink: true; size: 18; color: "white"; shadow: "#2f7fc0" }
+                        BarName { Layout.fillWidth: true; Label { id: _mapName; anchors.fill: parent; shrink: true; size: 18; color: "white" } }
                         SignalBars {}
                         IconButton { size: 46; icon: "⚙️"; action: "OnClickHelp" }
                         IconButton { objectName: "quit"; size: 46; icon: "🚪"; action: "OnClickQuitFight" }
@@ -55,10 +51,12 @@ View {
                 StatusCard { id: _myStatus; width: 252; height: 80; own: true; Script { type: "FightPlayerStatus"; set: ({ _cellCheckerboard: null }) } }
                 Item {
                     id: skillOperationPnl
-                    anchors { left: _myStatus.right; leftMargin: 20 }
+                    anchors { left: _myStatus.right; leftMargin: 20; right: toolRow.left; rightMargin: 16 }
+                    height: parent.height
 
                     Script { type: "PropsOperationPnl" }
-                    Row { id: skillParent; spacing: 12 }
+                    // Many props share what room the tools leave them.
+                    Row { id: skillParent; spacing: 12; transformOrigin: Item.Left; scale: Math.min(1, parent.width / Math.max(1, width)) }
                 }
                 HBox { id: toolRow; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
             }

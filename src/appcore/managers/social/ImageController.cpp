@@ -9,6 +9,7 @@
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "models/social/ImageUpload.h"
+#include "network/web/WebParams.h"
 
 namespace appcore {
 
@@ -146,8 +147,7 @@ void ImageController::Post(const Shared<Upload>& upload, bool needReview) {
   WebRequest request{.Url = LiveController::Instance().ClientConfig.UploadImageUrl,
                      .RequestData = ToJsonText(body),
                      .ContentType = WebRequest::JSON_CONTENT_TYPE};
-  if (!ToLower(request.Url).starts_with("https://"))
-    throw InvalidOperationError("The sign-in token travels only over TLS");
+  if (!UrlHelper::IsHttps(request.Url)) throw InvalidOperationError("The sign-in token travels only over TLS");
   request.Headers.Set("Token", AuthController::Instance().Token);
   const auto ended = [this, upload](bool ok, const std::string& answer) { UploadEnded(*upload, ok, answer); };
   WebClientManager::Instance().Post(request, Bind(&m_whileStarted, ended), upload->Stopped);

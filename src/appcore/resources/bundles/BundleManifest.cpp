@@ -6,6 +6,7 @@
 #include "common/core/Strings.h"
 #include "common/crypto/Crc32.h"
 #include "common/crypto/Hash.h"
+#include "network/web/WebParams.h"
 
 namespace appcore {
 namespace {
@@ -45,7 +46,7 @@ std::vector<BundleVerInfo> ParseManifest(std::string_view text) try {
 
 bool IsTrustedResourceUrl(const std::string& url) {
   const std::string address = ToLower(url) + '/';
-  if (address.starts_with("https://")) return true;
+  if (UrlHelper::IsHttps(url)) return true;
   for (const std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
     if (!address.starts_with(host)) continue;
     const std::string port = address.substr(host.size(), address.find('/', host.size()) - host.size());

@@ -57,7 +57,7 @@ void ClearCompletionProgress::Init(IFightController& fightController) {
     const Ref<Node> marker = _progressHandlers[m_markers.size()];
     m_markers[side] = marker;
     marker->Set("mine", fightController.IsMyUnion(side));
-    marker->Set("text", fightController.IsMyUnion(side) ? Language::Me() : ToText(side));
+    marker->Set("text", fightController.IsMyUnion(side) ? Language::Me() : std::to_string(side));
     marker->SetActive(true);
   }
   GetNode().Set("teams", static_cast<int>(fightController.FightTeams().size()));

@@ -50,7 +50,7 @@ void FightMapBriefInfo::ShowChooser(const PvpFightController& fightController) {
   if (userId < 1) return _title->SetText(Language::FightMapBriefInfoTitle3());
 
   const auto chooser = fightController.Contexts().GetOrDefault(userId).As<PVPFightContext>();
-  const std::string name = chooser ? std::string(chooser->Nickname()) : ToText(userId);
+  const std::string name = chooser ? std::string(chooser->Nickname()) : std::to_string(userId);
   _title->SetText(
       Format("{0} {1}, {2}", Language::FightMapBriefInfoTitle1(), name, Language::FightMapBriefInfoTitle2()));
   _vipTitle->SetText(Format("VIP {0}", VipLevelManager::Instance().GetItem(fightController.ChooserVipGrowth())->Level));

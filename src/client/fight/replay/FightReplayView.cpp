@@ -37,8 +37,8 @@ void FightReplayView::DoCloseStart() {
 
 void FightReplayView::Follow() {
   if (!m_player) return;
-  m_player->OnPlayMultipleChanged.Add(this, &FightReplayView::OnPlayMultipleChanged);
-  m_player->OnTick.Add(this, &FightReplayView::OnTick);
+  m_whileFollowed.Add(m_player->OnPlayMultipleChanged, this, &FightReplayView::OnPlayMultipleChanged);
+  m_whileFollowed.Add(m_player->OnTick, this, &FightReplayView::OnTick);
   OnPlayMultipleChanged(m_player->PlayMultiple());
   playStatusBtn->SetIsOnWithoutNotify(true);
   OnPlayBtnClick(true);
@@ -48,8 +48,7 @@ void FightReplayView::Unfollow() {
   CleanBoard();
   if (!m_player) return;
   m_player->Stop();
-  m_player->OnPlayMultipleChanged.Remove(this);
-  m_player->OnTick.Remove(this);
+  m_whileFollowed.Clear();
 }
 
 void FightReplayView::OnPlayBtnClick(bool isOn) {
@@ -105,15 +104,15 @@ void FightReplayView::OnPlayerEnterGame(const ReplayRecord& record) {
   _gameMode = record.Mode;
   _gameType = record.GameType;
   _gridFileDefine = DefineManager::Instance().GetDefine<LineGridFileDefine>(record.LineGridFileDefineName);
-  if (record.Mode == GameMode::LastStand) {
-    for (const auto& context : record.LastStandModeFightContexts) {
+  const auto addNew = [this](const auto& contexts) {
+    for (const auto& context : contexts) {
       if (context && !m_fightContexts.Find(context->UserId())) m_fightContexts.Add(context->UserId(), context);
     }
-  } else {
-    for (const auto& context : record.PVPFightContexts) {
-      if (context && !m_fightContexts.Find(context->UserId())) m_fightContexts.Add(context->UserId(), context);
-    }
-  }
+  };
+  if (record.Mode == GameMode::LastStand)
+    addNew(record.LastStandModeFightContexts);
+  else
+    addNew(record.PVPFightContexts);
 }
 
 // All the players of a union share one copy of its board, so that each record changes what all of them show. A later

@@ -72,6 +72,7 @@ class FightReplayView : public UIBaseView {
   std::map<int32_t, Ref<OthersCellCheckerboard>> m_cellCheckerboards;
   OrderedMap<int32_t, Shared<PVPFightContext>> m_fightContexts;  // by user id, in the order of the recording
   Shared<FightReplayPlayer> m_player;
+  Subscriptions m_whileFollowed;
   GameMode _gameMode{};
   GameType _gameType{};
   Shared<LineGridFileDefine> _gridFileDefine;

@@ -41,7 +41,7 @@ void BaseLineFightView::DoClear() {
   m_skillEffects.UnInit();
   if (skillOperationPnl) skillOperationPnl->UnInit();
   myCheckerboard->UnInit();
-  UIViewManager::HidView(UIPropsSuspendIntroduceView::VIEW_NAME);
+  UIPropsSuspendIntroduceView::Hide();
 }
 
 void BaseLineFightView::InitMyCheckerboard(IFightController& controller) {

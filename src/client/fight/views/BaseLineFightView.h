@@ -57,8 +57,8 @@ class BaseLineFightView : public UIBaseView {
   void WatchForStuckPlayer(IFightController& controller);
   void OnNotifyLineCellsDestroyed(const NotifyLineCellsDestroyedMsg& message);
 
-  Subscriptions m_whileFighting;
-  Subscriptions m_whileInFight;
+  Subscriptions m_whileFighting;  // until `DoClear`
+  Subscriptions m_whileInFight;   // from `EnterFight` until `LeaveFight`
   SkillEffects m_skillEffects{*this};
   Timer m_usePropsHintTimer;
   Timer m_wudiEffectTimer;

@@ -1,16 +1,25 @@
 #include "client/platform/device/PicturePicker.h"
 
-#include <nlohmann/json.hpp>
-
 #include "client/platform/android/AndroidNative.h"
 #include "common/bytes/TextCodes.h"
 #include "common/core/log/Logger.h"
+#include "common/records/Describe.h"
 #include "common/util/Files.h"
 #include "engine/services/FileDialogs.h"
 
 namespace client {
+namespace {
 
-static constexpr const char* MethodName = "takePhoto";
+constexpr const char* MethodName = "takePhoto";
+
+struct PictureAnswer {
+  AndroidNative::ResultCode Result = AndroidNative::ResultCode::Failed;
+  std::string Base64StrBytes;
+};
+
+JSON_RECORD(PictureAnswer, Result, Base64StrBytes);
+
+}  // namespace
 
 PicturePicker::PicturePicker() {
   AndroidNative::RegisterMessageHandler(MethodName, [this](const Json& param) { OnAndroidAnswer(param); });
@@ -33,8 +42,9 @@ void PicturePicker::OnAndroidAnswer(const Json& param) {
   AndroidNative::ResultCode result = Failed;
   Bytes picture;
   const bool readable = TryAndLog([&] {
-    result = AndroidNative::ResultCode(param.at("Result").get<int32_t>());
-    if (result == Success) picture = Base64::Decode(param.at("Base64StrBytes").get<std::string>());
+    const auto answer = FromJson<PictureAnswer>(param);
+    result = answer.Result;
+    if (result == Success) picture = Base64::Decode(answer.Base64StrBytes);
   });
   if (result == Cancel) OnCancelEvent();
   if (result == Success || result == Failed) OnReadIPictureBytesEvent(readable && result == Success, picture);

@@ -5,12 +5,12 @@
 #include "appcore/platform/PlatformManager.h"
 #include "appcore/shell/AppUniqueId.h"
 #include "client/ui/Views.h"
-#include "engine/services/StoredSettings.h"
+#include "client/ui/settings/CustomConfig.h"
 
 namespace client::Login {
 namespace {
 
-constexpr const char* KeyLoginType = "LoginType";
+const StoredSetting<int32_t> LastLoginType{"LoginType", 0};
 constexpr int64_t RetryDelay = 3000;
 
 struct Flow : Singleton<Flow> {
@@ -42,12 +42,9 @@ void Uninit() {
   Flow::Instance().EndLife();
 }
 
-LoginType GetLoginType() { return LoginType(StoredSettings::GetInt(KeyLoginType)); }
+LoginType GetLoginType() { return LoginType(LastLoginType()); }
 
-void SetLoginType(LoginType type) {
-  StoredSettings::SetInt(KeyLoginType, static_cast<int32_t>(type));
-  StoredSettings::Save();
-}
+void SetLoginType(LoginType type) { LastLoginType.Set(static_cast<int32_t>(type)); }
 
 bool CanLoginWithLastAccount() {
   return !AuthController::Instance().Account.empty() && !AuthController::Instance().Password.empty();

@@ -2,13 +2,13 @@
 
 #include "appcore/live/LiveController.h"
 #include "client/ui/hints/HintUtility.h"
+#include "client/ui/settings/CustomConfig.h"
 #include "client/ui/text/Language.h"
-#include "engine/services/StoredSettings.h"
 
 namespace client::PrivacyHelper {
 namespace {
 
-constexpr const char* AgreePrivacyKey = "AgreePrivacyKey";
+const StoredSetting<bool> Agreed{"AgreePrivacyKey", 0};
 
 }  // namespace
 
@@ -17,12 +17,9 @@ bool EnablePrivacy() {
   return !config.ServicePactUrl.empty() && !config.PrivacyPoliciesUrl.empty();
 }
 
-bool AgreePrivacy() { return StoredSettings::GetInt(AgreePrivacyKey) == 1; }
+bool AgreePrivacy() { return Agreed(); }
 
-void SetAgreePrivacy(bool agreed) {
-  StoredSettings::SetInt(AgreePrivacyKey, agreed);
-  StoredSettings::Save();
-}
+void SetAgreePrivacy(bool agreed) { Agreed.Set(agreed); }
 
 bool PrivacyCheck() {
   if (!EnablePrivacy() || AgreePrivacy()) return true;

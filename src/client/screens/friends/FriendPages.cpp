@@ -1,3 +1,5 @@
+// The pages of the address book. Each follows the managers while it shows.
+
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
@@ -7,8 +9,6 @@
 #include "client/ui/Views.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
-
-// The pages of the address book. Each follows the managers while it shows.
 
 namespace client {
 

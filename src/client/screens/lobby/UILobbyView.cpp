@@ -13,11 +13,14 @@
 #include "models/player/Player.h"
 
 namespace client {
+namespace {
 
 // The screens behind the lobby's buttons that take longest to build: they are built, closed, while the player looks at
 // the lobby, one at a time, so that they open within a frame or two.
 constexpr std::array PreparedViews{"UIChooseFightModeView", "UIRoomView", "UIMatchingView"};
 constexpr int64_t PrepareEvery = 250;
+
+}  // namespace
 
 // The home screen. Its widgets follow the player by themselves, so it only opens what lies behind its buttons.
 class UILobbyView : public UIBaseView {

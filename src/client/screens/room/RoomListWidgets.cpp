@@ -13,7 +13,7 @@ void UIRoomItem::SetData(int64_t roomId, int32_t memberCount, int32_t seatCount,
   const auto map = MapManager::Instance().GetMapByName(mapName);
   m_roomId = roomId;
   m_mapName = mapName;
-  _id->SetText(std::to_string(roomId));
+  _id->SetNumber(roomId);
   _member->SetText(Format("{0}/{1}", memberCount, seatCount));
   _mapName->SetText(map ? map->Title : mapName);
 }

@@ -17,7 +17,7 @@ class PropertyLabel : public Component {
 
  private:
   void OnCreated() override { _Observer.Events.Add(this, &PropertyLabel::Show); }
-  void OnEnabled() override { _Observer.StartObserve(PlayerManager::Instance().MyPlayer()); }
+  void OnEnabled() override { _Observer.StartObserve(PlayerManager::MyPlayer()); }
   void OnDisabled() override { _Observer.StopObserve(); }
   void Show(const T& value) { GetComponentInChildren<Label>(true)->SetText(ToText(value, m_Format)); }
 };

@@ -4,8 +4,11 @@
 #include "engine/tween/NodeTweens.h"
 
 namespace client {
+namespace {
 
-static constexpr float TweenSeconds = 0.45f;
+constexpr float TweenSeconds = 0.45f;
+
+}  // namespace
 
 COMPONENT(UIHintItem, m_TextUI, m_DisplayTime, EndLocalY);
 

@@ -34,7 +34,7 @@ std::string I18NLanguage::GetTextByKey(int64_t key) {
   if (text && currentLanguage >= 0 && currentLanguage < std::ssize(text->Languages))
     return text->Languages[currentLanguage];
   Logger::LogError("{0} Missing Language!", key);
-  return ToText(key);
+  return std::to_string(key);
 }
 
 class I18NLabel : public Component {

@@ -1,11 +1,17 @@
 #include "client/widgets/standing/DivisionWidgets.h"
 
 #include "client/ui/Views.h"
-#include "engine/services/StoredSettings.h"
+#include "client/ui/settings/CustomConfig.h"
 #include "models/player/Player.h"
 #include "models/progression/DivisionManager.h"
 
 namespace client {
+namespace {
+
+// The place that the arrow last compared with.
+const StoredSetting<int32_t> ShownPlace{"m_DivisionPlace", 0};
+
+}  // namespace
 
 COMPONENT(DivsionIcon);
 COMPONENT(DivsionLabel);
@@ -39,13 +45,11 @@ void DivisionStar::Refresh(int32_t exp) {
 }
 
 void DivisionArrow::Refresh(int32_t place) {
-  constexpr const char* Key = "m_DivisionPlace";
-  const int32_t before = StoredSettings::GetInt(Key);
+  const int32_t before = ShownPlace();
   SetActive(Display && place != before);
   GetNode().Set("rose", place < before);
   m_Text->SetNumber(std::abs(place - before));
-  StoredSettings::SetInt(Key, place);
-  StoredSettings::Save();
+  ShownPlace.Set(place);
 }
 
 }  // namespace client

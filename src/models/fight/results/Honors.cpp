@@ -23,8 +23,8 @@ const HonorLevel* PVPHonorDefine::FindLevel(int32_t level) const {
   return found == Levels.end() ? nullptr : &*found;
 }
 
-Shared<List<LastStandModeHonor>> LastStandModeHonor::Table() {
-  return ConfigManager::Instance().Get<List<LastStandModeHonor>>("LastStandModeHonors.json");
+const List<LastStandModeHonor>& LastStandModeHonor::Table() {
+  return *ConfigManager::Instance().Get<List<LastStandModeHonor>>("LastStandModeHonors.json");
 }
 
 }  // namespace models

@@ -71,7 +71,7 @@ struct LastStandModeHonor {
   std::string SpriteAtlas;
   std::string Icon;
 
-  static Shared<List<LastStandModeHonor>> Table();
+  static const List<LastStandModeHonor>& Table();
 };
 
 }  // namespace models

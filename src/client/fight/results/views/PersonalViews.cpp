@@ -132,7 +132,7 @@ class UILastStandModeSettleView : public PersonalSettleView {
   void ShowHonors(const LastStandModeFightResult& result) {
     _honors.CleanPool();
     for (const LastStandHonorSubject& earned : result.LastStandHonorLevels) {
-      for (const LastStandModeHonor& honor : *LastStandModeHonor::Table()) {
+      for (const LastStandModeHonor& honor : LastStandModeHonor::Table()) {
         if (honor.HonorType == earned.Type && honor.HonorLevel == earned.Level) _honors.GetPoolObj().Refresh(honor);
       }
     }
@@ -158,7 +158,7 @@ class UILastStandModeSettleView : public PersonalSettleView {
 class UILastStandHonorView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    m_Root.Rebuild(*LastStandModeHonor::Table(), &LastStandHonorItem::Refresh);
+    m_Root.Rebuild(LastStandModeHonor::Table(), &LastStandHonorItem::Refresh);
   }
 
   PooledRows<LastStandHonorItem> m_Root;

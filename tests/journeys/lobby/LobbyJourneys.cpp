@@ -13,9 +13,9 @@
 namespace client {
 namespace {
 
-using Lobby = support::Journey;
+using LobbyJourney = support::Journey;
 
-TEST_F(Lobby, PowerIsBoughtWithDiamonds) {
+TEST_F(LobbyJourney, PowerIsBoughtWithDiamonds) {
   Play();
   Photograph("UILobbyView");
   const int32_t power = Me().Power(), diamonds = Me().Diamond();
@@ -30,7 +30,7 @@ TEST_F(Lobby, PowerIsBoughtWithDiamonds) {
 }
 
 // The role sways only for a while after the player acts, so a lobby left alone is not drawn at all.
-TEST_F(Lobby, TheRoleSettlesWhenLeftAloneAndStirsOnInput) {
+TEST_F(LobbyJourney, TheRoleSettlesWhenLeftAloneAndStirsOnInput) {
   Play();
   driver->Advance(4);
   driver->CountDrawnFrames(5);
@@ -43,7 +43,7 @@ TEST_F(Lobby, TheRoleSettlesWhenLeftAloneAndStirsOnInput) {
   EXPECT_EQ(driver->CountDrawnFrames(30), 0);
 }
 
-TEST_F(Lobby, ItsSlowestScreensAreBuiltAheadAndStayClosed) {
+TEST_F(LobbyJourney, ItsSlowestScreensAreBuiltAheadAndStayClosed) {
   Play();
   driver->Advance(1.5);
   for (const char* name : {"UIChooseFightModeView", "UIRoomView", "UIMatchingView"}) {
@@ -53,7 +53,7 @@ TEST_F(Lobby, ItsSlowestScreensAreBuiltAheadAndStayClosed) {
   EXPECT_TRUE(UIViewManager::ViewIsShow("UILobbyView"));
 }
 
-TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
+TEST_F(LobbyJourney, QuickMatchCanBeCancelledAndReachesAFight) {
   Play();
   Open("UILobbyView/moreModes", "UIChooseFightModeView");
   Photograph("UIChooseFightModeView");
@@ -76,7 +76,7 @@ TEST_F(Lobby, QuickMatchCanBeCancelledAndReachesAFight) {
   AwaitClosed("UIMatchingView");
 }
 
-TEST_F(Lobby, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
+TEST_F(LobbyJourney, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
   Play();
   Open("UILobbyView/bindPhone", "UIBindPhoneView");
   Photograph("UIBindPhoneView");
@@ -99,11 +99,11 @@ TEST_F(Lobby, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
 }
 
 // A VIP's maximum would not follow the table.
-struct LobbyWithoutVip : support::Journey {
-  LobbyWithoutVip() : Journey({{"Server/Newcomer.json", R"({"VipDays": -1})"}}) {}
+struct LobbyWithoutVipJourney : support::Journey {
+  LobbyWithoutVipJourney() : Journey({{"Server/Newcomer.json", R"({"VipDays": -1})"}}) {}
 };
 
-TEST_F(LobbyWithoutVip, PowerComesBackUpToTheMaximum) {
+TEST_F(LobbyWithoutVipJourney, PowerComesBackUpToTheMaximum) {
   Play();
   const int32_t power = Me().Power();
   Exit();
@@ -117,11 +117,11 @@ TEST_F(LobbyWithoutVip, PowerComesBackUpToTheMaximum) {
 }
 
 // Here the client itself may advance the mission, which spares the journey a whole fight.
-struct GatedLobby : support::Journey {
-  GatedLobby() : Journey({{"MissionDefines.json", R"({"Unlock_Growth": {"EntityType": "ClientMission"}})"}}) {}
+struct GatedLobbyJourney : support::Journey {
+  GatedLobbyJourney() : Journey({{"MissionDefines.json", R"({"Unlock_Growth": {"EntityType": "ClientMission"}})"}}) {}
 };
 
-TEST_F(GatedLobby, AViewStaysShutUntilItsMissionIsDone) {
+TEST_F(GatedLobbyJourney, AViewStaysShutUntilItsMissionIsDone) {
   Play();
   Open("UILobbyView/growth", "UISubsystemUnlockProgressView");
   AwaitText("0/1", "UISubsystemUnlockProgressView");
@@ -150,12 +150,12 @@ TEST_F(GatedLobby, AViewStaysShutUntilItsMissionIsDone) {
 }
 
 // Contests open after three matches or levels; here the server wants one level.
-struct LevelGatedLobby : support::FightJourney {
-  LevelGatedLobby() : FightJourney(Overrides()) {}
+struct LevelGatedLobbyJourney : support::FightJourney {
+  LevelGatedLobbyJourney() : FightJourney(Overrides()) {}
 
   static std::map<std::string, std::string> Overrides() {
     auto overrides = support::BriskFights();
-    overrides["MissionDefines.json"] = R"({"Unlock_Contests": {"MaxProgress": 1}})";
+    support::Patch(overrides, "MissionDefines.json", R"({"Unlock_Contests": {"MaxProgress": 1}})");
     return overrides;
   }
 
@@ -192,7 +192,7 @@ struct LevelGatedLobby : support::FightJourney {
   }
 };
 
-TEST_F(LevelGatedLobby, AnAdventureLevelOpensTheContests) {
+TEST_F(LevelGatedLobbyJourney, AnAdventureLevelOpensTheContests) {
   Play();
   Open("UILobbyView/moreModes", "UIChooseFightModeView");
   AwaitText("more to play", "UIChooseFightModeView/contest");
