@@ -5,8 +5,8 @@ tidy_database() {
   local build=build/$1
   cmake --preset "$1" --log-level=WARNING >/dev/null
   mkdir -p "$build/tidy"
-  # clang cannot load gcc's precompiled header, so the header is read as text instead: -Xclang keeps clang's driver from
-  # looking for the .gch beside it. gcc's own flags go, and so does -Werror, which would turn clang's warnings into errors.
+  # clang cannot load gcc's precompiled header, so the header is read as text instead: -Xclang keeps clang's driver
+  # from looking for the .gch beside it. gcc's own flags go, and so does -Werror, which would make warnings errors.
   sed -E -e 's# -include ([^ ]*/cmake_pch\.hxx)# -Xclang -include -Xclang \1#' \
     -e 's# -Winvalid-pch| -Werror| -fno-semantic-interposition##g' \
     -e 's# -Wno-(restrict|maybe-uninitialized|array-bounds|stringop-overflow|stringop-overread)##g' \
@@ -14,10 +14,12 @@ tidy_database() {
 }
 
 # What clang 14 cannot read in code that gcc 12 builds: C++20's parenthesised initialisation of a plain struct (as in
-# std::make_shared<Struct>(a, b)), and some of the ranges of gcc 12's standard library, such as a view piped into
-# `views::take`, and a lambda that captures a structured binding. clang-tidy still runs its own checks on such a file; only the analyser skips it.
+# std::make_shared<Struct>(a, b)), some of the ranges of gcc 12's standard library (such as a view piped into
+# `views::take`), and a lambda that captures a structured binding. The other checks still run on such a file; only the
+# analyser skips it.
 TIDY_UNREADABLE=(
-  "/bits/stl_construct\.h:[0-9:]+ error: no matching (constructor for initialization of|function for call to 'construct_at')"
+  "/bits/stl_construct\.h:[0-9:]+ error: no matching constructor for initialization of"
+  "/bits/stl_construct\.h:[0-9:]+ error: no matching function for call to 'construct_at'"
   "/bits/ranges_util\.h:[0-9:]+ error: constraints not satisfied for alias template 'sentinel_t'"
   "/bits/iterator_concepts\.h:[0-9:]+ error: no matching function for call to '__begin'"
   ": error: reference to local binding '[A-Za-z_]+' declared in enclosing function"
@@ -40,8 +42,8 @@ tidy_run() {
     echo "clang-tidy: $(echo "$warnings" | wc -l) warnings; the whole output is in $log." >&2
     return 1
   fi
-  if grep -q 'terminated by signal' "$log"; then
-    echo "clang-tidy broke down; see $log." >&2
+  if grep -q 'terminated by signal' "$log" || ! grep -q '^clang-tidy-14 ' "$log"; then
+    echo "clang-tidy broke down, or found no file to check; see $log." >&2
     return 1
   fi
 }

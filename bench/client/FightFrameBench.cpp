@@ -16,6 +16,7 @@
 #include "models/fight/FightStateId.h"
 #include "support/common/Folders.h"
 #include "support/network/ServerProcess.h"
+#include "support/network/TableOverrides.h"
 
 namespace client {
 namespace {
@@ -28,10 +29,7 @@ constexpr double MainThreadTarget = 1000.0 / 60 / 4, WholeFrameTarget = 1000.0 /
 // The busiest fight that ships: six players on the largest board, with props, every effect on, and robots that
 // link and fire skills at a quick human pace.
 std::map<std::string, std::string> BusiestFight() {
-  return {{"Server/FightTuning.json", R"({"OnlyBoard": "Board_Maze", "RobotLinkIntervals": [1000],
-      "RobotSkillPercent": 40, "RobotJoinInterval": 1, "MatchSuccessPause": 1, "ReadyDuration": 1,
-      "StalemateDelay": 1, "SeriousDuration": 600000})"},
-          {"Misc.json", R"({"ChongLieJinShouDuration": 0})"}};
+  return support::BriskFights("Board_Maze", 1000, R"({"RobotSkillPercent": 40, "SeriousDuration": 600000})");
 }
 
 double Percentile(std::vector<double> samples, double share) {

@@ -21,9 +21,10 @@ using support::ProtocolClient;
 
 std::map<std::string, std::string> Brisk() {
   auto overrides = support::BriskFights();
-  overrides["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ContestReadyTime": 0, "NextRoundContestDelayTime": 0})";
-  overrides["Server/SocialTuning.json"] = R"({"RobotAnswerDelay": 1, "SeatHoldTime": 1, "ContestJoinInterval": 1,
-      "ContestHintDuration": 1, "ContestResultPause": 1})";
+  support::Patch(overrides, "Misc.json", R"({"ContestReadyTime": 0, "NextRoundContestDelayTime": 0})");
+  support::Patch(overrides, "Server/SocialTuning.json",
+                 R"({"RobotAnswerDelay": 1, "SeatHoldTime": 1, "ContestJoinInterval": 1,
+      "ContestHintDuration": 1, "ContestResultPause": 1})");
   return overrides;
 }
 

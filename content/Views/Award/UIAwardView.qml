@@ -14,6 +14,8 @@ Dialog {
 
         property string row: "Views/Award/PFBAwardItemBig"
 
+        // As wide as its cells: a short row keeps no room for a cell after its last, and stays in the middle.
+        Layout.preferredWidth: childrenRect.width
         Layout.topMargin: Theme.gap
         columns: 6
         spacing: 24

@@ -20,7 +20,7 @@ Item {
     Label { id: _nickName; x: 39; y: 9; width: card.width - x - 6; size: 15 }
     SmallBoard { id: _checkerboard; anchors { fill: parent; margins: 6; topMargin: 37; bottomMargin: 11 } visible: !card.own }
     Label { id: _aimAtByText; anchors { fill: _checkerboard; margins: 4 } visible: card.own; size: 17; wrap: true; centered: true }
-    Tag { x: -4; y: -4; z: 1; text: card.team; size: 11; color: card.own ? Theme.orange : Theme.violet }  // over the aim's frame
+    Tag { x: -4; y: -4; z: 1; text: card.team; size: 13; color: card.own ? Theme.orange : Theme.violet }  // over the aim's frame
     Rectangle {
         anchors { fill: parent; margins: -2 }
         visible: card.aimed && !card.out

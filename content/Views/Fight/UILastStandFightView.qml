@@ -11,7 +11,7 @@ View {
             Pill { id: _serviving; implicitWidth: 190; icon: "🙂" }
             Pill { id: _defeated; implicitWidth: 130; icon: "🥊" }
             Spacer {}
-            Label { id: _mapName; size: 18; color: "white"; shadow: "#2f7fc0" }
+            BarName { Label { id: _mapName; anchors.fill: parent; size: 18; color: "white" } }
             SignalBars {}
             IconButton { size: 46; icon: "⚙️"; action: "OnClickHelp" }
             IconButton { objectName: "quit"; size: 46; icon: "🚪"; action: "OnClickQuitFight" }

@@ -14,7 +14,7 @@ View {
             StarsGraduation { id: starsGraduation; Layout.preferredWidth: 440 }
             Pill { implicitWidth: 140; icon: "🧩"; text: myCheckerboard.remaining + " " + left.text; Label { id: left; visible: false; textKey: "FightTilesLeft" } }
             Spacer {}
-            Label { id: chapterLabel; Layout.maximumWidth: 300; size: 20; color: "white"; shadow: "#2f7fc0" }
+            BarName { Layout.maximumWidth: Math.min(implicitWidth, 328); Label { id: chapterLabel; anchors.fill: parent; size: 20; color: "white" } }
             IconButton { objectName: "settings"; size: 46; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "quit"; size: 46; icon: "🚪"; action: "OnClickQuitFight" }
         }

@@ -26,7 +26,7 @@ Screen {
         MatchingSeat {}
         MatchingSeat {}
         MatchingSeat {}
-        Label { visible: view.teams; textKey: "MatchingVersus"; role: Label.Title; color: Theme.gold; shadow: Theme.orange }
+        Label { visible: view.teams; textKey: "MatchingVersus"; role: Label.Title; color: Theme.gold; outline: "#b85f00"; shadow: Theme.orange }
         MatchingSeat {}
         MatchingSeat {}
         MatchingSeat {}

@@ -19,6 +19,6 @@ Rectangle {
         spacing: 2
 
         Sprite { anchors.verticalCenter: parent.verticalCenter; sprite: "👑"; size: badge.size * 0.7 }
-        Label { id: m_labLevel; anchors.verticalCenter: parent.verticalCenter; size: badge.size * 0.66; color: "white" }
+        Label { id: m_labLevel; anchors.verticalCenter: parent.verticalCenter; size: Math.max(13, badge.size * 0.72); color: "white" }
     }
 }

@@ -3,7 +3,6 @@
 #include "common/collections/SyncCollection.h"
 #include "common/core/log/Logger.h"
 #include "common/records/PropertyHelper.h"
-#include "network/service/NetClientServiceManager.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 
@@ -11,21 +10,20 @@ namespace appcore {
 
 void ClientSyncManager::Start() {
   using Self = ClientSyncManager;
-  auto& service = NetClientServiceManager::Instance();
-  service.RegisterHandler(this, &Self::HandleClientSyncUpdateMsg);
-  service.RegisterHandler(this, &Self::HandleDictionaryAdd<int32_t, ClientSyncIntKeyDictionaryAddMsg>);
-  service.RegisterHandler(this, &Self::HandleDictionaryRemove<int32_t, ClientSyncIntKeyDictionaryRemoveMsg>);
-  service.RegisterHandler(this, &Self::HandleDictionaryAdd<int64_t, ClientSyncLongKeyDictionaryAddMsg>);
-  service.RegisterHandler(this, &Self::HandleDictionaryRemove<int64_t, ClientSyncLongKeyDictionaryRemoveMsg>);
-  service.RegisterHandler(this, &Self::HandleDictionaryAdd<std::string, ClientSyncStrKeyDictionaryAddMsg>);
-  service.RegisterHandler(this, &Self::HandleDictionaryRemove<std::string, ClientSyncStrKeyDictionaryRemoveMsg>);
-  service.RegisterHandler(this, &Self::HandleClientSyncListAddMsg);
-  service.RegisterHandler(this, &Self::HandleClientSyncListRemoveMsg);
+  Handle(&Self::HandleClientSyncUpdateMsg);
+  Handle(&Self::HandleDictionaryAdd<int32_t, ClientSyncIntKeyDictionaryAddMsg>);
+  Handle(&Self::HandleDictionaryRemove<int32_t, ClientSyncIntKeyDictionaryRemoveMsg>);
+  Handle(&Self::HandleDictionaryAdd<int64_t, ClientSyncLongKeyDictionaryAddMsg>);
+  Handle(&Self::HandleDictionaryRemove<int64_t, ClientSyncLongKeyDictionaryRemoveMsg>);
+  Handle(&Self::HandleDictionaryAdd<std::string, ClientSyncStrKeyDictionaryAddMsg>);
+  Handle(&Self::HandleDictionaryRemove<std::string, ClientSyncStrKeyDictionaryRemoveMsg>);
+  Handle(&Self::HandleClientSyncListAddMsg);
+  Handle(&Self::HandleClientSyncListRemoveMsg);
 }
 
 void ClientSyncManager::Stop() {
   DumpLeaks();
-  NetClientServiceManager::Instance().UnregisterHandlers(this);
+  Manager::Stop();
 }
 
 void ClientSyncManager::AddSyncObject(const Ref<SyncRecord>& record) {

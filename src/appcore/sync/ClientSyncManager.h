@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/Singleton.h"
+#include "appcore/managers/Manager.h"
 #include "common/records/Record.h"
 
 namespace serialisation {
@@ -13,7 +13,7 @@ namespace appcore {
 
 // Knows the records that the server keeps in step, by sync id, and applies its changes to them by member name.
 // It owns none of them: whoever holds a root record registers it, and unregisters it again.
-class ClientSyncManager : public Singleton<ClientSyncManager> {
+class ClientSyncManager : public Manager<ClientSyncManager> {
  public:
   void Start();
   void Stop();

@@ -3,6 +3,8 @@
 #include <optional>
 #include <random>
 
+#include "common/core/Errors.h"
+
 namespace common {
 namespace {
 
@@ -20,7 +22,7 @@ void SafeRandom::Seed(int32_t seed) { Instance() = Random(seed); }
 void LogicRandom::Init(int32_t seed) { logicRandom.emplace(seed); }
 
 Random& LogicRandom::Instance() {
-  if (!logicRandom) throw std::logic_error("LogicRandom is used before its Init");
+  if (!logicRandom) throw InvalidOperationError("LogicRandom is used before its Init");
   return *logicRandom;
 }
 

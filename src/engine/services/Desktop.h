@@ -8,7 +8,6 @@
 namespace engine::Desktop {
 
 std::string ClipboardText();
-void SetClipboardText(std::string_view text);
 
 // Hands an address to the user's browser, or whichever program has its scheme; no shell sees it. A relative address
 // or a local file is refused with a warning.

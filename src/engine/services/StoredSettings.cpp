@@ -64,7 +64,6 @@ std::string GetString(const std::string& key, const std::string& fallback) {
 
 void SetInt(const std::string& key, int32_t value) { Set(key, value); }
 void SetString(const std::string& key, const std::string& value) { Set(key, value); }
-void DeleteKey(const std::string& key) { Current().Changed |= Current().Values.erase(key) > 0; }
 
 void Save() {
   Store& store = Current();

@@ -15,7 +15,6 @@ std::string GetString(const std::string& key, const std::string& fallback = {});
 
 void SetInt(const std::string& key, int32_t value);
 void SetString(const std::string& key, const std::string& value);
-void DeleteKey(const std::string& key);
 
 // Writes what has changed, atomically; a failure is logged. Changes are also saved at the end of the frame.
 void Save();

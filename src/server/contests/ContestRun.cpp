@@ -60,7 +60,13 @@ void ContestRun::Unregister(Player& player) {
 
 ResotreContestRspMsg ContestRun::Restore(int32_t userId) const {
   const auto seconds = static_cast<int32_t>(std::max((m_countDownEnd - DateTime::Now()).TotalSeconds(), 0.0));
-  return {EC::Success, m_record, seconds, m_round, m_ranks, RankOf(userId), m_obsoleteScore, m_unscoredTables};
+  return {.Contest = m_record,
+          .RemainingReadyTime = seconds,
+          .RoundNumber = m_round,
+          .Ranks = m_ranks,
+          .MyRank = RankOf(userId),
+          .ObsoleteScore = m_obsoleteScore,
+          .PendingFightCount = m_unscoredTables};
 }
 
 void ContestRun::Gather() {

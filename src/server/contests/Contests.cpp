@@ -28,7 +28,7 @@ void Contests::Start() {
 }
 
 GetRegisteringContestsRspMsg Contests::GetRegistering(Player&, const GetRegisteringContestsReqMsg& request) {
-  GetRegisteringContestsRspMsg answer{EC::Success, std::vector<Shared<Contest>>()};
+  GetRegisteringContestsRspMsg answer{.Contests = std::vector<Shared<Contest>>()};
   for (const auto& define : DefineManager::Instance().GetDefines<ContestDefine>()) {
     if (define->Type == request.Type && IsOnOffer(*define)) answer.Contests.push_back(OpenRun(define).Record());
   }
@@ -45,7 +45,7 @@ RegisterContestRspMsg Contests::Register(Player& player, const RegisterContestRe
           EC::ContestRegisterScoreOrDivisionExpNotFound);
   ContestRun& run = OpenRun(define);
   run.Register(player);
-  return {EC::Success, run.Record()};
+  return {.Contest = run.Record()};
 }
 
 void Contests::Unregister(Player& player, const UnregisterContestReqMsg&) {
@@ -63,7 +63,7 @@ GetContestPresentRspMsg Contests::GetPresent(Player& player, const GetContestPre
   if (player.HasContestPresent()) return {};
   player.HasContestPresent.Set(true);
   Bag::GiveProps(player, "ContestCoinProps", Misc::Get()->MaxContestPresent);
-  return {EC::Success, Misc::Get()->MaxContestPresent};
+  return {.Amount = Misc::Get()->MaxContestPresent};
 }
 
 ContestRun& Contests::OpenRun(const Shared<ContestDefine>& define) {

@@ -15,6 +15,8 @@ struct Refusal {
 inline void Require(bool condition, int32_t errorCode = EC::InvalidOperation) {
   if (!condition) throw Refusal{errorCode};
 }
+// For a check that returns its error code.
+inline void RequireSuccess(int32_t errorCode) { Require(errorCode == EC::Success, errorCode); }
 
 // The define of that class that a request names, or empty. Unlike `GetDefine`, it logs no error for an unknown name,
 // which is the client's mistake.

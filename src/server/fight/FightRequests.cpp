@@ -16,8 +16,6 @@ std::pair<Mode&, Fighter&> SeatOf(const Player& player) {
   return Fights::Instance().SeatOf<Mode>(player.UserId());
 }
 
-void RequireSuccess(int32_t errorCode) { Require(errorCode == EC::Success, errorCode); }
-
 SkillAim AimOf(const FireSkillReqMsg&) { return {}; }
 SkillAim AimOf(const FireSkillToCellReqMsg& request) { return {.At = SkillAim::Kind::Cell, .CellId = request.CellId}; }
 SkillAim AimOf(const FireSkillToCellsReqMsg& request) {

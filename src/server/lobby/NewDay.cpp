@@ -37,7 +37,7 @@ class NewDay : public Feature<NewDay> {
     }
   }
 
-  Timer m_timer;
+  Timer m_timer{TimerType::System, "NewDay"};
 };
 
 FEATURE(NewDay);

@@ -40,7 +40,7 @@ class Power : public Feature<Power> {
         std::min<int64_t>(player.Power() + steps * misc->RestorePowerDelta, player.GetMaxRestorePower())));
   }
 
-  Timer m_timer;
+  Timer m_timer{TimerType::System, "Power"};
 };
 
 FEATURE(Power);

@@ -55,8 +55,7 @@ void GiveFragments(Player& player, const std::string& name, int32_t count) {
 
 void Bag::Charge(Player& player, CurrencyType currency, int32_t price) {
   if (price == 0) return;
-  const int32_t errorCode = PlayerCurrencyHelper::CheckCurrencyEnough(player, currency, price);
-  Require(errorCode == EC::Success, errorCode);
+  RequireSuccess(PlayerCurrencyHelper::CheckCurrencyEnough(player, currency, price));
   switch (currency) {
     case CurrencyType::Coin:
       return player.Coin.Add(-price);

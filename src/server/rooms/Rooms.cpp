@@ -1,4 +1,5 @@
 #include "common/async/MessageLooper.h"
+#include "common/timers/Timer.h"
 #include "common/util/UserIdHelper.h"
 #include "models/play/Search.h"
 #include "serialisation/progression/RaceMessages.h"
@@ -80,7 +81,8 @@ class Rooms : public Feature<Rooms> {
     const auto room = Find(userId);
     if (!room) return;
     if (!room->IsOwner(userId)) room->SetReady(userId, false);
-    m_heldSeats[userId].After(SocialTuning::Get().SeatHoldTime, this, [this, userId] { LeaveAnyRoom(userId); });
+    Timer& hold = m_heldSeats.try_emplace(userId, TimerType::System, "SeatHold").first->second;
+    hold.After(SocialTuning::Get().SeatHoldTime, this, [this, userId] { LeaveAnyRoom(userId); });
   }
 
   AddRoomRspMsg Add(Player& player, const AddRoomReqMsg& request) {
@@ -89,12 +91,10 @@ class Rooms : public Feature<Rooms> {
                                       request.MapName, request.Option);
     LeaveAnyRoom(player.UserId());
     m_rooms.push_back(room);
-    return {EC::Success, room->Record()};
+    return {.Room = room->Record()};
   }
 
-  RestoreRoomRspMsg Restore(Player& player, const RestoreRoomReqMsg&) {
-    return {EC::Success, RoomOf(player)->Record()};
-  }
+  RestoreRoomRspMsg Restore(Player& player, const RestoreRoomReqMsg&) { return {.Room = RoomOf(player)->Record()}; }
 
   void Rebuild(Player& player, const RebuildRoomReqMsg& request) {
     OwnedBy(player)->Rebuild(request.SchemeName, request.MapName, request.Option);
@@ -107,7 +107,7 @@ class Rooms : public Feature<Rooms> {
 
   GetLineGridRaceRspMsg GetRace(Player&, const GetLineGridRaceReqMsg& request) {
     const RaceRecords records = RaceRecords::Of(request.DefinName);
-    return {EC::Success, request.Type, request.Type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek};
+    return {.Type = request.Type, .Race = request.Type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek};
   }
 
   void Invite(Player& player, const InviteRoomReqMsg& request) {
@@ -131,12 +131,11 @@ class Rooms : public Feature<Rooms> {
 
   JoinRoomRspMsg Join(Player& player, const JoinRoomReqMsg& request) {
     const auto room = WithId(request.RoomId);
-    const int32_t errorCode = room->CheckJoin(player.UserId());
-    Require(errorCode == EC::Success, errorCode);
+    RequireSuccess(room->CheckJoin(player.UserId()));
     RequireFree(player.UserId());
     LeaveAnyRoom(player.UserId());
     room->Join(player.UserId(), request.Union, request.Index);
-    return {EC::Success, room->Record()};
+    return {.Room = room->Record()};
   }
 
   void Leave(Player& player, const LeaveRoomReqMsg&) {

@@ -39,7 +39,7 @@ class Blocks : public Feature<Blocks> {
     Require(!contacts.HasBlocked(player.UserId(), request.BlockId), EC::BlockExists);
     Require(std::ssize(contacts.Of(player.UserId()).Blocks) < Misc::Get()->MaxBlockCount, EC::TooManyBlock);
     contacts.SetBlocked(player.UserId(), request.BlockId, true);
-    return {EC::Success, EntryOf(player.UserId(), request.BlockId)};
+    return {.Block = EntryOf(player.UserId(), request.BlockId)};
   }
 
   void Remove(Player& player, const RemoveBlockReqMsg& request) {

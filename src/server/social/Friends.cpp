@@ -109,9 +109,8 @@ class Friends : public Feature<Friends> {
   }
 
   AddFriendRspMsg Add(Player& player, const AddFriendReqMsg& request) {
-    const int32_t errorCode = CheckRequest(player, request.FriendId);
-    Require(errorCode == EC::Success, errorCode);
-    return {EC::Success, Ask(player.UserId(), request.FriendId)};
+    RequireSuccess(CheckRequest(player, request.FriendId));
+    return {.Friend = Ask(player.UserId(), request.FriendId)};
   }
 
   BatchAddFriendRspMsg BatchAdd(Player& player, const BatchAddFriendReqMsg& request) {
@@ -141,8 +140,7 @@ class Friends : public Feature<Friends> {
 
   void Accept(Player& player, const AcceptAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
-    const int32_t errorCode = CheckRoomForBoth(player, *Players::Instance().Find(request.FriendId));
-    Require(errorCode == EC::Success, errorCode);
+    RequireSuccess(CheckRoomForBoth(player, *Players::Instance().Find(request.FriendId)));
     Befriend(player.UserId(), request.FriendId);
   }
 
@@ -162,7 +160,7 @@ class Friends : public Feature<Friends> {
   // Finds people by their user id, or by a part of their name.
   SearchFriendsRspMsg Search(Player& player, const SearchFriendsReqMsg& request) {
     Require(!request.Condition.empty(), EC::InvalidArg);
-    SearchFriendsRspMsg answer{EC::Success, std::vector<Shared<PlayerInfo>>()};
+    SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
     for (const auto& other : Players::Instance().People()) {
       const bool fits = ToText(other->UserId()) == request.Condition || HasInName(*other, request.Condition);
       if (fits && other != &player && std::ssize(answer.Results) < SocialTuning::Get().ListLength)
@@ -174,7 +172,7 @@ class Friends : public Feature<Friends> {
   // Strangers: the people who are in the game, then robots of the player's standing.
   GetRecommendPlayerInfosRspMsg Recommend(Player& player, const GetRecommendPlayerInfosReqMsg&) {
     const int32_t length = SocialTuning::Get().ListLength;
-    GetRecommendPlayerInfosRspMsg answer{EC::Success, std::vector<Shared<RecommendPlayerInfo>>()};
+    GetRecommendPlayerInfosRspMsg answer{.PlayerInfos = std::vector<Shared<RecommendPlayerInfo>>()};
     const auto offer = [&](int32_t otherId, RecommendPlayerTag tag) {
       const bool isStranger = otherId != player.UserId() && StateOf(player.UserId(), otherId) == FriendState::Undefined;
       if (isStranger && std::ssize(answer.PlayerInfos) < length)
@@ -186,7 +184,7 @@ class Friends : public Feature<Friends> {
   }
 
   std::map<int32_t, std::optional<Presence>> m_presence;  // as last announced, by user id; empty before the first
-  Timer m_presenceTimer;
+  Timer m_presenceTimer{TimerType::System, "Presence"};
 };
 FEATURE(Friends);
 

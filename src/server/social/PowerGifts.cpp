@@ -44,7 +44,7 @@ class PowerGifts : public Feature<PowerGifts> {
         RecordOf(player, friendId).AcceptablePower.Set(Gift);
       });
     }
-    return {EC::Success, friendId, Gift};
+    return {.FriendId = friendId, .GivenPower = Gift};
   }
 
   AcceptPowerFromFriendRspMsg Accept(Player& player, const AcceptPowerFromFriendReqMsg& request) {
@@ -55,7 +55,7 @@ class PowerGifts : public Feature<PowerGifts> {
     record->AcceptablePower.Set(0);
     record->AcceptedPower.Set(Gift);
     player.Power.Add(Gift);
-    return {EC::Success, request.FriendId, Gift};
+    return {.FriendId = request.FriendId, .AcceptedPower = Gift};
   }
 };
 FEATURE(PowerGifts);

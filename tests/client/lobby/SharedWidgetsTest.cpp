@@ -96,6 +96,10 @@ TEST_F(SharedWidgetsTest, AwardsOfOneKindShareACell) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0]->GetNode().Find("m_labCount")->GetComponentInChildren<Label>()->Text(), "500");
   EXPECT_EQ(Text("m_buttonText"), Language::TakeIt());
+  const float cellsMiddle =
+      (cells.front()->GetNode().WorldRect().Min.x + cells.back()->GetNode().WorldRect().Max.x) / 2;
+  EXPECT_NEAR(cellsMiddle, driver.Get("UIAwardView/title").WorldRect().Center().x, 1)
+      << "a short row stays in the middle";
   Photograph("UIAwardView");
 }
 

@@ -28,7 +28,7 @@ TEST_F(ClassicFightJourney, ASoloFightIsWonByClickingAfterAnEscapeOnTheSameView)
   Play();
   FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo");
   AwaitView(View);
-  Await([&] { return driver->Shows("You play on"); }, "the board's introduction");
+  AwaitText("You play on");
   Photograph("UILinePVPFightView-opening");
   Escape();
 
@@ -168,7 +168,7 @@ TEST_F(LayoutsFightJourney, LayoutsArePlayedOneAfterAnother) {
 struct TideFightJourney : ClassicFightJourney {
   static std::map<std::string, std::string> WithEarlyTide() {
     auto overrides = support::BriskFights("Board_Beach");
-    overrides["Boards/Versus/Beach.json"] = R"({"Tide": {"FLowInterval": 4000}})";
+    support::Patch(overrides, "Boards/Versus/Beach.json", R"({"Tide": {"FLowInterval": 4000}})");
     return overrides;
   }
   TideFightJourney() : ClassicFightJourney(WithEarlyTide()) {}

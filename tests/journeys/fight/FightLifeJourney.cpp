@@ -39,7 +39,7 @@ int CountShown(const Node& top, std::string_view name) {
 struct FightLifeJourney : support::FightJourney {
   static std::map<std::string, std::string> WithProps() {
     auto overrides = support::BriskFights("Board_Maze");
-    overrides["ChessboardDefines.json"] = R"({"Rules_Hard": {"AdditionalSkills": ["ZhaDan_1"]}})";
+    support::Patch(overrides, "ChessboardDefines.json", R"({"Rules_Hard": {"AdditionalSkills": ["ZhaDan_1"]}})");
     return overrides;
   }
   FightLifeJourney() : FightJourney(WithProps()) { SetGateway(relay.Url()); }
@@ -70,7 +70,7 @@ struct FightLifeJourney : support::FightJourney {
   void AwaitIntroduction() {
     FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo_Props");
     AwaitView(View);
-    Await([&] { return driver->Shows("You play on"); }, "the board's introduction");
+    AwaitText("You play on");
   }
 
   void AwaitEnding() {

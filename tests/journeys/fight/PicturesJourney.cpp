@@ -17,9 +17,10 @@ struct Mode {
 struct PicturesJourney : support::FightJourney, testing::WithParamInterface<Mode> {
   static std::map<std::string, std::string> Tables() {
     auto tables = support::BriskFights("Board_Maze", 900);
-    tables["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ScoreOfMatchFight": 0, "ContestReadyTime": 1})";
-    tables["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
-    tables["ChessboardDefines.json"] = R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 60000}})";
+    support::Patch(tables, "Misc.json", R"({"ContestReadyTime": 1})");
+    support::Patch(tables, "Server/SocialTuning.json", R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})");
+    support::Patch(tables, "ChessboardDefines.json",
+                   R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 60000}})");
     return tables;
   }
   PicturesJourney() : FightJourney(Tables()) {}

@@ -10,7 +10,7 @@ namespace {
 
 std::map<std::string, std::string> WithRules(const std::string& board, const std::string& rules) {
   auto overrides = support::BriskFights(board);
-  overrides["ChessboardDefines.json"] = rules;
+  support::Patch(overrides, "ChessboardDefines.json", rules);
   return overrides;
 }
 

@@ -23,8 +23,8 @@ struct RankedResultsJourney : support::FightJourney {
 
   // Nothing waits to be unlocked, so that no greeting covers the views.
   static std::map<std::string, std::string> Unlocked(std::map<std::string, std::string> overrides) {
-    overrides["MissionDefines.json"] = R"({"Unlock_Growth": {"State": "Taken", "Progress": 1},
-      "Unlock_Contests": {"State": "Taken", "Progress": 3}})";
+    support::Patch(overrides, "MissionDefines.json", R"({"Unlock_Growth": {"State": "Taken", "Progress": 1},
+      "Unlock_Contests": {"State": "Taken", "Progress": 3}})");
     return overrides;
   }
 
@@ -63,9 +63,9 @@ struct LastStandResultsJourney : RankedResultsJourney {
 
   static std::map<std::string, std::string> QuickLastStands() {
     auto overrides = support::BriskFights();
-    overrides["ChessboardDefines.json"] = R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 1000,
+    support::Patch(overrides, "ChessboardDefines.json", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 1000,
       "LastStandModeSpawner": [{"FightingPlayersMaxPercent": 1, "ReadyDuration": 50, "SpawnSpeed": 600,
-      "SpawnTimes": 12}]}})";
+      "SpawnTimes": 12}]}})");
     return overrides;
   }
 };

@@ -116,8 +116,8 @@ struct ContestResultsJourney : ResultsJourney {
 
   static std::map<std::string, std::string> BriskContests() {
     auto tables = support::BriskFights();
-    tables["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ContestReadyTime": 1, "NextRoundContestDelayTime": 2})";
-    tables["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
+    support::Patch(tables, "Misc.json", R"({"ContestReadyTime": 1, "NextRoundContestDelayTime": 2})");
+    support::Patch(tables, "Server/SocialTuning.json", R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})");
     return tables;
   }
 };

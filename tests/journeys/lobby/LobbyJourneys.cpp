@@ -155,7 +155,7 @@ struct LevelGatedLobbyJourney : support::FightJourney {
 
   static std::map<std::string, std::string> Overrides() {
     auto overrides = support::BriskFights();
-    overrides["MissionDefines.json"] = R"({"Unlock_Contests": {"MaxProgress": 1}})";
+    support::Patch(overrides, "MissionDefines.json", R"({"Unlock_Contests": {"MaxProgress": 1}})");
     return overrides;
   }
 

@@ -123,7 +123,7 @@ TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
 }
 
 TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
-  UIViewManager::ShowView("UIPVEBuyRebornDialogView");
+  Open("UIPVEBuyRebornDialogView");
   AwaitNode("giveUp");
   EXPECT_TRUE(driver->Shows("+30"));
   Photograph("UIPVEBuyRebornDialogView");

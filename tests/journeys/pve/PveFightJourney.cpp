@@ -19,11 +19,11 @@ constexpr const char* View = "UILinePVEFightV2View";
 // Bombs come quickly. A patch of the levels makes the first one as short as that.
 std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0, int32_t hintDelay = 10000) {
   auto overrides = support::BriskFights();
-  overrides["Server/LevelTuning.json"] =
-      Format(R"({{"BombScore": 400, "RevivePause": 1, "HintDelay": {0}}})", hintDelay);
+  support::Patch(overrides, "Server/LevelTuning.json",
+                 Format(R"({{"BombScore": 400, "RevivePause": 1, "HintDelay": {0}}})", hintDelay));
   if (firstLevelMs > 0) {
     overrides.merge(support::ShortFirstLevel(firstLevelMs));
-    overrides["GoodsDefines.json"] = R"({"BuyReborn": {"Amount": 1}})";  // a revive of a second
+    support::Patch(overrides, "GoodsDefines.json", R"({"BuyReborn": {"Amount": 1}})");  // a revive of a second
   }
   return overrides;
 }
@@ -44,7 +44,7 @@ struct PveFightJourney : support::FightJourney {
 TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   Play();
   StartLevel({Me().GetPropsRecord("AddTimeProps")->Id()}, {"DecompressProps"});
-  Await([&] { return driver->Shows("Time: 01:20"); }, "the opening");
+  AwaitText("Time: 01:20");
   EXPECT_TRUE(driver->Shows("X6")) << "the counts before the booster";
   driver->Advance(1.6);
   driver->Photograph("UILinePVEFightV2View-opening");
@@ -118,7 +118,7 @@ struct ShortLevelJourney : PveFightJourney {
 TEST_F(ShortLevelJourney, ALevelOutOfTimeOffersARevivalAndThenFails) {
   Play();
   StartLevel({}, {"BombSpeedUpProps"});
-  Await([&] { return driver->Shows("Time: 00:00"); }, "the opening");
+  AwaitText("Time: 00:00");
   EXPECT_EQ(Context().Score(), 0) << "the show counts the score up";
   driver->Advance(2.2);
   driver->Photograph("UILinePVEFightV2View-opening-bomb");
@@ -209,7 +209,7 @@ TEST_F(PveFightJourney, ARestartedClientPlaysTheLevelOnToItsEnd) {
 TEST_F(PveFightJourney, AClientThatEndsDuringTheOpeningLeavesNothingBehind) {
   Play();
   StartLevel({Me().GetPropsRecord("AddTimeProps")->Id()}, {});
-  Await([&] { return driver->Shows("Time: 01:20"); }, "the opening");
+  AwaitText("Time: 01:20");
   driver->Advance(1);
   Exit();
 }

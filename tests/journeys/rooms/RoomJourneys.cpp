@@ -193,8 +193,8 @@ TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {
 struct ContestJourney : support::FightJourney {
   static std::map<std::string, std::string> Overrides() {
     auto overrides = support::BriskFights();
-    overrides["Misc.json"] = R"({"ChongLieJinShouDuration": 0, "ContestReadyTime": 0, "NextRoundContestDelayTime": 1})";
-    overrides["Server/SocialTuning.json"] = R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})";
+    support::Patch(overrides, "Misc.json", R"({"ContestReadyTime": 0, "NextRoundContestDelayTime": 1})");
+    support::Patch(overrides, "Server/SocialTuning.json", R"({"ContestJoinInterval": 1, "ContestHintDuration": 1})");
     return overrides;
   }
 

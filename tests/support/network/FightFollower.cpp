@@ -1,9 +1,6 @@
 #include "support/network/FightFollower.h"
 
-#include <nlohmann/json.hpp>
-
 #include "common/core/Format.h"
-#include "common/records/Json.h"
 #include "common/records/PropertyHelper.h"
 #include "models/fight/FightStateId.h"
 #include "serialisation/account/ClientSyncMessages.h"
@@ -26,22 +23,6 @@ void When(const NetPackage& package, FunctionRef<void(const Message&)> apply) {
 }
 
 }  // namespace
-
-std::map<std::string, std::string> BriskFights(const std::string& board, int robotInterval, std::string_view tuning) {
-  const Shared<Json> brisk = ParseJsonTree(Format(R"({{"OnlyBoard": "{0}", "RobotLinkIntervals": [{1}],
-      "RobotJoinInterval": 1, "MatchSuccessPause": 1, "ReadyDuration": 1, "EndDuration": 1, "PreSettleDuration": 1,
-      "StalemateDelay": 1}})",
-                                                  board, robotInterval));
-  brisk->merge_patch(*ParseJsonTree(tuning));
-  return {{"Server/FightTuning.json", brisk->dump()},
-          {"Misc.json", R"({"ChongLieJinShouDuration": 0, "ScoreOfMatchFight": 0})"}};
-}
-
-std::map<std::string, std::string> ShortFirstLevel(int32_t milliseconds) {
-  return {{"PVELevels.json", Format(R"([{{"Name": "Orchard01", "ChapterName": "Orchard", "MapName": "Map_Orchard01",
-                                         "ChuZhiDurationMs": {0}, "Targets": ["Target_Orchard01_Face02"]}}])",
-                                    milliseconds)}};
-}
 
 std::string DescribeBoard(const LineGrid& grid) {
   std::string text;

@@ -4,16 +4,9 @@
 #include "models/board/LineGrid.h"
 #include "models/fight/context/RestoreFightSyncData.h"
 #include "support/network/ProtocolClient.h"
+#include "support/network/TableOverrides.h"
 
 namespace support {
-
-// Table overrides for a server whose fights have no waits, and whose robots never move unless `robotInterval` is given.
-// Every classic fight is played on that board. `tuning` is a JSON merge patch for the fights' numbers on top of those.
-std::map<std::string, std::string> BriskFights(const std::string& board = "Board_Picnic", int robotInterval = 3'600'000,
-                                               std::string_view tuning = "{}");
-
-// A table override that leaves only the first level, with that many milliseconds on its clock.
-std::map<std::string, std::string> ShortFirstLevel(int32_t milliseconds);
 
 // A line for each row, with each cell's kind, face, hit points and state.
 std::string DescribeBoard(const models::LineGrid& grid);

@@ -20,9 +20,9 @@ View {
                     implicitHeight: 52
 
                     HBox {
-                        anchors { fill: parent; leftMargin: 10 }
+                        anchors.fill: parent
 
-                        Label { id: _mapName; Layout.fillWidth: true; shrink: true; size: 18; color: "white"; shadow: "#2f7fc0" }
+                        BarName { Layout.fillWidth: true; Label { id: _mapName; anchors.fill: parent; shrink: true; size: 18; color: "white" } }
                         SignalBars {}
                         IconButton { size: 46; icon: "⚙️"; action: "OnClickHelp" }
                         IconButton { objectName: "quit"; size: 46; icon: "🚪"; action: "OnClickQuitFight" }

@@ -8,6 +8,7 @@
 #include "common/records/Json.h"
 #include "models/general/EC.h"
 #include "network/web/HttpClient.h"
+#include "network/web/WebParams.h"
 #include "serialisation/codec/MessagePackSerializer.h"
 
 namespace appcore {
@@ -52,7 +53,7 @@ int32_t FightReplayController::GetFightReplayData(int64_t fightId) {
   try {
     HttpRequest request{.Url = Format(LiveController::Instance().ClientConfig.ReplayDataUrl, fightId),
                         .FollowRedirects = false};
-    if (!request.Url.starts_with("https://")) return EC::NetworkingError;
+    if (!UrlHelper::IsHttps(request.Url)) return EC::NetworkingError;
     request.Headers.Add("Token", AuthController::Instance().Token);
 
     const CancellationToken token = m_cancellation.get_token();

@@ -55,7 +55,7 @@ Ref<Node> SceneObjectPool::TakeFree(const std::string& resName, NodeRef parent) 
 
 Ref<Node> SceneObjectPool::Clone(const std::string& resName, Shared<TemplateAsset> original, NodeRef parent) {
   if (!original) {
-    Logger::LogWarning("Resource load is null: " + resName);
+    Logger::LogWarning("Resource load is null: {0}", resName);
     return nullptr;
   }
   m_contexts[resName].Original = original;

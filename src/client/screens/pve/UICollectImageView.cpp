@@ -100,7 +100,7 @@ class UICollectImagePanel : public Component {
 
   void ShowCover() {
     const auto cover = Cover();
-    if (!cover) Logger::LogError("not found chapter cover:" + Chapter().ChapterCover);
+    if (!cover) Logger::LogError("not found chapter cover:{0}", Chapter().ChapterCover);
     m_imgCover->SetSprite(SpriteAtlasHelper::GetSprite("SpriteAtlas/Adventure", Chapter().Image));
     m_labProcess->SetText(cover ? Format("{0}/{1}", cover->Progress(), cover->MaxProgress()) : "Error");
     m_slBar->SetProgress(cover ? cover->Progress() : 0, cover ? cover->MaxProgress() : 1);

@@ -59,7 +59,7 @@ void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
 
 // Qt may be in the middle of hiding the item, which is no time for handlers.
 void PointerArea::mouseUngrabEvent() {
-  if (m_held || m_dragged) QMetaObject::invokeMethod(this, &PointerArea::EndPress, Qt::QueuedConnection);
+  if (m_held || m_dragged) QMetaObject::invokeMethod(this, "EndPress", Qt::QueuedConnection);
 }
 
 void PointerArea::EndPress() {

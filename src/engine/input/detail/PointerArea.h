@@ -47,7 +47,9 @@ class PointerArea : public QQuickItem {
   void Report(PointerAction action);
   void SetHovered(bool hovered);
   void BeginDrag();
-  void EndPress();
+  // Invokable, so that a queued call can name it: queuing a pointer to it would make Qt allocate a call that clang's
+  // analyser, not seeing Qt free it, reports as a leak.
+  Q_INVOKABLE void EndPress();
 
   QString m_widget = "Pointer";
   QString m_action;

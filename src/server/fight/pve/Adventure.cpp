@@ -83,7 +83,7 @@ class Adventure : public Feature<Adventure> {
   void EndIntro(Player& player, const ReportReadyEndMsg&) { LevelOf(player).EndIntro(); }
 
   PVEUseBombRspMsg UseBomb(Player& player, const PVEUseBombReqMsg& request) {
-    return {EC::Success, LevelOf(player).UseBomb(request.TargetCellId), request.TargetCellId};
+    return {.DestroyedCellsId = LevelOf(player).UseBomb(request.TargetCellId), .TargetCellId = request.TargetCellId};
   }
 
   void BuyProps(Player& player, const PVEBuyPropsReqMsg& request) { LevelOf(player).BuyProps(request.GoodsName); }
