@@ -18,19 +18,14 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int32_t Me = 10001;
-
 struct ResultViews : support::ViewTest {
   ResultViews() {
-    const auto me = New<Player>();
-    me->UserId.Set(Me);
-    PlayerManager::Instance().SetMyPlayer(me);
+    SignIn();
     UIViewManager::OnViewOpenEvent.Add(&Owner,
                                        [this](UIBaseView&, const std::string& name) { Opened.push_back(name); });
   }
   ~ResultViews() override {
     FightManager::Instance().Stop();
-    PlayerManager::Instance().SetMyPlayer(nullptr);
     LiveController::Instance().ClientConfig = {};
   }
 
