@@ -49,7 +49,7 @@ struct PveScreens : support::AdventureViewTest {
 
   std::vector<std::vector<int64_t>> StartsSent() const {
     std::vector<std::vector<int64_t>> starts;
-    for (const auto& start : Server.Sent<StartFightReqMsg>()) starts.emplace_back(start.PassiveSkillProps);
+    for (const auto& start : server.Sent<StartFightReqMsg>()) starts.emplace_back(start.PassiveSkillProps);
     return starts;
   }
 
@@ -60,7 +60,7 @@ struct PveScreens : support::AdventureViewTest {
     Settle();
   }
 
-  support::ScriptedGateway Server;
+  support::ScriptedGateway server;
 };
 
 TEST_F(PveScreens, BoostersAreSwitchedOnAndOffAndOnlyHeldOnesAreSent) {

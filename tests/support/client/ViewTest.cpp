@@ -23,8 +23,8 @@ ViewTest::ViewTest(std::map<std::string, std::string> replacements) : tables(std
 }
 
 ViewTest::~ViewTest() {
-  PlayerManager::Instance().SetMyPlayer(nullptr);
   EndLife();  // what a test subscribed may name its locals, and closing the scene raises events
+  PlayerManager::Instance().SetMyPlayer(nullptr);
   SceneObjectPool::Clear();
   ResourcePool::Clear();
   MessageLooper::Instance().Clear();
