@@ -6,6 +6,7 @@
 #include "network/web/HttpClient.h"
 #include "network/web/server/WebServer.h"
 #include "support/common/LogCapture.h"
+#include "support/common/RunUntil.h"
 
 namespace network {
 
@@ -40,18 +41,9 @@ struct WebFixture : testing::Test {
     return arrived;
   }
 
-  // Runs the main-thread queue until the condition holds; throws after 20 s.
-  static void RunUntil(FunctionRef<bool()> condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
-      MessageLooper::Instance().RunOnce();
-    }
-  }
-
   template <class T>
   static T Await(const Task<T>& task) {
-    RunUntil([&] { return task.IsCompleted(); });
+    support::RunUntil([&] { return task.IsCompleted(); }, "the task");
     return task.Get();
   }
 
