@@ -6,8 +6,11 @@
 #include "network/web/HttpClient.h"
 #include "network/web/server/WebServer.h"
 #include "support/common/LogCapture.h"
+#include "support/common/RunUntil.h"
 
 namespace network {
+
+using support::RunUntil;
 
 // A web server on a free loopback port, with the test's thread as the main thread.
 struct WebFixture : testing::Test {
@@ -38,15 +41,6 @@ struct WebFixture : testing::Test {
       return never;
     });
     return arrived;
-  }
-
-  // Runs the main-thread queue until the condition holds; throws after 20 s.
-  static void RunUntil(FunctionRef<bool()> condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
-      MessageLooper::Instance().RunOnce();
-    }
   }
 
   template <class T>
