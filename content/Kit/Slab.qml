@@ -26,7 +26,8 @@ Item {
         color: slab.color
         border { width: slab.rimmed ? 2 : 0; color: Theme.row }
 
-        // The gloss is a cap and a square gradient, because the software renderer leaves a rounded gradient ragged.
+        // The gloss is a cap and a square gradient, because the software renderer leaves a rounded gradient ragged. The
+        // gradient reaches a pixel into the cap, so that no seam shows between them when the canvas is scaled.
         Item {
             visible: slab.glossy && face.height > 2 * slab.corner + 8
             width: face.width
@@ -37,9 +38,9 @@ Item {
         }
         Rectangle {
             visible: cap.visible
-            y: slab.corner
+            y: slab.corner - 1
             width: face.width
-            height: face.height - 2 * slab.corner
+            height: face.height - 2 * slab.corner + 1
             gradient: Gradient {
                 GradientStop { position: 0; color: cap.color }
                 GradientStop { position: 1; color: slab.color }
