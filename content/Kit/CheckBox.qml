@@ -1,5 +1,6 @@
 import Kit
 
+// A box that a tick fills, with its caption beside it; `round` for one of several choices.
 Toggle {
     id: toggle
 

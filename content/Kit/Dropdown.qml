@@ -1,5 +1,6 @@
 import Kit
 
+// One choice from a list that unfolds below it, or above it where there is no room.
 Item {
     id: dropdown
 

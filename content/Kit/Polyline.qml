@@ -1,6 +1,7 @@
 import Kit
 import QtQuick.Shapes
 
+// A glowing line through `points`, such as the path that links two cells.
 Shape {
     id: line
 

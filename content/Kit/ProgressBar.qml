@@ -1,5 +1,6 @@
 import Kit
 
+// A bar that fills from `from` to `to`. The widget that drives it is a slider that nobody drags.
 Item {
     id: bar
 

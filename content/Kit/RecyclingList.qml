@@ -1,5 +1,6 @@
 import Kit
 
+// A long list whose code makes only the rows in view. While it counts no row, it shows its empty state.
 ScrollView {
     id: list
 

@@ -1,5 +1,6 @@
 import Kit
 
+// A bar with a knob that the player drags.
 ProgressBar {
     id: slider
 

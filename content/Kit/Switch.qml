@@ -1,5 +1,6 @@
 import Kit
 
+// A knob that slides to the right when it is on, with its caption beside it.
 Toggle {
     id: toggle
 

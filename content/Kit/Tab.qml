@@ -1,5 +1,6 @@
 import Kit
 
+// A toggle of `Tabs`, as a pill with an icon, a caption or both.
 Toggle {
     id: tab
 

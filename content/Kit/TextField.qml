@@ -1,5 +1,6 @@
 import Kit
 
+// A line or a box of text for the player to type in, with a hint while it is empty.
 Rectangle {
     id: field
 
