@@ -19,7 +19,7 @@ VBox {
         VBox {
             width: parent.width
 
-            Label { id: m_Text; wrap: true; centered: false }
+            Label { id: m_Text; wrap: true }
         }
     }
 }

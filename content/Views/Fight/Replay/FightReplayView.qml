@@ -70,7 +70,7 @@ View {
                             property Component row: Label { Layout.fillWidth: true; wrap: true; size: 16 }
                         }
                     }
-                    Label { anchors.centerIn: parent; visible: view.skillLines === 0; textKey: "ReplayNoPropsUsed"; role: Label.Caption; color: Theme.muted }
+                    Label { anchors.centerIn: parent; visible: view.skillLines === 0; textKey: "ReplayNoPropsUsed"; role: Label.Caption }
                 }
             }
         }
