@@ -3,8 +3,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/views/UIViewManager.h"
-#include "common/core/Format.h"
-#include "support/network/FightFollower.h"
+#include "support/network/TableOverrides.h"
 
 namespace bench {
 namespace {
@@ -19,10 +18,7 @@ constexpr double MostGrowthMiB = 2;
 
 // Robots that link at every tick of the server, and a short final phase once one of them has finished.
 std::map<std::string, std::string> QuickRivals() {
-  auto overrides = support::BriskFights("Board_Picnic", 1);
-  std::string& tuning = overrides["Server/FightTuning.json"];
-  tuning.insert(tuning.rfind('}'), R"(, "SeriousDuration": 1500)");
-  return overrides;
+  return support::BriskFights("Board_Picnic", 1, R"({"SeriousDuration": 1500})");
 }
 
 bool IsBackInTheLobby() { return !FightManager::Instance().Controller() && HeadlessClient::LobbyTakesInput(); }

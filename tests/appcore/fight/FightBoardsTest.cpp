@@ -18,7 +18,7 @@ TEST_F(FightLinks, APredictedLinkIsDrawnOnceAndAtOnce) {
   EXPECT_THAT(Raised(), ElementsAre("code 0", "link 1 10001"));
   EXPECT_EQ(PictureOf(*fight.MyLineGridFrontBuff()), "..bb cddc");
   EXPECT_EQ(PictureOf(*fight.MyLineGrid()), "aabb cddc");
-  EXPECT_EQ(m_server.LastSent<ConnectLineCellReqMsg>().EndCellId, CellId(1, 1));
+  EXPECT_EQ(server.LastSent<ConnectLineCellReqMsg>().EndCellId, CellId(1, 1));
 
   AcceptLink(0, 1);
   EXPECT_THAT(Raised(), ElementsAre("code 0"));
@@ -27,7 +27,7 @@ TEST_F(FightLinks, APredictedLinkIsDrawnOnceAndAtOnce) {
 
   Link(2, 3);
   EXPECT_EQ(fight.MyContext()->ComboCount(), 1);
-  m_time.Pass(fight.ChessboardDefine()->ComboCountDownSecond * 1000 + 1);
+  time.Pass(fight.ChessboardDefine()->ComboCountDownSecond * 1000 + 1);
   Link(5, 6);
   EXPECT_EQ(fight.MyContext()->ComboCount(), 0);
   EXPECT_EQ(fight.MyContext()->MaxComboCount(), 1);
@@ -37,7 +37,7 @@ TEST_F(FightLinks, ARefusedLinkRollsBackToWhatTheServerHas) {
   BaseFightController& fight = BeginWatching();
   Link(0, 1);
   ClearOnServer(1, {1});  // a teammate was quicker
-  m_server.Deliver(ConnectLineCellRspMsg{EC::CellCanNotBeChosen, CellId(1, 0), CellId(1, 1)});
+  server.Deliver(ConnectLineCellRspMsg{EC::CellCanNotBeChosen, CellId(1, 0), CellId(1, 1)});
   EXPECT_THAT(Raised(), ElementsAre("code 0", "link 1 10001", "code 15013"));
   EXPECT_EQ(PictureOf(*fight.MyLineGridFrontBuff()), "a.bb cddc");
   EXPECT_EQ(Shown(0).HP(), 1);
@@ -75,13 +75,13 @@ TEST_F(FightBoardsTest, OnlyTheOwnStalemateIsReportedAfterItHasSettled) {
   Begin(Snapshot({"ab##cc", "ba##dd"}));
   ClearOnServer(2, {4, 5, 10, 11});
   ClearOnServer(1, {4, 5});
-  m_time.Pass(3000);
+  time.Pass(3000);
   ClearOnServer(1, {10, 11});
-  m_time.Pass(2999);
-  EXPECT_THAT(m_server.SentNames(), IsEmpty());
-  m_time.Pass(6000);
-  EXPECT_THAT(m_server.SentNames(), ElementsAre("ReportStalemateMsg"));
-  EXPECT_EQ(m_server.LastSent<ReportStalemateMsg>().Union, 1);
+  time.Pass(2999);
+  EXPECT_THAT(server.SentNames(), IsEmpty());
+  time.Pass(6000);
+  EXPECT_THAT(server.SentNames(), ElementsAre("ReportStalemateMsg"));
+  EXPECT_EQ(server.LastSent<ReportStalemateMsg>().Union, 1);
 }
 
 TEST_F(FightBoardsTest, CellsTakeTheTerrainOfTheirPositionOnTheirOwnBoard) {
@@ -91,10 +91,10 @@ TEST_F(FightBoardsTest, CellsTakeTheTerrainOfTheirPositionOnTheirOwnBoard) {
   EXPECT_TRUE(Shown(0).CanPenetrate());
   EXPECT_FALSE(fight.LineGridOf(2)->GetCell(0, 0)->CanPenetrate());
 
-  m_server.Deliver(NotifyOverlayGridCellTerrainMsg{BoardId(1), {{1, 0}}, Terrain::Tide});
+  server.Deliver(NotifyOverlayGridCellTerrainMsg{BoardId(1), {{1, 0}}, Terrain::Tide});
   EXPECT_FALSE(Shown(4).Choosable());
-  m_server.Deliver(NotifyChangeChessboardMsg{2, Plain, Board(2, {"eeff", "gghh"})});
-  m_server.Deliver(NotifyGridBatchCellPosExchangeMsg{BoardId(1), {{{0, 0}, {0, 2}}, {{1, 0}, {1, 1}}}});
+  server.Deliver(NotifyChangeChessboardMsg{2, Plain, Board(2, {"eeff", "gghh"})});
+  server.Deliver(NotifyGridBatchCellPosExchangeMsg{BoardId(1), {{{0, 0}, {0, 2}}, {{1, 0}, {1, 1}}}});
   for (const auto& board : {fight.MyLineGrid(), fight.MyLineGridFrontBuff()}) {
     EXPECT_EQ(PictureOf(*board), "baab dcdc");
     EXPECT_FALSE(board->GetCell(0, 0)->IsBlock());
@@ -102,7 +102,7 @@ TEST_F(FightBoardsTest, CellsTakeTheTerrainOfTheirPositionOnTheirOwnBoard) {
     EXPECT_THAT(board->PointsWhere([](const LineCell& cell) { return !cell.Choosable(); }),
                 ElementsAre(LinePoint{1, 0}));
   }
-  m_server.Deliver(NotifyBackoutGridCellTerrainMsg{BoardId(1), {{1, 0}}, Terrain::Tide});
+  server.Deliver(NotifyBackoutGridCellTerrainMsg{BoardId(1), {{1, 0}}, Terrain::Tide});
   EXPECT_TRUE(Shown(5).Choosable());
 }
 
@@ -117,9 +117,9 @@ TEST_F(FightBoardsTest, ANewBoardTakesOverTheOldOnesIds) {
   fight.OnNotifyAfterChangeChessboard.Add(this, note);
 
   const int32_t unknownLayout = 9;
-  EXPECT_ANY_THROW(m_server.Deliver(NotifyChangeChessboardMsg{1, unknownLayout, Board(1, {"xxyy", "xxyy"})}));
+  EXPECT_ANY_THROW(server.Deliver(NotifyChangeChessboardMsg{1, unknownLayout, Board(1, {"xxyy", "xxyy"})}));
   ClearOnServer(1, {0, 1});
-  m_server.Deliver(NotifyChangeChessboardMsg{1, Watery, Board(1, {"eeff", "gghh"})});
+  server.Deliver(NotifyChangeChessboardMsg{1, Watery, Board(1, {"eeff", "gghh"})});
   ClearOnServer(1, {2, 3});
 
   EXPECT_THAT(seen, ElementsAre("..bb cddc", "eeff gghh"));

@@ -19,17 +19,17 @@ TEST_F(FightLife, EachMapGetsItsControllerInPlaceOfTheLast) {
   for (const auto& [map, type] : cases) {
     BaseFightController& fight = Open(map);
     EXPECT_EQ(TypeName(typeid(fight)), type);
-    m_server.Deliver(NotifyStateChangedMsg{2, 0, 0});
+    server.Deliver(NotifyStateChangedMsg{2, 0, 0});
     EXPECT_EQ(fight.StateId(), 2);
   }
 
   Watch(m_fights.OnReturnFight, "return");
-  m_server.Deliver(ReturnFightRspMsg{7, "Map_Fun_Solo"});
-  EXPECT_ANY_THROW(m_server.Deliver(ReturnFightRspMsg{0, "Map_Unknown"}));
+  server.Deliver(ReturnFightRspMsg{7, "Map_Fun_Solo"});
+  EXPECT_ANY_THROW(server.Deliver(ReturnFightRspMsg{0, "Map_Unknown"}));
   EXPECT_EQ(m_fights.Controller(), m_fight);
   EXPECT_THAT(Raised(), ElementsAre("return 7"));
 
-  m_server.Drop();
+  server.Drop();
   EXPECT_FALSE(m_fights.Controller());
 }
 
@@ -38,9 +38,9 @@ TEST_F(FightLife, TheGuideFightAnswersEveryRequestToSkipIt) {
   Watch(guide.OnSkipGuideFight, "skip");
   EXPECT_EQ(guide.SkipGuideFight(), EC::Success);
   EXPECT_EQ(guide.SkipGuideFight(), EC::Success);
-  EXPECT_EQ(m_server.Sent<SkipGuideFightReqMsg>().size(), 2u);
-  m_server.Deliver(SkipGuideFightRspMsg{EC::InvalidOperation});
-  m_server.Deliver(SkipGuideFightRspMsg{EC::Success});
+  EXPECT_EQ(server.Sent<SkipGuideFightReqMsg>().size(), 2u);
+  server.Deliver(SkipGuideFightRspMsg{EC::InvalidOperation});
+  server.Deliver(SkipGuideFightRspMsg{EC::Success});
   EXPECT_THAT(Raised(), ElementsAre(Format("skip {0}", EC::InvalidOperation), "skip 0"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(FightLife, TheSnapshotBuildsTheFight) {
   BaseFightController& fight = Open();
   fight.OnReady.Add(this, [&] { EXPECT_FALSE(fight.FightDataIsInited()); });
   Watch(fight.OnReady, "ready");
-  m_server.Deliver(PVPRestoreSyncDataMsg{data});
+  server.Deliver(PVPRestoreSyncDataMsg{data});
 
   EXPECT_THAT(Raised(), ElementsAre("ready"));
   EXPECT_TRUE(fight.FightDataIsInited());
@@ -66,9 +66,9 @@ TEST_F(FightLife, TheSnapshotBuildsTheFight) {
   EXPECT_EQ(fight.MyLineGrid()->Id(), BoardId(1));
   EXPECT_EQ(fight.SeriousBattleStateDuration(), 90'000);
   EXPECT_EQ(fight.FightDurationSeconds(), 30);
-  m_time.Pass(2000);
+  time.Pass(2000);
   EXPECT_EQ(fight.RemainingTime(), 3000);
-  m_time.Pass(4000);
+  time.Pass(4000);
   EXPECT_EQ(fight.RemainingTime(), 0);
 }
 
@@ -90,28 +90,28 @@ TEST_F(FightLife, AnUnsoundSnapshotChangesNothing) {
     const auto data = Snapshot();
     data->StateId = 3;
     spoil(*data);
-    EXPECT_ANY_THROW(m_server.Deliver(PVPRestoreSyncDataMsg{data}));
-    m_log.Clear();
+    EXPECT_ANY_THROW(server.Deliver(PVPRestoreSyncDataMsg{data}));
+    log.Clear();
     EXPECT_EQ(fight.StateId(), 0);
     EXPECT_TRUE(fight.Contexts().empty());
     EXPECT_EQ(m_sync.Count(), synced);
   }
-  m_server.Deliver(PVPRestoreSyncDataMsg{Snapshot()});
+  server.Deliver(PVPRestoreSyncDataMsg{Snapshot()});
   EXPECT_TRUE(fight.FightDataIsInited());
 }
 
 TEST_F(FightLife, QuittingLeavesNothingBehind) {
   const size_t rented = ObjectPool::Instance().UsedCount();
   BaseFightController& fight = Begin(Snapshot({"abab", "baba"}));
-  m_server.Deliver(NotifyStalemateChongLieMsg{1, 0});  // arms the report's timer
+  server.Deliver(NotifyStalemateChongLieMsg{1, 0});  // arms the report's timer
   const Shared<LineGrid> shown = fight.MyLineGridFrontBuff();
   m_fights.OnBeforeNotifyQuitFight.Add(this, [&] { EXPECT_EQ(fight.LineGrids().size(), 2U); });
 
-  m_server.Deliver(NotifyQuitFightMsg{});
-  m_time.Pass(3000);
+  server.Deliver(NotifyQuitFightMsg{});
+  time.Pass(3000);
   EXPECT_FALSE(m_fights.Controller());
   EXPECT_EQ(ObjectPool::Instance().UsedCount(), rented);
-  EXPECT_THAT(m_server.SentNames(), IsEmpty());
+  EXPECT_THAT(server.SentNames(), IsEmpty());
   for (const RecordTable* type : {&TableOf<PVPRestoreSyncDataMsg>(), &TableOf<NotifyGridCellDestroyedMsg>()})
     EXPECT_FALSE(NetClientServiceManager::Instance().HasHandler(*type));
 
@@ -130,9 +130,9 @@ TEST_F(FightLife, APlayerCompletesOnceWhicheverNoticeSaysSo) {
     const auto result = New<TraditionalPvpFightResult>();
     result->TargetUserId = target;
     result->WinnerUnion = 2;
-    m_server.Deliver(NotifyRoomModeSettleMsg{result});
+    server.Deliver(NotifyRoomModeSettleMsg{result});
   };
-  m_server.Deliver(NotifyPlayerCompleteFightMsg{Rival, true});
+  server.Deliver(NotifyPlayerCompleteFightMsg{Rival, true});
   settle(Rival);
   EXPECT_FALSE(fight.CompletedBattle());
   settle(Me);
@@ -168,8 +168,8 @@ TEST_F(FightLife, TeamsRankByFinishThenShareThenUnion) {
 
 TEST_F(FightLife, ALastStandKeepsDangerTargetsAndDefeats) {
   auto& fight = Open<LastStandFightController>("Map_LastStand");
-  m_server.Deliver(NotifyEnableHuntMsg{true});  // before there is a context
-  m_server.Deliver(LastStandModeRestoreSyncDataMsg{Snapshot<LastStandModeRestoreFightSyncData>()});
+  server.Deliver(NotifyEnableHuntMsg{true});  // before there is a context
+  server.Deliver(LastStandModeRestoreSyncDataMsg{Snapshot<LastStandModeRestoreFightSyncData>()});
   ClearOnServer(1, {0, 1});
   EXPECT_EQ(fight.DangerDegreeList().front().FightContext->UserId(), Rival);
   EXPECT_EQ(fight.DangerDegreeList().back().DangerDegree, 0.75F);
@@ -178,33 +178,33 @@ TEST_F(FightLife, ALastStandKeepsDangerTargetsAndDefeats) {
   fight.OnNotifyAttackTargetsChanged.Add(this, [&](int32_t, const List<int32_t>& before, const List<int32_t>& after) {
     targetCounts.emplace_back(before.Count(), after.Count());
   });
-  m_server.Deliver(NotifyLastStandAttackTargetsChangedMsg{Rival, {1}});
-  m_server.Deliver(NotifyPlayerOutMsg{Rival, {}, {Me, 77, Me}});
-  m_server.Deliver(NotifyPlayerOutMsg{77, {}, {Me}});
+  server.Deliver(NotifyLastStandAttackTargetsChangedMsg{Rival, {1}});
+  server.Deliver(NotifyPlayerOutMsg{Rival, {}, {Me, 77, Me}});
+  server.Deliver(NotifyPlayerOutMsg{77, {}, {Me}});
   EXPECT_THAT(targetCounts, ElementsAre(std::pair(0, 1), std::pair(1, 0)));
   EXPECT_THAT(fight.MyLastStandContext()->DefeatedUnionsId, ElementsAre(2));
 
-  m_server.Deliver(NotifyLastStandAttackModeChangedMsg{Me, LastStandAttackMode::Hunt});
+  server.Deliver(NotifyLastStandAttackModeChangedMsg{Me, LastStandAttackMode::Hunt});
   fight.ChangedAttackMode(LastStandAttackMode::Hunt);
   fight.ChangedAttackMode(LastStandAttackMode::Bully);
-  EXPECT_EQ(m_server.Sent<LastStandChangeAttackModeReqMsg>().size(), 1U);
+  EXPECT_EQ(server.Sent<LastStandChangeAttackModeReqMsg>().size(), 1U);
 }
 
 TEST_F(FightLife, ALevelReportsAStalemateUntilTheServerHasReshuffled) {
   auto& fight = Open<PVEFightController>("Map_Orchard01");
   const auto data = Snapshot<PVERestoreFightSyncData>({"abab", "baba"});
   data->StateId = PVEFightStateId::ReadyBattleState;
-  m_server.Deliver(PVERestoreSyncDataMsg{data});
+  server.Deliver(PVERestoreSyncDataMsg{data});
   Watch(fight.OnNotifyNoAnyCellCanConnect, "stuck");
 
-  m_server.Deliver(NotifyStateChangedMsg{PVEFightStateId::OvertimeState, 9000, 0});
+  server.Deliver(NotifyStateChangedMsg{PVEFightStateId::OvertimeState, 9000, 0});
   EXPECT_EQ(fight.RemainingTime(), 0);
-  m_time.Pass(3000);
+  time.Pass(3000);
   EXPECT_THAT(Raised(), IsEmpty());
-  m_server.Deliver(NotifyStalemateChongLieMsg{1, 0});
-  m_time.Pass(3000);
+  server.Deliver(NotifyStalemateChongLieMsg{1, 0});
+  time.Pass(3000);
   EXPECT_THAT(Raised(), ElementsAre("stuck"));
-  EXPECT_EQ(m_server.Sent<ReportStalemateMsg>().size(), 1U);
+  EXPECT_EQ(server.Sent<ReportStalemateMsg>().size(), 1U);
 }
 
 TEST_F(FightLife, TheMapSelectorHonoursThePropsOption) {

@@ -14,11 +14,11 @@ struct FightSkills : ScriptedFight {
     status.SyncId.Set(++LastId);
     status.UserId.Set(owner);
     status.DefineName.Set(define);
-    m_server.Deliver(ClientSyncLongKeyDictionaryAddMsg{owner, "PropsSkillsStatus", LastId,
-                                                       ClientSyncObjectSerializer::Serialize(status)});
+    server.Deliver(ClientSyncLongKeyDictionaryAddMsg{owner, "PropsSkillsStatus", LastId,
+                                                     ClientSyncObjectSerializer::Serialize(status)});
     return m_fight->Skills().contains(LastId) ? m_fight->Skills().at(LastId).As<Skill>() : nullptr;
   }
-  void TakeAway(int64_t id) { m_server.Deliver(ClientSyncLongKeyDictionaryRemoveMsg{Me, "PropsSkillsStatus", id, id}); }
+  void TakeAway(int64_t id) { server.Deliver(ClientSyncLongKeyDictionaryRemoveMsg{Me, "PropsSkillsStatus", id, id}); }
 
   int64_t LastId = 500;
 };
@@ -34,12 +34,12 @@ TEST_F(FightSkills, SkillsFollowTheirStatusesAndTheNoticesOfTheirOwnKind) {
   Watch(theirs->OnFireEvent, "freeze");
   EXPECT_EQ(fight.MyPropsSkills().size(), 1U);
 
-  m_server.Deliver(NotifyFireSkillMsg{theirs->Id(), {}});
-  m_server.Deliver(NotifyFireSkillToPlayerMsg{theirs->Id(), Me, {}});
-  m_server.Deliver(NotifyFireSkillToPlayerMsg{theirs->Id(), 77, {}});
+  server.Deliver(NotifyFireSkillMsg{theirs->Id(), {}});
+  server.Deliver(NotifyFireSkillToPlayerMsg{theirs->Id(), Me, {}});
+  server.Deliver(NotifyFireSkillToPlayerMsg{theirs->Id(), 77, {}});
   TakeAway(mine->Id());
-  m_server.Deliver(NotifyFireSkillToCellsMsg{mine->Id(), {CellId(1, 0), CellId(1, 1)}});
-  m_server.Deliver(FireSkillRspMsg{EC::SkillNotExist, mine->Id(), 0});
+  server.Deliver(NotifyFireSkillToCellsMsg{mine->Id(), {CellId(1, 0), CellId(1, 1)}});
+  server.Deliver(FireSkillRspMsg{EC::SkillNotExist, mine->Id(), 0});
   EXPECT_THAT(Raised(), ElementsAre("added", "added", "freeze 10002 10001", "fired", "freeze 10002 77", "removed",
                                     "answer 0 15004"));
   EXPECT_EQ(mine.As<ISkillFire>()->Fire(), EC::NotFoundCanLinkedCell);  // a screen may still hold it
@@ -56,12 +56,12 @@ TEST_F(FightSkills, TheSearchingSkillsLookAtTheCurrentBoard) {
   for (const auto& [skill, code] : cases) EXPECT_EQ(skill->Fire(), code);
   EXPECT_EQ(bullseye->Fire(CellId(1, 0)), EC::NotFoundPairedLineCell);
   EXPECT_EQ(bullseye->Fire(77), EC::NotFoundPairedLineCell);
-  EXPECT_THAT(m_server.SentNames(), IsEmpty());
+  EXPECT_THAT(server.SentNames(), IsEmpty());
 
-  m_server.Deliver(NotifyChangeChessboardMsg{1, Plain, Board(1, {"abbc", "defg"})});
+  server.Deliver(NotifyChangeChessboardMsg{1, Plain, Board(1, {"abbc", "defg"})});
   for (const auto& [skill, code] : cases) EXPECT_EQ(skill->Fire(), EC::Success);
   EXPECT_EQ(bullseye->Fire(CellId(1, 2)), EC::Success);
-  for (const auto& request : m_server.Sent<FireSkillToCellsReqMsg>()) {
+  for (const auto& request : server.Sent<FireSkillToCellsReqMsg>()) {
     EXPECT_THAT(request.CellsId, ElementsAre(testing::AnyOf(EntityIdPair{CellId(1, 1), CellId(1, 2)},
                                                             EntityIdPair{CellId(1, 2), CellId(1, 1)})));
   }
@@ -70,16 +70,16 @@ TEST_F(FightSkills, TheSearchingSkillsLookAtTheCurrentBoard) {
 TEST_F(FightSkills, ANoticeShowsOnlyWhatTheBoardHolds) {
   Begin();
   const auto hole = Give<KongJianTunShiSkill>("KongJianTunShi_1");
-  m_server.Deliver(NotifyFireSkillToCellsMsg{hole->Id(), {77, CellId(1, 0), CellId(1, 2), CellId(1, 3), CellId(1, 4)}});
+  server.Deliver(NotifyFireSkillToCellsMsg{hole->Id(), {77, CellId(1, 0), CellId(1, 2), CellId(1, 3), CellId(1, 4)}});
   ASSERT_EQ(hole->CellPairs().size(), 1U);
   EXPECT_EQ(hole->CellPairs()[0].EndCell->Id(), CellId(1, 3));
 
   const auto hint = Give<ZhiNanZhenSkill>("ZhiNanZhen_1");
   Watch(hint->OnFireEvent, "hint");
-  m_server.Deliver(NotifyFireSkillToCellsMsg{hint->Id(), {CellId(1, 5), CellId(1, 6)}});
+  server.Deliver(NotifyFireSkillToCellsMsg{hint->Id(), {CellId(1, 5), CellId(1, 6)}});
   EXPECT_THAT(hint->Corners, ElementsAre(LinePoint{1, 1}, LinePoint{1, 2}));
-  m_server.Deliver(NotifyFireSkillToCellsMsg{hint->Id(), {CellId(1, 4), CellId(1, 7)}});  // no path
-  m_server.Deliver(NotifyFireSkillToCellsMsg{hint->Id(), {}});
+  server.Deliver(NotifyFireSkillToCellsMsg{hint->Id(), {CellId(1, 4), CellId(1, 7)}});  // no path
+  server.Deliver(NotifyFireSkillToCellsMsg{hint->Id(), {}});
   EXPECT_THAT(Raised(), ElementsAre("hint 10001 10001"));
 }
 
@@ -88,19 +88,19 @@ TEST_F(FightSkills, TheCompassHintsForItsOwnUnionAndItsPeriod) {
   const auto mine = Give<LuoPanSkill>("LuoPan_1"), theirs = Give<LuoPanSkill>("LuoPan_1", Rival);
   Watch(mine->OnFireRepeatEvent, "mine");
   Watch(theirs->OnFireRepeatEvent, "theirs");
-  m_server.Deliver(NotifyFireSkillMsg{theirs->Id(), {}});
-  m_server.Deliver(NotifyFireSkillMsg{mine->Id(), {}});
+  server.Deliver(NotifyFireSkillMsg{theirs->Id(), {}});
+  server.Deliver(NotifyFireSkillMsg{mine->Id(), {}});
   Link(0, 1);
   EXPECT_THAT(Raised(), ElementsAre("mine", "mine"));
   EXPECT_EQ(mine->StartPoint, (LinePoint{0, 2}));  // not the pair that has just gone
 
-  m_time.Pass(mine->Define()->Duration - 1);
-  m_server.Deliver(NotifyFireSkillMsg{mine->Id(), {}});
-  m_time.Pass(1);
+  time.Pass(mine->Define()->Duration - 1);
+  server.Deliver(NotifyFireSkillMsg{mine->Id(), {}});
+  time.Pass(1);
   Link(2, 3);
   EXPECT_THAT(Raised(), ElementsAre("mine"));
 
-  m_server.Deliver(NotifyFireSkillMsg{mine->Id(), {}});
+  server.Deliver(NotifyFireSkillMsg{mine->Id(), {}});
   TakeAway(mine->Id());
   AcceptLink(0, 1);
   EXPECT_THAT(Raised(), ElementsAre("mine"));

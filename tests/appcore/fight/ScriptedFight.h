@@ -24,13 +24,13 @@ class ScriptedFight : public support::ManagerTest {
 
   ScriptedFight() : ManagerTest(TestTables()) {
     LiveController::Instance().ClientConfig.EnabledAdvancePresent = true;
-    m_log.Clear();
+    log.Clear();
   }
   ~ScriptedFight() override {
     m_fights.SetController(nullptr);
     LiveController::Instance().ClientConfig = {};
     EXPECT_EQ(m_sync.Count(), m_syncedAtStart);
-    EXPECT_THAT(m_log.Errors(), IsEmpty());
+    EXPECT_THAT(log.Errors(), IsEmpty());
   }
 
   static int64_t BoardId(int32_t side) { return side * 1000; }
@@ -77,18 +77,18 @@ class ScriptedFight : public support::ManagerTest {
 
   template <class Controller = BaseFightController>
   Controller& Open(const std::string& map = "Map_Fun_Solo") {
-    m_server.Deliver(NotifyStartFightMsg{map});
+    server.Deliver(NotifyStartFightMsg{map});
     m_fight = m_fights.Controller();
     return *m_fight.As<Controller>();
   }
   BaseFightController& Begin(const Shared<PVPRestoreFightSyncData>& data = Snapshot()) {
     Open();
-    m_server.Deliver(PVPRestoreSyncDataMsg{data});
+    server.Deliver(PVPRestoreSyncDataMsg{data});
     return *m_fight;
   }
 
   void Sync(int64_t syncId, const char* member, int32_t value) {
-    m_server.Deliver(ClientSyncUpdateMsg{syncId, member, Value(value), -1});
+    server.Deliver(ClientSyncUpdateMsg{syncId, member, Value(value), -1});
   }
   void ClearOnServer(int32_t side, std::initializer_list<int32_t> indices) {
     for (const int32_t index : indices) {
@@ -100,8 +100,8 @@ class ScriptedFight : public support::ManagerTest {
   int32_t Link(int32_t first, int32_t second) { return m_fight->ConnectLineCell(Shown(first), Shown(second)); }
   void AcceptLink(int32_t first, int32_t second) {
     ClearOnServer(1, {first, second});
-    m_server.Deliver(NotifyConnectLineCellMsg{Me, 1, {}, CellId(1, first), CellId(1, second)});
-    m_server.Deliver(ConnectLineCellRspMsg{0, CellId(1, first), CellId(1, second)});
+    server.Deliver(NotifyConnectLineCellMsg{Me, 1, {}, CellId(1, first), CellId(1, second)});
+    server.Deliver(ConnectLineCellRspMsg{0, CellId(1, first), CellId(1, second)});
   }
 
   ClientSyncManager& m_sync = Start<ClientSyncManager>();

@@ -15,14 +15,14 @@ using Managers = support::ManagerTest;
 TEST_F(Managers, AnswersAreRelayedWhateverTheirCodeAcrossAReconnectionUntilTheStop) {
   auto& boxes = Start<BoxManager>();
   Watch(boxes.OnUnlock, "unlock");
-  m_server.Drop();
+  server.Drop();
   EXPECT_EQ(boxes.Unlock(7), EC::SendMsgFail);
-  m_server.Reconnect();
+  server.Reconnect();
   EXPECT_EQ(boxes.Unlock(7), EC::Success);
-  EXPECT_THAT(m_server.SentNames(), ElementsAre("UnlockBoxReqMsg"));
-  m_server.Deliver(UnlockBoxRspMsg{EC::BoxIsNotLocked, 7});
+  EXPECT_THAT(server.SentNames(), ElementsAre("UnlockBoxReqMsg"));
+  server.Deliver(UnlockBoxRspMsg{EC::BoxIsNotLocked, 7});
   boxes.Stop();
-  m_server.Deliver(UnlockBoxRspMsg{EC::Success, 8});
+  server.Deliver(UnlockBoxRspMsg{EC::Success, 8});
   EXPECT_THAT(Raised(), ElementsAre("unlock 25001 7"));
 }
 
@@ -33,32 +33,32 @@ TEST_F(Managers, NamesInAnAnswerBecomeDefinesAndAnAbsentListStaysAbsent) {
     award = opened;
     fragments = pieces;
   });
-  m_server.Deliver(OpenBoxRspMsg{EC::Success, 7, "BoxAward_Coin_100", {"Unknown", "ZhaDanFragment"}});
+  server.Deliver(OpenBoxRspMsg{EC::Success, 7, "BoxAward_Coin_100", {"Unknown", "ZhaDanFragment"}});
   EXPECT_EQ(award->Amount, 100);
   EXPECT_FALSE(fragments[0]);
   EXPECT_EQ(fragments[1]->ComposedCard, "ZhaDanCard");
-  m_server.Deliver(OpenBoxRspMsg{});
+  server.Deliver(OpenBoxRspMsg{});
   EXPECT_TRUE(!award && fragments.IsAbsent());
 }
 
 TEST_F(Managers, APlayerGetsExactlyOneRecordPerMissionUntilTheStop) {
   auto& missions = Start<MissionManager>();
   EXPECT_GE(missions.TotalDailyMissionPoint, missions.DailyMissionPointAwards.back()->Point);
-  const auto player = New<Player>();
+  const auto stored = New<Player>();
   for (const char* name : {"Retired", "Daily_Play"}) {
     const auto record = New<MissionRecord>();
     record->DefineName.Set(name);
     record->Progress.Set(2);
-    player->MissionRecords.Add(name, record);
+    stored->MissionRecords.Add(name, record);
   }
-  SignIn(player);
-  EXPECT_EQ(player->MissionRecords.size(), DefineManager::Instance().GetDefines<MissionDefine>().size());
-  EXPECT_EQ(player->MissionRecords.GetValue("Daily_Play")->Progress(), 2);
-  EXPECT_EQ(player->MissionRecords.GetValue("Daily_Win")->State(), MissionState::Unlocked);
+  SignIn(stored);
+  EXPECT_EQ(stored->MissionRecords.size(), DefineManager::Instance().GetDefines<MissionDefine>().size());
+  EXPECT_EQ(stored->MissionRecords.GetValue("Daily_Play")->Progress(), 2);
+  EXPECT_EQ(stored->MissionRecords.GetValue("Daily_Win")->State(), MissionState::Unlocked);
 
   missions.Stop();
   SignIn();
-  EXPECT_TRUE(m_player->MissionRecords.empty());
+  EXPECT_TRUE(player->MissionRecords.empty());
 }
 
 TEST_F(Managers, OwnAchievementsStayLiveThroughALateAnswerAndAReconnection) {
@@ -67,18 +67,18 @@ TEST_F(Managers, OwnAchievementsStayLiveThroughALateAnswerAndAReconnection) {
   const GetAchievementRecordsRspMsg others{EC::Success, {{"x", New<AchievementRecord>()}}};
   achievements.GetAchievementRecords(42);
   EXPECT_FALSE(achievements.AchievementRecords);
-  m_server.Deliver(others);
+  server.Deliver(others);
   EXPECT_TRUE(achievements.AchievementRecords->ContainsKey("x"));
   Raised();
 
   achievements.GetAchievementRecords(Me);
   EXPECT_THAT(Raised(), IsEmpty());
-  m_server.Deliver(others);
+  server.Deliver(others);
   EXPECT_THAT(Raised(), ElementsAre("records 0", "records 0"));
-  EXPECT_EQ(achievements.AchievementRecords, &m_player->AchievementRecords);
+  EXPECT_EQ(achievements.AchievementRecords, &player->AchievementRecords);
   SignIn();
-  EXPECT_EQ(achievements.AchievementRecords, &m_player->AchievementRecords);
-  EXPECT_FALSE(m_player->AchievementRecords.empty());
+  EXPECT_EQ(achievements.AchievementRecords, &player->AchievementRecords);
+  EXPECT_FALSE(player->AchievementRecords.empty());
 }
 
 TEST_F(Managers, SigningInGoesByTheServersCalendar) {
@@ -86,7 +86,7 @@ TEST_F(Managers, SigningInGoesByTheServersCalendar) {
   ServerTimestamp::Install(&february);
   auto& signIn = Start<SignedinManager>();
   signIn.TakeAward();
-  EXPECT_EQ(m_server.LastSent<TakeSignedinAwardReqMsg>().Day, 28);
+  EXPECT_EQ(server.LastSent<TakeSignedinAwardReqMsg>().Day, 28);
   EXPECT_TRUE(signIn.GetAward(28));
   EXPECT_FALSE(signIn.GetAward(29) || signIn.GetAward(0) || signIn.GetAccAward(-1));
   EXPECT_TRUE(InOpenTimeRange(*DefineManager::Instance().GetDefine<ActivityDefine>("Activity_Weekend")));

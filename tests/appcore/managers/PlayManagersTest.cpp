@@ -19,11 +19,11 @@ Shared<Contest> ContestIn(ContestState state) {
 
 TEST_F(Play, TheMatchingRoundIsGoneBeforeItsEndIsTold) {
   auto& matching = Start<FightMatchManager>();
-  m_server.Deliver(NotifyStartFightMatchMsg{New<FightMatchRound>()});
+  server.Deliver(NotifyStartFightMatchMsg{New<FightMatchRound>()});
   EXPECT_TRUE(matching.Round);
   std::optional<bool> hadRound;
   matching.OnNotifyMatchSuccess.Add(this, [&] { hadRound = static_cast<bool>(matching.Round); });
-  m_server.Deliver(NotifyFightMatchSuccessMsg{});
+  server.Deliver(NotifyFightMatchSuccessMsg{});
   EXPECT_EQ(hadRound, false);
 }
 
@@ -32,22 +32,22 @@ TEST_F(Play, AContestIsFollowedFromRegistrationToElimination) {
   Watch(contests.OnRegisteredContestChanged, "changed");
   contests.RegisterContest("Cup");
   EXPECT_EQ(contests.LastRegisteredContestDefineName, "Cup");
-  m_server.Deliver(RegisterContestRspMsg{EC::Success, ContestIn(ContestState::Registering)});
+  server.Deliver(RegisterContestRspMsg{EC::Success, ContestIn(ContestState::Registering)});
   const auto contest = contests.GetCurrentContest("Cup");
   contest->TotalPlayerCount.Set(3);
   EXPECT_THAT(Raised(), ElementsAre("changed"));
 
-  m_server.Deliver(NotifyContestReadyMsg{5});
-  m_time.Pass(1000);
+  server.Deliver(NotifyContestReadyMsg{5});
+  time.Pass(1000);
   EXPECT_EQ(contests.ReadyCountDown.Seconds(), 4);
-  m_server.Deliver(NotifyContestStartedMsg{});
+  server.Deliver(NotifyContestStartedMsg{});
   EXPECT_FALSE(contests.ReadyCountDown.IsRuning());
 
   NotifyContestRoundFinishedMsg finished;
-  m_server.Deliver(finished);
+  server.Deliver(finished);
   EXPECT_EQ(contests.RegisteredContest(), contest);
   finished.IsObsoleted = true;
-  m_server.Deliver(finished);
+  server.Deliver(finished);
   EXPECT_FALSE(contests.RegisteredContest());
   contest->TotalPlayerCount.Set(4);
   EXPECT_THAT(Raised(), IsEmpty());
@@ -58,10 +58,10 @@ TEST_F(Play, AContestThatCannotBeRestoredIsForgotten) {
   ResotreContestRspMsg restored;
   restored.Contest = ContestIn(ContestState::Ready);
   restored.RemainingReadyTime = 9;
-  m_server.Deliver(restored);
+  server.Deliver(restored);
   EXPECT_EQ(contests.ReadyCountDown.Seconds(), 9);
   restored.ErrorCode = EC::InvalidOperation;
-  m_server.Deliver(restored);
+  server.Deliver(restored);
   EXPECT_FALSE(contests.RegisteredContest());
   EXPECT_FALSE(contests.ReadyCountDown.IsRuning());
 }
@@ -71,7 +71,7 @@ TEST_F(Play, ARegistrationIsKeptOverAReconnectionAndForgottenByAnotherAccount) {
   ResotreContestRspMsg restored;
   restored.Contest = ContestIn(ContestState::Ready);
   restored.RemainingReadyTime = 9;
-  m_server.Deliver(restored);
+  server.Deliver(restored);
   SignIn();
   EXPECT_TRUE(contests.RegisteredContest());
   const auto newcomer = New<Player>();

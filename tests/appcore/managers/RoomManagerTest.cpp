@@ -36,11 +36,11 @@ class Rooms : public support::ManagerTest {
     seat.UserId = Me;
     seat.IsOwner = asOwner;
     seat.State = RoomMemberState::Ready;
-    m_server.Deliver(JoinRoomRspMsg{EC::Success, room});
+    server.Deliver(JoinRoomRspMsg{EC::Success, room});
   }
 
   void GuestJoins(int32_t team, int32_t seat) {
-    m_server.Deliver(NotifyJoinRoomMsg{team, seat, Guest, nullptr, false, RoomMemberState::NotReady});
+    server.Deliver(NotifyJoinRoomMsg{team, seat, Guest, nullptr, false, RoomMemberState::NotReady});
   }
 
   RoomManager& m_rooms = Start<RoomManager>();
@@ -48,10 +48,10 @@ class Rooms : public support::ManagerTest {
 
 TEST_F(Rooms, TheOwnerChoosesAmongTheUnlockedBoardsOfTheRoomsScheme) {
   EXPECT_FALSE(m_rooms.UnlockedLineGridRange);
-  m_player->MaxScore.Set(10);
+  player->MaxScore.Set(10);
   Enter();
   EXPECT_THAT(m_rooms.UnlockedLineGridRange->LineGridFiles, ElementsAre("A"));
-  m_player->VipExpiredTimestamp.Set(INT32_MAX * int64_t{2});
+  player->VipExpiredTimestamp.Set(INT32_MAX * int64_t{2});
   Enter();
   EXPECT_THAT(m_rooms.UnlockedLineGridRange->LineGridFiles, ElementsAre("A", "C"));
   Enter(false);
@@ -61,13 +61,13 @@ TEST_F(Rooms, TheOwnerChoosesAmongTheUnlockedBoardsOfTheRoomsScheme) {
 TEST_F(Rooms, SeatsFollowTheNoticesAndBadPositionsAreIgnored) {
   GuestJoins(2, 0);
   GuestJoins(0, -1);
-  m_server.Deliver(NotifyMoveToRoomMemberMsg{0, 0, 1, 2});
+  server.Deliver(NotifyMoveToRoomMemberMsg{0, 0, 1, 2});
   EXPECT_THAT(Raised(), IsEmpty());
-  EXPECT_EQ(m_log.Warnings().size(), 3u);
+  EXPECT_EQ(log.Warnings().size(), 3u);
 
   GuestJoins(0, 1);
-  m_server.Deliver(NotifyMakeRoomMemberReadyMsg{Guest});
-  m_server.Deliver(NotifyMoveToRoomMemberMsg{0, 1, 1, 0});
+  server.Deliver(NotifyMakeRoomMemberReadyMsg{Guest});
+  server.Deliver(NotifyMoveToRoomMemberMsg{0, 1, 1, 0});
   EXPECT_THAT(Raised(), ElementsAre("joined", "moved"));
   EXPECT_EQ(m_rooms.Room->GetMemberByUserId(Guest), m_rooms.Room->Seats()[2]);
   EXPECT_EQ(m_rooms.Room->JoinedMemberCount(), 2);
@@ -77,11 +77,11 @@ TEST_F(Rooms, SeatsFollowTheNoticesAndBadPositionsAreIgnored) {
 TEST_F(Rooms, AnothersLeavingMayPassOnTheRoomAndOnesOwnEndsIt) {
   Enter(false);
   GuestJoins(1, 0);
-  m_server.Deliver(NotifyLeaveRoomMsg{Guest, Me, false});
+  server.Deliver(NotifyLeaveRoomMsg{Guest, Me, false});
   EXPECT_EQ(m_rooms.Room->Owner()->UserId, Me);
   GuestJoins(1, 0);
   Raised();
-  m_server.Deliver(NotifyLeaveRoomMsg{Me, Guest, true});
+  server.Deliver(NotifyLeaveRoomMsg{Me, Guest, true});
   EXPECT_THAT(Raised(), ElementsAre("leaving True", "left 10001 True", "removing", "removed"));
   EXPECT_FALSE(m_rooms.Room);
   GuestJoins(1, 1);
@@ -89,12 +89,12 @@ TEST_F(Rooms, AnothersLeavingMayPassOnTheRoomAndOnesOwnEndsIt) {
 }
 
 TEST_F(Rooms, ARoomThatCannotBeRestoredIsRemovedOnce) {
-  m_server.Drop();
+  server.Drop();
   EXPECT_EQ(m_rooms.RestoreRoom(), EC::SendMsgFail);
-  m_server.Reconnect();
+  server.Reconnect();
   EXPECT_EQ(m_rooms.RestoreRoom(), EC::Success);
-  m_server.Deliver(RestoreRoomRspMsg{EC::NotFoundRoom, nullptr});
-  m_server.Deliver(RestoreRoomRspMsg{EC::NotFoundRoom, nullptr});
+  server.Deliver(RestoreRoomRspMsg{EC::NotFoundRoom, nullptr});
+  server.Deliver(RestoreRoomRspMsg{EC::NotFoundRoom, nullptr});
   EXPECT_THAT(Raised(), ElementsAre("removing", "removed", "restored 302", "restored 302"));
   EXPECT_FALSE(m_rooms.Room);
 }

@@ -39,58 +39,58 @@ TEST_F(Social, FriendRequestsAreSettledByEitherSideAndStrangersAreIgnored) {
   Watch(friends.OnRejectAddFriend, "reject");
   Watch(friends.OnNotifyAddFriendRejectedBy, "rejected by");
   Watch(friends.OnRemoveFriend, "remove");
-  m_server.Deliver(NotifyInitFriendsMsg{{FriendIn(ExpectAdd, 1), FriendIn(ExpectAdd, 2), nullptr}});
-  m_server.Deliver(BatchAddFriendRspMsg{EC::Success, {FriendIn(RequestAdd, 3), FriendIn(RequestAdd, 4)}});
-  m_server.Deliver(AddFriendRspMsg{Refused, FriendIn(RequestAdd, 5)});
+  server.Deliver(NotifyInitFriendsMsg{{FriendIn(ExpectAdd, 1), FriendIn(ExpectAdd, 2), nullptr}});
+  server.Deliver(BatchAddFriendRspMsg{EC::Success, {FriendIn(RequestAdd, 3), FriendIn(RequestAdd, 4)}});
+  server.Deliver(AddFriendRspMsg{Refused, FriendIn(RequestAdd, 5)});
 
-  m_server.Deliver(AcceptAddFriendRspMsg{Refused, 1});
-  m_server.Deliver(RejectAddFriendRspMsg{Refused, 2, false});
+  server.Deliver(AcceptAddFriendRspMsg{Refused, 1});
+  server.Deliver(RejectAddFriendRspMsg{Refused, 2, false});
   EXPECT_EQ(friends.GetFriendCountByState(ExpectAdd), 2);
-  m_server.Deliver(AcceptAddFriendRspMsg{EC::Success, 1});
-  m_server.Deliver(RejectAddFriendRspMsg{EC::Success, 2, true});
-  m_server.Deliver(NotifyAddFriendAcceptedByMsg{Refused, 3});  // a notice's code means nothing
-  m_server.Deliver(NotifyAddFriendRejectedByMsg{Refused, 4, true});
-  m_server.Deliver(RemoveFriendRspMsg{EC::Success, 5});
+  server.Deliver(AcceptAddFriendRspMsg{EC::Success, 1});
+  server.Deliver(RejectAddFriendRspMsg{EC::Success, 2, true});
+  server.Deliver(NotifyAddFriendAcceptedByMsg{Refused, 3});  // a notice's code means nothing
+  server.Deliver(NotifyAddFriendRejectedByMsg{Refused, 4, true});
+  server.Deliver(RemoveFriendRspMsg{EC::Success, 5});
 
   EXPECT_THAT(Raised(), ElementsAre("accept 4", "reject 4 False", "accept 0", "reject 0 True", "rejected by True"));
   EXPECT_EQ(friends.Friends.size(), 2u);
   EXPECT_EQ(friends.GetFriendByUserId(3)->State(), Normal);
   EXPECT_EQ(friends.GetFriendByState(Normal)->FriendId(), 1);
 
-  m_server.Drop();
-  m_server.Reconnect();
-  m_server.Deliver(NotifyInitFriendsMsg{{FriendIn(Normal, 3)}});
+  server.Drop();
+  server.Reconnect();
+  server.Deliver(NotifyInitFriendsMsg{{FriendIn(Normal, 3)}});
   EXPECT_FALSE(friends.GetFriendByUserId(1));
 }
 
 TEST_F(Social, OnlyARefusedOfferLeavesARelationAsItWas) {
   auto& friends = Start<FriendManager>();
-  m_server.Deliver(NotifyFriendAddedByMsg{.Friend = FriendIn(FriendState::Normal, 1)});
+  server.Deliver(NotifyFriendAddedByMsg{.Friend = FriendIn(FriendState::Normal, 1)});
   const auto relation = [entry = friends.GetFriendByUserId(1)] {
     return std::pair(entry->Relation(), entry->RelationState());
   };
 
-  m_server.Deliver(MakeFriendRelationRspMsg{Refused, 1, FriendRelation::Lover, FriendRelationState::RequestMake});
+  server.Deliver(MakeFriendRelationRspMsg{Refused, 1, FriendRelation::Lover, FriendRelationState::RequestMake});
   EXPECT_EQ(relation(), std::pair(FriendRelation::Friend, FriendRelationState::Undefined));
-  m_server.Deliver(AcceptFriendRelationRspMsg{Refused, 1, FriendRelation::Buddie, FriendRelationState::ExpectMake});
+  server.Deliver(AcceptFriendRelationRspMsg{Refused, 1, FriendRelation::Buddie, FriendRelationState::ExpectMake});
   EXPECT_EQ(relation(), std::pair(FriendRelation::Buddie, FriendRelationState::ExpectMake));
-  m_server.Deliver(RemoveFriendRelationRspMsg{EC::Success, 1, FriendRelationState::Normal});
+  server.Deliver(RemoveFriendRelationRspMsg{EC::Success, 1, FriendRelationState::Normal});
   EXPECT_EQ(relation(), std::pair(FriendRelation::Buddie, FriendRelationState::Normal));
 }
 
 TEST_F(Social, FriendsAreTrackedIntoTheirRoomAndAddedFromTheRecommendations) {
   auto& friends = Start<FriendManager>();
-  m_server.Deliver(NotifyInitFriendsMsg{{FriendIn(FriendState::Normal, 1)}});
-  m_server.Deliver(TrackFriendRspMsg{Refused, 1, 76});
-  m_server.Deliver(TrackFriendRspMsg{EC::Success, 1, 77});
-  EXPECT_THAT(m_server.Sent<JoinRoomReqMsg>(), ElementsAre(testing::FieldsAre(77, -1, -1)));
+  server.Deliver(NotifyInitFriendsMsg{{FriendIn(FriendState::Normal, 1)}});
+  server.Deliver(TrackFriendRspMsg{Refused, 1, 76});
+  server.Deliver(TrackFriendRspMsg{EC::Success, 1, 77});
+  EXPECT_THAT(server.Sent<JoinRoomReqMsg>(), ElementsAre(testing::FieldsAre(77, -1, -1)));
 
   Start<PlayerController>();
   EXPECT_EQ(friends.BatchAddFriendByRecommendPlayerInfos(), EC::InvalidOperation);
-  m_server.Deliver(
+  server.Deliver(
       GetRecommendPlayerInfosRspMsg{EC::Success, {New<RecommendPlayerInfo>(RecommendPlayerInfo{.UserId = 8})}});
   EXPECT_EQ(friends.BatchAddFriendByRecommendPlayerInfos(), EC::Success);
-  EXPECT_THAT(m_server.LastSent<BatchAddFriendReqMsg>().FriendIds, ElementsAre(8));
+  EXPECT_THAT(server.LastSent<BatchAddFriendReqMsg>().FriendIds, ElementsAre(8));
 }
 
 TEST_F(Social, OnlyThePlayersPresentFamilyIsKeptInStep) {
@@ -100,10 +100,10 @@ TEST_F(Social, OnlyThePlayersPresentFamilyIsKeptInStep) {
   Watch(families.OnCreateFamily, "create");
   const auto family = [](int64_t syncId) { return With<Family>(&Family::SyncId, syncId); };
 
-  m_server.Deliver(CreateFamilyRspMsg{Refused, family(50)});
-  m_server.Deliver(CreateFamilyRspMsg{EC::Success, nullptr});
-  m_server.Deliver(CreateFamilyRspMsg{EC::Success, family(51)});
-  m_server.Deliver(LeaveFamilyRspMsg{Refused});
+  server.Deliver(CreateFamilyRspMsg{Refused, family(50)});
+  server.Deliver(CreateFamilyRspMsg{EC::Success, nullptr});
+  server.Deliver(CreateFamilyRspMsg{EC::Success, family(51)});
+  server.Deliver(LeaveFamilyRspMsg{Refused});
   EXPECT_THAT(Raised(), ElementsAre("create 4", "create 2", "changed", "create 0"));
   EXPECT_TRUE(sync.GetSyncObject(51) == FamilyManager::MyFamily());
 
@@ -113,7 +113,7 @@ TEST_F(Social, OnlyThePlayersPresentFamilyIsKeptInStep) {
   EXPECT_TRUE(sync.GetSyncObject(51) == FamilyManager::MyFamily());
 
   const auto joined = FamilyManager::MyFamily();
-  m_server.Deliver(NotifyKickedoutFamilyMsg{});
+  server.Deliver(NotifyKickedoutFamilyMsg{});
   EXPECT_FALSE(FamilyManager::MyFamily() || sync.GetSyncObject(51));
 }
 
@@ -122,14 +122,14 @@ TEST_F(Social, FamilySearchesGoOnFromTheLastPageAndWrapAround) {
   const auto cursorAfter = [&](int32_t code, std::vector<int64_t> ids) {
     SearchFamiliesRspMsg page{code};
     for (const int64_t id : ids) page.SearchResults.push_back(New<FamilySearchResult>(FamilySearchResult{id}));
-    m_server.Deliver(page);
+    server.Deliver(page);
     families.SearchFamilies("");
-    return m_server.LastSent<SearchFamiliesReqMsg>().FamilyId;
+    return server.LastSent<SearchFamiliesReqMsg>().FamilyId;
   };
   EXPECT_EQ(cursorAfter(EC::Success, {5, 42}), 42);
   EXPECT_EQ(cursorAfter(Refused, {}), 42);
   families.BatchJoinFamiliesBySearchResults();
-  EXPECT_THAT(m_server.LastSent<BatchJoinFamiliesReqMsg>().FamilyIds, ElementsAre(5, 42));
+  EXPECT_THAT(server.LastSent<BatchJoinFamiliesReqMsg>().FamilyIds, ElementsAre(5, 42));
   EXPECT_EQ(cursorAfter(EC::Success, {}), 0);
   EXPECT_EQ(families.BatchJoinFamiliesBySearchResults(), EC::InvalidOperation);
 }
@@ -141,18 +141,18 @@ TEST_F(Social, ABlockedPlayerIsNeitherHeardNorAbleToInvite) {
   const auto approach = [this] {
     const auto line = New<ChatMessage>();
     line->Sender->UserId = 7;
-    m_server.Deliver(ReceiveChatMessageMsg{line});
-    m_server.Deliver(NotifyInvitedByRoomMsg{New<RoomInviteInfo>(RoomInviteInfo{.UserId = 7})});
+    server.Deliver(ReceiveChatMessageMsg{line});
+    server.Deliver(NotifyInvitedByRoomMsg{New<RoomInviteInfo>(RoomInviteInfo{.UserId = 7})});
     return Raised();
   };
 
-  m_server.Deliver(AddBlockRspMsg{EC::Success, With<Block>(&Block::BlockId, 7)});
-  m_server.Deliver(RemoveBlockRspMsg{Refused, 7});
-  m_server.Deliver(ReceiveChatMessageMsg{New<ChatMessage>(ChatMessage{.Sender = nullptr})});
+  server.Deliver(AddBlockRspMsg{EC::Success, With<Block>(&Block::BlockId, 7)});
+  server.Deliver(RemoveBlockRspMsg{Refused, 7});
+  server.Deliver(ReceiveChatMessageMsg{New<ChatMessage>(ChatMessage{.Sender = nullptr})});
   EXPECT_THAT(approach(), IsEmpty());
-  m_server.Deliver(RemoveBlockRspMsg{EC::Success, 7});
+  server.Deliver(RemoveBlockRspMsg{EC::Success, 7});
   EXPECT_THAT(approach(), ElementsAre("line", "invitation"));
-  m_server.Deliver(NotifyInitBlocksMsg{{With<Block>(&Block::BlockId, 7)}});
+  server.Deliver(NotifyInitBlocksMsg{{With<Block>(&Block::BlockId, 7)}});
   EXPECT_THAT(approach(), IsEmpty());
 }
 
@@ -177,26 +177,26 @@ TEST_F(Social, TheOwnBoardIsPagedAroundItsPinnedItem) {
   Watch(board.OnReadLatestReceivedItems, "read");
   board.ReadLatestReceivedItems();
   EXPECT_THAT(Raised(), IsEmpty());
-  m_time.Pass(0);
+  time.Pass(0);
 
-  m_server.Deliver(MessageBoardGetLatestReceivedItemsRspMsg{EC::Success, Page({5, -9, 7}), 6});
-  m_server.Deliver(MessageBoardGetLatestReceivedItemsRspMsg{EC::Success, Page({7}), 6});
-  m_server.Deliver(MessageBoardGetMoreReceivedItemsRspMsg{EC::Success, Page({5, 3})});
+  server.Deliver(MessageBoardGetLatestReceivedItemsRspMsg{EC::Success, Page({5, -9, 7}), 6});
+  server.Deliver(MessageBoardGetLatestReceivedItemsRspMsg{EC::Success, Page({7}), 6});
+  server.Deliver(MessageBoardGetMoreReceivedItemsRspMsg{EC::Success, Page({5, 3})});
   EXPECT_THAT(Raised(), ElementsAre("read 0", "unread 0 2", "unread 0 0", "added 0 1"));
   board.ReadLatestReceivedItems();
-  EXPECT_THAT(m_server.Sent<MessageBoardReadLatestReceivedItemsReqMsg>(), ElementsAre(testing::FieldsAre(7)));
+  EXPECT_THAT(server.Sent<MessageBoardReadLatestReceivedItemsReqMsg>(), ElementsAre(testing::FieldsAre(7)));
 
-  m_server.Deliver(MessageBoardMakeTopRspMsg{EC::Success, 3});
-  m_server.Deliver(MessageBoardRemoveReceivedItemRspMsg{EC::Success, 7});
-  m_server.Deliver(MessageBoardLikeRspMsg{EC::Success, Me, 9});
+  server.Deliver(MessageBoardMakeTopRspMsg{EC::Success, 3});
+  server.Deliver(MessageBoardRemoveReceivedItemRspMsg{EC::Success, 7});
+  server.Deliver(MessageBoardLikeRspMsg{EC::Success, Me, 9});
   EXPECT_THAT(Ids(board.ReceivedItems), ElementsAre(-3, 9, 5));
   EXPECT_EQ(board.ReceivedItems[1]->LikeCount, 1);
   board.GetMoreReceivedItems();
   board.GetLatestReceivedItems();
-  EXPECT_EQ(m_server.LastSent<MessageBoardGetMoreReceivedItemsReqMsg>().ItemId, 5);
-  EXPECT_THAT(m_server.LastSent<MessageBoardGetLatestReceivedItemsReqMsg>(), testing::FieldsAre(false, 3));
+  EXPECT_EQ(server.LastSent<MessageBoardGetMoreReceivedItemsReqMsg>().ItemId, 5);
+  EXPECT_THAT(server.LastSent<MessageBoardGetLatestReceivedItemsReqMsg>(), testing::FieldsAre(false, 3));
 
-  m_server.Drop();
+  server.Drop();
   EXPECT_THAT(board.ReceivedItems, IsEmpty());
 }
 
@@ -204,8 +204,8 @@ TEST_F(Social, AnotherBoardStartsAfreshForANewOwnerAndAfterWritingOnIt) {
   auto& board = Start<MessageBoard>();
   const auto cursorFor = [&](int32_t userId) {
     board.GetMoreOtherReceivedItems(userId);
-    const int64_t cursor = m_server.LastSent<MessageBoardGetMoreOtherReceivedItemsReqMsg>().ItemId;
-    m_server.Deliver(MessageBoardGetMoreOtherReceivedItemsRspMsg{EC::Success, userId, Page({userId * 10})});
+    const int64_t cursor = server.LastSent<MessageBoardGetMoreOtherReceivedItemsReqMsg>().ItemId;
+    server.Deliver(MessageBoardGetMoreOtherReceivedItemsRspMsg{EC::Success, userId, Page({userId * 10})});
     return cursor;
   };
   EXPECT_EQ(cursorFor(1), 0);
@@ -221,20 +221,20 @@ TEST_F(Social, TheOwnAlbumIsThePlayersAndSurvivesALateAnswerAndAReconnection) {
   Watch(albums.OnGetPhotos, "album");
   const GetPhotosRspMsg others{EC::Success, {{3, With<Photo>(&Photo::Id, 3)}}};
   albums.GetPhotos(7);
-  m_server.Deliver(others);
-  m_server.Deliver(LikePhotoRspMsg{EC::Success, 7, 3});
-  m_server.Deliver(LikePhotoRspMsg{EC::Success, 8, 3});
+  server.Deliver(others);
+  server.Deliver(LikePhotoRspMsg{EC::Success, 7, 3});
+  server.Deliver(LikePhotoRspMsg{EC::Success, 8, 3});
   EXPECT_EQ(albums.Photos->GetValue(3)->LikeCount(), 1);
 
   albums.GetPhotos(8);
   EXPECT_FALSE(albums.Photos);
   albums.GetPhotos(Me);
-  m_server.Deliver(others);
-  EXPECT_EQ(albums.Photos.Get(), &m_player->Photos);
+  server.Deliver(others);
+  EXPECT_EQ(albums.Photos.Get(), &player->Photos);
   EXPECT_THAT(Raised(), ElementsAre("album 0", "album 0", "album 0"));
-  EXPECT_EQ(m_server.Sent<GetPhotosReqMsg>().size(), 2u);
+  EXPECT_EQ(server.Sent<GetPhotosReqMsg>().size(), 2u);
   SignIn();
-  EXPECT_EQ(albums.Photos.Get(), &m_player->Photos);
+  EXPECT_EQ(albums.Photos.Get(), &player->Photos);
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ TEST_F(Standings, SeasonsOpenAndCloseWithTheServersClockAndNeverGoBack) {
       {{2030, 1, 10, 20}, 0, TodayOpened},        {{2030, 1, 10, 20, 0, 1}, 0, TodayClosed},
       {{2030, 1, 11, 20, 0, 1}, 0, SeasonClosed}, {{2030, 1, 20, 12}, 1, TodayOpened},
       {{2030, 1, 10, 12}, 1, TodayClosed},        {{2030, 2, 1}, 1, SeasonClosed}};
-  for (const auto& [time, last, state] : steps) {
-    SCOPED_TRACE(time.ToString());
-    m_serverTime = time;
-    m_time.Pass(1000);
+  for (const auto& [at, last, state] : steps) {
+    SCOPED_TRACE(at.ToString());
+    m_serverTime = at;
+    time.Pass(1000);
     EXPECT_EQ(seasons.LastSeason()->Index, last);
     EXPECT_EQ(seasons.State(), state);
     EXPECT_EQ(static_cast<bool>(seasons.CurrentSeason()), state == TodayOpened);
@@ -56,38 +56,38 @@ TEST_F(Standings, ABoardChangesOnlyWithItsTag) {
   const auto mine = stars.TypedMyRanks.at(type);
   const auto row = New<StarRank>();
   row->Star = 12;
-  m_server.Deliver(GetStarRanksRspMsg{EC::Success, type, {row}, row, 7});
+  server.Deliver(GetStarRanksRspMsg{EC::Success, type, {row}, row, 7});
   row->Star = 99;
-  m_server.Deliver(GetStarRanksRspMsg{EC::Success, type, {row, row}, row, 7});
-  m_server.Deliver(GetStarRanksRspMsg{EC::Success, type, {}, nullptr, 8});
-  m_server.Deliver(GetStarRanksRspMsg{EC::SystemBusy, type, {row, row}, row, 9});
-  m_server.Deliver(GetStarRanksRspMsg{EC::Success, StarRankType{7}, {row}, row, 9});
+  server.Deliver(GetStarRanksRspMsg{EC::Success, type, {row, row}, row, 7});
+  server.Deliver(GetStarRanksRspMsg{EC::Success, type, {}, nullptr, 8});
+  server.Deliver(GetStarRanksRspMsg{EC::SystemBusy, type, {row, row}, row, 9});
+  server.Deliver(GetStarRanksRspMsg{EC::Success, StarRankType{7}, {row}, row, 9});
 
   EXPECT_THAT(Raised(), ElementsAre("ranks 0 LastWeek", "ranks 0 LastWeek", "ranks 0 LastWeek", "ranks 7 LastWeek"));
-  EXPECT_EQ(m_log.Warnings().size(), 1u);
+  EXPECT_EQ(log.Warnings().size(), 1u);
   EXPECT_EQ(stars.TypedRanks.at(type).Count(), 1);
   EXPECT_EQ(mine->Star, 12);
   stars.GetRanks(type);
-  EXPECT_EQ(m_server.LastSent<GetStarRanksReqMsg>().ChangeTag, 8);
+  EXPECT_EQ(server.LastSent<GetStarRanksReqMsg>().ChangeTag, 8);
 }
 
 TEST_F(Standings, ACachedRaceIsAnsweredLaterWithoutTheServer) {
   auto& races = Start<LineGridRaceManager>();
   const auto race = New<LineGridRace>();
   race->DefineName = "Heart";
-  m_server.Deliver(GetLineGridRaceRspMsg{EC::Success, LineGridRaceRankType::Top, race});
+  server.Deliver(GetLineGridRaceRspMsg{EC::Success, LineGridRaceRankType::Top, race});
   Watch(races.OnGetRace, "race");
 
   EXPECT_EQ(races.GetRace(LineGridRaceRankType::Top, "Heart"), EC::Success);
   EXPECT_THAT(Raised(), IsEmpty());
-  m_time.Pass(0);
+  time.Pass(0);
   EXPECT_THAT(Raised(), ElementsAre("race 0 Top"));
-  EXPECT_THAT(m_server.SentNames(), IsEmpty());
+  EXPECT_THAT(server.SentNames(), IsEmpty());
 
   races.GetRace(LineGridRaceRankType::ThisWeek, "Heart");
   races.ClearAllCaches();
   races.GetRace(LineGridRaceRankType::Top, "Heart");
-  EXPECT_EQ(m_server.Sent<GetLineGridRaceReqMsg>().size(), 2u);
+  EXPECT_EQ(server.Sent<GetLineGridRaceReqMsg>().size(), 2u);
 }
 
 }  // namespace

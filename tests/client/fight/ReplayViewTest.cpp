@@ -13,18 +13,15 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int32_t Ann = 10001, Bea = 10002, Cid = 10003;
+constexpr int32_t Ann = 10001, Bea = 10002, Cid = 10003;  // Ann is the one signed in
 
 // Two unions: Ann and Bea share the first board, Cid has the second. Faces are written as letters.
 struct ReplayView : support::ViewTest {
   ReplayView() {
-    const auto me = New<models::Player>();
-    me->UserId.Set(Ann);
-    PlayerManager::Instance().SetMyPlayer(me);
+    SignIn();
     Dress(ours, 1);
     Dress(theirs, 2);
   }
-  ~ReplayView() override { PlayerManager::Instance().SetMyPlayer(nullptr); }
 
   // Gives the board its id, and its letters real faces: a is the first.
   static void Dress(support::TestBoard& board, int64_t id) {

@@ -18,19 +18,14 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int32_t Me = 10001;
-
 struct ResultViews : support::ViewTest {
   ResultViews() {
-    const auto me = New<Player>();
-    me->UserId.Set(Me);
-    PlayerManager::Instance().SetMyPlayer(me);
-    UIViewManager::OnViewOpenEvent.Add(&Owner,
-                                       [this](UIBaseView&, const std::string& name) { Opened.push_back(name); });
+    SignIn();
+    UIViewManager::OnViewOpenEvent.Add(&owner,
+                                       [this](UIBaseView&, const std::string& name) { opened.push_back(name); });
   }
   ~ResultViews() override {
     FightManager::Instance().Stop();
-    PlayerManager::Instance().SetMyPlayer(nullptr);
     LiveController::Instance().ClientConfig = {};
   }
 
@@ -62,15 +57,15 @@ struct ResultViews : support::ViewTest {
   std::vector<std::string> GoOnFrom(const std::string& view) {
     driver.Advance(3.5);
     Photograph(view + "-unit");
-    Opened.clear();
+    opened.clear();
     driver.Click(view + "/continue");
     Settle();
-    return Opened;
+    return opened;
   }
 
-  support::ScriptedGateway Server;
-  Object Owner;
-  std::vector<std::string> Opened;
+  support::ScriptedGateway server;
+  Object owner;
+  std::vector<std::string> opened;
 };
 
 TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
@@ -119,7 +114,7 @@ TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
   LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
   FightManager::Instance().Start();
   for (const bool isGranted : {true, false}) {
-    Server.Deliver(NotifyStartFightMsg{"Map_Competition_Solo"});
+    server.Deliver(NotifyStartFightMsg{"Map_Competition_Solo"});
     const PvpResult result = Classic("Map_Competition_Solo");
     result->Score = -15;
     result->DivisionFallDown = result->PlayerInfo->DivisionInProtectionByAd = true;
@@ -129,8 +124,8 @@ TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
     EXPECT_TRUE(driver.Shows("Keep my division") && driver.Shows("Silver"));
     Photograph("UIRankDivisionFightResultView-offer");
 
-    if (isGranted) Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::ProtectDivision});
-    Server.Deliver(NotifyStateChangedMsg{PVPFightStateId::FinalSettleState, 0, 0});
+    if (isGranted) server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::ProtectDivision});
+    server.Deliver(NotifyStateChangedMsg{PVPFightStateId::FinalSettleState, 0, 0});
     driver.Advance(3);
     EXPECT_FALSE(driver.Shows("Keep my division"));
     EXPECT_TRUE(driver.Shows(isGranted ? "Silver" : "Bronze"));
@@ -142,16 +137,16 @@ TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
 
 TEST_F(ResultViews, ARefusedQuitIsForgotten) {
   FightManager::Instance().Start();
-  Server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
+  server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
   OpenPersonalFightResultView(Classic("Map_Fun_Solo"));
   Settle();
   const Ref<Node> badge = driver.Find("UIFunModePersonalFightResultView/_vipScoreAddition");
   EXPECT_FALSE(badge && badge->ActiveInHierarchy());
   driver.Click("again");
-  Server.Deliver(QuitFightRspMsg{EC::InvalidOperation, {}});
-  Server.Deliver(NotifyQuitFightMsg{});
+  server.Deliver(QuitFightRspMsg{EC::InvalidOperation, {}});
+  server.Deliver(NotifyQuitFightMsg{});
   Settle();
-  EXPECT_THAT(Server.SentNames(), ElementsAre("QuitFightReqMsg"));
+  EXPECT_THAT(server.SentNames(), ElementsAre("QuitFightReqMsg"));
   EXPECT_EQ(toasts.size(), 1U);
   EXPECT_TRUE(UIViewManager::ViewIsShow("UIFunModePersonalFightResultView"));
 }
@@ -161,7 +156,7 @@ TEST_F(ResultViews, ARecordIsCelebratedBeforeThePersonalView) {
   TraditionalPVPFightResultShow::Show(TraditionalPVPFightResultShow::Instance().FightResult);
   EXPECT_THAT(GoOnFrom("UIBreakRaceRankingFightResultView"), ElementsAre("UIFunModePersonalFightResultView"));
   UIViewManager::HidView("UIFunModePersonalFightResultView");
-  EXPECT_EQ(Opened.back(), "UISoloModeFightResultView");
+  EXPECT_EQ(opened.back(), "UISoloModeFightResultView");
 }
 
 TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
@@ -190,10 +185,10 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
   Settle();
   EXPECT_TRUE(driver.Shows("in place 5", "ContestObsoletedView"));
   Photograph("ContestObsoletedView");
-  Opened.clear();
+  opened.clear();
   driver.Click("ContestObsoletedView/lobby");
   Settle();
-  EXPECT_THAT(Opened, ElementsAre("UILobbyView"));
+  EXPECT_THAT(opened, ElementsAre("UILobbyView"));
   EXPECT_FALSE(UIViewManager::ViewIsShow("UIChooseFightModeView"));
   contests.IsObsoleted = false;
   contests.MyRank.Reset();

@@ -21,29 +21,25 @@ namespace {
 
 class SharedWidgetsTest : public support::ViewTest {
  protected:
-  ~SharedWidgetsTest() override {
-    FightMatchManager::Instance().Round = nullptr;
-    PlayerManager::Instance().SetMyPlayer(nullptr);
-  }
+  ~SharedWidgetsTest() override { FightMatchManager::Instance().Round = nullptr; }
 
-  static Player& SignIn(int32_t coins) {
-    const auto player = New<Player>();
-    player->Coin.Set(coins);
-    PlayerManager::Instance().SetMyPlayer(player);
-    return *player;
+  static Shared<Player> WithCoins(int32_t coins) {
+    auto record = New<Player>();
+    record->Coin.Set(coins);
+    return record;
   }
 
   std::string Text(std::string_view path) { return driver.Get<Label>(path).Text(); }
 };
 
 TEST_F(SharedWidgetsTest, ABalanceFollowsThePlayerAlsoWhenTheRecordIsReplaced) {
-  SignIn(5);
+  SignIn(WithCoins(5));
   const auto first = PlayerManager::MyPlayer();
   Instantiate("Views/Widgets/CoinLabel");
   first->Coin.Set(6);
   EXPECT_EQ(Text("CoinLabel"), "6");
 
-  SignIn(70);
+  SignIn(WithCoins(70));
   first->Coin.Set(8);
   EXPECT_EQ(Text("CoinLabel"), "70");
 }
@@ -52,7 +48,8 @@ TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {
   const auto buff = New<Buff>();
   buff->DefineName.Set("UnlimitPowerBuff");
   buff->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 1);
-  SignIn(0).Buffs.Add("UnlimitPowerBuff", buff);
+  SignIn();
+  player->Buffs.Add("UnlimitPowerBuff", buff);
   const auto bar = Instantiate("Views/Widgets/SliderPower")->Find("m_Power");
   EXPECT_FALSE(bar->ActiveSelf());
   driver.Advance(3);
@@ -61,7 +58,7 @@ TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {
 
 // When someone was last seen is said of a friend who is away, not of someone who asks to be one.
 TEST_F(SharedWidgetsTest, OnlyAFriendIsSaidToHaveBeenLastSeen) {
-  SignIn(0);
+  SignIn();
   const auto row = Instantiate("Views/Friend/FriendItem")->GetComponent<UIFriendItem>();
   const auto entry = New<Friend>();
   const auto info = New<PlayerInfo>();

@@ -58,7 +58,7 @@ TEST_F(DeviceTest, ALateFailureOfAnAndroidAdDoesNotRefuseTheNext) {
 }
 
 TEST_F(DeviceTest, EachKindOfClientStepIsReportedForItsMission) {
-  const auto player = New<Player>();
+  const auto stored = New<Player>();
   const auto defines = DefineManager::Instance().GetDefines<MissionDefine>();
   using enum ClientAddProgressType;
   for (size_t index = 0; const auto type : {OpenView, BindAccount, WatchAd}) {
@@ -69,11 +69,11 @@ TEST_F(DeviceTest, EachKindOfClientStepIsReportedForItsMission) {
     record->SyncId.Set(static_cast<int64_t>(index));
     record->DefineName.Set(define.Name);
     record->State.Set(MissionState::Unlocked);
-    player->MissionRecords.Add(define.Name, record);
+    stored->MissionRecords.Add(define.Name, record);
   }
   auth.IsGuest = true;
   ReportAddMissionProgressController reporters;
-  PlayerManager::Instance().SetMyPlayer(player);
+  SignIn(stored);
 
   ShowAd();
   Open("UIBugReportView");

@@ -62,7 +62,7 @@ class PortalTest : public ShellTest {
 
 TEST_F(PortalTest, ItSignsInAsThePortalsUserAndFiltersTextThroughThePortal) {
   EXPECT_EQ(portal->Login(models::AccountType::Google, "someone", "secret"), EC::Success);
-  const auto login = m_server.LastSent<LoginReqMsg>();
+  const auto login = server.LastSent<LoginReqMsg>();
   EXPECT_EQ(login.AccountType, models::AccountType::Default);
   EXPECT_EQ(login.Account, "Ann");
   EXPECT_EQ(login.Password, "");
@@ -73,11 +73,11 @@ TEST_F(PortalTest, ItSignsInAsThePortalsUserAndFiltersTextThroughThePortal) {
   for (const char* text : {"first", "second"})
     portal->FilterText(
         text, [&](bool illegal, const std::string& result) { filtered.push_back(ToText(illegal) + " " + result); });
-  EXPECT_EQ(Json::parse(std::string(m_server.LastSent<CallFunctionReqMsg>().RawRequest)),
+  EXPECT_EQ(Json::parse(std::string(server.LastSent<CallFunctionReqMsg>().RawRequest)),
             (Json{{"contextId", 2}, {"text", "second"}}));
   const auto answer = [&](int32_t code, int32_t functionId, int contextId) {
-    m_server.Deliver(CallFunctionRspMsg{code, functionId,
-                                        Json{{"contextId", contextId}, {"isIllegal", true}, {"text", "s***"}}.dump()});
+    server.Deliver(CallFunctionRspMsg{code, functionId,
+                                      Json{{"contextId", contextId}, {"isIllegal", true}, {"text", "s***"}}.dump()});
   };
   answer(EC::Success, 2, 2);  // another function's
   answer(EC::Success, 1, 9);  // nobody asked
@@ -89,11 +89,11 @@ TEST_F(PortalTest, ItSignsInAsThePortalsUserAndFiltersTextThroughThePortal) {
 
 TEST_F(PortalTest, AnAcceptedOrderOpensThePortalsPayPage) {
   Start<PayController>();
-  m_player->NickName.Set("Ann & Co");
+  player->NickName.Set("Ann & Co");
   std::vector<std::string> opened;
   Desktop::OnOpenUrl().Add(this, [&](const std::string& url) { opened.push_back(url); });
   EXPECT_EQ(portal->AddPayOrder("Goods_Diamond_330"), EC::Success);
-  m_server.Deliver(AddPayOrderRspMsg{EC::Success, "Goods_Diamond_330", "o-1"});
+  server.Deliver(AddPayOrderRspMsg{EC::Success, "Goods_Diamond_330", "o-1"});
   EXPECT_THAT(opened, ElementsAre(testing::MatchesRegex(
                           R"(https://portal/pay\?a=ann%207&n=1&who=Ann%20%26%20Co&yuan=4\.99&r=[0-9]+&order=o-1)")));
 }
@@ -130,18 +130,18 @@ TEST_F(PortalTest, TheHeartbeatBringsPopUpsACountdownAndTheEndOfPlay) {
   EXPECT_EQ(shown.back().Title, "The rules");
   EXPECT_THAT(opened, ElementsAre("https://portal/realname"));
 
-  m_time.Pass(1000);
+  time.Pass(1000);
   EXPECT_EQ(shown.back().Title, "Two seconds left");
-  m_time.Pass(2000);
+  time.Pass(2000);
   EXPECT_EQ(shown.back().Title, "Good night");
-  m_time.Pass(4999);
+  time.Pass(4999);
   EXPECT_EQ(portal->quits, 0);
-  m_time.Pass(1);
+  time.Pass(1);
   EXPECT_EQ(portal->quits, 1);
   EXPECT_TRUE(CustomConfig::QuietQuit);
 
   // Once play is over, any button of a later pop-up also ends it.
-  m_time.Pass(52'000);
+  time.Pass(52'000);
   Beat("t1", {{"code", 201}, {"result", {{"interval", 0}, {"token", "t2"}, {"pop_config", {window}}}}});
   shown.back().Buttons[2].Func();
   EXPECT_EQ(portal->quits, 2);
@@ -151,13 +151,13 @@ TEST_F(PortalTest, TheHeartbeatStopsWhenThePortalSetsNoLimits) {
   m_live.ClientConfig.EnabledThirdAuthenticateRealName = true;
   m_auth.OnLogin(m_auth, EC::Success);
   Beat("", {{"code", 200}, {"result", {{"interval", 10}, {"token", "t1"}}}});
-  m_time.Pass(10'000);
+  time.Pass(10'000);
   Beat("t1", {{"code", 403}});  // the portal's trouble: back to the slow pace, with the same token
-  m_time.Pass(299'999);
+  time.Pass(299'999);
   EXPECT_EQ(m_gets.size(), 2u);
-  m_time.Pass(1);
+  time.Pass(1);
   Beat("t1", {{"code", 100}});
-  m_time.Pass(600'000);
+  time.Pass(600'000);
   EXPECT_EQ(m_gets.size(), 3u);
   EXPECT_TRUE(shown.empty());
 }
@@ -168,7 +168,7 @@ class GameHallTest : public ShellTest {
     CmdLineArgsParser::SetArguments({"-TavixGameHall", "ID=open7,Key=k7"});
     PlatformManager::Instance().Stop();
     PlatformManager::Instance().Start(hall);
-    m_server.ForgetSent();
+    server.ForgetSent();
   }
   ~GameHallTest() override {
     CmdLineArgsParser::SetArguments({});
@@ -178,12 +178,12 @@ class GameHallTest : public ShellTest {
   // The requests for the hall, by function.
   std::vector<Json> Asked(int32_t functionId) const {
     std::vector<Json> asked;
-    for (const auto& call : m_server.Sent<CallFunctionReqMsg>())
+    for (const auto& call : server.Sent<CallFunctionReqMsg>())
       if (call.FunctionId == functionId) asked.push_back(Json::parse(std::string(call.RawRequest)));
     return asked;
   }
   void Answer(int32_t functionId, const Json& answer, int32_t code = EC::Success) {
-    m_server.Deliver(CallFunctionRspMsg{code, functionId, answer.dump()});
+    server.Deliver(CallFunctionRspMsg{code, functionId, answer.dump()});
   }
 
   AuthController& m_auth = Start<AuthController>();
@@ -196,9 +196,9 @@ TEST_F(GameHallTest, ProfilesAskedForWithinASecondShareOneQuestion) {
   hall->OnGetTavixUserInfo.Add(this, [&](const TavixUserInfo& info) { heard.push_back(info.NickName); });
   for (int32_t userId = 1; userId <= 10; ++userId) EXPECT_FALSE(hall->GetTavixUserInfo(userId)->IsValid);
   hall->GetTavixUserInfo(3);
-  m_time.Pass(999);
+  time.Pass(999);
   EXPECT_TRUE(Asked(2).empty());
-  m_time.Pass(1);
+  time.Pass(1);
   ASSERT_EQ(Asked(2).size(), 1u);
   EXPECT_EQ(Asked(2)[0]["userids"], (Json{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(Asked(2)[0]["openid"], "open7");
@@ -215,7 +215,7 @@ TEST_F(GameHallTest, ProfilesAskedForWithinASecondShareOneQuestion) {
   EXPECT_TRUE(hall->GetTavixUserInfo(3)->IsVip);
   m_auth.UserId = 3;
   EXPECT_EQ(hall->AccountName(), "Kit");
-  m_time.Pass(5000);
+  time.Pass(5000);
   EXPECT_EQ(Asked(2).size(), 1u);
 }
 
@@ -237,12 +237,12 @@ TEST_F(GameHallTest, TheHallFiltersTextAndAnUnclearAnswerLeavesItClean) {
 
 TEST_F(GameHallTest, ItSignsInAsTheHallsUserAndReportsThePlayersLife) {
   EXPECT_EQ(hall->Login(models::AccountType::Tavix, "x", "y"), EC::Success);
-  EXPECT_EQ(m_server.LastSent<LoginReqMsg>().Account, "open7");
-  EXPECT_EQ(m_server.LastSent<LoginReqMsg>().RawRequst, "k7");
+  EXPECT_EQ(server.LastSent<LoginReqMsg>().Account, "open7");
+  EXPECT_EQ(server.LastSent<LoginReqMsg>().RawRequst, "k7");
   m_auth.UserId = 5;
   m_auth.IsThirdRegist = true;
   m_auth.OnLogin(m_auth, EC::Success);
-  m_time.Pass(90'000);
+  time.Pass(90'000);
   m_auth.OnAfterLogout(m_auth);
   App::Instance().OnBeforeExit(App::Instance());
   std::vector<int> actions;
@@ -251,7 +251,7 @@ TEST_F(GameHallTest, ItSignsInAsTheHallsUserAndReportsThePlayersLife) {
   EXPECT_EQ(Asked(4)[3]["onlinetime"], 90);
   EXPECT_EQ(Asked(4)[0]["toopenid"], "open7");
   EXPECT_FALSE(Asked(4)[0].contains("onlinetime"));
-  m_time.Pass(210'000);
+  time.Pass(210'000);
   EXPECT_EQ(Asked(5).size(), 1u);  // the hall's check of the sign-in, every five minutes
   EXPECT_EQ(Asked(2)[0]["userids"], Json{5});
 
@@ -269,9 +269,9 @@ TEST_F(GameHallTest, PaymentAndTheClubOpenInTheHallsOwnDialog) {
   std::vector<std::string> opened;
   Desktop::OnOpenUrl().Add(this, [&](const std::string& url) { opened.push_back(url); });
   EXPECT_EQ(hall->AddPayOrder("Goods_Diamond_60"), EC::Success);
-  EXPECT_EQ(Json::parse(std::string(m_server.LastSent<AddPayOrderReqMsg>().RawRequest)),
+  EXPECT_EQ(Json::parse(std::string(server.LastSent<AddPayOrderReqMsg>().RawRequest)),
             (Json{{"openid", "open7"}, {"openkey", "k7"}, {"pfkey", ""}}));
-  m_server.Deliver(AddPayOrderRspMsg{EC::Success, "Goods_Diamond_60", "o-2"});
+  server.Deliver(AddPayOrderRspMsg{EC::Success, "Goods_Diamond_60", "o-2"});
   hall->OpenSkyshardVip();
   EXPECT_THAT(opened,
               ElementsAre("tavixgameprotocol:///openembedwebdialog Caption=充值 Width=690 Height=450 New=1 "

@@ -12,11 +12,9 @@ using testing::ElementsAre;
 
 class ShareAndPayViewsTest : public PlatformTest {
  protected:
-  ShareAndPayViewsTest() { PlayerManager::Instance().SetMyPlayer(player); }
+  ShareAndPayViewsTest() { SignIn(); }
 
   bool Shown(std::string_view path) const { return static_cast<bool>(driver.Find(path)); }
-
-  Shared<Player> player = New<Player>();
 };
 
 TEST_F(ShareAndPayViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInviterShowsAfterwards) {

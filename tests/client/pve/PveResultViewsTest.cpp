@@ -43,8 +43,8 @@ struct PveResultViews : support::AdventureViewTest {
   // A level that has been won and waits for its final settlement.
   void Settling(const std::string& mapName) {
     LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
-    Server.Deliver(NotifyStartFightMsg{mapName});
-    Server.Deliver(NotifyStateChangedMsg{PVEFightStateId::WaitFinalSettleState, 30000, 0});
+    server.Deliver(NotifyStartFightMsg{mapName});
+    server.Deliver(NotifyStateChangedMsg{PVEFightStateId::WaitFinalSettleState, 30000, 0});
   }
 
   UIPVEPassLevelV2View& Pass(const std::string& levelName, const Shared<PVEModeFightResult>& result) {
@@ -69,7 +69,7 @@ struct PveResultViews : support::AdventureViewTest {
     return hidden;
   }
 
-  support::ScriptedGateway Server;
+  support::ScriptedGateway server;
 };
 
 TEST_F(PveResultViews, StarsAndDropsLandOneByOneAndTheNextLevelIsPreviewed) {
@@ -133,10 +133,10 @@ TEST_F(PveResultViews, AVideoDoublesTheDropsInTheSettlementItself) {
   EXPECT_TRUE(Showing("nextText"));
   Photograph("UIPVEPassLevelV2View-offer");
 
-  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::PVEBuyReborn});  // not this offer's
+  server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::PVEBuyReborn});  // not this offer's
   EXPECT_EQ(result->AwardDrops[0]->IntValue, 30);
-  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});
-  Server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});  // doubles once
+  server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});
+  server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});  // doubles once
   driver.Advance(2);
   EXPECT_EQ(result->AwardDrops[0]->IntValue, 60);
   EXPECT_EQ(result->AwardDrops[1]->StrValueCount, 4);
@@ -146,10 +146,10 @@ TEST_F(PveResultViews, AVideoDoublesTheDropsInTheSettlementItself) {
   EXPECT_FALSE(Showing("double"));
 
   driver.Click("next");
-  EXPECT_THAT(Server.SentNames(), testing::Contains("QuitFightReqMsg"));
+  EXPECT_THAT(server.SentNames(), testing::Contains("QuitFightReqMsg"));
   EXPECT_TRUE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
-  Server.Deliver(QuitFightRspMsg{});
-  Server.Deliver(NotifyQuitFightMsg{});
+  server.Deliver(QuitFightRspMsg{});
+  server.Deliver(NotifyQuitFightMsg{});
   Settle();
   EXPECT_TRUE(UIViewManager::ViewIsShow("UIPveLevelAwardPreviewView") && driver.Shows("Peekaboo"));
 }
@@ -166,7 +166,7 @@ TEST_F(PveResultViews, TheOfferEndsWithTheFinalSettlementAndNeverStandsOnATeachi
   Pass("Orchard03", Won(3));
   Settle();
   EXPECT_TRUE(Showing("double"));
-  Server.Deliver(NotifyStateChangedMsg{PVEFightStateId::FinalSettleState, 0, 0});
+  server.Deliver(NotifyStateChangedMsg{PVEFightStateId::FinalSettleState, 0, 0});
   Settle();
   EXPECT_FALSE(Showing("double"));
   EXPECT_TRUE(Showing("next"));
@@ -176,41 +176,41 @@ TEST_F(PveResultViews, TheNextFightClosesTheViewAndPlaysOn) {
   Settling("Map_Orchard03");
   Pass("Orchard03", Won(3));
   Settle();
-  Server.Deliver(NotifyQuitFightMsg{});
-  Server.Deliver(StartFightRspMsg{0, "Map_Orchard04"});
-  Server.Deliver(NotifyStartFightMsg{"Map_Orchard04"});
+  server.Deliver(NotifyQuitFightMsg{});
+  server.Deliver(StartFightRspMsg{0, "Map_Orchard04"});
+  server.Deliver(NotifyStartFightMsg{"Map_Orchard04"});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
   EXPECT_TRUE(FightManager::Instance().Controller());
-  EXPECT_THAT(Server.SentNames(), testing::Not(testing::Contains("QuitFightReqMsg")));
+  EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("QuitFightReqMsg")));
 }
 
 // A used-up props is bought on the spot: a refusal is told and the dialog stays; a purchase, or the level's end,
 // closes it.
 TEST_F(PveResultViews, PropsAreBoughtInTheFight) {
-  Server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
-  Server.Deliver(NotifyStateChangedMsg{PVEFightStateId::ChuZhiState, 60000, 0});
+  server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
+  server.Deliver(NotifyStateChangedMsg{PVEFightStateId::ChuZhiState, 60000, 0});
   const auto wand = DefineManager::Instance().GetDefine<PropsDefine>("MagicStickProps");
   UIViewManager::ShowView("UIBuyPvePropsInFightingView")->CustomObjectAction(wand);
   Settle();
-  EXPECT_THAT(Server.SentNames(), testing::Not(testing::Contains("PVEBuyPropsReqMsg")));
+  EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("PVEBuyPropsReqMsg")));
   Photograph("UIBuyPvePropsInFightingView");
 
   driver.Click("UIBuyPvePropsInFightingView/buy");
-  Server.Deliver(PVEBuyPropsRspMsg{EC::InvalidArg});
+  server.Deliver(PVEBuyPropsRspMsg{EC::InvalidArg});
   Settle();
   EXPECT_EQ(toasts.size(), 1U);
   EXPECT_TRUE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
 
   driver.Click("UIBuyPvePropsInFightingView/buy");
-  EXPECT_EQ(Server.LastSent<PVEBuyPropsReqMsg>().GoodsName, "Goods_MagicStick_Level1");
-  Server.Deliver(PVEBuyPropsRspMsg{0});
+  EXPECT_EQ(server.LastSent<PVEBuyPropsReqMsg>().GoodsName, "Goods_MagicStick_Level1");
+  server.Deliver(PVEBuyPropsRspMsg{0});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
 
   UIViewManager::ShowView("UIBuyPvePropsInFightingView")->CustomObjectAction(wand);
   Settle();
-  Server.Deliver(NotifyQuitFightMsg{});
+  server.Deliver(NotifyQuitFightMsg{});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
 }

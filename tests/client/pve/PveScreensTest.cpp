@@ -33,7 +33,7 @@ struct PveScreens : support::AdventureViewTest {
     stack->DefineName.Set(props);
     stack->Count.Set(count);
     if (expiresIn != 0) stack->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + expiresIn);
-    me->PropsRecords.Add(id, stack);
+    player->PropsRecords.Add(id, stack);
   }
 
   void Preview(const std::string& levelName) {
@@ -49,7 +49,7 @@ struct PveScreens : support::AdventureViewTest {
 
   std::vector<std::vector<int64_t>> StartsSent() const {
     std::vector<std::vector<int64_t>> starts;
-    for (const auto& start : Server.Sent<StartFightReqMsg>()) starts.emplace_back(start.PassiveSkillProps);
+    for (const auto& start : server.Sent<StartFightReqMsg>()) starts.emplace_back(start.PassiveSkillProps);
     return starts;
   }
 
@@ -60,7 +60,7 @@ struct PveScreens : support::AdventureViewTest {
     Settle();
   }
 
-  support::ScriptedGateway Server;
+  support::ScriptedGateway server;
 };
 
 TEST_F(PveScreens, BoostersAreSwitchedOnAndOffAndOnlyHeldOnesAreSent) {
@@ -148,7 +148,7 @@ TEST_F(PveScreens, AStartThatWaitsForAStoryIsDroppedWhenThePreviewCloses) {
 TEST_F(PveScreens, AVipLevelWithoutARevivePrivilegePaysInFull) {
   const std::string full = std::to_string(ReviveGoods()->Price);
   for (const bool isVip : {false, true}) {
-    me->VipExpiredTimestamp.Set(isVip ? ServerTimestamp::Instance().Now() + 86400 : 0);
+    player->VipExpiredTimestamp.Set(isVip ? ServerTimestamp::Instance().Now() + 86400 : 0);
     Open("UIPVEBuyRebornDialogView");
     driver.Advance(2.5);
     EXPECT_TRUE(driver.Shows(full, "_buyRebornButton")) << isVip;
@@ -181,7 +181,7 @@ TEST_F(PveScreens, TheAlbumTurnsWithinItsBookAndShowsEachCover) {
     record->Progress.Set(progress);
     record->MaxProgress.Set(3);
     record->State.Set(progress == 3 ? ChapterCoverState::Finished : ChapterCoverState::Unfinished);
-    me->ChapterCovers.Add(cover, record);
+    player->ChapterCovers.Add(cover, record);
   }
   Open("UICollectImageView");
   EXPECT_FALSE(Showing("m_btnPre") || Showing("m_pnlAward"));

@@ -30,7 +30,7 @@ class AccountTest : public ShellTest {
 
   void LogIn(const LoginRspMsg& answer = {}) {
     m_auth.Login(AccountType::Default, "ann", "old");
-    m_server.Deliver(answer);
+    server.Deliver(answer);
   }
 
   AuthController& m_auth = Start<AuthController>();
@@ -38,15 +38,15 @@ class AccountTest : public ShellTest {
 
 TEST_F(AccountTest, ARegistrationIsStoredAndSignsInOnlyWhenAccepted) {
   m_auth.Regist("ann", "secret");
-  m_server.Deliver(RegistRspMsg{EC::AccountExists});
+  server.Deliver(RegistRspMsg{EC::AccountExists});
   EXPECT_EQ(CredentialStore::Get("Password"), "");
-  EXPECT_THAT(m_server.Sent<LoginReqMsg>(), IsEmpty());
+  EXPECT_THAT(server.Sent<LoginReqMsg>(), IsEmpty());
 
-  m_server.Deliver(RegistRspMsg{});
+  server.Deliver(RegistRspMsg{});
   EXPECT_EQ(CredentialStore::Get("Password"), "secret");
-  EXPECT_EQ(m_server.LastSent<LoginReqMsg>().Account, "ann");
-  m_time.Pass(3000);
-  m_server.Deliver(LoginRspMsg{.ServerTimestamp = 5000});
+  EXPECT_EQ(server.LastSent<LoginReqMsg>().Account, "ann");
+  time.Pass(3000);
+  server.Deliver(LoginRspMsg{.ServerTimestamp = 5000});
   EXPECT_EQ(ServerTimestamp::Instance().Now(), 5003);
 
   m_auth.Logout();
@@ -58,15 +58,15 @@ TEST_F(AccountTest, AChangeThatIsRefusedOrLostKeepsTheGoodCredentials) {
   LogIn();
   const auto held = [&] { return Format("{0} {1} {2}", m_auth.AccountType, m_auth.Account, m_auth.Password); };
   m_auth.ModifyPassword("ann", "old", "new", "");
-  m_server.Deliver(ModifyPasswordRspMsg{EC::InvalidArg});
+  server.Deliver(ModifyPasswordRspMsg{EC::InvalidArg});
   EXPECT_EQ(held(), "Default ann old");
   m_auth.BindThird(AccountType::Apple, "other", "");
-  m_server.Drop();
+  server.Drop();
   EXPECT_EQ(held(), "Default ann old");
 
-  m_server.Reconnect();
+  server.Reconnect();
   m_auth.ModifyPassword("ann", "old", "new", "");
-  m_server.Deliver(ModifyPasswordRspMsg{});
+  server.Deliver(ModifyPasswordRspMsg{});
   m_auth.LoadAccount();
   EXPECT_EQ(held(), "Default ann new");
 }
@@ -75,34 +75,34 @@ TEST_F(AccountTest, AMinorIsWarnedOnceForEachReason) {
   Configure(R"({"IsRunning": true, "EnabledAntiAddiction": true})");
   Watch(m_auth.OnAntiAddictionWarning, "warning");
   LogIn({.IsRealName = true, .Age = 18});
-  m_time.Pass(2000);
+  time.Pass(2000);
   EXPECT_THAT(Raised(), IsEmpty());
 
   const LoginRspMsg minor{.IsRealName = true, .Age = 16, .AntiAddictionRemainingTime = 6};
   LogIn(minor);
-  m_time.Pass(2000);
+  time.Pass(2000);
   EXPECT_THAT(Raised(), IsEmpty());
-  m_time.Pass(1000);
+  time.Pass(1000);
   EXPECT_THAT(Raised(), ElementsAre("warning 1"));
-  m_time.Pass(3000);
+  time.Pass(3000);
   EXPECT_THAT(Raised(), ElementsAre("warning 2"));
   LogIn(minor);
-  m_time.Pass(10'000);
+  time.Pass(10'000);
   EXPECT_THAT(Raised(), IsEmpty());
 }
 
 TEST_F(AccountTest, PingsAreTimedAndSilenceTimesOut) {
   NetPinger& pinger = Start<NetPinger>();
   LogIn();
-  m_time.Pass(150);
-  m_server.Deliver(PingRspMsg{m_server.LastSent<PingReqMsg>().Timestamp});
+  time.Pass(150);
+  server.Deliver(PingRspMsg{server.LastSent<PingReqMsg>().Timestamp});
   EXPECT_EQ(pinger.Time, 150);
-  for (int second = 0; second < 7; ++second) m_time.Pass(1000);
+  for (int second = 0; second < 7; ++second) time.Pass(1000);
   EXPECT_EQ(pinger.Time, 3000);
 
   Watch(pinger.OnTimeChanged, "changed");
-  m_server.Drop();
-  m_time.Pass(10'000);
+  server.Drop();
+  time.Pass(10'000);
   EXPECT_THAT(Raised(), IsEmpty());
 }
 
@@ -110,18 +110,18 @@ TEST_F(AccountTest, AnOrderIsConfirmedAtOnceAndCancelledUnlessItsGoodsCome) {
   Start<PayController>();
   Start<ShopManager>();
   Watch(PlatformManager::CurrentPlatform().OnPayCancel, "cancel");
-  m_server.Deliver(AddPayOrderRspMsg{.RawResult = "order 1"});
-  EXPECT_EQ(m_server.LastSent<ConfirmPayOrderReqMsg>().RawRequest, "order 1");
-  m_time.Pass(60'000);
-  m_server.Deliver(AddPayOrderRspMsg{.RawResult = "order 2"});
-  m_time.Pass(119'999);
+  server.Deliver(AddPayOrderRspMsg{.RawResult = "order 1"});
+  EXPECT_EQ(server.LastSent<ConfirmPayOrderReqMsg>().RawRequest, "order 1");
+  time.Pass(60'000);
+  server.Deliver(AddPayOrderRspMsg{.RawResult = "order 2"});
+  time.Pass(119'999);
   EXPECT_THAT(Raised(), IsEmpty());
-  m_time.Pass(1);
+  time.Pass(1);
   EXPECT_THAT(Raised(), ElementsAre("cancel"));
 
-  m_server.Deliver(AddPayOrderRspMsg{.RawResult = "order 3"});
-  m_server.Deliver(NotifyBuyMoneyGoodsMsg{});
-  m_time.Pass(200'000);
+  server.Deliver(AddPayOrderRspMsg{.RawResult = "order 3"});
+  server.Deliver(NotifyBuyMoneyGoodsMsg{});
+  time.Pass(200'000);
   EXPECT_THAT(Raised(), IsEmpty());
 }
 
@@ -133,25 +133,25 @@ TEST_F(AccountTest, AnIllegalNameAndTheOwnProfileAreAnsweredWithoutTheServer) {
   EXPECT_EQ(players.ModifyNickName("so rude"), 0);
   EXPECT_EQ(players.GetPlayerInfo(Me), 0);
   EXPECT_THAT(Raised(), IsEmpty());
-  m_time.Pass(1);
+  time.Pass(1);
   EXPECT_THAT(Raised(), ElementsAre("name 18", "info 0"));
 
   players.ModifyNickName("Ann");
-  EXPECT_THAT(m_server.SentNames(), ElementsAre("ModifyNickNameReqMsg"));
+  EXPECT_THAT(server.SentNames(), ElementsAre("ModifyNickNameReqMsg"));
 }
 
 TEST_F(AccountTest, SettingsAreSavedWholeAndARefusedSaveIsForgotten) {
   Start<PlayerController>();
   PlayerSettings::Init();
-  m_player->Settings.Set(R"({"GuideComplete": ["first"], "Unknown": 1})");
+  player->Settings.Set(R"({"GuideComplete": ["first"], "Unknown": 1})");
   EXPECT_FALSE(PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "first"));
   PlayerSettings::Settings().IsOldHand = true;
   PlayerSettings::Save();
-  EXPECT_EQ(m_server.LastSent<ModifySettingsReqMsg>().Settings,
+  EXPECT_EQ(server.LastSent<ModifySettingsReqMsg>().Settings,
             R"({"CompetitionMapUnlocked":false,"GuidePassed":false,"GuideComplete":["first"],"CurrentGuideName":null,)"
             R"("PlayedStoryLine":[],"ClickedNames":[],"HasSetOldHandOrFresh":false,"IsOldHand":true})");
 
-  m_server.Deliver(ModifySettingsRspMsg{EC::InvalidArg});
+  server.Deliver(ModifySettingsRspMsg{EC::InvalidArg});
   EXPECT_FALSE(PlayerSettings::Settings().IsOldHand);
   SignIn();
   EXPECT_THAT(PlayerSettings::Settings().GuideComplete, IsEmpty());

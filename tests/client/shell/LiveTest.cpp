@@ -27,17 +27,17 @@ TEST_F(LiveTest, ItAsksAgainUntilTheGameRuns) {
   const std::pair<bool, const char*> failures[] = {{false, ""}, {true, ""}, {true, "null"}, {true, "<html>"}};
   for (const auto& [ok, text] : failures) {
     const size_t asked = m_gets.size();
-    m_time.Pass(2999);
+    time.Pass(2999);
     ASSERT_EQ(m_gets.size(), asked);
-    m_time.Pass(1);
+    time.Pass(1);
     ASSERT_EQ(m_gets.size(), asked + 1);
     AnswerLastGet(ok, text);
     EXPECT_EQ(m_live.ClientConfig.Version, "kept");
   }
 
-  m_time.Pass(3000);
+  time.Pass(3000);
   AnswerLastGet(true, R"({"IsRunning": true, "ControlSwitches": {"GuideFight": true}})");
-  m_time.Pass(10'000);
+  time.Pass(10'000);
   EXPECT_EQ(m_gets.size(), 6u);
   EXPECT_THAT(Raised(), ElementsAre("success", "fail", "fail", "fail", "fail", "success"));
   EXPECT_TRUE(SwitchHelper::SwitchIsOn(SwitchNames::GuideFight));
@@ -68,7 +68,7 @@ TEST_F(LiveTest, AnUpgradeNeedsASystemWithPackagesAndHttps) {
   Watch(m_live.OnDownloadUpgradePackageFail, "fail");
   m_live.StartUpgrade();
   EXPECT_THAT(Raised(), ElementsAre("fail"));
-  EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("https only")));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("https only")));
 }
 
 TEST_F(LiveTest, GatewaysTakeTurnsAndAListOfAnotherLengthStartsAfresh) {

@@ -33,7 +33,7 @@ TEST_F(ShellTest, TheManagersStartOnTheShippedTablesAndHearEveryAnswerOutsideAFi
                                             "SkipGuideFightRspMsg", "UseFightSettlePropsRspMsg"));
   for (size_t index = Managers().size(); index > 0; --index) Managers()[index - 1].Stop();
   EXPECT_EQ(Answers(true), before);
-  EXPECT_THAT(m_log.Errors(), IsEmpty());
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 struct TextFilterTest : ShellTest {
@@ -52,16 +52,16 @@ TEST_F(TextFilterTest, MasksALineButRefusesANameAndOnlyWhenSwitchedOn) {
   EXPECT_EQ(Say("so rude"), "0 so rude");
   Configure(R"({"IsRunning": true, "EnabledCheckingIllegalWord": true})");
   EXPECT_EQ(Say("so rude"), "0 so ****");
-  EXPECT_EQ(m_server.LastSent<SendChatToWorldMsg>().Content, "so ****");
+  EXPECT_EQ(server.LastSent<SendChatToWorldMsg>().Content, "so ****");
 
   auto& families = Start<FamilyManager>();
   Watch(families.OnCreateFamily, "create");
   EXPECT_EQ(families.CreateFamily("so rude"), EC::Success);
-  m_server.Drop();
+  server.Drop();
   EXPECT_EQ(families.CreateFamily("Otters"), EC::Success);
-  m_time.Pass(0);
+  time.Pass(0);
   EXPECT_THAT(Raised(), ElementsAre("create 18", "create 9"));
-  EXPECT_THAT(m_server.Sent<CreateFamilyReqMsg>(), IsEmpty());
+  EXPECT_THAT(server.Sent<CreateFamilyReqMsg>(), IsEmpty());
   EXPECT_EQ(Say("hello"), "9 hello");
 }
 

@@ -28,8 +28,6 @@ COMPONENT(NumberLists, m_long, m_short);
 
 class BindingTest : public support::ViewTest {
  protected:
-  ~BindingTest() override { PlayerManager::Instance().Stop(); }
-
   NumberLists& BuildLists() {
     return *driver
                 .Build(R"(Item {
@@ -102,8 +100,7 @@ TEST_F(BindingTest, AnObserverFollowsOneMemberOfOneRecord) {
 }
 
 TEST_F(BindingTest, LabelsAndRedPointsFollowThePlayer) {
-  const auto player = New<Player>();
-  PlayerManager::Instance().SetMyPlayer(player);
+  SignIn();
   driver.Build(R"(Item {
     Label { id: coins; Script { type: "IntPropertyLabel"; set: ({ _Observer: "Coin", m_Format: "N0" }) } }
     Script { type: "UIHintRedPoint"; set: ({ m_HintTypes: ["PlayerVipRenew", "VipUpLevel"] }) }

@@ -17,7 +17,7 @@ class SettingViewsTest : public support::ViewTest {
   SettingViewsTest() {
     PlayerController::Instance().Start();
     PlatformManager::Instance().Start();
-    PlayerManager::Instance().SetMyPlayer(New<Player>());
+    SignIn();
   }
   ~SettingViewsTest() override {
     AuthController::Instance().IsGuest = false;

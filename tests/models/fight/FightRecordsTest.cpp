@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "common/core/ScopeExit.h"
-#include "common/core/time/Clock.h"
 #include "common/random/SafeRandom.h"
 #include "common/util/UnixTimestamp.h"
 #include "models/fight/context/RestoreFightSyncData.h"
@@ -10,6 +8,7 @@
 #include "models/fight/results/FightResult.h"
 #include "models/fight/results/LastStandModeFightResult.h"
 #include "models/player/PlayerInfo.h"
+#include "support/common/SteppedTime.h"
 
 namespace models {
 namespace {
@@ -111,8 +110,7 @@ TEST(PropsSkillDrop, CountsPercentagesUnlessForcedOrAboveAHundred) {
 }
 
 TEST(Buff, LastsThroughTheSecondOfItsExpiry) {
-  Clock::Freeze();
-  const ScopeExit thaw([] { Clock::Freeze(false); });
+  const support::SteppedTime time;
   Buff buff;
   for (const auto& [ahead, expired, left] : {std::tuple(60, false, 60), {0, false, 0}, {-1, true, 0}}) {
     buff.ExpiredTime.Set(UnixTimestamp::ToLocalDateTime(UnixTimestamp::Now() + ahead));

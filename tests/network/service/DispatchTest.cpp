@@ -6,6 +6,7 @@
 #include "network/service/NetMessageManager.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "support/common/LogCapture.h"
+#include "support/common/SteppedTime.h"
 #include "support/network/ScriptedGateway.h"
 #include "support/serialisation/Wire.h"
 
@@ -15,13 +16,12 @@ namespace {
 using testing::ElementsAre;
 
 struct DispatchTest : testing::Test, Object {
+  support::SteppedTime Time;
   support::LogCapture Log;
   support::ScriptedGateway Server;
   NetClientServiceManager& Manager = NetClientServiceManager::Instance();
   std::vector<std::string> Heard;
 
-  void SetUp() override { Clock::Freeze(); }
-  void TearDown() override { Clock::Freeze(false); }
   void Hear(const std::string& text) { Heard.push_back(text); }
 };
 

@@ -18,7 +18,7 @@ struct FileDownloaderTest : WebFixture {
   std::string Download(const std::string& url) {
     EXPECT_TRUE(Downloader.Start(url, File));
     EXPECT_FALSE(Downloader.Start(url, "other"));
-    RunUntil([&] { return !Downloader.IsDownloading(); });
+    support::RunUntil([&] { return !Downloader.IsDownloading(); });
     return std::exchange(Story, {});
   }
 
@@ -70,7 +70,7 @@ TEST_F(FileDownloaderTest, AStoppedRunFailsButLeavesTheNextAlone) {
   Await(arrived);
   Downloader.Stop();
   EXPECT_EQ(Downloader.Url(), "");
-  RunUntil([&] { return Story == "started fail"; });
+  support::RunUntil([&] { return Story == "started fail"; });
 
   FileDownloader().Start(Url("/silent"), File);
   Downloader.Start(Url("/silent"), File);

@@ -41,7 +41,7 @@ TEST_F(JsonRpcTest, TheClientReportsExactlyOneOutcome) {
     };
     JsonRpcClient(url).Call(1, "sum", {1, 2}, succeed,
                             [&](int32_t code, const std::string& text) { outcome += Format("{0} {1}", code, text); });
-    RunUntil([&] { return !outcome.empty(); });
+    support::RunUntil([&] { return !outcome.empty(); });
     return std::exchange(outcome, {});
   };
 

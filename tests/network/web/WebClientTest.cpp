@@ -14,7 +14,7 @@ struct WebClientTest : WebFixture {
   }
 
   std::string Next() {
-    RunUntil([&] { return !Outcomes.empty(); });
+    support::RunUntil([&] { return !Outcomes.empty(); });
     EXPECT_EQ(Outcomes.size(), 1U);
     return std::exchange(Outcomes, {}).front();
   }

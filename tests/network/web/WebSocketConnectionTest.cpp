@@ -40,7 +40,7 @@ struct WebSocketConnectionTest : WebFixture {
         "GET /any HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     EXPECT_THAT(peer.ReadHead(), testing::HasSubstr("s3pPLMBiTxaQ9kYGzzhZRbK+xOo="));
-    RunUntil([&] { return Connections.size() == Peers.size(); });
+    support::RunUntil([&] { return Connections.size() == Peers.size(); });
     return peer;
   }
 
@@ -69,7 +69,7 @@ TEST_F(WebSocketConnectionTest, EitherSideMayClose) {
   const RawPeer& leaving = Connect();
   leaving.Send(Frame(0x88, NormalClose.substr(2)));
   EXPECT_EQ(leaving.Read(5), NormalClose);
-  RunUntil([&] { return Removed == 1; });
+  support::RunUntil([&] { return Removed == 1; });
   EXPECT_FALSE(Connections[0]->Send("late"));
 
   const RawPeer& dismissed = Connect();

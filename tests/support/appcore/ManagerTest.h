@@ -15,9 +15,9 @@ class ManagerTest : public testing::Test, public common::Object {
  protected:
   static constexpr int32_t Me = 10001;
 
-  explicit ManagerTest(std::map<std::string, std::string> tables = {}) : m_tables(std::move(tables)) { SignIn(); }
+  explicit ManagerTest(std::map<std::string, std::string> tables = {}) : tables(std::move(tables)) { SignIn(); }
   ~ManagerTest() override {
-    for (; !m_stops.empty(); m_stops.pop_back()) m_stops.back()();
+    for (; !stops.empty(); stops.pop_back()) stops.back()();
     appcore::PlayerManager::Instance().SetMyPlayer(nullptr);
   }
 
@@ -25,30 +25,30 @@ class ManagerTest : public testing::Test, public common::Object {
   template <class Manager>
   Manager& Start() {
     Manager::Instance().Start();
-    m_stops.push_back([] { Manager::Instance().Stop(); });
+    stops.push_back([] { Manager::Instance().Stop(); });
     return Manager::Instance();
   }
 
   // As after every connection, the player is a new record.
-  void SignIn(common::Shared<models::Player> player = common::New<models::Player>()) {
-    m_player = std::move(player);
-    m_player->UserId.Set(Me);
-    appcore::PlayerManager::Instance().SetMyPlayer(m_player);
+  void SignIn(common::Shared<models::Player> record = common::New<models::Player>()) {
+    player = std::move(record);
+    player->UserId.Set(Me);
+    appcore::PlayerManager::Instance().SetMyPlayer(player);
   }
 
   // Notes each raising of the event: its name, then those of its arguments that are numbers, flags or texts.
   template <class... Args>
   void Watch(common::Event<Args...>& event, std::string name) {
-    event.Add(this, [this, name](Args... args) { m_raised.push_back((name + ... + Word(args))); });
+    event.Add(this, [this, name](Args... args) { raised.push_back((name + ... + Word(args))); });
   }
   // What was noted since the last call.
-  std::vector<std::string> Raised() { return std::exchange(m_raised, {}); }
+  std::vector<std::string> Raised() { return std::exchange(raised, {}); }
 
-  LogCapture m_log;
-  SteppedTime m_time;
-  ShippedTables m_tables;
-  ScriptedGateway m_server;
-  common::Shared<models::Player> m_player;
+  LogCapture log;
+  SteppedTime time;
+  ShippedTables tables;
+  ScriptedGateway server;
+  common::Shared<models::Player> player;
 
  private:
   template <class T>
@@ -57,8 +57,8 @@ class ManagerTest : public testing::Test, public common::Object {
     return "";
   }
 
-  std::vector<void (*)()> m_stops;
-  std::vector<std::string> m_raised;
+  std::vector<void (*)()> stops;
+  std::vector<std::string> raised;
 };
 
 }  // namespace support

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
 #include "client/startup/PlayerSettings.h"
-#include "models/player/Player.h"
 #include "support/client/ViewTest.h"
 
 namespace support {
@@ -15,20 +13,17 @@ class AdventureViewTest : public ViewTest {
  protected:
   explicit AdventureViewTest(const std::string& lastLevelName, std::map<std::string, std::string> replacements = {})
       : ViewTest(std::move(replacements)) {
-    me->UserId.Set(10001);
-    me->LastPVELevelName.Set(lastLevelName);
-    appcore::PlayerManager::Instance().SetMyPlayer(me);
+    const auto record = common::New<models::Player>();
+    record->LastPVELevelName.Set(lastLevelName);
+    SignIn(record);
     client::PlayerSettings::Init();
     appcore::FightManager::Instance().Start();
   }
   ~AdventureViewTest() override {
     client::PlayerSettings::UnInit();
     appcore::FightManager::Instance().Stop();
-    appcore::PlayerManager::Instance().SetMyPlayer(nullptr);
     appcore::LiveController::Instance().ClientConfig = {};
   }
-
-  common::Shared<models::Player> me = common::New<models::Player>();
 };
 
 }  // namespace support

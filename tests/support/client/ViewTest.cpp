@@ -1,5 +1,6 @@
 #include "support/client/ViewTest.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/resources/pools/ResourcePool.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "appcore/shell/InternalTimerFactory.h"
@@ -23,11 +24,18 @@ ViewTest::ViewTest(std::map<std::string, std::string> replacements) : tables(std
 
 ViewTest::~ViewTest() {
   EndLife();  // what a test subscribed may name its locals, and closing the scene raises events
+  PlayerManager::Instance().SetMyPlayer(nullptr);
   SceneObjectPool::Clear();
   ResourcePool::Clear();
   MessageLooper::Instance().Clear();
   Texts::SetResolver(nullptr);
   TimerFactory::Install(nullptr);
+}
+
+void ViewTest::SignIn(Shared<models::Player> record) {
+  player = std::move(record);
+  player->UserId.Set(Me);
+  PlayerManager::Instance().SetMyPlayer(player);
 }
 
 void ViewTest::Photograph(std::string_view name) {

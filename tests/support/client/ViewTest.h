@@ -1,17 +1,23 @@
 #pragma once
 
 #include "client/ui/views/UIViewManager.h"
+#include "models/player/Player.h"
 #include "support/engine/SceneTest.h"
 #include "support/models/ShippedTables.h"
 
 namespace support {
 
-// The view framework on the real layouts, texts and tables, with no server and no player.
+// The view framework on the real layouts, texts and tables, with no server, and no player until one signs in.
 class ViewTest : public SceneTest {
  protected:
   // `replacements` stand in for shipped tables, by file name.
   explicit ViewTest(std::map<std::string, std::string> replacements = {});
   ~ViewTest() override;
+
+  static constexpr int32_t Me = 10001;
+
+  // Signs the record in as the player, with the id `Me`, until the test ends or another signs in.
+  void SignIn(common::Shared<models::Player> record = common::New<models::Player>());
 
   // Shows the view, and lets its opening complete.
   template <class View = client::UIBaseView>
@@ -27,6 +33,7 @@ class ViewTest : public SceneTest {
 
   ShippedTables tables;
   std::vector<std::string> toasts;
+  common::Shared<models::Player> player;  // who signed in last
 };
 
 }  // namespace support
