@@ -10,8 +10,6 @@
 
 namespace network {
 
-using support::RunUntil;
-
 // A web server on a free loopback port, with the test's thread as the main thread.
 struct WebFixture : testing::Test {
   void SetUp() override { Server.Start({"127.0.0.1:0"}); }
