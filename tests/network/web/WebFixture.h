@@ -10,6 +10,8 @@
 
 namespace network {
 
+using support::RunUntil;
+
 // A web server on a free loopback port, with the test's thread as the main thread.
 struct WebFixture : testing::Test {
   void SetUp() override { Server.Start({"127.0.0.1:0"}); }
@@ -43,7 +45,7 @@ struct WebFixture : testing::Test {
 
   template <class T>
   static T Await(const Task<T>& task) {
-    support::RunUntil([&] { return task.IsCompleted(); }, "the task");
+    RunUntil([&] { return task.IsCompleted(); });
     return task.Get();
   }
 

@@ -5,16 +5,18 @@
 #include <thread>
 
 #include "common/async/MessageLooper.h"
+#include "common/core/Format.h"
 
 namespace support {
 
-void RunUntil(common::FunctionRef<bool()> condition, std::string_view what) {
-  // The steady clock, not the game's, which a test may have stopped.
+using namespace common;
+
+void RunUntil(FunctionRef<bool()> condition, std::string_view what) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
     if (std::chrono::steady_clock::now() > deadline)
-      throw std::runtime_error("Waited in vain for " + std::string(what) + ".");
-    common::MessageLooper::Instance().RunOnce();
+      throw std::runtime_error(Format("Waited in vain for {0}.", std::string(what)));
+    MessageLooper::Instance().RunOnce();
   }
 }
 
