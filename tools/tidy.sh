@@ -35,7 +35,7 @@ tidy_run() {
   unreadable=$(IFS='|' && echo "${TIDY_UNREADABLE[*]}")
   log=$database/tidy.log
   run-clang-tidy-14 -quiet -j "$(nproc)" -p "$database" "^$PWD/($folders)/.*\.cpp\$" >"$log" 2>&1 || true
-  warnings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/.*: (warning|error): ' | grep -Ev "$unreadable" |
+  warnings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/.*: (warning|(fatal )?error): ' | grep -Ev "$unreadable" |
     sed "s#^$PWD/##" | sort -u || true)
   if [ -n "$warnings" ]; then
     echo "$warnings"

@@ -1,6 +1,7 @@
 #include "engine/widgets/RecyclingList.h"
 
 #include <QScopedValueRollback>
+#include <ranges>
 
 #include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
@@ -55,8 +56,10 @@ void RecyclingList::Splice(int index, int removed, int added, Keep keep) {
     const float lengthBefore = StartOf(Count());
     const float viewBefore = ScrollOffset().y;
     ++m_revision;
-    for (const int shown : ShownIndices()) {
-      if (shown >= index) Retire(shown);  // a row is told its index, so one that moves is filled again
+    // A row is told its index, so one that moves is filled again. The last are put aside first, so that each row comes
+    // back at its own index: one that the player is pressing stays under the pointer.
+    for (const int shown : ShownIndices() | std::views::reverse) {
+      if (shown >= index) Retire(shown);
     }
     m_heights.erase(m_heights.begin() + index, m_heights.begin() + index + removed);
     m_heights.insert(m_heights.begin() + index, added, 0);

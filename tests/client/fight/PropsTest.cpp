@@ -71,9 +71,9 @@ TEST_F(FightRemarks, EveryPropNameShowsWholeOnItsButton) {
   ASSERT_THAT(icons, testing::Contains(testing::Key("Cross Rocket")));
   std::vector<Ref<Node>> buttons;
   for (const auto& [name, icon] : icons) {
-    const int place = static_cast<int>(buttons.size());
+    const int place = static_cast<int>(buttons.size()), column = place % 8, row = place / 8;
     buttons.push_back(SceneObjectPool::Allocate(place % 2 ? "Views/Fight/PVPPropsItem" : "Views/Fight/PVEPropsItem"));
-    buttons.back()->SetPosition({place % 8 * 110.f - 385, 150 - place / 8 * 110.f});
+    buttons.back()->SetPosition({column * 110.f - 385, 150 - row * 110.f});
     buttons.back()
         ->Find("propsIcon")
         ->GetComponent<Image>()

@@ -1,5 +1,6 @@
 #include "engine/widgets/RecyclingList.h"
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "support/engine/SceneTest.h"
 
@@ -89,6 +90,25 @@ TEST_F(RecyclingListTest, AHiddenListCatchesUpWhenItIsShown) {
   list->SetActive(true);
   driver.Step();
   EXPECT_THAT(list->ShownIndices(), ElementsAre(17, 18, 19));
+}
+
+// News may fill the list again while the player holds a row down: each row stays where it was, so the press still ends
+// in a click on it.
+TEST_F(RecyclingListTest, AListFilledAgainUnderAPressKeepsItsRowsAndTheClick) {
+  Node& node = driver.Build(R"(RecyclingList { anchors.left: parent.left; width: 400; height: 300
+      row: Component { Button { height: 100 } } })");
+  RecyclingList& buttons = *node.GetComponent<RecyclingList>();
+  buttons.Reset(3);
+  const auto rowsNow = [&] { return std::vector<Node*>{&*buttons.RowAt(0), &*buttons.RowAt(1), &*buttons.RowAt(2)}; };
+  const std::vector<Node*> rows = rowsNow();
+  std::vector<Button*> clicked;
+  Button::OnAnyClick().Add(this, [&](Button& button) { clicked.push_back(&button); });
+
+  driver.Press(rows[0]->WorldRect().Center());
+  buttons.Reset(3);
+  driver.Release();
+  EXPECT_EQ(rowsNow(), rows);
+  EXPECT_THAT(clicked, ElementsAre(rows[0]->GetComponent<Button>().Get()));
 }
 
 }  // namespace
