@@ -8,7 +8,6 @@
 #include "appcore/sync/ClientSyncManager.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/fight/context/RestoreFightSyncData.h"
-#include "serialisation/fight/SettleMessages.h"
 
 namespace appcore {
 
@@ -44,15 +43,14 @@ void BaseFightController::Start() {
   if (std::exchange(m_started, true)) return;
   m_fightDataIsInited = false;
 
-  auto& service = NetClientServiceManager::Instance();
-  service.RegisterHandler<NotifyEnterFightMsg>(this, [] {});
-  service.RegisterHandler<NotifyLeaveFightMsg>(this, [] {});
-  Relay(OnQuit, &QuitFightRspMsg::ErrorCode);
+  Handle<NotifyEnterFightMsg>([] {});
+  Handle<NotifyLeaveFightMsg>([] {});
+  Relay<QuitFightRspMsg>(OnQuit);
   Handle(&BaseFightController::HandleNotifyStateChangedMsg);
   Handle(&BaseFightController::HandleNotifyStateDurationChangedMsg);
-  Relay(OnChangeSubfieldIndex, &ChangeSubfieldIndexRspMsg::ErrorCode, &ChangeSubfieldIndexRspMsg::Index);
+  Relay<ChangeSubfieldIndexRspMsg>(OnChangeSubfieldIndex, &ChangeSubfieldIndexRspMsg::Index);
   Handle(&BaseFightController::HandleNotifySubfieldIndexChangedMsg);
-  Relay(OnUseFightSettleProps, &UseFightSettlePropsRspMsg::ErrorCode, &UseFightSettlePropsRspMsg::Name);
+  Relay<UseFightSettlePropsRspMsg>(OnUseFightSettleProps, &UseFightSettlePropsRspMsg::Name);
   StartBoards();
   StartSkills();
   DoStart();
@@ -136,10 +134,6 @@ void BaseFightController::DoPlayerCompleteBattle(const Context& context, bool wi
   if (std::ranges::count(m_completedBattlePlayers, context) > 0) return;
   m_completedBattlePlayers.push_back(context);
   OnPlayerCompleteBattle(*this, context, win);
-}
-
-int32_t BaseFightController::UseFightResultProps(const std::string& name) {
-  return SendRequest(UseFightSettlePropsReqMsg{name});
 }
 
 void BaseFightController::HandleNotifyStateChangedMsg(const NotifyStateChangedMsg& message) {

@@ -16,6 +16,7 @@
 #include "models/fight/context/IFightContext.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/fight/SettleMessages.h"
 
 namespace models {
 struct IFightSyncData;
@@ -108,7 +109,7 @@ class BaseFightController : public Object {
   int32_t ReportStandby() { return SendRequest(ReportStandbyMsg{}); }
   int32_t Quit() { return SendRequest(QuitFightReqMsg{}); }
   int32_t ChangeSubfieldIndex(int32_t index) { return SendRequest(ChangeSubfieldIndexReqMsg{index}); }
-  int32_t UseFightResultProps(const std::string& name);
+  int32_t UseFightResultProps(const std::string& name) { return SendRequest(UseFightSettlePropsReqMsg{name}); }
   // Always asks the server. Where that is allowed, it also plays the link on the front buffer at once.
   int32_t ConnectLineCell(const LineCell& startCell, const LineCell& endCell);
 
@@ -125,11 +126,16 @@ class BaseFightController : public Object {
   void Handle(void (Mode::*handler)(const Message&)) {
     NetClientServiceManager::Instance().RegisterHandler(static_cast<Mode*>(this), handler);
   }
-  // Raises the event with those members of the message.
-  template <class Message, class... Args, class... Members>
-  void Relay(Notice<Args...>& event, Members Message::*... members) {
-    NetClientServiceManager::Instance().RegisterHandler<Message>(
-        this, [this, &event, members...](const Message& message) { event(*this, message.*members...); });
+  // As a manager's: a lambda that takes the message, or nothing.
+  template <class Message, class Handler>
+  void Handle(Handler handler) {
+    NetClientServiceManager::Instance().RegisterHandler<Message>(this, std::move(handler));
+  }
+  // As a manager's: the message's error code, if it has one, and then the parts, members of the message or functions of
+  // it.
+  template <class Message, class... Args, class... Parts>
+  void Relay(Notice<Args...>& event, Parts... parts) {
+    RelayMessage<Message>(static_cast<BaseFightController&>(*this), event, parts...);
   }
 
   // Throws, and changes nothing, when the snapshot is unsound.

@@ -20,8 +20,7 @@ void BaseFightController::StartBoards() {
   Handle(&BaseFightController::HandleConnectLineCellRspMsg);
   Handle(&BaseFightController::HandleNotifyConnectLineCellMsg);
   Handle(&BaseFightController::HandleNotifyChangeChessboardMsg);
-  NetClientServiceManager::Instance().RegisterHandler<NotifyLineCellsDestroyedMsg>(
-      this, [this](const NotifyLineCellsDestroyedMsg& message) { OnNotifyLineCellsDestroyed(*this, message); });
+  Relay<NotifyLineCellsDestroyedMsg>(OnNotifyLineCellsDestroyed, std::identity());
   m_synchronizer.Init();
 }
 

@@ -19,7 +19,7 @@ Shared<BasePropsSkill> Find(const std::map<int64_t, Shared<BasePropsSkill>>& ski
 // Hands those members of the notice to its skill, provided that the skill reacts to this kind of notice.
 template <class Reaction, class Message, class... Members>
 void BaseFightController::RouteToSkill(Members Message::*... members) {
-  NetClientServiceManager::Instance().RegisterHandler<Message>(this, [this, members...](const Message& message) {
+  Handle<Message>([this, members...](const Message& message) {
     const Skill skill = Find(m_skills, message.SkillEntityId);
     const Shared<Reaction> reaction = skill.As<Reaction>();
     if (!reaction) return;
@@ -36,7 +36,7 @@ void BaseFightController::RouteToSkill(Members Message::*... members) {
 }
 
 void BaseFightController::StartSkills() {
-  NetClientServiceManager::Instance().RegisterHandler<FireSkillRspMsg>(this, [this](const FireSkillRspMsg& message) {
+  Handle<FireSkillRspMsg>([this](const FireSkillRspMsg& message) {
     OnFirePropsSkillRsp(*this, Find(m_myPropsSkills, message.SkillEntityId), message.TargetPlayerId, message.ErrorCode);
   });
   RouteToSkill<ISkillOnFire>(&NotifyFireSkillMsg::Cells);

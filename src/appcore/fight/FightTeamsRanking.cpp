@@ -19,14 +19,15 @@ bool RanksBefore(const Shared<FightTeam>& a, const Shared<FightTeam>& b) {
 
 void FightTeamsRanking::Init(const std::map<int32_t, Shared<FightTeam>>& teams) {
   for (const auto& [side, team] : teams) {
-    team->PropertyChanged.Add(this, &FightTeamsRanking::OnFightTeamPropertyChanged);
+    m_whileRanked.Add(team->PropertyChanged, this, &FightTeamsRanking::OnFightTeamPropertyChanged);
     m_ranking.push_back(team);
   }
   UpdateRanking();
 }
 
 void FightTeamsRanking::UnInit() {
-  for (const auto& team : std::exchange(m_ranking, {})) team->PropertyChanged.Remove(this);
+  m_whileRanked.Clear();
+  m_ranking.clear();
 }
 
 void FightTeamsRanking::OnFightTeamPropertyChanged(std::string_view name) {

@@ -24,6 +24,7 @@ class FightTeamsRanking : public Object {
   void UpdateRanking();
 
   std::vector<Shared<FightTeam>> m_ranking;
+  Subscriptions m_whileRanked;
 };
 
 }  // namespace appcore

@@ -14,6 +14,18 @@ int32_t SendRequest(const Message& request) {
   return NetClientServiceManager::Instance().Send(request) ? EC::Success : EC::SendMsgFail;
 }
 
+// What `Relay` does for a manager or a fight controller: for the sender's life, the message raises the sender's event.
+template <class Message, class Sender, class... Args, class... Parts>
+void RelayMessage(Sender& sender, Event<Sender&, Args...>& event, Parts... parts) {
+  NetClientServiceManager::Instance().RegisterHandler<Message>(
+      &sender, [&sender, &event, parts...]([[maybe_unused]] const Message& message) {
+        if constexpr (requires { message.ErrorCode; })
+          event(sender, message.ErrorCode, std::invoke(parts, message)...);
+        else
+          event(sender, std::invoke(parts, message)...);
+      });
+}
+
 // The base of every manager, which turns a screen's calls into requests, and the server's messages into cached state
 // and events. Its `Start` lists what it listens to, and `Stop` undoes that list:
 //
@@ -55,12 +67,7 @@ class Manager : public Singleton<Self> {
   // functions of it.
   template <class Message, class... Args, class... Parts>
   void Relay(Event<Self&, Args...>& event, Parts... parts) {
-    Handle<Message>([this, &event, parts...]([[maybe_unused]] const Message& message) {
-      if constexpr (requires { message.ErrorCode; })
-        event(This(), message.ErrorCode, std::invoke(parts, message)...);
-      else
-        event(This(), std::invoke(parts, message)...);
-    });
+    RelayMessage<Message>(This(), event, parts...);
   }
 
   // Subscribes to another's event until `Stop`.

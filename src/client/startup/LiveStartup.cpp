@@ -1,3 +1,7 @@
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "appcore/App.h"
 #include "appcore/live/ShortVersion.h"
 #include "appcore/live/SwitchHelper.h"
@@ -61,7 +65,9 @@ class LiveStartup : public Component {
     ShowPlayerGroup();
     if (!Live().ClientConfig.IsRunning) {
       m_accessQuit = true;
-      InitNoticeBoardAndTips();
+      // The configuration comes again every few seconds while the game is closed: the same notices must not take a
+      // reader back to the first one.
+      if (!m_noticesShown || NoticesOf(Live().ClientConfig) != *m_noticesShown) InitNoticeBoardAndTips();
     } else if (PrivacyHelper::EnablePrivacy() && !PrivacyHelper::AgreePrivacy()) {
       _privacyBoard->Show();
     } else {
@@ -84,7 +90,15 @@ class LiveStartup : public Component {
     _btnJoinTavixGroup->SetActive(SwitchHelper::SwitchIsOn(SwitchNames::ShowJoinTavixGroupBtn));
   }
 
+  using Notices = std::vector<std::pair<std::string, std::string>>;
+  static Notices NoticesOf(const ClientConfig& config) {
+    Notices notices;
+    for (const GameNotice& notice : config.GameNotices) notices.emplace_back(notice.Title, notice.Content);
+    return notices;
+  }
+
   void InitNoticeBoardAndTips() {
+    m_noticesShown = NoticesOf(Live().ClientConfig);
     _uINoticeBoard->Init();
     _Tips->Init();
     _Tips->SetActive(true);
@@ -212,6 +226,7 @@ class LiveStartup : public Component {
   Ref<Node> _info, _AuthHintDialog, _upgradeDialog, _downloadConsent, _noticePanel, _Cube, _btnJoinTavixGroup;
 
   bool m_accessQuit = true;
+  std::optional<Notices> m_noticesShown;
   double m_lastReportTime = 0;
   Timer m_hideInfo;
 };

@@ -83,7 +83,7 @@ TEST_F(FightReplayDownload, EveryReplyGetsItsCode) {
   Answer("/6", 302, "", {{"Location", "/1"}});
   for (size_t fight = 1; fight <= 7; ++fight) {
     ASSERT_EQ(Replays.GetFightReplayData(static_cast<int64_t>(fight)), EC::Success);
-    RunUntil([&] { return Answers.size() == fight; });
+    support::RunUntil([&] { return Answers.size() == fight; });
   }
   EXPECT_EQ(Answers, (decltype(Answers){{0, 1}, {16000, 0}, {2, 0}, {2, 0}, {2, 0}, {30000, 0}, {30000, 0}}));
 }
@@ -103,7 +103,7 @@ TEST_F(FightReplayDownload, StoppingCallsADownloadOffWithoutAnAnswer) {
   Replays.Stop();
   Replays.Start();
   Replays.GetFightReplayData(2);
-  RunUntil([&] { return !Answers.empty(); });
+  support::RunUntil([&] { return !Answers.empty(); });
   EXPECT_EQ(Answers, (decltype(Answers){{16000, 0}}));
 }
 

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "appcore/account/AuthController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
@@ -12,8 +10,6 @@
 #include "appcore/fight/replay/FightReplayController.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/sync/ClientSyncManager.h"
-#include "common/core/Strings.h"
-#include "common/core/time/Clock.h"
 #include "network/service/NetMessageManager.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/SignInMessages.h"
@@ -22,14 +18,17 @@
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/common/LogCapture.h"
+#include "support/common/RunUntil.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
+#include "support/network/TableOverrides.h"
 
 namespace appcore {
 namespace {
 
+using support::RunUntil;
 using Overrides = std::map<std::string, std::string>;
 using Pictures = std::map<int32_t, std::string>;  // by union
 
@@ -60,7 +59,7 @@ class LiveFight : public testing::Test, public Object {
     PlayerManager::Instance().Stop();
     m_sync.Stop();
     m_service.Stop();
-    TryAndLog([this] { Until([this] { return !m_service.Service(); }, "the disconnection"); });
+    TryAndLog([this] { RunUntil([this] { return !m_service.Service(); }, "the disconnection"); });
     NetMessageManager::Instance().Stop();
     MessageLooper::Instance().Clear();
     LiveController::Instance().ClientConfig = {};
@@ -69,15 +68,14 @@ class LiveFight : public testing::Test, public Object {
     EXPECT_THAT(m_log.Warnings(), testing::IsEmpty());  // such as a sync id that was left
   }
 
-  // Waits are short, and the robots never move.
-  void Launch(const std::string& board, Overrides overrides = {}) {
-    overrides["Server/FightTuning.json"] = ReplaceAll(
-        R"({"OnlyBoard": "BOARD", "RobotJoinInterval": 250, "MatchSuccessPause": 1, "ReadyDuration": 1,
-            "EndDuration": 1, "PreSettleDuration": 1, "StalemateDelay": 50, "MinSpawnInterval": 1,
-            "RobotLinkIntervals": [9000000]})",
-        "BOARD", board);
-    overrides["Misc.json"] = R"({"ScoreOfMatchFight": 0, "ChongLieJinShouDuration": 0, "ContestReadyTime": 0})";
-    m_server.emplace(overrides);
+  // Waits are short, and the robots never move. The overrides patch those tables.
+  void Launch(const std::string& board, const Overrides& overrides = {}) {
+    // Ben joins a match before the robots fill it.
+    Overrides tables = support::BriskFights(
+        board, 3'600'000, R"({"RobotJoinInterval": 250, "StalemateDelay": 50, "MinSpawnInterval": 1})");
+    support::Patch(tables, "Misc.json", R"({"ContestReadyTime": 0})");
+    for (const auto& [table, patch] : overrides) support::Patch(tables, table, patch);
+    m_server.emplace(tables);
     m_ben.emplace(*m_server);
     m_ben->EnterAs("Ben");
     support::ProtocolClient(*m_server).EnterAs("Ann");
@@ -95,27 +93,19 @@ class LiveFight : public testing::Test, public Object {
     Enter();
   }
 
-  // Runs the main-thread queue until the condition holds.
-  static void Until(FunctionRef<bool()> condition, const std::string& what) {
-    for (const Stopwatch wait; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
-      if (wait.ElapsedMilliseconds() > 30'000) throw std::runtime_error(Format("Waited in vain for {0}.", what));
-      MessageLooper::Instance().RunOnce();
-    }
-  }
-
   template <class Response, class Request>
   Response Ask(const Request& request) {
     Object asker;
     std::optional<Response> response;
     m_service.RegisterHandler<Response>(&asker, [&](const Response& answer) { response = answer; });
     m_service.Send(request);
-    Until([&] { return response.has_value(); }, "an answer");
+    RunUntil([&] { return response.has_value(); }, "an answer");
     return *response;
   }
 
   void Enter() {
     m_service.Connect(m_server->Url("tcp"));
-    Until([&] { return m_service.Connected(); }, "the connection");
+    RunUntil([&] { return m_service.Connected(); }, "the connection");
     AuthController::Instance().Token =
         Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Ann", .Password = "secret-Ann"}).Token;
     PlayerManager::Instance().SetMyPlayer(Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player);
@@ -138,14 +128,14 @@ class LiveFight : public testing::Test, public Object {
   // What a fight's screen does as it opens.
   void Join() {
     Open();
-    Until([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
+    RunUntil([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
   }
 
   void Open() {
-    Until([&] { return !!m_fights.Controller(); }, "the fight");
+    RunUntil([&] { return !!m_fights.Controller(); }, "the fight");
     m_fight = m_fights.Controller();
     m_fight->ReportReady();
-    Until([&] { return m_fight->FightDataIsInited(); }, "the snapshot");
+    RunUntil([&] { return m_fight->FightDataIsInited(); }, "the snapshot");
     m_fight->ReportStandby();
   }
 
@@ -153,7 +143,7 @@ class LiveFight : public testing::Test, public Object {
   void ExpectToRejoinTheSameBoards() {
     const Pictures before = Describe(m_fight->LineGrids());
     m_service.Disconnect();
-    Until([&] { return !m_fights.Controller(); }, "the disconnection");
+    RunUntil([&] { return !m_fights.Controller(); }, "the disconnection");
     Enter();
     m_fights.ReturnFight();
     Open();
@@ -173,7 +163,7 @@ class LiveFight : public testing::Test, public Object {
     bool answered = false;
     m_fight->OnChangeSubfieldIndex.Add(&listener, [&] { answered = true; });
     m_fight->ChangeSubfieldIndex(0);
-    Until([&] { return answered; }, "the server");
+    RunUntil([&] { return answered; }, "the server");
   }
 
   // A river may flow between the two looks, so a difference counts only when it lasts.
@@ -197,14 +187,14 @@ class LiveFight : public testing::Test, public Object {
     std::optional<int32_t> code;
     m_fight->ConnectLineCell(*pair.StartCell, *pair.EndCell);
     m_fight->OnConnectLineCell.Add(&listener, [&](int32_t answer) { code = answer; });
-    Until([&] { return code.has_value(); }, "a link's answer");
+    RunUntil([&] { return code.has_value(); }, "a link's answer");
     return *code;
   }
 
   // Returns false once the board is cleared, which the server does by itself with pieces that are walled in.
   bool AwaitMove() {
     const auto isCleared = [&] { return m_fight->MyContext()->CompletedBattle(); };
-    Until([&] { return isCleared() || !m_fight->MyLineGridFrontBuff()->IsStalemate(); }, "a move");
+    RunUntil([&] { return isCleared() || !m_fight->MyLineGridFrontBuff()->IsStalemate(); }, "a move");
     return !isCleared();
   }
 
@@ -231,7 +221,7 @@ class LiveFight : public testing::Test, public Object {
   }
 
   void AwaitSettlement() {
-    Until([&] { return m_fight->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
+    RunUntil([&] { return m_fight->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
   }
 
   void PlayToTheEnd() {
@@ -241,7 +231,7 @@ class LiveFight : public testing::Test, public Object {
 
   void QuitCleanly() {
     m_fight->Quit();
-    Until([&] { return !m_fights.Controller(); }, "the quit notice");
+    RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
     EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
     EXPECT_FALSE(m_service.HasHandler(TableOf<NotifyConnectLineCellMsg>()));
   }
@@ -251,7 +241,7 @@ class LiveFight : public testing::Test, public Object {
     Shared<FightReplayPlayer> player;
     m_replays.OnGetFightReplayDataRsp.Add(this, [&](int32_t, const Shared<FightReplayPlayer>& got) { player = got; });
     m_replays.GetFightReplayData(fightId);
-    Until([&] { return !!player; }, "the replay");
+    RunUntil([&] { return !!player; }, "the replay");
 
     std::map<int32_t, Shared<LineGrid>> boards;
     const auto cell = [&](int64_t id) {
@@ -353,7 +343,7 @@ TEST_F(LiveFight, EverySkillWorks) {
     SCOPED_TRACE(skill->Define()->Name);
     skill->OnFireEvent.Add(this, [&](BasePropsSkill& fired) { drawn.insert(fired.Define()->EntityType); });
     ASSERT_EQ(Fire(skill), EC::Success);
-    Until([&] { return code.has_value(); }, "a skill's answer");
+    RunUntil([&] { return code.has_value(); }, "a skill's answer");
     EXPECT_EQ(std::exchange(code, {}), EC::Success);
     ExpectInStep();
   }
@@ -415,7 +405,7 @@ TEST_F(LiveFight, AContestsRoundIsRejoinedAndWon) {
   for (int links = 0; links < 4; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
   ExpectToRejoinTheSameBoards();
   while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
-  Until([&] { return !m_fights.Controller(); }, "the quit notice");
+  RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
   EXPECT_EQ(winner, PlayerManager::Instance().MyPlayer()->UserId());
   EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
 }
@@ -427,16 +417,16 @@ TEST_F(LiveFight, ALevelIsRejoinedAndPassed) {
   m_rentedOutside = ObjectPool::Instance().UsedCount();
   m_fights.StartFight("Map_Orchard01", {}, {});
   Open();
-  Until([&] { return m_fight->StateId() == PVEFightStateId::ReadyBattleState; }, "the opening");
+  RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ReadyBattleState; }, "the opening");
   m_fight.As<PVEFightController>()->ReportReadyEnd();
-  Until([&] { return m_fight->StateId() == PVEFightStateId::ChuZhiState; }, "the battle");
+  RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ChuZhiState; }, "the battle");
   for (int links = 0; links < 2; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
   ExpectToRejoinTheSameBoards();
 
   const auto& targets = m_fight.As<PVEFightController>()->MyPVEContext()->TargetCellsCompleteCount;
   while (!std::ranges::all_of(targets, [](const auto& target) { return target.second->IsComplete(); }))
     ASSERT_EQ(Link(NextPair()), EC::Success);
-  Until([&] { return !!result; }, "the settlement");
+  RunUntil([&] { return !!result; }, "the settlement");
   EXPECT_TRUE(result->IsWin);
   QuitCleanly();
 }
@@ -450,7 +440,7 @@ TEST_F(LiveFight, TheGuideFightIsWonAndLeavesByItself) {
   Join();
   const int32_t side = m_fight->MyContext()->Union();
   while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
-  Until([&] { return !m_fights.Controller(); }, "the quit notice");
+  RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
   EXPECT_EQ(winner, side);
   EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
 }

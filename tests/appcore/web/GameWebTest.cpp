@@ -23,7 +23,7 @@ struct GameWebTest : WebFixture {
   }
 
   void AwaitOutcomes(size_t count) {
-    RunUntil([&] { return Outcomes.size() >= count; });
+    support::RunUntil([&] { return Outcomes.size() >= count; });
   }
 
   support::TemporaryFolder Profile;
@@ -59,7 +59,7 @@ TEST_F(GameWebTest, AStoppedDownloadDoesNotEndTheNextOne) {
   const Task<> arrived = NeverAnswer("/stuck");
   Answer("/file", 200, "whole");
   Downloader.Start(Url("/stuck"), Target);
-  RunUntil([&] { return arrived.IsCompleted(); });
+  support::RunUntil([&] { return arrived.IsCompleted(); });
   Downloader.Stop();
   Downloader.Start(Url("/file"), Target);
   AwaitOutcomes(1);

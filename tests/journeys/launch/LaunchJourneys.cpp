@@ -66,6 +66,7 @@ TEST_F(LaunchJourney, MaintenanceShowsTheNoticesAndEndsByItself) {
   driver->ClickText("Coming up");
   EXPECT_TRUE(driver->Shows("A new season"));
   AwaitAnswers(2);
+  EXPECT_TRUE(driver->Shows("A new season")) << "the same notices, come again, took the reader back to the first";
   EXPECT_FALSE(usedNetwork);
 
   Configure("{}");

@@ -17,7 +17,7 @@ class GuidePVPFightController : public TraditionalPVPFightController {
  protected:
   void DoStart() override {
     TraditionalPVPFightController::DoStart();
-    Relay(OnSkipGuideFight, &SkipGuideFightRspMsg::ErrorCode);
+    Relay<SkipGuideFightRspMsg>(OnSkipGuideFight);
   }
 };
 

@@ -6,15 +6,15 @@ void LastStandFightController::DoStart() {
   PvpFightController::DoStart();
   Handle(&LastStandFightController::HandleRestoreSyncDataMsg);
   Handle(&LastStandFightController::HandleNotifyEnableHuntMsg);
-  Relay(OnChangedAttackModeRsp, &LastStandChangeAttackModeRspMsg::ErrorCode,
-        &LastStandChangeAttackModeRspMsg::AttackMode);
+  Relay<LastStandChangeAttackModeRspMsg>(OnChangedAttackModeRsp, &LastStandChangeAttackModeRspMsg::AttackMode);
   Handle(&LastStandFightController::HandleNotifyAttackModeChangedMsg);
   Handle(&LastStandFightController::HandleNotifyAttackTargetsChangedMsg);
   Handle(&LastStandFightController::HandleNotifyPlayerOutMsg);
-  Relay(OnNotifyLastStandLaunchAttack, &NotifyLastStandLaunchAttackMsg::UserId,
-        &NotifyLastStandLaunchAttackMsg::AttackTargetUnions);
-  Relay(NotifyLastStandSpawnerIntervalChanged, &NotifyLastStandSpawnerIntervalChangedMsg::OldInterval,
-        &NotifyLastStandSpawnerIntervalChangedMsg::NewInterval);
+  Relay<NotifyLastStandLaunchAttackMsg>(OnNotifyLastStandLaunchAttack, &NotifyLastStandLaunchAttackMsg::UserId,
+                                        &NotifyLastStandLaunchAttackMsg::AttackTargetUnions);
+  Relay<NotifyLastStandSpawnerIntervalChangedMsg>(NotifyLastStandSpawnerIntervalChanged,
+                                                  &NotifyLastStandSpawnerIntervalChangedMsg::OldInterval,
+                                                  &NotifyLastStandSpawnerIntervalChangedMsg::NewInterval);
 }
 
 void LastStandFightController::DoReady() {

@@ -5,11 +5,10 @@ namespace appcore {
 void PVEFightController::DoStart() {
   Handle(&PVEFightController::HandleRestoreSyncDataMsg);
   Handle(&PVEFightController::HandleNotifyStalemateChongLieMsg);
-  Relay(OnUseBombRsp, &PVEUseBombRspMsg::ErrorCode, &PVEUseBombRspMsg::TargetCellId,
-        &PVEUseBombRspMsg::DestroyedCellsId);
-  Relay(OnNotifyGetScoreBomb, &NotifyGetScoreBombMsg::GetAtPosition);
-  Relay(OnPVEBuyRebornRsp, &PVEBuyRebornRspMsg::ErrorCode);
-  Relay(OnPVEBuyPropsRsp, &PVEBuyPropsRspMsg::ErrorCode);
+  Relay<PVEUseBombRspMsg>(OnUseBombRsp, &PVEUseBombRspMsg::TargetCellId, &PVEUseBombRspMsg::DestroyedCellsId);
+  Relay<NotifyGetScoreBombMsg>(OnNotifyGetScoreBomb, &NotifyGetScoreBombMsg::GetAtPosition);
+  Relay<PVEBuyRebornRspMsg>(OnPVEBuyRebornRsp);
+  Relay<PVEBuyPropsRspMsg>(OnPVEBuyPropsRsp);
 }
 
 void PVEFightController::DoStateChangedMsg(int32_t oldStateId, const NotifyStateChangedMsg& message) {

@@ -16,7 +16,7 @@ void PvpFightController::HandleNotifyStalemateChongLieMsg(const NotifyStalemateC
   for (const Context& context : Contexts().Values()) {
     if (context->Union() == message.Union) context->SilenceDeadline.Set(deadline);
   }
-  OnSystemChongLieGrid(message.Union, duration);
+  OnSystemChongLieGrid(*this, message.Union, duration);
   if (IsMyUnion(message.Union)) RecheckMyLineGrid();
 }
 

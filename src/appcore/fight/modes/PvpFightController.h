@@ -8,7 +8,7 @@ namespace appcore {
 class PvpFightController : public BaseFightController {
  public:
   // The union whose board was reshuffled, and for how many milliseconds its players must wait.
-  Event<int32_t, double> OnSystemChongLieGrid;
+  Notice<int32_t, double> OnSystemChongLieGrid;
 
   using BaseFightController::BaseFightController;
 

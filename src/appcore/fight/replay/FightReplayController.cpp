@@ -69,9 +69,9 @@ int32_t FightReplayController::GetFightReplayData(int64_t fightId) {
 }
 
 void FightReplayController::OnOperationCompleted(const std::optional<std::string>& body) {
-  if (!body) return OnGetFightReplayDataRsp(EC::NetworkingError, nullptr);
+  if (!body) return OnGetFightReplayDataRsp(*this, EC::NetworkingError, nullptr);
   const auto [errorCode, player] = ReadReply(*body);
-  OnGetFightReplayDataRsp(errorCode, player);
+  OnGetFightReplayDataRsp(*this, errorCode, player);
 }
 
 }  // namespace appcore

@@ -10,7 +10,7 @@ namespace appcore {
 class FightReplayController : public Singleton<FightReplayController> {
  public:
   // The error code, and with 0 the player.
-  Event<int32_t, const Shared<FightReplayPlayer>&> OnGetFightReplayDataRsp;
+  Event<FightReplayController&, int32_t, const Shared<FightReplayPlayer>&> OnGetFightReplayDataRsp;
 
   void Start() { m_cancellation = {}; }
   // Calls off every download, without a word.

@@ -18,20 +18,20 @@ void FightReplayPlayer::Stop() {
   m_playingFrameIndex = 0;
   m_elapsedMs = 0;
   SetPlayMultiple(1);
-  OnStop();
+  OnStop(*this);
 }
 
 void FightReplayPlayer::SetPlayMultiple(int32_t multiple) {
   if (multiple < 1 || multiple > MaxPlayMultiple || multiple == m_playMultiple) return;
   m_playMultiple = multiple;
-  OnPlayMultipleChanged(multiple);
+  OnPlayMultipleChanged(*this, multiple);
 }
 
 void FightReplayPlayer::DoTick() {
   if (m_playingFrameIndex >= m_records.size()) return Stop();
   m_elapsedMs += m_playMultiple * TickInterval;
   if (m_records[m_playingFrameIndex].Sequence / TimeSpan::TicksPerMillisecond <= m_elapsedMs)
-    OnTick(m_records[m_playingFrameIndex++]);
+    OnTick(*this, m_records[m_playingFrameIndex++]);
 }
 
 }  // namespace appcore

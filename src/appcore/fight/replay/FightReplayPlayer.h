@@ -11,10 +11,10 @@ class FightReplayPlayer : public Object {
   static constexpr int32_t TickInterval = 100;  // milliseconds
   static constexpr int32_t MaxPlayMultiple = 4;
 
-  Event<const ReplayRecord&> OnTick;
-  Event<int32_t> OnPlayMultipleChanged;
+  Event<FightReplayPlayer&, const ReplayRecord&> OnTick;
+  Event<FightReplayPlayer&, int32_t> OnPlayMultipleChanged;
   // Also on the tick after the last record.
-  Event<> OnStop;
+  Event<FightReplayPlayer&> OnStop;
 
   FightReplayPlayer(int64_t fightId, std::vector<ReplayRecord> records)
       : m_fightId(fightId), m_records(std::move(records)) {}
