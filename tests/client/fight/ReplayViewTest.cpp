@@ -93,9 +93,9 @@ struct ReplayView : support::ViewTest {
   }
 
   FightReplayView& Play(std::vector<ReplayRecord> records) {
-    player = New<FightReplayPlayer>(1, std::move(records));
+    replay = New<FightReplayPlayer>(1, std::move(records));
     FightReplayView& view = *UIViewManager::ShowView<FightReplayView>();
-    view.CustomObjectAction(player);
+    view.CustomObjectAction(replay);
     Settle();
     return view;
   }
@@ -114,7 +114,7 @@ struct ReplayView : support::ViewTest {
 
   support::TestBoard ours{"ab", "ba"};
   support::TestBoard theirs{"cc", ".."};
-  Shared<FightReplayPlayer> player;
+  Shared<FightReplayPlayer> replay;
 };
 
 TEST_F(ReplayView, RebuildsTheFightOnItsOwnBoardsWhichTeamMatesShare) {
@@ -151,7 +151,7 @@ TEST_F(ReplayView, RebuildsTheFightOnItsOwnBoardsWhichTeamMatesShare) {
 TEST_F(ReplayView, PlayingAgainAfterTheEndStartsFromAClearView) {
   FightReplayView& view = Play(Fight());
   PlayRecords(12);
-  EXPECT_EQ(player->Status(), ReplayPlayerStatus::Stoped);
+  EXPECT_EQ(replay->Status(), ReplayPlayerStatus::Stoped);
   const Shared<LineGrid> first = view.LineGrids().at(1);
 
   driver.Click("FightReplayView/playStatusBtn");
@@ -221,7 +221,7 @@ TEST_F(ReplayView, ClosingStopsThePlayerAndReturnsTheBoards) {
   PlayRecords(6);
   view.Close();
   Settle();
-  EXPECT_EQ(player->Status(), ReplayPlayerStatus::Stoped);
+  EXPECT_EQ(replay->Status(), ReplayPlayerStatus::Stoped);
   EXPECT_TRUE(view.LineGrids().empty());
   PlayRecords(3);
   EXPECT_TRUE(toasts.empty());

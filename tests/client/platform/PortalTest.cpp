@@ -34,24 +34,24 @@ class PortalTest : public ShellTest {
  protected:
   PortalTest() {
     CmdLineArgsParser::SetArguments({"-PCVexmoor", "username=Ann&account=ann%207"});
-    m_auth.Account = "ann 7";
+    auth.Account = "ann 7";
     PlatformManager::Instance().Stop();
     PlatformManager::Instance().Start(portal);
     portal->OnHeartBeat.Add(this, [this](const PCVexmoorPopWindow& window) { shown.push_back(window); });
   }
   ~PortalTest() override {
     CmdLineArgsParser::SetArguments({});
-    m_live.ClientConfig = {};
+    live.ClientConfig = {};
     CustomConfig::QuietQuit = false;
   }
 
   // Answers the heartbeat that is on its way, and checks the token that it carried.
   void Beat(std::string_view token, const Json& answer) {
-    ASSERT_EQ(m_gets.back().Request.Url, "https://portal/beat?user=ann%207&token=" + std::string(token));
+    ASSERT_EQ(gets.back().Request.Url, "https://portal/beat?user=ann%207&token=" + std::string(token));
     AnswerLastGet(true, answer.dump());
   }
 
-  AuthController& m_auth = Start<AuthController>();
+  AuthController& auth = Start<AuthController>();
   Shared<TestPortal> portal =
       New<TestPortal>(0, Json{{"TypeName", "PCVexmoorPlatform"},
                               {"PayUrl", "https://portal/pay?a={0}&n={1}&who={2}&yuan={3}&r={4}&order={5}"},
@@ -99,10 +99,10 @@ TEST_F(PortalTest, AnAcceptedOrderOpensThePortalsPayPage) {
 }
 
 TEST_F(PortalTest, TheHeartbeatBringsPopUpsACountdownAndTheEndOfPlay) {
-  m_live.ClientConfig.EnabledThirdAntiAddiction = true;
-  m_auth.OnLogin(m_auth, EC::SystemBusy);
-  EXPECT_TRUE(m_gets.empty());
-  m_auth.OnLogin(m_auth, EC::Success);
+  live.ClientConfig.EnabledThirdAntiAddiction = true;
+  auth.OnLogin(auth, EC::SystemBusy);
+  EXPECT_TRUE(gets.empty());
+  auth.OnLogin(auth, EC::Success);
   const Json window = {{"title", "Time to rest"},
                        {"content", "You have played a while."},
                        {"tips", {"Plain tip", "请点击<a href='https://portal/rules'>这里</a>了解"}},
@@ -148,17 +148,17 @@ TEST_F(PortalTest, TheHeartbeatBringsPopUpsACountdownAndTheEndOfPlay) {
 }
 
 TEST_F(PortalTest, TheHeartbeatStopsWhenThePortalSetsNoLimits) {
-  m_live.ClientConfig.EnabledThirdAuthenticateRealName = true;
-  m_auth.OnLogin(m_auth, EC::Success);
+  live.ClientConfig.EnabledThirdAuthenticateRealName = true;
+  auth.OnLogin(auth, EC::Success);
   Beat("", {{"code", 200}, {"result", {{"interval", 10}, {"token", "t1"}}}});
   time.Pass(10'000);
   Beat("t1", {{"code", 403}});  // the portal's trouble: back to the slow pace, with the same token
   time.Pass(299'999);
-  EXPECT_EQ(m_gets.size(), 2u);
+  EXPECT_EQ(gets.size(), 2u);
   time.Pass(1);
   Beat("t1", {{"code", 100}});
   time.Pass(600'000);
-  EXPECT_EQ(m_gets.size(), 3u);
+  EXPECT_EQ(gets.size(), 3u);
   EXPECT_TRUE(shown.empty());
 }
 
@@ -172,7 +172,7 @@ class GameHallTest : public ShellTest {
   }
   ~GameHallTest() override {
     CmdLineArgsParser::SetArguments({});
-    m_live.ClientConfig = {};
+    live.ClientConfig = {};
   }
 
   // The requests for the hall, by function.
@@ -186,7 +186,7 @@ class GameHallTest : public ShellTest {
     server.Deliver(CallFunctionRspMsg{code, functionId, answer.dump()});
   }
 
-  AuthController& m_auth = Start<AuthController>();
+  AuthController& auth = Start<AuthController>();
   Shared<TavixGameHallPlatform> hall = New<TavixGameHallPlatform>(
       1, Json{{"TypeName", "TavixGameHallPlatform"}, {"AppId", "app"}, {"PayUrl", "https://hall/pay?{0}"}});
 };
@@ -213,7 +213,7 @@ TEST_F(GameHallTest, ProfilesAskedForWithinASecondShareOneQuestion) {
   Answer(2, infos);
   EXPECT_THAT(heard, ElementsAre("Kit"));
   EXPECT_TRUE(hall->GetTavixUserInfo(3)->IsVip);
-  m_auth.UserId = 3;
+  auth.UserId = 3;
   EXPECT_EQ(hall->AccountName(), "Kit");
   time.Pass(5000);
   EXPECT_EQ(Asked(2).size(), 1u);
@@ -239,11 +239,11 @@ TEST_F(GameHallTest, ItSignsInAsTheHallsUserAndReportsThePlayersLife) {
   EXPECT_EQ(hall->Login(models::AccountType::Tavix, "x", "y"), EC::Success);
   EXPECT_EQ(server.LastSent<LoginReqMsg>().Account, "open7");
   EXPECT_EQ(server.LastSent<LoginReqMsg>().RawRequst, "k7");
-  m_auth.UserId = 5;
-  m_auth.IsThirdRegist = true;
-  m_auth.OnLogin(m_auth, EC::Success);
+  auth.UserId = 5;
+  auth.IsThirdRegist = true;
+  auth.OnLogin(auth, EC::Success);
   time.Pass(90'000);
-  m_auth.OnAfterLogout(m_auth);
+  auth.OnAfterLogout(auth);
   App::Instance().OnBeforeExit(App::Instance());
   std::vector<int> actions;
   for (const Json& report : Asked(4)) actions.push_back(report["actionid"]);
@@ -255,10 +255,10 @@ TEST_F(GameHallTest, ItSignsInAsTheHallsUserAndReportsThePlayersLife) {
   EXPECT_EQ(Asked(5).size(), 1u);  // the hall's check of the sign-in, every five minutes
   EXPECT_EQ(Asked(2)[0]["userids"], Json{5});
 
-  m_live.ClientConfig.ReportOperationUrl = "https://live/report";
-  m_live.OnRequestSuccess(m_live);
+  live.ClientConfig.ReportOperationUrl = "https://live/report";
+  live.OnRequestSuccess(live);
   std::vector<std::string> missing;
-  for (const auto& post : m_posts)
+  for (const auto& post : posts)
     for (const char* name : {"ID", "Key", "PfKey", "PROCPARA"})
       if (post.Request.RequestData.find(Format("\"{0}\"", name)) != std::string::npos) missing.push_back(name);
   EXPECT_THAT(missing, ElementsAre("PfKey", "PROCPARA"));

@@ -29,15 +29,15 @@ class AccountTest : public ShellTest {
   ~AccountTest() override { ServerTimestamp::Install(nullptr); }
 
   void LogIn(const LoginRspMsg& answer = {}) {
-    m_auth.Login(AccountType::Default, "ann", "old");
+    auth.Login(AccountType::Default, "ann", "old");
     server.Deliver(answer);
   }
 
-  AuthController& m_auth = Start<AuthController>();
+  AuthController& auth = Start<AuthController>();
 };
 
 TEST_F(AccountTest, ARegistrationIsStoredAndSignsInOnlyWhenAccepted) {
-  m_auth.Regist("ann", "secret");
+  auth.Regist("ann", "secret");
   server.Deliver(RegistRspMsg{EC::AccountExists});
   EXPECT_EQ(CredentialStore::Get("Password"), "");
   EXPECT_THAT(server.Sent<LoginReqMsg>(), IsEmpty());
@@ -49,31 +49,31 @@ TEST_F(AccountTest, ARegistrationIsStoredAndSignsInOnlyWhenAccepted) {
   server.Deliver(LoginRspMsg{.ServerTimestamp = 5000});
   EXPECT_EQ(ServerTimestamp::Instance().Now(), 5003);
 
-  m_auth.Logout();
-  m_auth.LoadAccount();
-  EXPECT_EQ(m_auth.Account + "/" + m_auth.Password, "ann/");
+  auth.Logout();
+  auth.LoadAccount();
+  EXPECT_EQ(auth.Account + "/" + auth.Password, "ann/");
 }
 
 TEST_F(AccountTest, AChangeThatIsRefusedOrLostKeepsTheGoodCredentials) {
   LogIn();
-  const auto held = [&] { return Format("{0} {1} {2}", m_auth.AccountType, m_auth.Account, m_auth.Password); };
-  m_auth.ModifyPassword("ann", "old", "new", "");
+  const auto held = [&] { return Format("{0} {1} {2}", auth.AccountType, auth.Account, auth.Password); };
+  auth.ModifyPassword("ann", "old", "new", "");
   server.Deliver(ModifyPasswordRspMsg{EC::InvalidArg});
   EXPECT_EQ(held(), "Default ann old");
-  m_auth.BindThird(AccountType::Apple, "other", "");
+  auth.BindThird(AccountType::Apple, "other", "");
   server.Drop();
   EXPECT_EQ(held(), "Default ann old");
 
   server.Reconnect();
-  m_auth.ModifyPassword("ann", "old", "new", "");
+  auth.ModifyPassword("ann", "old", "new", "");
   server.Deliver(ModifyPasswordRspMsg{});
-  m_auth.LoadAccount();
+  auth.LoadAccount();
   EXPECT_EQ(held(), "Default ann new");
 }
 
 TEST_F(AccountTest, AMinorIsWarnedOnceForEachReason) {
   Configure(R"({"IsRunning": true, "EnabledAntiAddiction": true})");
-  Watch(m_auth.OnAntiAddictionWarning, "warning");
+  Watch(auth.OnAntiAddictionWarning, "warning");
   LogIn({.IsRealName = true, .Age = 18});
   time.Pass(2000);
   EXPECT_THAT(Raised(), IsEmpty());

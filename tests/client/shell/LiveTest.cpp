@@ -15,42 +15,42 @@ using LiveTest = ShellTest;
 
 TEST_F(LiveTest, TheAddressTakesItsValuesEscaped) {
   AppUniqueId::SetValue("a&b=c");
-  m_live.OperatingSystem = ClientOperatingSystem::Android;
-  m_live.Request();
-  EXPECT_EQ(m_gets.at(0).Request.Url, "https://live/?p=0&c=&os=Android&v=" + ApplicationVersion() + "&id=a%26b%3Dc");
+  live.OperatingSystem = ClientOperatingSystem::Android;
+  live.Request();
+  EXPECT_EQ(gets.at(0).Request.Url, "https://live/?p=0&c=&os=Android&v=" + ApplicationVersion() + "&id=a%26b%3Dc");
 }
 
 TEST_F(LiveTest, ItAsksAgainUntilTheGameRuns) {
-  Watch(m_live.OnRequestSuccess, "success");
-  Watch(m_live.OnRequestFail, "fail");
+  Watch(live.OnRequestSuccess, "success");
+  Watch(live.OnRequestFail, "fail");
   Configure(R"({"IsRunning": false, "Version": "kept"})");
   const std::pair<bool, const char*> failures[] = {{false, ""}, {true, ""}, {true, "null"}, {true, "<html>"}};
   for (const auto& [ok, text] : failures) {
-    const size_t asked = m_gets.size();
+    const size_t asked = gets.size();
     time.Pass(2999);
-    ASSERT_EQ(m_gets.size(), asked);
+    ASSERT_EQ(gets.size(), asked);
     time.Pass(1);
-    ASSERT_EQ(m_gets.size(), asked + 1);
+    ASSERT_EQ(gets.size(), asked + 1);
     AnswerLastGet(ok, text);
-    EXPECT_EQ(m_live.ClientConfig.Version, "kept");
+    EXPECT_EQ(live.ClientConfig.Version, "kept");
   }
 
   time.Pass(3000);
   AnswerLastGet(true, R"({"IsRunning": true, "ControlSwitches": {"GuideFight": true}})");
   time.Pass(10'000);
-  EXPECT_EQ(m_gets.size(), 6u);
+  EXPECT_EQ(gets.size(), 6u);
   EXPECT_THAT(Raised(), ElementsAre("success", "fail", "fail", "fail", "fail", "success"));
   EXPECT_TRUE(SwitchHelper::SwitchIsOn(SwitchNames::GuideFight));
   EXPECT_FALSE(SwitchHelper::SwitchIsOn(SwitchNames::ShareBtn));
 }
 
 TEST_F(LiveTest, AReportIsOneQuietPost) {
-  m_live.ReportOperation(LiveOperationReason::AppQuit);
-  EXPECT_TRUE(m_posts.empty()) << "there is no address yet";
+  live.ReportOperation(LiveOperationReason::AppQuit);
+  EXPECT_TRUE(posts.empty()) << "there is no address yet";
 
   Configure(R"({"ReportOperationUrl": "https://live/report"})");
-  m_live.ReportOperation(LiveOperationReason::PingTooSlow, {"250", ""});
-  const WebRequest& report = m_posts.at(0).Request;
+  live.ReportOperation(LiveOperationReason::PingTooSlow, {"250", ""});
+  const WebRequest& report = posts.at(0).Request;
   EXPECT_TRUE(report.IgnoreException);
   EXPECT_THAT(
       report.RequestData,
@@ -61,12 +61,12 @@ TEST_F(LiveTest, AReportIsOneQuietPost) {
 
 TEST_F(LiveTest, AnUpgradeNeedsASystemWithPackagesAndHttps) {
   Configure(R"({"Version": "999.0", "EnabledSelfUpgrade": true, "PackageUrl": "http://127.0.0.1:1/game.apk"})");
-  EXPECT_FALSE(m_live.CheckUpgrade());
-  m_live.OperatingSystem = ClientOperatingSystem::Android;
-  EXPECT_TRUE(m_live.CheckUpgrade());
+  EXPECT_FALSE(live.CheckUpgrade());
+  live.OperatingSystem = ClientOperatingSystem::Android;
+  EXPECT_TRUE(live.CheckUpgrade());
 
-  Watch(m_live.OnDownloadUpgradePackageFail, "fail");
-  m_live.StartUpgrade();
+  Watch(live.OnDownloadUpgradePackageFail, "fail");
+  live.StartUpgrade();
   EXPECT_THAT(Raised(), ElementsAre("fail"));
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("https only")));
 }

@@ -19,7 +19,7 @@ class ShellTest : public support::ManagerTest, private IWebClient {
   };
 
   explicit ShellTest(std::map<std::string, std::string> tables = {}) : ManagerTest(std::move(tables)) {
-    DataFolders::SetPersistent(m_profile.Path());
+    DataFolders::SetPersistent(profile.Path());
     WebClientManager::Install(this);
     FileDownloaderFactory::Instance() = New<ResumableDownloaderFactory>();
     Start<LiveController>().Config.ServerUrl = "https://live/?p={0}&c={1}&os={2}&v={3}&id={4}";
@@ -28,25 +28,25 @@ class ShellTest : public support::ManagerTest, private IWebClient {
 
   ~ShellTest() override {
     WebClientManager::Install(nullptr);
-    m_live.OperatingSystem = ClientOperatingSystem::Undefined;
+    live.OperatingSystem = ClientOperatingSystem::Undefined;
   }
 
   // Has the service send this configuration.
   void Configure(const std::string& json) {
-    m_live.Request();
+    live.Request();
     AnswerLastGet(true, json);
   }
 
-  void AnswerLastGet(bool ok, const std::string& text) { Call(m_gets.back()).Complete(ok, text); }
+  void AnswerLastGet(bool ok, const std::string& text) { Call(gets.back()).Complete(ok, text); }
 
-  support::TemporaryFolder m_profile;
-  LiveController& m_live = LiveController::Instance();
-  std::vector<Call> m_gets, m_posts;
+  support::TemporaryFolder profile;
+  LiveController& live = LiveController::Instance();
+  std::vector<Call> gets, posts;
 
  private:
-  void Get(const WebRequest& request, WebCompletion completed) override { m_gets.push_back({request, completed}); }
+  void Get(const WebRequest& request, WebCompletion completed) override { gets.push_back({request, completed}); }
   void Post(const WebRequest& request, WebCompletion completed, CancellationToken) override {
-    m_posts.push_back({request, completed});
+    posts.push_back({request, completed});
   }
 };
 

@@ -11,15 +11,15 @@ class TemplatesTest : public support::SceneTest {
   TemplatesTest() {
     for (const char* table : {"Config/Language", "Live/LiveLanguage"}) {
       const auto texts = nlohmann::json::parse(Resources::Read(table).value_or("{}"));
-      for (const auto& entry : texts.items()) m_keys.insert(entry.key());
+      for (const auto& entry : texts.items()) keys.insert(entry.key());
     }
     Texts::SetResolver(
-        [this](std::string_view key) { return m_keys.contains(key) ? std::optional(std::string(key)) : std::nullopt; });
+        [this](std::string_view key) { return keys.contains(key) ? std::optional(std::string(key)) : std::nullopt; });
   }
   ~TemplatesTest() override { Texts::SetResolver(nullptr); }
 
  private:
-  std::set<std::string, std::less<>> m_keys;
+  std::set<std::string, std::less<>> keys;
 };
 
 TEST_F(TemplatesTest, EveryLayoutHasAllItsFieldsHandlersSpritesAndTexts) {

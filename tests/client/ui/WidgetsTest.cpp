@@ -186,13 +186,13 @@ TEST_F(WidgetsTest, TheWriterSplitsNoCharacterAndFinishesOnce) {
 }
 
 TEST_F(WidgetsTest, ASpriteAnimationHoldsItsFirstSpriteTwiceAsLong) {
-  auto& player =
+  auto& animation =
       Build<SpriteAnimPlayer>(R"(Sprite { Script { type: "SpriteAnimPlayer"; set: ({ m_sprites: ["🍓", "🍋"] }) } })");
-  Note(player.OnPlayEndEvent, '.');
-  player.Play();
+  Note(animation.OnPlayEndEvent, '.');
+  animation.Play();
   for (int i = 0; i < 4; ++i) {
     driver.Step(6);
-    heard += player.GetComponent<Image>()->Sprite().Name;
+    heard += animation.GetComponent<Image>()->Sprite().Name;
   }
   EXPECT_EQ(heard, "🍓🍋.🍋🍋");
 }

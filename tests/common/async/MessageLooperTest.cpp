@@ -13,79 +13,79 @@ using testing::ElementsAre;
 
 struct MessageLooperTest : testing::Test {
   Action Note(char letter) {
-    return [this, letter] { Ran += letter; };
+    return [this, letter] { ran += letter; };
   }
 
-  support::SteppedTime Time;
-  MessageLooper& Looper = MessageLooper::Instance();
-  std::string Ran;
+  support::SteppedTime time;
+  MessageLooper& looper = MessageLooper::Instance();
+  std::string ran;
 };
 
 TEST_F(MessageLooperTest, ASlowFailingActionIsReportedAndEndsThePass) {
   Object owner;
   std::vector<std::string> reports;
-  Looper.OnRunTimeout.Add(&owner, [&](const std::string& text) { reports.push_back(text); });
-  Looper.Post([] { Clock::Advance(TimeSpan::FromMilliseconds(2999)); }, "Quick");
-  Looper.Post(
+  looper.OnRunTimeout.Add(&owner, [&](const std::string& text) { reports.push_back(text); });
+  looper.Post([] { Clock::Advance(TimeSpan::FromMilliseconds(2999)); }, "Quick");
+  looper.Post(
       [] {
         Clock::Advance(TimeSpan::FromSeconds(3));
         throw std::runtime_error("broken");
       },
       "Slow");
-  Looper.Post(nullptr);
-  Looper.Post([&] { Looper.Post(Note('a')); });
+  looper.Post(nullptr);
+  looper.Post([&] { looper.Post(Note('a')); });
 
-  EXPECT_THROW(Looper.RunOnce(), std::runtime_error);
+  EXPECT_THROW(looper.RunOnce(), std::runtime_error);
   EXPECT_THAT(reports, ElementsAre("MessageLooper run action is timeout: Slow - 3000ms"));
-  EXPECT_EQ(Ran, "");
-  Looper.RunOnce();
-  EXPECT_EQ(Ran, "a");
+  EXPECT_EQ(ran, "");
+  looper.RunOnce();
+  EXPECT_EQ(ran, "a");
 }
 
 TEST_F(MessageLooperTest, ALimitedPassStopsOnlyBeyondItsLimit) {
-  Looper.Post(Note('a'));
-  Looper.Post([] { Clock::Advance(TimeSpan{1}); });
-  Looper.Post(Note('b'));
-  Looper.RunOnce(0.0);
-  EXPECT_EQ(Ran, "a");
+  looper.Post(Note('a'));
+  looper.Post([] { Clock::Advance(TimeSpan{1}); });
+  looper.Post(Note('b'));
+  looper.RunOnce(0.0);
+  EXPECT_EQ(ran, "a");
 }
 
 TEST_F(MessageLooperTest, DelayedActionsRunInTheOrderOfTheirEndsUnlessCalledOffInTime) {
   Subscriptions owner;
-  Looper.DelayPost(300, Note('c'));
-  Looper.DelayPost(100, Note('a'));
-  Looper.DelayPost(100, &owner, Note('x'));
-  DelayedPost early = Looper.DelayPostWithCancellation(100, Note('y'));
-  DelayedPost late = Looper.DelayPostWithCancellation(200, Note('b'));
-  Time.Pass(99);
-  EXPECT_EQ(Ran, "");
+  looper.DelayPost(300, Note('c'));
+  looper.DelayPost(100, Note('a'));
+  looper.DelayPost(100, &owner, Note('x'));
+  DelayedPost early = looper.DelayPostWithCancellation(100, Note('y'));
+  DelayedPost late = looper.DelayPostWithCancellation(200, Note('b'));
+  time.Pass(99);
+  EXPECT_EQ(ran, "");
 
   early.Cancel();
   Clock::Advance(TimeSpan::FromMilliseconds(201));
   late.Cancel();
   owner.Clear();
-  Looper.RunOnce();
-  EXPECT_EQ(Ran, "abc");
+  looper.RunOnce();
+  EXPECT_EQ(ran, "abc");
 
-  Looper.DelayPost(1, Note('z'));
-  Looper.Clear();
-  Time.Pass(1);
-  EXPECT_EQ(Ran, "abc");
+  looper.DelayPost(1, Note('z'));
+  looper.Clear();
+  time.Pass(1);
+  EXPECT_EQ(ran, "abc");
 }
 
 TEST_F(MessageLooperTest, RunServesOtherThreadsAndRealDelaysUntilExit) {
   const support::LogCapture log;
   Clock::Freeze(false);
   std::jthread producer([&] {
-    Looper.Post([] { throw std::runtime_error("broken"); });
-    Looper.DelayPost(5, [&] {
-      Looper.Post(Note('a'));
-      Looper.Exit();
-      Looper.Post(Note('x'));
+    looper.Post([] { throw std::runtime_error("broken"); });
+    looper.DelayPost(5, [&] {
+      looper.Post(Note('a'));
+      looper.Exit();
+      looper.Post(Note('x'));
     });
   });
-  Looper.Run();
-  EXPECT_EQ(Ran, "a");
+  looper.Run();
+  EXPECT_EQ(ran, "a");
   EXPECT_EQ(log.Errors().size(), 1U);
 }
 

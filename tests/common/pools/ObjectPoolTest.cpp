@@ -22,29 +22,29 @@ struct Crate : Object, Poolable {
 };
 
 struct ObjectPoolTest : testing::Test {
-  ObjectPool& Pool = ObjectPool::Instance();
+  ObjectPool& pool = ObjectPool::Instance();
 
-  void SetUp() override { Pool.Dispose(); }
-  void TearDown() override { Pool.Dispose(); }
+  void SetUp() override { pool.Dispose(); }
+  void TearDown() override { pool.Dispose(); }
 };
 
 TEST_F(ObjectPoolTest, ReusesAnObjectInANewLife) {
-  const Ref<Crate> crate = Pool.Rent<Crate>('a');
+  const Ref<Crate> crate = pool.Rent<Crate>('a');
   Crate* const address = crate.Get();
-  crate->Inner = Pool.Rent<Crate>('x');
-  Pool.Return(address);
-  Pool.Return(address);
-  EXPECT_EQ(Pool.UsedCount(), 0u);
-  EXPECT_EQ(Pool.Rent<Crate>('b')->History, "a+-.b+");
+  crate->Inner = pool.Rent<Crate>('x');
+  pool.Return(address);
+  pool.Return(address);
+  EXPECT_EQ(pool.UsedCount(), 0u);
+  EXPECT_EQ(pool.Rent<Crate>('b')->History, "a+-.b+");
   EXPECT_FALSE(crate);
 }
 
 TEST_F(ObjectPoolTest, NeverHandsOutWhatIsStillHeldAndReportsLeaks) {
   support::LogCapture log;
-  const Shared<Crate> held = Pool.Rent<Crate>('a');
-  Pool.Return(held);
-  EXPECT_NE(Pool.Rent<Crate>('b'), held);
-  Pool.DumpLeaks();
+  const Shared<Crate> held = pool.Rent<Crate>('a');
+  pool.Return(held);
+  EXPECT_NE(pool.Rent<Crate>('b'), held);
+  pool.DumpLeaks();
   EXPECT_THAT(log.Warnings(), testing::ElementsAre("ObjectPool Leaks Type: Crate, UsedObjects: 1"));
 }
 

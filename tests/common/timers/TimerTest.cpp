@@ -14,20 +14,20 @@ namespace common {
 namespace {
 
 struct TimerTest : testing::Test {
-  void TearDown() override { EXPECT_EQ(ObjectPool::Instance().UsedCount(), RentedBefore); }
+  void TearDown() override { EXPECT_EQ(ObjectPool::Instance().UsedCount(), rentedBefore); }
 
   Shared<ITimer> Counting(int64_t interval) {
     Shared<ITimer> timer = TimerFactory::Instance().Create(TimerType::System);
     timer->SetInterval(interval);
-    timer->OnTick.Add(&Owner, Count);
+    timer->OnTick.Add(&owner, count);
     return timer;
   }
 
-  support::SteppedTime Time;
-  size_t RentedBefore = ObjectPool::Instance().UsedCount();
-  Subscriptions Owner;
-  int Ticks = 0;
-  Action Count = [this] { ++Ticks; };
+  support::SteppedTime time;
+  size_t rentedBefore = ObjectPool::Instance().UsedCount();
+  Subscriptions owner;
+  int ticks = 0;
+  Action count = [this] { ++ticks; };
 };
 
 TEST_F(TimerTest, ASystemTimerTicksEveryPeriodAndRestartsFromNow) {
@@ -35,18 +35,18 @@ TEST_F(TimerTest, ASystemTimerTicksEveryPeriodAndRestartsFromNow) {
   EXPECT_THROW(timer->SetInterval(0), std::invalid_argument);
   timer->Immediately = true;
   timer->Start();
-  Time.Pass(3000);
-  EXPECT_EQ(Ticks, 4);
+  time.Pass(3000);
+  EXPECT_EQ(ticks, 4);
 
-  Time.Pass(300);
+  time.Pass(300);
   EXPECT_EQ(timer->ElapsedTime(), 300);
   EXPECT_EQ(timer->RemainingTime(), 700);
   timer->Immediately = false;
   timer->Restart(500);
-  Time.Pass(499);
-  EXPECT_EQ(Ticks, 4);
-  Time.Pass(1);
-  EXPECT_EQ(Ticks, 5);
+  time.Pass(499);
+  EXPECT_EQ(ticks, 4);
+  time.Pass(1);
+  EXPECT_EQ(ticks, 5);
 
   timer->Destroy();
   timer->Start();
@@ -59,13 +59,13 @@ TEST_F(TimerTest, AQueuedTickReachesNeitherTheNextRunNorTheNextOwner) {
   timer->Start();
   Clock::Advance(TimeSpan::FromMilliseconds(100));
   timer->Restart();
-  Time.Pass(0);
+  time.Pass(0);
   Clock::Advance(TimeSpan::FromMilliseconds(100));
   std::exchange(timer, nullptr)->Destroy();
   timer = Counting(100);
   timer->Start();
-  Time.Pass(0);
-  EXPECT_EQ(Ticks, 0);
+  time.Pass(0);
+  EXPECT_EQ(ticks, 0);
   timer->Destroy();
 }
 
@@ -75,7 +75,7 @@ TEST_F(TimerTest, AsynchronousTicksLeaveTheMainThreadAndMayRaceWithDestroy) {
     const Task<std::thread::id> ticked;
     const auto timer = SystemTimer::Create("Racing", true);
     timer->SetInterval(1);
-    timer->OnTick.Add(&Owner, [ticked](ITimer& self) {
+    timer->OnTick.Add(&owner, [ticked](ITimer& self) {
       ticked.SetResult(std::this_thread::get_id());
       self.Destroy();
     });
@@ -88,19 +88,19 @@ TEST_F(TimerTest, AsynchronousTicksLeaveTheMainThreadAndMayRaceWithDestroy) {
 TEST_F(TimerTest, AHandleGivesItsTimerBackByEveryRoad) {
   Timer once, replaced, orphaned;
   Subscriptions shortLived;
-  once.After(100, &Owner, [&] {
+  once.After(100, &owner, [&] {
     EXPECT_FALSE(once);
-    once.After(100, &Owner, Count);
+    once.After(100, &owner, count);
   });
-  replaced.Every(1, &Owner, Count);
-  replaced.After(5000, &Owner, Count);
-  orphaned.Every(10, &shortLived, Count);
+  replaced.Every(1, &owner, count);
+  replaced.After(5000, &owner, count);
+  orphaned.Every(10, &shortLived, count);
   shortLived.Clear();
-  Timer().NowAndEvery(10, &Owner, Count);
+  Timer().NowAndEvery(10, &owner, count);
 
-  Time.Pass(1000);
-  Time.Pass(1000);
-  EXPECT_EQ(Ticks, 1);
+  time.Pass(1000);
+  time.Pass(1000);
+  EXPECT_EQ(ticks, 1);
   EXPECT_FALSE(once || orphaned);
   EXPECT_EQ(replaced->RemainingTime(), 3000);
 }
@@ -109,19 +109,19 @@ TEST_F(TimerTest, ACountDownReportsEachSecondAndMayBeDestroyedByItsHandler) {
   std::string story;
   std::optional<CountDown> countDown(std::in_place);
   countDown->TotalSeconds = 3;
-  countDown->OnStart.Add(&Owner, [&] { story += "start "; });
-  countDown->OnChanged.Add(&Owner, [&](CountDown& sender) { story += std::to_string(sender.Seconds()); });
-  countDown->OnCompleted.Add(&Owner, [&] { story += " completed"; });
-  countDown->OnStop.Add(&Owner, [&] { story += " stop"; });
+  countDown->OnStart.Add(&owner, [&] { story += "start "; });
+  countDown->OnChanged.Add(&owner, [&](CountDown& sender) { story += std::to_string(sender.Seconds()); });
+  countDown->OnCompleted.Add(&owner, [&] { story += " completed"; });
+  countDown->OnStop.Add(&owner, [&] { story += " stop"; });
   countDown->Start();
   countDown->Start();
-  Time.Pass(10'000);
+  time.Pass(10'000);
   EXPECT_EQ(story, "start 3210 completed stop");
   EXPECT_FALSE(countDown->IsRuning());
 
-  countDown->OnCompleted.Set(&Owner, [&] { countDown.reset(); });
+  countDown->OnCompleted.Set(&owner, [&] { countDown.reset(); });
   countDown->Restart();
-  Time.Pass(3000);
+  time.Pass(3000);
   EXPECT_THAT(story, testing::EndsWith("start 3210"));
 }
 

@@ -28,14 +28,14 @@ class PackerTest : public testing::Test {
   }
 
   void Write(const pack::Assets& files) {
-    for (const auto& [name, text] : files) WriteFileAtomically(m_content.Path() / name, text);
+    for (const auto& [name, text] : files) WriteFileAtomically(content.Path() / name, text);
   }
-  int Pack() { return pack::Pack(m_content.Path(), m_output.Path()); }
+  int Pack() { return pack::Pack(content.Path(), output.Path()); }
   std::unique_ptr<Bundle> Mount(const std::string& name) {
-    return Bundle::MountFile(m_output.Path() / "remote/Test" / name);
+    return Bundle::MountFile(output.Path() / "remote/Test" / name);
   }
 
-  support::TemporaryFolder m_content, m_output;
+  support::TemporaryFolder content, output;
 };
 
 TEST_F(PackerTest, MergesTheFilesOfAFolderInNameOrderAndListsTheViews) {
@@ -61,16 +61,16 @@ TEST_F(PackerTest, MergesTheFilesOfAFolderInNameOrderAndListsTheViews) {
 TEST_F(PackerTest, WritesOnlyWhatChangedAndClearsAwayWhatIsGone) {
   Write({{"Views/A.qml", "a"}, {"Views/Friend/B.qml", "b"}, {"Tunes/C.txt", "c"}});
   Pack();
-  EXPECT_THAT(pack::ListContent(m_output.Path() / "streaming"), ElementsAre("manifest.json", "tunes"));
+  EXPECT_THAT(pack::ListContent(output.Path() / "streaming"), ElementsAre("manifest.json", "tunes"));
   EXPECT_THAT(Mount("friend")->AssetNames(), ElementsAre("Assets/Resource/Views/Friend/B.qml"));
   EXPECT_EQ(Pack(), 0);
 
   Write({{"Views/A.qml", "edited"}});
   EXPECT_EQ(Pack(), 2);  // that bundle and the manifest
 
-  std::filesystem::remove_all(m_content.Path() / "Views/Friend");
+  std::filesystem::remove_all(content.Path() / "Views/Friend");
   Pack();
-  EXPECT_THAT(pack::ListContent(m_output.Path() / "remote/Test"), ElementsAre("manifest.json", "tunes", "views"));
+  EXPECT_THAT(pack::ListContent(output.Path() / "remote/Test"), ElementsAre("manifest.json", "tunes", "views"));
 }
 
 TEST_F(PackerTest, FaultyContentIsRefusedWithItsFile) {
@@ -85,7 +85,7 @@ TEST_F(PackerTest, FaultyContentIsRefusedWithItsFile) {
        "A.sound.json: unknown note 'H4'"},
   };
   for (const auto& [files, expected] : cases) {
-    for (const char* folder : {"Config", "Views"}) std::filesystem::remove_all(m_content.Path() / folder);
+    for (const char* folder : {"Config", "Views"}) std::filesystem::remove_all(content.Path() / folder);
     Write(files);
     EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<std::exception>(HasSubstr(expected)));
   }

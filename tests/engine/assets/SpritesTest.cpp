@@ -8,7 +8,7 @@ namespace {
 
 class SpritesTest : public support::SceneTest {
  protected:
-  std::unique_ptr<Bundle> m_bundle = support::MountTestBundle({
+  std::unique_ptr<Bundle> bundle = support::MountTestBundle({
       {"Test/Bar.svg", R"(<svg width="40" height="20"><rect width="40" height="20" fill="#ff0000"/></svg>)"},
       {"Test/Atlas.json", R"({
          "Melon": "🍉", "Bar": "Test/Bar.svg", "Typo": "Test/Bra.svg", "Word": "melon",
@@ -36,7 +36,7 @@ TEST_F(SpritesTest, LayersArePlacedRecolouredAndSharpAtTenTimesTheirSize) {
 TEST_F(SpritesTest, ABundleCanBeDroppedUnderLiveObjects) {
   const auto card = Instantiate("Test/Card");
   driver.ColorAt({});
-  m_bundle.reset();
+  bundle.reset();
   EXPECT_FALSE(Resources::Exists("Test/Card"));
   EXPECT_FALSE(Sprites::Exists({"Test/Atlas", "Bar"}));
 

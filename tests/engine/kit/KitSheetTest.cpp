@@ -1,6 +1,5 @@
-#include <fstream>
-
 #include "common/core/Format.h"
+#include "common/util/Files.h"
 #include "engine/app/Canvas.h"
 #include "engine/scene/Binding.h"
 #include "engine/widgets/Button.h"
@@ -18,8 +17,7 @@ COMPONENT(SheetPage, OnClickClose);
 class KitSheetTest : public support::SceneTest {
  protected:
   Node& BuildSheet(const std::string& name) {
-    std::ifstream file(support::SourceFolder() / "tests/engine/kit" / (name + ".qml"));
-    return driver.Build(std::string(std::istreambuf_iterator<char>(file), {}));
+    return driver.Build(ReadFile(support::SourceFolder() / "tests/engine/kit" / (name + ".qml")).value());
   }
 };
 

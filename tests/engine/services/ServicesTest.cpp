@@ -28,7 +28,7 @@ class ServicesTest : public support::SceneTest {
     return fs::status(profile.Path() / file).permissions() == (fs::perms::owner_read | fs::perms::owner_write);
   }
 
-  std::unique_ptr<Bundle> m_bundle = support::MountTestBundle({
+  std::unique_ptr<Bundle> bundle = support::MountTestBundle({
       {"Test/Spot.qml", R"(import Kit
          Rectangle { x: 640; y: 260; width: 100; height: 100; color: "red" })"},
       {"Test/Film.qml", R"(import Kit

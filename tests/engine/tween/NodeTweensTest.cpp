@@ -21,7 +21,7 @@ using testing::ElementsAre;
 
 class NodeTweensTest : public support::SceneTest {
  protected:
-  std::unique_ptr<Bundle> m_bundle = support::MountTestBundle({
+  std::unique_ptr<Bundle> bundle = support::MountTestBundle({
       {"Test/Ask.qml", R"(import Kit
          Dialog { closeAction: ""; Label { text: "Sure?" } })"},
       {"Test/Cannon.qml", R"(import Kit

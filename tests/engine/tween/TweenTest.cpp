@@ -14,11 +14,11 @@ class TweenTest : public testing::Test, public Object {
   Tween To(float target, float seconds) {
     return Tweens::Custom(
                this, seconds,
-               [=, this] { return [=, this, from = m_value](float t) { m_value = std::lerp(from, target, t); }; })
+               [=, this] { return [=, this, from = value](float t) { value = std::lerp(from, target, t); }; })
         .SetEase(Ease::Linear);
   }
   Action Note(std::string what) {
-    return [=, this] { m_notes.push_back(what); };
+    return [=, this] { notes.push_back(what); };
   }
   Tween Noted(const Tween& tween, const std::string& name) {
     return tween.OnStart(this, Note(name + " starts"))
@@ -27,24 +27,24 @@ class TweenTest : public testing::Test, public Object {
   }
   float After(double seconds) {
     Tweens::Update(seconds);
-    return m_value;
+    return value;
   }
 
-  float m_value = 0;
-  std::vector<std::string> m_notes;
+  float value = 0;
+  std::vector<std::string> notes;
 };
 
 TEST_F(TweenTest, StartsWithTheNextUpdateAndIsKilledByCompleting) {
   const Tween tween = Noted(To(10, 1).SetDelay(0.5f), "a");
-  m_value = 2;
+  value = 2;
   EXPECT_FLOAT_EQ(After(0.25), 2);
-  EXPECT_THAT(m_notes, ElementsAre());
+  EXPECT_THAT(notes, ElementsAre());
   EXPECT_FLOAT_EQ(After(0.75), 6);
   EXPECT_TRUE(tween.IsPlaying());
   EXPECT_FLOAT_EQ(After(9), 10);
   EXPECT_FALSE(tween.IsPlaying());
   tween.Kill();
-  EXPECT_THAT(m_notes, ElementsAre("a starts", "a completes", "a killed"));
+  EXPECT_THAT(notes, ElementsAre("a starts", "a completes", "a killed"));
 }
 
 TEST_F(TweenTest, KillingLeavesTheValueAndCompletingJumpsToTheEnd) {
@@ -53,8 +53,8 @@ TEST_F(TweenTest, KillingLeavesTheValueAndCompletingJumpsToTheEnd) {
   killed.Kill();
   EXPECT_FLOAT_EQ(After(1), 5);
   Noted(To(20, 1), "b").Complete();
-  EXPECT_FLOAT_EQ(m_value, 20);
-  EXPECT_THAT(m_notes, ElementsAre("a starts", "a killed", "b starts", "b completes", "b killed"));
+  EXPECT_FLOAT_EQ(value, 20);
+  EXPECT_THAT(notes, ElementsAre("a starts", "a killed", "b starts", "b completes", "b killed"));
 }
 
 TEST_F(TweenTest, LoopsRestartOrTurnBack) {
@@ -75,8 +75,8 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderThroughOneLongFrameAndKillsItsPartsLast)
 
   EXPECT_FLOAT_EQ(After(2.5), 15);
   After(1.5);
-  EXPECT_THAT(m_notes, ElementsAre("all starts", "a starts", "a completes", "early", "call", "b starts", "b completes",
-                                   "all completes", "all killed", "a killed", "b killed"));
+  EXPECT_THAT(notes, ElementsAre("all starts", "a starts", "a completes", "early", "call", "b starts", "b completes",
+                                 "all completes", "all killed", "a killed", "b killed"));
 }
 
 TEST_F(TweenTest, ALoopingSequenceRewindsItsPartsAndCallsAgain) {
@@ -84,14 +84,14 @@ TEST_F(TweenTest, ALoopingSequenceRewindsItsPartsAndCallsAgain) {
   EXPECT_FLOAT_EQ(After(1.5), 20);
   EXPECT_FLOAT_EQ(After(1), 5);
   EXPECT_FLOAT_EQ(After(1), 20);
-  EXPECT_THAT(m_notes, ElementsAre("round", "round"));
+  EXPECT_THAT(notes, ElementsAre("round", "round"));
 }
 
 TEST_F(TweenTest, ASequenceMayKillItself) {
   const Sequence sequence(this);
   sequence.AppendCallback([&] { sequence.Kill(); }).Append(Noted(To(10, 1), "a"));
   EXPECT_FLOAT_EQ(After(5), 0);
-  EXPECT_THAT(m_notes, ElementsAre("a killed"));
+  EXPECT_THAT(notes, ElementsAre("a killed"));
 }
 
 TEST_F(TweenTest, EndsSilentlyWithItsOwnerAndSurvivesOthersFailing) {
@@ -104,7 +104,7 @@ TEST_F(TweenTest, EndsSilentlyWithItsOwnerAndSurvivesOthersFailing) {
 
   After(0.5);
   EXPECT_FLOAT_EQ(After(0.5), 10);
-  EXPECT_THAT(m_notes, ElementsAre());
+  EXPECT_THAT(notes, ElementsAre());
   EXPECT_EQ(log.Errors().size(), 2u);
 }
 

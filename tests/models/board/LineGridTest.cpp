@@ -21,11 +21,11 @@ using enum LineCellState;
 struct Board : testing::Test, Object {
   template <class... Args>
   void Note(Event<Args...>& event, const char* name) {
-    event.Add(static_cast<Object*>(this), [this, name] { Heard.push_back(name); });
+    event.Add(static_cast<Object*>(this), [this, name] { heard.push_back(name); });
   }
 
-  support::ShippedTables Tables;
-  std::vector<std::string> Heard;
+  support::ShippedTables tables;
+  std::vector<std::string> heard;
 };
 
 TEST_F(Board, IsClearedToTheEndByHintsDamageAndReshufflesWithNoLeak) {
@@ -75,7 +75,7 @@ TEST_F(Board, DamageKillsACellOnceAndAnnouncesItInOrder) {
   std::vector<DamageResult> dead;
   board->HurtLineCells(1, LineCellDamageType::Props, {{2, 1}, {2, 1}, {3, 1}, {3, 1}, {4, 1}, {5, 1, true}, {99, 1}},
                        &dead);
-  EXPECT_THAT(Heard, ElementsAre("injured", "dying", "count", "destroyed", "emptied", "died", "dead", "done"));
+  EXPECT_THAT(heard, ElementsAre("injured", "dying", "count", "destroyed", "emptied", "died", "dead", "done"));
   EXPECT_THAT(dead, ElementsAre(testing::Field(&DamageResult::CardDefine, "a")));
   EXPECT_EQ(board.At(0, 1).HP(), 1);
   EXPECT_EQ(PictureOf(*board), ".bc.");
@@ -110,7 +110,7 @@ TEST_F(Board, APooledCellOrBoardKeepsNothingOfItsLastUse) {
   grid->UserId.Set(6);
   time.Pass(200);
   EXPECT_TRUE(cell->Has(Frozen));
-  EXPECT_THAT(Heard, ElementsAre("dispose"));
+  EXPECT_THAT(heard, ElementsAre("dispose"));
   cell->Destroy();
   grid->Destroy();
 }
@@ -127,9 +127,9 @@ TEST_F(Board, ACellThawsAfterItsLatestFreezeAndShowsItsNewKindAtOnce) {
   EXPECT_TRUE(cell.Choosable());
 
   ASSERT_EQ(cell.Define()->Name, "1");
-  cell.PropertyChanged.Add(board.operator->(), [&] { Heard.push_back(cell.Define()->Name); });
+  cell.PropertyChanged.Add(board.operator->(), [&] { heard.push_back(cell.Define()->Name); });
   cell.DefineName.Set("2");
-  EXPECT_THAT(Heard, ElementsAre("2"));
+  EXPECT_THAT(heard, ElementsAre("2"));
 }
 
 TEST_F(Board, AClaimedSizeIsNeverTrusted) {

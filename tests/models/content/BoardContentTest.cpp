@@ -156,10 +156,10 @@ TEST_F(Content, ChaptersStoriesAndHelpHaveTheirPictures) {
       if (!snippet.BigImage.empty()) ExpectSprite(snippet.BigImageAtlas, snippet.BigImage);
     }
   }
-  auto& tables = ConfigManager::Instance();
-  for (const auto& guide : *tables.Get<List<LineCellFieldGuide>>("LineCellFieldGuides.json"))
+  auto& config = ConfigManager::Instance();
+  for (const auto& guide : *config.Get<List<LineCellFieldGuide>>("LineCellFieldGuides.json"))
     ExpectSprite(guide.SpriteAtlas, guide.Icon);
-  for (const auto& tutorial : *tables.Get<List<PVETutorial>>("PVETutorials.json"))
+  for (const auto& tutorial : *config.Get<List<PVETutorial>>("PVETutorials.json"))
     ExpectSprite(tutorial.SpriteAtlas, tutorial.Icon);
 }
 

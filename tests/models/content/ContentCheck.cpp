@@ -14,8 +14,8 @@ Content::UnknownMembers::UnknownMembers() {
 }
 
 void Content::TearDown() {
-  EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
-  EXPECT_THAT(m_unknown.Names, testing::IsEmpty());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+  EXPECT_THAT(unknown.Names, testing::IsEmpty());
 }
 
 void Content::ExpectSprite(const std::string& atlas, const std::string& sprite) {

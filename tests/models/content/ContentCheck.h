@@ -48,9 +48,9 @@ class Content : public testing::Test {
   };
 
   // These two listen before the tables load.
-  support::LogCapture m_log;
-  UnknownMembers m_unknown;
-  support::ShippedTables m_tables;
+  support::LogCapture log;
+  UnknownMembers unknown;
+  support::ShippedTables tables;
 };
 
 }  // namespace models

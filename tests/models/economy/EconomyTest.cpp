@@ -21,8 +21,8 @@ class Economy : public testing::Test, public Object {
  protected:
   static int64_t Now() { return ServerTimestamp::Instance().Now(); }
 
-  support::SteppedTime m_time;
-  support::ShippedTables m_tables{{
+  support::SteppedTime time;
+  support::ShippedTables tables{{
       {"Misc.json", R"({"BoxUnlockedOpenUnitDuration": 60})"},
       {"VipLevelTable.json",
        R"([{"ThresholdGrowth": 10, "Level": 1}, {"ThresholdGrowth": 100, "Level": 2}, {"ThresholdGrowth": 300, "Level": 3}])"},
@@ -33,7 +33,7 @@ class Economy : public testing::Test, public Object {
           {"Type": "Diamond", "Probability": 0, "MinValue": 5, "MaxValue": 9}, {"Type": "Diamond", "Probability": 100},
           {"Type": "Props", "Probability": 100, "MinCount": 2, "MaxCount": 3, "Values": ["a"]}, {"Type": "PropsCard", "Probability": 100, "MinCount": 1, "MaxCount": 1}]}})"},
   }};
-  Player m_player;
+  Player player;
 };
 
 TEST_F(Economy, EveryGrowthHasAVipLevel) {
@@ -51,13 +51,13 @@ TEST_F(Economy, ABoxGetsCheaperAsItCountsDownAndUnlocksOnTheFirstLookAfterwards)
   EXPECT_EQ(box.UnlockedOpenPrice(), 60);
   box.Unlock();
   EXPECT_EQ(box.UnlockedOpenPrice(), 61);
-  m_time.Pass(3571'000);
+  time.Pass(3571'000);
   EXPECT_EQ(box.RemainingUnlockTime(), 59);
   EXPECT_EQ(box.UnlockedOpenPrice(), 1);
 
   std::vector<std::string> announced;
   box.PropertyChanged.Add(this, [&](std::string_view name) { announced.emplace_back(name); });
-  m_time.Pass(59'000);
+  time.Pass(59'000);
   EXPECT_EQ(box.State(), BoxState::Unlocked);
   EXPECT_EQ(box.UnlockedOpenPrice(), 0);
   EXPECT_THAT(announced, ElementsAre("UnlockedOpenPrice", "State"));
@@ -69,16 +69,16 @@ TEST_F(Economy, ABoxGetsCheaperAsItCountsDownAndUnlocksOnTheFirstLookAfterwards)
 TEST_F(Economy, BoxesDropByTheirPercentagesWhileThereIsRoomAndTheLimitAllows) {
   SafeRandom::Seed(1);
   int32_t dropped = 0;
-  for (int fight = 0; fight < 2000; ++fight) dropped += static_cast<bool>(BoxHelper::Drop(m_player, false));
+  for (int fight = 0; fight < 2000; ++fight) dropped += static_cast<bool>(BoxHelper::Drop(player, false));
   EXPECT_NEAR(dropped, 300, 60);
 
-  m_player.BoxLimits.Add("Slow", New<BoxLimit>());
-  m_player.BoxLimits.GetValue("Slow")->Count.Set(1);
+  player.BoxLimits.Add("Slow", New<BoxLimit>());
+  player.BoxLimits.GetValue("Slow")->Count.Set(1);
   for (int64_t id = 1; id <= Box::MaxCount; ++id) {
-    EXPECT_EQ(BoxHelper::Drop(m_player, true)->Name, "Quick");
-    m_player.Boxes.Add(id, New<Box>());
+    EXPECT_EQ(BoxHelper::Drop(player, true)->Name, "Quick");
+    player.Boxes.Add(id, New<Box>());
   }
-  EXPECT_FALSE(BoxHelper::Drop(m_player, true));
+  EXPECT_FALSE(BoxHelper::Drop(player, true));
 }
 
 TEST_F(Economy, DropsAddUpInOneLinePerCurrencyAndItem) {
@@ -91,26 +91,26 @@ TEST_F(Economy, DropsAddUpInOneLinePerCurrencyAndItem) {
 
 TEST_F(Economy, ADrawIsPaidByAFreeTurnThenATicketThenThePrice) {
   const auto check = [&](PropsPackageType type = PropsPackageType::Chase) {
-    const auto verdict = PropsCardDrawChecker::Check(type, m_player);
+    const auto verdict = PropsCardDrawChecker::Check(type, player);
     return std::pair(verdict.ErrorCode, verdict.IsFreeTimes);
   };
   EXPECT_EQ(check(PropsPackageType::Undefined).first, EC::InvalidArg);
   EXPECT_EQ(check(PropsPackageType::Smart).first, EC::RemainingSmartDrawTimesNotEnough);
-  m_player.ChaseFreeDrawTimes.Set(1);
+  player.ChaseFreeDrawTimes.Set(1);
   EXPECT_EQ(check().first, EC::RemainingChaseDrawTimesNotEnough);
-  m_player.RemainingChaseDrawTimes.Set(1);
+  player.RemainingChaseDrawTimes.Set(1);
   EXPECT_EQ(check(), std::pair(EC::Success, true));
-  m_player.ChaseFreeDrawCdExpiredTimestamp.Set(Now() + 1);
+  player.ChaseFreeDrawCdExpiredTimestamp.Set(Now() + 1);
   EXPECT_EQ(check().first, EC::CoinNotEnough);
 
   const auto ticket = New<PropsRecord>();
   ticket->DefineName.Set("ChaseTicketProps");
   ticket->Count.Set(1);
-  m_player.PropsRecords.Add(1, ticket);
+  player.PropsRecords.Add(1, ticket);
   EXPECT_EQ(check(), std::pair(EC::Success, false));
   ticket->Count.Set(0);
   EXPECT_EQ(check().first, EC::CoinNotEnough);
-  m_player.Coin.Set(100'000);
+  player.Coin.Set(100'000);
   EXPECT_EQ(check(), std::pair(EC::Success, false));
 }
 

@@ -24,13 +24,13 @@ using testing::FieldsAre;
 class PlayerTest : public testing::Test {
  protected:
   PlayerTest() {
-    player.PropertyChanged.Add(&player, [this](std::string_view name) { m_heard.emplace_back(name); });
+    player.PropertyChanged.Add(&player, [this](std::string_view name) { heard.emplace_back(name); });
     for (auto* event : {&player.OnScoreChanged, &player.OnMaxScoreChanged, &player.OnPowerChanged}) {
-      event->Add(&player, [this](int32_t old, int32_t now) { m_heard.push_back(Format("{0}>{1}", old, now)); });
+      event->Add(&player, [this](int32_t old, int32_t now) { heard.push_back(Format("{0}>{1}", old, now)); });
     }
   }
 
-  std::vector<std::string> Heard() { return std::exchange(m_heard, {}); }
+  std::vector<std::string> Heard() { return std::exchange(heard, {}); }
   static int64_t Now() { return ServerTimestamp::Instance().Now(); }
 
   support::SteppedTime time;
@@ -44,7 +44,7 @@ class PlayerTest : public testing::Test {
   Player player;
 
  private:
-  std::vector<std::string> m_heard;
+  std::vector<std::string> heard;
 };
 
 TEST_F(PlayerTest, ClampsAnnouncesAndThenRaisesTheMaximum) {

@@ -9,17 +9,17 @@ namespace {
 
 class Ladder : public testing::Test {
  protected:
-  support::ShippedTables m_tables{{{"DivisionTable.json", R"([
+  support::ShippedTables tables{{{"DivisionTable.json", R"([
       {"ThresholdExp": 0, "UpExp": 10},
       {"ThresholdExp": 10, "DivisionStar": 1, "UpExp": 10},
       {"ThresholdExp": 20, "DivisionLevel": 1, "UpExp": 10},
       {"ThresholdExp": 30, "DivisionLevel": 1, "DivisionStar": 1, "UpExp": 10},
       {"ThresholdExp": 40, "Division": 1, "UpExp": 5}])"}}};
-  DivisionManager& m_ladder = DivisionManager::Instance();
+  DivisionManager& ladder = DivisionManager::Instance();
 };
 
 TEST_F(Ladder, KeepsAddingStarsAboveItsTable) {
-  EXPECT_EQ(m_ladder.MaxExp(), 44);
+  EXPECT_EQ(ladder.MaxExp(), 44);
   const int64_t cases[][3] = {{-1, 0, 44},
                               {19, 10, 44},
                               {20, 20, 44},
@@ -28,21 +28,21 @@ TEST_F(Ladder, KeepsAddingStarsAboveItsTable) {
                               {45, 45, 64},
                               {INT32_MAX, INT32_MAX - 2, int64_t{INT32_MAX} + 7}};
   for (const auto& [exp, threshold, maxExp] : cases) {
-    EXPECT_EQ(m_ladder.GetItem(static_cast<int32_t>(exp))->ThresholdExp, threshold) << exp;
-    EXPECT_EQ(m_ladder.MaxExp(), maxExp) << exp;
+    EXPECT_EQ(ladder.GetItem(static_cast<int32_t>(exp))->ThresholdExp, threshold) << exp;
+    EXPECT_EQ(ladder.MaxExp(), maxExp) << exp;
   }
-  EXPECT_EQ(m_ladder.GetItem(57)->DivisionStar, 3);
-  EXPECT_EQ(m_ladder.GetItem(57), m_ladder.GetItem(1, 7, 3));
-  EXPECT_EQ(m_ladder.DivisionTable.Count(), 5);
+  EXPECT_EQ(ladder.GetItem(57)->DivisionStar, 3);
+  EXPECT_EQ(ladder.GetItem(57), ladder.GetItem(1, 7, 3));
+  EXPECT_EQ(ladder.DivisionTable.Count(), 5);
 }
 
 TEST_F(Ladder, ComparesLevelsOnlyBelowTheTopAndKeepsARandomExperienceInItsDivision) {
-  EXPECT_EQ(m_ladder.GetItem(0, 1, 1)->ThresholdExp, 30);
-  EXPECT_FALSE(m_ladder.GetItem(0, 2, 1));
-  EXPECT_EQ(m_ladder.RandExp(0, 1, 0, 0), 20);
-  EXPECT_EQ(m_ladder.RandExp(0, 2, 0, 0), 0);
+  EXPECT_EQ(ladder.GetItem(0, 1, 1)->ThresholdExp, 30);
+  EXPECT_FALSE(ladder.GetItem(0, 2, 1));
+  EXPECT_EQ(ladder.RandExp(0, 1, 0, 0), 20);
+  EXPECT_EQ(ladder.RandExp(0, 2, 0, 0), 0);
   for (int draw = 0; draw < 50; ++draw)
-    EXPECT_THAT(m_ladder.RandExp(1, 0, 0, 0.9f), testing::AllOf(testing::Ge(40), testing::Le(45)));
+    EXPECT_THAT(ladder.RandExp(1, 0, 0, 0.9f), testing::AllOf(testing::Ge(40), testing::Le(45)));
 }
 
 TEST(LadderTable, IsRefusedWhenItsTopHasNoWidth) {

@@ -16,13 +16,13 @@ namespace {
 using testing::ElementsAre;
 
 struct DispatchTest : testing::Test, Object {
-  support::SteppedTime Time;
-  support::LogCapture Log;
-  support::ScriptedGateway Server;
-  NetClientServiceManager& Manager = NetClientServiceManager::Instance();
-  std::vector<std::string> Heard;
+  support::SteppedTime time;
+  support::LogCapture log;
+  support::ScriptedGateway server;
+  NetClientServiceManager& manager = NetClientServiceManager::Instance();
+  std::vector<std::string> heard;
 
-  void Hear(const std::string& text) { Heard.push_back(text); }
+  void Hear(const std::string& text) { heard.push_back(text); }
 };
 
 TEST_F(DispatchTest, AFrameIsItsHeaderAndBodyEncryptedBlockByBlock) {
@@ -40,54 +40,54 @@ TEST_F(DispatchTest, AFrameIsItsHeaderAndBodyEncryptedBlockByBlock) {
   EXPECT_EQ(frame(true, 6).size(), 16u);
   EXPECT_EQ(NetPackage::FromBytes(frame(true, 7), true)->MessageBytes().size(), 7u);
   EXPECT_EQ(frame(true, NetPackage::MaxBufferSize - 10).size(), NetPackage::MaxBufferSize);
-  EXPECT_THAT(Log.Errors(), ElementsAre());
+  EXPECT_THAT(log.Errors(), ElementsAre());
 
   EXPECT_THAT(frame(true, NetPackage::MaxBufferSize - 9), ElementsAre());
   for (const char* bad : {"", "A1 04 00 00 00 00 02 00 00 00 91", "A1 04 00 00 00 00 FF FF FF FF"}) {
     EXPECT_FALSE(NetPackage::FromBytes(support::FromHex(bad), false)) << bad;
   }
-  EXPECT_EQ(Log.Errors().size(), 4u);
+  EXPECT_EQ(log.Errors().size(), 4u);
   EXPECT_EQ(NetPackage::FromBytes(support::FromHex("FF FF 00 00 00 00 00 00 00 00"), false)->MessageType(), nullptr);
 }
 
 TEST_F(DispatchTest, ATypeHasOneHandlerWhichMayReplaceItself) {
-  Manager.RegisterHandler<PingRspMsg>(this, [this](const PingRspMsg& ping) {
-    Manager.UnregisterHandler<PingRspMsg>();
-    Manager.RegisterHandler<PingRspMsg>(this, [this] { Hear("successor"); });
+  manager.RegisterHandler<PingRspMsg>(this, [this](const PingRspMsg& ping) {
+    manager.UnregisterHandler<PingRspMsg>();
+    manager.RegisterHandler<PingRspMsg>(this, [this] { Hear("successor"); });
     Hear(ToText(ping.Timestamp));
   });
-  Manager.RegisterHandler<PingRspMsg>(this, [this] { Hear("refused"); });
-  for (const int64_t stamp : {1, 2}) Server.Deliver(PingRspMsg{stamp});
+  manager.RegisterHandler<PingRspMsg>(this, [this] { Hear("refused"); });
+  for (const int64_t stamp : {1, 2}) server.Deliver(PingRspMsg{stamp});
   EndLife();
-  Server.Deliver(PingRspMsg{3});
-  EXPECT_THAT(Heard, ElementsAre("1", "successor"));
-  EXPECT_THAT(Log.Errors(), ElementsAre("The message class PingRspMsg was registered already."));
+  server.Deliver(PingRspMsg{3});
+  EXPECT_THAT(heard, ElementsAre("1", "successor"));
+  EXPECT_THAT(log.Errors(), ElementsAre("The message class PingRspMsg was registered already."));
 }
 
 TEST_F(DispatchTest, ReportsASlowHandlerEvenWhenItFailsAndEveryThousandthPackageOfASecond) {
-  Manager.OnHandlePackageTimeout.Add(this, &DispatchTest::Hear);
-  Manager.OnPackageOverload.Add(this, &DispatchTest::Hear);
-  Manager.RegisterHandler<PingRspMsg>(this, [](const PingRspMsg& ping) {
+  manager.OnHandlePackageTimeout.Add(this, &DispatchTest::Hear);
+  manager.OnPackageOverload.Add(this, &DispatchTest::Hear);
+  manager.RegisterHandler<PingRspMsg>(this, [](const PingRspMsg& ping) {
     Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(ping.Timestamp)));
     if (ping.Timestamp == 3000) throw std::runtime_error("late and wrong");
   });
-  Server.Deliver(PingRspMsg{2999});
-  EXPECT_THROW(Server.Deliver(PingRspMsg{3000}), std::runtime_error);
-  for (int count = 0; count < 1999; ++count) Server.Deliver(PingRspMsg{0});
-  EXPECT_THAT(Heard, ElementsAre("NetClientServiceManager handle message is timeout: PingRspMsg - 3000ms",
+  server.Deliver(PingRspMsg{2999});
+  EXPECT_THROW(server.Deliver(PingRspMsg{3000}), std::runtime_error);
+  for (int count = 0; count < 1999; ++count) server.Deliver(PingRspMsg{0});
+  EXPECT_THAT(heard, ElementsAre("NetClientServiceManager handle message is timeout: PingRspMsg - 3000ms",
                                  "NetClientServiceManager message is overload: 1000/s"));
 }
 
 TEST_F(DispatchTest, AnUnknownSchemeFailsLikeAnyAttemptAfterConnectHasReturned) {
-  Server.Drop();
-  Manager.OnConnectFail.Add(this, [this] { Hear("failed"); });
-  Manager.OnDisconnected.Add(this, [this] { Hear("disconnected"); });
-  Manager.Connect("udp://127.0.0.1:9");
-  EXPECT_THAT(Heard, ElementsAre());
+  server.Drop();
+  manager.OnConnectFail.Add(this, [this] { Hear("failed"); });
+  manager.OnDisconnected.Add(this, [this] { Hear("disconnected"); });
+  manager.Connect("udp://127.0.0.1:9");
+  EXPECT_THAT(heard, ElementsAre());
   MessageLooper::Instance().RunOnce();
-  EXPECT_THAT(Heard, ElementsAre("failed", "disconnected"));
-  EXPECT_FALSE(Manager.Send(PingReqMsg{}));
-  EXPECT_THROW(Manager.Connect("no url"), FormatError);
+  EXPECT_THAT(heard, ElementsAre("failed", "disconnected"));
+  EXPECT_FALSE(manager.Send(PingReqMsg{}));
+  EXPECT_THROW(manager.Connect("no url"), FormatError);
 }
 
 }  // namespace

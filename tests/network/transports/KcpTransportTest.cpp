@@ -102,10 +102,10 @@ TEST_F(KcpTransport, RefusesAPayloadBeyondTheWindowAndGoesOn) {
   Serve(New<KcpNetServer>());
   Watch(New<KcpNetClient>());
   Connect();
-  EXPECT_FALSE(Client->Send(Bytes(88'056)));
-  EXPECT_TRUE(Client->Send(AsBytes("next")));
-  EXPECT_THAT(ServerReceived.Await(1), ElementsAre("next"));
-  EXPECT_THAT(Log.Errors(), ElementsAre("---kcp.Send2() id = 243, result = -2"));
+  EXPECT_FALSE(client->Send(Bytes(88'056)));
+  EXPECT_TRUE(client->Send(AsBytes("next")));
+  EXPECT_THAT(serverReceived.Await(1), ElementsAre("next"));
+  EXPECT_THAT(log.Errors(), ElementsAre("---kcp.Send2() id = 243, result = -2"));
 }
 
 TEST_F(KcpTransport, SurvivesALinkThatLosesDoublesAndReorders) {
@@ -127,20 +127,20 @@ TEST_F(KcpTransport, SurvivesALinkThatLosesDoublesAndReorders) {
         relay.Send(held.back().Data, held.back().Sender == server ? client : server);
     }
   });
-  Client->Connect(Loopback, relay.Port);
-  ASSERT_THAT(ClientEvents.Await(1), ElementsAre("connected"));
+  client->Connect(Loopback, relay.Port);
+  ASSERT_THAT(clientEvents.Await(1), ElementsAre("connected"));
 
   std::vector<std::string> messages{std::string(88'055, 'x')};
   for (int i = 0; i < 50; ++i) messages.push_back(std::to_string(i));
-  for (const std::string& message : messages) Client->Send(AsBytes(message));
-  EXPECT_TRUE(ServerReceived.Await(messages.size()) == messages);
+  for (const std::string& message : messages) client->Send(AsBytes(message));
+  EXPECT_TRUE(serverReceived.Await(messages.size()) == messages);
 }
 
 TEST_F(KcpTransport, ASilentServerFailsTheAttempt) {
   const RawUdp silent;
   Watch(New<KcpNetClient>(KcpTimeouts{.ConnectTimeout = 50ms}));
-  Client->Connect(Loopback, silent.Port);
-  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("failed", "disconnected"));
+  client->Connect(Loopback, silent.Port);
+  EXPECT_THAT(clientEvents.Await(2), ElementsAre("failed", "disconnected"));
 }
 
 TEST_F(KcpTransport, OnlyHeartbeatsKeepAConnectionAlive) {
@@ -152,14 +152,14 @@ TEST_F(KcpTransport, OnlyHeartbeatsKeepAConnectionAlive) {
   while (peer->Send(AsBytes("data")) && std::chrono::steady_clock::now() < begun + Patience) {
     std::this_thread::sleep_for(20ms);
   }
-  EXPECT_THAT(ClientEvents.Now(), ElementsAre("connected", "disconnected"));
+  EXPECT_THAT(clientEvents.Now(), ElementsAre("connected", "disconnected"));
   EXPECT_GE(std::chrono::steady_clock::now() - begun, 1200ms);
 }
 
 TEST_F(KcpTransport, AStrangerWithoutAHandshakeIsDroppedUnannounced) {
   Serve(New<KcpNetServer>(KcpTimeouts{.ConnectTimeout = 50ms}));
   RawUdp().Say({{Id::Heartbeat, ""}, {Id::Transfer, "early"}}, Port());
-  EXPECT_THAT(ServerEvents.Await(1), ElementsAre("removed"));
+  EXPECT_THAT(serverEvents.Await(1), ElementsAre("removed"));
 }
 
 TEST_F(KcpTransport, AnInvalidCommandEndsAClientButNotAServersConnection) {
@@ -168,15 +168,15 @@ TEST_F(KcpTransport, AnInvalidCommandEndsAClientButNotAServersConnection) {
   for (int twice = 0; twice < 2; ++twice) {  // the second datagram resumes the drain that the first had stopped
     raw.Say({{Id::Connect, ""}, {Id{1}, ""}, {Id::Transfer, ""}, {Id::Transfer, "still here"}}, Port());
   }
-  EXPECT_THAT(ServerReceived.Await(1), ElementsAre("still here"));
+  EXPECT_THAT(serverReceived.Await(1), ElementsAre("still here"));
 
   const RawUdp gateway;
   Watch(New<KcpNetClient>());
-  Client->Connect(Loopback, gateway.Port);
+  client->Connect(Loopback, gateway.Port);
   gateway.Say({{Id::Transfer, "early"}, {Id::ConnectAck, ""}, {Id{16}, ""}}, gateway.Receive(Patience).value().Sender);
-  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("connected", "disconnected"));
-  EXPECT_THAT(ClientReceived.Now(), ElementsAre());
-  EXPECT_THAT(Log.Errors(),
+  EXPECT_THAT(clientEvents.Await(2), ElementsAre("connected", "disconnected"));
+  EXPECT_THAT(clientReceived.Now(), ElementsAre());
+  EXPECT_THAT(log.Errors(),
               ElementsAre("Kcp receive an invalid command id: 1!", "Kcp receive an invalid command id: 16!"));
 }
 

@@ -27,13 +27,13 @@ TEST(TcpNetProtocol, FindsPayloadsWhereverTheStreamIsCut) {
 
 TEST_F(TcpTransport, SpeaksLengthPrefixesAndDropsAHalfFrame) {
   const RawPeer raw(Port());
-  Peers.Await(1).at(0)->Send(AsBytes("abc"));
+  peers.Await(1).at(0)->Send(AsBytes("abc"));
   EXPECT_EQ(raw.Read(7), "\3\0\0\0abc"sv);
 
   raw.Send("\2\0\0\0hi\5\0\0\0ha"sv);
   raw.StopSending();
-  EXPECT_THAT(ServerEvents.Await(3), ElementsAre("added", "disconnected", "removed"));
-  EXPECT_THAT(ServerReceived.Now(), ElementsAre("hi"));
+  EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(serverReceived.Now(), ElementsAre("hi"));
 }
 
 TEST_F(TcpTransport, ARefusedLengthEndsTheConnection) {
@@ -42,28 +42,28 @@ TEST_F(TcpTransport, ARefusedLengthEndsTheConnection) {
     const RawPeer raw(Port());
     raw.Send(prefix);
     events += 3;
-    EXPECT_EQ(ServerEvents.Await(events).size(), events);
+    EXPECT_EQ(serverEvents.Await(events).size(), events);
   }
-  EXPECT_THAT(ServerReceived.Now(), ElementsAre());
+  EXPECT_THAT(serverReceived.Now(), ElementsAre());
 }
 
 TEST_F(TcpTransport, DisconnectGivesUpOnAPeerThatHasStoppedReading) {
   const RawPeer deaf(Port());
-  const auto peer = Peers.Await(1).at(0);
+  const auto peer = peers.Await(1).at(0);
   const Bytes megabyte(1 << 20);
   for (int i = 0; i < 32; ++i) peer->Send(megabyte);
   peer->Disconnect();
-  EXPECT_THAT(ServerEvents.Now(), ElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(serverEvents.Now(), ElementsAre("added", "disconnected", "removed"));
 }
 
 TEST_F(TcpTransport, AFailedAttemptIsReportedBeforeItsEnd) {
   const int32_t closedPort = Port();
-  Server->Stop();
+  server->Stop();
   Watch(New<TcpNetClient>());
-  Client->Connect("localhost", closedPort);
-  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("failed", "disconnected"));
-  Client->Connect(Loopback, -1);
-  EXPECT_THAT(ClientEvents.Await(4), ElementsAre("failed", "disconnected", "failed", "disconnected"));
+  client->Connect("localhost", closedPort);
+  EXPECT_THAT(clientEvents.Await(2), ElementsAre("failed", "disconnected"));
+  client->Connect(Loopback, -1);
+  EXPECT_THAT(clientEvents.Await(4), ElementsAre("failed", "disconnected", "failed", "disconnected"));
 }
 
 }  // namespace

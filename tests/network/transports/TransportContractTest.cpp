@@ -23,9 +23,9 @@ struct Transport {
   size_t LargestDown;
 };
 
-template <class Client, class Server>
+template <class client, class server>
 Transport Describe(const char* name, size_t largestUp, size_t largestDown) {
-  return {name, [] { return Shared<INetClient>(New<Client>()); }, [] { return Shared<INetServer>(New<Server>()); },
+  return {name, [] { return Shared<INetClient>(New<client>()); }, [] { return Shared<INetServer>(New<server>()); },
           largestUp, largestDown};
 }
 
@@ -54,44 +54,44 @@ INSTANTIATE_TEST_SUITE_P(, TransportContract,
 
 TEST_P(TransportContract, MessagesUpToTheLimitArriveWholeAndInOrder) {
   const auto peer = Connect();
-  EXPECT_EQ(Client->RemoteEndPoint(), Server->LocalEndPoint());
-  EXPECT_EQ(Client->LocalEndPoint(), peer->RemoteEndPoint());
+  EXPECT_EQ(client->RemoteEndPoint(), server->LocalEndPoint());
+  EXPECT_EQ(client->LocalEndPoint(), peer->RemoteEndPoint());
 
   const auto up = MessagesUpTo(GetParam().LargestUp);
   const auto down = MessagesUpTo(GetParam().LargestDown);
-  for (const std::string& message : up) ASSERT_TRUE(Client->Send(AsBytes(message)));
+  for (const std::string& message : up) ASSERT_TRUE(client->Send(AsBytes(message)));
   for (const std::string& message : down) ASSERT_TRUE(peer->Send(AsBytes(message)));
-  EXPECT_TRUE(ServerReceived.Await(up.size()) == up);
-  EXPECT_TRUE(ClientReceived.Await(down.size()) == down);
-  EXPECT_THAT(Log.Errors(), ElementsAre());
+  EXPECT_TRUE(serverReceived.Await(up.size()) == up);
+  EXPECT_TRUE(clientReceived.Await(down.size()) == down);
+  EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
 TEST_P(TransportContract, DisconnectSendsWhatIsQueuedAndIsReportedOnce) {
-  EXPECT_FALSE(Client->Send(AsBytes("early")));
-  Client->Connect(Loopback, Port());
+  EXPECT_FALSE(client->Send(AsBytes("early")));
+  client->Connect(Loopback, Port());
   Connect();  // the second call does nothing
-  Client->Send(AsBytes("last words"));
-  Client->Disconnect();
-  Client->Disconnect();
+  client->Send(AsBytes("last words"));
+  client->Disconnect();
+  client->Disconnect();
 
-  EXPECT_THAT(ClientEvents.Now(), ElementsAre("connected", "disconnected"));
-  EXPECT_FALSE(Client->Connected() || Client->Send(AsBytes("late")));
-  EXPECT_THAT(ServerEvents.Await(3), UnorderedElementsAre("added", "disconnected", "removed"));
-  EXPECT_THAT(ServerReceived.Now(), ElementsAre("last words"));
+  EXPECT_THAT(clientEvents.Now(), ElementsAre("connected", "disconnected"));
+  EXPECT_FALSE(client->Connected() || client->Send(AsBytes("late")));
+  EXPECT_THAT(serverEvents.Await(3), UnorderedElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(serverReceived.Now(), ElementsAre("last words"));
 
-  Client->Connect(Loopback, Port());
-  EXPECT_THAT(ClientEvents.Await(3), ElementsAre("connected", "disconnected", "connected"));
+  client->Connect(Loopback, Port());
+  EXPECT_THAT(clientEvents.Await(3), ElementsAre("connected", "disconnected", "connected"));
 }
 
 TEST_P(TransportContract, StopEndsEveryConnection) {
   const auto peer = Connect();
   peer->Send(AsBytes("closing time"));
-  Server->Stop();
+  server->Stop();
 
-  EXPECT_THAT(ServerEvents.Now(), UnorderedElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(serverEvents.Now(), UnorderedElementsAre("added", "disconnected", "removed"));
   EXPECT_FALSE(peer->Connected() || peer->Send(AsBytes("late")));
-  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("connected", "disconnected"));
-  EXPECT_THAT(ClientReceived.Now(), ElementsAre("closing time"));
+  EXPECT_THAT(clientEvents.Await(2), ElementsAre("connected", "disconnected"));
+  EXPECT_THAT(clientReceived.Now(), ElementsAre("closing time"));
 }
 
 TEST_P(TransportContract, AFailedBindLeavesTheServerStopped) {
@@ -104,44 +104,44 @@ TEST_P(TransportContract, AFailedBindLeavesTheServerStopped) {
 }
 
 TEST_P(TransportContract, AFailingHandlerEndsTheConnection) {
-  Client->OnReceive.Add(&Owner, [] { throw std::runtime_error("Choked"); });
+  client->OnReceive.Add(&owner, [] { throw std::runtime_error("Choked"); });
   const auto peer = Connect();
   peer->Send(AsBytes("first"));
   peer->Send(AsBytes("second"));
-  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("connected", "disconnected"));
-  EXPECT_THAT(ClientReceived.Now(), ElementsAre("first"));
+  EXPECT_THAT(clientEvents.Await(2), ElementsAre("connected", "disconnected"));
+  EXPECT_THAT(clientReceived.Now(), ElementsAre("first"));
 }
 
 TEST_P(TransportContract, HandlersMayDestroyTheClientAndStopTheServer) {
   auto client = GetParam().MakeClient();
   Inbox<bool> destroyed;
-  client->OnConnected.Add(&Owner, [&] {
+  client->OnConnected.Add(&owner, [&] {
     destroyed.Await(1);  // until `Connect` has returned
     client->Send(AsBytes("gone"));
     client.Reset();
     destroyed.Push(true);
   });
-  Server->Stop();
-  Server->OnRemoveConnection.Add(&ServerOwner, [this](INetServer& server) {
+  server->Stop();
+  server->OnRemoveConnection.Add(&serverOwner, [this](INetServer& server) {
     server.Stop();
-    ServerEvents.Push("stopped");
+    serverEvents.Push("stopped");
   });
-  Server->Start(Loopback, 0);
+  server->Start(Loopback, 0);
   client->Connect(Loopback, Port());
   destroyed.Push(false);
 
   ASSERT_THAT(destroyed.Await(2), ElementsAre(false, true));
-  EXPECT_THAT(ServerEvents.Await(4), UnorderedElementsAre("added", "disconnected", "removed", "stopped"));
-  EXPECT_THAT(ServerReceived.Now(), ElementsAre("gone"));
-  EXPECT_EQ(Server->LocalEndPoint(), IPEndPoint());
+  EXPECT_THAT(serverEvents.Await(4), UnorderedElementsAre("added", "disconnected", "removed", "stopped"));
+  EXPECT_THAT(serverReceived.Now(), ElementsAre("gone"));
+  EXPECT_EQ(server->LocalEndPoint(), IPEndPoint());
 }
 
 TEST_P(TransportContract, RacingSendsAndTeardownsEndEachAttemptOnce) {
   for (size_t round = 0; round < 60; ++round) {
     const auto client = GetParam().MakeClient();
     Inbox<bool> connected, ended;
-    client->OnConnected.Add(&Owner, [&] { connected.Push(true); });
-    client->OnDisconnected.Add(&Owner, [&] { ended.Push(true); });
+    client->OnConnected.Add(&owner, [&] { connected.Push(true); });
+    client->OnDisconnected.Add(&owner, [&] { ended.Push(true); });
     client->Connect(Loopback, Port());
     if (round % 3 != 0) connected.Await(1);  // the others are torn down while they connect
     {
@@ -150,7 +150,7 @@ TEST_P(TransportContract, RacingSendsAndTeardownsEndEachAttemptOnce) {
       });
       const std::jthread closer([&] { client->Disconnect(); });
       const std::jthread stopper([&] {
-        if (round % 2 == 0) Server->Stop();
+        if (round % 2 == 0) server->Stop();
       });
       const auto begun = std::chrono::steady_clock::now();
       client->Disconnect();
@@ -158,7 +158,7 @@ TEST_P(TransportContract, RacingSendsAndTeardownsEndEachAttemptOnce) {
           << "waited for a peer that had gone";
     }
     ASSERT_EQ(ended.Now().size(), 1U);
-    Server->Start(Loopback, 0);
+    server->Start(Loopback, 0);
   }
 }
 

@@ -43,52 +43,52 @@ class Inbox {
 // Records what one client and one server report. Every test must leave no pooled buffer out.
 struct TransportFixture : testing::Test {
   void TearDown() override {
-    Client.Reset();
-    Server.Reset();
+    client.Reset();
+    server.Reset();
     // A write that was cut short returns its buffer a moment after the connection has ended.
     const auto deadline = std::chrono::steady_clock::now() + Patience;
-    while (Rented() != RentedBefore && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    EXPECT_EQ(Rented(), RentedBefore);
+    while (Rented() != rentedBefore && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_EQ(Rented(), rentedBefore);
   }
 
-  void Serve(Shared<INetServer> server) {
-    Server = std::move(server);
-    Server->OnAddConnection.Add(&ServerOwner, [this](const Shared<INetConnection>& peer) {
-      peer->OnReceive.Add(&ServerOwner, [this](ByteSpan bytes) { ServerReceived.Push(std::string(AsText(bytes))); });
-      peer->OnDisconnected.Add(&ServerOwner, [this] { ServerEvents.Push("disconnected"); });
-      ServerEvents.Push("added");
-      Peers.Push(peer);
+  void Serve(Shared<INetServer> made) {
+    server = std::move(made);
+    server->OnAddConnection.Add(&serverOwner, [this](const Shared<INetConnection>& peer) {
+      peer->OnReceive.Add(&serverOwner, [this](ByteSpan bytes) { serverReceived.Push(std::string(AsText(bytes))); });
+      peer->OnDisconnected.Add(&serverOwner, [this] { serverEvents.Push("disconnected"); });
+      serverEvents.Push("added");
+      peers.Push(peer);
     });
-    Server->OnRemoveConnection.Add(&ServerOwner, [this] { ServerEvents.Push("removed"); });
-    Server->Start(Loopback, 0);
+    server->OnRemoveConnection.Add(&serverOwner, [this] { serverEvents.Push("removed"); });
+    server->Start(Loopback, 0);
   }
 
-  void Watch(Shared<INetClient> client) {
-    Client = std::move(client);
-    Client->OnConnected.Add(&Owner, [this] { ClientEvents.Push("connected"); });
-    Client->OnConnectFail.Add(&Owner, [this] { ClientEvents.Push("failed"); });
-    Client->OnDisconnected.Add(&Owner, [this] { ClientEvents.Push("disconnected"); });
-    Client->OnReceive.Add(&Owner, [this](ByteSpan bytes) { ClientReceived.Push(std::string(AsText(bytes))); });
+  void Watch(Shared<INetClient> made) {
+    client = std::move(made);
+    client->OnConnected.Add(&owner, [this] { clientEvents.Push("connected"); });
+    client->OnConnectFail.Add(&owner, [this] { clientEvents.Push("failed"); });
+    client->OnDisconnected.Add(&owner, [this] { clientEvents.Push("disconnected"); });
+    client->OnReceive.Add(&owner, [this](ByteSpan bytes) { clientReceived.Push(std::string(AsText(bytes))); });
   }
 
   // Returns the server's end.
   Shared<INetConnection> Connect() {
-    Client->Connect(Loopback, Port());
-    EXPECT_THAT(ClientEvents.Await(1), testing::ElementsAre("connected"));
-    return Peers.Await(1).at(0);
+    client->Connect(Loopback, Port());
+    EXPECT_THAT(clientEvents.Await(1), testing::ElementsAre("connected"));
+    return peers.Await(1).at(0);
   }
 
-  int32_t Port() const { return Server->LocalEndPoint().Port; }
+  int32_t Port() const { return server->LocalEndPoint().Port; }
   static int32_t Rented() { return ByteArrayPool::Instance().RentCount(); }
 
-  const int32_t RentedBefore = Rented();
-  support::LogCapture Log;
-  Object Owner;
-  Object ServerOwner;
-  Inbox<std::string> ClientEvents, ServerEvents, ClientReceived, ServerReceived;
-  Inbox<Shared<INetConnection>> Peers;
-  Shared<INetServer> Server;
-  Shared<INetClient> Client;
+  const int32_t rentedBefore = Rented();
+  support::LogCapture log;
+  Object owner;
+  Object serverOwner;
+  Inbox<std::string> clientEvents, serverEvents, clientReceived, serverReceived;
+  Inbox<Shared<INetConnection>> peers;
+  Shared<INetServer> server;
+  Shared<INetClient> client;
 };
 
 }  // namespace network

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 struct WsTransport : TransportFixture {
   void SetUp() override { Watch(New<WsNetClient>()); }
-  WsNetClient& Ws() { return *Client.As<WsNetClient>(); }
+  WsNetClient& Ws() { return *client.As<WsNetClient>(); }
 };
 
 TEST(WsUrl, SplitsWhatTheHandshakeNeeds) {
@@ -33,36 +33,36 @@ TEST(WsUrl, SplitsWhatTheHandshakeNeeds) {
 TEST_F(WsTransport, TextTravelsApartFromBinary) {
   Inbox<std::string> texts;
   WebServer web;
-  web.OnAddWebSocketConnection.Add(&ServerOwner, [this](const Shared<IWebSocketConnection>& peer) {
-    peer->OnReceiveText.Add(&ServerOwner,
+  web.OnAddWebSocketConnection.Add(&serverOwner, [this](const Shared<IWebSocketConnection>& peer) {
+    peer->OnReceiveText.Add(&serverOwner,
                             [](IWebSocketConnection& from, const std::string& text) { from.Send(text + "!"); });
   });
   web.Start({"127.0.0.1:0"});
-  Ws().OnReceiveText.Add(&Owner, [&](const std::string& text) { texts.Push(text); });
+  Ws().OnReceiveText.Add(&owner, [&](const std::string& text) { texts.Push(text); });
   Ws().Connect(Format("ws://127.0.0.1:{0}/any/path", web.LocalPorts().at(0)));
-  ClientEvents.Await(1);
+  clientEvents.Await(1);
 
   EXPECT_TRUE(Ws().Send("abc"));
   EXPECT_THAT(texts.Await(1), ElementsAre("abc!"));
-  EXPECT_THAT(ClientReceived.Now(), ElementsAre());
+  EXPECT_THAT(clientReceived.Now(), ElementsAre());
 }
 
 TEST_F(WsTransport, AMessageAtTheLimitEndsTheConnection) {
   Serve(New<WsNetServer>());
   Connect()->Send(Bytes(WsNetClient::MaxWebSocketReceiveBufferSize));
-  EXPECT_THAT(ClientEvents.Await(2), ElementsAre("connected", "disconnected"));
-  EXPECT_TRUE(ClientReceived.Now().empty());
+  EXPECT_THAT(clientEvents.Await(2), ElementsAre("connected", "disconnected"));
+  EXPECT_TRUE(clientReceived.Now().empty());
 }
 
 TEST_F(WsTransport, TlsNeedsATrustedCertificateForThatHost) {
   const TlsCertificate certificate = TlsCertificate::MakeForLoopback();
   Serve(New<WsNetServer>(certificate));
   const auto outcome = [this](std::string_view host, int32_t port) {
-    const size_t before = ClientEvents.Now().size();
+    const size_t before = clientEvents.Now().size();
     Ws().Connect(Format("wss://{0}:{1}", host, port));
-    std::string first = ClientEvents.Await(before + 1).at(before);
-    Client->Send(AsBytes("secret"));
-    Client->Disconnect();
+    std::string first = clientEvents.Await(before + 1).at(before);
+    client->Send(AsBytes("secret"));
+    client->Disconnect();
     return first;
   };
   EXPECT_EQ(outcome(Loopback, Port()), "failed");
@@ -74,7 +74,7 @@ TEST_F(WsTransport, TlsNeedsATrustedCertificateForThatHost) {
   const ScopeExit distrust([] { TlsTrust::SetCaFile({}); });
   EXPECT_EQ(outcome(Loopback, Port()), "connected");
   EXPECT_EQ(outcome("localhost", Port()), "connected");
-  EXPECT_THAT(ServerReceived.Await(2), ElementsAre("secret", "secret"));
+  EXPECT_THAT(serverReceived.Await(2), ElementsAre("secret", "secret"));
 
   WsNetServer impostor(certificate);
   impostor.Start("127.0.0.2", 0);

@@ -10,10 +10,10 @@ namespace {
 using JsonRpcTest = WebFixture;
 
 TEST_F(JsonRpcTest, TheServerAnswersEveryRequest) {
-  JsonRpcServer server;
-  server.RegisterMethodHandler("echo", [](JsonRpcContext& call) { call.SetResultResponse(*call.Args); });
-  server.RegisterMethodHandler("idle", [](JsonRpcContext&) {});
-  EXPECT_ANY_THROW(server.RegisterMethodHandler("idle", {}));
+  JsonRpcServer rpc;
+  rpc.RegisterMethodHandler("echo", [](JsonRpcContext& call) { call.SetResultResponse(*call.Args); });
+  rpc.RegisterMethodHandler("idle", [](JsonRpcContext&) {});
+  EXPECT_ANY_THROW(rpc.RegisterMethodHandler("idle", {}));
 
   const std::string parseError = R"({"error":{"code":-32700,"message":"Parse error"},"jsonrpc":"2.0"})";
   const std::map<std::string, std::string> answers{
@@ -24,12 +24,12 @@ TEST_F(JsonRpcTest, TheServerAnswersEveryRequest) {
       {R"({"method":"echo","id":7})", parseError},
       {"[1]", parseError},
       {"abc", parseError}};
-  for (const auto& [request, answer] : answers) EXPECT_EQ(Json::parse(server.Call(request)).dump(), answer);
+  for (const auto& [request, answer] : answers) EXPECT_EQ(Json::parse(rpc.Call(request)).dump(), answer);
 }
 
 TEST_F(JsonRpcTest, TheClientReportsExactlyOneOutcome) {
   std::string answer, outcome;
-  Server.RegisterHttpHandler("/rpc", [&](HttpContext& context) {
+  server.RegisterHttpHandler("/rpc", [&](HttpContext& context) {
     EXPECT_EQ(context.RequestData(), R"({"method":"sum","params":[1,2],"id":1,"jsonrpc":"2.0"})");
     EXPECT_EQ(context.RequestHeaders.Get("Content-Type"), "application/json");
     context.WriteResponseData(answer);

@@ -9,17 +9,17 @@ struct WebClientTest : WebFixture {
   WebCompletion Complete() {
     return [this, mainThread = std::this_thread::get_id()](bool ok, const std::string& text) {
       EXPECT_EQ(std::this_thread::get_id(), mainThread);
-      Outcomes.push_back(ok ? "ok:" + text : "failed" + text);
+      outcomes.push_back(ok ? "ok:" + text : "failed" + text);
     };
   }
 
   std::string Next() {
-    support::RunUntil([&] { return !Outcomes.empty(); });
-    EXPECT_EQ(Outcomes.size(), 1U);
-    return std::exchange(Outcomes, {}).front();
+    support::RunUntil([&] { return !outcomes.empty(); });
+    EXPECT_EQ(outcomes.size(), 1U);
+    return std::exchange(outcomes, {}).front();
   }
 
-  std::vector<std::string> Outcomes;
+  std::vector<std::string> outcomes;
 };
 
 TEST_F(WebClientTest, GetFollowsRedirectsAndDecodesOnlyText) {
@@ -38,14 +38,14 @@ TEST_F(WebClientTest, AnErrorStatusFailsAGetButNotAPost) {
   EXPECT_EQ(Await(HttpClient::GetStringAsync(Url("/broken"))), "error");
   WebClient::Get({.Url = Url("/broken"), .IgnoreException = true}, Complete());
   EXPECT_EQ(Next(), "failed");
-  EXPECT_THAT(Log.Errors(), testing::IsEmpty());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
   WebClient::Get({.Url = Url("/broken")}, Complete());
   EXPECT_EQ(Next(), "failed");
-  EXPECT_EQ(Log.Errors().size(), 1U);
+  EXPECT_EQ(log.Errors().size(), 1U);
 }
 
 TEST_F(WebClientTest, APostCarriesItsHeadersAndBytes) {
-  Server.RegisterHttpHandler("/echo", [](HttpContext& context) {
+  server.RegisterHttpHandler("/echo", [](HttpContext& context) {
     for (const char* name : {"content-type", "token", "authorization"})
       context.WriteResponseData(context.RequestHeaders.Get(name) + '|');
     context.WriteResponseBytes(context.RequestBytes());
@@ -69,8 +69,8 @@ TEST_F(WebClientTest, WhatCannotBePreparedFailsAtOnceAndSilently) {
                                          {.Url = Url("/"), .Headers = {{"Content-Type", "a/b"}}},
                                          {.Url = Url("/"), .Headers = {{"Token", "a\r\nForged: b"}}}};
   for (const WebRequest& request : requests) WebClient::Post(request, Complete());
-  EXPECT_EQ(Outcomes, std::vector<std::string>(requests.size(), "failed"));
-  EXPECT_THAT(Log.Errors(), testing::IsEmpty());
+  EXPECT_EQ(outcomes, std::vector<std::string>(requests.size(), "failed"));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(WebClientTest, ATimeOutIsNotLoggedAndACancelledPostIsNotReported) {
@@ -83,7 +83,7 @@ TEST_F(WebClientTest, ATimeOutIsNotLoggedAndACancelledPostIsNotReported) {
   Await(arrived);
   WebClient::Get({.Url = Url("/silent"), .Timeout = 2}, Complete());
   EXPECT_EQ(Next(), "failed");
-  EXPECT_THAT(Log.Errors(), testing::IsEmpty());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -10,23 +10,21 @@
 
 namespace network {
 
-using support::RunUntil;
-
 // A web server on a free loopback port, with the test's thread as the main thread.
 struct WebFixture : testing::Test {
-  void SetUp() override { Server.Start({"127.0.0.1:0"}); }
+  void SetUp() override { server.Start({"127.0.0.1:0"}); }
   void TearDown() override {
-    Server.Stop();
-    Never.SetResult();
+    server.Stop();
+    never.SetResult();
     MessageLooper::Instance().Clear();
   }
 
-  int32_t Port() const { return Server.LocalPorts().at(0); }
+  int32_t Port() const { return server.LocalPorts().at(0); }
   std::string Url(const std::string& path) const { return Format("http://127.0.0.1:{0}{1}", Port(), path); }
 
   void Answer(const std::string& path, int32_t status, const std::string& body,
               const NameValueCollection& headers = {}) {
-    Server.RegisterHttpHandler(path, [=](HttpContext& context) {
+    server.RegisterHttpHandler(path, [=](HttpContext& context) {
       context.SetResponseStatusCode(status, "Some Reason");
       context.ResponseHeaders = headers;
       context.WriteResponseBytes(AsBytes(body));
@@ -36,7 +34,7 @@ struct WebFixture : testing::Test {
   // The task ends when a request has arrived.
   Task<> NeverAnswer(const std::string& path) {
     Task<> arrived;
-    Server.RegisterAsyncHttpHandler(path, [arrived, never = Never](HttpContext&) {
+    server.RegisterAsyncHttpHandler(path, [arrived, never = never](HttpContext&) {
       arrived.SetResult();
       return never;
     });
@@ -45,16 +43,16 @@ struct WebFixture : testing::Test {
 
   template <class T>
   static T Await(const Task<T>& task) {
-    support::RunUntil([&] { return task.IsCompleted(); }, "the task");
+    support::RunUntil([&] { return task.IsCompleted(); });
     return task.Get();
   }
 
   static HttpResponse Fetch(HttpRequest request) { return Await(HttpClient::SendAsync(std::move(request))); }
 
-  support::LogCapture Log;
-  Object Owner;
-  Task<> Never;
-  WebServer Server;
+  support::LogCapture log;
+  Object owner;
+  Task<> never;
+  WebServer server;
 };
 
 }  // namespace network

@@ -12,8 +12,8 @@ using testing::StartsWith;
 
 struct WebServerTest : WebFixture {
   void Restart(const std::vector<std::string>& hostPorts = {"127.0.0.1:0"}) {
-    Server.Stop();
-    Server.Start(hostPorts);
+    server.Stop();
+    server.Start(hostPorts);
   }
 };
 
@@ -24,19 +24,19 @@ TEST_F(WebServerTest, RoutesByPathPortAndPrefix) {
   Answer("/files/art/*", 200, "art");
   Answer("/files/a b", 200, "exact");
   EXPECT_ANY_THROW(Answer("81/status", 200, ""));
-  EXPECT_THAT(Log.Lines(LogType::Info), testing::Contains("Web Server Handler: [*] /files/*"));
+  EXPECT_THAT(log.Lines(LogType::Info), testing::Contains("Web Server Handler: [*] /files/*"));
 
   const std::map<std::string, std::string> bodies{
       {"/STATUS?x=1", "status"}, {"/files/x", "files"}, {"/files/art/x", "art"}, {"/files/a%20b", "exact"}};
   for (const auto& [path, body] : bodies) EXPECT_EQ(Fetch({.Url = Url(path)}).Body, body);
   EXPECT_EQ(Fetch({.Url = Url("/status/more")}).Status, 404);
-  EXPECT_EQ(Fetch({.Url = Format("http://127.0.0.1:{0}/status", Server.LocalPorts()[1])}).Status, 404);
-  Server.UnregisterHttpHandler("1/STATUS");
+  EXPECT_EQ(Fetch({.Url = Format("http://127.0.0.1:{0}/status", server.LocalPorts()[1])}).Status, 404);
+  server.UnregisterHttpHandler("1/STATUS");
   EXPECT_EQ(Fetch({.Url = Url("/status")}).Status, 404);
 }
 
 TEST_F(WebServerTest, FormFieldsReplaceQueryParametersAndTextsFollowTheirEncoding) {
-  Server.RegisterHttpHandler("/form", [](HttpContext& context) {
+  server.RegisterHttpHandler("/form", [](HttpContext& context) {
     context.ResponseDataEncoding = "iso-8859-1";
     for (const auto& [name, value] : context.RequestQueryParams)
       context.WriteResponseData(Format("{0}:{1} ", name, value));
@@ -48,11 +48,11 @@ TEST_F(WebServerTest, FormFieldsReplaceQueryParametersAndTextsFollowTheirEncodin
 }
 
 TEST_F(WebServerTest, EveryFailureOfAHandlerIsLoggedAndAnsweredWith500) {
-  Server.RegisterHttpHandler("/throws", [](HttpContext& context) {
+  server.RegisterHttpHandler("/throws", [](HttpContext& context) {
     context.WriteResponseData("half");
     throw std::runtime_error("broken");
   });
-  Server.RegisterAsyncHttpHandler("/later", [](HttpContext&) {
+  server.RegisterAsyncHttpHandler("/later", [](HttpContext&) {
     Task<> work;
     MessageLooper::Instance().Post([work] { work.SetFailure(std::make_exception_ptr(std::runtime_error("broken"))); });
     return work;
@@ -64,11 +64,11 @@ TEST_F(WebServerTest, EveryFailureOfAHandlerIsLoggedAndAnsweredWith500) {
     EXPECT_EQ(response.Status, 500) << path;
     EXPECT_EQ(response.Body, "");
   }
-  EXPECT_EQ(Log.Errors().size(), 4U);
+  EXPECT_EQ(log.Errors().size(), 4U);
 }
 
 TEST_F(WebServerTest, OddRequestsCostOnlyTheirOwnConnection) {
-  Server.RegisterAsyncHttpHandler("/size", [](HttpContext& context) {
+  server.RegisterAsyncHttpHandler("/size", [](HttpContext& context) {
     context.SetResponseStatusCode(200, std::to_string(context.RequestBytes().size()));
     Task<> done;
     done.SetResult();
@@ -88,16 +88,16 @@ TEST_F(WebServerTest, OddRequestsCostOnlyTheirOwnConnection) {
     peer.StopSending();
     EXPECT_THAT(peer.ReadHead(), StartsWith("HTTP/1.1 " + answer)) << request;
   }
-  EXPECT_EQ(Fetch({.Url = Url("/size"), .Body = std::string(Server.Options.MaxRequestBodySize + 1, 'x')}).Status, 413);
+  EXPECT_EQ(Fetch({.Url = Url("/size"), .Body = std::string(server.Options.MaxRequestBodySize + 1, 'x')}).Status, 413);
 }
 
 TEST_F(WebServerTest, BelievesForwardedAddressesOnlyFromTrustedProxies) {
-  Server.RegisterHttpHandler("/who", [](HttpContext& context) { context.WriteResponseData(context.RemoteRealIp); });
+  server.RegisterHttpHandler("/who", [](HttpContext& context) { context.WriteResponseData(context.RemoteRealIp); });
   const auto who = [&] {
     return Fetch({.Url = Url("/who"), .Headers = {{"X-Forwarded-For", "1.1.1.1, 2.2.2.2, 10.0.0.1"}}}).Body;
   };
   EXPECT_EQ(who(), "127.0.0.1");
-  Server.Options.TrustedProxies = {"127.0.0.1", "10.0.0.1"};
+  server.Options.TrustedProxies = {"127.0.0.1", "10.0.0.1"};
   Restart();
   EXPECT_EQ(who(), "2.2.2.2");
 }
@@ -112,7 +112,7 @@ TEST_F(WebServerTest, AFailedStartChangesNothingAndAStopDropsWaitingRequests) {
   const Task<> arrived = NeverAnswer("/silent");
   const auto waiting = HttpClient::SendAsync({.Url = Url("/silent")});
   Await(arrived);
-  Server.Stop();
+  server.Stop();
   EXPECT_THROW(Await(waiting), HttpError);
 
   other.Start({address}, {{"status", "/status"}});
@@ -129,15 +129,15 @@ TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
     WriteFileAtomically(folder.Path() / name, certificate.CertificatePem);
     TlsTrust::SetCaFile(folder.Path() / name);
   };
-  Server.Options.Certificate = TlsCertificate::MakeForLoopback();
+  server.Options.Certificate = TlsCertificate::MakeForLoopback();
   Restart({"https://127.0.0.1:0", "https://127.0.0.2:0"});
-  Server.RegisterHttpHandler("/range", [](HttpContext& context) {
+  server.RegisterHttpHandler("/range", [](HttpContext& context) {
     context.SetResponseStatusCode(206, "Partial Content");
     context.ResponseHeaders.Set("Content-Range", context.RequestHeaders.Get("Range"));
     context.WriteResponseBytes(context.RequestBytes());
   });
   const auto fetch = [&](const std::string& host, size_t listener = 0) {
-    return Fetch({.Url = Format("https://{0}:{1}/range", host, Server.LocalPorts()[listener]),
+    return Fetch({.Url = Format("https://{0}:{1}/range", host, server.LocalPorts()[listener]),
                   .Body = std::string(1 << 20, '\xFE'),
                   .Headers = {{"Range", "bytes=5-"}}});
   };
@@ -145,7 +145,7 @@ TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
   EXPECT_THROW(fetch("127.0.0.1"), HttpError);
   trust("stranger.pem", TlsCertificate::MakeForLoopback());
   EXPECT_THROW(fetch("127.0.0.1"), HttpError);
-  trust("own.pem", Server.Options.Certificate);
+  trust("own.pem", server.Options.Certificate);
   for (const char* host : {"127.0.0.1", "localhost"}) {
     const HttpResponse response = fetch(host);
     EXPECT_EQ(response.Status, 206);

@@ -16,39 +16,39 @@ std::string Frame(uint8_t finalAndKind, const std::string& payload) {
 
 struct WebSocketConnectionTest : WebFixture {
   WebSocketConnectionTest() {
-    Server.OnAddWebSocketConnection.Add(&Owner, [this](const Shared<IWebSocketConnection>& connection) {
-      connection->OnReceiveText.Add(&Owner, [this](IWebSocketConnection& self, const std::string& text) {
-        if (text == "stop") Server.Stop();
+    server.OnAddWebSocketConnection.Add(&owner, [this](const Shared<IWebSocketConnection>& connection) {
+      connection->OnReceiveText.Add(&owner, [this](IWebSocketConnection& self, const std::string& text) {
+        if (text == "stop") server.Stop();
         self.Send(Format("text {0}", text.size()));
       });
-      connection->OnReceiveBinary.Add(&Owner, [](IWebSocketConnection& self, ByteSpan bytes) { self.Send(bytes); });
-      connection->OnDisconnected.Add(&Owner, [this] { ++Disconnected; });
-      MessageLooper::Instance().Post([this, connection] { Connections.push_back(connection); });
+      connection->OnReceiveBinary.Add(&owner, [](IWebSocketConnection& self, ByteSpan bytes) { self.Send(bytes); });
+      connection->OnDisconnected.Add(&owner, [this] { ++Disconnected; });
+      MessageLooper::Instance().Post([this, connection] { connections.push_back(connection); });
     });
-    Server.OnRemoveWebSocketConnection.Add(&Owner, [this] { EXPECT_EQ(++Removed, Disconnected); });
+    server.OnRemoveWebSocketConnection.Add(&owner, [this] { EXPECT_EQ(++removed, Disconnected); });
   }
 
   void TearDown() override {
     WebFixture::TearDown();
-    EXPECT_EQ(Removed, Connections.size());
+    EXPECT_EQ(removed, connections.size());
     EXPECT_EQ(ByteArrayPool::Instance().RentCount(), RentedBefore);
   }
 
   RawPeer& Connect() {
-    RawPeer& peer = Peers.emplace_back(Port());
+    RawPeer& peer = peers.emplace_back(Port());
     peer.Send(
         "GET /any HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     EXPECT_THAT(peer.ReadHead(), testing::HasSubstr("s3pPLMBiTxaQ9kYGzzhZRbK+xOo="));
-    support::RunUntil([&] { return Connections.size() == Peers.size(); });
+    support::RunUntil([&] { return connections.size() == peers.size(); });
     return peer;
   }
 
   int32_t RentedBefore = ByteArrayPool::Instance().RentCount();
-  std::deque<RawPeer> Peers;
-  std::vector<Shared<IWebSocketConnection>> Connections;
+  std::deque<RawPeer> peers;
+  std::vector<Shared<IWebSocketConnection>> connections;
   std::atomic<size_t> Disconnected = 0;
-  std::atomic<size_t> Removed = 0;
+  std::atomic<size_t> removed = 0;
 };
 
 TEST_F(WebSocketConnectionTest, DeliversWholeMessagesBelowTheLimitAndClosesAtIt) {
@@ -69,13 +69,13 @@ TEST_F(WebSocketConnectionTest, EitherSideMayClose) {
   const RawPeer& leaving = Connect();
   leaving.Send(Frame(0x88, NormalClose.substr(2)));
   EXPECT_EQ(leaving.Read(5), NormalClose);
-  support::RunUntil([&] { return Removed == 1; });
-  EXPECT_FALSE(Connections[0]->Send("late"));
+  support::RunUntil([&] { return removed == 1; });
+  EXPECT_FALSE(connections[0]->Send("late"));
 
   const RawPeer& dismissed = Connect();
-  EXPECT_TRUE(Connections[1]->Send("bye"));
-  Connections[1]->Disconnect();
-  EXPECT_FALSE(Connections[1]->Send("late"));
+  EXPECT_TRUE(connections[1]->Send("bye"));
+  connections[1]->Disconnect();
+  EXPECT_FALSE(connections[1]->Send("late"));
   EXPECT_EQ(dismissed.Read(9),
             "\x81\x03"
             "bye" +
@@ -86,25 +86,25 @@ TEST_F(WebSocketConnectionTest, EitherSideMayClose) {
 TEST_F(WebSocketConnectionTest, APeerThatStopsReadingDoesNotHoldStop) {
   Connect();
   const Bytes large(1 << 20);
-  for (int i = 0; i < 32; ++i) Connections[0]->Send(large);
-  Server.Stop();
-  EXPECT_EQ(Removed, 1U);
+  for (int i = 0; i < 32; ++i) connections[0]->Send(large);
+  server.Stop();
+  EXPECT_EQ(removed, 1U);
 }
 
 TEST_F(WebSocketConnectionTest, AHandlerMayStopTheServerWhileOthersSendAndDisconnect) {
   std::vector<std::jthread> racers;
   for (int i = 0; i < 4; ++i) Connect();
   const int32_t port = Port();
-  for (const auto& connection : std::span(Connections).subspan(1)) {
+  for (const auto& connection : std::span(connections).subspan(1)) {
     racers.emplace_back([connection] {
       for (int i = 0; i < 200; ++i) connection->Send("racing");
       connection->Disconnect();
     });
   }
-  Peers[0].Send(Frame(0x81, "stop"));
-  EXPECT_EQ(Peers[0].Read(4), NormalClose);
+  peers[0].Send(Frame(0x81, "stop"));
+  EXPECT_EQ(peers[0].Read(4), NormalClose);
   EXPECT_ANY_THROW(RawPeer{port});
-  Peers.clear();
+  peers.clear();
 }
 
 }  // namespace
