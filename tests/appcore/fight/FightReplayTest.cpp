@@ -49,14 +49,14 @@ TEST(FightReplayPlayer, ReleasesOneDueRecordOnEachTick) {
 
 struct FightReplayDownload : WebFixture {
   void SetUp() override {
-    Server.Options.Certificate = TlsCertificate::MakeForLoopback();
-    WriteFileAtomically(Folder.Path() / "ca.pem", Server.Options.Certificate.CertificatePem);
+    server.Options.Certificate = TlsCertificate::MakeForLoopback();
+    WriteFileAtomically(Folder.Path() / "ca.pem", server.Options.Certificate.CertificatePem);
     TlsTrust::SetCaFile(Folder.Path() / "ca.pem");
-    Server.Start({"https://127.0.0.1:0"});
+    server.Start({"https://127.0.0.1:0"});
     Address = Format("https://127.0.0.1:{0}/", Port()) + "{0}";
     AuthController::Instance().Token = "secret";
     Replays.Start();
-    Replays.OnGetFightReplayDataRsp.Add(&Owner, [this](int32_t code, const Shared<FightReplayPlayer>& player) {
+    Replays.OnGetFightReplayDataRsp.Add(&owner, [this](int32_t code, const Shared<FightReplayPlayer>& player) {
       Answers.emplace_back(code, player ? player->FightId() : 0);
     });
   }

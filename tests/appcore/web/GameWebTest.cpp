@@ -14,8 +14,8 @@ using testing::ElementsAre;
 struct GameWebTest : WebFixture {
   GameWebTest() {
     DataFolders::SetPersistent(Profile.Path());
-    Downloader.OnDownloadSuccess.Add(&Owner, [this] { Outcomes.push_back("success"); });
-    Downloader.OnDownloadFail.Add(&Owner, [this] { Outcomes.push_back("fail"); });
+    Downloader.OnDownloadSuccess.Add(&owner, [this] { Outcomes.push_back("success"); });
+    Downloader.OnDownloadFail.Add(&owner, [this] { Outcomes.push_back("fail"); });
   }
 
   WebCompletion Note() {
@@ -38,13 +38,13 @@ TEST_F(GameWebTest, AnErrorStatusFailsAndIsLoggedWithoutSecrets) {
   WebClientManager::Instance().Get({.Url = Url("/quiet"), .IgnoreException = true}, Note());
   AwaitOutcomes(2);
   EXPECT_THAT(Outcomes, ElementsAre("fail", "fail"));
-  EXPECT_THAT(Log.Errors(), ElementsAre(testing::AllOf(testing::StartsWith(Url("/***?token=***&***\n")),
+  EXPECT_THAT(log.Errors(), ElementsAre(testing::AllOf(testing::StartsWith(Url("/***?token=***&***\n")),
                                                        testing::EndsWith("\nNobody is ***"))));
 }
 
 TEST_F(GameWebTest, ADownloadGoesOnFromItsTemporaryFile) {
   WriteFileAtomically(DataFolders::TemporaryCache() / "game", "first ");
-  Server.RegisterHttpHandler("/file", [](HttpContext& context) {
+  server.RegisterHttpHandler("/file", [](HttpContext& context) {
     context.SetResponseStatusCode(206, "Partial Content");
     context.WriteResponseData("after " + context.RequestHeaders.Get("Range"));
   });
