@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
 #include "network/service/NetClientServiceManager.h"
 #include "network/service/NetMessageManager.h"
@@ -7,8 +8,8 @@
 #include "network/transports/kcp/KcpNetServer.h"
 #include "network/transports/tcp/TcpNetServer.h"
 #include "network/transports/ws/WsNetServer.h"
-#include "network/web/WebFixture.h"
 #include "serialisation/account/ServiceMessages.h"
+#include "support/common/RunUntil.h"
 
 namespace network {
 namespace {
@@ -40,11 +41,11 @@ TEST(TransportServices, EachSchemeCarriesARequestAndItsAnswer) {
     manager.OnConnected.Add(&game, [&] { manager.Send(PingReqMsg{41}); });
     manager.RegisterHandler<PingRspMsg>(&game, [&](const PingRspMsg& message) { answer = message.Timestamp; });
     manager.Connect(Format("{0}://127.0.0.1:{1}", scheme, server->LocalEndPoint().Port));
-    RunUntil([&] { return answer != 0; });
+    support::RunUntil([&] { return answer != 0; }, "the answer");
     EXPECT_EQ(answer, 42);
 
     server->Stop();
-    RunUntil([&] { return !manager.Service(); });
+    support::RunUntil([&] { return !manager.Service(); }, "the disconnection");
   }
 }
 

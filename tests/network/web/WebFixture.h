@@ -10,8 +10,6 @@
 
 namespace network {
 
-using support::RunUntil;
-
 // A web server on a free loopback port, with the test's thread as the main thread.
 struct WebFixture : testing::Test {
   void SetUp() override { server.Start({"127.0.0.1:0"}); }
@@ -45,7 +43,7 @@ struct WebFixture : testing::Test {
 
   template <class T>
   static T Await(const Task<T>& task) {
-    RunUntil([&] { return task.IsCompleted(); });
+    support::RunUntil([&] { return task.IsCompleted(); }, "the task");
     return task.Get();
   }
 
