@@ -4,7 +4,6 @@ Toggle {
     id: toggle
 
     property bool round: false  // for one of several choices
-    property alias textColor: caption.color
 
     implicitWidth: caption.x + caption.implicitWidth
     implicitHeight: 44

@@ -16,9 +16,6 @@ VBox {
         Tab {}
     }
     ScrollView {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-
         VBox {
             width: parent.width
 

@@ -7,9 +7,6 @@ Screen {
     Script { type: "UIContestListView" }
     EmptyState { id: m_empty; visible: false; icon: "🏆"; textKey: "ContestNoneOpen" }
     ScrollView {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-
         VBox { id: m_ItemRoot; width: parent.width; spacing: 2 * Theme.gap; property string row: "Views/Contest/PFBContestItem" }
     }
 }

@@ -1,9 +1,8 @@
 import Kit
-import "Pieces"
 
 VBox {
     Script { type: "UIFriendRecommendPage" }
-    PlayerList { id: m_listAdapter; row: "Views/Friend/SearchResultItem"; emptyKey: "FriendNoSuggestions" }
+    RecyclingList { id: m_listAdapter; row: "Views/Friend/SearchResultItem"; emptyKey: "FriendNoSuggestions" }
     HBox {
         Layout.alignment: Qt.AlignRight
         Layout.fillWidth: false

@@ -1,7 +1,6 @@
 import Kit
-import "Pieces"
 
 VBox {
     Script { type: "UIExpectAddFriendPage" }
-    PlayerList { id: m_listAdapter; row: "Views/Friend/FriendItem"; emptyIcon: "📭"; emptyKey: "NoFriendReq" }
+    RecyclingList { id: m_listAdapter; row: "Views/Friend/FriendItem"; emptyIcon: "📭"; emptyKey: "NoFriendReq" }
 }

@@ -1,5 +1,4 @@
 import Kit
-import "Pieces"
 
 VBox {
     id: page
@@ -11,5 +10,5 @@ VBox {
         TextField { id: _searchCondition; Layout.fillWidth: true; limit: 24; placeholderKey: "FriendSearchPlaceholder" }
         Button { objectName: "search"; small: true; primary: true; textKey: "FriendSearch"; action: "OnClickSearch" }
     }
-    PlayerList { id: m_listAdapter; row: "Views/Friend/SearchResultItem"; emptyIcon: "🔍"; emptyKey: page.hasSearched ? "FriendNoMatch" : "FriendSearchHint" }
+    RecyclingList { id: m_listAdapter; row: "Views/Friend/SearchResultItem"; emptyIcon: "🔍"; emptyKey: page.hasSearched ? "FriendNoMatch" : "FriendSearchHint" }
 }

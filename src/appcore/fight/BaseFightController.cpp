@@ -43,7 +43,7 @@ void BaseFightController::Start() {
   if (std::exchange(m_started, true)) return;
   m_fightDataIsInited = false;
 
-  Handle<NotifyEnterFightMsg>([] {});
+  Handle<NotifyEnterFightMsg>([] {});  // both are heard, and nothing in them is read
   Handle<NotifyLeaveFightMsg>([] {});
   Relay<QuitFightRspMsg>(OnQuit);
   Handle(&BaseFightController::HandleNotifyStateChangedMsg);

@@ -28,7 +28,6 @@
 namespace appcore {
 namespace {
 
-using support::RunUntil;
 using Overrides = std::map<std::string, std::string>;
 using Pictures = std::map<int32_t, std::string>;  // by union
 
@@ -59,7 +58,7 @@ class LiveFight : public testing::Test, public Object {
     PlayerManager::Instance().Stop();
     m_sync.Stop();
     m_service.Stop();
-    TryAndLog([this] { RunUntil([this] { return !m_service.Service(); }, "the disconnection"); });
+    TryAndLog([this] { support::RunUntil([this] { return !m_service.Service(); }, "the disconnection"); });
     NetMessageManager::Instance().Stop();
     MessageLooper::Instance().Clear();
     LiveController::Instance().ClientConfig = {};
@@ -99,13 +98,13 @@ class LiveFight : public testing::Test, public Object {
     std::optional<Response> response;
     m_service.RegisterHandler<Response>(&asker, [&](const Response& answer) { response = answer; });
     m_service.Send(request);
-    RunUntil([&] { return response.has_value(); }, "an answer");
+    support::RunUntil([&] { return response.has_value(); }, "an answer");
     return *response;
   }
 
   void Enter() {
     m_service.Connect(m_server->Url("tcp"));
-    RunUntil([&] { return m_service.Connected(); }, "the connection");
+    support::RunUntil([&] { return m_service.Connected(); }, "the connection");
     AuthController::Instance().Token =
         Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Ann", .Password = "secret-Ann"}).Token;
     PlayerManager::Instance().SetMyPlayer(Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player);
@@ -128,14 +127,14 @@ class LiveFight : public testing::Test, public Object {
   // What a fight's screen does as it opens.
   void Join() {
     Open();
-    RunUntil([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
+    support::RunUntil([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
   }
 
   void Open() {
-    RunUntil([&] { return !!m_fights.Controller(); }, "the fight");
+    support::RunUntil([&] { return !!m_fights.Controller(); }, "the fight");
     m_fight = m_fights.Controller();
     m_fight->ReportReady();
-    RunUntil([&] { return m_fight->FightDataIsInited(); }, "the snapshot");
+    support::RunUntil([&] { return m_fight->FightDataIsInited(); }, "the snapshot");
     m_fight->ReportStandby();
   }
 
@@ -143,7 +142,7 @@ class LiveFight : public testing::Test, public Object {
   void ExpectToRejoinTheSameBoards() {
     const Pictures before = Describe(m_fight->LineGrids());
     m_service.Disconnect();
-    RunUntil([&] { return !m_fights.Controller(); }, "the disconnection");
+    support::RunUntil([&] { return !m_fights.Controller(); }, "the disconnection");
     Enter();
     m_fights.ReturnFight();
     Open();
@@ -163,7 +162,7 @@ class LiveFight : public testing::Test, public Object {
     bool answered = false;
     m_fight->OnChangeSubfieldIndex.Add(&listener, [&] { answered = true; });
     m_fight->ChangeSubfieldIndex(0);
-    RunUntil([&] { return answered; }, "the server");
+    support::RunUntil([&] { return answered; }, "the server");
   }
 
   // A river may flow between the two looks, so a difference counts only when it lasts.
@@ -187,14 +186,14 @@ class LiveFight : public testing::Test, public Object {
     std::optional<int32_t> code;
     m_fight->ConnectLineCell(*pair.StartCell, *pair.EndCell);
     m_fight->OnConnectLineCell.Add(&listener, [&](int32_t answer) { code = answer; });
-    RunUntil([&] { return code.has_value(); }, "a link's answer");
+    support::RunUntil([&] { return code.has_value(); }, "a link's answer");
     return *code;
   }
 
   // Returns false once the board is cleared, which the server does by itself with pieces that are walled in.
   bool AwaitMove() {
     const auto isCleared = [&] { return m_fight->MyContext()->CompletedBattle(); };
-    RunUntil([&] { return isCleared() || !m_fight->MyLineGridFrontBuff()->IsStalemate(); }, "a move");
+    support::RunUntil([&] { return isCleared() || !m_fight->MyLineGridFrontBuff()->IsStalemate(); }, "a move");
     return !isCleared();
   }
 
@@ -221,7 +220,7 @@ class LiveFight : public testing::Test, public Object {
   }
 
   void AwaitSettlement() {
-    RunUntil([&] { return m_fight->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
+    support::RunUntil([&] { return m_fight->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
   }
 
   void PlayToTheEnd() {
@@ -231,7 +230,7 @@ class LiveFight : public testing::Test, public Object {
 
   void QuitCleanly() {
     m_fight->Quit();
-    RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
+    support::RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
     EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
     EXPECT_FALSE(m_service.HasHandler(TableOf<NotifyConnectLineCellMsg>()));
   }
@@ -241,7 +240,7 @@ class LiveFight : public testing::Test, public Object {
     Shared<FightReplayPlayer> player;
     m_replays.OnGetFightReplayDataRsp.Add(this, [&](int32_t, const Shared<FightReplayPlayer>& got) { player = got; });
     m_replays.GetFightReplayData(fightId);
-    RunUntil([&] { return !!player; }, "the replay");
+    support::RunUntil([&] { return !!player; }, "the replay");
 
     std::map<int32_t, Shared<LineGrid>> boards;
     const auto cell = [&](int64_t id) {
@@ -343,7 +342,7 @@ TEST_F(LiveFight, EverySkillWorks) {
     SCOPED_TRACE(skill->Define()->Name);
     skill->OnFireEvent.Add(this, [&](BasePropsSkill& fired) { drawn.insert(fired.Define()->EntityType); });
     ASSERT_EQ(Fire(skill), EC::Success);
-    RunUntil([&] { return code.has_value(); }, "a skill's answer");
+    support::RunUntil([&] { return code.has_value(); }, "a skill's answer");
     EXPECT_EQ(std::exchange(code, {}), EC::Success);
     ExpectInStep();
   }
@@ -405,7 +404,7 @@ TEST_F(LiveFight, AContestsRoundIsRejoinedAndWon) {
   for (int links = 0; links < 4; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
   ExpectToRejoinTheSameBoards();
   while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
-  RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
+  support::RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
   EXPECT_EQ(winner, PlayerManager::Instance().MyPlayer()->UserId());
   EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
 }
@@ -417,16 +416,16 @@ TEST_F(LiveFight, ALevelIsRejoinedAndPassed) {
   m_rentedOutside = ObjectPool::Instance().UsedCount();
   m_fights.StartFight("Map_Orchard01", {}, {});
   Open();
-  RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ReadyBattleState; }, "the opening");
+  support::RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ReadyBattleState; }, "the opening");
   m_fight.As<PVEFightController>()->ReportReadyEnd();
-  RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ChuZhiState; }, "the battle");
+  support::RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ChuZhiState; }, "the battle");
   for (int links = 0; links < 2; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
   ExpectToRejoinTheSameBoards();
 
   const auto& targets = m_fight.As<PVEFightController>()->MyPVEContext()->TargetCellsCompleteCount;
   while (!std::ranges::all_of(targets, [](const auto& target) { return target.second->IsComplete(); }))
     ASSERT_EQ(Link(NextPair()), EC::Success);
-  RunUntil([&] { return !!result; }, "the settlement");
+  support::RunUntil([&] { return !!result; }, "the settlement");
   EXPECT_TRUE(result->IsWin);
   QuitCleanly();
 }
@@ -440,7 +439,7 @@ TEST_F(LiveFight, TheGuideFightIsWonAndLeavesByItself) {
   Join();
   const int32_t side = m_fight->MyContext()->Union();
   while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
-  RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
+  support::RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
   EXPECT_EQ(winner, side);
   EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
 }

@@ -47,9 +47,6 @@ View {
             spacing: 12
 
             ScrollView {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
                 VBox { id: _boardListRect; width: parent.width; spacing: 10; property string row: "Views/Items/OthersCheckerboard" }
             }
             Panel {

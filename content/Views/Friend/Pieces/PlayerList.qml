@@ -1,6 +1,0 @@
-import Kit
-
-RecyclingList {
-    Layout.fillWidth: true
-    Layout.fillHeight: true
-}
