@@ -41,58 +41,57 @@ struct Images : support::ManagerTest {
   static inline const std::string Abc = "900150983cd24fb0d6963f7d28e17f72";
 
   Images() {
-    DataFolders::SetPersistent(m_folder.Path());
-    FileDownloaderFactory::Instance() = m_service;
-    WebClientManager::Install(m_service.Get());
-    m_config.ImageUrl = "https://images.test/get";
-    m_config.UploadImageUrl = "https://images.test/put";
+    DataFolders::SetPersistent(folder.Path());
+    FileDownloaderFactory::Instance() = service;
+    WebClientManager::Install(service.Get());
+    config.ImageUrl = "https://images.test/get";
+    config.UploadImageUrl = "https://images.test/put";
     AuthController::Instance().Token = "token";
     Start<ImageController>();
-    Watch(m_images.OnStartDownloadImage, "start");
-    Watch(m_images.OnGetImageSuccess, "got");
-    Watch(m_images.OnGetImageFail, "missing");
-    Watch(m_images.OnUploadImageFail, "failed");
-    m_images.OnUploadImageSuccess.Add(this,
-                                      [this](const std::string&, ImageState state) { m_states.push_back(state); });
+    Watch(images.OnStartDownloadImage, "start");
+    Watch(images.OnGetImageSuccess, "got");
+    Watch(images.OnGetImageFail, "missing");
+    Watch(images.OnUploadImageFail, "failed");
+    images.OnUploadImageSuccess.Add(this, [this](const std::string&, ImageState state) { states.push_back(state); });
   }
   ~Images() override {
-    m_config = {};
+    config = {};
     AuthController::Instance().Token.clear();
     WebClientManager::Install(nullptr);
     FileDownloaderFactory::Instance().Reset();
-    DataFolders::SetPersistent(m_usualFolder);
+    DataFolders::SetPersistent(usualFolder);
   }
 
   void Upload(std::string_view thumbnail = {}) {
-    m_images.UploadImage(ToBytes(AsBytes("abc")), ToBytes(AsBytes(thumbnail)), true);
+    images.UploadImage(ToBytes(AsBytes("abc")), ToBytes(AsBytes(thumbnail)), true);
   }
 
-  std::filesystem::path m_usualFolder = DataFolders::Persistent();
-  support::TemporaryFolder m_folder;
-  Shared<ImageService> m_service = New<ImageService>();
-  ClientConfig& m_config = LiveController::Instance().ClientConfig;
-  ImageController& m_images = ImageController::Instance();
-  std::vector<ImageState> m_states;
+  std::filesystem::path usualFolder = DataFolders::Persistent();
+  support::TemporaryFolder folder;
+  Shared<ImageService> service = New<ImageService>();
+  ClientConfig& config = LiveController::Instance().ClientConfig;
+  ImageController& images = ImageController::Instance();
+  std::vector<ImageState> states;
 };
 
 TEST_F(Images, AreDownloadedOnceAndInTurnThenReadFromTheFolder) {
-  for (const char* name : {"a", "b", "a"}) m_images.GetImage(name);
-  m_service->Finish(nullptr);
-  EXPECT_EQ(m_service->Url(), "https://images.test/get/b");
-  m_service->Finish("picture");
-  m_images.GetImage("b");
-  m_images.GetImage("a");
+  for (const char* name : {"a", "b", "a"}) images.GetImage(name);
+  service->Finish(nullptr);
+  EXPECT_EQ(service->Url(), "https://images.test/get/b");
+  service->Finish("picture");
+  images.GetImage("b");
+  images.GetImage("a");
   EXPECT_THAT(Raised(), ElementsAre("start a", "missing a", "start b", "got b", "got b", "start a"));
-  EXPECT_EQ(ReadFile(m_folder.Path() / "Images/b"), "picture");
+  EXPECT_EQ(ReadFile(folder.Path() / "Images/b"), "picture");
 }
 
 TEST_F(Images, ANameCannotLeaveTheFolder) {
-  const auto secret = m_folder.Path() / "secret";
+  const auto secret = folder.Path() / "secret";
   WriteFileAtomically(secret, "secret");
   for (const std::string name : {"../secret", secret.c_str(), "..", ".", "a\\b"}) {
-    m_images.GetImage(name);
+    images.GetImage(name);
     EXPECT_THAT(Raised(), ElementsAre("missing " + name));
-    EXPECT_FALSE(m_images.GetImageFromFile(name));
+    EXPECT_FALSE(images.GetImageFromFile(name));
   }
 }
 
@@ -100,37 +99,37 @@ TEST_F(Images, AnAcceptedUploadSucceedsWhetherOrNotItCanBeKept) {
   Upload("t");
   Upload();
   EXPECT_THAT(Raised(), ElementsAre("failed  7"));
-  m_service->Posts.at(0).second(true, R"({"ErrorCode":0,"State":1})");
-  EXPECT_EQ(ReadFile(m_images.GetImagePath(Abc)), "abc");
-  EXPECT_EQ(ReadFile(m_images.GetSmallImagePath(Abc)), "t");
+  service->Posts.at(0).second(true, R"({"ErrorCode":0,"State":1})");
+  EXPECT_EQ(ReadFile(images.GetImagePath(Abc)), "abc");
+  EXPECT_EQ(ReadFile(images.GetSmallImagePath(Abc)), "t");
 
-  std::filesystem::remove_all(m_folder.Path() / "Images");
-  WriteFileAtomically(m_folder.Path() / "Images", "no folder");
+  std::filesystem::remove_all(folder.Path() / "Images");
+  WriteFileAtomically(folder.Path() / "Images", "no folder");
   Upload();
-  const auto [request, complete] = m_service->Posts.at(1);
+  const auto [request, complete] = service->Posts.at(1);
   EXPECT_EQ(request.RequestData, R"({"Name":")" + Abc + R"(","Image":"YWJj","SmallImage":null,"NeedReview":true})");
   EXPECT_EQ(request.Headers.Get("Token"), "token");
   complete(true, R"({"ErrorCode":0,"State":0})");
-  EXPECT_THAT(m_states, ElementsAre(ImageState::Reviewed, ImageState::Unreview));
-  EXPECT_FALSE(m_images.IsUploading());
+  EXPECT_THAT(states, ElementsAre(ImageState::Reviewed, ImageState::Unreview));
+  EXPECT_FALSE(images.IsUploading());
 }
 
 TEST_F(Images, EveryFailedUploadEndsAndLeavesANewerOneAlone) {
   Upload();
-  m_images.StopUploadImage();
+  images.StopUploadImage();
   Upload();
-  m_service->Posts.at(0).second(false, "");
-  EXPECT_TRUE(m_images.IsUploading());
-  m_service->Posts.at(1).second(true, R"({"ErrorCode":18})");
+  service->Posts.at(0).second(false, "");
+  EXPECT_TRUE(images.IsUploading());
+  service->Posts.at(1).second(true, R"({"ErrorCode":18})");
   Upload();
-  m_service->Posts.at(2).second(true, "<html>");
-  m_config.UploadImageUrl = "http://images.test/put";
+  service->Posts.at(2).second(true, "<html>");
+  config.UploadImageUrl = "http://images.test/put";
   Upload();
 
   const std::string failed = "failed " + Abc;
   EXPECT_THAT(Raised(), ElementsAre(failed + " 9", failed + " 18", failed + " 2", failed + " 2"));
-  EXPECT_EQ(m_service->Posts.size(), 3u);
-  EXPECT_FALSE(m_images.IsUploading() || m_images.ExistsImageFile(Abc));
+  EXPECT_EQ(service->Posts.size(), 3u);
+  EXPECT_FALSE(images.IsUploading() || images.ExistsImageFile(Abc));
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ class Rooms : public support::ManagerTest {
             {"LineGridRanges.json",
              R"([{"Score": 10, "LineGridFiles": ["A", "B"]}, {"Score": 100, "LineGridFiles": ["A", "B", "C"]}])"},
         }) {
-    Watch(m_rooms.OnNotifyJoinRoom, "joined");
-    Watch(m_rooms.OnNotifyMoveTo, "moved");
-    Watch(m_rooms.OnNotifyBeforeLeaveRoom, "leaving");
-    Watch(m_rooms.OnNotifyAfterLeaveRoom, "left");
-    Watch(m_rooms.OnNotifyBeforeRemoveRoom, "removing");
-    Watch(m_rooms.OnNotifyAfterRemoveRoom, "removed");
-    Watch(m_rooms.OnRestoreRoom, "restored");
+    Watch(rooms.OnNotifyJoinRoom, "joined");
+    Watch(rooms.OnNotifyMoveTo, "moved");
+    Watch(rooms.OnNotifyBeforeLeaveRoom, "leaving");
+    Watch(rooms.OnNotifyAfterLeaveRoom, "left");
+    Watch(rooms.OnNotifyBeforeRemoveRoom, "removing");
+    Watch(rooms.OnNotifyAfterRemoveRoom, "removed");
+    Watch(rooms.OnRestoreRoom, "restored");
     Enter();
   }
 
@@ -43,19 +43,19 @@ class Rooms : public support::ManagerTest {
     server.Deliver(NotifyJoinRoomMsg{team, seat, Guest, nullptr, false, RoomMemberState::NotReady});
   }
 
-  RoomManager& m_rooms = Start<RoomManager>();
+  RoomManager& rooms = Start<RoomManager>();
 };
 
 TEST_F(Rooms, TheOwnerChoosesAmongTheUnlockedBoardsOfTheRoomsScheme) {
-  EXPECT_FALSE(m_rooms.UnlockedLineGridRange);
+  EXPECT_FALSE(rooms.UnlockedLineGridRange);
   player->MaxScore.Set(10);
   Enter();
-  EXPECT_THAT(m_rooms.UnlockedLineGridRange->LineGridFiles, ElementsAre("A"));
+  EXPECT_THAT(rooms.UnlockedLineGridRange->LineGridFiles, ElementsAre("A"));
   player->VipExpiredTimestamp.Set(INT32_MAX * int64_t{2});
   Enter();
-  EXPECT_THAT(m_rooms.UnlockedLineGridRange->LineGridFiles, ElementsAre("A", "C"));
+  EXPECT_THAT(rooms.UnlockedLineGridRange->LineGridFiles, ElementsAre("A", "C"));
   Enter(false);
-  EXPECT_FALSE(m_rooms.UnlockedLineGridRange);
+  EXPECT_FALSE(rooms.UnlockedLineGridRange);
 }
 
 TEST_F(Rooms, SeatsFollowTheNoticesAndBadPositionsAreIgnored) {
@@ -69,45 +69,45 @@ TEST_F(Rooms, SeatsFollowTheNoticesAndBadPositionsAreIgnored) {
   server.Deliver(NotifyMakeRoomMemberReadyMsg{Guest});
   server.Deliver(NotifyMoveToRoomMemberMsg{0, 1, 1, 0});
   EXPECT_THAT(Raised(), ElementsAre("joined", "moved"));
-  EXPECT_EQ(m_rooms.Room->GetMemberByUserId(Guest), m_rooms.Room->Seats()[2]);
-  EXPECT_EQ(m_rooms.Room->JoinedMemberCount(), 2);
-  EXPECT_TRUE(m_rooms.Room->IsReady());
+  EXPECT_EQ(rooms.Room->GetMemberByUserId(Guest), rooms.Room->Seats()[2]);
+  EXPECT_EQ(rooms.Room->JoinedMemberCount(), 2);
+  EXPECT_TRUE(rooms.Room->IsReady());
 }
 
 TEST_F(Rooms, AnothersLeavingMayPassOnTheRoomAndOnesOwnEndsIt) {
   Enter(false);
   GuestJoins(1, 0);
   server.Deliver(NotifyLeaveRoomMsg{Guest, Me, false});
-  EXPECT_EQ(m_rooms.Room->Owner()->UserId, Me);
+  EXPECT_EQ(rooms.Room->Owner()->UserId, Me);
   GuestJoins(1, 0);
   Raised();
   server.Deliver(NotifyLeaveRoomMsg{Me, Guest, true});
   EXPECT_THAT(Raised(), ElementsAre("leaving True", "left 10001 True", "removing", "removed"));
-  EXPECT_FALSE(m_rooms.Room);
+  EXPECT_FALSE(rooms.Room);
   GuestJoins(1, 1);
   EXPECT_THAT(Raised(), IsEmpty());
 }
 
 TEST_F(Rooms, ARoomThatCannotBeRestoredIsRemovedOnce) {
   server.Drop();
-  EXPECT_EQ(m_rooms.RestoreRoom(), EC::SendMsgFail);
+  EXPECT_EQ(rooms.RestoreRoom(), EC::SendMsgFail);
   server.Reconnect();
-  EXPECT_EQ(m_rooms.RestoreRoom(), EC::Success);
+  EXPECT_EQ(rooms.RestoreRoom(), EC::Success);
   server.Deliver(RestoreRoomRspMsg{EC::NotFoundRoom, nullptr});
   server.Deliver(RestoreRoomRspMsg{EC::NotFoundRoom, nullptr});
   EXPECT_THAT(Raised(), ElementsAre("removing", "removed", "restored 302", "restored 302"));
-  EXPECT_FALSE(m_rooms.Room);
+  EXPECT_FALSE(rooms.Room);
 }
 
 TEST_F(Rooms, AReconnectionKeepsTheRoomAndAnotherAccountStartsWithout) {
   SignIn();
-  EXPECT_TRUE(m_rooms.Room);
+  EXPECT_TRUE(rooms.Room);
   const auto newcomer = New<Player>();
   newcomer->UserId.Set(Me + 1);
   PlayerManager::Instance().SetMyPlayer(newcomer);
   EXPECT_THAT(Raised(), ElementsAre("removing", "removed"));
-  EXPECT_FALSE(m_rooms.Room);
-  EXPECT_FALSE(m_rooms.UnlockedLineGridRange);
+  EXPECT_FALSE(rooms.Room);
+  EXPECT_FALSE(rooms.UnlockedLineGridRange);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ class Standings : public support::ManagerTest, public IServerTimestamp {
   ~Standings() override { ServerTimestamp::Install(nullptr); }
 
   int64_t NowInMilliseconds() const override { return 0; }
-  DateTime ConvertToDateTime(int64_t) const override { return m_serverTime; }
+  DateTime ConvertToDateTime(int64_t) const override { return date; }
 
-  DateTime m_serverTime{2030, 1, 1};
+  DateTime date{2030, 1, 1};
 };
 
 TEST_F(Standings, SeasonsOpenAndCloseWithTheServersClockAndNeverGoBack) {
@@ -39,7 +39,7 @@ TEST_F(Standings, SeasonsOpenAndCloseWithTheServersClockAndNeverGoBack) {
       {{2030, 1, 10, 12}, 1, TodayClosed},        {{2030, 2, 1}, 1, SeasonClosed}};
   for (const auto& [at, last, state] : steps) {
     SCOPED_TRACE(at.ToString());
-    m_serverTime = at;
+    date = at;
     time.Pass(1000);
     EXPECT_EQ(seasons.LastSeason()->Index, last);
     EXPECT_EQ(seasons.State(), state);

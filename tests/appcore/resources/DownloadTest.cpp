@@ -14,24 +14,24 @@ namespace {
 class DownloadHandlerFileTest : public testing::Test {
  protected:
   DownloadHandlerFileTest() {
-    DataFolders::SetPersistent(m_profile.Path());
-    DownloadHandlerFile interrupted(m_target);
+    DataFolders::SetPersistent(profile.Path());
+    DownloadHandlerFile interrupted(target);
     interrupted.ReceiveHeaders(200, 6);
     interrupted.ReceiveData("abcd");
   }
 
   std::string Finish(int32_t status, std::string_view body) {
-    DownloadHandlerFile handler(m_target);
+    DownloadHandlerFile handler(target);
     handler.ReceiveHeaders(status, body.size());
     handler.ReceiveData(body);
     EXPECT_EQ(handler.TotalSize(), 6u);
     EXPECT_EQ(handler.GetProgress(), 1);
     handler.CompleteContent();
-    return ReadFile(m_target).value();
+    return ReadFile(target).value();
   }
 
-  support::TemporaryFolder m_profile;
-  const std::filesystem::path m_target = m_profile.Path() / "Package.apk";
+  support::TemporaryFolder profile;
+  const std::filesystem::path target = profile.Path() / "Package.apk";
 };
 
 TEST_F(DownloadHandlerFileTest, APartialAnswerIsAppended) { EXPECT_EQ(Finish(206, "ef"), "abcdef"); }
@@ -39,8 +39,8 @@ TEST_F(DownloadHandlerFileTest, AWholeAnswerStartsOver) { EXPECT_EQ(Finish(200, 
 
 TEST_F(DownloadHandlerFileTest, OnlyARefusedRangeDiscardsWhatIsThere) {
   for (const auto& [status, kept] : {std::pair{503, 4u}, {416, 0u}}) {
-    EXPECT_ANY_THROW(DownloadHandlerFile(m_target).ReceiveHeaders(status, 9));
-    EXPECT_EQ(DownloadHandlerFile(m_target).TempFileSize(), kept);
+    EXPECT_ANY_THROW(DownloadHandlerFile(target).ReceiveHeaders(status, 9));
+    EXPECT_EQ(DownloadHandlerFile(target).TempFileSize(), kept);
   }
 }
 

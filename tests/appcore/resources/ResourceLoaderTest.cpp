@@ -25,20 +25,19 @@ using testing::HasSubstr;
 // Serves a folder on loopback, and notes the names asked for. It never answers for the name "stall".
 class FileServer {
  public:
-  explicit FileServer(fs::path folder) : m_folder(std::move(folder)) {}
+  explicit FileServer(fs::path root) : folder(std::move(root)) {}
 
-  std::string Url() const { return Format("http://127.0.0.1:{0}", m_listener.Ports().front()); }
+  std::string Url() const { return Format("http://127.0.0.1:{0}", listener.Ports().front()); }
   std::vector<std::string> TakeRequests() {
-    const std::lock_guard lock(m_lock);
-    return std::exchange(m_requests, {});
+    const std::lock_guard guard(lock);
+    return std::exchange(requests, {});
   }
 
  private:
   void Answer(Shared<HttpContext> context, Action done) {
-    const std::lock_guard lock(m_lock);
-    if (m_requests.emplace_back(fs::path(context->RequestPath).filename()) == "stall")
-      return m_unanswered.push_back(done);
-    if (const auto data = ReadFile(m_folder.string() + context->RequestPath)) {
+    const std::lock_guard guard(lock);
+    if (requests.emplace_back(fs::path(context->RequestPath).filename()) == "stall") return unanswered.push_back(done);
+    if (const auto data = ReadFile(folder.string() + context->RequestPath)) {
       context->ResponseHeaders.Set("Content-Length", std::to_string(data->size()));
       context->WriteResponseBytes(AsBytes(*data));
     } else {
@@ -47,63 +46,63 @@ class FileServer {
     done();
   }
 
-  fs::path m_folder;
-  std::mutex m_lock;
-  std::vector<std::string> m_requests;
-  HttpListener m_listener{{"127.0.0.1:0"}, {}, {.OnRequest = std::bind_front(&FileServer::Answer, this)}};
-  std::vector<Action> m_unanswered;  // dropping one would close its connection
+  fs::path folder;
+  std::mutex lock;
+  std::vector<std::string> requests;
+  HttpListener listener{{"127.0.0.1:0"}, {}, {.OnRequest = std::bind_front(&FileServer::Answer, this)}};
+  std::vector<Action> unanswered;  // dropping one would close its connection
 };
 
 class ResourceLoaderTest : public support::SceneTest {
  protected:
   ResourceLoaderTest() {
     Resources::UnmountBundles();
-    DataFolders::SetPersistent(m_root.Path() / "profile");
-    fs::create_directories(m_cache);
+    DataFolders::SetPersistent(root.Path() / "profile");
+    fs::create_directories(cache);
     StoredSettings::SetInt("Decompressor_From_StremingAssets", 1);
     Publish({{"Bundles.json", R"({"Platform": "Linux", "Bundles": {
                 "package": {"Folders": ["Kit"]}, "friend": {"Folders": ["Views/Friend"]}}})"},
              {"Config/Misc.json", "[1]"},
              {"Views/Friend/Row.qml", "import Kit\nItem {}"}});
-    m_loader.OnSuccess.Add(this, [this] { m_outcome = "success"; });
-    m_loader.OnError.Add(this, [this](const std::string& error) { m_outcome = error; });
+    loader.OnSuccess.Add(this, [this] { outcome = "success"; });
+    loader.OnError.Add(this, [this](const std::string& error) { outcome = error; });
   }
   ~ResourceLoaderTest() override {
-    m_loader.Stop();
+    loader.Stop();
     ResourcePool::Clear();
   }
 
   void Publish(const pack::Assets& files) {
-    for (const auto& [name, text] : files) WriteFileAtomically(m_root.Path() / "content" / name, text);
-    pack::Pack(m_root.Path() / "content", m_root.Path());
+    for (const auto& [name, text] : files) WriteFileAtomically(root.Path() / "content" / name, text);
+    pack::Pack(root.Path() / "content", root.Path());
   }
   void PublishManifest(const std::string& name, const std::string& hash) {
-    WriteFileAtomically(m_served / "manifest.json",
+    WriteFileAtomically(served / "manifest.json",
                         R"({"m_Keys": [")" + name + R"("], "m_Values": [{"m_Crc": 1, "m_Hash": ")" + hash + "\"}]}");
   }
   std::string RunPass(const std::string& url = {}, int32_t stallSeconds = 20) {
-    m_outcome.clear();
-    m_loader.CheckVersion(url.empty() ? m_server.Url() : url, stallSeconds);
-    EXPECT_TRUE(driver.WaitUntil([&] { return !m_outcome.empty(); }, 60));
-    return m_outcome;
+    outcome.clear();
+    loader.CheckVersion(url.empty() ? server.Url() : url, stallSeconds);
+    EXPECT_TRUE(driver.WaitUntil([&] { return !outcome.empty(); }, 60));
+    return outcome;
   }
   std::string Restart() {
-    m_loader.Stop();
-    m_server.TakeRequests();
+    loader.Stop();
+    server.TakeRequests();
     return RunPass();
   }
-  BundleVerInfo Version(size_t index) const { return ParseManifest(*ReadFile(m_served / "manifest.json")).at(index); }
+  BundleVerInfo Version(size_t index) const { return ParseManifest(*ReadFile(served / "manifest.json")).at(index); }
 
-  ResourceLoader& m_loader = ResourceLoader::Instance();
-  support::TemporaryFolder m_root;
-  const fs::path m_cache = m_root.Path() / "profile/Cache/Bundles", m_served = m_root.Path() / "remote/Linux";
-  FileServer m_server{m_root.Path() / "remote"};
-  std::string m_outcome;
+  ResourceLoader& loader = ResourceLoader::Instance();
+  support::TemporaryFolder root;
+  const fs::path cache = root.Path() / "profile/Cache/Bundles", served = root.Path() / "remote/Linux";
+  FileServer server{root.Path() / "remote"};
+  std::string outcome;
 };
 
 TEST_F(ResourceLoaderTest, DownloadsOnceAndAfterwardsOnlyWhatChanged) {
   std::vector<std::string> counts;
-  m_loader.OnFilesProgressChanged.Add(this, [&](int done, int total, bool network) {
+  loader.OnFilesProgressChanged.Add(this, [&](int done, int total, bool network) {
     counts.push_back(Format("{0}/{1}{2}", done, total, network ? " net" : ""));
   });
   ASSERT_EQ(RunPass(), "success");
@@ -111,27 +110,27 @@ TEST_F(ResourceLoaderTest, DownloadsOnceAndAfterwardsOnlyWhatChanged) {
   EXPECT_EQ(ConfigLoader().Load("Misc.json"), "[1]");
   EXPECT_EQ(ConfigLoader().Load("Absent"), std::nullopt);
   const BundleVerInfo first = Version(0);
-  EXPECT_TRUE(fs::is_directory(m_cache / "config" / first.hash / std::to_string(first.crc)));
+  EXPECT_TRUE(fs::is_directory(cache / "config" / first.hash / std::to_string(first.crc)));
 
   ASSERT_EQ(Restart(), "success");
-  EXPECT_THAT(m_server.TakeRequests(), ElementsAre("manifest.json"));
+  EXPECT_THAT(server.TakeRequests(), ElementsAre("manifest.json"));
 
   Publish({{"Config/Misc.json", "[2]"}});
   ASSERT_EQ(RunPass(), "success");
-  EXPECT_THAT(m_server.TakeRequests(), ElementsAre("manifest.json", "config"));
-  EXPECT_EQ(m_loader.Load<TextAsset>("Config\\Misc")->Text, "[2]");
-  EXPECT_FALSE(fs::exists(m_cache / "config" / first.hash));
+  EXPECT_THAT(server.TakeRequests(), ElementsAre("manifest.json", "config"));
+  EXPECT_EQ(loader.Load<TextAsset>("Config\\Misc")->Text, "[2]");
+  EXPECT_FALSE(fs::exists(cache / "config" / first.hash));
 }
 
 TEST_F(ResourceLoaderTest, ThePackagesOwnBundlesAreUnpackedOnceAndNeedNoDownload) {
-  fs::remove_all(m_cache);
-  fs::copy_file(Resources::StreamingAssetsFolder() / "manifest.json", m_served / "manifest.json",
+  fs::remove_all(cache);
+  fs::copy_file(Resources::StreamingAssetsFolder() / "manifest.json", served / "manifest.json",
                 fs::copy_options::overwrite_existing);
   std::vector<bool> unpacked;
-  m_loader.DecompressCompleted.Add(this, [&](bool ran) { unpacked.push_back(ran); });
+  loader.DecompressCompleted.Add(this, [&](bool ran) { unpacked.push_back(ran); });
   ASSERT_EQ(RunPass(), "success");
-  EXPECT_THAT(m_server.TakeRequests(), ElementsAre("manifest.json"));
-  EXPECT_EQ(m_loader.BundleOf("Art/Music/MainBgm_loop"), "music");
+  EXPECT_THAT(server.TakeRequests(), ElementsAre("manifest.json"));
+  EXPECT_EQ(loader.BundleOf("Art/Music/MainBgm_loop"), "music");
   Restart();
   EXPECT_THAT(unpacked, ElementsAre(true, false));
 }
@@ -139,19 +138,19 @@ TEST_F(ResourceLoaderTest, ThePackagesOwnBundlesAreUnpackedOnceAndNeedNoDownload
 TEST_F(ResourceLoaderTest, ACorruptCacheHealsAndATamperedDownloadIsNeverMounted) {
   RunPass();
   const auto spoil = [](const fs::path& file) { WriteFileAtomically(file, ReplaceAll(*ReadFile(file), "[1]", "[6]")); };
-  spoil(m_cache / "config" / Version(0).hash / "__data");
+  spoil(cache / "config" / Version(0).hash / "__data");
   EXPECT_EQ(Restart(), "load bundle is null");
   EXPECT_EQ(RunPass(), "success");
   EXPECT_EQ(ConfigLoader().Load("Misc"), "[1]");
 
-  fs::remove_all(m_cache / "config");
-  spoil(m_served / "config");
+  fs::remove_all(cache / "config");
+  spoil(served / "config");
   EXPECT_EQ(Restart(), "load bundle is null");
   EXPECT_FALSE(Resources::Exists("Config/Misc"));
 }
 
 TEST_F(ResourceLoaderTest, AHostileManifestTouchesNothing) {
-  const fs::path precious = m_cache / "../precious/file";
+  const fs::path precious = cache / "../precious/file";
   WriteFileAtomically(precious, "");
   const std::string hash(32, 'a');
   for (const auto& [name, digits] :
@@ -165,9 +164,9 @@ TEST_F(ResourceLoaderTest, AHostileManifestTouchesNothing) {
                                                         {"\"", hash}}) {
     PublishManifest(name, digits);
     EXPECT_THAT(RunPass(), HasSubstr("manifest")) << name;
-    EXPECT_THAT(m_server.TakeRequests(), ElementsAre("manifest.json"));
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("manifest.json"));
   }
-  EXPECT_TRUE(fs::exists(precious) && fs::exists(m_cache));
+  EXPECT_TRUE(fs::exists(precious) && fs::exists(cache));
 }
 
 TEST_F(ResourceLoaderTest, AMissingOrStalledBundleEndsThePass) {
@@ -175,19 +174,19 @@ TEST_F(ResourceLoaderTest, AMissingOrStalledBundleEndsThePass) {
   EXPECT_THAT(RunPass(), HasSubstr("404"));
   PublishManifest("stall", std::string(32, 'a'));
   EXPECT_EQ(RunPass({}, 0), "Request aborted");
-  EXPECT_THAT(log.Warnings(), ElementsAre("timeout load from url : " + m_server.Url() + "/Linux/stall"));
+  EXPECT_THAT(log.Warnings(), ElementsAre("timeout load from url : " + server.Url() + "/Linux/stall"));
 }
 
 TEST_F(ResourceLoaderTest, RetryingFromTheErrorHandlerTakesAFrameEachTime) {
   int errors = 0;
-  m_loader.OnError.Add(this, [&] {
+  loader.OnError.Add(this, [&] {
     ++errors;
-    m_loader.CheckVersion("http://example.org", 1);
+    loader.CheckVersion("http://example.org", 1);
   });
-  m_loader.CheckVersion("http://example.org", 1);
+  loader.CheckVersion("http://example.org", 1);
   driver.Step(5);
   EXPECT_EQ(errors, 5);
-  EXPECT_THAT(m_outcome, HasSubstr("https"));
+  EXPECT_THAT(outcome, HasSubstr("https"));
 }
 
 TEST_F(ResourceLoaderTest, UnloadingDestroysABundlesObjectsAndTheNextRequestMountsItAgain) {
@@ -196,7 +195,7 @@ TEST_F(ResourceLoaderTest, UnloadingDestroysABundlesObjectsAndTheNextRequestMoun
   const auto out = SceneObjectPool::Allocate("Views/Friend/Row"), free = SceneObjectPool::Allocate("Views/Friend/Row");
   SceneObjectPool::Free(free);
 
-  m_loader.UnloadBundleAndAllLoadedObjects("friend");
+  loader.UnloadBundleAndAllLoadedObjects("friend");
   driver.Step();
   EXPECT_FALSE(out || free || Resources::Exists("Views/Friend/Row"));
   EXPECT_EQ(ResourcePool::LoadResource<TextAsset>("Config/Misc"), table);
@@ -212,10 +211,10 @@ TEST_F(ResourceLoaderTest, TheProgressBarShowsADownloadInMegabytes) {
       Label { id: _downloadedPercentText } Label { id: _downloadSpeed } Label { id: _downloadedFileSizeText }
     })"}});
   Instantiate("Test/Bar")->GetComponent<AssetBundleLoadingProgressBar>()->Init([](const auto&) { return "{0} KB/s"; });
-  m_loader.OnDownloading("url", 2048, 1 << 20, 2 << 20);
-  m_loader.OnProgressChanged(0.5f);
+  loader.OnDownloading("url", 2048, 1 << 20, 2 << 20);
+  loader.OnProgressChanged(0.5f);
   EXPECT_THAT(driver.Texts(), ElementsAre("50.0%", "2 KB/s", "(1.00M/2.00M)"));
-  m_loader.OnError("");
+  loader.OnError("");
   EXPECT_THAT(driver.Texts(), ElementsAre());
 }
 

@@ -23,7 +23,7 @@ class SceneObjectPoolTest : public support::SceneTest {
     TimerFactory::Install(nullptr);
   }
 
-  std::unique_ptr<Bundle> m_bundle = support::MountTestBundle({
+  std::unique_ptr<Bundle> bundle = support::MountTestBundle({
       {"Scenes/TestEmpty.qml", "import Kit\nItem {}"},
       {"Test/Plain.qml", "import Kit\nItem {}"},
       {"Test/Late.qml", "import Kit\nItem {}"},

@@ -9,31 +9,31 @@ namespace {
 
 class FrameTimerTest : public support::SceneTest {
  protected:
-  ~FrameTimerTest() override { m_timer->Destroy(); }
+  ~FrameTimerTest() override { timer->Destroy(); }
 
   void Create(int64_t interval, bool asyncTick = false) {
-    m_timer = FrameTimer::Create("Test", asyncTick);
-    m_timer->SetInterval(interval);
-    m_timer->OnTick.Add(this, [this] { ++m_ticks; });
+    timer = FrameTimer::Create("Test", asyncTick);
+    timer->SetInterval(interval);
+    timer->OnTick.Add(this, [this] { ++ticks; });
   }
   int TicksAfter(int64_t milliseconds) {
     driver.Jump(TimeSpan::FromMilliseconds(milliseconds));
-    return m_ticks;
+    return ticks;
   }
 
-  Shared<FrameTimer> m_timer;
-  int m_ticks = 0;
+  Shared<FrameTimer> timer;
+  int ticks = 0;
 };
 
 TEST_F(FrameTimerTest, CountsTrueMillisecondsAndNeverRunsShort) {
   Create(1000);
   TicksAfter(900);
-  m_timer->Immediately = true;
-  m_timer->Start();
+  timer->Immediately = true;
+  timer->Start();
   EXPECT_EQ(TicksAfter(300), 1);
-  EXPECT_EQ(m_timer->ElapsedTime(), 300);
-  EXPECT_EQ(m_timer->RemainingTime(), 700);
-  m_timer->SetInterval(10);  // counts from the next activation
+  EXPECT_EQ(timer->ElapsedTime(), 300);
+  EXPECT_EQ(timer->RemainingTime(), 700);
+  timer->SetInterval(10);  // counts from the next activation
   EXPECT_EQ(TicksAfter(699), 1);
   EXPECT_EQ(TicksAfter(5000), 2);
   EXPECT_EQ(TicksAfter(999), 2);
@@ -42,26 +42,26 @@ TEST_F(FrameTimerTest, CountsTrueMillisecondsAndNeverRunsShort) {
 
 TEST_F(FrameTimerTest, AHandlerMayRestartFailAndDestroy) {
   Create(100);
-  m_timer->OnTick.Add(this, [this](ITimer& timer) {
-    if (m_ticks == 1) timer.Restart(500);
-    if (m_ticks == 2) throw std::runtime_error("failed");
-    if (m_ticks == 3) timer.Destroy();
+  timer->OnTick.Add(this, [this](ITimer& fired) {
+    if (ticks == 1) fired.Restart(500);
+    if (ticks == 2) throw std::runtime_error("failed");
+    if (ticks == 3) fired.Destroy();
   });
-  m_timer->Start();
-  for (const auto& [wait, ticks] : {std::pair{100, 1}, {400, 1}, {100, 2}, {500, 3}, {500, 3}})
-    EXPECT_EQ(TicksAfter(wait), ticks);
+  timer->Start();
+  for (const auto& [wait, expected] : {std::pair{100, 1}, {400, 1}, {100, 2}, {500, 3}, {500, 3}})
+    EXPECT_EQ(TicksAfter(wait), expected);
   EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(FrameTimerTest, APostedTickIsDroppedWhenTheTimerStopsFirst) {
   Create(0, true);
-  m_timer->Start();
+  timer->Start();
   EXPECT_EQ(TicksAfter(1), 0);
   MessageLooper::Instance().RunOnce();
   EXPECT_EQ(TicksAfter(1), 1);
-  m_timer->Stop();
+  timer->Stop();
   MessageLooper::Instance().RunOnce();
-  EXPECT_EQ(m_ticks, 1);
+  EXPECT_EQ(ticks, 1);
 }
 
 using ServerClockTest = support::SceneTest;

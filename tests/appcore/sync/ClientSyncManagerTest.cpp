@@ -31,23 +31,23 @@ Shared<Purse> MakePurse(int64_t syncId) {
 }
 
 struct ClientSyncTest : testing::Test {
-  support::LogCapture Log;
-  support::ScriptedGateway Server;
-  ClientSyncManager& Sync = ClientSyncManager::Instance();
-  Shared<Purse> Root = MakePurse(1);
+  support::LogCapture log;
+  support::ScriptedGateway server;
+  ClientSyncManager& sync = ClientSyncManager::Instance();
+  Shared<Purse> root = MakePurse(1);
 
   void SetUp() override {
-    Sync.Start();
-    Sync.AddSyncObject(Root);
+    sync.Start();
+    sync.AddSyncObject(root);
   }
   void TearDown() override {
-    Sync.RemoveSyncObject(Root);
-    Sync.Stop();
-    EXPECT_THAT(Log.Warnings(), ElementsAre()) << "a registration was left";
+    sync.RemoveSyncObject(root);
+    sync.Stop();
+    EXPECT_THAT(log.Warnings(), ElementsAre()) << "a registration was left";
   }
 
   void AddPocket(const Shared<Purse>& pocket) {
-    Server.Deliver(
+    server.Deliver(
         ClientSyncStrKeyDictionaryAddMsg{1, "Pockets", "left", ClientSyncObjectSerializer::Serialize(*pocket)});
   }
 };
@@ -58,48 +58,48 @@ TEST_F(ClientSyncTest, UpdatesReachMembersAndSlotsByNameAndIgnoreWhatIsUnknown) 
                                                                             {1, "Coin", 9, 0},
                                                                             {2, "Coin", 9, -1},
                                                                             {1, "Nothing", 9, -1}}) {
-    Server.Deliver(update);
+    server.Deliver(update);
   }
-  EXPECT_EQ(Root->Coin(), 500);
-  EXPECT_EQ(Root->Slots[2], 7);
-  EXPECT_THAT(Log.Errors(), ElementsAre());
+  EXPECT_EQ(root->Coin(), 500);
+  EXPECT_EQ(root->Slots[2], 7);
+  EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
 TEST_F(ClientSyncTest, AReplacedEntryHandsItsUpdatesToItsSuccessor) {
   const auto pocket = MakePurse(2);
   pocket->Spares.Add(MakePurse(3));
   AddPocket(pocket);
-  EXPECT_EQ(Sync.Count(), 3u);
-  const auto replaced = Root->Pockets.Find("left");
+  EXPECT_EQ(sync.Count(), 3u);
+  const auto replaced = root->Pockets.Find("left");
 
   AddPocket(MakePurse(2));
-  Server.Deliver(ClientSyncUpdateMsg{2, "Coin", 5, -1});
-  EXPECT_EQ(Root->Pockets.Find("left")->Coin(), 5);
+  server.Deliver(ClientSyncUpdateMsg{2, "Coin", 5, -1});
+  EXPECT_EQ(root->Pockets.Find("left")->Coin(), 5);
   EXPECT_EQ(replaced->Coin(), 0);
-  EXPECT_EQ(Sync.Count(), 2u);
+  EXPECT_EQ(sync.Count(), 2u);
 
-  Server.Deliver(ClientSyncStrKeyDictionaryRemoveMsg{1, "Pockets", "left", 2});
-  EXPECT_EQ(Root->Pockets.Count(), 0);
+  server.Deliver(ClientSyncStrKeyDictionaryRemoveMsg{1, "Pockets", "left", 2});
+  EXPECT_EQ(root->Pockets.Count(), 0);
 }
 
 TEST_F(ClientSyncTest, ListItemsComeAndGoBySyncId) {
   for (const int64_t id : {2, 3}) {
-    Server.Deliver(ClientSyncListAddMsg{1, "Spares", ClientSyncObjectSerializer::Serialize(*MakePurse(id))});
+    server.Deliver(ClientSyncListAddMsg{1, "Spares", ClientSyncObjectSerializer::Serialize(*MakePurse(id))});
   }
-  Server.Deliver(ClientSyncListRemoveMsg{1, "Spares", 2});
-  ASSERT_EQ(Root->Spares.Count(), 1);
-  EXPECT_EQ(Sync.GetSyncObject(3), Root->Spares[0]);
+  server.Deliver(ClientSyncListRemoveMsg{1, "Spares", 2});
+  ASSERT_EQ(root->Spares.Count(), 1);
+  EXPECT_EQ(sync.GetSyncObject(3), root->Spares[0]);
 }
 
 TEST_F(ClientSyncTest, ADuplicateIdIsLoggedAndTheRestIsStillRegistered) {
   const auto other = MakePurse(5);
   other->Spares.Add(MakePurse(1));
   other->Spares.Add(MakePurse(6));
-  Sync.AddSyncObject(other);
-  EXPECT_EQ(Log.Errors().size(), 1u);
-  EXPECT_TRUE(Sync.GetSyncObject(6));
-  Sync.RemoveSyncObject(other);
-  EXPECT_EQ(Sync.GetSyncObject(1), Root);
+  sync.AddSyncObject(other);
+  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_TRUE(sync.GetSyncObject(6));
+  sync.RemoveSyncObject(other);
+  EXPECT_EQ(sync.GetSyncObject(1), root);
 }
 
 }  // namespace
