@@ -21,34 +21,34 @@ namespace {
 using support::ProtocolClient;
 
 struct AccountsTest : testing::Test {
-  support::ShippedTables Tables;
-  support::ServerProcess Server;
-  ProtocolClient Client{Server};
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  ProtocolClient client{server};
 
   int32_t Login(const String& account, const String& password) {
-    return Client.Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = password}).ErrorCode;
+    return client.Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = password}).ErrorCode;
   }
   String SmsCode() {
-    Client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"});
-    return Server.LastSmsCode();
+    client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"});
+    return server.LastSmsCode();
   }
 };
 
 TEST_F(AccountsTest, PushesComeBeforeTheAnswerAndWhatWasAnsweredSurvivesACrash) {
-  const auto player = Client.EnterAs("Ann");
-  Client.ForgetUnread();
-  EXPECT_EQ(Client.Ask<ReportAddMissionProgressRspMsg>(ReportAddMissionProgressReqMsg{"Guide_M_0"}).DefineName,
+  const auto player = client.EnterAs("Ann");
+  client.ForgetUnread();
+  EXPECT_EQ(client.Ask<ReportAddMissionProgressRspMsg>(ReportAddMissionProgressReqMsg{"Guide_M_0"}).DefineName,
             "Guide_M_0");
-  Client.ForgetUnread();
-  Client.Send(ModifyAgeReqMsg{30});
-  const auto update = Client.Next().GetMessage<ClientSyncUpdateMsg>();
+  client.ForgetUnread();
+  client.Send(ModifyAgeReqMsg{30});
+  const auto update = client.Next().GetMessage<ClientSyncUpdateMsg>();
   EXPECT_EQ(std::tuple(update.SyncId, update.PropertyName, update.Value, update.Index),
             std::tuple(player->SyncId(), "Age", Value(30), -1));
-  EXPECT_EQ(Client.Await<ModifyAgeRspMsg>().ErrorCode, EC::Success);
+  EXPECT_EQ(client.Await<ModifyAgeRspMsg>().ErrorCode, EC::Success);
 
-  Server.Kill();
-  Server.Start();
-  const auto restored = ProtocolClient(Server).EnterAs("Ann");
+  server.Kill();
+  server.Start();
+  const auto restored = ProtocolClient(server).EnterAs("Ann");
   EXPECT_EQ(restored->UserId(), player->UserId());
   EXPECT_EQ(restored->Age(), 30);
   EXPECT_EQ(restored->Fashion(), player->Fashion());
@@ -56,51 +56,51 @@ TEST_F(AccountsTest, PushesComeBeforeTheAnswerAndWhatWasAnsweredSurvivesACrash) 
 }
 
 TEST_F(AccountsTest, RequestsOutOfTurnOrRangeAreRefusedAndAnswered) {
-  EXPECT_EQ(Client.Ask<EnterGameRspMsg>(EnterGameReqMsg{}).ErrorCode, EC::InvalidOperation);
-  EXPECT_EQ(Client.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{30}).ErrorCode, EC::InvalidOperation);
-  Client.EnterAs("Ann");
-  EXPECT_EQ(Client.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{-1}).ErrorCode, EC::InvalidArg);
-  EXPECT_EQ(Client.Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{"Again"}).ErrorCode, EC::PlayerExists);
-  EXPECT_EQ(Client.Ask<ReportAddMissionProgressRspMsg>(ReportAddMissionProgressReqMsg{"Daily_Win"}).ErrorCode,
+  EXPECT_EQ(client.Ask<EnterGameRspMsg>(EnterGameReqMsg{}).ErrorCode, EC::InvalidOperation);
+  EXPECT_EQ(client.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{30}).ErrorCode, EC::InvalidOperation);
+  client.EnterAs("Ann");
+  EXPECT_EQ(client.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{-1}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(client.Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{"Again"}).ErrorCode, EC::PlayerExists);
+  EXPECT_EQ(client.Ask<ReportAddMissionProgressRspMsg>(ReportAddMissionProgressReqMsg{"Daily_Win"}).ErrorCode,
             EC::InvalidArg);
-  const auto unserved = Client.Ask<CallFunctionRspMsg>(CallFunctionReqMsg{.FunctionId = 3});
+  const auto unserved = client.Ask<CallFunctionRspMsg>(CallFunctionReqMsg{.FunctionId = 3});
   EXPECT_EQ(std::pair(unserved.ErrorCode, unserved.FunctionId), std::pair(EC::InvalidOperation, 3));
   EXPECT_EQ(Login("test-Ann", "wrong-password"), EC::AccountOrPasswordError);
 }
 
 TEST_F(AccountsTest, AGuestBindsAPhoneAndResetsItsPasswordOnlyWithTheCode) {
   const String device = "0123456789abcdef0123456789abcdef", phone = "86_13800000000";
-  Client.Ask<RegistRspMsg>(RegistReqMsg{.Account = device, .Password = device, .Device = device});
+  client.Ask<RegistRspMsg>(RegistReqMsg{.Account = device, .Password = device, .Device = device});
   ASSERT_EQ(Login(device, device), EC::Success);
-  EXPECT_EQ(Client.Ask<BindMobileRspMsg>(BindMobileReqMsg{"86", "13800000000", "first-password", "000000"}).ErrorCode,
+  EXPECT_EQ(client.Ask<BindMobileRspMsg>(BindMobileReqMsg{"86", "13800000000", "first-password", "000000"}).ErrorCode,
             EC::SmsAuthCodeError);
   const String code = SmsCode();
-  EXPECT_EQ(Client.Ask<BindMobileRspMsg>(BindMobileReqMsg{"86", "13800000000", "first-password", code}).Account, phone);
+  EXPECT_EQ(client.Ask<BindMobileRspMsg>(BindMobileReqMsg{"86", "13800000000", "first-password", code}).Account, phone);
 
   ModifyPasswordReqMsg reset{.Account = phone, .NewPassword = "second-password", .AuthCode = code};
-  EXPECT_EQ(Client.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::SmsAuthCodeError) << "a code serves once";
+  EXPECT_EQ(client.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::SmsAuthCodeError) << "a code serves once";
   reset.AuthCode = SmsCode();
-  EXPECT_EQ(Client.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::Success);
+  EXPECT_EQ(client.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::Success);
   EXPECT_EQ(Login(device, device), EC::AccountOrPasswordError);
   EXPECT_EQ(Login(phone, "second-password"), EC::Success);
 
-  for (const auto& file : std::filesystem::directory_iterator(Server.DataFolder())) {
-    const std::string contents = ReadFile(file).value() + Server.Log();
+  for (const auto& file : std::filesystem::directory_iterator(server.DataFolder())) {
+    const std::string contents = ReadFile(file).value() + server.Log();
     EXPECT_TRUE(contents.find(device) == contents.npos && contents.find("-password") == contents.npos) << file;
     EXPECT_EQ(file.status().permissions() & ~std::filesystem::perms::owner_all, std::filesystem::perms::none) << file;
   }
 }
 
 TEST_F(AccountsTest, ABadFrameOrASecondSignInCostsOnlyThatConnection) {
-  Server.ErrorsExpected = true;
-  Client.EnterAs("Ann");
-  ProtocolClient vandal(Server), again(Server);
+  server.ErrorsExpected = true;
+  client.EnterAs("Ann");
+  ProtocolClient vandal(server), again(server);
   vandal.Send(TableOf<LoginReqMsg>(), Bytes{0xC1});
   vandal.AwaitDisconnection();
-  EXPECT_EQ(Client.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  EXPECT_EQ(client.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
 
   again.EnterAs("Ann");
-  Client.AwaitDisconnection();
+  client.AwaitDisconnection();
   EXPECT_TRUE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{again.UserId()}).PlayerInfo->IsOnline);
   EXPECT_NE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{42}).PlayerInfo->NickName, "") << "a robot";
 }

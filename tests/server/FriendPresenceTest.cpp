@@ -24,39 +24,39 @@ class Recorder : public INetConnection {
   IPEndPoint LocalEndPoint() const override { return {}; }
   void Disconnect() override {}
   bool Send(ByteSpan frame) override {
-    m_received.push_back(NetPackage::FromBytes(frame, true).value());
+    received.push_back(NetPackage::FromBytes(frame, true).value());
     return true;
   }
 
   template <class T>
   std::vector<T> Received() const {
     std::vector<T> messages;
-    for (const NetPackage& package : m_received) {
+    for (const NetPackage& package : received) {
       if (package.MessageType() == &TableOf<T>()) messages.push_back(package.GetMessage<T>());
     }
     return messages;
   }
 
  private:
-  std::vector<NetPackage> m_received;
+  std::vector<NetPackage> received;
 };
 
 // A player with a connection of their own.
 struct Client {
-  Shared<Recorder> Connection = New<Recorder>();
-  server::Session Session{Connection};
+  Shared<Recorder> connection = New<Recorder>();
+  server::Session session{connection};
 
   // Whether the last word of that player's presence, in a list or as a change, had them online.
   std::optional<bool> SeesOnline(int32_t userId) const {
     std::optional<bool> online;
-    for (const auto& list : Connection->Received<NotifyInitFriendsMsg>()) {
+    for (const auto& list : connection->Received<NotifyInitFriendsMsg>()) {
       for (const auto& entry : list.Friends)
         if (entry->FriendId() == userId) online = entry->Info()->IsOnline;
     }
-    for (const auto& answer : Connection->Received<AddFriendRspMsg>()) {
+    for (const auto& answer : connection->Received<AddFriendRspMsg>()) {
       if (answer.Friend && answer.Friend->FriendId() == userId) online = answer.Friend->Info()->IsOnline;
     }
-    for (const auto& change : Connection->Received<NotifyFriendInfoChangedMsg>()) {
+    for (const auto& change : connection->Received<NotifyFriendInfoChangedMsg>()) {
       if (change.FriendId == userId) online = change.Info->IsOnline;
     }
     return online;
@@ -69,18 +69,18 @@ class FriendPresence : public testing::Test {
 
   // The features register their handlers once in a process, so the suite shares one server.
   static void SetUpTestSuite() {
-    Tables.emplace();
-    Steps.emplace();
-    Store::Instance().Open(Folder->Path() / "server.db");
+    tables.emplace();
+    time.emplace();
+    Store::Instance().Open(folder->Path() / "server.db");
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
     Features::StartAll();
   }
   static void TearDownTestSuite() {
-    Steps.reset();
+    time.reset();
     NetMessageManager::Instance().Stop();
     Store::Instance().Close();
-    Tables.reset();
+    tables.reset();
   }
 
   // Each test has people of its own.
@@ -91,30 +91,30 @@ class FriendPresence : public testing::Test {
   }
 
   static void Enter(Client& client, int32_t userId) {
-    Sessions::Instance().SignIn(client.Session, userId);
-    Sessions::Instance().Enter(client.Session, Players::Instance().Find(userId));
-    Steps->Pass(0);
+    Sessions::Instance().SignIn(client.session, userId);
+    Sessions::Instance().Enter(client.session, Players::Instance().Find(userId));
+    time->Pass(0);
   }
   static void Leave(Client& client) {
-    Sessions::Instance().SignOut(client.Session);
-    Steps->Pass(0);
+    Sessions::Instance().SignOut(client.session);
+    time->Pass(0);
   }
 
   template <class Request>
   static void Ask(Client& client, const Request& request) {
     const PooledBytes body = NetMessageSerializer::Serialize(request);
     NetPackage::ToBytes(TableOf<Request>(), body.Span(), 0, false, [&](ByteSpan frame) {
-      Requests::Instance().Dispatch(client.Session, NetPackage::FromBytes(frame, false).value());
+      Requests::Instance().Dispatch(client.session, NetPackage::FromBytes(frame, false).value());
       return true;
     });
-    Steps->Pass(0);
+    time->Pass(0);
   }
 
-  static void Pass(int64_t milliseconds) { Steps->Pass(milliseconds); }
+  static void Pass(int64_t milliseconds) { time->Pass(milliseconds); }
 
-  static inline std::optional<support::ShippedTables> Tables;
-  static inline std::optional<support::TemporaryFolder> Folder{std::in_place};
-  static inline std::optional<support::SteppedTime> Steps;
+  static inline std::optional<support::ShippedTables> tables;
+  static inline std::optional<support::TemporaryFolder> folder{std::in_place};
+  static inline std::optional<support::SteppedTime> time;
 };
 
 TEST_F(FriendPresence, APlayerWhoStaysIsAnnouncedOnline) {

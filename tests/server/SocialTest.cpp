@@ -29,90 +29,90 @@ std::map<std::string, std::string> Brisk() {
 }
 
 struct SocialTest : testing::Test {
-  support::ShippedTables Tables;
-  support::ServerProcess Server{Brisk()};
-  ProtocolClient Ann{Server};
-  ProtocolClient Ben{Server};
+  support::ShippedTables tables;
+  support::ServerProcess server{Brisk()};
+  ProtocolClient ann{server};
+  ProtocolClient ben{server};
 
   SocialTest() {
-    Ann.EnterAs("Annabel");
-    Ben.EnterAs("Benedict");
+    ann.EnterAs("Annabel");
+    ben.EnterAs("Benedict");
   }
 
   void Befriend() {
-    Ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{Ben.UserId()});
-    ASSERT_EQ(Ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{Ann.UserId()}).ErrorCode, 0);
+    ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
+    ASSERT_EQ(ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()}).ErrorCode, 0);
   }
 
   int64_t OpenRoom(const String& scheme, const String& map) {
-    return Ann.Ask<AddRoomRspMsg>(AddRoomReqMsg{scheme, map, New<RoomOption>()}).Room->Id;
+    return ann.Ask<AddRoomRspMsg>(AddRoomReqMsg{scheme, map, New<RoomOption>()}).Room->Id;
   }
-  int32_t Invite(int32_t userId) { return Ann.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{userId, -1, -1}).ErrorCode; }
-  int32_t Join(int64_t roomId) { return Ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{roomId, -1, -1}).ErrorCode; }
+  int32_t Invite(int32_t userId) { return ann.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{userId, -1, -1}).ErrorCode; }
+  int32_t Join(int64_t roomId) { return ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{roomId, -1, -1}).ErrorCode; }
 };
 
 TEST_F(SocialTest, OnlyTheOneAskedCanAcceptAndABlockedPlayerCannotAsk) {
-  const auto ask = [&](int32_t userId) { return Ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{userId}).ErrorCode; };
-  EXPECT_EQ(ask(Ann.UserId()), EC::CannotAddSelfAsFriend);
-  Ben.Ask<AddBlockRspMsg>(AddBlockReqMsg{Ann.UserId()});
-  EXPECT_EQ(ask(Ben.UserId()), EC::RejectBeFriend);
-  Ben.Ask<RemoveBlockRspMsg>(RemoveBlockReqMsg{Ann.UserId()});
-  EXPECT_EQ(ask(Ben.UserId()), 0);
-  EXPECT_EQ(ask(Ben.UserId()), EC::FriendExists);
-  EXPECT_EQ(Ann.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{Ben.UserId()}).ErrorCode, EC::FriendStateError);
+  const auto ask = [&](int32_t userId) { return ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{userId}).ErrorCode; };
+  EXPECT_EQ(ask(ann.UserId()), EC::CannotAddSelfAsFriend);
+  ben.Ask<AddBlockRspMsg>(AddBlockReqMsg{ann.UserId()});
+  EXPECT_EQ(ask(ben.UserId()), EC::RejectBeFriend);
+  ben.Ask<RemoveBlockRspMsg>(RemoveBlockReqMsg{ann.UserId()});
+  EXPECT_EQ(ask(ben.UserId()), 0);
+  EXPECT_EQ(ask(ben.UserId()), EC::FriendExists);
+  EXPECT_EQ(ann.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ben.UserId()}).ErrorCode, EC::FriendStateError);
 }
 
 TEST_F(SocialTest, AFriendshipAndItsOneDailyGiftOutliveTheServer) {
   Befriend();
-  const GivePowerToFriendReqMsg gift{Ben.UserId()};
-  EXPECT_EQ(Ann.Ask<GivePowerToFriendRspMsg>(gift).ErrorCode, 0);
-  EXPECT_EQ(Ann.Ask<GivePowerToFriendRspMsg>(gift).ErrorCode, EC::GivePowerToFriendToMuch);
-  Server.Kill();
-  Server.Start();
+  const GivePowerToFriendReqMsg gift{ben.UserId()};
+  EXPECT_EQ(ann.Ask<GivePowerToFriendRspMsg>(gift).ErrorCode, 0);
+  EXPECT_EQ(ann.Ask<GivePowerToFriendRspMsg>(gift).ErrorCode, EC::GivePowerToFriendToMuch);
+  server.Kill();
+  server.Start();
 
-  ProtocolClient ben(Server);
-  ben.EnterAs("Benedict");
-  const AcceptPowerFromFriendReqMsg collect{Ann.UserId()};
-  EXPECT_EQ(ben.Ask<AcceptPowerFromFriendRspMsg>(collect).ErrorCode, 0);
-  EXPECT_EQ(ben.Ask<AcceptPowerFromFriendRspMsg>(collect).ErrorCode, EC::AcceptPowerFromFriendToMuch);
-  EXPECT_EQ(ben.Ask<GivePowerToFriendRspMsg>(GivePowerToFriendReqMsg{Ann.UserId()}).ErrorCode, 0);
+  ProtocolClient returning(server);
+  returning.EnterAs("Benedict");
+  const AcceptPowerFromFriendReqMsg collect{ann.UserId()};
+  EXPECT_EQ(returning.Ask<AcceptPowerFromFriendRspMsg>(collect).ErrorCode, 0);
+  EXPECT_EQ(returning.Ask<AcceptPowerFromFriendRspMsg>(collect).ErrorCode, EC::AcceptPowerFromFriendToMuch);
+  EXPECT_EQ(returning.Ask<GivePowerToFriendRspMsg>(GivePowerToFriendReqMsg{ann.UserId()}).ErrorCode, 0);
 }
 
 TEST_F(SocialTest, ARoomTakesInvitedFriendsAndObeysItsOwner) {
   const int64_t room = OpenRoom("1V1", "Map_Room_1V1");
-  EXPECT_EQ(Invite(Ben.UserId()), EC::FriendNotExists);
+  EXPECT_EQ(Invite(ben.UserId()), EC::FriendNotExists);
   Befriend();
   EXPECT_EQ(Join(room), EC::NotFoundRoom);
-  EXPECT_EQ(Invite(Ben.UserId()), 0);
+  EXPECT_EQ(Invite(ben.UserId()), 0);
   EXPECT_EQ(Join(room), 0);
-  EXPECT_EQ(Ben.Ask<KickoutRoomMemberRspMsg>(KickoutRoomMemberReqMsg{Ann.UserId()}).ErrorCode, EC::IsNotRoomOwner);
-  EXPECT_EQ(Ann.Ask<StartRoomFightRspMsg>(StartRoomFightReqMsg{}).ErrorCode, EC::AllMustBeReady);
+  EXPECT_EQ(ben.Ask<KickoutRoomMemberRspMsg>(KickoutRoomMemberReqMsg{ann.UserId()}).ErrorCode, EC::IsNotRoomOwner);
+  EXPECT_EQ(ann.Ask<StartRoomFightRspMsg>(StartRoomFightReqMsg{}).ErrorCode, EC::AllMustBeReady);
 
-  Ann.Disconnect();
-  EXPECT_EQ(Ben.Await<NotifyLeaveRoomMsg>().OwnerUserId, Ben.UserId());
+  ann.Disconnect();
+  EXPECT_EQ(ben.Await<NotifyLeaveRoomMsg>().OwnerUserId, ben.UserId());
 }
 
 TEST_F(SocialTest, APartyMatchesTogetherAndASmallerLayoutPutsOutItsRobotFirst) {
   constexpr int32_t Robot = 7;
   Befriend();
-  Ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{Robot});
-  Ann.Await<NotifyAddFriendAcceptedByMsg>([](const auto& notice) { return notice.FriendId == Robot; });
+  ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{Robot});
+  ann.Await<NotifyAddFriendAcceptedByMsg>([](const auto& notice) { return notice.FriendId == Robot; });
   const int64_t room = OpenRoom("Match", "Map_Fun_3V3_Props");
   Invite(Robot);
-  EXPECT_EQ(Ann.Await<NotifyJoinRoomMsg>().State, RoomMemberState::Ready);
-  Invite(Ben.UserId());
+  EXPECT_EQ(ann.Await<NotifyJoinRoomMsg>().State, RoomMemberState::Ready);
+  Invite(ben.UserId());
   Join(room);
 
-  Ann.Ask<RebuildRoomRspMsg>(RebuildRoomReqMsg{"Match", "Map_Fun_2V2", New<RoomOption>()});
-  EXPECT_EQ(Ben.Await<NotifyLeaveRoomMsg>().UserId, Robot);
-  Ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
-  ASSERT_EQ(Ann.Ask<StartFightMatchRspMsg>(StartFightMatchReqMsg{}).ErrorCode, 0);
-  EXPECT_EQ(Ben.Await<NotifyStartFightMatchMsg>().Round->Teams[0]->TotalMemberCount(), 2);
-  Ben.Await<NotifyFightMatchSuccessMsg>();
+  ann.Ask<RebuildRoomRspMsg>(RebuildRoomReqMsg{"Match", "Map_Fun_2V2", New<RoomOption>()});
+  EXPECT_EQ(ben.Await<NotifyLeaveRoomMsg>().UserId, Robot);
+  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  ASSERT_EQ(ann.Ask<StartFightMatchRspMsg>(StartFightMatchReqMsg{}).ErrorCode, 0);
+  EXPECT_EQ(ben.Await<NotifyStartFightMatchMsg>().Round->Teams[0]->TotalMemberCount(), 2);
+  ben.Await<NotifyFightMatchSuccessMsg>();
 }
 
 TEST_F(SocialTest, AContestDropsTheLowestScoresAndPaysItsChampion) {
-  FightFollower player(Server, "Cordelia");
+  FightFollower player(server, "Cordelia");
   const int32_t coins = player.Player->Coin();
   ASSERT_EQ(player.Do<RegisterContestRspMsg>(RegisterContestReqMsg{"Contest_Clover"}).ErrorCode, 0);
   NotifyContestRoundFinishedMsg verdict;
@@ -131,14 +131,14 @@ TEST_F(SocialTest, AContestDropsTheLowestScoresAndPaysItsChampion) {
 }
 
 TEST_F(SocialTest, LeavingAContestsTableKnocksOut) {
-  Ann.Ask<RegisterContestRspMsg>(RegisterContestReqMsg{"Contest_Clover"});
-  Ann.Await<NotifyContestRoundStartedMsg>();
-  EXPECT_NE(Ann.Ask<UnregisterContestRspMsg>(UnregisterContestReqMsg{}).ErrorCode, 0);
-  Ann.Send(QuitFightReqMsg{});
-  const auto verdict = Ann.Await<NotifyContestRoundFinishedMsg>();
+  ann.Ask<RegisterContestRspMsg>(RegisterContestReqMsg{"Contest_Clover"});
+  ann.Await<NotifyContestRoundStartedMsg>();
+  EXPECT_NE(ann.Ask<UnregisterContestRspMsg>(UnregisterContestReqMsg{}).ErrorCode, 0);
+  ann.Send(QuitFightReqMsg{});
+  const auto verdict = ann.Await<NotifyContestRoundFinishedMsg>();
   EXPECT_TRUE(verdict.IsObsoleted);
   EXPECT_EQ(verdict.MyRank->Place, 12);
-  EXPECT_NE(Ann.Ask<ResotreContestRspMsg>(ResotreContestReqMsg{}).ErrorCode, 0);
+  EXPECT_NE(ann.Ask<ResotreContestRspMsg>(ResotreContestReqMsg{}).ErrorCode, 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace server {
 namespace {
 
 struct FightBoardTest : testing::Test {
-  support::ShippedTables Tables;
+  support::ShippedTables tables;
 
   static Shared<FightBoard> Deal(Shared<LineGridConfig> layout, const std::string& rules = "Rules_Beginner",
                                  int32_t seed = 1) {
@@ -112,16 +112,16 @@ TEST_F(FightBoardTest, RiversCarryCellsDownstreamAndTheTideCoversPositions) {
 }
 
 struct SkillEffectTest : FightBoardTest {
-  Side Own;
-  Fighter Owner;
+  Side side;
+  Fighter owner;
 
   void Reset() {
-    Own.Team = New<FightTeam>();
-    Own.Boards = {Deal(ConfigManager::Instance().Get<LineGridConfig>("Boards/Versus/Picnic.json"))};
-    Owner.Side = &Own;
+    side.Team = New<FightTeam>();
+    side.Boards = {Deal(ConfigManager::Instance().Get<LineGridConfig>("Boards/Versus/Picnic.json"))};
+    owner.Side = &side;
   }
   SkillAim AimWell(const PropsSkillDefine& skill) const {
-    const LineGrid& grid = *Own.Board().Grid();
+    const LineGrid& grid = *side.Board().Grid();
     LineGrid::PairList pairs = grid.RandomPair(skill.CellPairCount);
     if (skill.EntityType == "ZhiNanZhenSkill") grid.DetectConnectCellPair(1, &pairs);
     if (skill.EntityType == "JingQueDaJiSkill")
@@ -134,7 +134,7 @@ struct SkillEffectTest : FightBoardTest {
     const auto skill = DefineManager::Instance().GetDefine<PropsSkillDefine>(name);
     SkillAim aim = AimWell(*skill);
     if (spoil) spoil(aim);
-    SkillShot shot{*skill, aim, Owner, Owner, 0};
+    SkillShot shot{*skill, aim, owner, owner, 0};
     return SkillEffect::Of(*skill)->Apply(shot);
   }
 };
@@ -153,19 +153,19 @@ TEST_F(SkillEffectTest, EachSkillDoesItsWorkAndLeavesPairs) {
   for (const auto& [skill, least, most, changesBoard] : cases) {
     SCOPED_TRACE(skill);
     Reset();
-    const std::string before = support::DescribeBoard(*Own.Board().Grid());
+    const std::string before = support::DescribeBoard(*side.Board().Grid());
     EXPECT_EQ(Fire(skill), EC::Success);
-    EXPECT_THAT(48 - Own.Board().PieceCount(), testing::AllOf(testing::Ge(least), testing::Le(most)));
-    EXPECT_EQ(support::DescribeBoard(*Own.Board().Grid()) != before, changesBoard);
-    EXPECT_TRUE(IsInPairs(Own.Board()));
+    EXPECT_THAT(48 - side.Board().PieceCount(), testing::AllOf(testing::Ge(least), testing::Le(most)));
+    EXPECT_EQ(support::DescribeBoard(*side.Board().Grid()) != before, changesBoard);
+    EXPECT_TRUE(IsInPairs(side.Board()));
   }
-  EXPECT_EQ(Owner.BlindedUntil, 4000);
-  EXPECT_EQ(Own.ShieldedUntil, 6000);
+  EXPECT_EQ(owner.BlindedUntil, 4000);
+  EXPECT_EQ(side.ShieldedUntil, 6000);
 }
 
 TEST_F(SkillEffectTest, WhatTheClientNamesIsVerified) {
   Reset();
-  const int64_t empty = Own.Board().Grid()->GetCell(0, 0)->Id();
+  const int64_t empty = side.Board().Grid()->GetCell(0, 0)->Id();
   EXPECT_EQ(Fire("ZhaDan_1", [](SkillAim& aim) { aim.Pairs.push_back(aim.Pairs[0]); }),
             EC::ClientSkillPairCountException);
   EXPECT_EQ(Fire("ZhaDan_1", [](SkillAim& aim) { aim.Pairs.clear(); }), EC::ClientSkillPairCountException);
@@ -173,7 +173,7 @@ TEST_F(SkillEffectTest, WhatTheClientNamesIsVerified) {
   EXPECT_EQ(Fire("ZhaDan_1", [&](SkillAim& aim) { aim.Pairs[0].EndCellId = empty; }), EC::CellCanNotBeChosen);
   EXPECT_EQ(Fire("KongJianTunShi_1", [](SkillAim& aim) { aim.Pairs[1] = aim.Pairs[0]; }), EC::ChosenCellsNotIsPair);
   EXPECT_EQ(Fire("ChuiZi", [&](SkillAim& aim) { aim.CellId = empty; }), EC::InvalidCellTarget);
-  EXPECT_EQ(Own.Board().PieceCount(), 48);
+  EXPECT_EQ(side.Board().PieceCount(), 48);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(ShippedLevels, ARobotCollectsEveryTargetInTime) {
 }
 
 struct LevelTest : testing::Test {
-  explicit LevelTest(std::map<std::string, std::string> overrides = {}) : Server(WithBriskFights(overrides)) {}
+  explicit LevelTest(std::map<std::string, std::string> overrides = {}) : server(WithBriskFights(overrides)) {}
 
   static std::map<std::string, std::string> WithBriskFights(std::map<std::string, std::string> overrides) {
     overrides.merge(support::BriskFights());
@@ -85,96 +85,96 @@ struct LevelTest : testing::Test {
   }
 
   void Begin(const StartFightReqMsg& request) {
-    ASSERT_EQ(Ann.Do<StartFightRspMsg>(request).ErrorCode, 0);
-    Ann.Until<NotifyStartFightMsg>();
-    Ann.Restore();
-    Ann.Send(ReportStandbyMsg{});
-    Ann.UntilState(State::ReadyBattleState);
-    Ann.Send(ReportReadyEndMsg{});
-    Ann.UntilState(State::ChuZhiState);
+    ASSERT_EQ(ann.Do<StartFightRspMsg>(request).ErrorCode, 0);
+    ann.Until<NotifyStartFightMsg>();
+    ann.Restore();
+    ann.Send(ReportStandbyMsg{});
+    ann.UntilState(State::ReadyBattleState);
+    ann.Send(ReportReadyEndMsg{});
+    ann.UntilState(State::ChuZhiState);
   }
 
-  PVEFightContext& Context() { return *Ann.Context().As<PVEFightContext>(); }
+  PVEFightContext& Context() { return *ann.Context().As<PVEFightContext>(); }
 
   // Targets may be met before the board is empty.
   Shared<PVEModeFightResult> Win() {
     const auto isOpen = [](const auto& entry) { return !entry.second->IsComplete(); };
     while (std::ranges::any_of(Context().TargetCellsCompleteCount, isOpen)) {
-      if (const auto move = Ann.FindMove())
-        Ann.Link(*move);
+      if (const auto move = ann.FindMove())
+        ann.Link(*move);
       else
-        Ann.Do<NotifyStalemateChongLieMsg>(ReportStalemateMsg{});
+        ann.Do<NotifyStalemateChongLieMsg>(ReportStalemateMsg{});
     }
-    return Ann.Until<NotifyPVEModeSettleMsg>().FightResult;
+    return ann.Until<NotifyPVEModeSettleMsg>().FightResult;
   }
 
-  support::ShippedTables Tables;
-  support::ServerProcess Server;
-  support::FightFollower Ann{Server, "Ann"};
-  Player& Me = *Ann.Player;
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  support::FightFollower ann{server, "Ann"};
+  Player& me = *ann.Player;
 };
 
 TEST_F(LevelTest, PassingOpensTheNextLevelAndPaysOnLeaving) {
-  EXPECT_EQ(Ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard02"}).ErrorCode, EC::InvalidOperation);
-  const int32_t power = Me.Power(), coins = Me.Coin();
-  Begin({"Map_Orchard01", {Me.GetPropsRecord("AddTimeProps")->Id()}, {"DecompressProps"}});
-  EXPECT_EQ(Me.Power(), power - 3);
-  EXPECT_EQ(Me.GetPropsRecord("AddTimeProps")->Count(), 1);
-  EXPECT_EQ(Ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit, 80'000);
+  EXPECT_EQ(ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard02"}).ErrorCode, EC::InvalidOperation);
+  const int32_t power = me.Power(), coins = me.Coin();
+  Begin({"Map_Orchard01", {me.GetPropsRecord("AddTimeProps")->Id()}, {"DecompressProps"}});
+  EXPECT_EQ(me.Power(), power - 3);
+  EXPECT_EQ(me.GetPropsRecord("AddTimeProps")->Count(), 1);
+  EXPECT_EQ(ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit, 80'000);
   EXPECT_EQ(Context().TargetCellsCompleteCount.begin()->second->TargetCount(), 4);
 
   const auto result = Win();
   EXPECT_EQ(result->Stars, 3);
-  EXPECT_EQ(Me.LastPVELevelName(), "Orchard02");
-  EXPECT_EQ(Me.PVELevelRecords.Find("Orchard01")->Star(), 3);
-  EXPECT_EQ(Me.MissionRecords.Find("Unlock_Contests")->Progress(), 1);  // levels open features too
-  EXPECT_EQ(Ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
-  EXPECT_NE(Ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
-  Ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
-  EXPECT_EQ(Me.Coin(), coins + 2 * result->AwardDrops[0]->IntValue);
+  EXPECT_EQ(me.LastPVELevelName(), "Orchard02");
+  EXPECT_EQ(me.PVELevelRecords.Find("Orchard01")->Star(), 3);
+  EXPECT_EQ(me.MissionRecords.Find("Unlock_Contests")->Progress(), 1);  // levels open features too
+  EXPECT_EQ(ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
+  EXPECT_NE(ann.Do<UseFightSettlePropsRspMsg>(UseFightSettlePropsReqMsg{"DoubleDrop"}).ErrorCode, 0);
+  ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
+  EXPECT_EQ(me.Coin(), coins + 2 * result->AwardDrops[0]->IntValue);
 }
 
 TEST_F(LevelTest, AChaptersKeepsakesFinishItsCover) {
   for (int number = 1; number <= 10; ++number) {
-    EXPECT_NE(Ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
+    EXPECT_NE(ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
     Begin({Format("Map_Orchard{0:D2}", number)});
     Win();
-    Ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
+    ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
   }
-  EXPECT_EQ(Me.LastPVELevelName(), "Lagoon01");
-  EXPECT_EQ(Ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
-  EXPECT_EQ(Me.ChapterCovers.Find("Cover_Orchard")->State(), ChapterCoverState::Taken);
+  EXPECT_EQ(me.LastPVELevelName(), "Lagoon01");
+  EXPECT_EQ(ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
+  EXPECT_EQ(me.ChapterCovers.Find("Cover_Orchard")->State(), ChapterCoverState::Taken);
 }
 
 TEST_F(LevelTest, ScoreEarnsABombAndPropsComeFromTheBag) {
   Begin({"Map_Orchard01"});
-  const auto anyTile = [&] { return Ann.FindMove()->StartCellId; };
-  EXPECT_NE(Ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()}).ErrorCode, 0);
-  while (!Context().CanUseBomb()) Ann.Link(*Ann.FindMove());
-  EXPECT_THAT(Ann.Heard, testing::Contains("NotifyGetScoreBombMsg"));
+  const auto anyTile = [&] { return ann.FindMove()->StartCellId; };
+  EXPECT_NE(ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()}).ErrorCode, 0);
+  while (!Context().CanUseBomb()) ann.Link(*ann.FindMove());
+  EXPECT_THAT(ann.Heard, testing::Contains("NotifyGetScoreBombMsg"));
 
   int64_t wand = 0;
   for (const auto& [id, skill] : Context().PropsSkillsStatus) wand = skill->DefineName() == "MagicStick" ? id : wand;
-  EXPECT_EQ(Ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode,
+  EXPECT_EQ(ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode,
             EC::PropsSkillCanFireCountIsZero);
-  EXPECT_NE(Ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"BuyReborn"}).ErrorCode, 0);
-  EXPECT_EQ(Ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"Goods_MagicStick_Level1"}).ErrorCode, 0);
-  EXPECT_EQ(Me.GetPropsRecord("PassCoinProps")->Count(), 150);
-  EXPECT_EQ(Ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode, 0);
-  EXPECT_FALSE(Me.GetPropsRecord("MagicStickProps"));
+  EXPECT_NE(ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"BuyReborn"}).ErrorCode, 0);
+  EXPECT_EQ(ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"Goods_MagicStick_Level1"}).ErrorCode, 0);
+  EXPECT_EQ(me.GetPropsRecord("PassCoinProps")->Count(), 150);
+  EXPECT_EQ(ann.Do<FireSkillRspMsg>(FireSkillToCellReqMsg{wand, anyTile()}).ErrorCode, 0);
+  EXPECT_FALSE(me.GetPropsRecord("MagicStickProps"));
 
-  const auto blast = Ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()});
+  const auto blast = ann.Do<PVEUseBombRspMsg>(PVEUseBombReqMsg{anyTile()});
   EXPECT_TRUE(!blast.DestroyedCellsId.empty() && blast.DestroyedCellsId.size() % 2 == 0);
   EXPECT_FALSE(Context().CanUseBomb());
 }
 
 // A client may name anything; the server's log is for its own faults, and the server's test fails on any error in it.
 TEST_F(LevelTest, ANameThatNoTableHoldsIsRefusedQuietly) {
-  EXPECT_EQ(Ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01", {}, {"NoSuchProps"}}).ErrorCode, EC::InvalidArg);
-  EXPECT_EQ(Ann.Do<RegisterContestRspMsg>(RegisterContestReqMsg{"NoSuchContest"}).ErrorCode, EC::ContestNotOpen);
-  EXPECT_EQ(Ann.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(ann.Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01", {}, {"NoSuchProps"}}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(ann.Do<RegisterContestRspMsg>(RegisterContestReqMsg{"NoSuchContest"}).ErrorCode, EC::ContestNotOpen);
+  EXPECT_EQ(ann.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
   Begin({"Map_Orchard01"});
-  EXPECT_EQ(Ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(ann.Do<PVEBuyPropsRspMsg>(PVEBuyPropsReqMsg{"NoSuchGoods"}).ErrorCode, EC::InvalidArg);
 }
 
 struct ShortLevelTest : LevelTest {
@@ -183,28 +183,28 @@ struct ShortLevelTest : LevelTest {
 
 TEST_F(ShortLevelTest, ARevivedLevelIsWorthOneStarAndALostOneEndsByItself) {
   Begin({"Map_Orchard01"});
-  Ann.UntilState(State::BuyRebornCountdownState);
-  Ann.Send(PVEBuyRebornReqMsg{.Buy = false});
-  const auto lost = Ann.Until<NotifyPVEModeSettleMsg>().FightResult;
+  ann.UntilState(State::BuyRebornCountdownState);
+  ann.Send(PVEBuyRebornReqMsg{.Buy = false});
+  const auto lost = ann.Until<NotifyPVEModeSettleMsg>().FightResult;
   EXPECT_TRUE(!lost->IsWin && lost->RemainTime == 0);
-  Ann.Until<NotifyQuitFightMsg>();
+  ann.Until<NotifyQuitFightMsg>();
 
-  const int32_t diamonds = Me.Diamond();
+  const int32_t diamonds = me.Diamond();
   Begin({"Map_Orchard01"});
-  Ann.UntilState(State::BuyRebornCountdownState);
-  Ann.Send(PVEBuyRebornReqMsg{.Buy = true});
-  Ann.UntilState(State::ChuZhiState);
-  EXPECT_LT(Me.Diamond(), diamonds);
+  ann.UntilState(State::BuyRebornCountdownState);
+  ann.Send(PVEBuyRebornReqMsg{.Buy = true});
+  ann.UntilState(State::ChuZhiState);
+  EXPECT_LT(me.Diamond(), diamonds);
   EXPECT_EQ(Win()->Stars, 1);
 }
 
 TEST_F(LevelTest, TheGuideFightSettlesAndLeavesByItself) {
-  ASSERT_EQ(Ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
-  Ann.StartBattle();
-  Ann.UntilState(PVPFightStateId::RelaxedBattlingState);
-  Ann.ClearBoard();
-  EXPECT_EQ(Ann.Until<NotifyGuideFightSettleMsg>().WinnerUnion, 1);
-  Ann.Until<NotifyQuitFightMsg>();
+  ASSERT_EQ(ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
+  ann.StartBattle();
+  ann.UntilState(PVPFightStateId::RelaxedBattlingState);
+  ann.ClearBoard();
+  EXPECT_EQ(ann.Until<NotifyGuideFightSettleMsg>().WinnerUnion, 1);
+  ann.Until<NotifyQuitFightMsg>();
 }
 
 }  // namespace

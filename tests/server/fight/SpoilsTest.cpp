@@ -14,41 +14,41 @@ constexpr int32_t SilverExp = 270;
 
 struct SpoilsTest : testing::Test {
   // No chests, which would need the store.
-  support::ShippedTables Tables{{{"BoxDefines.json", "{}"}}};
-  Shared<Player> Ann = MakeNewcomer(10000, "Ann");
+  support::ShippedTables tables{{{"BoxDefines.json", "{}"}}};
+  Shared<Player> ann = MakeNewcomer(10000, "Ann");
 
-  Spoils Lose(bool hasDeserted = false) const { return {Ann, {GameMode::Competition, 6, 6, false, hasDeserted}}; }
+  Spoils Lose(bool hasDeserted = false) const { return {ann, {GameMode::Competition, 6, 6, false, hasDeserted}}; }
 };
 
 TEST_F(SpoilsTest, AFallFromADivisionIsForgivenOnceAndThenByAnAdOnce) {
-  Ann->DivisionExp.Set(SilverExp);
+  ann->DivisionExp.Set(SilverExp);
   Lose().Grant();
-  EXPECT_EQ(Ann->DivisionExp(), SilverExp);
+  EXPECT_EQ(ann->DivisionExp(), SilverExp);
 
   Spoils second = Lose();
   EXPECT_LT(second.Score(), 0);
   EXPECT_EQ(second.UseBonus("ProtectDivision"), EC::Success);
   second.Grant();
-  EXPECT_EQ(Ann->DivisionExp(), SilverExp);
+  EXPECT_EQ(ann->DivisionExp(), SilverExp);
 
   Spoils third = Lose();
   EXPECT_EQ(third.UseBonus("ProtectDivision"), EC::InvalidOperation);
   third.Grant();
-  EXPECT_EQ(Ann->DivisionExp(), SilverExp - 15);
+  EXPECT_EQ(ann->DivisionExp(), SilverExp - 15);
 }
 
 TEST_F(SpoilsTest, ADeserterIsNotProtectedAndPointsStopAtTheWeeksLimit) {
-  Ann->DivisionExp.Set(SilverExp);
-  Spoils::RenewWeeklyLimit(*Ann);
-  const int32_t coins = Ann->Coin();
+  ann->DivisionExp.Set(SilverExp);
+  Spoils::RenewWeeklyLimit(*ann);
+  const int32_t coins = ann->Coin();
   Lose(true).Grant();
-  EXPECT_EQ(std::pair(Ann->DivisionExp(), Ann->Coin()), std::pair(SilverExp - 15, coins));
+  EXPECT_EQ(std::pair(ann->DivisionExp(), ann->Coin()), std::pair(SilverExp - 15, coins));
 
-  Ann->PVPWeeklyDroppedPoint.Set(Ann->PVPWeeklyDropMaxPoint() - 3);
+  ann->PVPWeeklyDroppedPoint.Set(ann->PVPWeeklyDropMaxPoint() - 3);
   Spoils spoils = Lose();
   spoils.UseBonus("DoubleDrop");
   spoils.Grant();
-  EXPECT_EQ(Ann->Coin(), coins + 3);
+  EXPECT_EQ(ann->Coin(), coins + 3);
 }
 
 }  // namespace
