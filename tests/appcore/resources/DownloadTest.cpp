@@ -2,11 +2,11 @@
 
 #include "appcore/resources/bundles/DownloadHandlerFile.h"
 #include "appcore/resources/bundles/FileDownloadSpeendCal.h"
-#include "common/core/ScopeExit.h"
 #include "common/core/time/Clock.h"
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "support/common/Folders.h"
+#include "support/common/SteppedTime.h"
 
 namespace appcore {
 namespace {
@@ -45,8 +45,7 @@ TEST_F(DownloadHandlerFileTest, OnlyARefusedRangeDiscardsWhatIsThere) {
 }
 
 TEST(FileDownloadSpeendCalTest, BlendsTwoWindowsAndFallsToZeroInSilence) {
-  Clock::Freeze();
-  const ScopeExit thaw([] { Clock::Freeze(false); });
+  const support::SteppedTime time;
   FileDownloadSpeendCal meter(2);
   const std::tuple<double, uint64_t, float> readings[] = {{0, 0, 0},       {1, 3000, 3000}, {2, 3000, 3000},
                                                           {3, 4000, 2000}, {4, 4000, 1000}, {6, 4000, 0}};
