@@ -28,6 +28,7 @@
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ServerProcess.h"
+#include "support/network/TableOverrides.h"
 
 namespace server {
 namespace {
@@ -78,10 +79,11 @@ TEST(ShippedLevels, ARobotCollectsEveryTargetInTime) {
 struct LevelTest : testing::Test {
   explicit LevelTest(std::map<std::string, std::string> overrides = {}) : server(WithBriskFights(overrides)) {}
 
-  static std::map<std::string, std::string> WithBriskFights(std::map<std::string, std::string> overrides) {
-    overrides.merge(support::BriskFights());
-    overrides.try_emplace("Server/LevelTuning.json", R"({"BombScore": 400, "RevivePause": 1})");
-    return overrides;
+  static std::map<std::string, std::string> WithBriskFights(const std::map<std::string, std::string>& overrides) {
+    auto brisk = support::BriskFights();
+    support::Patch(brisk, "Server/LevelTuning.json", R"({"BombScore": 400, "RevivePause": 1})");
+    for (const auto& [table, patch] : overrides) support::Patch(brisk, table, patch);
+    return brisk;
   }
 
   void Begin(const StartFightReqMsg& request) {

@@ -21,6 +21,7 @@
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ServerProcess.h"
+#include "support/network/TableOverrides.h"
 
 namespace server {
 namespace {
@@ -45,8 +46,8 @@ struct PvpFightTest : testing::Test {
   std::optional<support::ServerProcess> server;
   std::optional<FightFollower> ann;
 
-  void Serve(Overrides overrides, Overrides more = {}) {
-    overrides.merge(more);
+  void Serve(Overrides overrides, const Overrides& more = {}) {
+    for (const auto& [table, patch] : more) support::Patch(overrides, table, patch);
     server.emplace(overrides);
     ann.emplace(*server, "Ann");
   }
