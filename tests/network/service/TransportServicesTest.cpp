@@ -40,11 +40,11 @@ TEST(TransportServices, EachSchemeCarriesARequestAndItsAnswer) {
     manager.OnConnected.Add(&game, [&] { manager.Send(PingReqMsg{41}); });
     manager.RegisterHandler<PingRspMsg>(&game, [&](const PingRspMsg& message) { answer = message.Timestamp; });
     manager.Connect(Format("{0}://127.0.0.1:{1}", scheme, server->LocalEndPoint().Port));
-    RunUntil([&] { return answer != 0; });
+    support::RunUntil([&] { return answer != 0; });
     EXPECT_EQ(answer, 42);
 
     server->Stop();
-    RunUntil([&] { return !manager.Service(); });
+    support::RunUntil([&] { return !manager.Service(); });
   }
 }
 

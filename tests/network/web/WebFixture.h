@@ -43,7 +43,7 @@ struct WebFixture : testing::Test {
 
   template <class T>
   static T Await(const Task<T>& task) {
-    RunUntil([&] { return task.IsCompleted(); });
+    support::RunUntil([&] { return task.IsCompleted(); }, "the task");
     return task.Get();
   }
 
