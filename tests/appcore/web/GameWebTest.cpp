@@ -13,23 +13,23 @@ using testing::ElementsAre;
 
 struct GameWebTest : WebFixture {
   GameWebTest() {
-    DataFolders::SetPersistent(profile.Path());
-    downloader.OnDownloadSuccess.Add(&owner, [this] { outcomes.push_back("success"); });
-    downloader.OnDownloadFail.Add(&owner, [this] { outcomes.push_back("fail"); });
+    DataFolders::SetPersistent(Profile.Path());
+    Downloader.OnDownloadSuccess.Add(&owner, [this] { Outcomes.push_back("success"); });
+    Downloader.OnDownloadFail.Add(&owner, [this] { Outcomes.push_back("fail"); });
   }
 
   WebCompletion Note() {
-    return [this](bool ok, const std::string& text) { outcomes.push_back(ok ? text : "fail" + text); };
+    return [this](bool ok, const std::string& text) { Outcomes.push_back(ok ? text : "fail" + text); };
   }
 
   void AwaitOutcomes(size_t count) {
-    support::RunUntil([&] { return outcomes.size() >= count; });
+    support::RunUntil([&] { return Outcomes.size() >= count; });
   }
 
-  support::TemporaryFolder profile;
-  std::string target = profile.Path() / "game.apk";
-  ResumableDownloader downloader;
-  std::vector<std::string> outcomes;
+  support::TemporaryFolder Profile;
+  std::string Target = Profile.Path() / "game.apk";
+  ResumableDownloader Downloader;
+  std::vector<std::string> Outcomes;
 };
 
 TEST_F(GameWebTest, AnErrorStatusFailsAndIsLoggedWithoutSecrets) {
@@ -37,7 +37,7 @@ TEST_F(GameWebTest, AnErrorStatusFailsAndIsLoggedWithoutSecrets) {
   WebClientManager::Instance().Post({.Url = Url("/" + AppUniqueId::Value() + "?token=hush&flag")}, Note());
   WebClientManager::Instance().Get({.Url = Url("/quiet"), .IgnoreException = true}, Note());
   AwaitOutcomes(2);
-  EXPECT_THAT(outcomes, ElementsAre("fail", "fail"));
+  EXPECT_THAT(Outcomes, ElementsAre("fail", "fail"));
   EXPECT_THAT(log.Errors(), ElementsAre(testing::AllOf(testing::StartsWith(Url("/***?token=***&***\n")),
                                                        testing::EndsWith("\nNobody is ***"))));
 }
@@ -48,23 +48,23 @@ TEST_F(GameWebTest, ADownloadGoesOnFromItsTemporaryFile) {
     context.SetResponseStatusCode(206, "Partial Content");
     context.WriteResponseData("after " + context.RequestHeaders.Get("Range"));
   });
-  ASSERT_TRUE(downloader.Start(Url("/file"), target));
-  EXPECT_FALSE(downloader.Start(Url("/other"), target));
+  ASSERT_TRUE(Downloader.Start(Url("/file"), Target));
+  EXPECT_FALSE(Downloader.Start(Url("/other"), Target));
   AwaitOutcomes(1);
-  EXPECT_THAT(outcomes, ElementsAre("success"));
-  EXPECT_EQ(ReadFile(target), "first after bytes=6-");
+  EXPECT_THAT(Outcomes, ElementsAre("success"));
+  EXPECT_EQ(ReadFile(Target), "first after bytes=6-");
 }
 
 TEST_F(GameWebTest, AStoppedDownloadDoesNotEndTheNextOne) {
   const Task<> arrived = NeverAnswer("/stuck");
   Answer("/file", 200, "whole");
-  downloader.Start(Url("/stuck"), target);
+  Downloader.Start(Url("/stuck"), Target);
   support::RunUntil([&] { return arrived.IsCompleted(); });
-  downloader.Stop();
-  downloader.Start(Url("/file"), target);
+  Downloader.Stop();
+  Downloader.Start(Url("/file"), Target);
   AwaitOutcomes(1);
-  EXPECT_THAT(outcomes, ElementsAre("success"));
-  EXPECT_EQ(ReadFile(target), "whole");
+  EXPECT_THAT(Outcomes, ElementsAre("success"));
+  EXPECT_EQ(ReadFile(Target), "whole");
 }
 
 }  // namespace

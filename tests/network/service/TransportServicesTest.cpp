@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
 #include "network/service/NetClientServiceManager.h"
 #include "network/service/NetMessageManager.h"
@@ -7,8 +8,8 @@
 #include "network/transports/kcp/KcpNetServer.h"
 #include "network/transports/tcp/TcpNetServer.h"
 #include "network/transports/ws/WsNetServer.h"
-#include "network/web/WebFixture.h"
 #include "serialisation/account/ServiceMessages.h"
+#include "support/common/RunUntil.h"
 
 namespace network {
 namespace {

@@ -43,7 +43,7 @@ struct WebFixture : testing::Test {
 
   template <class T>
   static T Await(const Task<T>& task) {
-    support::RunUntil([&] { return task.IsCompleted(); }, "the task");
+    support::RunUntil([&] { return task.IsCompleted(); });
     return task.Get();
   }
 

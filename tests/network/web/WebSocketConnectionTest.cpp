@@ -22,10 +22,10 @@ struct WebSocketConnectionTest : WebFixture {
         self.Send(Format("text {0}", text.size()));
       });
       connection->OnReceiveBinary.Add(&owner, [](IWebSocketConnection& self, ByteSpan bytes) { self.Send(bytes); });
-      connection->OnDisconnected.Add(&owner, [this] { ++Disconnected; });
+      connection->OnDisconnected.Add(&owner, [this] { ++disconnected; });
       MessageLooper::Instance().Post([this, connection] { connections.push_back(connection); });
     });
-    server.OnRemoveWebSocketConnection.Add(&owner, [this] { EXPECT_EQ(++removed, Disconnected); });
+    server.OnRemoveWebSocketConnection.Add(&owner, [this] { EXPECT_EQ(++removed, disconnected); });
   }
 
   void TearDown() override {
@@ -47,7 +47,7 @@ struct WebSocketConnectionTest : WebFixture {
   int32_t RentedBefore = ByteArrayPool::Instance().RentCount();
   std::deque<RawPeer> peers;
   std::vector<Shared<IWebSocketConnection>> connections;
-  std::atomic<size_t> Disconnected = 0;
+  std::atomic<size_t> disconnected = 0;
   std::atomic<size_t> removed = 0;
 };
 
