@@ -16,7 +16,7 @@ struct FightSkills : ScriptedFight {
     status.DefineName.Set(define);
     server.Deliver(ClientSyncLongKeyDictionaryAddMsg{owner, "PropsSkillsStatus", LastId,
                                                      ClientSyncObjectSerializer::Serialize(status)});
-    return m_fight->Skills().contains(LastId) ? m_fight->Skills().at(LastId).As<Skill>() : nullptr;
+    return controller->Skills().contains(LastId) ? controller->Skills().at(LastId).As<Skill>() : nullptr;
   }
   void TakeAway(int64_t id) { server.Deliver(ClientSyncLongKeyDictionaryRemoveMsg{Me, "PropsSkillsStatus", id, id}); }
 
