@@ -23,14 +23,14 @@ TEST_F(FightLife, EachMapGetsItsControllerInPlaceOfTheLast) {
     EXPECT_EQ(fight.StateId(), 2);
   }
 
-  Watch(m_fights.OnReturnFight, "return");
+  Watch(fights.OnReturnFight, "return");
   server.Deliver(ReturnFightRspMsg{7, "Map_Fun_Solo"});
   EXPECT_ANY_THROW(server.Deliver(ReturnFightRspMsg{0, "Map_Unknown"}));
-  EXPECT_EQ(m_fights.Controller(), m_fight);
+  EXPECT_EQ(fights.Controller(), controller);
   EXPECT_THAT(Raised(), ElementsAre("return 7"));
 
   server.Drop();
-  EXPECT_FALSE(m_fights.Controller());
+  EXPECT_FALSE(fights.Controller());
 }
 
 TEST_F(FightLife, TheGuideFightAnswersEveryRequestToSkipIt) {
@@ -85,7 +85,7 @@ TEST_F(FightLife, AnUnsoundSnapshotChangesNothing) {
       [](Data& data) { data.LineGrids[2]->Cells.erase(CellId(2, 3)); },
   };
   BaseFightController& fight = Open();
-  const size_t synced = m_sync.Count();
+  const size_t synced = sync.Count();
   for (const auto spoil : faults) {
     const auto data = Snapshot();
     data->StateId = 3;
@@ -94,7 +94,7 @@ TEST_F(FightLife, AnUnsoundSnapshotChangesNothing) {
     log.Clear();
     EXPECT_EQ(fight.StateId(), 0);
     EXPECT_TRUE(fight.Contexts().empty());
-    EXPECT_EQ(m_sync.Count(), synced);
+    EXPECT_EQ(sync.Count(), synced);
   }
   server.Deliver(PVPRestoreSyncDataMsg{Snapshot()});
   EXPECT_TRUE(fight.FightDataIsInited());
@@ -105,11 +105,11 @@ TEST_F(FightLife, QuittingLeavesNothingBehind) {
   BaseFightController& fight = Begin(Snapshot({"abab", "baba"}));
   server.Deliver(NotifyStalemateChongLieMsg{1, 0});  // arms the report's timer
   const Shared<LineGrid> shown = fight.MyLineGridFrontBuff();
-  m_fights.OnBeforeNotifyQuitFight.Add(this, [&] { EXPECT_EQ(fight.LineGrids().size(), 2U); });
+  fights.OnBeforeNotifyQuitFight.Add(this, [&] { EXPECT_EQ(fight.LineGrids().size(), 2U); });
 
   server.Deliver(NotifyQuitFightMsg{});
   time.Pass(3000);
-  EXPECT_FALSE(m_fights.Controller());
+  EXPECT_FALSE(fights.Controller());
   EXPECT_EQ(ObjectPool::Instance().UsedCount(), rented);
   EXPECT_THAT(server.SentNames(), IsEmpty());
   for (const RecordTable* type : {&TableOf<PVPRestoreSyncDataMsg>(), &TableOf<NotifyGridCellDestroyedMsg>()})
@@ -143,15 +143,15 @@ TEST_F(FightLife, APlayerCompletesOnceWhicheverNoticeSaysSo) {
 
 TEST_F(FightLife, TeamsRankByFinishThenShareThenUnion) {
   std::map<int32_t, Shared<FightTeam>> teams;
-  // Cleared, total, and the time of a finisher.
-  for (const auto& [cleared, total, time] :
+  // Cleared, total, and the time a finisher spent.
+  for (const auto& [cleared, total, spent] :
        {std::tuple(1, 3, 0), {9, 9, 90}, {9, 9, 80}, {0, 0, 0}, {2, 6, 0}, {5, 10, 0}}) {
     const auto team = New<FightTeam>();
     team->Union.Set(static_cast<int32_t>(teams.size()) + 1);
     team->TotalDestroyedPieceCount.Set(cleared);
     team->InitialTotalDestroyablePieceCount.Set(total);
-    team->FinishAllLayouts.Set(time > 0);
-    team->SpentMillisecond.Set(time);
+    team->FinishAllLayouts.Set(spent > 0);
+    team->SpentMillisecond.Set(spent);
     teams[team->Union()] = team;
   }
   FightTeamsRanking ranking;

@@ -50,27 +50,27 @@ TEST(FightReplayPlayer, ReleasesOneDueRecordOnEachTick) {
 struct FightReplayDownload : WebFixture {
   void SetUp() override {
     server.Options.Certificate = TlsCertificate::MakeForLoopback();
-    WriteFileAtomically(Folder.Path() / "ca.pem", server.Options.Certificate.CertificatePem);
-    TlsTrust::SetCaFile(Folder.Path() / "ca.pem");
+    WriteFileAtomically(folder.Path() / "ca.pem", server.Options.Certificate.CertificatePem);
+    TlsTrust::SetCaFile(folder.Path() / "ca.pem");
     server.Start({"https://127.0.0.1:0"});
-    Address = Format("https://127.0.0.1:{0}/", Port()) + "{0}";
+    url = Format("https://127.0.0.1:{0}/", Port()) + "{0}";
     AuthController::Instance().Token = "secret";
-    Replays.Start();
-    Replays.OnGetFightReplayDataRsp.Add(&owner, [this](int32_t code, const Shared<FightReplayPlayer>& player) {
-      Answers.emplace_back(code, player ? player->FightId() : 0);
+    replays.Start();
+    replays.OnGetFightReplayDataRsp.Add(&owner, [this](int32_t code, const Shared<FightReplayPlayer>& player) {
+      answers.emplace_back(code, player ? player->FightId() : 0);
     });
   }
   ~FightReplayDownload() override {
-    Replays.Stop();
+    replays.Stop();
     TlsTrust::SetCaFile({});
-    Address.clear();
+    url.clear();
     AuthController::Instance().Token.clear();
   }
 
-  support::TemporaryFolder Folder;
-  std::string& Address = LiveController::Instance().ClientConfig.ReplayDataUrl;
-  FightReplayController& Replays = FightReplayController::Instance();
-  std::vector<std::pair<int32_t, int64_t>> Answers;
+  support::TemporaryFolder folder;
+  std::string& url = LiveController::Instance().ClientConfig.ReplayDataUrl;
+  FightReplayController& replays = FightReplayController::Instance();
+  std::vector<std::pair<int32_t, int64_t>> answers;
 };
 
 TEST_F(FightReplayDownload, EveryReplyGetsItsCode) {
@@ -82,29 +82,29 @@ TEST_F(FightReplayDownload, EveryReplyGetsItsCode) {
   Answer("/5", 200, "<html>");
   Answer("/6", 302, "", {{"Location", "/1"}});
   for (size_t fight = 1; fight <= 7; ++fight) {
-    ASSERT_EQ(Replays.GetFightReplayData(static_cast<int64_t>(fight)), EC::Success);
-    support::RunUntil([&] { return Answers.size() == fight; });
+    ASSERT_EQ(replays.GetFightReplayData(static_cast<int64_t>(fight)), EC::Success);
+    support::RunUntil([&] { return answers.size() == fight; });
   }
-  EXPECT_EQ(Answers, (decltype(Answers){{0, 1}, {16000, 0}, {2, 0}, {2, 0}, {2, 0}, {30000, 0}, {30000, 0}}));
+  EXPECT_EQ(answers, (decltype(answers){{0, 1}, {16000, 0}, {2, 0}, {2, 0}, {2, 0}, {30000, 0}, {30000, 0}}));
 }
 
 TEST_F(FightReplayDownload, TheTokenNeverTravelsInTheClear) {
   for (const char* address : {"http://127.0.0.1:1/{0}", "", "https://127.0.0.1:1/{3}"}) {
-    Address = address;
-    EXPECT_EQ(Replays.GetFightReplayData(1), EC::NetworkingError) << address;
+    url = address;
+    EXPECT_EQ(replays.GetFightReplayData(1), EC::NetworkingError) << address;
   }
 }
 
 TEST_F(FightReplayDownload, StoppingCallsADownloadOffWithoutAnAnswer) {
   const Task<> arrived = NeverAnswer("/1");
   Answer("/2", 200, R"({"ErrorCode": 16000})");
-  Replays.GetFightReplayData(1);
+  replays.GetFightReplayData(1);
   Await(arrived);
-  Replays.Stop();
-  Replays.Start();
-  Replays.GetFightReplayData(2);
-  support::RunUntil([&] { return !Answers.empty(); });
-  EXPECT_EQ(Answers, (decltype(Answers){{16000, 0}}));
+  replays.Stop();
+  replays.Start();
+  replays.GetFightReplayData(2);
+  support::RunUntil([&] { return !answers.empty(); });
+  EXPECT_EQ(answers, (decltype(answers){{16000, 0}}));
 }
 
 }  // namespace

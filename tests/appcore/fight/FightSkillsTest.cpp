@@ -11,16 +11,16 @@ struct FightSkills : ScriptedFight {
   template <class Skill = BasePropsSkill>
   Shared<Skill> Give(const std::string& define, int32_t owner = Me) {
     PropsSkillStatus status;
-    status.SyncId.Set(++LastId);
+    status.SyncId.Set(++lastId);
     status.UserId.Set(owner);
     status.DefineName.Set(define);
-    server.Deliver(ClientSyncLongKeyDictionaryAddMsg{owner, "PropsSkillsStatus", LastId,
+    server.Deliver(ClientSyncLongKeyDictionaryAddMsg{owner, "PropsSkillsStatus", lastId,
                                                      ClientSyncObjectSerializer::Serialize(status)});
-    return m_fight->Skills().contains(LastId) ? m_fight->Skills().at(LastId).As<Skill>() : nullptr;
+    return controller->Skills().contains(lastId) ? controller->Skills().at(lastId).As<Skill>() : nullptr;
   }
   void TakeAway(int64_t id) { server.Deliver(ClientSyncLongKeyDictionaryRemoveMsg{Me, "PropsSkillsStatus", id, id}); }
 
-  int64_t LastId = 500;
+  int64_t lastId = 500;
 };
 
 TEST_F(FightSkills, SkillsFollowTheirStatusesAndTheNoticesOfTheirOwnKind) {

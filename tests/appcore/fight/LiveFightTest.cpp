@@ -53,42 +53,42 @@ Pictures Describe(const std::map<int32_t, Shared<LineGrid>>& boards) {
 class LiveFight : public testing::Test, public Object {
  protected:
   ~LiveFight() override {
-    m_replays.Stop();
-    m_fights.Stop();
+    replays.Stop();
+    fights.Stop();
     PlayerManager::Instance().Stop();
-    m_sync.Stop();
-    m_service.Stop();
-    TryAndLog([this] { support::RunUntil([this] { return !m_service.Service(); }, "the disconnection"); });
+    sync.Stop();
+    service.Stop();
+    TryAndLog([this] { support::RunUntil([this] { return !service.Service(); }, "the disconnection"); });
     NetMessageManager::Instance().Stop();
     MessageLooper::Instance().Clear();
     LiveController::Instance().ClientConfig = {};
     AuthController::Instance().Token.clear();
-    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
-    EXPECT_THAT(m_log.Warnings(), testing::IsEmpty());  // such as a sync id that was left
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());  // such as a sync id that was left
   }
 
   // Waits are short, and the robots never move. The overrides patch those tables.
   void Launch(const std::string& board, const Overrides& overrides = {}) {
     // Ben joins a match before the robots fill it.
-    Overrides tables = support::BriskFights(
+    Overrides patched = support::BriskFights(
         board, 3'600'000, R"({"RobotJoinInterval": 250, "StalemateDelay": 50, "MinSpawnInterval": 1})");
-    support::Patch(tables, "Misc.json", R"({"ContestReadyTime": 0})");
-    for (const auto& [table, patch] : overrides) support::Patch(tables, table, patch);
-    m_server.emplace(tables);
-    m_ben.emplace(*m_server);
-    m_ben->EnterAs("Ben");
-    support::ProtocolClient(*m_server).EnterAs("Ann");
+    support::Patch(patched, "Misc.json", R"({"ContestReadyTime": 0})");
+    for (const auto& [table, patch] : overrides) support::Patch(patched, table, patch);
+    server.emplace(patched);
+    ben.emplace(*server);
+    ben->EnterAs("Ben");
+    support::ProtocolClient(*server).EnterAs("Ann");
 
     ClientConfig& config = LiveController::Instance().ClientConfig;
     config.EnabledAdvancePresent = true;
-    config.ReplayDataUrl = m_server->Url("https") + "/replay?id={0}";
+    config.ReplayDataUrl = server->Url("https") + "/replay?id={0}";
     NetMessageManager::Instance().Start();
-    m_service.Start();
-    m_sync.Start();
-    m_fights.Start();
-    m_replays.Start();
-    m_fights.OnNotifyPVPFightSettleMsg.Add(
-        this, [this](const Shared<TraditionalPvpFightResult>& result) { m_result = result; });
+    service.Start();
+    sync.Start();
+    fights.Start();
+    replays.Start();
+    fights.OnNotifyPVPFightSettleMsg.Add(this,
+                                         [this](const Shared<TraditionalPvpFightResult>& got) { settlement = got; });
     Enter();
   }
 
@@ -96,117 +96,117 @@ class LiveFight : public testing::Test, public Object {
   Response Ask(const Request& request) {
     Object asker;
     std::optional<Response> response;
-    m_service.RegisterHandler<Response>(&asker, [&](const Response& answer) { response = answer; });
-    m_service.Send(request);
+    service.RegisterHandler<Response>(&asker, [&](const Response& answer) { response = answer; });
+    service.Send(request);
     support::RunUntil([&] { return response.has_value(); }, "an answer");
     return *response;
   }
 
   void Enter() {
-    m_service.Connect(m_server->Url("tcp"));
-    support::RunUntil([&] { return m_service.Connected(); }, "the connection");
+    service.Connect(server->Url("tcp"));
+    support::RunUntil([&] { return service.Connected(); }, "the connection");
     AuthController::Instance().Token =
         Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Ann", .Password = "secret-Ann"}).Token;
     PlayerManager::Instance().SetMyPlayer(Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player);
   }
 
   void Match(const std::string& map) {
-    m_rentedOutside = ObjectPool::Instance().UsedCount();
+    rentedOutside = ObjectPool::Instance().UsedCount();
     ASSERT_EQ(Ask<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{map}).ErrorCode, 0);
-    m_ben->Send(StartFightQuickMatchReqMsg{map});
+    ben->Send(StartFightQuickMatchReqMsg{map});
     JoinWithBen();
   }
 
   void JoinWithBen() {
-    m_ben->Await<NotifyStartFightMsg>();
-    m_ben->Send(ReportReadyMsg{});
-    m_ben->Send(ReportStandbyMsg{});
+    ben->Await<NotifyStartFightMsg>();
+    ben->Send(ReportReadyMsg{});
+    ben->Send(ReportStandbyMsg{});
     Join();
   }
 
   // What a fight's screen does as it opens.
   void Join() {
     Open();
-    support::RunUntil([&] { return m_fight->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
+    support::RunUntil([&] { return controller->StateId() >= PVPFightStateId::RelaxedBattlingState; }, "the battle");
   }
 
   void Open() {
-    support::RunUntil([&] { return !!m_fights.Controller(); }, "the fight");
-    m_fight = m_fights.Controller();
-    m_fight->ReportReady();
-    support::RunUntil([&] { return m_fight->FightDataIsInited(); }, "the snapshot");
-    m_fight->ReportStandby();
+    support::RunUntil([&] { return !!fights.Controller(); }, "the fight");
+    controller = fights.Controller();
+    controller->ReportReady();
+    support::RunUntil([&] { return controller->FightDataIsInited(); }, "the snapshot");
+    controller->ReportStandby();
   }
 
   // The boards that the server hands to a returning player are those that she had.
   void ExpectToRejoinTheSameBoards() {
-    const Pictures before = Describe(m_fight->LineGrids());
-    m_service.Disconnect();
-    support::RunUntil([&] { return !m_fights.Controller(); }, "the disconnection");
+    const Pictures before = Describe(controller->LineGrids());
+    service.Disconnect();
+    support::RunUntil([&] { return !fights.Controller(); }, "the disconnection");
     Enter();
-    m_fights.ReturnFight();
+    fights.ReturnFight();
     Open();
-    EXPECT_EQ(Describe(m_fight->LineGrids()), before);
+    EXPECT_EQ(Describe(controller->LineGrids()), before);
   }
 
   template <class Restore>
   Pictures ServersBoardsFrom() {
-    m_ben->Ask<ReturnFightRspMsg>(ReturnFightReqMsg{});
-    m_ben->ForgetUnread();
-    return Describe(m_ben->Ask<Restore>(ReportReadyMsg{}).Data->LineGrids);
+    ben->Ask<ReturnFightRspMsg>(ReturnFightReqMsg{});
+    ben->ForgetUnread();
+    return Describe(ben->Ask<Restore>(ReportReadyMsg{}).Data->LineGrids);
   }
 
   // The answer to a request comes after all that the server has sent before.
   void CatchUp() {
     Object listener;
     bool answered = false;
-    m_fight->OnChangeSubfieldIndex.Add(&listener, [&] { answered = true; });
-    m_fight->ChangeSubfieldIndex(0);
+    controller->OnChangeSubfieldIndex.Add(&listener, [&] { answered = true; });
+    controller->ChangeSubfieldIndex(0);
     support::RunUntil([&] { return answered; }, "the server");
   }
 
   // A river may flow between the two looks, so a difference counts only when it lasts.
   void ExpectInStep() {
     const auto serversBoards = [&] {
-      return m_fight.As<LastStandFightController>() ? ServersBoardsFrom<LastStandModeRestoreSyncDataMsg>()
-                                                    : ServersBoardsFrom<PVPRestoreSyncDataMsg>();
+      return controller.As<LastStandFightController>() ? ServersBoardsFrom<LastStandModeRestoreSyncDataMsg>()
+                                                       : ServersBoardsFrom<PVPRestoreSyncDataMsg>();
     };
     Pictures expected;
-    for (int look = 0; look < 20 && expected != Describe(m_fight->LineGrids()); ++look) {
+    for (int look = 0; look < 20 && expected != Describe(controller->LineGrids()); ++look) {
       expected = serversBoards();
       CatchUp();
     }
-    EXPECT_EQ(Describe(m_fight->LineGrids()), expected);
-    EXPECT_EQ(Describe(*m_fight->MyLineGridFrontBuff()), Describe(*m_fight->MyLineGrid()));
+    EXPECT_EQ(Describe(controller->LineGrids()), expected);
+    EXPECT_EQ(Describe(*controller->MyLineGridFrontBuff()), Describe(*controller->MyLineGrid()));
   }
 
   // Returns the server's code.
   int32_t Link(const LineCellPair& pair) {
     Object listener;
     std::optional<int32_t> code;
-    m_fight->ConnectLineCell(*pair.StartCell, *pair.EndCell);
-    m_fight->OnConnectLineCell.Add(&listener, [&](int32_t answer) { code = answer; });
+    controller->ConnectLineCell(*pair.StartCell, *pair.EndCell);
+    controller->OnConnectLineCell.Add(&listener, [&](int32_t answer) { code = answer; });
     support::RunUntil([&] { return code.has_value(); }, "a link's answer");
     return *code;
   }
 
   // Returns false once the board is cleared, which the server does by itself with pieces that are walled in.
   bool AwaitMove() {
-    const auto isCleared = [&] { return m_fight->MyContext()->CompletedBattle(); };
-    support::RunUntil([&] { return isCleared() || !m_fight->MyLineGridFrontBuff()->IsStalemate(); }, "a move");
+    const auto isCleared = [&] { return controller->MyContext()->CompletedBattle(); };
+    support::RunUntil([&] { return isCleared() || !controller->MyLineGridFrontBuff()->IsStalemate(); }, "a move");
     return !isCleared();
   }
 
   LineCellPair NextPair() {
     LineGrid::PairList pairs;
-    if (AwaitMove()) m_fight->MyLineGridFrontBuff()->DetectConnectCellPair(1, &pairs);
+    if (AwaitMove()) controller->MyLineGridFrontBuff()->DetectConnectCellPair(1, &pairs);
     return pairs.at(0);
   }
 
   // At a piece, or at Ben, if it needs a target.
   int32_t Fire(const Shared<BasePropsSkill>& skill) {
     if (const auto aimed = skill.As<ISkillFireToCell>()) return aimed->Fire(NextPair().StartCell->Id());
-    if (const auto attack = skill.As<ISkillFireToPlayer>()) return attack->Fire(m_ben->UserId());
+    if (const auto attack = skill.As<ISkillFireToPlayer>()) return attack->Fire(ben->UserId());
     return skill.As<ISkillFire>()->Fire();
   }
 
@@ -220,7 +220,7 @@ class LiveFight : public testing::Test, public Object {
   }
 
   void AwaitSettlement() {
-    support::RunUntil([&] { return m_fight->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
+    support::RunUntil([&] { return controller->StateId() == PVPFightStateId::WaitFinalSettleState; }, "the settlement");
   }
 
   void PlayToTheEnd() {
@@ -229,17 +229,17 @@ class LiveFight : public testing::Test, public Object {
   }
 
   void QuitCleanly() {
-    m_fight->Quit();
-    support::RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
-    EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
-    EXPECT_FALSE(m_service.HasHandler(TableOf<NotifyConnectLineCellMsg>()));
+    controller->Quit();
+    support::RunUntil([&] { return !fights.Controller(); }, "the quit notice");
+    EXPECT_EQ(ObjectPool::Instance().UsedCount(), rentedOutside);
+    EXPECT_FALSE(service.HasHandler(TableOf<NotifyConnectLineCellMsg>()));
   }
 
   // The boards as a replay leaves them.
   Pictures Replay(int64_t fightId) {
     Shared<FightReplayPlayer> player;
-    m_replays.OnGetFightReplayDataRsp.Add(this, [&](int32_t, const Shared<FightReplayPlayer>& got) { player = got; });
-    m_replays.GetFightReplayData(fightId);
+    replays.OnGetFightReplayDataRsp.Add(this, [&](int32_t, const Shared<FightReplayPlayer>& got) { player = got; });
+    replays.GetFightReplayData(fightId);
     support::RunUntil([&] { return !!player; }, "the replay");
 
     std::map<int32_t, Shared<LineGrid>> boards;
@@ -266,17 +266,17 @@ class LiveFight : public testing::Test, public Object {
     return Describe(boards);
   }
 
-  support::LogCapture m_log;
-  support::ShippedTables m_tables;
-  std::optional<support::ServerProcess> m_server;
-  std::optional<support::ProtocolClient> m_ben;
-  NetClientServiceManager& m_service = NetClientServiceManager::Instance();
-  ClientSyncManager& m_sync = ClientSyncManager::Instance();
-  FightManager& m_fights = FightManager::Instance();
-  FightReplayController& m_replays = FightReplayController::Instance();
-  Shared<BaseFightController> m_fight;
-  Shared<TraditionalPvpFightResult> m_result;
-  size_t m_rentedOutside = 0;
+  support::LogCapture log;
+  support::ShippedTables tables;
+  std::optional<support::ServerProcess> server;
+  std::optional<support::ProtocolClient> ben;
+  NetClientServiceManager& service = NetClientServiceManager::Instance();
+  ClientSyncManager& sync = ClientSyncManager::Instance();
+  FightManager& fights = FightManager::Instance();
+  FightReplayController& replays = FightReplayController::Instance();
+  Shared<BaseFightController> controller;
+  Shared<TraditionalPvpFightResult> settlement;
+  size_t rentedOutside = 0;
 };
 
 struct ClassicCase {
@@ -291,11 +291,11 @@ TEST_P(LiveClassicFight, StaysInStepToTheEndAndItsReplayEndsAlike) {
   Launch(GetParam().Board);
   Match(GetParam().Map);
   PlayToTheEnd();
-  EXPECT_EQ(m_result->WinnerUnion, m_fight->MyContext()->Union());
-  EXPECT_EQ(m_fight->FightTeamsesRanking().GetRanking().front()->Union(), m_result->WinnerUnion);
-  const Pictures last = Describe(m_fight->LineGrids());
+  EXPECT_EQ(settlement->WinnerUnion, controller->MyContext()->Union());
+  EXPECT_EQ(controller->FightTeamsesRanking().GetRanking().front()->Union(), settlement->WinnerUnion);
+  const Pictures last = Describe(controller->LineGrids());
   QuitCleanly();
-  EXPECT_EQ(Replay(m_result->FightId), last);
+  EXPECT_EQ(Replay(settlement->FightId), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LiveClassicFight,
@@ -312,12 +312,12 @@ TEST_F(LiveFight, ARefusedLinkRollsBackAndALostConnectionRejoins) {
 
   // A piece in the wrong dress is predicted here, and refused there.
   const LineCellPair pair = NextPair();
-  const auto strangers = m_fight->MyLineGridFrontBuff()->CellsWhere([&](const LineCell& cell) {
+  const auto strangers = controller->MyLineGridFrontBuff()->CellsWhere([&](const LineCell& cell) {
     return cell.Choosable() && cell.CardDefineName() != pair.StartCell->CardDefineName();
   });
   LinkChecker::Corners path;
   const auto stranger = std::ranges::find_if(strangers, [&](const auto& cell) {
-    return LinkChecker::TryLink(*m_fight->MyLineGrid(), pair.StartCell->LinePoint(), cell->LinePoint(), path);
+    return LinkChecker::TryLink(*controller->MyLineGrid(), pair.StartCell->LinePoint(), cell->LinePoint(), path);
   });
   ASSERT_NE(stranger, strangers.end());
   (*stranger)->CardDefineName.Set(pair.StartCell->CardDefineName());
@@ -336,9 +336,9 @@ TEST_F(LiveFight, EverySkillWorks) {
   Match("Map_Fun_Solo_Props");
   std::set<std::string> drawn;
   std::optional<int32_t> code;
-  m_fight->OnFirePropsSkillRsp.Add(this, [&](const auto&, int32_t, int32_t answer) { code = answer; });
+  controller->OnFirePropsSkillRsp.Add(this, [&](const auto&, int32_t, int32_t answer) { code = answer; });
 
-  for (const auto& [id, skill] : std::map(m_fight->MyPropsSkills())) {
+  for (const auto& [id, skill] : std::map(controller->MyPropsSkills())) {
     SCOPED_TRACE(skill->Define()->Name);
     skill->OnFireEvent.Add(this, [&](BasePropsSkill& fired) { drawn.insert(fired.Define()->EntityType); });
     ASSERT_EQ(Fire(skill), EC::Success);
@@ -355,9 +355,9 @@ TEST_F(LiveFight, ALastStandStaysInStepUntilTheBoardsFill) {
   Launch("", {{"ChessboardDefines.json", R"({"Rules_LastStand": {"EnableLastStandModeSpawnerTime": 3000,
       "LastStandModeSpawner": [{"FightingPlayersMaxPercent": 1, "ReadyDuration": 50, "SpawnSpeed": 600, "SpawnTimes": 12}]}})"}});
   Match("Map_LastStand");
-  auto& fight = *m_fight.As<LastStandFightController>();
+  auto& fight = *controller.As<LastStandFightController>();
   Shared<LastStandModeFightResult> result;
-  m_fights.OnNotifyLastStandFightSettle.Add(this, [&](const Shared<LastStandModeFightResult>& got) { result = got; });
+  fights.OnNotifyLastStandFightSettle.Add(this, [&](const Shared<LastStandModeFightResult>& got) { result = got; });
   int32_t attacks = 0;
   fight.OnNotifyLastStandLaunchAttack.Add(this, [&] { ++attacks; });
 
@@ -376,19 +376,19 @@ TEST_F(LiveFight, ALastStandStaysInStepUntilTheBoardsFill) {
 
 TEST_F(LiveFight, ARoomsFightStaysInStep) {
   Launch("Board_Picnic");
-  Ask<AddFriendRspMsg>(AddFriendReqMsg{m_ben->UserId()});
-  m_ben->Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{PlayerManager::Instance().MyPlayer()->UserId()});
+  Ask<AddFriendRspMsg>(AddFriendReqMsg{ben->UserId()});
+  ben->Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{PlayerManager::Instance().MyPlayer()->UserId()});
   const int64_t room = Ask<AddRoomRspMsg>(AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>()}).Room->Id;
-  Ask<InviteRoomRspMsg>(InviteRoomReqMsg{m_ben->UserId(), -1, -1});
-  m_ben->Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room, -1, -1});
-  m_ben->Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
-  m_rentedOutside = ObjectPool::Instance().UsedCount();
-  m_service.Send(StartRoomFightReqMsg{});
+  Ask<InviteRoomRspMsg>(InviteRoomReqMsg{ben->UserId(), -1, -1});
+  ben->Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room, -1, -1});
+  ben->Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  rentedOutside = ObjectPool::Instance().UsedCount();
+  service.Send(StartRoomFightReqMsg{});
   JoinWithBen();
   ClearTheBoard();
-  m_ben->Send(QuitFightReqMsg{});  // a room lets everyone finish
+  ben->Send(QuitFightReqMsg{});  // a room lets everyone finish
   AwaitSettlement();
-  EXPECT_EQ(m_result->WinnerUnion, m_fight->MyContext()->Union());
+  EXPECT_EQ(settlement->WinnerUnion, controller->MyContext()->Union());
   QuitCleanly();
 }
 
@@ -396,33 +396,33 @@ TEST_F(LiveFight, AContestsRoundIsRejoinedAndWon) {
   Launch("Board_Picnic", {{"Server/SocialTuning.json",
                            R"({"ContestJoinInterval": 1, "ContestHintDuration": 1, "ContestResultPause": 1})"}});
   std::optional<int32_t> winner;
-  m_fights.OnNotifyContestFightSettleMsg.Add(
+  fights.OnNotifyContestFightSettleMsg.Add(
       this, [&](const NotifyContestSettleMsg& got) { winner = got.Results.at(0).UserId; });
-  m_rentedOutside = ObjectPool::Instance().UsedCount();
-  m_service.Send(RegisterContestReqMsg{"Contest_Clover"});
+  rentedOutside = ObjectPool::Instance().UsedCount();
+  service.Send(RegisterContestReqMsg{"Contest_Clover"});
   Join();
   for (int links = 0; links < 4; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
   ExpectToRejoinTheSameBoards();
   while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
-  support::RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
+  support::RunUntil([&] { return !fights.Controller(); }, "the quit notice");
   EXPECT_EQ(winner, PlayerManager::Instance().MyPlayer()->UserId());
-  EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
+  EXPECT_EQ(ObjectPool::Instance().UsedCount(), rentedOutside);
 }
 
 TEST_F(LiveFight, ALevelIsRejoinedAndPassed) {
   Launch("");
   Shared<PVEModeFightResult> result;
-  m_fights.OnNotifyPVEFightSettleMsg.Add(this, [&](const Shared<PVEModeFightResult>& got) { result = got; });
-  m_rentedOutside = ObjectPool::Instance().UsedCount();
-  m_fights.StartFight("Map_Orchard01", {}, {});
+  fights.OnNotifyPVEFightSettleMsg.Add(this, [&](const Shared<PVEModeFightResult>& got) { result = got; });
+  rentedOutside = ObjectPool::Instance().UsedCount();
+  fights.StartFight("Map_Orchard01", {}, {});
   Open();
-  support::RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ReadyBattleState; }, "the opening");
-  m_fight.As<PVEFightController>()->ReportReadyEnd();
-  support::RunUntil([&] { return m_fight->StateId() == PVEFightStateId::ChuZhiState; }, "the battle");
+  support::RunUntil([&] { return controller->StateId() == PVEFightStateId::ReadyBattleState; }, "the opening");
+  controller.As<PVEFightController>()->ReportReadyEnd();
+  support::RunUntil([&] { return controller->StateId() == PVEFightStateId::ChuZhiState; }, "the battle");
   for (int links = 0; links < 2; ++links) EXPECT_EQ(Link(NextPair()), EC::Success);
   ExpectToRejoinTheSameBoards();
 
-  const auto& targets = m_fight.As<PVEFightController>()->MyPVEContext()->TargetCellsCompleteCount;
+  const auto& targets = controller.As<PVEFightController>()->MyPVEContext()->TargetCellsCompleteCount;
   while (!std::ranges::all_of(targets, [](const auto& target) { return target.second->IsComplete(); }))
     ASSERT_EQ(Link(NextPair()), EC::Success);
   support::RunUntil([&] { return !!result; }, "the settlement");
@@ -433,15 +433,15 @@ TEST_F(LiveFight, ALevelIsRejoinedAndPassed) {
 TEST_F(LiveFight, TheGuideFightIsWonAndLeavesByItself) {
   Launch("");
   std::optional<int32_t> winner;
-  m_fights.OnNotifyGuideFightSettle.Add(this, [&](const NotifyGuideFightSettleMsg& got) { winner = got.WinnerUnion; });
-  m_rentedOutside = ObjectPool::Instance().UsedCount();
-  m_fights.StartGuideFight("Map_Guide_Props");
+  fights.OnNotifyGuideFightSettle.Add(this, [&](const NotifyGuideFightSettleMsg& got) { winner = got.WinnerUnion; });
+  rentedOutside = ObjectPool::Instance().UsedCount();
+  fights.StartGuideFight("Map_Guide_Props");
   Join();
-  const int32_t side = m_fight->MyContext()->Union();
+  const int32_t side = controller->MyContext()->Union();
   while (AwaitMove()) ASSERT_EQ(Link(NextPair()), EC::Success);
-  support::RunUntil([&] { return !m_fights.Controller(); }, "the quit notice");
+  support::RunUntil([&] { return !fights.Controller(); }, "the quit notice");
   EXPECT_EQ(winner, side);
-  EXPECT_EQ(ObjectPool::Instance().UsedCount(), m_rentedOutside);
+  EXPECT_EQ(ObjectPool::Instance().UsedCount(), rentedOutside);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ class ScriptedFight : public support::ManagerTest {
     log.Clear();
   }
   ~ScriptedFight() override {
-    m_fights.SetController(nullptr);
+    fights.SetController(nullptr);
     LiveController::Instance().ClientConfig = {};
-    EXPECT_EQ(m_sync.Count(), m_syncedAtStart);
+    EXPECT_EQ(sync.Count(), syncedAtStart);
     EXPECT_THAT(log.Errors(), IsEmpty());
   }
 
@@ -78,13 +78,13 @@ class ScriptedFight : public support::ManagerTest {
   template <class Controller = BaseFightController>
   Controller& Open(const std::string& map = "Map_Fun_Solo") {
     server.Deliver(NotifyStartFightMsg{map});
-    m_fight = m_fights.Controller();
-    return *m_fight.As<Controller>();
+    controller = fights.Controller();
+    return *controller.As<Controller>();
   }
   BaseFightController& Begin(const Shared<PVPRestoreFightSyncData>& data = Snapshot()) {
     Open();
     server.Deliver(PVPRestoreSyncDataMsg{data});
-    return *m_fight;
+    return *controller;
   }
 
   void Sync(int64_t syncId, const char* member, int32_t value) {
@@ -96,17 +96,17 @@ class ScriptedFight : public support::ManagerTest {
       Sync(CellId(side, index), "State", static_cast<int32_t>(LineCellState::Destroyed));
     }
   }
-  LineCell& Shown(int32_t index) { return *m_fight->ShownLineGridOf(1)->GetCell(CellId(1, index)); }
-  int32_t Link(int32_t first, int32_t second) { return m_fight->ConnectLineCell(Shown(first), Shown(second)); }
+  LineCell& Shown(int32_t index) { return *controller->ShownLineGridOf(1)->GetCell(CellId(1, index)); }
+  int32_t Link(int32_t first, int32_t second) { return controller->ConnectLineCell(Shown(first), Shown(second)); }
   void AcceptLink(int32_t first, int32_t second) {
     ClearOnServer(1, {first, second});
     server.Deliver(NotifyConnectLineCellMsg{Me, 1, {}, CellId(1, first), CellId(1, second)});
     server.Deliver(ConnectLineCellRspMsg{0, CellId(1, first), CellId(1, second)});
   }
 
-  ClientSyncManager& m_sync = Start<ClientSyncManager>();
-  FightManager& m_fights = Start<FightManager>();
-  Shared<BaseFightController> m_fight;
+  ClientSyncManager& sync = Start<ClientSyncManager>();
+  FightManager& fights = Start<FightManager>();
+  Shared<BaseFightController> controller;
 
  private:
   static std::map<std::string, std::string> TestTables() {
@@ -117,7 +117,7 @@ class ScriptedFight : public support::ManagerTest {
                                 "Tide": {"Points": [{"Row": 1, "Col": 0}]}})"}};
   }
 
-  size_t m_syncedAtStart = m_sync.Count();
+  size_t syncedAtStart = sync.Count();
 };
 
 }  // namespace appcore
