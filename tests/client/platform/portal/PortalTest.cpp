@@ -6,7 +6,7 @@
 #include "client/platform/CmdLineArgsParser.h"
 #include "client/platform/portal/PCVexmoorPlatform.h"
 #include "client/platform/portal/TavixGameHallPlatform.h"
-#include "client/shell/ShellTest.h"
+#include "client/startup/ShellTest.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "engine/services/Desktop.h"

@@ -4,7 +4,7 @@
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/platform/PCVexmoorManager.h"
 #include "appcore/shell/AppUniqueId.h"
-#include "client/shell/ShellTest.h"
+#include "client/startup/ShellTest.h"
 
 namespace client {
 namespace {

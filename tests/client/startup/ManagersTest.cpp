@@ -2,7 +2,7 @@
 
 #include "appcore/managers/social/ChatManager.h"
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/shell/ShellTest.h"
+#include "client/startup/ShellTest.h"
 #include "common/records/RecordTable.h"
 #include "serialisation/social/ChatMessages.h"
 
