@@ -2,8 +2,8 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/pvemap/Progress.h"
+#include "client/screens/pvemap/TrackIndicator.h"
 #include "client/ui/Views.h"
-#include "client/widgets/TrackIndicator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/tween/UITweenedCtrler.h"

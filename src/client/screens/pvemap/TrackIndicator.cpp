@@ -1,4 +1,4 @@
-#include "client/widgets/TrackIndicator.h"
+#include "client/screens/pvemap/TrackIndicator.h"
 
 #include "client/widgets/Pointing.h"
 #include "engine/scene/Binding.h"
