@@ -97,16 +97,21 @@ AnswerQueue& QueueOf(const void* event, const std::function<Shared<AnswerQueue>(
 
 }  // namespace detail
 
+const Object& WhicheverScreen() {
+  static const Object owner;
+  return owner;
+}
+
 int32_t WaitingRequests() { return detail::Registry::Instance().Counted(); }
 
 }  // namespace client
 namespace client {
 bool WaitForAnswer(int32_t sendResult) {
   if (sendResult == EC::Success) Waiting::Show();
-  return Succeeded(sendResult);
+  return ToastUnlessSuccess(sendResult);
 }
 bool Answered(int32_t errorCode) {
   Waiting::Hide();
-  return Succeeded(errorCode);
+  return ToastUnlessSuccess(errorCode);
 }
 }  // namespace client

@@ -126,6 +126,9 @@ bool Request(const common::Object& owner, common::Event<Sender&, int32_t, Payloa
   return true;
 }
 
+// The owner of a request whose answer is wanted whichever screen is open by then; only the connection's end lets go.
+const common::Object& WhicheverScreen();
+
 // How many requests the waiting indicator counts.
 int32_t WaitingRequests();
 
