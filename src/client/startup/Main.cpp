@@ -10,6 +10,7 @@
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Reactions.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/sound/GameMusic.h"
 #include "common/core/log/Logger.h"
@@ -42,12 +43,7 @@ void Main::OnStarted() {
   FollowSignIn();
   FollowFights();
   TraditionalPVPFightResultShow::Instance().Init();
-  FollowAccount();
-  FollowRooms();
-  FollowFriends();
-  FollowPlay();
-  FollowPurchases();
-  FollowPlayer();
+  AllReactions::StartAll();
 
   ConnectTo();
   IsInited = true;
@@ -55,6 +51,7 @@ void Main::OnStarted() {
 
 void Main::OnDestroyed() {
   LiveController::Instance().ReportOperation(LiveOperationReason::AppQuit);
+  AllReactions::StopAll();
   SubSystemUnlockController::Instance().UnInit();
   TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();
