@@ -77,7 +77,7 @@ void Main::FollowConnection() {
 void Main::ConnectTo() {
   AgentManager& agents = AgentManager::Instance();
   const std::string url = agents.CurrentUrl();
-  Waiting::Show();
+  Waiting::ShowWhileLoading();
   agents.Ensure();
   // With no address, or a malformed one, the attempt ends like any other that fails.
   if (url.empty() || !TryAndLog([&] { NetClientServiceManager::Instance().Connect(url); }))
@@ -86,7 +86,7 @@ void Main::ConnectTo() {
 
 void Main::OnDisconnected() {
   UIViewManager::HidAllView();
-  Waiting::Hide();
+  Waiting::HideLoading();
   if (std::exchange(m_signingOut, false)) {
     PrivacyHelper::SetAgreePrivacy(false);
     return ConnectTo();
@@ -110,7 +110,7 @@ void Main::OnOverload() {
 
 bool Main::OnWantToQuit() {
   if (std::exchange(CustomConfig::QuietQuit, false)) return true;
-  Waiting::Hide();  // it would cover the question for as long as a server keeps silent
+  Waiting::HideLoading();  // it would cover the question for as long as a server keeps silent
   const auto answer = [this](bool confirmed) {
     CustomConfig::QuietQuit = confirmed;
     if (confirmed) return Application::Quit();

@@ -72,13 +72,13 @@ void Main::FollowSignIn() {
 void Main::OnRequestSuccess() {
   Report(Reason::MainRequestLiveSuccess);
   if (LiveController::Instance().CheckUpgrade()) {
-    Waiting::Hide();
+    Waiting::HideLoading();
     CustomConfig::QuietQuit = true;
     return ConfirmDialogView::Confirm(Language::VersionUpgradeHint(), RestartForUpgrade, false);
   }
   // Answers keep coming during maintenance, and one may outlive its connection.
   if (AuthController::Instance().IsLogined || !NetClientServiceManager::Instance().Connected()) return;
-  Waiting::Hide();
+  Waiting::HideLoading();
   SignIn();
 }
 
@@ -101,7 +101,7 @@ void Main::OnRegist(int32_t errorCode) {
 
 void Main::OnLogin(int32_t errorCode) {
   const bool success = errorCode == EC::Success;
-  Waiting::Hide();
+  Waiting::HideLoading();
   Report(success ? Reason::LoginSuccess : Reason::LoginFail);
   if (auto* attribution = PlatformManager::CurrentAs<ITouTiao>())
     attribution->ReportEventLogin(ITouTiao::RegisterMethod, success);
