@@ -87,6 +87,9 @@ bool ScreenTest::Showing(std::string_view path) const {
   return node && node->ActiveInHierarchy();
 }
 
-bool ScreenTest::IsWaiting() { return UIViewManager::ViewIsShow(Waiting::VIEW_NAME); }
+bool ScreenTest::IsWaiting() {
+  const auto view = UIViewManager::GetView(Waiting::VIEW_NAME);
+  return view && view->IsShown();
+}
 
 }  // namespace support

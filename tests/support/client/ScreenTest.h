@@ -46,7 +46,7 @@ class ScreenTest : public ViewTest {
   // Whether a node at that path is active.
   bool Showing(std::string_view path) const;
   bool Shows(std::string_view text, std::string_view path = {}) const { return driver.Shows(text, path); }
-  // Whether the waiting indicator covers the screen.
+  // Whether the waiting indicator covers the screen, and is not on its way out.
   static bool IsWaiting();
 
   ScriptedGateway server;  // what the client sent since the player signed in
