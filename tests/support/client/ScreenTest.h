@@ -1,6 +1,5 @@
 #pragma once
 
-#include "network/service/NetMessageSerializer.h"
 #include "support/client/ViewTest.h"
 #include "support/network/ScriptedGateway.h"
 
@@ -14,7 +13,7 @@ namespace support {
 //   Open("UIContestListView/go", "UIContestRegistView");
 //   Click("UIContestRegistView/m_labBtn");
 //   Answer();
-//   EXPECT_EQ(server.LastSent<RegisterContestReqMsg>().ContestDefineName, "Contest_Clover");
+//   EXPECT_EQ(server.LastSent<RegisterContestReqMsg>().DefineName, "Contest_Clover");
 class ScreenTest : public ViewTest {
  protected:
   // The player is the record, with the id `Me`. `replacements` stand in for shipped tables, by file name.
