@@ -36,28 +36,48 @@ struct ContestScreen : support::ScreenTest {
   std::string Caption() const { return driver.Get<Label>("UIContestRegistView/m_labBtn").Text(); }
 };
 
+// Each opening asks for the open contests; a refusal is toasted, and an empty answer says that none is open.
 TEST_F(ContestScreen, TheListShowsTheOpenContestsOrSaysThatNoneIs) {
-  Open("UIContestListView");
-  EXPECT_EQ(server.LastSent<GetRegisteringContestsReqMsg>().Type, ContestType::Challenge);
-  EXPECT_TRUE(IsWaiting());
-  Deliver(GetRegisteringContestsRspMsg{EC::SystemBusy, {}});
-  EXPECT_FALSE(IsWaiting());
-  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SystemBusy)));
-  EXPECT_FALSE(Showing("UIContestListView/m_empty"));
-
-  Deliver(GetRegisteringContestsRspMsg{EC::Success, {}});
-  EXPECT_TRUE(Showing("UIContestListView/m_empty"));
-
-  Deliver(GetRegisteringContestsRspMsg{EC::Success, {Run("Contest_Clover", 5, 40), Run("Contest_Crown", 0, 7)}});
-  EXPECT_FALSE(Showing("UIContestListView/m_empty"));
-  std::vector<std::string> rows;
-  for (const auto& row : driver.Get("UIContestListView/m_ItemRoot").Children()) {
-    if (row->ActiveSelf())
-      rows.push_back(row->Find("m_labName")->GetComponentInChildren<Label>()->Text() + " " +
-                     row->Find("m_labTotalCount")->GetComponentInChildren<Label>()->Text());
+  struct Case {
+    int32_t answer;
+    List<Shared<Contest>> contests;
+    std::vector<std::string> rows, toasts;
+    bool isEmpty;
+  };
+  for (const auto& [answer, contests, rows, toasted, isEmpty] : {
+           Case{EC::SystemBusy, {}, {}, {EC::ToString(EC::SystemBusy)}, false},
+           Case{EC::Success,
+                {Run("Contest_Clover", 5, 40), Run("Contest_Crown", 0, 7)},
+                {"Clover Cup 40", "Crown Cup 7"},
+                {},
+                false},
+           Case{EC::Success, {}, {}, {}, true},
+       }) {
+    SCOPED_TRACE(Format("{0} {1}", answer, contests.size()));
+    toasts.clear();
+    server.ForgetSent();
+    Open("UIContestListView");
+    EXPECT_EQ(server.LastSent<GetRegisteringContestsReqMsg>().Type, ContestType::Challenge);
+    EXPECT_TRUE(IsWaiting());
+    Deliver(GetRegisteringContestsRspMsg{answer, contests});
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(toasts, toasted);
+    EXPECT_EQ(Showing("UIContestListView/m_empty"), isEmpty);
+    std::vector<std::string> shown;
+    for (const auto& row : driver.Get("UIContestListView/m_ItemRoot").Children()) {
+      if (row->ActiveSelf())
+        shown.push_back(row->Find("m_labName")->GetComponentInChildren<Label>()->Text() + " " +
+                        row->Find("m_labTotalCount")->GetComponentInChildren<Label>()->Text());
+    }
+    if (answer == EC::Success) {
+      EXPECT_EQ(shown, rows);
+    }
+    if (!rows.empty()) {
+      EXPECT_TRUE(
+          Shows(Language::ContestTicketPrice(200, CurrencyIcon::GetText(CurrencyType::Coin)), "UIContestListView"));
+    }
+    Shut("UIContestListView");
   }
-  EXPECT_THAT(rows, ElementsAre("Clover Cup 40", "Crown Cup 7"));
-  EXPECT_TRUE(Shows(Language::ContestTicketPrice(200, CurrencyIcon::GetText(CurrencyType::Coin)), "UIContestListView"));
 }
 
 // Registering asks first, and is told once it took; cancelling a registration from the button does not ask.

@@ -114,14 +114,12 @@ TEST_F(FriendScreen, ARequestIsAcceptedOrRejectedFromItsRow) {
   }
 }
 
-// The server drops its answer about someone who has meanwhile left the list, so the wait ends by itself.
-TEST_F(FriendScreen, TheWaitForAnAnswerThatNeverComesEnds) {
+// The one who asked may withdraw before the answer comes; the wait still ends, and nothing is left of the row.
+TEST_F(FriendScreen, AnAnswerAboutSomeoneWhoHasLeftTheListEndsTheWait) {
   OpenWithFriends();
   Click("requestPage/m_btnAccept");
   Deliver(NotifyFriendRemovedByMsg{Cedar});
-  Deliver(AcceptAddFriendRspMsg{EC::Success, Cedar});
-  EXPECT_TRUE(IsWaiting());
-  Pass(5000);
+  Deliver(AcceptAddFriendRspMsg{EC::FriendNotExists, Cedar});
   EXPECT_FALSE(IsWaiting());
   EXPECT_THAT(Names("requestPage"), IsEmpty());
 }
@@ -145,10 +143,11 @@ TEST_F(FriendScreen, APowerButtonGivesOrCollectsAndToastsWhatCameOfIt) {
   EXPECT_FALSE(Showing("friendPage/m_btnInvite"));  // outside a room
   EXPECT_FALSE(Showing("friendPage/m_btnAccept"));
 
-  driver.Click(button(Birch).GetNode());
-  EXPECT_EQ(server.LastSent<AcceptPowerFromFriendReqMsg>().FriendId, Birch);
-  Deliver(AcceptPowerFromFriendRspMsg{EC::InvalidOperation, Birch, 0});
-  Deliver(AcceptPowerFromFriendRspMsg{EC::Success, Birch, 1});
+  for (const int32_t answer : {EC::InvalidOperation, EC::Success}) {
+    driver.Click(button(Birch).GetNode());
+    EXPECT_EQ(server.LastSent<AcceptPowerFromFriendReqMsg>().FriendId, Birch);
+    Deliver(AcceptPowerFromFriendRspMsg{answer, Birch, answer == EC::Success ? 1 : 0});
+  }
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidOperation), Language::AcceptPowerSucess(1)));
   EXPECT_FALSE(IsWaiting());
   EXPECT_THAT(server.Sent<GivePowerToFriendReqMsg>(), IsEmpty());

@@ -97,20 +97,21 @@ TEST_F(RoomScreen, TheSeatsFollowTheNoticesAndOnlyTheOwnerKicksOrInvites) {
   EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("LeaveRoomReqMsg")));
 }
 
-// The owner starts, or starts matching; a guest gets ready and takes it back. A refusal of the room's own requests is
-// toasted once, and the caption stays.
+// The owner starts, or starts matching; a guest gets ready and takes it back. A refusal is toasted once, and the
+// caption stays.
 TEST_F(RoomScreen, TheStartButtonDoesWhatTheSeatMayDo) {
   using Refusal = void (*)(support::ScriptedGateway&);
   struct Case {
     const char* map;
     bool isOwner, isReady;
     std::string caption, request;
-    Refusal refuse;  // none where the lobby takes the answer
+    Refusal refuse;
   };
   for (const auto& [map, isOwner, isReady, caption, request, refuse] : {
            Case{"Map_Room_Solo", true, false, Language::Start(), "StartRoomFightReqMsg",
                 [](support::ScriptedGateway& gateway) { gateway.Deliver(StartRoomFightRspMsg{EC::SystemBusy}); }},
-           Case{"Map_Fun_Solo", true, false, Language::StartMatch(), "StartFightMatchReqMsg", nullptr},
+           Case{"Map_Fun_Solo", true, false, Language::StartMatch(), "StartFightMatchReqMsg",
+                [](support::ScriptedGateway& gateway) { gateway.Deliver(StartFightMatchRspMsg{EC::SystemBusy}); }},
            Case{"Map_Room_Solo", false, false, Language::Ready(), "MakeRoomMemberReadyReqMsg",
                 [](support::ScriptedGateway& gateway) { gateway.Deliver(MakeRoomMemberReadyRspMsg{EC::SystemBusy}); }},
            Case{"Map_Room_Solo", false, true, Language::Cancel(), "MakeRoomMemberNotReadyReqMsg",
@@ -127,14 +128,12 @@ TEST_F(RoomScreen, TheStartButtonDoesWhatTheSeatMayDo) {
     Click("UIRoomView/m_labStart");
     EXPECT_THAT(server.SentNames(), ElementsAre(request));
     EXPECT_TRUE(IsWaiting());
-    if (refuse) {
-      toasts.clear();
-      refuse(server);
-      driver.Step();
-      EXPECT_FALSE(IsWaiting());
-      EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SystemBusy)));
-      EXPECT_EQ(StartCaption(), caption);
-    }
+    toasts.clear();
+    refuse(server);
+    driver.Step();
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SystemBusy)));
+    EXPECT_EQ(StartCaption(), caption);
     Deliver(NotifyLeaveRoomMsg{Me, 0, false});
     Pass(1000);
   }
@@ -226,6 +225,8 @@ TEST_F(RoomScreen, FriendsWhoAreFreeAreInvitedFromTheAddressBook) {
   ASSERT_EQ(server.Sent<InviteRoomReqMsg>().size(), 1U);
   EXPECT_EQ(server.LastSent<InviteRoomReqMsg>().InvitedUserId, 401);
   EXPECT_EQ(server.LastSent<InviteRoomReqMsg>().Union, -1);
+  Deliver(InviteRoomRspMsg{EC::Success});
+  EXPECT_EQ(toasts.back(), Language::HasInvitedJoinRoom());
 }
 
 }  // namespace
