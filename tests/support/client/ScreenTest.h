@@ -6,7 +6,7 @@
 namespace support {
 
 // A screen on the real layouts, texts and tables, for a signed-in player, against a scripted server. Every manager
-// runs, as in the game. Time passes only as the test steps it, so a test takes milliseconds.
+// runs, as in the game. Time passes only as the test steps it, so a test takes tens of milliseconds.
 //
 //   Open("UIContestListView");
 //   Deliver(GetRegisteringContestsRspMsg{0, {contest}});
