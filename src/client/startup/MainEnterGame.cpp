@@ -101,7 +101,7 @@ void Main::OnRegist(int32_t errorCode) {
 
 void Main::OnLogin(int32_t errorCode) {
   const bool success = errorCode == EC::Success;
-  Waiting::HideLoading();
+  Waiting::Hide();  // the sign-in views' requests, still taken here
   Report(success ? Reason::LoginSuccess : Reason::LoginFail);
   if (auto* attribution = PlatformManager::CurrentAs<ITouTiao>())
     attribution->ReportEventLogin(ITouTiao::RegisterMethod, success);
