@@ -88,7 +88,7 @@ TEST_F(BindingTest, PooledRowsAreReusedInOrderAndNeverHandedOutTwice) {
 TEST_F(BindingTest, AnObserverFollowsOneMemberOfOneRecord) {
   Hint first, second;
   first.Param1.Set("a");
-  StringObserver observer(MemberName<Hint>(&Hint::Param1));
+  StringObserver observer{MemberName<Hint>(&Hint::Param1)};
   std::string seen;
   observer.Events.Add(this, [&](const std::string& value) { seen += value + ','; });
   observer.StartObserve(&first);

@@ -8,8 +8,8 @@ namespace client {
 void PropertyObserverBase::StartObserve(Ref<ObservableRecord> record) {
   if (!record) return Logger::LogError("ObservableProperty:observable object is null !");
   if (m_propertyName.empty()) return Logger::LogError("ObservableProperty:_propertyName isnull !");
-  if (!PropertyHelper::Find(*record, m_propertyName)) {
-    return Logger::LogError(Format("{0} has no member {1} to observe", TableOf(typeid(*record)).Name, m_propertyName));
+  if (const ObservableRecord& observed = *record; !PropertyHelper::Find(observed, m_propertyName)) {
+    return Logger::LogError(Format("{0} has no member {1} to observe", TableOf(typeid(observed)).Name, m_propertyName));
   }
   StopObserve();
   m_observable = record;

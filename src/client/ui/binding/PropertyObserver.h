@@ -13,7 +13,7 @@ namespace client {
 // The part of `PropertyObserver` that does not depend on the value's type. As a field, it is set to the member's name.
 class PropertyObserverBase : public Object {
  public:
-  // Of the member of that name, in whichever record it observes: `IntObserver(MemberName<Player>(&Player::Coin))`.
+  // Of the member of that name, in whichever record it observes: `IntObserver{MemberName<Player>(&Player::Coin)}`.
   explicit PropertyObserverBase(std::string_view propertyName = {}) : m_propertyName(propertyName) {}
   // A field that a layout names a member of that table in; a name that the table lacks is the layout's fault.
   explicit PropertyObserverBase(const RecordTable& followed) : m_followed(&followed) {}
