@@ -16,6 +16,12 @@ bool ToastUnlessSuccess(int32_t errorCode) {
 }
 
 namespace detail {
+
+bool IsAccepted(int32_t errorCode, Refusal refusal) {
+  if (refusal == Refusal::Toasted) return ToastUnlessSuccess(errorCode);
+  return errorCode == EC::Success;
+}
+
 namespace {
 
 // Every answer event that a request waits on, with its queue, and the count that keeps the indicator up.

@@ -24,6 +24,11 @@ bool ToastUnlessSuccess(int32_t errorCode);
 
 namespace detail {
 
+enum class Refusal { Toasted, ShownByCaller };
+
+// Whether the answer's code is success; a refusal is toasted unless its caller shows it.
+bool IsAccepted(int32_t errorCode, Refusal refusal);
+
 // One request on its way. The waiting indicator counts it until its answer comes, its owner's life ends (a view's
 // opening, a widget's enabling) or the connection drops.
 class PendingRequest {
@@ -82,15 +87,15 @@ class TypedAnswerQueue : public AnswerQueue {
   }
 
   template <class OnSuccess, class OnRefusal>
-  void Wait(const common::Object& owner, OnSuccess onSuccess, OnRefusal onRefusal) {
+  void Wait(const common::Object& owner, Refusal refusal, OnSuccess onSuccess, OnRefusal onRefusal) {
     auto pending = std::make_unique<PendingRequest>(owner);
-    auto deliver = [life = pending->OwnerLife(), onSuccess = std::move(onSuccess),
+    auto deliver = [life = pending->OwnerLife(), refusal, onSuccess = std::move(onSuccess),
                     onRefusal = std::move(onRefusal)](const void* stored) mutable {
       if (life.IsOver()) return;
       const auto pin = life.Pin();
       const Arguments& arguments = *static_cast<const Arguments*>(stored);
       const int32_t errorCode = std::get<0>(arguments);
-      if (!ToastUnlessSuccess(errorCode)) return onRefusal(errorCode);
+      if (!IsAccepted(errorCode, refusal)) return onRefusal(errorCode);
       std::apply(
           [&](int32_t, const Payload&... payload) {
             if constexpr (std::is_invocable_v<OnSuccess&, const Payload&...>)
@@ -103,6 +108,16 @@ class TypedAnswerQueue : public AnswerQueue {
     Push({std::move(pending), std::move(deliver)});
   }
 };
+
+template <class Sender, class... Payload, class OnSuccess, class OnRefusal>
+bool Send(const common::Object& owner, common::Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult,
+          Refusal refusal, OnSuccess onSuccess, OnRefusal onRefusal) {
+  if (!ToastUnlessSuccess(sendResult)) return false;
+  using Queue = TypedAnswerQueue<Sender, Payload...>;
+  auto& queue = QueueOf(&answer, [&answer] { return common::New<Queue>(answer); });
+  static_cast<Queue&>(queue).Wait(owner, refusal, std::move(onSuccess), std::move(onRefusal));
+  return true;
+}
 
 }  // namespace detail
 
@@ -119,11 +134,16 @@ bool Request(const common::Object& owner, common::Event<Sender&, int32_t, Payloa
 template <class Sender, class... Payload, class OnSuccess, class OnRefusal>
 bool Request(const common::Object& owner, common::Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult,
              OnSuccess onSuccess, OnRefusal onRefusal) {
-  if (!ToastUnlessSuccess(sendResult)) return false;
-  using Queue = detail::TypedAnswerQueue<Sender, Payload...>;
-  auto& queue = detail::QueueOf(&answer, [&answer] { return common::New<Queue>(answer); });
-  static_cast<Queue&>(queue).Wait(owner, std::move(onSuccess), std::move(onRefusal));
-  return true;
+  return detail::Send(owner, answer, sendResult, detail::Refusal::Toasted, std::move(onSuccess), std::move(onRefusal));
+}
+
+// The same, for a refusal that needs more than a toast: nothing toasts it, and `showRefusal(errorCode)` shows it
+// (the sign-in's refusals of play time are dialogs). A failure to send is still toasted at once.
+template <class Sender, class... Payload, class OnSuccess, class ShowRefusal>
+bool RequestShowingRefusal(const common::Object& owner, common::Event<Sender&, int32_t, Payload...>& answer,
+                           int32_t sendResult, OnSuccess onSuccess, ShowRefusal showRefusal) {
+  return detail::Send(owner, answer, sendResult, detail::Refusal::ShownByCaller, std::move(onSuccess),
+                      std::move(showRefusal));
 }
 
 // The owner of a request whose answer is wanted whichever screen is open by then; only the connection's end lets go.
