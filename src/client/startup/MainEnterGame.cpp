@@ -89,7 +89,7 @@ void Main::SignIn() {
   IPlatform& platform = PlatformManager::CurrentPlatform();
   const bool signedOut = std::exchange(Login::IsInitiativelyLogout, false);
   if (signedOut || !platform.EnabledThirdGuest()) return Login::ShowLoginView();
-  ToastUnlessSuccess(platform.Login(platform.AccountType(), "", ""));
+  Login::SignIn(WhicheverScreen(), platform.AccountType(), "", "");
 }
 
 void Main::OnRegist(int32_t errorCode) {
@@ -99,22 +99,15 @@ void Main::OnRegist(int32_t errorCode) {
     attribution->ReportEventRegister(ITouTiao::RegisterMethod, success);
 }
 
+// Every sign-in, whoever sent it; its sender shows a refusal.
 void Main::OnLogin(int32_t errorCode) {
   const bool success = errorCode == EC::Success;
-  Waiting::Hide();  // the sign-in views' requests, still taken here
   Report(success ? Reason::LoginSuccess : Reason::LoginFail);
   if (auto* attribution = PlatformManager::CurrentAs<ITouTiao>())
     attribution->ReportEventLogin(ITouTiao::RegisterMethod, success);
 
-  if (!success) {
-    Login::HideLoginView();  // so that it comes to the front
-    Login::ShowLoginView();
-    if (errorCode == EC::AntiAddictionExpired)
-      return UIAntiAddictionHintView::Confirm(Language::AntiAddictionExpired(), true);
-    if (errorCode == EC::InUnderageCannotLoginTimeRanges)
-      return UIAntiAddictionHintView::Confirm(Language::InUnderageCannotLoginTimeRanges(), false);
-    HintUtility::ShowHintAtErrorCode(errorCode);
-  } else if (!Config().EnabledAuthenticateRealName || AuthController::Instance().IsRealName) {
+  if (!success) return;
+  if (!Config().EnabledAuthenticateRealName || AuthController::Instance().IsRealName) {
     EnterGame();
   } else if (Config().EnabledQuietAuthenticateRealName) {
     ToastUnlessSuccess(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));

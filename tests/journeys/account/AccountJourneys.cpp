@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "appcore/account/AuthController.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
@@ -41,6 +43,8 @@ TEST_F(AccountJourney, SignOutRegisterAndSignInAgain) {
   SignIn("annabelle", "three turns");
   AwaitToast(EC::ToString(EC::AccountOrPasswordError));
   driver->Advance(1);  // the view opens anew
+  EXPECT_EQ(std::ranges::count(toasts, EC::ToString(EC::AccountOrPasswordError)), 1);
+  EXPECT_FALSE(IsCovered());
   SignIn("annabelle", "two turns");
   EXPECT_EQ(AwaitPlayer(), ann);
 

@@ -10,7 +10,6 @@ class UIBindPhoneView : public UIBindPhoneBaseView {
   void DoOpenStart() override {
     UIBindPhoneBaseView::DoOpenStart();
     m_form->Clear();
-    WhileOpen(PlayerController::Instance().OnBindPlayerMobile, this, &UIBindPhoneView::OnBindPlayerMobile);
   }
 
   void DoCloseComplete() override {
@@ -20,12 +19,13 @@ class UIBindPhoneView : public UIBindPhoneBaseView {
 
   void OnClickBindPhone() {
     if (!m_form->RequirePhone() || !m_form->RequireCode()) return;
-    WaitForAnswer(
-        PlayerController::Instance().BindPlayerMobile(DefaultNationCode, m_form->TrimmedPhone(), m_form->Code()));
-  }
-
-  void OnBindPlayerMobile(int32_t errorCode, const List<Shared<AwardDefine>>& awards) {
-    if (Finish(errorCode, Language::BindPhoneNumberSuccess)) UIAwardView::ShowAwardView(awards, Language::GetAward());
+    PlayerController& players = PlayerController::Instance();
+    Request(players.OnBindPlayerMobile,
+            players.BindPlayerMobile(DefaultNationCode, m_form->TrimmedPhone(), m_form->Code()),
+            [this](const List<Shared<AwardDefine>>& awards) {
+              Finish(Language::BindPhoneNumberSuccess);
+              UIAwardView::ShowAwardView(awards, Language::GetAward());
+            });
   }
 };
 

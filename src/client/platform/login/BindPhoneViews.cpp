@@ -6,17 +6,19 @@ namespace client {
 class UIBindPhoneNumberView : public UIBindPhoneBaseView {
   void DoOpenStart() override {
     UIBindPhoneBaseView::DoOpenStart();
-    AuthController& auth = AuthController::Instance();
-    m_form->PasswordField().SetPlaceholder(auth.IsGuest ? Language::InputPassword() : Language::InputOldPassword());
-    WhileOpen(auth.OnBindMobile, this, [this](int32_t code) { Finish(code, Language::BindPhoneNumberSuccess); });
-    WhileOpen(auth.OnRebindMobile, this, [this](int32_t code) { Finish(code, Language::ReBindPhoneNumberSuccess); });
+    const bool guest = AuthController::Instance().IsGuest;
+    m_form->PasswordField().SetPlaceholder(guest ? Language::InputPassword() : Language::InputOldPassword());
   }
 
   void OnClickBind() {
     if (!m_form->RequirePhone() || !m_form->RequireCode() || !m_form->RequireNewPassword()) return;
     AuthController& auth = AuthController::Instance();
     const auto request = auth.IsGuest ? &AuthController::BindMobile : &AuthController::RebindMobile;
-    WaitForAnswer((auth.*request)(DefaultNationCode, m_form->TrimmedPhone(), m_form->PasswordDigest(), m_form->Code()));
+    auto& answer = auth.IsGuest ? auth.OnBindMobile : auth.OnRebindMobile;
+    const TextKey success = auth.IsGuest ? Language::BindPhoneNumberSuccess : Language::ReBindPhoneNumberSuccess;
+    Request(answer,
+            (auth.*request)(DefaultNationCode, m_form->TrimmedPhone(), m_form->PasswordDigest(), m_form->Code()),
+            [this, success] { Finish(success); });
   }
 };
 

@@ -4,6 +4,7 @@
 #include "appcore/live/LiveController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "appcore/shell/AppUniqueId.h"
+#include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 
@@ -15,26 +16,20 @@ constexpr int64_t RetryDelay = 3000;
 
 struct Flow : Singleton<Flow> {
   Timer Retry{TimerType::Frame, "LoginTimer"};
-  Subscriptions GuestRegistration;
 };
 
-void OnRegister(int32_t errorCode) {
-  Flow::Instance().GuestRegistration.Clear();
-  Waiting::Hide();
-  if (errorCode != EC::Success && errorCode != EC::AccountExists) return ShowLoginView();
-  SetLoginType(LoginType::Guest);
-  if (errorCode == EC::AccountExists) LoginWithLastAccount();
-}
+IPlatform& Platform() { return PlatformManager::CurrentPlatform(); }
+
+// What follows an accepted sign-in is `Main`'s, whoever sent it.
+void Accepted() {}
 
 }  // namespace
 
 void Init() {
   Flow* flow = &Flow::Instance();
   IsInitiativelyLogout = IsLastLoginFailed = false;
-  PlatformManager::CurrentPlatform().OnLogin.Add(flow, [](int32_t code) { IsLastLoginFailed = code != EC::Success; });
+  Platform().OnLogin.Add(flow, [](int32_t code) { IsLastLoginFailed = code != EC::Success; });
   AuthController::Instance().OnBeforeLogout.Add(flow, [] { IsInitiativelyLogout = true; });
-  // An answer that will never come must not be taken for that of a later registration.
-  NetClientServiceManager::Instance().OnDisconnected.Add(flow, [flow] { flow->GuestRegistration.Clear(); });
 }
 
 void Uninit() {
@@ -46,18 +41,36 @@ LoginType GetLoginType() { return LoginType(LastLoginType()); }
 
 void SetLoginType(LoginType type) { LastLoginType.Set(static_cast<int32_t>(type)); }
 
+int32_t SignIn(const Object& owner, AccountType type, const std::string& account, const std::string& password) {
+  const int32_t code = Platform().Login(type, account, password);
+  RequestShowingRefusal(owner, Platform().OnLogin, code, Accepted, ShowRefusal);
+  return code;
+}
+
+void AwaitRegistrationSignIn(const Object& owner) {
+  // The registration's answer comes first, and the manager sends the sign-in as soon as it is taken.
+  RequestShowingRefusal(owner, Platform().OnLogin, EC::Success, Accepted, ShowRefusal);
+}
+
+void ShowRefusal(int32_t errorCode) {
+  HideLoginView();  // so that it comes to the front
+  ShowLoginView();
+  if (errorCode == EC::AntiAddictionExpired)
+    return UIAntiAddictionHintView::Confirm(Language::AntiAddictionExpired(), true);
+  if (errorCode == EC::InUnderageCannotLoginTimeRanges)
+    return UIAntiAddictionHintView::Confirm(Language::InUnderageCannotLoginTimeRanges(), false);
+  ToastUnlessSuccess(errorCode);
+}
+
 bool CanLoginWithLastAccount() {
   return !AuthController::Instance().Account.empty() && !AuthController::Instance().Password.empty();
 }
 
 void LoginWithLastAccount() {
   const AuthController& auth = AuthController::Instance();
-  IPlatform& platform = PlatformManager::CurrentPlatform();
   Flow& flow = Flow::Instance();
   flow.Retry.Stop();
-  const int32_t code = platform.Login(platform.AccountType(), auth.Account, auth.Password);
-  WaitForAnswer(code);
-  if (code != EC::SendMsgFail) return;
+  if (SignIn(WhicheverScreen(), Platform().AccountType(), auth.Account, auth.Password) != EC::SendMsgFail) return;
   flow.Retry.After(RetryDelay, &flow, [] {
     if (CanLoginWithLastAccount()) LoginWithLastAccount();
   });
@@ -66,12 +79,22 @@ void LoginWithLastAccount() {
 void LoginByGuest() {
   if (!LiveController::Instance().ClientConfig.EnabledGuestRegist) return;
   AuthController& auth = AuthController::Instance();
-  if (!WaitForAnswer(auth.Regist(AppUniqueId::Value(), AppUniqueId::Value()))) return;
-  Flow::Instance().GuestRegistration.Add(auth.OnRegist, &Flow::Instance(), OnRegister);
+  RequestShowingRefusal(
+      WhicheverScreen(), auth.OnRegist, auth.Regist(AppUniqueId::Value(), AppUniqueId::Value()),
+      [] {
+        SetLoginType(LoginType::Guest);
+        AwaitRegistrationSignIn(WhicheverScreen());
+      },
+      [](int32_t errorCode) {
+        // This device's guest exists already, and signs in; any other refusal leaves the choice to the player.
+        if (errorCode != EC::AccountExists) return ShowLoginView();
+        SetLoginType(LoginType::Guest);
+        LoginWithLastAccount();
+      });
 }
 
-void ShowLoginView() { UIViewManager::ShowView(PlatformManager::CurrentPlatform().LoginView()); }
+void ShowLoginView() { UIViewManager::ShowView(Platform().LoginView()); }
 
-void HideLoginView() { UIViewManager::HidView(PlatformManager::CurrentPlatform().LoginView()); }
+void HideLoginView() { UIViewManager::HidView(Platform().LoginView()); }
 
 }  // namespace client::Login

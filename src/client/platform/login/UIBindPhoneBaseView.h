@@ -6,29 +6,23 @@
 
 namespace client {
 
-// What both ways of binding a phone number share: the form, its code and the answer to the binding.
+// What both ways of binding a phone number share: the form, its code and what an accepted binding does.
 class UIBindPhoneBaseView : public UIBaseView {
  protected:
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
-    WhileOpen(AuthController::Instance().OnSendSmsAuthCode, this, [](int32_t errorCode, int32_t /*validFor*/) {
-      if (Answered(errorCode)) HintUtility::ShowHint(Language::SMSAuthCodeSent());
-    });
-  }
-
-  // Takes the answer to the binding, and returns whether it was accepted.
-  bool Finish(int32_t errorCode, TextKey success) {
-    if (!Answered(errorCode)) return false;
+  // Clears the form, closes and says so.
+  void Finish(TextKey success) {
     m_form->Clear();
     Close();
     HintUtility::ShowHint(success());
-    return true;
   }
 
   Ref<PhoneForm> m_form;
 
  private:
-  void OnClickGetAuthcode() { WaitForAnswer(m_form->SendSmsAuthCode()); }
+  void OnClickGetAuthcode() {
+    Request(AuthController::Instance().OnSendSmsAuthCode, m_form->SendSmsAuthCode(),
+            [] { HintUtility::ShowHint(Language::SMSAuthCodeSent()); });
+  }
 };
 
 }  // namespace client

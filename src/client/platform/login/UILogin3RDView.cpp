@@ -51,7 +51,7 @@ class UILogin3RDView : public UIBaseView {
     SignIn(AccountType::Default);
   }
 
-  static void SignIn(AccountType type) { WaitForAnswer(Platform().Login(type, "", "")); }
+  void SignIn(AccountType type) { Login::SignIn(OpenScope(), type, "", ""); }
 
   void LoginOrBind(AccountType type) {
     if (!PrivacyHelper::PrivacyCheck()) return;

@@ -52,8 +52,9 @@ class UILoginPnl : public UIBaseView {
 
   void OnClickBack() { SwitchTo(Frame()._phoneLoginPnl); }
 
-  void OnSendSmsAuthCode(int32_t errorCode, int32_t /*validFor*/) {
-    if (ToastUnlessSuccess(errorCode)) HintUtility::ShowHint(Language::SMSAuthCodeSent());
+  void SendSmsAuthCode() {
+    Request(AuthController::Instance().OnSendSmsAuthCode, m_form->SendSmsAuthCode(),
+            [] { HintUtility::ShowHint(Language::SMSAuthCodeSent()); });
   }
 
   Ref<PhoneForm> m_form;
@@ -84,8 +85,7 @@ class UILoginByPhonePnl : public UILoginPnl {
     if (!Require(m_form->HasPassword(), Language::PasswordCanNotBeNull)) return;
     const std::string name = m_form->Phone();
     const std::string account = Telephone::CheckMobile(name) ? Telephone::Make(DefaultNationCode, name) : name;
-    if (WaitForAnswer(
-            PlatformManager::CurrentPlatform().Login(AccountType::Default, account, m_form->PasswordDigest())))
+    if (Login::SignIn(OpenScope(), AccountType::Default, account, m_form->PasswordDigest()) == EC::Success)
       Login::SetLoginType(Login::LoginType::PhoneNumber);
   }
 
@@ -101,15 +101,7 @@ class UILoginByPhonePnl : public UILoginPnl {
 };
 
 class UIRegistPhoneAccountPnl : public UILoginPnl {
-  void DoOpenStart() override {
-    UILoginPnl::DoOpenStart();
-    WhileOpen(AuthController::Instance().OnSendSmsAuthCode, this, &UIRegistPhoneAccountPnl::OnSendSmsAuthCode);
-    WhileOpen(AuthController::Instance().OnRegist, this, [](int32_t errorCode) {
-      if (Answered(errorCode)) Login::SetLoginType(Login::LoginType::PhoneNumber);
-    });
-  }
-
-  void OnClickGetAuthcode() { ToastUnlessSuccess(m_form->SendSmsAuthCode()); }
+  void OnClickGetAuthcode() { SendSmsAuthCode(); }
 
   void OnClickRegist() {
     if (!PrivacyHelper::PrivacyCheck() || !m_form->RequirePhone()) return;
@@ -120,32 +112,28 @@ class UIRegistPhoneAccountPnl : public UILoginPnl {
         LiveController::Instance().ClientConfig.EnabledOnlyMobileRegist || Telephone::CheckMobile(name);
     if ((needsCode && !m_form->RequireCode()) || !m_form->RequireNewPassword()) return;
     const std::string account = code.empty() ? name : Telephone::Make(DefaultNationCode, name);
-    WaitForAnswer(AuthController::Instance().Regist(account, m_form->PasswordDigest(), code));
+    AuthController& auth = AuthController::Instance();
+    Request(auth.OnRegist, auth.Regist(account, m_form->PasswordDigest(), code), [this] {
+      Login::SetLoginType(Login::LoginType::PhoneNumber);
+      Login::AwaitRegistrationSignIn(OpenScope());
+    });
   }
 };
 
 class UIForgetPasswordPnl : public UILoginPnl {
-  void DoOpenStart() override {
-    UILoginPnl::DoOpenStart();
-    WhileOpen(AuthController::Instance().OnSendSmsAuthCode, this, &UIForgetPasswordPnl::OnSendSmsAuthCode);
-    WhileOpen(AuthController::Instance().OnModifyPassword, this, &UIForgetPasswordPnl::OnModifyPassword);
-  }
-
   void OnClickGetAuthcode() {
-    if (m_form->RequirePhone()) ToastUnlessSuccess(m_form->SendSmsAuthCode());
+    if (m_form->RequirePhone()) SendSmsAuthCode();
   }
 
   void OnClickResetPassword() {
     if (!m_form->RequireCode() || !m_form->RequireEqualPasswords() || !m_form->HasPassword()) return;
     const std::string account = Telephone::Make(DefaultNationCode, m_form->Phone());
-    WaitForAnswer(AuthController::Instance().ModifyPassword(account, "", m_form->PasswordDigest(), m_form->Code()));
-  }
-
-  void OnModifyPassword(int32_t errorCode) {
-    if (!Answered(errorCode)) return;
-    HintUtility::ShowHint(Language::ModifyPasswordSuccess());
-    if (!Login::CanLoginWithLastAccount()) return OnClickBack();
-    Close(Login::LoginWithLastAccount);
+    AuthController& auth = AuthController::Instance();
+    Request(auth.OnModifyPassword, auth.ModifyPassword(account, "", m_form->PasswordDigest(), m_form->Code()), [this] {
+      HintUtility::ShowHint(Language::ModifyPasswordSuccess());
+      if (!Login::CanLoginWithLastAccount()) return OnClickBack();
+      Close(Login::LoginWithLastAccount);
+    });
   }
 };
 

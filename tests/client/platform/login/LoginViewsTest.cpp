@@ -59,13 +59,14 @@ TEST_F(LoginViewsTest, SigningInNeedsConsentAndSendsOnlyTheDigest) {
   driver.Click("signIn");
   EXPECT_THAT(toasts, ElementsAre(Language::PrivacyHint(), Language::PhoneNumberCanNotBeNull(),
                                   Language::PasswordCanNotBeNull()));
-  driver.Type("_password", "secret");
   for (const auto& [typed, account] : {std::pair("555", "86_555"), std::pair("ann5", "ann5")}) {
     driver.Type("_phone", typed);
+    driver.Type("_password", "secret");
     driver.Click("signIn");
     EXPECT_EQ(server.LastSent<LoginReqMsg>().Account, account);
     EXPECT_EQ(server.LastSent<LoginReqMsg>().Password, Hash::Md5("secret"));
-    Waiting::Hide();
+    server.Deliver(LoginRspMsg{EC::AccountOrPasswordError});
+    Settle();
   }
 }
 
@@ -133,6 +134,7 @@ TEST_F(LoginViewsTest, TheProfilesPhoneFormStaysAfterARefusalAndGivesWayToTheAwa
   server.Deliver(BindPlayerMobileRspMsg{EC::SmsAuthCodeError});
   Settle();
   EXPECT_TRUE(UIViewManager::ViewIsShow("UIBindPhoneView"));
+  driver.Click("submit");
   server.Deliver(BindPlayerMobileRspMsg{EC::Success, {"Award_Diamond_30"}});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow("UIBindPhoneView"));
