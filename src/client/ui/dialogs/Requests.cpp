@@ -111,13 +111,3 @@ const Object& WhicheverScreen() {
 int32_t WaitingRequests() { return detail::Registry::Instance().Counted(); }
 
 }  // namespace client
-namespace client {
-bool WaitForAnswer(int32_t sendResult) {
-  if (sendResult == EC::Success) Waiting::Show();
-  return ToastUnlessSuccess(sendResult);
-}
-bool Answered(int32_t errorCode) {
-  Waiting::Hide();
-  return ToastUnlessSuccess(errorCode);
-}
-}  // namespace client

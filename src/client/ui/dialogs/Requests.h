@@ -153,9 +153,3 @@ const common::Object& WhicheverScreen();
 int32_t WaitingRequests();
 
 }  // namespace client
-// The way before `Request`, while screens move to it.
-namespace client {
-inline bool Succeeded(int32_t errorCode) { return ToastUnlessSuccess(errorCode); }
-bool WaitForAnswer(int32_t sendResult);
-bool Answered(int32_t errorCode);
-}  // namespace client
