@@ -4,6 +4,8 @@
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/ui/text/I18NLanguage.h"
 #include "client/ui/text/Language.h"
+#include "common/collections/OrderedMap.h"
+#include "common/records/Json.h"
 #include "common/util/Files.h"
 #include "engine/app/Texts.h"
 #include "support/client/ViewTest.h"
@@ -46,6 +48,18 @@ TEST_F(TextsTest, EveryListedKeyHasATextAndOneList) {
     }
   }
   EXPECT_EQ(Language::GetText("NoSuchKey"), "NoSuchKey");
+}
+
+// A screen folder's texts are worded in the file named after its layouts' folder: PVEMapTexts.h in PVEMap.json.
+TEST_F(TextsTest, AScreenFoldersTextsAreInItsFile) {
+  auto lists = KeyLists();
+  lists.erase(SharedList);
+  for (const auto& [list, keys] : lists) {
+    const std::string name = list.filename().string();
+    const auto file = support::SourceFolder() / "content/Config/Language" / (name.substr(0, name.size() - 7) + ".json");
+    const auto texts = ParseJson<OrderedMap<std::string, std::string>>(ReadFile(file).value_or("{}"));
+    for (const auto& key : keys) EXPECT_TRUE(texts.Find(key)) << key << " of " << list << " is not in " << file;
+  }
 }
 
 // A screen folder's list holds what only that folder names: other code takes a text from the shared list.

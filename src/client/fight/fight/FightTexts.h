@@ -64,7 +64,6 @@ TEXT_KEY(QuitSpectateHint);
 TEXT_KEY(SeriousBattlingStateHint);
 TEXT_KEY(SomeoneCompleteBattle);
 TEXT_KEY(SpectatorSpentTime);
-TEXT_KEY(Star);
 TEXT_KEY(SuggestUseChongLieProps);
 TEXT_KEY(SuggestUseZhanDanProps);
 TEXT_KEY(SuperSurpassBattleHint);

@@ -7,12 +7,10 @@ namespace client::Language {
 
 TEXT_KEY(BeTickOut);
 TEXT_KEY(ChangeRoomSchem);
-TEXT_KEY(None);
 TEXT_KEY(RandomMap);
 TEXT_KEY(Ready);
 TEXT_KEY(RoomBoardNeedsVip);
 TEXT_KEY(SelectMapHelp);
-TEXT_KEY(Start);
 TEXT_KEY(StartMatch);
 
 }  // namespace client::Language

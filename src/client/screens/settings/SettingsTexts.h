@@ -7,7 +7,6 @@
 namespace client::Language {
 
 TEXT_KEY(Channel);
-TEXT_KEY(MobileNumber);
 TEXT_KEY(QualityHigh);
 TEXT_KEY(QualityLow);
 TEXT_KEY(QualityMedium);
