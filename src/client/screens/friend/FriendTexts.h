@@ -11,6 +11,7 @@ TEXT_KEY(CantMathDifferentSystem);
 TEXT_KEY(FriendCountOverload);
 TEXT_KEY(FriendCountVIP);
 TEXT_KEY(GivePowerSucess);
+TEXT_KEY(HasInvitedJoinRoom);
 TEXT_KEY(InputFormatError);
 TEXT_KEY(LastPVP);
 TEXT_KEY(Nearby);

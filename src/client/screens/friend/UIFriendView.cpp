@@ -1,7 +1,6 @@
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/PowerGivingManager.h"
 #include "appcore/resources/ResourceLoader.h"
-#include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
 
 namespace client {
