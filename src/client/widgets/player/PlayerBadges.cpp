@@ -9,6 +9,8 @@
 namespace client {
 
 COMPONENT(SexToggle);
+
+SexToggle::SexToggle() : PlayerWidget({&Player::Sex}) {}
 COMPONENT(PlayerSexIcon, male, female);
 COMPONENT(PlayerOnlineIcon);
 COMPONENT(PlayerOnlineState, m_labText);
