@@ -21,6 +21,10 @@
 #include "engine/app/Application.h"
 #include "models/account/NameLibrary.h"
 #include "models/progression/Mission.h"
+#include "client/ui/views/PlannedViews.h"
+#include "views/Lobby.h"
+#include "views/Login.h"
+#include "views/Room.h"
 
 namespace client {
 namespace {
@@ -68,7 +72,7 @@ void Main::FollowSignIn() {
   PlayerController::Instance().OnCreatePlayer.Add(this, OnCreatePlayer);
   PlayerController::Instance().OnTakeDefaultRole.Add(this, OnTakeDefaultRole);
   RoomManager::Instance().OnRestoreRoom.Add(this, [](int32_t errorCode) {
-    if (errorCode == EC::Success) UIViewManager::ShowView("UIRoomView");
+    if (errorCode == EC::Success) UIViewManager::ShowView(views::UIRoomView);
   });
 }
 
@@ -123,7 +127,7 @@ void Main::OnLogin(int32_t errorCode) {
     Succeeded(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));
   } else {
     Login::HideLoginView();
-    UIViewManager::ShowView("UIAuthenticateRealNameView");
+    UIViewManager::ShowView(views::UIAuthenticateRealNameView);
   }
 }
 
@@ -167,7 +171,7 @@ void Main::OnReturnFight(int32_t errorCode) {
 
 void Main::DoEnterGame(bool onlyShowLobbyView) {
   Login::HideLoginView();
-  UIViewManager::ShowView("UILobbyView");
+  UIViewManager::ShowView(views::UILobbyView);
   if (onlyShowLobbyView) return;
 
   UINoticeBoardView::ShowGameNoticeView();
@@ -179,7 +183,7 @@ void Main::DoBeforeStartGuideFight() {
   PlayerSettings::Setting& settings = PlayerSettings::Settings();
   if (!settings.HasSetOldHandOrFresh) {
     if (SwitchIsOn(SwitchNames::ShowChooseOldHandOrFresh))
-      return UIEffectSceneView::Show([] { UIViewManager::ShowView("UISetOldHandGuideView"); });
+      return UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UISetOldHandGuideView); });
     settings.HasSetOldHandOrFresh = true;
     settings.IsOldHand = false;
     PlayerSettings::Save();
@@ -202,7 +206,7 @@ void Main::TakeDefaultRole() {
   const Shared<Player>& player = PlayerManager::MyPlayer();
   if (!player || !player->Fashion().empty()) return;
   if (SwitchIsOn(SwitchNames::GuideFight)) {
-    UIViewManager::ShowView("UITakeDefaultRoleView");
+    UIViewManager::ShowView(views::UITakeDefaultRoleView);
     return;
   }
   Logger::LogInfo("Taking the default role");
@@ -214,7 +218,7 @@ void Main::OnTakeDefaultRole(int32_t errorCode) {
   PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::EnterGame);
   Succeeded(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
   if (SwitchIsOn(SwitchNames::ForceShowSeasonPreviewAward))
-    UIEffectSceneView::Show([] { UIViewManager::ShowView("UISeasonAwardPreviewView"); }, 1);
+    UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UISeasonAwardPreviewView); }, 1);
 }
 
 }  // namespace client

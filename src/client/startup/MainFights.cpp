@@ -4,25 +4,28 @@
 #include "client/startup/Main.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/UIEffectSceneView.h"
+#include "client/ui/views/PlannedViews.h"
+#include "views/Fight.h"
+#include "views/Widgets.h"
 
 namespace client {
 namespace {
 
 // Null for a kind of fight that has none.
-const char* FightViewOf(const Map& map) {
-  if (map.GameType == GameType::PVE) return "UILinePVEFightV2View";
+const ViewName* FightViewOf(const Map& map) {
+  if (map.GameType == GameType::PVE) return &views::UILinePVEFightV2View;
   if (map.GameType != GameType::PVP) return nullptr;
   switch (map.GameMode) {
     case GameMode::Fun:
     case GameMode::Competition:
     case GameMode::Room:
-      return "UILinePVPFightView";
+      return &views::UILinePVPFightView;
     case GameMode::Contest:
-      return "LineContestFightView";
+      return &views::LineContestFightView;
     case GameMode::LastStand:
-      return "UILastStandFightView";
+      return &views::UILastStandFightView;
     case GameMode::PvpGuide:
-      return "UIGuideFightView";
+      return &views::UIGuideFightView;
     default:
       return nullptr;
   }
@@ -34,7 +37,7 @@ void Main::FollowFights() {
   FightManager& fights = FightManager::Instance();
   fights.OnStartFight.Add(this, [](int32_t errorCode, const std::string&) {
     Answered(errorCode);
-    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView("UIBuyPowerView");
+    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView(views::UIBuyPowerView);
   });
   fights.OnStartGuideFight.Add(this, [](int32_t errorCode, const std::string&) { Answered(errorCode); });
   fights.OnNotifyStartFight.Add(this, [] { UIEffectSceneView::Show(ShowFightView, 1); });
@@ -45,7 +48,7 @@ void Main::FollowFights() {
 
 void Main::ShowFightView() {
   const auto& controller = FightManager::Instance().Controller();
-  if (const char* view = controller ? FightViewOf(*controller->Map()) : nullptr) UIViewManager::ShowView(view);
+  if (const ViewName* view = controller ? FightViewOf(*controller->Map()) : nullptr) UIViewManager::ShowView(*view);
 }
 
 }  // namespace client

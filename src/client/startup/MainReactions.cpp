@@ -16,12 +16,17 @@
 #include "client/widgets/awards/UIAwardView.h"
 #include "engine/services/Desktop.h"
 #include "models/progression/Mission.h"
+#include "client/ui/views/PlannedViews.h"
+#include "views/Lobby.h"
+#include "views/Login.h"
+#include "views/PVEMap.h"
+#include "views/Room.h"
 
 namespace client {
 namespace {
 
 // Handlers for an answer that, when it is a success, only opens a view or shows a toast.
-auto OpensOnSuccess(const char* view) {
+auto OpensOnSuccess(const ViewName& view) {
   return [view](int32_t errorCode) {
     if (Answered(errorCode)) UIViewManager::ShowView(view);
   };
@@ -40,7 +45,7 @@ auto Toasts(TextKey text) {
 void Disconnect() { NetClientServiceManager::Instance().Disconnect(); }
 
 bool CheckCanAcceptRoomInvitation() {
-  for (const char* name : {"UIMatchingView", "UIPVEPassLevelV2View", "UIPVEFailToPassLevelView"}) {
+  for (const ViewName& name : {views::UIMatchingView, views::UIPVEPassLevelV2View, views::UIPVEFailToPassLevelView}) {
     const auto view = UIViewManager::GetView(name);
     if (view && view->IsShown()) return false;
   }
@@ -54,7 +59,7 @@ void OnNotifyInvitedBy(const Shared<RoomInviteInfo>& invite) {
     if (!accepted)
       rooms.RejectInvite(invite->UserId, invite->RoomId);
     else if (WaitForAnswer(rooms.JoinRoom(invite->RoomId, invite->Union, -1)))
-      UIViewManager::HidView("UIPveLevelAwardPreviewView");
+      UIViewManager::HidView(views::UIPveLevelAwardPreviewView);
   };
   ConfirmDialogView::Confirm(Language::RecvRoomInviteRequest(invite->NickName), answer, true, Language::Accept(),
                              Language::Reject());
@@ -64,7 +69,7 @@ void OnAddPayOrder(int32_t errorCode, const std::string&, PayChannel) {
   Waiting::Hide();
   if (errorCode != EC::RefuseGuest) return HintUtility::ShowHintAtErrorCode(errorCode);
   ConfirmDialogView::Confirm(Language::BindAccountHint(), [](bool confirmed) {
-    if (confirmed) UIViewManager::ShowView("UILoginWrapperView");
+    if (confirmed) UIViewManager::ShowView(views::UILoginWrapperView);
   });
 }
 
@@ -83,7 +88,7 @@ void ShowPurchase(const Shared<GoodsDefine>& goods) {
 
 void OnBuyGoods(int32_t errorCode, const Shared<GoodsDefine>& goods) {
   if (!Answered(errorCode)) return;
-  UIViewManager::HidView("UIGoodsInfoView");
+  UIViewManager::HidView(views::UIGoodsInfoView);
   ShowPurchase(goods);
 }
 
@@ -116,8 +121,8 @@ void Main::OnAntiAddictionWarning(AntiAddictionWarningReason reason) {
 
 void Main::FollowRooms() {
   RoomManager& rooms = RoomManager::Instance();
-  rooms.OnAddRoom.Add(this, OpensOnSuccess("UIRoomView"));
-  rooms.OnJoinRoom.Add(this, OpensOnSuccess("UIRoomView"));
+  rooms.OnAddRoom.Add(this, OpensOnSuccess(views::UIRoomView));
+  rooms.OnJoinRoom.Add(this, OpensOnSuccess(views::UIRoomView));
   rooms.OnLeaveRoom.Add(this, Answered);
   rooms.OnInvite.Add(this, ToastsOnSuccess(Language::HasInvitedJoinRoom));
   rooms.OnNotifyInvitedBy.Add(this, OnNotifyInvitedBy);
@@ -141,7 +146,7 @@ void Main::FollowPlay() {
   matching.OnStartQuickMatch.Add(this, Answered);
   matching.OnNotifyStartMatch.Add(this, [] {
     Waiting::Hide();
-    UIViewManager::ShowView("UIMatchingView");
+    UIViewManager::ShowView(views::UIMatchingView);
   });
 
   ContestManager::Instance().OnNotifyPassiveWarning.Add(this, Toasts(Language::ContestPassiveWarning));

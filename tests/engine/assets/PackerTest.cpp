@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "pack/ContentFile.h"
 #include "support/common/Folders.h"
+#include "client/ui/views/PlannedViews.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(PackerTest, MergesTheFilesOfAFolderInNameOrderAndListsTheViews) {
   EXPECT_EQ(Resources::Read("Config/Rows"), "[1,2,3]");
   EXPECT_EQ(nlohmann::json::parse(*Resources::Read("Config/UIMangerConfig"))["Templates"], nlohmann::json::parse(R"([
     {"Name": "Odd", "Horizontal": "Views/UIRenamedView", "Vertical": "Views/UIRenamedView"},
-    {"Name": "UIShopView", "Horizontal": "Views/Shop/UIShopView", "Vertical": "Views/Shop/UIShopView"}])"));
+    {"Name": views::UIShopView, "Horizontal": "Views/Shop/UIShopView", "Vertical": "Views/Shop/UIShopView"}])"));
 }
 
 TEST_F(PackerTest, WritesOnlyWhatChangedAndClearsAwayWhatIsGone) {

@@ -1,6 +1,8 @@
 #include "appcore/account/AuthController.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
+#include "views/Login.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {
@@ -8,7 +10,7 @@ namespace {
 class AccountJourney : public support::Journey {
  protected:
   void SignOut() {
-    Open("UISettingView");
+    Open(views::UISettingView);
     Click("UISettingView/logout");
     AwaitNode("_phoneLoginPnl");
   }
@@ -20,7 +22,7 @@ class AccountJourney : public support::Journey {
   }
 
   int32_t AwaitPlayer() {
-    AwaitClosed("UILoginView");
+    AwaitClosed(views::UILoginView);
     AwaitLobby();
     return Me().UserId();
   }
@@ -52,7 +54,7 @@ TEST_F(AccountJourney, SignOutRegisterAndSignInAgain) {
 TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
   Play();
   const int32_t guest = Me().UserId();
-  Open("UISettingView");
+  Open(views::UISettingView);
   driver->ClickText(Language::BindAccount());
   Type("UIBindPhoneNumberView/_phone", "13800138000");
   Click("getCode");
@@ -60,7 +62,7 @@ TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
   Type("_authcode", server.LastSmsCode());
   for (const char* field : {"_password", "_confirmPwd"}) Type(field, "two turns");
   Click("submit");
-  AwaitClosed("UIBindPhoneNumberView");
+  AwaitClosed(views::UIBindPhoneNumberView);
   EXPECT_FALSE(AuthController::Instance().IsGuest);
 
   SignOut();

@@ -6,6 +6,7 @@
 #include "common/random/SafeRandom.h"
 #include "models/data/pve/PVELevel.h"
 #include "models/economy/props/Props.h"
+#include "views/PVEMap.h"
 
 namespace client {
 
@@ -47,7 +48,7 @@ class PvePropsOperationPnl : public PropsOperationPnl {
       return HintUtility::ShowHint(Language::ClickTeachingLevelPropsHint());
     for (const auto& props : DefineManager::Instance().GetDefines<PropsDefine>()) {
       if (props->Skill != skill.Name) continue;
-      if (const auto view = UIViewManager::ShowView("UIBuyPvePropsInFightingView")) view->CustomObjectAction(props);
+      if (const auto view = UIViewManager::ShowView(views::UIBuyPvePropsInFightingView)) view->CustomObjectAction(props);
       return;
     }
   }

@@ -21,6 +21,8 @@
 #include "models/data/pve/PVELevel.h"
 #include "models/fight/FightStateId.h"
 #include "models/fight/results/PVEModeFightResult.h"
+#include "views/PVEMap.h"
+#include "views/Settings.h"
 
 namespace client {
 
@@ -146,7 +148,7 @@ class LinePVEFightV2View : public BaseLineFightView {
         _updateCountdown = true;
         break;
       case BuyRebornCountdownState:
-        UIViewManager::ShowView("UIPVEBuyRebornDialogView");
+        UIViewManager::ShowView(views::UIPVEBuyRebornDialogView);
         break;
       case RebornState:
         starsGraduation->Reset(*level->Map());
@@ -218,7 +220,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     });
   }
 
-  void OnClickSetting() { UIViewManager::ShowView("UIMiniSettingView"); }
+  void OnClickSetting() { UIViewManager::ShowView(views::UIMiniSettingView); }
 
   // A finished level keeps its view for the ending; one that is left closes at once.
   void OnBeforeNotifyQuitFight() {

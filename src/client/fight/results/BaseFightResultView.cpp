@@ -12,6 +12,10 @@
 #include "client/screens/room/UIRoomView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Settlement.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -20,21 +24,21 @@ COMPONENT(BaseFightResultView, OnClickBackToRoom, OnClickBackToLobby, OnClickFig
 namespace {
 
 // Any of these may lie beneath the view that the player leaves by.
-constexpr const char* ViewsOfAFight[] = {"UILinePVPFightView",
-                                         "UILastStandFightView",
-                                         "LineContestFightView",
-                                         "UISpectateView",
-                                         "UIFunModePersonalFightResultView",
-                                         "UICompetitionPersonalFightResultView",
-                                         "UISoloModeFightResultView",
-                                         "UITeamModeFightResultView"};
+const ViewName* const ViewsOfAFight[] = {&views::UILinePVPFightView,
+                                         &views::UILastStandFightView,
+                                         &views::LineContestFightView,
+                                         &views::UISpectateView,
+                                         &views::UIFunModePersonalFightResultView,
+                                         &views::UICompetitionPersonalFightResultView,
+                                         &views::UISoloModeFightResultView,
+                                         &views::UITeamModeFightResultView};
 
 // Closing the room's view leaves the room by itself.
 void BackToLobby() {
-  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
+  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(views::UIRoomView))
     WaitForAnswer(RoomManager::Instance().LeaveRoom());
-  UIViewManager::HidAllViewEX({"UILobbyView"});
-  UIViewManager::ShowView("UILobbyView");
+  UIViewManager::HidAllViewEX({views::UILobbyView});
+  UIViewManager::ShowView(views::UILobbyView);
 }
 
 void MatchAgain(bool isRanked) {
@@ -91,7 +95,7 @@ void BaseFightResultView::GoOn() {
   if (way == Way::None) return;
   Waiting::Hide();
   Close();
-  for (const char* view : ViewsOfAFight) UIViewManager::HidView(view);
+  for (const ViewName* view : ViewsOfAFight) UIViewManager::HidView(*view);
   GameMusic::Play(GameMusic::Lobby);
 
   if (way == Way::FightAgain) return MatchAgain(m_isRanked);
@@ -105,7 +109,7 @@ void BaseFightResultView::OnClickCheckVideo() {
 
 // Another result view may lie beneath, and hear the same answer.
 void BaseFightResultView::OnGetFightReplayDataRsp(int32_t errorCode, const Shared<FightReplayPlayer>& player) {
-  if (std::exchange(m_awaitsReplay, false) && Answered(errorCode)) ShowViewWith("FightReplayView", player);
+  if (std::exchange(m_awaitsReplay, false) && Answered(errorCode)) ShowViewWith(views::FightReplayView, player);
 }
 
 }  // namespace client

@@ -6,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "models/fight/FightStateId.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -47,7 +48,7 @@ class LineContestFightView : public BasePvpFightView {
     _rankingsSwitch->SetIsOn(false);
     WhileOpen(FightManager::Instance().OnNotifyContestFightSettleMsg, this,
               [](const NotifyContestSettleMsg& settlement) {
-                if (const auto view = UIViewManager::ShowView("ContestFightResultView"))
+                if (const auto view = UIViewManager::ShowView(views::ContestFightResultView))
                   view->CustomObjectAction(settlement);
               });
   }

@@ -4,6 +4,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/Views.h"
 #include "models/general/TimeSpanExtensions.h"
+#include "views/Login.h"
 
 namespace client {
 namespace {

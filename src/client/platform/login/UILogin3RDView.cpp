@@ -4,6 +4,7 @@
 #include "client/platform/login/Login.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
+#include "views/Login.h"
 
 namespace client {
 
@@ -36,7 +37,7 @@ class UILogin3RDView : public UIBaseView {
 
   void DoCloseComplete() override {
     UIBaseView::DoCloseComplete();
-    UIViewManager::HidView("UILoginView");
+    UIViewManager::HidView(views::UILoginView);
   }
 
   void CheckAutoLogin() {
@@ -58,7 +59,7 @@ class UILogin3RDView : public UIBaseView {
   }
 
   void OnClickMobile() {
-    if (PrivacyHelper::PrivacyCheck()) UIViewManager::ShowView(SignedIn() ? "UIBindPhoneNumberView" : "UILoginView");
+    if (PrivacyHelper::PrivacyCheck()) UIViewManager::ShowView(SignedIn() ? views::UIBindPhoneNumberView : views::UILoginView);
   }
 
   void OnClickPrivacypolicies(bool agreed) {
@@ -87,7 +88,7 @@ class UILoginWrapperView : public UIBaseView {
     if (PlatformManager::CurrentPlatform().IsThirdLogin()) {
       Login::ShowLoginView();
     } else {
-      UIViewManager::ShowView("UIBindPhoneNumberView");
+      UIViewManager::ShowView(views::UIBindPhoneNumberView);
     }
   }
 

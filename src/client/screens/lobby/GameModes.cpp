@@ -6,6 +6,7 @@
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/Map.h"
 #include "models/play/Room.h"
+#include "views/PVEMap.h"
 
 namespace client {
 
@@ -35,7 +36,7 @@ void GameModes::CreateRoom(const std::string& mapScheme, const std::string& room
 }
 
 void GameModes::ShowAdventure() {
-  UIEffectSceneView::Show([] { UIViewManager::ShowView("UIChoosePVEMapView"); }, 1);
+  UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UIChoosePVEMapView); }, 1);
 }
 
 }  // namespace client

@@ -9,6 +9,7 @@
 #include "models/play/ScoreManager.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
+#include "client/ui/views/PlannedViews.h"
 
 namespace client {
 
@@ -37,7 +38,7 @@ void RankModeEntry::PlayRank() {
   if (!IsUnlockedFor(me))
     HintUtility::ShowHint(Language::UnlockMode());
   else if (seasons.CurrentSeason() && me.HasHint(HintType::LastDivisionSeasonAward))
-    UIViewManager::ShowView("UISeasonSettlementView");
+    UIViewManager::ShowView(views::UISeasonSettlementView);
   else if (seasons.CurrentSeason())
     GameModes::CreateRoom("Solo", "Match", GameMode::Competition, PropsModeOption::Have);
   else

@@ -9,6 +9,7 @@
 #include "common/core/log/Logger.h"
 #include "common/timers/Timer.h"
 #include "models/player/Player.h"
+#include "views/Lobby.h"
 
 namespace client {
 

@@ -11,6 +11,7 @@
 #include "common/random/SafeRandom.h"
 #include "models/economy/LevelSkills.h"
 #include "models/economy/drops/DropManager.h"
+#include "client/ui/views/PlannedViews.h"
 
 namespace client {
 namespace {
@@ -47,7 +48,7 @@ COMPONENT(UIPveDropAwardItem, _amount, _aniDuration);
 void UIPveLevelAwardPreviewView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   WhileOpen(UIViewManager::OnOpenView, this, [this](const std::string& name, UIBaseView&) {
-    if (name == "UIShopView") Close();
+    if (name == views::UIShopView) Close();
   });
   for (const auto& panel : {_fixedAdPnl, _randomPropsAdBtn})
     WhileOpen(panel->OnAdPlayResult, this, &UIPveLevelAwardPreviewView::OnAdPlayResult);

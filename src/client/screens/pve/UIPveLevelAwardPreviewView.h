@@ -15,8 +15,6 @@ class UIBubbleHint;
 // A level's stars and drops, and the boosters to take along. Every level starts from here.
 class UIPveLevelAwardPreviewView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIPveLevelAwardPreviewView";
-
   // The next preview suggests a booster; set after a lost level.
   static inline bool ShowUsePropsBobbleHint = false;
 

@@ -3,6 +3,7 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/WriterEffect.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {

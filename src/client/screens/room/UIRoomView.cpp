@@ -13,6 +13,7 @@
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -164,7 +165,7 @@ void UIRoomView::OnClickRandomProps() { RebuildRoom(MyRoom().Map()->RoomScheme, 
 
 void UIRoomView::OnClickGrid() {
   if (PlayerManager::MyPlayer()->IsValidVip())
-    UIViewManager::ShowView("UISelectMapGridView");
+    UIViewManager::ShowView(views::UISelectMapGridView);
   else
     HintUtility::ShowHint(Language::RoomBoardNeedsVip());
 }

@@ -10,8 +10,6 @@ class UIRoomPage;
 // Where players gather before a game. It is open exactly while the player has a seat: closing it leaves the room.
 class UIRoomView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIRoomView";
-
   // "Start" presses the start button, for the results' "play again".
   void CustomAction(const std::string& command) override;
 

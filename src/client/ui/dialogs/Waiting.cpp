@@ -3,13 +3,12 @@
 #include "client/ui/views/UIViewManager.h"
 #include "common/async/MessageLooper.h"
 #include "engine/scene/Binding.h"
+#include "views/Common.h"
 
 namespace client {
 
 class UIWaitingView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = Waiting::VIEW_NAME;
-
   void SetEmpty(bool empty) { m_Effect->SetActive(!empty); }
   void HideAfter(int64_t milliseconds) { MessageLooper::Instance().DelayPost(milliseconds, &m_timeout, Waiting::Hide); }
   void CancelTimeout() { m_timeout.Clear(); }
@@ -30,7 +29,7 @@ namespace {
 
 Ref<UIWaitingView> ShowForm(bool empty) {
   Waiting::CancelShow();
-  auto view = UIViewManager::ShowView<UIWaitingView>();
+  auto view = UIViewManager::ShowView<UIWaitingView>(views::PFBWaitingView);
   if (view) view->SetEmpty(empty);
   return view;
 }
@@ -45,10 +44,10 @@ void Waiting::Show(int64_t timeoutMs) {
 
 void Waiting::ShowEmpty() { ShowForm(true); }
 
-void Waiting::Hide() { UIViewManager::HidView(VIEW_NAME); }
+void Waiting::Hide() { UIViewManager::HidView(views::PFBWaitingView); }
 
 void Waiting::CancelShow() {
-  if (const auto view = UIViewManager::GetView<UIWaitingView>()) view->CancelTimeout();
+  if (const auto view = UIViewManager::GetView<UIWaitingView>(views::PFBWaitingView)) view->CancelTimeout();
 }
 
 }  // namespace client

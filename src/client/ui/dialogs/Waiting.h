@@ -5,8 +5,6 @@
 // The overlay that blocks input while a request is under way. Each call cancels the time-out of an earlier one.
 namespace client::Waiting {
 
-inline constexpr const char* VIEW_NAME = "PFBWaitingView";
-
 void Show();
 void Show(int64_t timeoutMs);
 // Blocks without being seen.

@@ -6,6 +6,7 @@
 #include "models/economy/AwardDefine.h"
 #include "models/economy/drops/Box.h"
 #include "models/economy/props/Props.h"
+#include "client/ui/views/PlannedViews.h"
 
 namespace client {
 
@@ -35,7 +36,7 @@ void UIAwardItem::Refresh(const AwardDefine& define, bool displayName) { Refresh
 
 void UIAwardItem::Refresh(const AwardDefine& define, int32_t count, bool displayName) {
   Show(define, define.SpriteAtlas, CountText(define.AmountHint, count), displayName);
-  const auto vipView = UIViewManager::GetView("UIVIPView");
+  const auto vipView = UIViewManager::GetView(views::UIVIPView);
   m_Effect->SetActive(vipView && vipView->IsShown());
 }
 

@@ -4,6 +4,7 @@
 
 #include "models/economy/Goods.h"
 #include "models/progression/Mission.h"
+#include "client/ui/views/PlannedViews.h"
 
 namespace client {
 
@@ -23,8 +24,8 @@ Shared<GoodsDefine> GetRoleByFashion(const GoodsDefine& fashion);
 bool IsForevery(const std::string& defineName);
 
 // Returns whether the view opened.
-bool ShowPage(const std::string& viewName, const std::string& page);
-inline void ShowBuyVIP() { ShowPage("UIVIPView", "togBuyService"); }
+bool ShowPage(const ViewName& viewName, const std::string& page);
+inline void ShowBuyVIP() { ShowPage(views::UIVIPView, "togBuyService"); }
 
 }  // namespace ShopRules
 

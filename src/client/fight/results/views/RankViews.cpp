@@ -9,6 +9,7 @@
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -44,7 +45,7 @@ void RankStepView::DoOpenStart() {
   m_showNextView = nullptr;
 }
 
-void RankStepView::LeadTo(const char* nextView, PvpResult result) {
+void RankStepView::LeadTo(const ViewName& nextView, PvpResult result) {
   m_showNextView = [nextView, result = std::move(result)] { ShowViewWith(nextView, result); };
 }
 
@@ -55,7 +56,7 @@ void RankStepView::OnClickClose() {
 
 void UIRankScoreFightResultView::CustomObjectAction(const std::any& value) {
   const auto result = std::any_cast<PvpResult>(value);
-  LeadTo(UIRankDivisionFightResultView::VIEW_NAME, result);
+  LeadTo(views::UIRankDivisionFightResultView, result);
   SetData(result->IsWin, result->Ranking, result->Score);
 }
 
@@ -67,7 +68,7 @@ void UIRankScoreFightResultView::SetData(bool isWin, int32_t ranking, int32_t ex
 
 void UIRankDivisionFightResultView::CustomObjectAction(const std::any& value) {
   const auto result = std::any_cast<PvpResult>(value);
-  LeadTo(MapOf(*result).IsTeamMode ? "UITeamModeMVPSettlementView" : "UISoloModeMVPSettlementView", result);
+  LeadTo(MapOf(*result).IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView, result);
   SetData(result);
 }
 

@@ -9,6 +9,7 @@
 #include "client/widgets/player/PlayerBadges.h"
 #include "client/widgets/player/UIComplainView.h"
 #include "engine/tween/NodeTweens.h"
+#include "views/Widgets.h"
 
 namespace client {
 
