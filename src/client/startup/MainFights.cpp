@@ -6,7 +6,7 @@
 #include "client/ui/views/UIEffectSceneView.h"
 #include "client/ui/views/PlannedViews.h"
 #include "views/Fight.h"
-#include "views/Widgets.h"
+#include "views/Shop.h"
 
 namespace client {
 namespace {

@@ -14,7 +14,7 @@
 #include "views/Contest.h"
 #include "views/Lobby.h"
 #include "views/Room.h"
-#include "views/Widgets.h"
+#include "views/Shop.h"
 
 namespace client {
 namespace {

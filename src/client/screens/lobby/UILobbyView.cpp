@@ -12,11 +12,11 @@
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "views/BindPhone.h"
-#include "views/Common.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
 #include "views/Room.h"
 #include "views/Settings.h"
+#include "views/Notice.h"
 
 namespace client {
 namespace {
