@@ -4,8 +4,8 @@
 #include "client/screens/invite/UIShareAwardItem.h"
 #include "models/account/InviteCode.h"
 #include "serialisation/account/BindingMessages.h"
-#include "views/Common.h"
 #include "views/Award.h"
+#include "views/Common.h"
 #include "views/Invite.h"
 #include "views/Pay.h"
 

@@ -137,7 +137,8 @@ TEST_F(ViewManagerTest, ARefusalIsSilentAndAnUnknownViewIsReported) {
 
 TEST_F(ViewManagerTest, QueuedPopUpsAllShowOneAtATimeEvenTwiceOrBehindARefusedOne) {
   refused = views::UILoadingSceneView;
-  for (const std::string& name : {help.Text(), help.Text(), refused, input.Text()}) UIForcePopViewManager::AddPopView(name);
+  for (const std::string& name : {help.Text(), help.Text(), refused, input.Text()})
+    UIForcePopViewManager::AddPopView(name);
   for (const ViewName& name : {help, help, input}) {
     Settle();
     EXPECT_THAT(ViewsIn(UIFormType::PopUp), ElementsAre(name));

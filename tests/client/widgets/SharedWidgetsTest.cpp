@@ -131,7 +131,8 @@ TEST_F(SharedWidgetsTest, TheMatchingViewSeatsThoseWhoHaveBeenFound) {
 }
 
 TEST_F(SharedWidgetsTest, TheSmallDialogsOpen) {
-  for (const client::ViewName& name : {views::UIComplainView, views::UIGiftCodeView, views::UIAdTakeFreePointView, views::UIUnlockAchievementView}) {
+  for (const client::ViewName& name :
+       {views::UIComplainView, views::UIGiftCodeView, views::UIAdTakeFreePointView, views::UIUnlockAchievementView}) {
     UIBaseView& view = Open(name);
     Photograph(name);
     view.Close();

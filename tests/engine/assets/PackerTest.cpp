@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/ui/views/PlannedViews.h"
 #include "common/util/Files.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "pack/ContentFile.h"
 #include "support/common/Folders.h"
-#include "client/ui/views/PlannedViews.h"
 
 namespace engine {
 namespace {

@@ -51,8 +51,9 @@ struct RankedResultsJourney : support::FightJourney {
 
   void ExpectTheFightIsGone() {
     EXPECT_FALSE(FightManager::Instance().Controller());
-    for (const client::ViewName& view : {views::UILinePVPFightView, views::UILastStandFightView, views::UICompetitionPersonalFightResultView,
-                             views::UISoloModeFightResultView, views::UILastStandModeSettleView})
+    for (const client::ViewName& view :
+         {views::UILinePVPFightView, views::UILastStandFightView, views::UICompetitionPersonalFightResultView,
+          views::UISoloModeFightResultView, views::UILastStandModeSettleView})
       EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view.Text();
   }
 
@@ -81,7 +82,8 @@ TEST_F(LastStandResultsJourney, ALastStandAndThenARankedFightOpenOneViewAtEachCl
   for (const char* wayOn : {"again", "lobby"}) {
     EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
     std::vector<std::string> next = GoOnFrom(views::UIRankDivisionFightResultView);
-    if (next == std::vector<std::string>{views::UILastStandRankTop3View}) next = GoOnFrom(views::UILastStandRankTop3View);
+    if (next == std::vector<std::string>{views::UILastStandRankTop3View})
+      next = GoOnFrom(views::UILastStandRankTop3View);
     EXPECT_THAT(next, ElementsAre(views::UILastStandModeSettleView));
     GoOnFrom(views::UILastStandModeSettleView, wayOn);
   }
@@ -94,7 +96,8 @@ TEST_F(LastStandResultsJourney, ALastStandAndThenARankedFightOpenOneViewAtEachCl
   EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UISoloModeMVPSettlementView));
   EXPECT_THAT(GoOnFrom(views::UISoloModeMVPSettlementView), ElementsAre(views::UITakePVPDropPointView));
   EXPECT_THAT(GoOnFrom(views::UITakePVPDropPointView), ElementsAre(views::UICompetitionPersonalFightResultView));
-  EXPECT_THAT(GoOnFrom(views::UICompetitionPersonalFightResultView, "allPlayers"), ElementsAre(views::UISoloModeFightResultView));
+  EXPECT_THAT(GoOnFrom(views::UICompetitionPersonalFightResultView, "allPlayers"),
+              ElementsAre(views::UISoloModeFightResultView));
   GoOnFrom(views::UISoloModeFightResultView, "lobby");
   ExpectTheFightIsGone();
   AwaitView(views::UILobbyView);
@@ -124,7 +127,8 @@ struct DivisionJourney : RankedResultsJourney {
     AwaitNode("UIRankDivisionFightResultView/_protectDivisionIsAppliedLabel");
     AwaitText(DivisionOf(270), views::UIRankDivisionFightResultView);
     std::vector<std::string> next = GoOnFrom(views::UIRankDivisionFightResultView);
-    if (next == std::vector<std::string>{views::UILastStandRankTop3View}) next = GoOnFrom(views::UILastStandRankTop3View);
+    if (next == std::vector<std::string>{views::UILastStandRankTop3View})
+      next = GoOnFrom(views::UILastStandRankTop3View);
     if (next == std::vector<std::string>{views::UILastStandModeSettleView}) {
       GoOnFrom(views::UILastStandModeSettleView, "lobby");
     } else {

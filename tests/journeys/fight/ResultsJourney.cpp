@@ -31,8 +31,8 @@ struct ResultsJourney : support::FightJourney {
 
   void ExpectTheFightIsGone() {
     EXPECT_FALSE(FightManager::Instance().Controller());
-    for (const client::ViewName& view : {views::UILinePVPFightView, views::UIFunModePersonalFightResultView, views::UISoloModeFightResultView,
-                             views::UICompetitionPersonalFightResultView})
+    for (const client::ViewName& view : {views::UILinePVPFightView, views::UIFunModePersonalFightResultView,
+                                         views::UISoloModeFightResultView, views::UICompetitionPersonalFightResultView})
       EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view.Text();
   }
 };

@@ -6,9 +6,9 @@
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
 #include "models/data/pve/PVEChapterManager.h"
-#include "views/PVEMap.h"
 #include "views/Award.h"
 #include "views/Fight.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {

@@ -8,9 +8,9 @@
 #include "journeys/support/FightJourney.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
-#include "views/PVEMap.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   AwaitView(views::UIPVEPassLevelV2View);
   EXPECT_FALSE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
   AwaitView(views::UISubsystemUnlockProgressView);  // the level counts towards the contests
-  driver->Advance(1);                          // its progress fills
+  driver->Advance(1);                               // its progress fills
   Shut(views::UISubsystemUnlockProgressView);
   Photograph(views::UIPVEPassLevelV2View);
   Click("UIPVEPassLevelV2View/nextText");

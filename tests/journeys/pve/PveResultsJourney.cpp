@@ -6,9 +6,9 @@
 #include "client/ui/text/Language.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
-#include "views/PVEMap.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {

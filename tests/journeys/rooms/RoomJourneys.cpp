@@ -176,7 +176,8 @@ TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {
   Open("UIChooseFightModeView/contest", views::UIContestListView);
   AwaitText("Clover Cup");
   Photograph(views::UIContestListView);
-  for (const auto& [button, view] : {std::pair{"help", views::UIContestHelpView}, {"info", views::UIContestDetailHelpView}}) {
+  for (const auto& [button, view] :
+       {std::pair{"help", views::UIContestHelpView}, {"info", views::UIContestDetailHelpView}}) {
     Open(std::string("UIContestListView/") + button, view);
     Photograph(view);
     Shut(view);

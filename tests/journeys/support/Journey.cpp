@@ -100,7 +100,8 @@ void Journey::AwaitUncovered() {
 }
 
 void Journey::AwaitView(const std::string& name) {
-  Await([&] { return UIViewManager::ViewIsShow(ViewName(name)) && UIViewManager::GetView(ViewName(name))->IsShown(); }, name);
+  Await([&] { return UIViewManager::ViewIsShow(ViewName(name)) && UIViewManager::GetView(ViewName(name))->IsShown(); },
+        name);
   AwaitUncovered();
 }
 

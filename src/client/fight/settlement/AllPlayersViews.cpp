@@ -10,10 +10,10 @@
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
+#include "views/Contest.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
 #include "views/Settlement.h"
-#include "views/Contest.h"
 
 namespace client {
 

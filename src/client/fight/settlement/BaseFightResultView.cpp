@@ -14,8 +14,8 @@
 #include "client/ui/sound/GameMusic.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
-#include "views/Settlement.h"
 #include "views/Room.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -46,7 +46,7 @@ void MatchAgain(bool isRanked) {
     WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map));
   };
   if (RoomManager::Instance().Room) {
-    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->CustomAction("Start");
+    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->OnClickStart();
   } else if (!isRanked) {
     if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
   } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {

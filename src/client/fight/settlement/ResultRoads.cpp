@@ -85,7 +85,8 @@ void ShowDropPointStep(const PvpResult& result) {
 
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result) {
   const bool isRanked = MapOf(*result).GameMode == GameMode::Competition;
-  return ShowViewWith(isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView, result);
+  return ShowViewWith(isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView,
+                      result);
 }
 
 void TraditionalPVPFightResultShow::Init() {
@@ -96,7 +97,8 @@ void TraditionalPVPFightResultShow::Init() {
 void TraditionalPVPFightResultShow::UnInit() { FightManager::Instance().OnNotifyPVPFightSettleMsg.Remove(this); }
 
 void TraditionalPVPFightResultShow::ShowAllPlayers() const {
-  const ViewName& view = MapOf(*FightResult).IsTeamMode ? views::UITeamModeFightResultView : views::UISoloModeFightResultView;
+  const ViewName& view =
+      MapOf(*FightResult).IsTeamMode ? views::UITeamModeFightResultView : views::UISoloModeFightResultView;
   if (!ShowViewWith(view, FightResult)) Logger::LogError("FightResultView Not Found!");
 }
 

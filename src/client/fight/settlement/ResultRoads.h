@@ -2,8 +2,8 @@
 
 #include "client/fight/settlement/ResultFacts.h"
 #include "client/ui/views/UIBaseView.h"
-#include "models/fight/results/LastStandModeFightResult.h"
 #include "client/ui/views/ViewName.h"
+#include "models/fight/results/LastStandModeFightResult.h"
 
 // What follows the first result view, which the fight's own view opens. A view takes its result, a `Shared`
 // of the settlement's own type, through `CustomObjectAction`.

@@ -59,7 +59,8 @@ class UILogin3RDView : public UIBaseView {
   }
 
   void OnClickMobile() {
-    if (PrivacyHelper::PrivacyCheck()) UIViewManager::ShowView(SignedIn() ? views::UIBindPhoneNumberView : views::UILoginView);
+    if (PrivacyHelper::PrivacyCheck())
+      UIViewManager::ShowView(SignedIn() ? views::UIBindPhoneNumberView : views::UILoginView);
   }
 
   void OnClickPrivacypolicies(bool agreed) {

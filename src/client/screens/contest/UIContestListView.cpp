@@ -82,8 +82,6 @@ class UIContestListView : public UIBaseView {
   Ref<Node> m_empty;
 };
 
-class UIContestHelpView : public UIBaseView {};
-
 // The kinds of contest to come. Only cups are played for now, and they are reached from the choice of modes.
 class UIChooseContestModeView : public UIBaseView {
   void OnClickInTheDeveloping() { HintUtility::ShowHint(Language::InTheDeveloping()); }
@@ -94,7 +92,6 @@ COMPONENT(UIContestDetailHelpView, m_firstTab, m_labName, m_labOutline, m_labRul
 COMPONENT(UIContestItem, m_labName, m_labTotalCount, m_labCountSingle, m_labCondition, m_award, m_labTicketPrice,
           OnClickInfo, OnClickGo);
 COMPONENT(UIContestListView, m_ItemRoot, m_empty, OnClickHelp);
-COMPONENT(UIContestHelpView);
 COMPONENT(UIChooseContestModeView, OnClickInTheDeveloping, OnClickHelp);
 
 }  // namespace client

@@ -10,7 +10,6 @@ namespace client {
 class UIContestRegistView : public UIBaseView {
  public:
   void RefreshData(const std::string& contestDefineName);
-  void CustomAction(const std::string& contestDefineName) override { RefreshData(contestDefineName); }
 
  private:
   void DoOpenStart() override;

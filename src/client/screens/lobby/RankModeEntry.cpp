@@ -4,12 +4,12 @@
 #include "appcore/managers/play/DivisionSeasonManager.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/PlannedViews.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
-#include "client/ui/views/PlannedViews.h"
 
 namespace client {
 

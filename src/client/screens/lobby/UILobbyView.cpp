@@ -14,9 +14,9 @@
 #include "views/BindPhone.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/Notice.h"
 #include "views/Room.h"
 #include "views/Settings.h"
-#include "views/Notice.h"
 
 namespace client {
 namespace {

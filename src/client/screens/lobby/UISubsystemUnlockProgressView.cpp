@@ -59,7 +59,8 @@ Routine UISubsystemUnlockProgressView::PlayLastStep() {
   co_await Seconds(_closeDelaySec);
   m_animIsPlaying = false;
   Close();
-  if (const auto hint = UIViewManager::ShowView(views::UISubsystemUnlockHintView)) hint->CustomObjectAction(m_missionRecord);
+  if (const auto hint = UIViewManager::ShowView(views::UISubsystemUnlockHintView))
+    hint->CustomObjectAction(m_missionRecord);
 }
 
 }  // namespace client

@@ -2,8 +2,8 @@
 
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/ui/Views.h"
-#include "client/widgets/currency/CurrencyIcon.h"
 #include "client/ui/views/PlannedViews.h"
+#include "client/widgets/currency/CurrencyIcon.h"
 
 namespace client {
 

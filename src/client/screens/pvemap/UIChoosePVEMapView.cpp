@@ -7,8 +7,8 @@
 #include "client/ui/sound/GameMusic.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/pve/PVEChapterManager.h"
-#include "views/Settings.h"
 #include "views/PVEMap.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {
@@ -121,7 +121,8 @@ class PVEChapterItem : public Component {
  private:
   void OnClick() {
     if (!Adventure::CheckOpen(Adventure::IsOpen(*m_Chapter))) return;
-    if (const auto map = UIViewManager::GetView<UIChoosePVEMapView>(views::UIChoosePVEMapView)) map->ShowChapter(*m_Chapter);
+    if (const auto map = UIViewManager::GetView<UIChoosePVEMapView>(views::UIChoosePVEMapView))
+      map->ShowChapter(*m_Chapter);
     GetComponentInParent<UIBaseView>()->Close();
   }
 

@@ -8,10 +8,10 @@
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
+#include "client/ui/views/PlannedViews.h"
 #include "common/random/SafeRandom.h"
 #include "models/economy/LevelSkills.h"
 #include "models/economy/drops/DropManager.h"
-#include "client/ui/views/PlannedViews.h"
 
 namespace client {
 namespace {

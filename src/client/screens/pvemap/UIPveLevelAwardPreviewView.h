@@ -20,7 +20,6 @@ class UIPveLevelAwardPreviewView : public UIBaseView {
 
   void ShowLevel(PVELevel& level);
   // Takes a `Shared<PVELevel>`.
-  void CustomObjectAction(const std::any& level) override { ShowLevel(*std::any_cast<Shared<PVELevel>>(level)); }
 
  private:
   void DoOpenStart() override;

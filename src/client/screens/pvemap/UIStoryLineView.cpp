@@ -21,10 +21,10 @@ void UIStoryLineView::Play(const std::string& name, Action afterwards) {
   const auto view = name.empty() || WasTold(name) ? nullptr : UIViewManager::ShowView<UIStoryLineView>();
   if (!view) return afterwards();
   view->m_afterwards = std::move(afterwards);
-  view->CustomAction(name);
+  view->Tell(name);
 }
 
-void UIStoryLineView::CustomAction(const std::string& name) {
+void UIStoryLineView::Tell(const std::string& name) {
   m_storyline = StorylineManager::Instance().GetStorylineByName(name);
   m_nextSnippet = 0;
   if (WasTold(name)) Close();

@@ -13,9 +13,8 @@ class UIStoryLineView : public UIBaseView {
   // Runs the action when the story is over; at once when there is none to tell.
   static void Play(const std::string& name, Action afterwards);
 
-  void CustomAction(const std::string& name) override;
-
  private:
+  void Tell(const std::string& name);
   void DoOpenStart() override;
   void DoOpenComplete() override;
   void DoCloseComplete() override;

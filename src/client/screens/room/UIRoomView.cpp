@@ -131,10 +131,6 @@ void UIRoomView::ShowUnlockMapEffect() {
   PlayerSettings::Save();
 }
 
-void UIRoomView::CustomAction(const std::string& command) {
-  if (command == "Start") OnClickStart();
-}
-
 void UIRoomView::OnClickStart() {
   const auto mySeat = MySeat();
   if (!mySeat) return Logger::LogError("myMember Is Null");

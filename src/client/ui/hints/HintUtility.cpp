@@ -3,9 +3,9 @@
 #include "appcore/live/SwitchHelper.h"
 #include "client/ui/dialogs/ConfirmDialogView.h"
 #include "client/ui/text/Language.h"
+#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIViewManager.h"
 #include "models/general/EC.h"
-#include "client/ui/views/PlannedViews.h"
 #include "views/PVEMap.h"
 
 namespace client {

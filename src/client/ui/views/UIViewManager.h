@@ -2,13 +2,13 @@
 
 #include "client/ui/views/BeforeOpenViewFilterChain.h"
 #include "client/ui/views/UIBaseView.h"
-#include "client/ui/views/ViewName.h"
 #include "client/ui/views/ViewManagerData.h"
+#include "client/ui/views/ViewName.h"
 
 namespace client {
 
-// Opens, layers and closes views by name (`ViewName.h`) or by type. The instance is the script of the layout `UIRoot`, which also holds the
-// toasts, the music and the interface's sounds; without it no view is shown, and none can be.
+// Opens, layers and closes views by name (`ViewName.h`) or by type. The instance is the script of the layout `UIRoot`,
+// which also holds the toasts, the music and the interface's sounds; without it no view is shown, and none can be.
 class UIViewManager : public Component {
  public:
   // At the end of every `ShowView` that has a view, also of one that was open.
@@ -89,8 +89,9 @@ class UIViewManager : public Component {
 
   template <class View>
   static const ViewName& NameOf() {
-    static_assert(requires { ViewOf<View>::Name(); },
-                  "no layout is named after this class: include views/<its layouts' folder>.h, or name its view");
+    static_assert(
+        requires { ViewOf<View>::Name(); },
+        "no layout is named after this class: include views/<its layouts' folder>.h, or name its view");
     return ViewOf<View>::Name();
   }
   template <class View>

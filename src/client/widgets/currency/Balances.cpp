@@ -5,12 +5,12 @@
 #include "client/screens/buffer/Buffs.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
+#include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/props/Props.h"
 #include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
-#include "client/ui/views/PlannedViews.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "client/ui/views/PlannedViews.h"
 #include "models/economy/Goods.h"
 #include "models/progression/Mission.h"
-#include "client/ui/views/PlannedViews.h"
 
 namespace client {
 

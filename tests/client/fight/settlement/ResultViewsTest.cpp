@@ -12,8 +12,8 @@
 #include "models/progression/DivisionManager.h"
 #include "support/client/ViewTest.h"
 #include "support/network/ScriptedGateway.h"
-#include "views/Settlement.h"
 #include "views/Lobby.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
+#include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -192,7 +193,7 @@ TEST_F(PveResultViews, PropsAreBoughtInTheFight) {
   server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
   server.Deliver(NotifyStateChangedMsg{PVEFightStateId::ChuZhiState, 60000, 0});
   const auto wand = DefineManager::Instance().GetDefine<PropsDefine>("MagicStickProps");
-  UIViewManager::ShowView(views::UIBuyPvePropsInFightingView)->CustomObjectAction(wand);
+  UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView)->ShowProps(*wand);
   Settle();
   EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("PVEBuyPropsReqMsg")));
   Photograph(views::UIBuyPvePropsInFightingView);
@@ -209,7 +210,7 @@ TEST_F(PveResultViews, PropsAreBoughtInTheFight) {
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
 
-  UIViewManager::ShowView(views::UIBuyPvePropsInFightingView)->CustomObjectAction(wand);
+  UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView)->ShowProps(*wand);
   Settle();
   server.Deliver(NotifyQuitFightMsg{});
   Settle();

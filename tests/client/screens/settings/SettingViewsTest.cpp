@@ -8,8 +8,8 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ViewTest.h"
 #include "support/network/ScriptedGateway.h"
-#include "views/Settings.h"
 #include "views/PlayerSpace.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {

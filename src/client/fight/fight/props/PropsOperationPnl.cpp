@@ -1,5 +1,6 @@
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/fight/props/PropsTarget.h"
+#include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "common/config/DefineManager.h"
@@ -48,7 +49,8 @@ class PvePropsOperationPnl : public PropsOperationPnl {
       return HintUtility::ShowHint(Language::ClickTeachingLevelPropsHint());
     for (const auto& props : DefineManager::Instance().GetDefines<PropsDefine>()) {
       if (props->Skill != skill.Name) continue;
-      if (const auto view = UIViewManager::ShowView(views::UIBuyPvePropsInFightingView)) view->CustomObjectAction(props);
+      if (const auto view = UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView))
+        view->ShowProps(*props);
       return;
     }
   }
