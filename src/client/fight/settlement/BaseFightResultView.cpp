@@ -35,15 +35,17 @@ const ViewName* const ViewsOfAFight[] = {&views::UILinePVPFightView,
 
 // Closing the room's view leaves the room by itself.
 void BackToLobby() {
-  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(views::UIRoomView))
-    WaitForAnswer(RoomManager::Instance().LeaveRoom());
+  RoomManager& rooms = RoomManager::Instance();
+  if (rooms.Room && !UIViewManager::ViewIsShow(views::UIRoomView))
+    Request(WhicheverScreen(), rooms.OnLeaveRoom, rooms.LeaveRoom(), [] {});
   UIViewManager::HidAllViewEX({views::UILobbyView});
   UIViewManager::ShowView(views::UILobbyView);
 }
 
 void MatchAgain(bool isRanked) {
   const auto quickMatch = [](const std::string& map) {
-    WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map));
+    FightMatchManager& matching = FightMatchManager::Instance();
+    Request(WhicheverScreen(), matching.OnStartQuickMatch, matching.StartQuickMatch(map), [] {});
   };
   if (RoomManager::Instance().Room) {
     if (const auto room = UIViewManager::GetView<UIRoomView>()) room->OnClickStart();

@@ -7,6 +7,7 @@
 #include "models/data/Map.h"
 #include "models/play/Room.h"
 #include "views/PVEMap.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -32,7 +33,9 @@ void GameModes::CreateRoom(const std::string& mapScheme, const std::string& room
   const auto map = MapSelector::Select(mode, mapScheme, props);
   if (!map) return;
   const std::string scheme = mode == GameMode::Room ? std::string(map->RoomScheme) : roomScheme;
-  WaitForAnswer(RoomManager::Instance().AddRoom(scheme, map->Name, New<RoomOption>(RoomOption{props})));
+  RoomManager& rooms = RoomManager::Instance();
+  Request(WhicheverScreen(), rooms.OnAddRoom, rooms.AddRoom(scheme, map->Name, New<RoomOption>(RoomOption{props})),
+          [] { UIViewManager::ShowView(views::UIRoomView); });
 }
 
 void GameModes::ShowAdventure() {
