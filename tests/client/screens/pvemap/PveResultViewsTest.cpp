@@ -13,8 +13,7 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
-#include "support/client/AdventureViewTest.h"
-#include "support/network/ScriptedGateway.h"
+#include "support/client/ScreenTest.h"
 #include "views/PVEMap.h"
 
 namespace client {
@@ -22,8 +21,8 @@ namespace {
 
 using testing::ElementsAre;
 
-struct PveResultViews : support::AdventureViewTest {
-  PveResultViews() : AdventureViewTest("Peak10") {}
+struct PveResultViews : support::ScreenTest {
+  PveResultViews() { player->LastPVELevelName.Set("Peak10"); }
 
   static Shared<PVELevel> Level(const std::string& name) { return PVEChapterManager::Instance().GetLevelByName(name); }
 
@@ -55,10 +54,6 @@ struct PveResultViews : support::AdventureViewTest {
     return view;
   }
 
-  bool Showing(std::string_view path) const {
-    const auto node = driver.Find(path);
-    return node && node->ActiveInHierarchy();
-  }
   int ShownStars() const {
     return static_cast<int>(
         std::ranges::count_if(std::array{"star0", "star1", "star2"}, [this](auto star) { return Showing(star); }));
@@ -70,8 +65,6 @@ struct PveResultViews : support::AdventureViewTest {
     for (const auto& row : driver.Get("_awardList").Children()) hidden += row->ActiveSelf() ? 0 : 1;
     return hidden;
   }
-
-  support::ScriptedGateway server;
 };
 
 TEST_F(PveResultViews, StarsAndDropsLandOneByOneAndTheNextLevelIsPreviewed) {
