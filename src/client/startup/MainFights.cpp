@@ -6,7 +6,6 @@
 #include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "views/Fight.h"
-#include "views/Shop.h"
 
 namespace client {
 namespace {
@@ -35,11 +34,6 @@ const ViewName* FightViewOf(const Map& map) {
 
 void Main::FollowFights() {
   FightManager& fights = FightManager::Instance();
-  fights.OnStartFight.Add(this, [](int32_t errorCode, const std::string&) {
-    Answered(errorCode);
-    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView(views::UIBuyPowerView);
-  });
-  fights.OnStartGuideFight.Add(this, [](int32_t errorCode, const std::string&) { Answered(errorCode); });
   fights.OnNotifyStartFight.Add(this, [] { UIEffectSceneView::Show(ShowFightView, 1); });
   fights.OnReturnFight.Add(this, OnReturnFight);
   // The fight may have set a record.

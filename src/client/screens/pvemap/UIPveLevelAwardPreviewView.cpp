@@ -12,6 +12,7 @@
 #include "common/random/SafeRandom.h"
 #include "models/economy/LevelSkills.h"
 #include "models/economy/drops/DropManager.h"
+#include "views/Shop.h"
 
 namespace client {
 namespace {
@@ -133,8 +134,14 @@ void UIPveLevelAwardPreviewView::OnClickStartFight() {
 }
 
 void UIPveLevelAwardPreviewView::StartFight() {
-  if (WaitForAnswer(
-          FightManager::Instance().StartFight(m_level->MapName, _passiveSkillPropsList, m_extraPassiveSkillProps)))
+  // The preview closes at once; the fight's start, or a refusal, comes whichever screen is open.
+  FightManager& fights = FightManager::Instance();
+  const auto refused = [](int32_t errorCode) {
+    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView(views::UIBuyPowerView);
+  };
+  if (client::Request(
+          WhicheverScreen(), fights.OnStartFight,
+          fights.StartFight(m_level->MapName, _passiveSkillPropsList, m_extraPassiveSkillProps), [] {}, refused))
     Close();
 }
 

@@ -10,7 +10,9 @@ namespace client {
 class UIWaitingView : public UIBaseView {
  public:
   void SetEmpty(bool empty) { m_Effect->SetActive(!empty); }
-  void HideAfter(int64_t milliseconds) { MessageLooper::Instance().DelayPost(milliseconds, &m_timeout, Waiting::Hide); }
+  void HideAfter(int64_t milliseconds) {
+    MessageLooper::Instance().DelayPost(milliseconds, &m_timeout, Waiting::HideLoading);
+  }
   void CancelTimeout() { m_timeout.Clear(); }
 
  private:
@@ -38,13 +40,17 @@ Ref<UIWaitingView> ShowForm(bool empty) {
 
 void Waiting::Show() { ShowForm(false); }
 
-void Waiting::Show(int64_t timeoutMs) {
+void Waiting::Hide() { UIViewManager::HidView(views::PFBWaitingView); }
+
+void Waiting::ShowWhileLoading() { ShowForm(false); }
+
+void Waiting::ShowWhileLoading(int64_t timeoutMs) {
   if (const auto view = ShowForm(false)) view->HideAfter(timeoutMs);
 }
 
-void Waiting::ShowEmpty() { ShowForm(true); }
+void Waiting::BlockWhileLoading() { ShowForm(true); }
 
-void Waiting::Hide() { UIViewManager::HidView(views::PFBWaitingView); }
+void Waiting::HideLoading() { Hide(); }
 
 void Waiting::CancelShow() {
   if (const auto view = UIViewManager::GetView<UIWaitingView>(views::PFBWaitingView)) view->CancelTimeout();
