@@ -93,8 +93,8 @@ void LoginByGuest() {
       });
 }
 
-void ShowLoginView() { UIViewManager::ShowView(Platform().LoginView()); }
+void ShowLoginView() { UIViewManager::ShowView(ViewName(Platform().LoginView())); }
 
-void HideLoginView() { UIViewManager::HidView(Platform().LoginView()); }
+void HideLoginView() { UIViewManager::HidView(ViewName(Platform().LoginView())); }
 
 }  // namespace client::Login
