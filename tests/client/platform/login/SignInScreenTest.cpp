@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "appcore/platform/PlatformManager.h"
-#include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
 #include "serialisation/account/SignInMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Login.h"
 
 namespace client {
 namespace {
@@ -17,7 +17,7 @@ using testing::IsEmpty;
 struct SignInScreen : support::ScreenTest {
   SignInScreen() {
     PlatformManager::Instance().Start();
-    Open("UILoginView");
+    Open(views::UILoginView);
   }
   ~SignInScreen() override { PlatformManager::Instance().Stop(); }
 
@@ -27,7 +27,7 @@ struct SignInScreen : support::ScreenTest {
     Click("signIn");
   }
 
-  bool AntiAddictionHintShows() const { return UIViewManager::ViewIsShow(UIAntiAddictionHintView::VIEW_NAME); }
+  bool AntiAddictionHintShows() const { return UIViewManager::ViewIsShow(views::UIAntiAddictionHintView); }
 };
 
 // Either it is toasted, or the hint of play time says it; never both, and never twice.
@@ -47,7 +47,7 @@ TEST_F(SignInScreen, ARefusedSignInIsShownOnceAndTheIndicatorGoes) {
     EXPECT_EQ(AntiAddictionHintShows(), dialog);
     if (dialog) {
       EXPECT_THAT(toasts, IsEmpty());
-      Click("UIAntiAddictionHintView/confirm");
+      Click(views::UIAntiAddictionHintView.Text() + "/confirm");
     } else {
       EXPECT_THAT(toasts, ElementsAre(EC::ToString(refusal)));
     }
@@ -63,8 +63,8 @@ TEST_F(SignInScreen, AnAcceptedSignInGoesOnAndAFailedSendIsToastedOnce) {
   EXPECT_FALSE(Showing("_phoneLoginPnl"));
   EXPECT_THAT(toasts, IsEmpty());
 
-  UIViewManager::HidView("UILoginView");
-  Open("UILoginView");
+  UIViewManager::HidView(views::UILoginView);
+  Open(views::UILoginView);
   server.Drop();
   SignInAs("ann");
   EXPECT_FALSE(IsWaiting());
