@@ -54,10 +54,14 @@ void MatchAgain(bool isRanked) {
 
 }  // namespace
 
-void BaseFightResultView::DoOpenStart() {
-  UIBaseView::DoOpenStart();
+void BaseFightResultView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
   m_way = Way::None;
   m_awaitsReplay = false;
+}
+
+void BaseFightResultView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
   const Shared<Room>& room = RoomManager::Instance().Room;
   GetNode().Set("inRoom", !!room);
 

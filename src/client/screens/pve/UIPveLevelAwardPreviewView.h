@@ -25,6 +25,7 @@ class UIPveLevelAwardPreviewView : public UIBaseView {
   void CustomObjectAction(const std::any& level) override { ShowLevel(*std::any_cast<Shared<PVELevel>>(level)); }
 
  private:
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoOpenComplete() override;
 

@@ -18,6 +18,7 @@ class UIStoryLineView : public UIBaseView {
   void CustomAction(const std::string& name) override;
 
  private:
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoOpenComplete() override;
   void DoCloseComplete() override;

@@ -31,7 +31,10 @@ void UIBaseView::OpenWith(Action onStart, Action onComplete) {
   if (m_isLoadView) UIViewManager::AddDisplayerView(*this);
   Init();
   // A view that fails to fill itself still opens, so that it can be closed.
-  TryAndLog([this] { DoOpenStart(); });
+  TryAndLog([this] {
+    DoResetOpening();
+    DoOpenStart();
+  });
   if (!IsShown()) return;
   Display();
   Play(true, std::move(onStart), [this, onComplete = std::move(onComplete)] {
@@ -56,6 +59,7 @@ void UIBaseView::CloseWith(Action onStart, Action onComplete) {
 void UIBaseView::ImmediateOpen() {
   if (IsShown()) return;
   m_showState = ShowState::Show;
+  DoResetOpening();
   DoOpenStart();
   if (const auto tweens = GetComponent<UITweenedCtrler>()) tweens->JumpToOpen();
   Display();

@@ -6,9 +6,13 @@
 namespace client {
 
 class UIGiftCodeView : public UIBaseView {
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_Code->SetText("");
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    m_Code->SetText("");
     WhileOpen(CDkeyManager::Instance().OnUseCDkey, this, &UIGiftCodeView::OnUseCDkey);
   }
 
