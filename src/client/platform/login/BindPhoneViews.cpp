@@ -9,6 +9,12 @@ namespace client {
 
 class UIBindPhoneBaseView : public UIBaseView {
  protected:
+  // A number, code or password typed for one account is never offered to the next.
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_form->Clear();
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     WhileOpen(AuthController::Instance().OnSendSmsAuthCode, this, [](int32_t errorCode, int32_t /*validFor*/) {
@@ -53,7 +59,6 @@ class UIBindPhoneNumberView : public UIBindPhoneBaseView {
 class UIBindPhoneView : public UIBindPhoneBaseView {
   void DoOpenStart() override {
     UIBindPhoneBaseView::DoOpenStart();
-    m_form->Clear();
     WhileOpen(PlayerController::Instance().OnBindPlayerMobile, this, &UIBindPhoneView::OnBindPlayerMobile);
   }
 

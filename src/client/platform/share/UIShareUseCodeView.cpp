@@ -12,6 +12,11 @@ class UIShareUseCodeView : public UIBaseView {
   static constexpr const char* VIEW_NAME = "UIShareUseCodeView";
 
  private:
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_edtCode->SetText("");
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     WhileOpen(PlayerController::Instance().OnBindInviter, this, &UIShareUseCodeView::OnBindInviter);

@@ -15,6 +15,7 @@ class UIContestRegistView : public UIBaseView {
   void CustomAction(const std::string& contestDefineName) override { RefreshData(contestDefineName); }
 
  private:
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void OnUpdate() override;
   void OnClickClose() override;

@@ -8,6 +8,11 @@ class UIAdviceView : public UIBaseView {
  protected:
   ComplainReason m_reason = ComplainReason::Advice;
 
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_input->SetText("");
+  }
+
  private:
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
@@ -19,14 +24,9 @@ class UIAdviceView : public UIBaseView {
     if (!text.empty()) WaitForAnswer(PlayerController::Instance().Complain(0, m_reason, text));
   }
 
-  void OnClickClose() override {
-    m_input->SetText("");
-    Close();
-  }
-
   void OnComplain(int32_t errorCode, ComplainReason, int32_t /*targetId*/) {
     if (!Answered(errorCode)) return;
-    OnClickClose();
+    Close();
     HintUtility::ShowHint(Language::ThankYouForReport());
   }
 
@@ -35,14 +35,18 @@ class UIAdviceView : public UIBaseView {
 
 // The same form, with a choice of what went wrong.
 class UIBugReportView : public UIAdviceView {
- public:
-  UIBugReportView() { m_reason = ComplainReason::Other; }
+  void DoResetOpening() override {
+    UIAdviceView::DoResetOpening();
+    m_reason = ComplainReason::Other;
+    other->SetIsOnWithoutNotify(true);
+  }
 
- private:
   void SetReason(ComplainReason reason) { m_reason = reason; }
+
+  Ref<Toggle> other;  // the reason that a report starts with
 };
 
 COMPONENT(UIAdviceView, m_input, OnClickCommit);
-COMPONENT(UIBugReportView, SetReason);
+COMPONENT(UIBugReportView, other, SetReason);
 
 }  // namespace client

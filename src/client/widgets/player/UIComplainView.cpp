@@ -14,10 +14,11 @@ void UIComplainView::DoOpenStart() {
   UIBaseView::DoOpenStart();
 }
 
-void UIComplainView::DoCloseStart() {
+void UIComplainView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_UserId = 0;
   m_playerInvisibleRemark.clear();
   m_edtText->SetText("");
-  UIBaseView::DoCloseStart();
 }
 
 void UIComplainView::OnClickSumit() {

@@ -14,8 +14,8 @@ class UIComplainView : public UIBaseView {
   void SetPlayerInvisibleRemark(std::string remark) { m_playerInvisibleRemark = std::move(remark); }
 
  private:
+  void DoResetOpening() override;
   void DoOpenStart() override;
-  void DoCloseStart() override;
   void OnClickSumit();
 
   Ref<TextField> m_edtText;
