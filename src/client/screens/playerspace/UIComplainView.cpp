@@ -19,6 +19,7 @@ void UIComplainView::DoResetOpening() {
   m_UserId = 0;
   m_playerInvisibleRemark.clear();
   m_edtText->SetText("");
+  m_Toggles.front()->SetIsOnWithoutNotify(true);  // the reason that a report starts with
 }
 
 void UIComplainView::OnClickSumit() {
