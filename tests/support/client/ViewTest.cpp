@@ -58,9 +58,11 @@ void ViewTest::Photograph(std::string_view name) {
 
 namespace {
 
-void Describe(const Node& node, const std::string& indent, std::vector<std::string>& lines) {
+// A line for the node, named by its path of names and places among the shown siblings, so that each line is the only
+// one of its node and a switch that moved to another row shows.
+void Describe(const Node& node, const std::string& path, std::vector<std::string>& lines) {
   if (!node.ActiveSelf()) return;
-  std::string line = indent + node.Name();
+  std::string line = path;
   if (const auto label = node.GetComponent<Label>()) line += " \"" + label->Text() + '"';
   if (const auto image = node.GetComponent<Image>(); image && image->Sprite())
     line += " [" + image->Sprite().Atlas + '/' + image->Sprite().Name + ']';
@@ -69,7 +71,9 @@ void Describe(const Node& node, const std::string& indent, std::vector<std::stri
   if (const auto slider = node.GetComponent<Slider>()) line += Format(" at {0:F2}", slider->Value());
   if (const auto pointer = node.GetComponent<Pointer>(); pointer && !pointer->IsInteractable()) line += " disabled";
   lines.push_back(std::move(line));
-  for (const Ref<Node>& child : node.Children()) Describe(*child, indent + "  ", lines);
+  int place = 0;  // among the shown ones: where a hidden row waits in its pool says nothing
+  for (const Ref<Node>& child : node.Children())
+    if (child->ActiveSelf()) Describe(*child, Format("{0}/{1}#{2}", path, child->Name(), place++), lines);
 }
 
 // The lines that only one of the two has, marked with the side.
@@ -93,7 +97,7 @@ std::vector<std::string> Differences(const std::vector<std::string>& fresh, cons
 
 std::vector<std::string> ViewTest::Look(const UIBaseView& view) {
   std::vector<std::string> lines;
-  Describe(view.GetNode(), "", lines);
+  Describe(view.GetNode(), view.GetNode().Name(), lines);
   return lines;
 }
 
@@ -116,6 +120,7 @@ void ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling)
   ASSERT_TRUE(fresh) << "it did not open";
   const UIBaseView* const pooled = fresh.Get();  // the reference empties as the view goes back to the pool
   const auto firstLook = Look(*fresh);
+  const std::string firstSent = filling.sends ? filling.sends(*fresh) : "";
   closeAll();
   if (const Ref<UIBaseView> middle = open(0); middle && filling.meddles) {
     // As a click would, a failing handler is logged.
@@ -134,12 +139,12 @@ void ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling)
   }
   closeAll();
   const Ref<UIBaseView> again = open(1);
-  ASSERT_TRUE(again);
-  if (filling.pooled) {
-    ASSERT_EQ(again.Get(), pooled) << "it did not come back from the pool";
-  }
+  ASSERT_EQ(again.Get(), pooled) << "it did not come back from the pool";
   EXPECT_THAT(Differences(firstLook, Look(*again)), testing::IsEmpty())
       << "'-' is what the first opening showed and the third does not; '+' what only the third shows";
+  if (filling.sends) {
+    EXPECT_EQ(filling.sends(*again), firstSent);
+  }
   closeAll();
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }

@@ -42,11 +42,13 @@ class ViewTest : public SceneTest {
   struct Filling {
     std::function<void(int set)> before = [](int) {};
     std::function<void(client::UIBaseView& view, int set)> after = [](client::UIBaseView&, int) {};
-    bool pooled = true;   // false for a view that unloads its bundle as it closes, and so comes back new
     bool meddles = true;  // whether the first set's opening types into every field and flips every switch
+    // What the shown view would send, for a view that holds what its opener handed where nothing shows it.
+    std::function<std::string(client::UIBaseView& view)> sends;
   };
   // Opens the view on the second set, closes it, opens it on the first (and meddles, as a player would), closes it, and
-  // opens it on the second again: the same pooled view must then look as it did the first time, and log no error.
+  // opens it on the second again: the same pooled view must then look, and send, as it did the first time, and log no
+  // error.
   void ExpectOpensClean(const std::string& name, const Filling& filling);
 
   ShippedTables tables;
