@@ -12,7 +12,7 @@ namespace client {
 enum class ShowState : int32_t { Hide, Show };
 
 // The base of every screen, dialog and panel; docs/views.md shows one. A view that the manager loaded goes back to the
-// pool when it has closed, and comes out again as it was left.
+// pool when it has closed, and comes out again as it was left but for what `DoResetOpening` puts back.
 class UIBaseView : public Component {
  public:
   Event<> OnOpenStart;
