@@ -92,7 +92,7 @@ void Main::SignIn() {
   IPlatform& platform = PlatformManager::CurrentPlatform();
   const bool signedOut = std::exchange(Login::IsInitiativelyLogout, false);
   if (signedOut || !platform.EnabledThirdGuest()) return Login::ShowLoginView();
-  Succeeded(platform.Login(platform.AccountType(), "", ""));
+  ToastUnlessSuccess(platform.Login(platform.AccountType(), "", ""));
 }
 
 void Main::OnRegist(int32_t errorCode) {
@@ -120,7 +120,7 @@ void Main::OnLogin(int32_t errorCode) {
   } else if (!Config().EnabledAuthenticateRealName || AuthController::Instance().IsRealName) {
     EnterGame();
   } else if (Config().EnabledQuietAuthenticateRealName) {
-    Succeeded(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));
+    ToastUnlessSuccess(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));
   } else {
     Login::HideLoginView();
     UIViewManager::ShowView("UIAuthenticateRealNameView");
@@ -136,9 +136,9 @@ void Main::OnEnterGame(int32_t errorCode) {
     return;
   }
   // The answer to the last of these opens the lobby.
-  Succeeded(RoomManager::Instance().RestoreRoom());
-  Succeeded(ContestManager::Instance().ResotreRegisteredContest());
-  Succeeded(FightManager::Instance().ReturnFight());
+  ToastUnlessSuccess(RoomManager::Instance().RestoreRoom());
+  ToastUnlessSuccess(ContestManager::Instance().ResotreRegisteredContest());
+  ToastUnlessSuccess(FightManager::Instance().ReturnFight());
 }
 
 void Main::OnCreatePlayer(int32_t errorCode) {
@@ -183,7 +183,7 @@ void Main::DoBeforeStartGuideFight() {
     settings.HasSetOldHandOrFresh = true;
     settings.IsOldHand = false;
     PlayerSettings::Save();
-    Succeeded(PlayerController::Instance().ReportOperation(OperationLogReason::ChooseNeedGuide));
+    ToastUnlessSuccess(PlayerController::Instance().ReportOperation(OperationLogReason::ChooseNeedGuide));
     LogReporter::ReportBehavior("ChooseNeedGuide");
   }
   if (!settings.IsOldHand) StartGuideFight();
@@ -212,7 +212,7 @@ void Main::TakeDefaultRole() {
 void Main::OnTakeDefaultRole(int32_t errorCode) {
   Answered(errorCode);
   PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::EnterGame);
-  Succeeded(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
+  ToastUnlessSuccess(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
   if (SwitchIsOn(SwitchNames::ForceShowSeasonPreviewAward))
     UIEffectSceneView::Show([] { UIViewManager::ShowView("UISeasonAwardPreviewView"); }, 1);
 }

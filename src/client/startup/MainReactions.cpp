@@ -20,13 +20,6 @@
 namespace client {
 namespace {
 
-// Handlers for an answer that, when it is a success, only opens a view or shows a toast.
-auto OpensOnSuccess(const char* view) {
-  return [view](int32_t errorCode) {
-    if (Answered(errorCode)) UIViewManager::ShowView(view);
-  };
-}
-
 auto ToastsOnSuccess(TextKey text) {
   return [text](const Object&, int32_t errorCode, const auto&...) {
     if (Answered(errorCode)) HintUtility::ShowHint(text());
@@ -53,7 +46,8 @@ void OnNotifyInvitedBy(const Shared<RoomInviteInfo>& invite) {
     RoomManager& rooms = RoomManager::Instance();
     if (!accepted)
       rooms.RejectInvite(invite->UserId, invite->RoomId);
-    else if (WaitForAnswer(rooms.JoinRoom(invite->RoomId, invite->Union, -1)))
+    else if (Request(WhicheverScreen(), rooms.OnJoinRoom, rooms.JoinRoom(invite->RoomId, invite->Union, -1),
+                     [] { UIViewManager::ShowView("UIRoomView"); }))
       UIViewManager::HidView("UIPveLevelAwardPreviewView");
   };
   ConfirmDialogView::Confirm(Language::RecvRoomInviteRequest(invite->NickName), answer, true, Language::Accept(),
@@ -87,14 +81,6 @@ void OnBuyGoods(int32_t errorCode, const Shared<GoodsDefine>& goods) {
   ShowPurchase(goods);
 }
 
-void OnTakeMissionAward(int32_t errorCode, const Shared<MissionDefine>& mission, int32_t awardIndex) {
-  if (!Answered(errorCode)) return;
-  if (mission->SelectableAwards)
-    UIAwardView::ShowBigAwardView(mission->Awards[awardIndex], Language::GetAward());
-  else if (mission->Type != MissionType::DivisionSeason)
-    UIAwardView::ShowAwardView(mission->Awards, Language::GetAward());
-}
-
 }  // namespace
 
 void Main::FollowAccount() {
@@ -116,10 +102,6 @@ void Main::OnAntiAddictionWarning(AntiAddictionWarningReason reason) {
 
 void Main::FollowRooms() {
   RoomManager& rooms = RoomManager::Instance();
-  rooms.OnAddRoom.Add(this, OpensOnSuccess("UIRoomView"));
-  rooms.OnJoinRoom.Add(this, OpensOnSuccess("UIRoomView"));
-  rooms.OnLeaveRoom.Add(this, Answered);
-  rooms.OnInvite.Add(this, ToastsOnSuccess(Language::HasInvitedJoinRoom));
   rooms.OnNotifyInvitedBy.Add(this, OnNotifyInvitedBy);
   rooms.OnNotifyRejectedInviteBy.Add(this, [](const Shared<RoomRejectInviteInfo>& refusal) {
     HintUtility::ShowHint(Language::RejectJoinRoom(refusal->NickName));
@@ -128,8 +110,6 @@ void Main::FollowRooms() {
 
 void Main::FollowFriends() {
   FriendManager& friends = FriendManager::Instance();
-  friends.OnAddFriend.Add(this, ToastsOnSuccess(Language::AddFriendReqSent));
-  friends.OnBatchAddFriend.Add(this, ToastsOnSuccess(Language::AddFriendReqSent));
   friends.OnNotifyFriendOnlineHint.Add(this, [](FriendManager::Entry entry) {
     HintUtility::ShowHint(Language::FriendOnLineHint(entry->Info()->NickName));
   });
@@ -137,12 +117,7 @@ void Main::FollowFriends() {
 
 void Main::FollowPlay() {
   FightMatchManager& matching = FightMatchManager::Instance();
-  matching.OnStartMatch.Add(this, Answered);
-  matching.OnStartQuickMatch.Add(this, Answered);
-  matching.OnNotifyStartMatch.Add(this, [] {
-    Waiting::Hide();
-    UIViewManager::ShowView("UIMatchingView");
-  });
+  matching.OnNotifyStartMatch.Add(this, [] { UIViewManager::ShowView("UIMatchingView"); });
 
   ContestManager::Instance().OnNotifyPassiveWarning.Add(this, Toasts(Language::ContestPassiveWarning));
   ContestManager::Instance().OnNotifyAbnormalWarning.Add(this, Toasts(TextKey{"ContestAbnormalWarning"}));
@@ -163,13 +138,12 @@ void Main::FollowPurchases() {
 
 void Main::FollowPlayer() {
   PlayerController::Instance().OnLike.Add(this, ToastsOnSuccess(Language::LikeSuccess));
-  MissionManager::Instance().OnTakeMissionAward.Add(this, OnTakeMissionAward);
   PropsManager::Instance().OnUse.Add(this, [](int32_t errorCode, const Shared<PropsDefine>& props) {
     if (Answered(errorCode)) HintUtility::ShowHint(Language::UseBagItemSucess(props->DisplayName));
   });
   // The context of a share is the mission that it counts for.
   Sharer::Instance().OnShare.Add(this, [](bool success, const std::string& context) {
-    if (success && !context.empty()) Succeeded(MissionManager::Instance().ReportAddProgress(context));
+    if (success && !context.empty()) ToastUnlessSuccess(MissionManager::Instance().ReportAddProgress(context));
   });
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "client/screens/lobby/GameModes.h"
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/replay/FightReplayPlayer.h"
@@ -142,7 +143,7 @@ struct SpectateJourney : WatchJourney {
   }
 
   void FinishFirstInARoom() {
-    RoomManager::Instance().AddRoom("Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave}));
+    GameModes::CreateRoom("Solo", "", GameMode::Room, PropsModeOption::NotHave);
     AwaitView("UIRoomView");
     Click("UIRoomView/m_labStart");
     AwaitBattle();

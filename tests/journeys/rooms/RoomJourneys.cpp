@@ -157,7 +157,8 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   Click("UIFriendView/blocked");
   AwaitText(Language::GetText("FriendNoBlocks"), "UIFriendView/blockPage");
   // Players are blocked from their profiles, which have no screen here.
-  WaitForAnswer(BlockManager::Instance().AddBlock(juniper.UserId()));
+  BlockManager& blocks = BlockManager::Instance();
+  Request(WhicheverScreen(), blocks.OnAddBlock, blocks.AddBlock(juniper.UserId()), [] {});
   AwaitText("Juniper", "UIFriendView/blockPage");
   driver->Advance(5);  // for the toasts to go
   Photograph("UIFriendView-blocked");

@@ -43,15 +43,15 @@ void BasePvpFightView::DoOpenComplete() {
   if (!controller) return;
   WhileFighting(controller->OnSystemChongLieGrid, this, &BasePvpFightView::OnSystemChongLieGrid);
   WhileFighting(controller->OnReady, this, &BasePvpFightView::OnReady);
-  WhileFighting(controller->OnQuit, this, [](int32_t errorCode) { Succeeded(errorCode); });
+  WhileFighting(controller->OnQuit, this, [](int32_t errorCode) { ToastUnlessSuccess(errorCode); });
   WhileFighting(controller->OnFirePropsSkillRsp, this,
-                [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+                [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
   WhileFighting(controller->OnNotifyNoAnyCellCanConnect, this,
                 [] { HintUtility::ShowHint(Language::SuggestUseChongLieProps()); });
   WhileFighting(controller->OnNotifyStateChanged, this, &BasePvpFightView::OnStateChanged);
   WhileFighting(controller->OnNotifyBeforeChangeChessboard, this, &BasePvpFightView::OnBeforeChangeChessboard);
   WhileFighting(controller->OnNotifyAfterChangeChessboard, this, &BasePvpFightView::OnAfterChangeChessboard);
-  Succeeded(controller->ReportReady());
+  ToastUnlessSuccess(controller->ReportReady());
   GameMusic::Play(controller->Map()->Bgm);
 }
 

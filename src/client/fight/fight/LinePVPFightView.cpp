@@ -106,7 +106,7 @@ void LinePVPFightView::DoOnClickQuiteFight() {
 void LinePVPFightView::OnClickQuitFightWithoutHint() {
   const auto fight = Controller().As<TraditionalPVPFightController>();
   if (!fight) return;
-  Succeeded(fight->Quit());
+  ToastUnlessSuccess(fight->Quit());
   if (fight->CompletedBattle() && !fight->MyContext()->BattleEnded()) DoSettle(fight->LatestFightResult());
 }
 

@@ -27,7 +27,7 @@ class BasePvpFightResultView : public BaseFightResultView {
     BaseFightResultView::DoOpenStart();
     GameMusic::Stop();
     WhileOpen(FriendManager::Instance().OnAddFriend, this,
-              [](int32_t errorCode, const Shared<Friend>&) { Succeeded(errorCode); });
+              [](int32_t errorCode, const Shared<Friend>&) { ToastUnlessSuccess(errorCode); });
   }
 
   void ShowOutcome(const IPVPFightResult& result, bool won) {

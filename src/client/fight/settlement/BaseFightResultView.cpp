@@ -31,15 +31,17 @@ constexpr const char* ViewsOfAFight[] = {"UILinePVPFightView",
 
 // Closing the room's view leaves the room by itself.
 void BackToLobby() {
-  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
-    WaitForAnswer(RoomManager::Instance().LeaveRoom());
+  RoomManager& rooms = RoomManager::Instance();
+  if (rooms.Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
+    Request(WhicheverScreen(), rooms.OnLeaveRoom, rooms.LeaveRoom(), [] {});
   UIViewManager::HidAllViewEX({"UILobbyView"});
   UIViewManager::ShowView("UILobbyView");
 }
 
 void MatchAgain(bool isRanked) {
   const auto quickMatch = [](const std::string& map) {
-    WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map));
+    FightMatchManager& matching = FightMatchManager::Instance();
+    Request(WhicheverScreen(), matching.OnStartQuickMatch, matching.StartQuickMatch(map), [] {});
   };
   if (RoomManager::Instance().Room) {
     if (const auto room = UIViewManager::GetView<UIRoomView>()) room->CustomAction("Start");

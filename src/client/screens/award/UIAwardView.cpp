@@ -69,6 +69,13 @@ void UIAwardView::ShowBigAwardView(const std::string& awardName, const std::stri
   if (const auto view = define ? ShowEmpty(title, true) : nullptr) view->m_BigAwardItem->Refresh(*define);
 }
 
+void UIAwardView::ShowMissionAward(const MissionDefine& mission, int32_t awardIndex) {
+  if (mission.SelectableAwards)
+    ShowBigAwardView(mission.Awards[awardIndex], Language::GetAward());
+  else if (mission.Type != MissionType::DivisionSeason)
+    ShowAwardView(mission.Awards, Language::GetAward());
+}
+
 Ref<UIAwardView> UIAwardView::ShowEmpty(const std::string& title, bool big) {
   auto view = UIViewManager::ShowView<UIAwardView>();
   if (!view) return nullptr;

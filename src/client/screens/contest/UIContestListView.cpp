@@ -71,12 +71,12 @@ class UIContestItem : public Component {
 class UIContestListView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    WhileOpen(ContestManager::Instance().OnGetRegisteringContests, this, &UIContestListView::OnGetRegisteringContests);
-    WaitForAnswer(ContestManager::Instance().GetRegisteringContests(ContestType::Challenge));
+    ContestManager& contests = ContestManager::Instance();
+    Request(contests.OnGetRegisteringContests, contests.GetRegisteringContests(ContestType::Challenge),
+            [this] { ShowContests(); });
   }
 
-  void OnGetRegisteringContests(int32_t errorCode) {
-    if (!Answered(errorCode)) return;
+  void ShowContests() {
     m_ItemRoot.Rebuild(ContestManager::Instance().RegisteringContests, &UIContestItem::Refresh);
     m_empty->SetActive(m_ItemRoot.IsEmpty());
   }

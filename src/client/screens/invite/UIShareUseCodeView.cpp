@@ -19,7 +19,6 @@ class UIShareUseCodeView : public UIBaseView {
 
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    WhileOpen(PlayerController::Instance().OnBindInviter, this, &UIShareUseCodeView::OnBindInviter);
     RefreshUI();
   }
 
@@ -30,10 +29,9 @@ class UIShareUseCodeView : public UIBaseView {
     if (inviterId > 0) m_labBindCode->SetNumber(inviterId);
   }
 
-  void OnClickBind() { WaitForAnswer(PlayerController::Instance().BindInviter(std::string(Trim(m_edtCode->Text())))); }
-
-  void OnBindInviter(int32_t errorCode) {
-    if (Answered(errorCode)) RefreshUI();
+  void OnClickBind() {
+    PlayerController& players = PlayerController::Instance();
+    Request(players.OnBindInviter, players.BindInviter(std::string(Trim(m_edtCode->Text()))), [this] { RefreshUI(); });
   }
 
   Ref<Node> m_pnlUseCode;

@@ -58,8 +58,7 @@ class UIMatchingView : public UIBaseView {
     auto& matching = FightMatchManager::Instance();
     WhileOpen(matching.OnNotifyStartMatch, this, &UIMatchingView::RefreshView);
     WhileOpen(matching.OnNotifyRoundChanged, this, &UIMatchingView::RefreshView);
-    WhileOpen(matching.OnStopMatch, this, &UIMatchingView::OnStopMatch);
-    WhileOpen(matching.OnNotifyStopMatch, this, [this] { OnStopMatch(0); });
+    WhileOpen(matching.OnNotifyStopMatch, this, [this] { Close(); });
     WhileOpen(matching.OnNotifyMatchFail, this, [this] {
       HintUtility::ShowHint(Language::MatchFail());
       Close();
@@ -101,11 +100,11 @@ class UIMatchingView : public UIBaseView {
     }
   }
 
-  void OnClickCancel() { WaitForAnswer(FightMatchManager::Instance().StopMatch()); }
-
-  void OnStopMatch(int32_t errorCode) {
-    Answered(errorCode);
-    Close();
+  // Whatever the answer, the match is over for this screen.
+  void OnClickCancel() {
+    FightMatchManager& matching = FightMatchManager::Instance();
+    Request(
+        matching.OnStopMatch, matching.StopMatch(), [this] { Close(); }, [this](int32_t) { Close(); });
   }
 
   std::vector<Ref<UIMatchingMember>> m_Members;

@@ -15,7 +15,6 @@ class UIComplainView : public UIBaseView {
 
  private:
   void DoResetOpening() override;
-  void DoOpenStart() override;
   void OnClickSumit();
 
   Ref<TextField> m_edtText;

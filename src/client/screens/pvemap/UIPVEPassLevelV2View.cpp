@@ -111,7 +111,8 @@ void UIPVEPassLevelV2View::GoToNextLevel() {
 void UIPVEPassLevelV2View::DoCloseComplete() {
   StopRoutines();
   _awardList.CleanPool();
-  if (const auto& fight = FightManager::Instance().Controller(); fight && m_fight == fight) Succeeded(fight->Quit());
+  if (const auto& fight = FightManager::Instance().Controller(); fight && m_fight == fight)
+    ToastUnlessSuccess(fight->Quit());
   BasePveFightResultView::DoCloseComplete();
   if (!std::exchange(m_toNextLevel, false)) return;
   const auto map = MapManager::Instance().GetMapByName(_nextLevelMapName);

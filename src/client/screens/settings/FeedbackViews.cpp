@@ -14,18 +14,13 @@ class UIAdviceView : public UIBaseView {
   }
 
  private:
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
-    WhileOpen(PlayerController::Instance().OnComplain, this, &UIAdviceView::OnComplain);
-  }
-
   void OnClickCommit() {
     const std::string text = m_input->Text();
-    if (!text.empty()) WaitForAnswer(PlayerController::Instance().Complain(0, m_reason, text));
+    PlayerController& players = PlayerController::Instance();
+    if (!text.empty()) Request(players.OnComplain, players.Complain(0, m_reason, text), [this] { Sent(); });
   }
 
-  void OnComplain(int32_t errorCode, ComplainReason, int32_t /*targetId*/) {
-    if (!Answered(errorCode)) return;
+  void Sent() {
     Close();
     HintUtility::ShowHint(Language::ThankYouForReport());
   }

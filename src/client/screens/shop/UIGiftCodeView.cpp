@@ -11,21 +11,14 @@ class UIGiftCodeView : public UIBaseView {
     m_Code->SetText("");
   }
 
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
-    WhileOpen(CDkeyManager::Instance().OnUseCDkey, this, &UIGiftCodeView::OnUseCDkey);
-  }
-
   void OnClickUse() {
     const std::string code = m_Code->Text();
     if (code.empty()) return HintUtility::ShowHint(Language::GiftCodeCanNotBeNull());
-    WaitForAnswer(CDkeyManager::Instance().UseCDkey(std::string(Trim(code))));
-  }
-
-  void OnUseCDkey(int32_t errorCode, const List<String>& awardNames) {
-    if (!Answered(errorCode)) return;
-    m_Code->SetText("");
-    UIAwardView::ShowAwardView(std::vector<std::string>(awardNames.begin(), awardNames.end()), Language::GetAward());
+    CDkeyManager& codes = CDkeyManager::Instance();
+    Request(codes.OnUseCDkey, codes.UseCDkey(std::string(Trim(code))), [this](const List<String>& awardNames) {
+      m_Code->SetText("");
+      UIAwardView::ShowAwardView(std::vector<std::string>(awardNames.begin(), awardNames.end()), Language::GetAward());
+    });
   }
 
   Ref<TextField> m_Code;

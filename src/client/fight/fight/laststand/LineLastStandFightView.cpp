@@ -53,14 +53,14 @@ class LineLastStandFightView : public BaseLineFightView {
     LastStandFightController& fight = Fight();
     WhileFighting(fight.OnSystemChongLieGrid, this, &Self::OnSystemChongLieGrid);
     WhileFighting(fight.OnReady, this, &Self::OnReady);
-    WhileFighting(fight.OnQuit, this, [](int32_t errorCode) { Succeeded(errorCode); });
+    WhileFighting(fight.OnQuit, this, [](int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileFighting(fight.OnFirePropsSkillRsp, this,
-                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileFighting(fight.OnNotifyNoAnyCellCanConnect, this, [] {
       if (Fight().Map()->IsPropsMode) HintUtility::ShowHint(Language::LastStandChongLieHint());
     });
     WhileFighting(fight.OnNotifyStateChanged, this, &Self::OnStateChanged);
-    Succeeded(fight.ReportReady());
+    ToastUnlessSuccess(fight.ReportReady());
     GameMusic::Play(fight.Map()->Bgm);
   }
 
@@ -126,7 +126,7 @@ class LineLastStandFightView : public BaseLineFightView {
 
   void OnClickQuitFight() {
     ConfirmDialogView::Ask(Language::QuitPVPFightHint(), this, [] {
-      if (Controller()) Succeeded(Controller()->Quit());
+      if (Controller()) ToastUnlessSuccess(Controller()->Quit());
     });
   }
 

@@ -91,7 +91,7 @@ void BasePropsOperationPnl::OnPropsClick(BasePropsItem& item) {
   m_clickedProps = &item;
   item.ShowChooseTargetHint(true);
   if (const auto skill = TakeClickedSkill<ISkillFire>()) {
-    Succeeded(skill->Fire());
+    ToastUnlessSuccess(skill->Fire());
   } else if (item.Skill().As<ISkillFireToPlayer>()) {
     OnFireToPlayerSkillClick();
   } else if (!item.Skill().As<ISkillFireToCell>()) {
@@ -107,11 +107,11 @@ Shared<Firing> BasePropsOperationPnl::TakeClickedSkill() {
 }
 
 void BasePropsOperationPnl::OnClickPlayer(int32_t userId) {
-  if (const auto skill = TakeClickedSkill<ISkillFireToPlayer>()) Succeeded(skill->Fire(userId));
+  if (const auto skill = TakeClickedSkill<ISkillFireToPlayer>()) ToastUnlessSuccess(skill->Fire(userId));
 }
 
 void BasePropsOperationPnl::OnClickLineCell(const Shared<LineCell>& cell) {
-  if (const auto skill = TakeClickedSkill<ISkillFireToCell>()) Succeeded(skill->Fire(cell->Id()));
+  if (const auto skill = TakeClickedSkill<ISkillFireToCell>()) ToastUnlessSuccess(skill->Fire(cell->Id()));
 }
 
 void BasePropsOperationPnl::ResetCurClickedProps() {

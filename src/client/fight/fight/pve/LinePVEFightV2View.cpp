@@ -63,10 +63,10 @@ class LinePVEFightV2View : public BaseLineFightView {
     if (!level) return;
     WhileFighting(level->OnReady, this, &Self::OnReady);
     WhileFighting(level->OnQuit, this, [this](int32_t errorCode) {
-      if (Succeeded(errorCode)) _updateCountdown = false;
+      if (ToastUnlessSuccess(errorCode)) _updateCountdown = false;
     });
     WhileFighting(level->OnFirePropsSkillRsp, this,
-                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileFighting(level->OnNotifyNoAnyCellCanConnect, this, [] {
       if (Controller()->Map()->IsPropsMode) HintUtility::ShowHint(Language::SuggestUseZhanDanProps());
     });
@@ -77,7 +77,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     });
     WhileFighting(level->OnUseBombRsp, this, &Self::OnUseBombRsp);
     WhileFighting(level->OnNotifyGetScoreBomb, this, &Self::OnNotifyGetScoreBomb);
-    Succeeded(level->ReportReady());
+    ToastUnlessSuccess(level->ReportReady());
     GameMusic::Play(level->Map()->Bgm);
   }
 
@@ -122,7 +122,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     const auto& story = level->Map()->PVELevel()->MiddleStoryLineName;
     if (!story.empty()) Waiting::Hide();
     UIStoryLineView::Play(story, Bind(&OpenScope(), [] {
-                            if (Controller()) Succeeded(Controller()->ReportStandby());
+                            if (Controller()) ToastUnlessSuccess(Controller()->ReportStandby());
                           }));
   }
 
@@ -180,7 +180,7 @@ class LinePVEFightV2View : public BaseLineFightView {
   }
 
   void OnUseBombRsp(int32_t errorCode, int64_t /*targetCellId*/, const List<int64_t>& destroyedCellsId) {
-    if (!Succeeded(errorCode)) return;
+    if (!ToastUnlessSuccess(errorCode)) return;
     const auto& grid = myCheckerboard->LineGrid();
     for (const int64_t id : destroyedCellsId) {
       const auto cell = grid ? grid->GetCell(id) : nullptr;
@@ -218,7 +218,7 @@ class LinePVEFightV2View : public BaseLineFightView {
 
   void OnClickQuitFight() {
     ConfirmDialogView::Ask(Language::QuitPVEFightHint(), this, [] {
-      if (Controller()) Succeeded(Controller()->Quit());
+      if (Controller()) ToastUnlessSuccess(Controller()->Quit());
     });
   }
 

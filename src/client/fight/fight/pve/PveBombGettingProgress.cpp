@@ -63,7 +63,7 @@ void PveBombGettingProgress::OnClickBomb() {
 void PveBombGettingProgress::OnClickLineCell(const Shared<LineCell>& cellItem) {
   if (!_waitForChoosePiece || !_fightContext || !_fightContext->CanUseBomb() || !InLevel()) return;
   // The choice stands until the answer: a refusal lets the player try another cell.
-  Succeeded(FightManager::Instance().Controller().As<PVEFightController>()->UseBomb(cellItem->Id()));
+  ToastUnlessSuccess(FightManager::Instance().Controller().As<PVEFightController>()->UseBomb(cellItem->Id()));
 }
 
 void PveBombGettingProgress::OnUseBombRsp() { StopChoosing(); }

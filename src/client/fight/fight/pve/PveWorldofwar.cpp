@@ -82,7 +82,7 @@ Ref<BasePvePassivePropsSkillTweener> PveWorldofwar::ShowOf(const std::string& pa
 }
 
 void PveWorldofwar::ReportEnd() {
-  if (_fightController) Succeeded(_fightController->ReportReadyEnd());
+  if (_fightController) ToastUnlessSuccess(_fightController->ReportReadyEnd());
 }
 
 void PveWorldofwar::SkipTweener() {

@@ -47,9 +47,9 @@ class UISpectateView : public BaseLineFightView {
     BaseLineFightView::DoOpenComplete();
     const auto controller = Controller();
     if (!controller) return Waiting::Hide();
-    WhileOpen(controller->OnQuit, this, [](int32_t errorCode) { Succeeded(errorCode); });
+    WhileOpen(controller->OnQuit, this, [](int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileOpen(controller->OnFirePropsSkillRsp, this,
-              [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+              [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileOpen(controller->OnNotifyNoAnyCellCanConnect, this, [](IFightController& fight) {
       if (fight.Map()->IsPropsMode) HintUtility::ShowHint(Language::SuggestUseChongLieProps());
     });
@@ -151,7 +151,7 @@ class UISpectateView : public BaseLineFightView {
   void OnClickQuitFightWithoutHint() {
     const auto controller = Controller();
     if (!controller) return Close();  // the fight is gone already, and with it all there was to watch
-    Succeeded(controller->Quit());
+    ToastUnlessSuccess(controller->Quit());
     // The quit's notice closes the view.
     if (controller->MyContext()->BattleEnded()) return;
     if (const auto fight = controller.As<IAllowSpectatorsPvpFightController>(); fight && fight->LatestFightResult())

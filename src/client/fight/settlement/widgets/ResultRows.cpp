@@ -46,7 +46,11 @@ void FightResultBaseItem::ShowAnimation(float delay, float duration) {
   Tweens::Fade(GetNode(), 1, duration).SetDelay(delay);
 }
 
-void FightResultBaseItem::OnClickAddFriend() { Succeeded(FriendManager::Instance().AddFriend(m_userId)); }
+void FightResultBaseItem::OnClickAddFriend() {
+  FriendManager& friends = FriendManager::Instance();
+  Request(EnabledScope(), friends.OnAddFriend, friends.AddFriend(m_userId),
+          [] { HintUtility::ShowHint(Language::AddFriendReqSent()); });
+}
 
 void FightResultBaseItem::OnClickReportCheater() {
   const auto view = UIViewManager::ShowView<UIComplainView>();
