@@ -30,11 +30,9 @@ void UIBaseView::OpenWith(Action onStart, Action onComplete) {
   m_showState = ShowState::Show;
   if (m_isLoadView) UIViewManager::AddDisplayerView(*this);
   Init();
-  // A view that fails to fill itself still opens, so that it can be closed.
-  TryAndLog([this] {
-    DoResetOpening();
-    DoOpenStart();
-  });
+  // A view that fails to put itself back or to fill itself still opens, so that it can be closed.
+  TryAndLog([this] { DoResetOpening(); });
+  TryAndLog([this] { DoOpenStart(); });
   if (!IsShown()) return;
   Display();
   Play(true, std::move(onStart), [this, onComplete = std::move(onComplete)] {
