@@ -27,7 +27,7 @@ void BaseLineFightView::DoOpenStart() {
   if (skillOperationPnl) skillOperationPnl->UnInit();
   fightReadyCountdown->Stop();
   fightReadyCountdown->ShowBlackMask(true);
-  Waiting::Show();
+  Waiting::ShowWhileLoading();
 }
 
 void BaseLineFightView::DoCloseStart() {

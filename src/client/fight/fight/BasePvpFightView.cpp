@@ -90,7 +90,7 @@ void BasePvpFightView::ShowMyBoard(IFightController& controller) {
 
 void BasePvpFightView::OnStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) {
   endCountdown->Stop();
-  if (newStateId != WaitClientReportStandbyState) Waiting::Hide();
+  if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
   fightReadyCountdown->Stop();
   // The deal stays covered until everyone may begin.
   fightReadyCountdown->ShowBlackMask(newStateId < ReadyBattleState);
@@ -134,7 +134,7 @@ void BasePvpFightView::OnBeforeNotifyQuitFight() {
   if (wasReady) {
     DoBeforeNotifyQuitFight(escape, controller->MyContext()->IsAFK());
   } else {
-    Waiting::Hide();
+    Waiting::HideLoading();
     Close();
   }
   if (escape) GameMusic::Play(GameMusic::Lobby);

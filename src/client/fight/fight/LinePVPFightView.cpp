@@ -75,7 +75,7 @@ void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
 }
 
 void LinePVPFightView::DoOnReady(IFightController& controller) {
-  Waiting::Hide();
+  Waiting::HideLoading();
   EndOpening();
   if (controller.StateId() != WaitClientReportStandbyState) return;
   const auto fight = Share(&controller).As<PvpFightController>();

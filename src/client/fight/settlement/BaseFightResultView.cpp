@@ -59,7 +59,6 @@ void MatchAgain(bool isRanked) {
 void BaseFightResultView::DoResetOpening() {
   UIBaseView::DoResetOpening();
   m_way = Way::None;
-  m_awaitsReplay = false;
 }
 
 void BaseFightResultView::DoOpenStart() {
@@ -68,10 +67,6 @@ void BaseFightResultView::DoOpenStart() {
   GetNode().Set("inRoom", !!room);
 
   WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, &BaseFightResultView::GoOn);
-  WhileOpen(FightReplayController::Instance().OnGetFightReplayDataRsp, this,
-            &BaseFightResultView::OnGetFightReplayDataRsp);
-  if (const auto& fight = FightManager::Instance().Controller())
-    WhileOpen(fight->OnQuit, this, &BaseFightResultView::OnQuitRefused);
 }
 
 void BaseFightResultView::SetFight(int64_t fightId, bool isRanked) {
@@ -85,17 +80,15 @@ void BaseFightResultView::Choose(Way way) {
   m_way = way;
   const auto& fight = FightManager::Instance().Controller();
   if (!fight) return GoOn();
-  if (!WaitForAnswer(fight->Quit())) m_way = Way::None;
-}
-
-void BaseFightResultView::OnQuitRefused(int32_t errorCode) {
-  if (errorCode != EC::Success && std::exchange(m_way, Way::None) != Way::None) Answered(errorCode);
+  // The quit's notice goes on, after its answer.
+  if (!Request(
+          fight->OnQuit, fight->Quit(), [] {}, [this](int32_t) { m_way = Way::None; }))
+    m_way = Way::None;
 }
 
 void BaseFightResultView::GoOn() {
   const Way way = std::exchange(m_way, Way::None);
   if (way == Way::None) return;
-  Waiting::Hide();
   Close();
   for (const char* view : ViewsOfAFight) UIViewManager::HidView(view);
   GameMusic::Play(GameMusic::Lobby);
@@ -106,12 +99,9 @@ void BaseFightResultView::GoOn() {
 }
 
 void BaseFightResultView::OnClickCheckVideo() {
-  m_awaitsReplay = WaitForAnswer(FightReplayController::Instance().GetFightReplayData(m_fightId));
-}
-
-// Another result view may lie beneath, and hear the same answer.
-void BaseFightResultView::OnGetFightReplayDataRsp(int32_t errorCode, const Shared<FightReplayPlayer>& player) {
-  if (std::exchange(m_awaitsReplay, false) && Answered(errorCode)) ShowViewWith("FightReplayView", player);
+  FightReplayController& replays = FightReplayController::Instance();
+  Request(replays.OnGetFightReplayDataRsp, replays.GetFightReplayData(m_fightId),
+          [this](const Shared<FightReplayPlayer>& player) { ShowViewWith("FightReplayView", player); });
 }
 
 }  // namespace client

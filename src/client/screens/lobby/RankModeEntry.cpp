@@ -31,6 +31,8 @@ std::string SeasonClosedText() {
 
 COMPONENT(RankModeEntry, m_imgRankMask, m_labRanMaskText, _openTimeWindow, m_TimerInterval, TimerCheck, OnClick);
 
+RankModeEntry::RankModeEntry() : PlayerWidget({&Player::MaxScore}, true) {}
+
 void RankModeEntry::PlayRank() {
   const Player& me = *PlayerManager::MyPlayer();
   const auto& seasons = DivisionSeasonManager::Instance();

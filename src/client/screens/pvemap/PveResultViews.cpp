@@ -13,7 +13,6 @@ COMPONENT(UIPVEFailToPassLevelView, levelText, score, losEffect, OnClickRetry, O
 void BasePveFightResultView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   WhileOpen(FightManager::Instance().OnStartFight, this, [this](int32_t errorCode, const std::string&) {
-    Waiting::Hide();
     if (errorCode == EC::Success) Close();
   });
 }

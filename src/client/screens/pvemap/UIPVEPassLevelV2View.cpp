@@ -92,13 +92,12 @@ void UIPVEPassLevelV2View::OnDoubled() {
 void UIPVEPassLevelV2View::OnClickNextLevel() {
   const auto& fight = FightManager::Instance().Controller();
   if (!fight) return GoToNextLevel();
-  _quitting = WaitForAnswer(fight->Quit());
+  _quitting = Request(fight->OnQuit, fight->Quit(), [] {});
 }
 
 void UIPVEPassLevelV2View::OnAfterNotifyQuitFight() {
   SetAdGroupBtnsActive(false);
   if (!std::exchange(_quitting, false)) return;
-  Waiting::Hide();
   GoToNextLevel();
 }
 

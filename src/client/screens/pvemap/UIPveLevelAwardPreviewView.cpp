@@ -136,8 +136,14 @@ void UIPveLevelAwardPreviewView::OnClickStartFight() {
 }
 
 void UIPveLevelAwardPreviewView::StartFight() {
-  if (WaitForAnswer(
-          FightManager::Instance().StartFight(m_level->MapName, _passiveSkillPropsList, m_extraPassiveSkillProps)))
+  // The preview closes at once; the fight's start, or a refusal, comes whichever screen is open.
+  FightManager& fights = FightManager::Instance();
+  const auto refused = [](int32_t errorCode) {
+    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView("UIBuyPowerView");
+  };
+  if (client::Request(
+          WhicheverScreen(), fights.OnStartFight,
+          fights.StartFight(m_level->MapName, _passiveSkillPropsList, m_extraPassiveSkillProps), [] {}, refused))
     Close();
 }
 

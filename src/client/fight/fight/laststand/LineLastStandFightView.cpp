@@ -100,7 +100,7 @@ class LineLastStandFightView : public BaseLineFightView {
 
   void OnStateChanged(int32_t oldStateId, int32_t newStateId) {
     endCountdown->Stop();
-    if (newStateId != WaitClientReportStandbyState) Waiting::Hide();
+    if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
     fightReadyCountdown->Stop();
     fightReadyCountdown->ShowBlackMask(newStateId < ReadyBattleState);
 
@@ -137,7 +137,7 @@ class LineLastStandFightView : public BaseLineFightView {
     LeaveFight();
     DoClear();
     if (awaitsResult) return;
-    Waiting::Hide();
+    Waiting::HideLoading();
     Close();
   }
 

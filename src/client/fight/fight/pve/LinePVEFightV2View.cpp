@@ -120,7 +120,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     EnterFight(*level);
 
     const auto& story = level->Map()->PVELevel()->MiddleStoryLineName;
-    if (!story.empty()) Waiting::Hide();
+    if (!story.empty()) Waiting::HideLoading();
     UIStoryLineView::Play(story, Bind(&OpenScope(), [] {
                             if (Controller()) ToastUnlessSuccess(Controller()->ReportStandby());
                           }));
@@ -128,7 +128,7 @@ class LinePVEFightV2View : public BaseLineFightView {
 
   void OnStateChanged(int32_t /*oldStateId*/, int32_t newStateId) {
     _updateCountdown = false;
-    if (newStateId != WaitClientReportStandbyState) Waiting::Hide();
+    if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
     fightReadyCountdown->Stop();
     fightReadyCountdown->ShowBlackMask(false);
     _pveWorldofwar->HideBlackMask();
@@ -231,7 +231,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     _updateCountdown = false;
     if (controller->FightDataIsInited() && controller->MyContext()->BattleEnded()) return DoClear();
     const auto level = controller->Map()->PVELevel();
-    Waiting::Hide();
+    Waiting::HideLoading();
     Close();
     if (level && level->Chapter) GameMusic::Play(level->Chapter->BgmPath);
   }

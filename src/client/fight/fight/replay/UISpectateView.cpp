@@ -46,7 +46,7 @@ class UISpectateView : public BaseLineFightView {
   void DoOpenComplete() override {
     BaseLineFightView::DoOpenComplete();
     const auto controller = Controller();
-    if (!controller) return Waiting::Hide();
+    if (!controller) return Waiting::HideLoading();
     WhileOpen(controller->OnQuit, this, [](int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileOpen(controller->OnFirePropsSkillRsp, this,
               [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
@@ -108,7 +108,7 @@ class UISpectateView : public BaseLineFightView {
     endCountdownClock->SetActive(false);
     m_countDownTimer.Stop();
     if (newStateId == 0) return;
-    Waiting::Hide();
+    Waiting::HideLoading();
     if (newStateId == RelaxedBattlingState || newStateId == SeriousBattlingState) {
       endCountdownClock->SetActive(true);
       endCountdownText->SetText("");
