@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"

@@ -2,6 +2,7 @@
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/PvpFightController.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/FightGauges.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"

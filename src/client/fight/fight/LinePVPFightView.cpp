@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/TraditionalPVPFightController.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/board/Subfields.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/FightGauges.h"

@@ -6,6 +6,7 @@
 #include "appcore/managers/social/FriendManager.h"
 #include "client/fight/settlement/BaseFightResultView.h"
 #include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/ResultTable.h"
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"

@@ -2,6 +2,7 @@
 #include "appcore/live/LiveController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/login/Login.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
 

@@ -1,5 +1,6 @@
 #include "client/screens/award/UIAwardView.h"
 
+#include "client/screens/award/AwardTexts.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "common/core/log/Logger.h"

@@ -1,4 +1,5 @@
 #include "appcore/managers/play/ContestManager.h"
+#include "client/screens/contest/ContestTexts.h"
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"

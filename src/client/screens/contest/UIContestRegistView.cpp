@@ -1,6 +1,7 @@
 #include "client/screens/contest/UIContestRegistView.h"
 
 #include "appcore/managers/play/ContestManager.h"
+#include "client/screens/contest/ContestTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 

@@ -6,6 +6,7 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/FriendManager.h"
 #include "client/screens/friend/FriendRows.h"
+#include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"

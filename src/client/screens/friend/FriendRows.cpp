@@ -5,6 +5,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/PowerGivingManager.h"
+#include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/widgets/player/HeadIcon.h"

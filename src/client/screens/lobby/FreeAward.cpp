@@ -1,6 +1,7 @@
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/platform/ads/AdHelper.h"
 #include "client/screens/award/UIAwardView.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
 #include "client/widgets/currency/ShopRules.h"

@@ -2,6 +2,7 @@
 
 #include "appcore/fight/MapSelector.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/Map.h"

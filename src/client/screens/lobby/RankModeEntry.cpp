@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/DivisionSeasonManager.h"
 #include "client/screens/lobby/GameModes.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "appcore/account/PlayerManager.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"

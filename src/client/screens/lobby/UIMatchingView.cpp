@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/screens/lobby/GameModes.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"

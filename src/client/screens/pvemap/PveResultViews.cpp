@@ -1,6 +1,7 @@
 #include "client/screens/pvemap/PveResultViews.h"
 
 #include "appcore/fight/FightManager.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/Progress.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"

@@ -4,6 +4,7 @@
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/platform/ads/AdHelper.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"

@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/widgets/SettleOffer.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/Progress.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"

@@ -4,6 +4,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "client/screens/award/UIAwardView.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/Progress.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"

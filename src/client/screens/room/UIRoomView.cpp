@@ -8,6 +8,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/room/BoardPreview.h"
+#include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"

@@ -2,6 +2,7 @@
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/room/BoardPreview.h"
+#include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"

@@ -1,4 +1,5 @@
 #include "appcore/account/PlayerController.h"
+#include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 
 namespace client {

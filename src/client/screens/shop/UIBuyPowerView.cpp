@@ -1,4 +1,5 @@
 #include "appcore/managers/economy/ShopManager.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"

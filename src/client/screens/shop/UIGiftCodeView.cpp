@@ -1,5 +1,6 @@
 #include "appcore/managers/economy/CDkeyManager.h"
 #include "client/screens/award/UIAwardView.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "common/core/Strings.h"
 

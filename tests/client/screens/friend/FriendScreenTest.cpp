@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/screens/friend/FriendRows.h"
+#include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"

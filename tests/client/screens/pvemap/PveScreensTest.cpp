@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/startup/PlayerSettings.h"

@@ -2,6 +2,8 @@
 
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/friend/FriendRows.h"
+#include "client/screens/friend/FriendTexts.h"
+#include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"

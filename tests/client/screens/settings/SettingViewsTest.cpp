@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/playerspace/UIComplainView.h"
+#include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "serialisation/account/ProfileMessages.h"

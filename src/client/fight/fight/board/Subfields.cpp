@@ -1,5 +1,6 @@
 #include "client/fight/fight/board/Subfields.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/ui/input/GameInputEventController.h"

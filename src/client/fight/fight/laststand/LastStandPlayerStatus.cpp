@@ -1,5 +1,6 @@
 #include "client/fight/fight/laststand/LastStandPlayerStatus.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/laststand/LastStandCannon.h"
 #include "client/fight/fight/laststand/LastStandRules.h"

@@ -1,6 +1,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/StandingPanels.h"
 #include "client/fight/fight/laststand/AttackModePnl.h"

@@ -1,5 +1,6 @@
 #include "client/fight/fight/messages/LastStandFightSystemMsgDispatchers.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/laststand/LastStandRules.h"
 #include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/ui/text/Language.h"

@@ -2,6 +2,7 @@
 
 #include "appcore/fight/skills/SkillInterfaces.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/ui/input/GameInputEventController.h"

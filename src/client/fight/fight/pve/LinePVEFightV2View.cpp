@@ -3,6 +3,7 @@
 #include "appcore/fight/modes/PVEFightController.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/pve/PveBombGettingProgress.h"
 #include "client/fight/fight/pve/PveEndingEffect.h"

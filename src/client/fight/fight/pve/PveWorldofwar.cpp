@@ -1,5 +1,6 @@
 #include "client/fight/fight/pve/PveWorldofwar.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/pve/PassivePropsShows.h"
 #include "client/fight/fight/pve/PveLevelTargets.h"
 #include "client/ui/Views.h"

@@ -2,6 +2,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/TraditionalPVPFightController.h"
 #include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/LinePVPFightView.h"
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/hud/Countdowns.h"

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/playerspace/UIComplainView.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
