@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/ui/views/PlannedViews.h"
 #include "common/util/Files.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
@@ -55,7 +56,7 @@ TEST_F(PackerTest, MergesTheFilesOfAFolderInNameOrderAndListsTheViews) {
   EXPECT_EQ(Resources::Read("Config/Rows"), "[1,2,3]");
   EXPECT_EQ(nlohmann::json::parse(*Resources::Read("Config/UIMangerConfig"))["Templates"], nlohmann::json::parse(R"([
     {"Name": "Odd", "Horizontal": "Views/UIRenamedView", "Vertical": "Views/UIRenamedView"},
-    {"Name": "UIShopView", "Horizontal": "Views/Shop/UIShopView", "Vertical": "Views/Shop/UIShopView"}])"));
+    {"Name": views::UIShopView, "Horizontal": "Views/Shop/UIShopView", "Vertical": "Views/Shop/UIShopView"}])"));
 }
 
 TEST_F(PackerTest, WritesOnlyWhatChangedAndClearsAwayWhatIsGone) {

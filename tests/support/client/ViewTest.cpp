@@ -101,12 +101,12 @@ std::vector<std::string> ViewTest::Look(const UIBaseView& view) {
   return lines;
 }
 
-void ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling) {
+bool ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling) {
   SCOPED_TRACE(name);
   const auto open = [&](int set) {
     SafeRandom::Seed(set);  // the same chance at each opening on a set, so that only what the view kept differs
     filling.before(set);
-    const Ref<UIBaseView> view = UIViewManager::ShowView(name);
+    const Ref<UIBaseView> view = UIViewManager::ShowView(ViewName(name));
     if (!view) return view;
     filling.after(*view, set);
     Settle();
@@ -117,12 +117,17 @@ void ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling)
     Settle();
   };
   const Ref<UIBaseView> fresh = open(1);
-  ASSERT_TRUE(fresh) << "it did not open";
+  if (!fresh) {
+    ADD_FAILURE() << "it did not open";
+    return false;
+  }
   const UIBaseView* const pooled = fresh.Get();  // the reference empties as the view goes back to the pool
   const auto firstLook = Look(*fresh);
   const std::string firstSent = filling.sends ? filling.sends(*fresh) : "";
   closeAll();
-  if (const Ref<UIBaseView> middle = open(0); middle && filling.meddles) {
+  const Ref<UIBaseView> middle = open(0);
+  const bool setsDiffer = middle && Look(*middle) != firstLook;
+  if (middle && filling.meddles) {
     // As a click would, a failing handler is logged.
     for (const auto& field : middle->GetNode().GetComponentsInChildren<TextField>())
       TryAndLog([&] { field->SetText("Left from before"); });
@@ -139,7 +144,10 @@ void ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling)
   }
   closeAll();
   const Ref<UIBaseView> again = open(1);
-  ASSERT_EQ(again.Get(), pooled) << "it did not come back from the pool";
+  if (again.Get() != pooled) {
+    ADD_FAILURE() << "it did not come back from the pool";
+    return setsDiffer;
+  }
   EXPECT_THAT(Differences(firstLook, Look(*again)), testing::IsEmpty())
       << "'-' is what the first opening showed and the third does not; '+' what only the third shows";
   if (filling.sends) {
@@ -147,6 +155,7 @@ void ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling)
   }
   closeAll();
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  return setsDiffer;
 }
 
 }  // namespace support

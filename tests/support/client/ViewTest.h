@@ -23,13 +23,21 @@ class ViewTest : public SceneTest {
 
   // Shows the view, and lets its opening complete.
   template <class View = client::UIBaseView>
-  View& Open(const std::string& name = View::VIEW_NAME) {
-    View& view = *client::UIViewManager::ShowView<View>(name);
-    Settle();
-    return view;
+  View& Open(const std::string& name) {
+    return Settled(*client::UIViewManager::ShowView<View>(client::ViewName(name)));
+  }
+  // The view named after the class.
+  template <class View>
+  View& Open() {
+    return Settled(*client::UIViewManager::ShowView<View>());
   }
   // Lets the tweens of opening and closing views end.
   void Settle() { driver.Advance(0.6); }
+  template <class View>
+  View& Settled(View& view) {
+    Settle();
+    return view;
+  }
   // Writes the gallery's picture of what is on the screen, in front of the game's backdrop.
   void Photograph(std::string_view name);
 
@@ -48,8 +56,8 @@ class ViewTest : public SceneTest {
   };
   // Opens the view on the second set, closes it, opens it on the first (and meddles, as a player would), closes it, and
   // opens it on the second again: the same pooled view must then look, and send, as it did the first time, and log no
-  // error.
-  void ExpectOpensClean(const std::string& name, const Filling& filling);
+  // error. Returns whether the two sets looked different, which shows that the filling reached the view.
+  bool ExpectOpensClean(const std::string& name, const Filling& filling);
 
   ShippedTables tables;
   std::vector<std::string> toasts;

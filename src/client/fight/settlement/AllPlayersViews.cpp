@@ -11,6 +11,10 @@
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
+#include "views/Contest.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -87,7 +91,7 @@ class SoloModeFightResultView : public BasePvpFightResultView {
 
   void OnClickSpectate() {
     if (!FightManager::Instance().Controller()) return HintUtility::ShowHint(Language::FightFinished());
-    ShowViewWith("UISpectateView", m_spentTime);
+    ShowViewWith(views::UISpectateView, m_spentTime);
   }
 
   Ref<TraditionPVPFightResultTable> _displayTable;
@@ -163,7 +167,7 @@ class ContestFightResultView : public BasePvpFightResultView {
 
   // The next round needs the fight's view anew.
   void DoCloseStart() override {
-    UIViewManager::HidView("LineContestFightView");
+    UIViewManager::HidView(views::LineContestFightView);
     BasePvpFightResultView::DoCloseStart();
   }
 
@@ -178,7 +182,7 @@ class ContestFightResultView : public BasePvpFightResultView {
     if (!Contests().IsObsoleted) return RefreshMyRank();
     if (Contests().IsBeforeOver) return;
     Close();
-    UIViewManager::ShowView("ContestObsoletedView");
+    UIViewManager::ShowView(views::ContestObsoletedView);
   }
 
   PooledRows<ContestFightResultItem> playerRecordsRoot;
@@ -197,8 +201,8 @@ class ContestObsoletedView : public UIBaseView {
 
   // The contests' list, or whatever else led to the contest, may lie beneath.
   void OnClickLobby() {
-    UIViewManager::HidAllViewEX({"UILobbyView"});
-    UIViewManager::ShowView("UILobbyView");
+    UIViewManager::HidAllViewEX({views::UILobbyView});
+    UIViewManager::ShowView(views::UILobbyView);
   }
 
   void OnClickRegisterNextRound() {

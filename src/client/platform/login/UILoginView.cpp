@@ -7,6 +7,7 @@
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
 #include "models/account/Telephone.h"
+#include "views/Login.h"
 
 namespace client {
 
@@ -77,7 +78,7 @@ class UILoginByPhonePnl : public UILoginPnl {
   void DoOpenStart() override {
     UILoginPnl::DoOpenStart();
     _guestLoginBtn->SetActive(LiveController::Instance().ClientConfig.EnabledGuestRegist);
-    m_otherWays->SetActive(UIViewManager::ViewIsShow("UILogin3RDView"));
+    m_otherWays->SetActive(UIViewManager::ViewIsShow(views::UILogin3RDView));
     if (const std::string name = LastName(); !name.empty()) m_form->PhoneField().SetText(name);
     WhileOpen(PlatformManager::CurrentPlatform().OnLogin, this, [this](int32_t errorCode) {
       if (errorCode == EC::Success) Close();
