@@ -56,7 +56,7 @@ TEST_F(PackerTest, MergesTheFilesOfAFolderInNameOrderAndListsTheViews) {
   EXPECT_EQ(Resources::Read("Config/Rows"), "[1,2,3]");
   EXPECT_EQ(nlohmann::json::parse(*Resources::Read("Config/UIMangerConfig"))["Templates"], nlohmann::json::parse(R"([
     {"Name": "Odd", "Horizontal": "Views/UIRenamedView", "Vertical": "Views/UIRenamedView"},
-    {"Name": views::UIShopView, "Horizontal": "Views/Shop/UIShopView", "Vertical": "Views/Shop/UIShopView"}])"));
+    {"Name": "UIShopView", "Horizontal": "Views/Shop/UIShopView", "Vertical": "Views/Shop/UIShopView"}])"));
 }
 
 TEST_F(PackerTest, WritesOnlyWhatChangedAndClearsAwayWhatIsGone) {
