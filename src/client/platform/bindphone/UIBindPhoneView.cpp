@@ -7,11 +7,6 @@ namespace client {
 
 // Adds a phone number to the player's profile, for an award.
 class UIBindPhoneView : public UIBindPhoneBaseView {
-  void DoOpenStart() override {
-    UIBindPhoneBaseView::DoOpenStart();
-    m_form->Clear();
-  }
-
   void DoCloseComplete() override {
     UIBaseView::DoCloseComplete();
     ResourceLoader::Instance().UnloadBundleAndAllLoadedObjects("bindphone");

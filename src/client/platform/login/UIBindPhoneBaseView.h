@@ -10,6 +10,12 @@ namespace client {
 // What both ways of binding a phone number share: the form, its code and what an accepted binding does.
 class UIBindPhoneBaseView : public UIBaseView {
  protected:
+  // A number, code or password typed for one account is never offered to the next.
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_form->Clear();
+  }
+
   // Clears the form, closes and says so.
   void Finish(TextKey success) {
     m_form->Clear();
