@@ -56,6 +56,11 @@ void Requests::Serve(Session& session, const RecordTable& type, const void* requ
     route->Handler(session, request);
   } catch (const Refusal& refusal) {
     errorCode = refusal.ErrorCode;
+  } catch (const TooLargeForConnection& refused) {
+    // Ours, not the peer's: the answer was built here.
+    Logger::LogError("The answer to {0} for {1} is {2}; it gets error {3} instead", type.Name, session.Peer(),
+                     refused.what(), EC::Internal);
+    errorCode = EC::Internal;
   } catch (const std::exception& failure) {
     Logger::LogError("{0} failed: {1}", type.Name, failure.what());
     errorCode = EC::Internal;

@@ -34,6 +34,9 @@ bool KcpLink::Send(ByteSpan payload) {
   return true;
 }
 
+// The engine's settings never change, so this needs no lock.
+size_t KcpLink::MaxPayloadSize() const { return m_kcp.MaxMessageSize() - KcpNetProtocol::GetBufferSize(0); }
+
 void KcpLink::SendCommand(KcpNetCommandId id) {
   const std::lock_guard guard(m_engineLock);
   KcpNetProtocol::SendCommand(m_kcp, id);

@@ -14,6 +14,7 @@ class KcpLink : public NetLink {
  public:
   // Refuses a payload that the peer's receive window could not hold.
   bool Send(ByteSpan payload) final;
+  size_t MaxPayloadSize() const final;
   // `sentSize` is the datagram's length before the socket cut it, if it did.
   void Input(ByteSpan datagram, size_t sentSize);
 
