@@ -5,7 +5,7 @@
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
-#include "client/fight/views/BaseLineFightView.h"
+#include "client/fight/fight/BaseLineFightView.h"
 #include "client/startup/AppLauncher.h"
 #include "client/ui/dialogs/Waiting.h"
 #include "client/ui/settings/CustomConfig.h"

@@ -11,9 +11,9 @@
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/device/Sharer.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/award/UIAwardView.h"
 #include "client/startup/Main.h"
 #include "client/ui/Views.h"
-#include "client/widgets/awards/UIAwardView.h"
 #include "engine/services/Desktop.h"
 #include "models/progression/Mission.h"
 

@@ -9,5 +9,5 @@
 #include "client/ui/sound/UISound.h"
 #include "client/ui/text/Language.h"
 #include "client/ui/views/UIViewManager.h"
-#include "client/ui/widgets/SpriteAtlasHelper.h"
+#include "client/widgets/SpriteAtlasHelper.h"
 #include "engine/Ui.h"

@@ -11,8 +11,8 @@
 #include "server/account/PasswordHash.h"
 #include "server/account/SmsCodes.h"
 #include "server/core/Store.h"
-#include "server/player/Bag.h"
-#include "server/player/Robots.h"
+#include "server/economy/Bag.h"
+#include "server/play/Robots.h"
 
 namespace server {
 namespace {

@@ -1,7 +1,7 @@
 #include "models/general/Misc.h"
 #include "serialisation/social/BlockMessages.h"
+#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/player/Players.h"
 #include "server/social/Contacts.h"
 
 namespace server {

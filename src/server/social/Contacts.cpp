@@ -2,8 +2,8 @@
 
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
+#include "server/account/Players.h"
 #include "server/core/Store.h"
-#include "server/player/Players.h"
 
 namespace server {
 

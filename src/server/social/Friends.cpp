@@ -4,9 +4,9 @@
 #include "models/general/Misc.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
+#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/player/Players.h"
-#include "server/player/Robots.h"
+#include "server/play/Robots.h"
 #include "server/social/Contacts.h"
 #include "server/social/SocialTuning.h"
 

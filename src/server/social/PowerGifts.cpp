@@ -1,8 +1,8 @@
 #include "common/async/MessageLooper.h"
 #include "models/general/Misc.h"
 #include "serialisation/social/FriendPowerMessages.h"
+#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/player/Players.h"
 #include "server/social/Contacts.h"
 #include "server/social/SocialTuning.h"
 

@@ -1,7 +1,7 @@
 #include "client/platform/PlatformTest.h"
 #include "client/platform/pay/UIPayDialogView.h"
-#include "client/platform/share/UIShareAwardItem.h"
-#include "client/widgets/awards/UIAwardItem.h"
+#include "client/screens/award/UIAwardItem.h"
+#include "client/screens/invite/UIShareAwardItem.h"
 #include "models/account/InviteCode.h"
 #include "serialisation/account/BindingMessages.h"
 

@@ -8,8 +8,8 @@
 #include "client/ui/menus/UIScrollMenu.h"
 #include "client/ui/menus/UITabPage.h"
 #include "client/ui/text/WriterEffect.h"
-#include "client/ui/widgets/Gauges.h"
-#include "client/ui/widgets/TimerWrapper.h"
+#include "client/widgets/Gauges.h"
+#include "client/widgets/TimerWrapper.h"
 #include "engine/Ui.h"
 #include "support/client/ViewTest.h"
 

@@ -2,8 +2,8 @@
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
-#include "client/fight/props/BasePropsOperationPnl.h"
-#include "client/fight/status/FightPlayerStatus.h"
+#include "client/fight/fight/props/BasePropsOperationPnl.h"
+#include "client/fight/fight/status/FightPlayerStatus.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 #include "support/network/DelayedRelay.h"

@@ -1,6 +1,6 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/LastStandFightController.h"
-#include "client/fight/props/BasePropsOperationPnl.h"
+#include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "journeys/support/FightJourney.h"

@@ -3,8 +3,8 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/replay/FightReplayPlayer.h"
 #include "appcore/managers/play/RoomManager.h"
-#include "client/fight/board/OthersCellCheckerboard.h"
-#include "client/fight/replay/FightReplayView.h"
+#include "client/fight/fight/board/OthersCellCheckerboard.h"
+#include "client/fight/fight/replay/FightReplayView.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 

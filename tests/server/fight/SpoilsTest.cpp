@@ -4,7 +4,7 @@
 
 #include "models/general/EC.h"
 #include "models/player/Player.h"
-#include "server/player/Newcomer.h"
+#include "server/progression/Newcomer.h"
 #include "support/models/ShippedTables.h"
 
 namespace server {

@@ -1,7 +1,7 @@
 #include "client/ui/hints/UIBubbleHint.h"
 
-#include "client/ui/widgets/Pointing.h"
-#include "client/ui/widgets/SpriteAtlasHelper.h"
+#include "client/widgets/Pointing.h"
+#include "client/widgets/SpriteAtlasHelper.h"
 #include "engine/Ui.h"
 #include "engine/input/Input.h"
 

@@ -1,7 +1,7 @@
 #include "client/ui/views/UISuspendView.h"
 
 #include "client/ui/Views.h"
-#include "client/ui/widgets/Pointing.h"
+#include "client/widgets/Pointing.h"
 
 namespace client {
 

@@ -2,9 +2,9 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
+#include "client/screens/buffer/Buffs.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
-#include "client/widgets/currency/Buffs.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/props/Props.h"

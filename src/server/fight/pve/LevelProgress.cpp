@@ -8,8 +8,8 @@
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "server/core/SyncPublisher.h"
-#include "server/player/Bag.h"
-#include "server/player/Missions.h"
+#include "server/economy/Bag.h"
+#include "server/progression/Missions.h"
 
 namespace server::LevelProgress {
 

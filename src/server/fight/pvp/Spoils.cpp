@@ -8,9 +8,9 @@
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
 #include "server/core/Store.h"
+#include "server/economy/Bag.h"
 #include "server/fight/core/FightTuning.h"
-#include "server/player/Bag.h"
-#include "server/player/Missions.h"
+#include "server/progression/Missions.h"
 
 namespace server {
 

@@ -1,0 +1,130 @@
+#include "client/fight/fight/BaseLineFightView.h"
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
+#include "client/fight/fight/hud/Countdowns.h"
+#include "client/fight/fight/props/BasePropsOperationPnl.h"
+#include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "client/ui/sound/GameMusic.h"
+#include "client/ui/views/UISuspendView.h"
+#include "common/core/Numbers.h"
+#include "engine/tween/NodeTweens.h"
+
+namespace client {
+
+COMPONENT(BaseLineFightView, myCheckerboard, skillOperationPnl, fightReadyCountdown, endSound, OnClickHelp);
+
+const Shared<IFightController>& BaseLineFightView::Controller() { return FightManager::Instance().Controller(); }
+
+void BaseLineFightView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  m_fighting = false;
+  if (skillOperationPnl) skillOperationPnl->UnInit();
+  fightReadyCountdown->Stop();
+  fightReadyCountdown->ShowBlackMask(true);
+  Waiting::Show();
+}
+
+void BaseLineFightView::DoCloseStart() {
+  fightReadyCountdown->Stop();
+  m_wudiEffectTimer.Stop();
+  myCheckerboard->GetNode().Set("shielded", false);
+  m_whileInFight.Clear();
+  DoClear();
+  UIBaseView::DoCloseStart();
+}
+
+void BaseLineFightView::DoClear() {
+  m_whileFighting.Clear();
+  m_usePropsHintTimer.Stop();
+  m_skillEffects.UnInit();
+  if (skillOperationPnl) skillOperationPnl->UnInit();
+  myCheckerboard->UnInit();
+  UIPropsSuspendIntroduceView::Hide();
+}
+
+void BaseLineFightView::InitMyCheckerboard(IFightController& controller) {
+  const auto& context = controller.MyContext();
+  myCheckerboard->Init(context, controller.ShownLineGridOf(context->Union()), true, false, controller.Map()->GameType,
+                       controller.LineGridFileDefine());
+}
+
+void BaseLineFightView::InitSkills(IFightController& controller, const std::string& propsItemPath,
+                                   bool responseLongPress) {
+  skillOperationPnl->Init(controller, propsItemPath, responseLongPress);
+  m_skillEffects.Init(controller);
+  WhileFighting(myCheckerboard->OnClickCellItemEvent, &*skillOperationPnl, &BasePropsOperationPnl::OnClickLineCell);
+}
+
+void BaseLineFightView::EnterFight(IFightController& controller) {
+  m_whileInFight.Add(controller.OnNotifyLineCellsDestroyed, this, &BaseLineFightView::OnNotifyLineCellsDestroyed);
+  DoOnEnterFight(controller);
+}
+
+void BaseLineFightView::DoFightStart() {
+  m_fighting = true;
+  UISound::PlayOneShot("Art/Sound/Go");
+  const Map& map = *Controller()->Map();
+  if (map.IsPropsMode && map.GameType == GameType::PVP) WatchForStuckPlayer(*Controller());
+}
+
+// Once in a fight, a player who has cleared nothing for ten seconds is reminded of the props.
+void BaseLineFightView::WatchForStuckPlayer(IFightController& controller) {
+  const auto wait = [this] {
+    m_usePropsHintTimer.After(10'000, this, [this] { skillOperationPnl->HintUseProps(4000); });
+  };
+  if (!skillOperationPnl) return;
+  wait();
+  m_whileInFight.Add(controller.MyLineGrid()->OnCellDestroyed, this, [this, wait] {
+    if (m_usePropsHintTimer.Active()) wait();
+  });
+}
+
+void BaseLineFightView::LeaveFight() {
+  m_usePropsHintTimer.Stop();
+  if (skillOperationPnl) skillOperationPnl->ResetCurClickedProps();
+  m_whileInFight.Clear();
+  if (std::exchange(m_fighting, false)) GameMusic::Stop();
+}
+
+void BaseLineFightView::ShowWuDiEffect(int32_t duration) {
+  myCheckerboard->GetNode().Set("shielded", true);
+  m_wudiEffectTimer.After(duration, this, [this] { myCheckerboard->GetNode().Set("shielded", false); });
+}
+
+void BaseLineFightView::PlayTrailingEffect(Vec2 from, NodeRef target) {
+  if (!CustomConfig::Effect() || !target) return;
+  const Ref<Node> spark = SceneObjectPool::Allocate("Art/Effect/PFB/Trail", this);
+  spark->SetPosition(from);
+  Tweens::Fly(spark, target->Position(), 0.5f).OnKill(this, [spark] { SceneObjectPool::Free(spark); });
+}
+
+void BaseLineFightView::AnnounceFinalPhase(IFightController& controller) {
+  if (controller.Map()->IsPropsMode) return;
+  const int64_t seconds = controller.SeriousBattleStateDuration() / 1000;
+  const auto first = controller.FirstCompletedBattlePlayer().As<PVPFightContext>();
+  HintUtility::ShowHint(first ? Language::FirstCompleteBattleHint1(first->Nickname(), seconds)
+                              : Language::SeriousBattlingStateHint(seconds));
+}
+
+void BaseLineFightView::OnSystemChongLieGrid(int32_t side, double durationMs) {
+  if (!Controller()->IsMyUnion(side)) return;
+  HintUtility::ShowHint(Language::SystemChongLieHint(RoundToInt(durationMs / 1000)));
+  UISound::PlayOneShot("Art/Sound/Shuffle");
+  myCheckerboard->JinShouCountdown(durationMs);
+}
+
+void BaseLineFightView::OnClickHelp() { UIViewManager::ShowView("UISettingView"); }
+
+void BaseLineFightView::OnNotifyLineCellsDestroyed(const NotifyLineCellsDestroyedMsg& message) {
+  const auto& context = myCheckerboard->FightContext();
+  if (message.Reason != NotifyLineCellsDestroyedMsg::DestroyedReason::KeyDestroyLock || !context ||
+      context->Union() != message.Union)
+    return;
+  for (const int64_t id : message.CellsId) {
+    if (const auto cell = myCheckerboard->LineGrid()->GetCell(id)) myCheckerboard->PlayClearEffect(*cell);
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/fight/fight/board/CellCheckerboard.h"
+
+namespace client {
+
+// Another player's small board: the whole of it in one painted item, with a dab of colour for each piece.
+// Its layout is also given the owner's `nickname` and `rank`.
+class OthersCellCheckerboard : public CellCheckerboard {
+ public:
+  Event<CellCheckerboard&, const Shared<IFightContext>&> OnClickOthersCheckerboardEvent;
+
+  void Init(const Shared<IFightContext>& context, const Shared<models::LineGrid>& lineGrid, bool operable,
+            bool isSpectate, GameType gameType, const Shared<LineGridFileDefine>& lineGridFileDefine) override;
+  // Also names the owner, with their division in a ranked fight and their tier in any other.
+  void Init(GameMode gameMode, const Shared<IFightContext>& context, const Shared<models::LineGrid>& lineGrid,
+            const Shared<LineGridFileDefine>& lineGridFileDefine);
+  void UnInit() override;
+
+ private:
+  void OnLateUpdate() override;
+  void OnClickBoard() { OnClickOthersCheckerboardEvent(*this, FightContext()); }
+  void MarkStale() { m_isStale = true; }
+
+  Ref<Node> mosaic;
+  bool m_isStale = false;
+};
+
+}  // namespace client

@@ -1,0 +1,213 @@
+// The tables of all players' results: of a solo fight, a team fight and a contest's round.
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/fight/FightManager.h"
+#include "appcore/managers/play/ContestManager.h"
+#include "appcore/managers/social/FriendManager.h"
+#include "client/fight/settlement/BaseFightResultView.h"
+#include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/widgets/ResultTable.h"
+#include "client/screens/contest/UIContestRegistView.h"
+#include "client/ui/Views.h"
+#include "client/ui/sound/GameMusic.h"
+
+namespace client {
+
+// Three tabs choose which button the rows show.
+class BasePvpFightResultView : public BaseFightResultView {
+ protected:
+  void DoOpenStart() override {
+    BaseFightResultView::DoOpenStart();
+    GameMusic::Stop();
+    WhileOpen(FriendManager::Instance().OnAddFriend, this,
+              [](int32_t errorCode, const Shared<Friend>&) { Succeeded(errorCode); });
+  }
+
+  void ShowOutcome(const IPVPFightResult& result, bool won) {
+    SetFight(result.FightId, MapOf(result).GameMode == GameMode::Competition);
+    GetNode().Set("won", won);
+    PlaySettleSound(won);
+  }
+
+  void RevealRows() {
+    constexpr float Interval = 0.1F, Duration = 0.4F;
+    ShowBtn(m_button);
+    for (float delay = 0; const auto& row : GetComponentsInChildren<FightResultBaseItem>()) {
+      row->ShowAnimation(delay, Duration);
+      delay += Interval;
+    }
+  }
+
+ private:
+  using ButtonType = FightResultBaseItem::ButtonType;
+
+  void OnClickGiveLike() { ShowBtn(ButtonType::GiveLike); }
+  void OnClickAddFriend() { ShowBtn(ButtonType::AddFriend); }
+  void OnClickReportCheater() { ShowBtn(ButtonType::ReportCheater); }
+
+  void ShowBtn(ButtonType button) {
+    m_button = button;
+    for (const auto& row : GetComponentsInChildren<FightResultBaseItem>()) row->ShowButton(button);
+  }
+
+  ButtonType m_button = ButtonType::GiveLike;
+};
+
+class SoloModeFightResultView : public BasePvpFightResultView {
+ public:
+  void CustomObjectAction(const std::any& value) override {
+    const auto result = std::any_cast<PvpResult>(value);
+    const Shared<PvpLine> me = MyLineOf(*result);
+    m_spentTime = me ? me->SpentTime : result->SpentTime;
+    ShowOutcome(*result, me && me->IsWin);
+    ShowTable(result);
+  }
+
+ private:
+  void DoOpenStart() override {
+    BasePvpFightResultView::DoOpenStart();
+    WhileOpen(_displayTable->OnTableRefresh, this, [this] { RevealRows(); });
+    // Those who played on finish one by one.
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &SoloModeFightResultView::ShowTable);
+  }
+
+  void ShowTable(const PvpResult& result) {
+    const bool hasProps = MapOf(*result).IsPropsMode;
+    spectateBtn->SetActive(!hasProps && !result->BattleEnded && !result->Quitted);
+    _displayTable->RefreshData(result, {hasProps ? _propsPage : _nopropsPage, _honorPage}, 0);
+  }
+
+  void OnClickSpectate() {
+    if (!FightManager::Instance().Controller()) return HintUtility::ShowHint(Language::FightFinished());
+    ShowViewWith("UISpectateView", m_spentTime);
+  }
+
+  Ref<TraditionPVPFightResultTable> _displayTable;
+  Ref<FightResultPage> _propsPage, _nopropsPage, _honorPage;
+  Ref<Node> spectateBtn;
+  TimeSpan m_spentTime;
+};
+
+class TeamModeFightResultView : public BasePvpFightResultView {
+ public:
+  void CustomObjectAction(const std::any& value) override {
+    const auto result = std::any_cast<PvpResult>(value);
+    ShowOutcome(*result, result->IsWin);
+    _displayTable->OnTableRefresh.Set(this, [this] { RevealRows(); });
+    _displayTable->RefreshData(result, {_dataPage, _scorePage, _honorPage}, 1);
+  }
+
+ private:
+  Ref<TraditionPVPFightResultTable> _displayTable;
+  Ref<FightResultPage> _dataPage, _scorePage, _honorPage;
+};
+
+class ContestFightResultItem : public Component {
+ public:
+  void SetSettleData(const NotifyContestSettleMsg& result, const ContestSettleInfo& line, bool hasBestCombo) {
+    GetComponent<FightResultBaseItem>()->Init(result.FightId, *line.PlayerInfo, line.Ranking);
+    score->SetNumber(line.Score);
+    totalScore->SetNumber(line.ContestScore);
+    const bool hasProps = MapOf(result).IsPropsMode;
+    evalutionFrame1->SetActive(hasProps && line.Union == result.WinnerUnion);
+    evalutionFrame2->SetActive(hasProps && hasBestCombo);
+  }
+
+ private:
+  Ref<Label> score, totalScore;
+  Ref<Node> evalutionFrame1, evalutionFrame2;
+};
+
+// Stays open between two rounds. It takes the settlement itself, a `NotifyContestSettleMsg`.
+class ContestFightResultView : public BasePvpFightResultView {
+ public:
+  void CustomObjectAction(const std::any& value) override {
+    const auto& result = std::any_cast<const NotifyContestSettleMsg&>(value);
+    bool won = false;
+    int32_t bestCombo = 1;
+    for (const ContestSettleInfo& line : result.Results) {
+      won = won || (line.UserId == PlayerManager::MyUserId() && line.Union == result.WinnerUnion);
+      bestCombo = std::max(bestCombo, line.MaxComboCount);
+    }
+    playerRecordsRoot.Rebuild(result.Results, [&](auto& row, const ContestSettleInfo& line) {
+      row.SetSettleData(result, line, line.MaxComboCount == bestCombo);
+    });
+    ShowOutcome(result, won);
+    RevealRows();
+    m_lastRankPlace = MyPlace();
+    RefreshMyRank();
+  }
+
+  static int32_t MyPlace() { return Contests().MyRank ? Contests().MyRank->Place : 0; }
+
+ private:
+  static ContestManager& Contests() { return ContestManager::Instance(); }
+
+  void DoOpenStart() override {
+    BasePvpFightResultView::DoOpenStart();
+    WhileOpen(Contests().OnNotifySettlement, this, &ContestFightResultView::RefreshMyRank);
+    WhileOpen(Contests().OnNotifyRoundStarted, this, [this] { Close(); });
+    WhileOpen(Contests().OnNotifyRoundFinished, this, &ContestFightResultView::OnNotifyRoundFinished);
+    WhileOpen(Contests().ReadyCountDown.OnChanged, this, [this](CountDown& countDown) {
+      _remainFightCount->SetText(Language::StartNextRoundContestCountdown(countDown.Seconds()));
+    });
+  }
+
+  // The next round needs the fight's view anew.
+  void DoCloseStart() override {
+    UIViewManager::HidView("LineContestFightView");
+    BasePvpFightResultView::DoCloseStart();
+  }
+
+  void RefreshMyRank() {
+    GetNode().Set("placesGained", std::exchange(m_lastRankPlace, MyPlace()) - MyPlace());
+    _contestRanking->SetText(Language::ContestFightResultTitle(MyPlace(), Contests().Ranks.size()));
+    _remainFightCount->SetText(Language::RemainContestCount(Contests().PendingFightCount));
+  }
+
+  void OnNotifyRoundFinished() {
+    if (Contests().IsBeforeOver) Logger::LogInfo("The contest has reached its final round.");
+    if (!Contests().IsObsoleted) return RefreshMyRank();
+    if (Contests().IsBeforeOver) return;
+    Close();
+    UIViewManager::ShowView("ContestObsoletedView");
+  }
+
+  PooledRows<ContestFightResultItem> playerRecordsRoot;
+  Ref<Label> _contestRanking, _remainFightCount;
+  int32_t m_lastRankPlace = 0;
+};
+
+class ContestObsoletedView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    const Shared<ContestRank>& rank = ContestManager::Instance().MyRank;
+    _text->SetText(Language::ContestObsoletedText(ContestFightResultView::MyPlace()));
+    _tips->SetActive(rank && !rank->Award.empty());
+    GameMusic::Play(GameMusic::Lobby);
+  }
+
+  // The contests' list, or whatever else led to the contest, may lie beneath.
+  void OnClickLobby() {
+    UIViewManager::HidAllViewEX({"UILobbyView"});
+    UIViewManager::ShowView("UILobbyView");
+  }
+
+  void OnClickRegisterNextRound() {
+    Close();
+    if (const auto view = UIViewManager::ShowView<UIContestRegistView>())
+      view->RefreshData(ContestManager::Instance().LastRegisteredContestDefineName);
+  }
+
+  Ref<Label> _text;
+  Ref<Node> _tips;
+};
+
+COMPONENT(BasePvpFightResultView, OnClickGiveLike, OnClickAddFriend, OnClickReportCheater);
+COMPONENT(SoloModeFightResultView, _displayTable, _propsPage, _nopropsPage, _honorPage, spectateBtn, OnClickSpectate);
+COMPONENT(TeamModeFightResultView, _displayTable, _dataPage, _scorePage, _honorPage);
+COMPONENT(ContestFightResultItem, score, totalScore, evalutionFrame1, evalutionFrame2);
+COMPONENT(ContestFightResultView, playerRecordsRoot, _contestRanking, _remainFightCount);
+COMPONENT(ContestObsoletedView, _text, _tips, OnClickLobby, OnClickRegisterNextRound);
+
+}  // namespace client

@@ -1,0 +1,111 @@
+#include "client/fight/settlement/BaseFightResultView.h"
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/MapSelector.h"
+#include "appcore/fight/replay/FightReplayController.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "client/fight/settlement/ResultRoads.h"
+#include "client/screens/lobby/RankModeEntry.h"
+#include "client/screens/lobby/SubSystemUnlockController.h"
+#include "client/screens/room/UIRoomView.h"
+#include "client/ui/Views.h"
+#include "client/ui/sound/GameMusic.h"
+
+namespace client {
+
+COMPONENT(BaseFightResultView, OnClickBackToRoom, OnClickBackToLobby, OnClickFightAgain, OnClickCheckVideo);
+
+namespace {
+
+// Any of these may lie beneath the view that the player leaves by.
+constexpr const char* ViewsOfAFight[] = {"UILinePVPFightView",
+                                         "UILastStandFightView",
+                                         "LineContestFightView",
+                                         "UISpectateView",
+                                         "UIFunModePersonalFightResultView",
+                                         "UICompetitionPersonalFightResultView",
+                                         "UISoloModeFightResultView",
+                                         "UITeamModeFightResultView"};
+
+// Closing the room's view leaves the room by itself.
+void BackToLobby() {
+  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
+    WaitForAnswer(RoomManager::Instance().LeaveRoom());
+  UIViewManager::HidAllViewEX({"UILobbyView"});
+  UIViewManager::ShowView("UILobbyView");
+}
+
+void MatchAgain(bool isRanked) {
+  const auto quickMatch = [](const std::string& map) {
+    WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map));
+  };
+  if (RoomManager::Instance().Room) {
+    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->CustomAction("Start");
+  } else if (!isRanked) {
+    if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
+  } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {
+    quickMatch(season->MapName);
+  } else {
+    RankModeEntry::ExplainClosedSeason();
+  }
+}
+
+}  // namespace
+
+void BaseFightResultView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  m_way = Way::None;
+  m_awaitsReplay = false;
+  const Shared<Room>& room = RoomManager::Instance().Room;
+  GetNode().Set("inRoom", !!room);
+
+  WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, &BaseFightResultView::GoOn);
+  WhileOpen(FightReplayController::Instance().OnGetFightReplayDataRsp, this,
+            &BaseFightResultView::OnGetFightReplayDataRsp);
+  if (const auto& fight = FightManager::Instance().Controller())
+    WhileOpen(fight->OnQuit, this, &BaseFightResultView::OnQuitRefused);
+}
+
+void BaseFightResultView::SetFight(int64_t fightId, bool isRanked) {
+  m_fightId = fightId;
+  m_isRanked = isRanked;
+  const bool isSeasonOpen = DivisionSeasonManager::Instance().State() == DivisionSeasonState::TodayOpened;
+  GetNode().Set("canFightAgain", !isRanked || isSeasonOpen);
+}
+
+void BaseFightResultView::Choose(Way way) {
+  m_way = way;
+  const auto& fight = FightManager::Instance().Controller();
+  if (!fight) return GoOn();
+  if (!WaitForAnswer(fight->Quit())) m_way = Way::None;
+}
+
+void BaseFightResultView::OnQuitRefused(int32_t errorCode) {
+  if (errorCode != EC::Success && std::exchange(m_way, Way::None) != Way::None) Answered(errorCode);
+}
+
+void BaseFightResultView::GoOn() {
+  const Way way = std::exchange(m_way, Way::None);
+  if (way == Way::None) return;
+  Waiting::Hide();
+  Close();
+  for (const char* view : ViewsOfAFight) UIViewManager::HidView(view);
+  GameMusic::Play(GameMusic::Lobby);
+
+  if (way == Way::FightAgain) return MatchAgain(m_isRanked);
+  if (way == Way::BackToLobby) BackToLobby();
+  SubSystemUnlockController::Instance().Check();
+}
+
+void BaseFightResultView::OnClickCheckVideo() {
+  m_awaitsReplay = WaitForAnswer(FightReplayController::Instance().GetFightReplayData(m_fightId));
+}
+
+// Another result view may lie beneath, and hear the same answer.
+void BaseFightResultView::OnGetFightReplayDataRsp(int32_t errorCode, const Shared<FightReplayPlayer>& player) {
+  if (std::exchange(m_awaitsReplay, false) && Answered(errorCode)) ShowViewWith("FightReplayView", player);
+}
+
+}  // namespace client

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "client/fight/settlement/ResultFacts.h"
+#include "client/ui/binding/PooledRows.h"
+#include "client/ui/views/UIBaseView.h"
+
+namespace client {
+
+class DivisionClimb;
+class FightResultRankTopPlayer;
+class SettleOffer;
+
+// A step of ranked play's road. Given its result as a custom action, it opens the next view itself when the player
+// closes it; filled through `SetData`, it leaves that to its chain.
+class RankStepView : public UIBaseView {
+ protected:
+  void DoOpenStart() override;
+  void OnClickClose() override;
+  void LeadTo(const char* nextView, PvpResult result);
+
+ private:
+  Action m_showNextView;
+};
+
+// The place, and the experience won or lost.
+class UIRankScoreFightResultView : public RankStepView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIRankScoreFightResultView";
+
+  void CustomObjectAction(const std::any& value) override;
+  void SetData(bool isWin, int32_t ranking, int32_t expDelta);
+
+ private:
+  Ref<Label> exp;
+};
+
+// What that does to the division. A fall waits while a video may still prevent it.
+class UIRankDivisionFightResultView : public RankStepView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIRankDivisionFightResultView";
+
+  void CustomObjectAction(const std::any& value) override;
+  void SetData(const Shared<IRankModeFightResult>& result);
+
+ private:
+  void DoOpenComplete() override;
+  void DoCloseStart() override;
+  void PlayAnimation();
+  void OnProtected();
+  void ExplainProtection() const;
+
+  Ref<DivisionClimb> _climb;
+  Ref<SettleOffer> _watchAdBtn;
+  Ref<Node> gotoNextStepBtn, _protectDivisionIsAppliedLabel;
+  Shared<IRankModeFightResult> m_result;
+};
+
+class UILastStandRankTop3View : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UILastStandRankTop3View";
+
+  void SetData(bool isLastStandMode, const IForechPlayerFightResult& result);
+
+ private:
+  std::vector<Ref<FightResultRankTopPlayer>> _top;  // by place
+};
+
+}  // namespace client

@@ -1,0 +1,126 @@
+#include "client/fight/settlement/ResultRoads.h"
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/live/SwitchHelper.h"
+#include "client/fight/settlement/RankViews.h"
+#include "client/fight/settlement/UIBreakRaceRankingFightResultView.h"
+#include "client/ui/Views.h"
+
+namespace client {
+
+namespace {
+
+// Opens and fills a view, and returns it; or returns nothing, to pass its turn on.
+using Step = std::function<Ref<UIBaseView>()>;
+
+void RunChain(std::vector<Step> steps) {
+  while (!steps.empty()) {
+    const Ref<UIBaseView> view = steps.front()();
+    steps.erase(steps.begin());
+    if (!view) continue;
+    // Once only, because the view is pooled and will close again after another fight.
+    return view->OnCloseStart.Set(view.Get(), [view, steps] {
+      view->OnCloseStart.Clear();
+      RunChain(steps);
+    });
+  }
+}
+
+template <class View, class... Data>
+Ref<UIBaseView> ShowFilled(const Data&... data) {
+  const Ref<View> view = UIViewManager::ShowView<View>();
+  if (view) view->SetData(data...);
+  return view;
+}
+
+template <class Result>
+std::vector<Step> RankSteps(const Shared<Result>& result, bool isLastStand) {
+  return {[=] { return ShowFilled<UIRankScoreFightResultView>(result->IsWin, result->Ranking, result->Score); },
+          [=] { return ShowFilled<UIRankDivisionFightResultView>(result); },
+          [=] { return result->Ranking > 2 ? nullptr : ShowFilled<UILastStandRankTop3View>(isLastStand, *result); }};
+}
+
+Ref<UIBaseView> AllPlayersStep() {
+  TraditionalPVPFightResultShow::Instance().ShowAllPlayers();
+  return nullptr;
+}
+
+void QuitRunningFight() {
+  if (const auto& fight = FightManager::Instance().Controller()) Succeeded(fight->Quit());
+}
+
+void GiveUpResults(const std::string& fault) {
+  Logger::LogError(fault);
+  QuitRunningFight();
+  UIViewManager::HidAllView();
+  UIViewManager::ShowView("UILobbyView");
+}
+
+}  // namespace
+
+Ref<UIBaseView> ShowViewWith(const std::string& name, const std::any& value) {
+  Ref<UIBaseView> view = UIViewManager::ShowView(name);
+  if (view) view->CustomObjectAction(value);
+  return view;
+}
+
+void ShowDropPointStep(const PvpResult& result) {
+  const Shared<PvpLine> me = MyLineOf(*result);
+  if (!me) {
+    return GiveUpResults(
+        Format("UITakePVPDropPointView - ShowView - myFightResult is Null ! ResultsCount={0}", result->Results.size()));
+  }
+  const PlayerInfo& profile = *me->PlayerInfo;
+  const bool reachesLimit = int64_t{me->DroppedPoint} + profile.PVPWeeklyDroppedPoint >= profile.PVPWeeklyDropMaxPoint;
+  if (reachesLimit && FightManager::Instance().Controller() && SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn)) {
+    QuitRunningFight();
+    OpenPersonalFightResultView(result);
+  } else if (!ShowViewWith("UITakePVPDropPointView", result)) {
+    GiveUpResults("Show UITakePVPDropPointView, But View Is Null !");
+  }
+}
+
+Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result) {
+  const bool isRanked = MapOf(*result).GameMode == GameMode::Competition;
+  return ShowViewWith(isRanked ? "UICompetitionPersonalFightResultView" : "UIFunModePersonalFightResultView", result);
+}
+
+void TraditionalPVPFightResultShow::Init() {
+  FightManager::Instance().OnNotifyPVPFightSettleMsg.Add(this,
+                                                         [this](const PvpResult& result) { FightResult = result; });
+}
+
+void TraditionalPVPFightResultShow::UnInit() { FightManager::Instance().OnNotifyPVPFightSettleMsg.Remove(this); }
+
+void TraditionalPVPFightResultShow::ShowAllPlayers() const {
+  const char* view = MapOf(*FightResult).IsTeamMode ? "UITeamModeFightResultView" : "UISoloModeFightResultView";
+  if (!ShowViewWith(view, FightResult)) Logger::LogError("FightResultView Not Found!");
+}
+
+void TraditionalPVPFightResultShow::Show(const PvpResult& result) {
+  using RecordView = UIBreakRaceRankingFightResultView;
+  RunChain({[=] { return RecordView::BreaksARecord(*result) ? ShowFilled<RecordView>(*result) : nullptr; },
+            [=] {
+              UIViewManager::HidView("UILinePVPFightView");
+              return MapOf(*result).GameMode == GameMode::Room ? nullptr : OpenPersonalFightResultView(result);
+            },
+            AllPlayersStep});
+}
+
+void ShowLastStandFightReusltHelper::Show(const Shared<LastStandModeFightResult>& result) {
+  std::vector<Step> steps = RankSteps(result, true);
+  steps.push_back([=] { return ShowViewWith("UILastStandModeSettleView", result); });
+  RunChain(std::move(steps));
+}
+
+void ShowTraditionalRankModeFightReusltHelper::Show(const PvpResult& result) {
+  std::vector<Step> steps = RankSteps(result, false);
+  steps.push_back([=] {
+    UIViewManager::HidView("UILinePVPFightView");
+    return OpenPersonalFightResultView(result);
+  });
+  steps.push_back(AllPlayersStep);
+  RunChain(std::move(steps));
+}
+
+}  // namespace client

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/fight/settlement/ResultFacts.h"
+#include "client/ui/views/UIBaseView.h"
+#include "models/fight/results/LastStandModeFightResult.h"
+
+// What follows the first result view, which the fight's own view opens. A view takes its result, a `Shared`
+// of the settlement's own type, through `CustomObjectAction`.
+namespace client {
+
+// Opens the view with that value; empty when it cannot be opened.
+Ref<UIBaseView> ShowViewWith(const std::string& name, const std::any& value);
+
+// The step after the best players' view: the dropped coins, unless the week's limit leaves nothing to double.
+void ShowDropPointStep(const PvpResult& result);
+Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result);
+
+// Keeps the latest classic settlement, which may be newer than the player's own, for the views of all players.
+class TraditionalPVPFightResultShow : public Singleton<TraditionalPVPFightResultShow> {
+ public:
+  PvpResult FightResult;
+
+  void Init();
+  void UnInit();
+
+  void ShowAllPlayers() const;
+  // A chain: a broken record, the personal view, all players.
+  static void Show(const PvpResult& result);
+};
+
+// The chains, in which the closing of one view opens the next: score, division, the best three, details.
+namespace ShowLastStandFightReusltHelper {
+void Show(const Shared<LastStandModeFightResult>& result);
+}
+namespace ShowTraditionalRankModeFightReusltHelper {
+void Show(const PvpResult& result);
+}
+
+}  // namespace client

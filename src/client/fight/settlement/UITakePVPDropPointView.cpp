@@ -1,0 +1,59 @@
+#include "appcore/fight/FightManager.h"
+#include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/widgets/SettleOffer.h"
+#include "client/ui/Views.h"
+#include "client/widgets/awards/DropItems.h"
+
+namespace client {
+
+// The coins that the fight has dropped, and the offer to double them. Going on quits the fight, which pays them out.
+class UITakePVPDropPointView : public UIBaseView {
+ public:
+  void CustomObjectAction(const std::any& value) override {
+    m_result = std::any_cast<PvpResult>(value);
+    m_me = MyLineOf(*m_result);
+    _pointAmount->Play(0, m_me->DroppedPoint, m_countSeconds);
+    _adTakeBtn->OfferDoubleDrop(m_me->DroppedPoint > 0 && IsBelowWeeklyLimit(m_me->PlayerInfo));
+  }
+
+ private:
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    m_wantsToQuit = false;
+    WhileOpen(_adTakeBtn->OnGranted, this, &UITakePVPDropPointView::OnDoubled);
+    WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, [this] {
+      if (m_wantsToQuit) ShowPersonalView();
+    });
+  }
+
+  void OnDoubled() {
+    m_me->UseDounblePoint = true;
+    _pointAmount->Play(m_me->DroppedPoint, 2 * m_me->DroppedPoint, m_countSeconds);
+    CallAfter(m_countSeconds + _closeAfterAnimaComplete, [this] { OnClickContinue(); });
+  }
+
+  void OnClickContinue() {
+    CancelDelayedCalls();
+    const auto& fight = FightManager::Instance().Controller();
+    if (!fight) return ShowPersonalView();
+    m_wantsToQuit = WaitForAnswer(fight->Quit());
+  }
+
+  void ShowPersonalView() {
+    Waiting::Hide();
+    Close();
+    OpenPersonalFightResultView(m_result);
+  }
+
+  Ref<UIDropCoinText> _pointAmount;
+  Ref<SettleOffer> _adTakeBtn;
+  float m_countSeconds = 0.7F;
+  float _closeAfterAnimaComplete = 1;
+  PvpResult m_result;
+  Shared<PvpLine> m_me;
+  bool m_wantsToQuit = false;
+};
+
+COMPONENT(UITakePVPDropPointView, _pointAmount, _adTakeBtn, OnClickContinue);
+
+}  // namespace client

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/fight/settlement/ResultFacts.h"
+#include "client/fight/settlement/widgets/SettleOffer.h"
+
+namespace client {
+
+// The coins that a fight has dropped, against the week's limit, with the offer to double them.
+class UIFightResultDropPoint : public Component {
+ public:
+  // The profile is the one from before the fight.
+  void Refresh(int32_t dropped, bool doubled, const Shared<PlayerInfo>& player);
+
+ private:
+  void OnClickIndroduce();
+
+  Ref<Label> _pointAward, _pointAwardLimit;
+  Ref<Node> _pointDoubleDropped;
+  Ref<SettleOffer> _adButton;
+};
+
+// How many boxes the player holds.
+class UIBoxGetHint : public Component {
+  void OnEnabled() override;
+  void RefreshInHandBoxes();
+
+  Ref<Label> _boxInHand;
+};
+
+}  // namespace client

@@ -1,0 +1,59 @@
+#include "client/fight/settlement/widgets/SettleOffer.h"
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/live/SwitchHelper.h"
+#include "client/platform/ads/AdHelper.h"
+#include "client/ui/Views.h"
+
+namespace client {
+
+COMPONENT(SettleOffer, OnClickWatchAd);
+
+bool SettleOffer::OfferDoubleDrop(bool isEligible) {
+  return Offer(isEligible, AdRemark::DoublePoint, FightResultPropsNameConsts::DoubleDrop);
+}
+
+bool SettleOffer::OfferProtection(bool isEligible) {
+  return Offer(isEligible, AdRemark::ProtectDivision, FightResultPropsNameConsts::ProtectDivision);
+}
+
+bool SettleOffer::OfferDoubleAward(bool isEligible) {
+  return Offer(isEligible, AdRemark::DoubleAward, FightResultPropsNameConsts::DoubleDrop);
+}
+
+bool SettleOffer::Offer(bool isEligible, AdRemark remark, const char* propsName) {
+  const auto& fight = FightManager::Instance().Controller();
+  const bool stands = isEligible && fight && fight->StateId() != PVPFightStateId::FinalSettleState &&
+                      SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn);
+  m_whileOffered.Clear();
+  SetActive(stands);
+  if (!stands) return false;
+
+  m_remark = remark;
+  m_propsName = propsName;
+  m_whileOffered.Add(fight->OnUseFightSettleProps, this, &SettleOffer::OnUseFightSettleProps);
+  m_whileOffered.Add(fight->OnNotifyStateChanged, this, [this](int32_t, int32_t state) {
+    if (state == PVPFightStateId::FinalSettleState) End(OnLapsed);
+  });
+  m_whileOffered.Add(FightManager::Instance().OnAfterNotifyQuitFight, this, [this] { End(OnLapsed); });
+  return true;
+}
+
+void SettleOffer::OnClickWatchAd() {
+  AdHelper::ShowForReward(m_remark, &m_whileOffered, [this] {
+    if (const auto& fight = FightManager::Instance().Controller())
+      WaitForAnswer(fight->UseFightResultProps(m_propsName));
+  });
+}
+
+void SettleOffer::OnUseFightSettleProps(int32_t errorCode, const std::string& name) {
+  if (name == m_propsName && Answered(errorCode)) End(OnGranted);
+}
+
+void SettleOffer::End(const Event<>& outcome) {
+  m_whileOffered.Clear();
+  SetActive(false);
+  outcome();
+}
+
+}  // namespace client

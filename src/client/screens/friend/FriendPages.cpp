@@ -1,0 +1,143 @@
+// The pages of the address book. Each follows the managers while it shows.
+
+#include "appcore/account/PlayerController.h"
+#include "appcore/account/PlayerManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/social/BlockManager.h"
+#include "appcore/managers/social/FriendManager.h"
+#include "client/screens/friend/FriendRows.h"
+#include "client/ui/Views.h"
+#include "models/economy/VipLevelManager.h"
+#include "models/general/Misc.h"
+
+namespace client {
+
+// The entries in one state, those who are online first.
+class UIBaseFriendPage : public Component {
+ protected:
+  explicit UIBaseFriendPage(FriendState targetState = FriendState::Normal) : m_targetState(targetState) {}
+
+  void OnEnabled() override {
+    FriendManager& friends = FriendManager::Instance();
+    auto& power = PlayerManager::MyPlayer()->FriendPowerRecords;
+    const auto follow = [this](auto&... events) { (WhileEnabled(events, this, &UIBaseFriendPage::RefreshItems), ...); };
+    follow(friends.OnNotifyInitFriends, friends.OnNotifyFriendInfoChanged, friends.OnAddFriend,
+           friends.OnNotifyFriendAddedBy, friends.OnRemoveFriend, friends.OnNotifyFriendRemovedBy,
+           friends.OnAcceptAddFriend, friends.OnNotifyAddFriendAcceptedBy, friends.OnRejectAddFriend,
+           friends.OnNotifyAddFriendRejectedBy);
+    // The rows' buttons depend on these.
+    follow(RoomManager::Instance().OnAddRoom, RoomManager::Instance().OnNotifyAfterRemoveRoom, power.OnAdd,
+           power.OnRemove, power.OnItemChanged);
+    RefreshItems();
+  }
+
+  virtual void RefreshItems() {
+    std::vector<Shared<Friend>> entries;
+    for (const auto& [id, entry] : FriendManager::Instance().Friends) {
+      if (entry->State() == m_targetState) entries.push_back(entry);
+    }
+    std::ranges::stable_partition(entries, [](const auto& entry) { return entry->Info()->IsOnline; });
+    m_listAdapter.ResetItems(entries);
+  }
+
+  int GetCount() const { return m_listAdapter.Count(); }
+
+ private:
+  FriendState m_targetState;
+  ListAdapter<UIFriendItem, Shared<Friend>> m_listAdapter;
+};
+
+class UIFriendPage : public UIBaseFriendPage {
+  void RefreshItems() override {
+    UIBaseFriendPage::RefreshItems();
+    m_labFriendCount->SetText(CountText(*PlayerManager::MyPlayer(), GetCount()));
+  }
+
+  static std::string CountText(const Player& me, int count) {
+    const int32_t usual = Misc::Get()->MaxFriendCount;
+    const int32_t most = me.GetMaxFriendCount();
+    if (me.GetValidVipBasePrivilege(VipPrivilegeType::UpMaxFriend))
+      return Language::FriendCountVIP(count, usual, most - usual);
+    return count > most ? Language::FriendCountOverload(count, most) : Format("{0}/{1}", count, most);
+  }
+
+  Ref<Label> m_labFriendCount;
+};
+
+class UIExpectAddFriendPage : public UIBaseFriendPage {
+ public:
+  UIExpectAddFriendPage() : UIBaseFriendPage(FriendState::ExpectAdd) {}
+};
+
+class UIBlockPage : public Component {
+  void OnEnabled() override {
+    BlockManager& blocks = BlockManager::Instance();
+    WhileEnabled(blocks.OnAddBlock, this, &UIBlockPage::OnAnswer);
+    WhileEnabled(blocks.OnRemoveBlock, this, &UIBlockPage::OnAnswer);
+    WhileEnabled(blocks.OnNotifyInitBlocks, this, &UIBlockPage::RefreshBlacks);
+    WhileEnabled(blocks.OnNotifyBlockInfoChanged, this, &UIBlockPage::RefreshBlacks);
+    RefreshBlacks();
+  }
+
+  void OnAnswer(int32_t errorCode, const Shared<Block>&) {
+    Answered(errorCode);
+    RefreshBlacks();
+  }
+
+  void RefreshBlacks() {
+    std::vector<Shared<Block>> entries;
+    for (const auto& [id, entry] : BlockManager::Instance().Blocks) entries.push_back(entry);
+    m_listAdapter.ResetItems(entries);
+  }
+
+  ListAdapter<UIBlockItem, Shared<Block>> m_listAdapter;
+};
+
+class UIFriendRecommendPage : public Component {
+  void OnEnabled() override {
+    WhileEnabled(PlayerController::Instance().OnGetRecommendPlayerInfos, this, [this](int32_t errorCode) {
+      if (Answered(errorCode)) m_listAdapter.ResetItems(PlayerController::Instance().RecommendPlayerInfos);
+    });
+    OnClickChangeBatch();
+  }
+
+  void OnClickChangeBatch() { WaitForAnswer(PlayerController::Instance().GetRecommendPlayers()); }
+
+  void OnClickBatchAdd() {
+    if (m_listAdapter.Count() > 0) WaitForAnswer(FriendManager::Instance().BatchAddFriendByRecommendPlayerInfos());
+  }
+
+  ListAdapter<UIFriendSearchResultItem, Shared<RecommendPlayerInfo>> m_listAdapter;
+};
+
+class UIFriendSearchPage : public Component {
+  void OnEnabled() override {
+    WhileEnabled(FriendManager::Instance().OnSearchFriends, this, &UIFriendSearchPage::OnSearchFriends);
+    GetNode().Set("hasSearched", false);
+    m_listAdapter.ResetItems({});
+  }
+
+  void OnClickSearch() {
+    const std::string condition = _searchCondition->Text();
+    if (condition.empty()) return HintUtility::ShowHint(Language::InputFormatError());
+    WaitForAnswer(FriendManager::Instance().SearchFriends(condition));
+  }
+
+  void OnSearchFriends(int32_t errorCode) {
+    if (!Answered(errorCode)) return;
+    GetNode().Set("hasSearched", true);
+    m_listAdapter.ResetItems(FriendManager::Instance().SearchResults);
+  }
+
+  Ref<TextField> _searchCondition;
+  ListAdapter<UIFriendSearchResultItem, Shared<PlayerInfo>> m_listAdapter;
+};
+
+COMPONENT(UIBaseFriendPage, m_listAdapter);
+COMPONENT(UIFriendPage, m_labFriendCount);
+COMPONENT(UIExpectAddFriendPage);
+COMPONENT(UIBlockPage, m_listAdapter);
+COMPONENT(UIFriendRecommendPage, m_listAdapter, OnClickChangeBatch, OnClickBatchAdd);
+COMPONENT(UIFriendSearchPage, _searchCondition, m_listAdapter, OnClickSearch);
+
+}  // namespace client

@@ -1,0 +1,126 @@
+#include "client/screens/friend/FriendRows.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/social/FriendManager.h"
+#include "appcore/managers/social/PowerGivingManager.h"
+#include "client/ui/Views.h"
+#include "client/ui/text/DaysAgoHelper.h"
+#include "client/widgets/player/HeadIcon.h"
+#include "client/widgets/player/NicknameLabel.h"
+#include "client/widgets/player/PlayerBadges.h"
+#include "models/account/ClientDeviceType.h"
+
+namespace client {
+
+namespace {
+
+// The answer about someone who has meanwhile left the list raises no event, so the wait must end by itself.
+void WaitBrieflyForAnswer(int32_t sendResult) {
+  constexpr int64_t Timeout = 5000;
+  if (Succeeded(sendResult)) Waiting::Show(Timeout);
+}
+
+ClientDeviceType ToClientDeviceType(ClientOperatingSystem system) {
+  using enum ClientOperatingSystem;
+  if (system == Windows || system == H5) return ClientDeviceType::Desktop;
+  return system == Android || system == iOS ? ClientDeviceType::Mobile : ClientDeviceType::Undefined;
+}
+
+Shared<FriendPowerRecord> PowerRecordOf(int32_t friendId) {
+  return PlayerManager::MyPlayer()->FriendPowerRecords.Find(friendId);
+}
+
+std::string TextOf(RecommendPlayerTag tag) {
+  switch (tag) {
+    case RecommendPlayerTag::LastPVP:
+      return Language::LastPVP();
+    case RecommendPlayerTag::Nearby:
+      return Language::Nearby();
+    case RecommendPlayerTag::Top:
+      return Language::Top();
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
+COMPONENT(UIFriendItem, m_btnInvite, m_btnPower, m_btnAccept, m_btnReject, OnClickPower, OnClickJoinTeam, OnClickAccept,
+          OnClickReject);
+COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
+COMPONENT(UIBlockItem);
+
+void PlayerRow::ShowPlayer(const PlayerInfo& info, bool lastSeen) {
+  m_UserId = info.UserId;
+  _headIcon->Refresh(info.UserId, info.HeadIcon, info.HeadFrame);
+  _nickname->Refresh(info.NickName, info.IsValidVip(), info.VipLevel());
+  _id->SetNumber(info.UserId);
+  _sex->SetSex(info.Sex);
+  _status->Refresh(info);
+  m_POI->Refresh(info);
+  _time->SetText(lastSeen && !info.IsOnline ? DaysAgoHelper::ToString(info.DaysAgoLogin) : "");
+}
+
+void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
+  const PlayerInfo& info = *entry->Info();
+  const bool isFriend = entry->State() == FriendState::Normal;
+  const bool inRoom = static_cast<bool>(RoomManager::Instance().Room);
+  ShowPlayer(info, isFriend);
+  m_operatingSystem = info.OperatingSystem;
+  m_btnInvite->SetActive(isFriend && inRoom && info.IsOnline && !info.IsFighting && !info.InRoom);
+  m_btnAccept->SetActive(entry->State() == FriendState::ExpectAdd);
+  m_btnReject->SetActive(entry->State() == FriendState::ExpectAdd);
+
+  const auto power = PowerRecordOf(m_UserId);
+  const bool canCollect = power && power->CanAcceptPower();
+  m_btnPower->SetActive(isFriend && !inRoom);
+  m_btnPower->SetInteractable(canCollect || !power || power->CanGivePower());
+  m_btnPower->GetNode().Set("collects", canCollect);
+}
+
+void UIFriendItem::OnClickPower() {
+  PowerGivingManager& gifts = PowerGivingManager::Instance();
+  const auto power = PowerRecordOf(m_UserId);
+  WaitForAnswer(power && power->CanAcceptPower() ? gifts.AcceptPowerFromFriend(m_UserId)
+                                                 : gifts.GivePowerToFriend(m_UserId));
+}
+
+void UIFriendItem::OnClickJoinTeam() {
+  constexpr int32_t Any = -1;
+  if (ToClientDeviceType(m_operatingSystem) != ToClientDeviceType(LiveController::Instance().OperatingSystem))
+    return HintUtility::ShowHint(Language::CantMathDifferentSystem());
+  WaitForAnswer(RoomManager::Instance().Invite(m_UserId, Any, Any));
+}
+
+void UIFriendItem::OnClickAccept() { WaitBrieflyForAnswer(FriendManager::Instance().AcceptAddFriend(m_UserId)); }
+
+void UIFriendItem::OnClickReject() { WaitBrieflyForAnswer(FriendManager::Instance().RejectAddFriend(m_UserId, false)); }
+
+void UIFriendSearchResultItem::Refresh(const Shared<PlayerInfo>& info, int) {
+  ShowPlayer(*info);
+  _labTag->SetText("");
+  RefreshButton();
+}
+
+void UIFriendSearchResultItem::Refresh(const Shared<RecommendPlayerInfo>& recommended, int index) {
+  Refresh(recommended->PlayerInfo, index);
+  _labTag->SetText(TextOf(recommended->Tag));
+}
+
+void UIFriendSearchResultItem::OnEnabled() {
+  WhileEnabled(FriendManager::Instance().OnAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(FriendManager::Instance().OnBatchAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
+}
+
+void UIFriendSearchResultItem::RefreshButton() {
+  const bool isKnown = FriendManager::Instance().Friends.contains(m_UserId);
+  _labAdd->SetText(isKnown ? Language::RequestSent() : Language::AddFriend());
+  _btnSend->SetInteractable(!isKnown);
+}
+
+void UIFriendSearchResultItem::OnClickAdd() { WaitForAnswer(FriendManager::Instance().AddFriend(m_UserId)); }
+
+}  // namespace client

@@ -1,0 +1,32 @@
+#include "client/screens/notice/UINoticeBoardView.h"
+
+#include "appcore/live/LiveController.h"
+#include "client/screens/notice/UINoticeBoard.h"
+#include "client/ui/views/UIForcePopViewManager.h"
+#include "engine/scene/Binding.h"
+
+namespace client {
+
+// Shows a dot while a notice is due.
+class UINoticeHint : public Component {
+  void OnUpdate() override { m_Image->SetActive(LiveController::Instance().CheckShowGameNotice()); }
+
+  Ref<Node> m_Image;
+};
+
+COMPONENT(UINoticeHint, m_Image);
+COMPONENT(UINoticeBoardView, _uINoticeBoard);
+
+void UINoticeBoardView::ShowGameNoticeView() {
+  const LiveController& live = LiveController::Instance();
+  if (!live.ClientConfig.GetControlSwitchState("ForceGameNotice") || !live.CheckShowGameNotice()) return;
+  live.EnsureShowGameNotice();
+  UIForcePopViewManager::AddPopView(VIEW_NAME);
+}
+
+void UINoticeBoardView::Display() {
+  UIBaseView::Display();
+  _uINoticeBoard->Init();
+}
+
+}  // namespace client

@@ -1,0 +1,31 @@
+#include "client/screens/playerspace/UIComplainView.h"
+
+#include "appcore/account/PlayerController.h"
+#include "client/ui/Views.h"
+
+namespace client {
+
+COMPONENT(UIComplainView, m_edtText, m_Toggles, OnClickSumit);
+
+void UIComplainView::DoOpenStart() {
+  WhileOpen(PlayerController::Instance().OnComplain, this, [this](int32_t errorCode, ComplainReason, int32_t) {
+    if (Answered(errorCode)) Close();
+  });
+  UIBaseView::DoOpenStart();
+}
+
+void UIComplainView::DoCloseStart() {
+  m_playerInvisibleRemark.clear();
+  m_edtText->SetText("");
+  UIBaseView::DoCloseStart();
+}
+
+void UIComplainView::OnClickSumit() {
+  auto reason = ComplainReason::Cheat;
+  for (size_t i = 0; i < m_Toggles.size(); ++i)
+    if (m_Toggles[i]->IsOn()) reason = static_cast<ComplainReason>(i);
+  const std::string hidden = m_playerInvisibleRemark.empty() ? "" : m_playerInvisibleRemark + ';';
+  WaitForAnswer(PlayerController::Instance().Complain(m_UserId, reason, hidden + m_edtText->Text()));
+}
+
+}  // namespace client

@@ -1,0 +1,50 @@
+#include "client/screens/pvemap/BaseBuyPvePropsView.h"
+
+#include "appcore/managers/economy/ShopManager.h"
+#include "client/ui/Views.h"
+#include "client/widgets/currency/CurrencyIcon.h"
+
+namespace client {
+
+COMPONENT(BasePveSkillPropsGoodsItem, _icon, _count, _cost, _currencyIcon, OnClickBuy);
+COMPONENT(BaseBuyPvePropsView, _title, _description, _image, _goodsList, _goodsCategory);
+
+void BasePveSkillPropsGoodsItem::Refresh(const Shared<models::GoodsDefine>& goods) {
+  GoodsDefine = goods;
+  _icon->SetSprite(SpriteAtlasHelper::GetSprite(goods->SpriteAtlas, goods->Icon));
+  _count->SetNumber(goods->Amount);
+  _currencyIcon->SetType(goods->CurrencyType);
+  _cost->SetText(CurrencyIcon::GetPrice(goods->CurrencyType, goods->Price));
+}
+
+void BaseBuyPvePropsView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  WhileOpen(UIViewManager::OnOpenView, this, [this](const std::string& name, UIBaseView&) {
+    if (name == "UIShopView") Close();
+  });
+}
+
+void BaseBuyPvePropsView::DoCloseComplete() {
+  _goodsList.CleanPool();
+  UIBaseView::DoCloseComplete();
+}
+
+void BaseBuyPvePropsView::ShowProps(const PropsDefine& props) {
+  _title->SetText(props.DisplayName);
+  _description->SetText(props.Description);
+  _image->SetSprite(SpriteAtlasHelper::GetSprite(props.MascotAtlas, props.MascotImage));
+  _goodsList.CleanPool();
+  for (const auto& goods : DefineManager::Instance().GetDefines<GoodsDefine>()) {
+    if (goods->ItemName == props.Name && goods->Categories.Contains(_goodsCategory))
+      _goodsList.GetPoolObj().Refresh(goods);
+  }
+}
+
+// Before a level, an offer is bought in the shop.
+class PassiveSkillPropsGoodsItem : public BasePveSkillPropsGoodsItem {
+  void OnClickBuy() override { WaitForAnswer(ShopManager::Instance().BuyGoods(GoodsDefine->Name)); }
+};
+
+COMPONENT(PassiveSkillPropsGoodsItem);
+
+}  // namespace client

@@ -1,0 +1,39 @@
+// More of a props that a level has used up, bought without leaving the level.
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/PVEFightController.h"
+#include "client/screens/pvemap/BaseBuyPvePropsView.h"
+#include "client/ui/Views.h"
+
+namespace client {
+namespace {
+
+Shared<PVEFightController> RunningLevel() { return FightManager::Instance().Controller().As<PVEFightController>(); }
+
+// The dialog closes with its purchase, or with the level.
+class UIBuyPvePropsInFightingView : public BaseBuyPvePropsView {
+ private:
+  void DoOpenStart() override {
+    BaseBuyPvePropsView::DoOpenStart();
+    WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, [this] { Close(); });
+    if (const auto level = RunningLevel())
+      WhileOpen(level->OnPVEBuyPropsRsp, this, &UIBuyPvePropsInFightingView::FightController_OnPVEBuyPropsRsp);
+  }
+
+  void FightController_OnPVEBuyPropsRsp(int32_t errorCode) {
+    if (Answered(errorCode)) Close();
+  }
+};
+
+COMPONENT(UIBuyPvePropsInFightingView);
+
+// The purchase goes to the level that runs; without one, a click does nothing.
+class InFightingSkillPropsGoodsItem : public BasePveSkillPropsGoodsItem {
+  void OnClickBuy() override {
+    if (const auto level = RunningLevel()) WaitForAnswer(level->PVEBuyProps(GoodsDefine->Name));
+  }
+};
+
+COMPONENT(InFightingSkillPropsGoodsItem);
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,101 @@
+#include "server/account/Players.h"
+
+#include "common/core/Format.h"
+#include "common/records/Describe.h"
+#include "common/records/PropertyHelper.h"
+#include "server/core/Session.h"
+#include "server/core/Store.h"
+#include "server/play/Robots.h"
+#include "server/progression/Newcomer.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view Kind = "Player";
+
+struct StoredPlayer {
+  int32_t UserId{};
+  Binary WireForm;
+  Dictionary<std::string, Value> LocalMembers;
+};
+RECORD(StoredPlayer, UserId, WireForm, LocalMembers);
+
+StoredPlayer Pack(const Player& player) {
+  StoredPlayer stored{player.UserId(), MessagePackSerializer::Serialize(player, Uncompressed)};
+  const RecordTable& table = TableOf<Player>();
+  for (const Member& member : std::span(table.Members).subspan(table.KeyCount)) {
+    if (!member.ValueType || !member.ValueType->ToValue) continue;
+    stored.LocalMembers.Add(std::string(member.Name), member.ValueType->ToValue(member.In(&player)));
+  }
+  return stored;
+}
+
+// Sync ids belong to one run of the server.
+void ForgetSyncIds(SyncRecord& record) {
+  record.SyncId.SetSilently(0);
+  for (const auto& child : PropertyHelper::SyncChildren(record)) ForgetSyncIds(*child);
+}
+
+Shared<Player> Unpack(const StoredPlayer& stored) {
+  Shared<Player> player = New<Player>();
+  // Local times also set their timestamps, so the wire form comes last.
+  for (const auto& [name, value] : stored.LocalMembers) PropertyHelper::SetValue(*player, name, value);
+  MessagePackSerializer::Deserialize(TypeOf<Player>, player.Get(), stored.WireForm);
+  ForgetSyncIds(*player);
+  return player;
+}
+
+}  // namespace
+
+Players::Players() { Store::Instance().OnBeforeCommit.Add(this, &Players::SaveChanged); }
+
+Shared<Player> Players::Find(int32_t userId) {
+  if (const auto found = m_players.find(userId); found != m_players.end()) return found->second;
+  if (UserIdHelper::IsRobot(userId)) return m_players[userId] = Robots::Make(userId);
+  const auto stored = Store::Instance().Load<StoredPlayer>(Kind, ToText(userId));
+  if (!stored) return nullptr;
+  Keep(Unpack(*stored));
+  return m_players[userId];
+}
+
+Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
+  Shared<Player> player = MakeNewcomer(userId, nickName);
+  Keep(player);
+  m_changed.insert(userId);
+  OnCreated(*player);
+  return player;
+}
+
+Shared<PlayerInfo> Players::InfoOf(const Player& player) {
+  Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
+  const Ref<Session> session = Sessions::Instance().Find(player.UserId());
+  info->IsOnline = session || player.IsRobot();
+  if (session) info->OperatingSystem = session->OperatingSystem;
+  OnDescribe(*info);
+  return info;
+}
+
+std::vector<Shared<Player>> Players::People() {
+  SaveChanged();
+  std::vector<Shared<Player>> people;
+  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(Kind)) people.push_back(Find(stored.UserId));
+  return people;
+}
+
+void Players::Keep(const Shared<Player>& player) {
+  const int32_t userId = player->UserId();
+  m_players[userId] = player;
+  SyncPublisher& publisher = *m_publishers.emplace_back(New<SyncPublisher>([userId] { return std::vector{userId}; }));
+  publisher.Watch(*player);
+  publisher.OnChanged.Add(this, [this, userId] {
+    m_changed.insert(userId);
+    Outbox::Instance().FlushSoon();
+  });
+}
+
+void Players::SaveChanged() {
+  for (const int32_t userId : m_changed) Store::Instance().Save(Kind, ToText(userId), Pack(*m_players[userId]));
+  m_changed.clear();
+}
+
+}  // namespace server

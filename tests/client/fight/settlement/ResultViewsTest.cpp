@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/fight/FightManager.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/play/ContestManager.h"
+#include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/SmallResultViews.h"
+#include "client/ui/Views.h"
+#include "models/cosmetics/Disguise.h"
+#include "models/general/Misc.h"
+#include "models/progression/DivisionManager.h"
+#include "support/client/ViewTest.h"
+#include "support/network/ScriptedGateway.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+struct ResultViews : support::ViewTest {
+  ResultViews() {
+    SignIn();
+    UIViewManager::OnViewOpenEvent.Add(&owner,
+                                       [this](UIBaseView&, const std::string& name) { opened.push_back(name); });
+  }
+  ~ResultViews() override {
+    FightManager::Instance().Stop();
+    LiveController::Instance().ClientConfig = {};
+  }
+
+  static Shared<PlayerInfo> Profile(int32_t userId) {
+    auto profile = New<PlayerInfo>();
+    profile->UserId = userId;
+    profile->NickName = Format("Player {0}", userId);
+    profile->Fashion =
+        DefineManager::Instance().GetDefine<DisguiseDefine>(Misc::Get()->DefaultRoles.Values().front())->DefaultFashion;
+    profile->PVPWeeklyDropMaxPoint = 100;
+    return profile;
+  }
+
+  static int32_t Silver() { return DivisionManager::Instance().GetItem(1, 0, 0)->ThresholdExp; }
+
+  // The player wins it alone, in no time at all.
+  static PvpResult Classic(const char* map) {
+    auto result = New<TraditionalPvpFightResult>();
+    result->MapName = map;
+    result->LineGridName = "Board_Picnic";
+    result->PlayerInfo = Profile(Me);
+    const auto line = result->Results.emplace_back(New<PvpLine>());
+    line->PlayerInfo = result->PlayerInfo;
+    line->Ranking = result->Ranking = 1;
+    line->UseVipScoreAddition = true;  // but the player has no privilege to show
+    return result;
+  }
+
+  std::vector<std::string> GoOnFrom(const std::string& view) {
+    driver.Advance(3.5);
+    Photograph(view + "-unit");
+    opened.clear();
+    driver.Click(view + "/continue");
+    Settle();
+    return opened;
+  }
+
+  support::ScriptedGateway server;
+  Object owner;
+  std::vector<std::string> opened;
+};
+
+TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
+  const auto result = New<LastStandModeFightResult>();
+  result->IsWin = true;
+  result->Ranking = 1;
+  result->Score = 30;
+  result->SpentTime = TimeSpan::FromSeconds(185);
+  result->LastStandScoreLevels = {{ScoreLevelType::Survive, ScoreLevel::S},
+                                  {ScoreLevelType::Erase, ScoreLevel::A},
+                                  {ScoreLevelType::Fight, ScoreLevel::B}};
+  result->LastStandHonorLevels = {{LastStandHonorType::Erase, LastStandHonorLevel::Gold}, {}};
+  for (int32_t index = 0; index < 4; ++index) {
+    const auto line = result->SimpleFightResults.emplace_back(New<LastStandSimpleFightResult>());
+    line->UserId = Me + index;
+    line->Ranking = index + 1;
+    result->PlayerInfos.Add(Me + index, Profile(Me + index));
+  }
+  result->AttackerCellsCount = {{Me + 1, 8}, {Me + 2, 2}, {Me + 3, 8}};
+  result->PlayerInfo = result->PlayerInfos.at(Me);
+  result->PlayerInfo->DivisionExp = Silver() - 10;
+
+  ShowLastStandFightReusltHelper::Show(result);
+  EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
+  driver.Advance(2.5);
+  EXPECT_TRUE(driver.Shows("New division!") && driver.Shows("Silver"));
+  EXPECT_THAT(GoOnFrom("UIRankDivisionFightResultView"), ElementsAre("UILastStandRankTop3View"));
+  EXPECT_THAT(GoOnFrom("UILastStandRankTop3View"), ElementsAre("UILastStandModeSettleView"));
+  Photograph("UILastStandModeSettleView");
+  EXPECT_TRUE(driver.Shows("3:05"));
+  EXPECT_TRUE(driver.Shows("10002", "_attackerList") && driver.Shows("10004", "_attackerList"));
+  EXPECT_FALSE(driver.Shows("10003", "_attackerList"));
+  driver.Click("honours");
+  Settle();
+  Photograph("UILastStandHonorView");
+  UIViewManager::HidAllView();
+  Settle();
+
+  ShowViewWith("UIRankScoreFightResultView", Classic("Map_Competition_Solo"));
+  EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
+  EXPECT_THAT(GoOnFrom("UIRankDivisionFightResultView"), ElementsAre("UISoloModeMVPSettlementView"));
+  EXPECT_TRUE(driver.Shows("0 tiles a minute"));
+}
+
+TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
+  LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
+  FightManager::Instance().Start();
+  for (const bool isGranted : {true, false}) {
+    server.Deliver(NotifyStartFightMsg{"Map_Competition_Solo"});
+    const PvpResult result = Classic("Map_Competition_Solo");
+    result->Score = -15;
+    result->DivisionFallDown = result->PlayerInfo->DivisionInProtectionByAd = true;
+    result->PlayerInfo->DivisionExp = Silver();
+    ShowViewWith("UIRankDivisionFightResultView", result);
+    driver.Advance(4);
+    EXPECT_TRUE(driver.Shows("Keep my division") && driver.Shows("Silver"));
+    Photograph("UIRankDivisionFightResultView-offer");
+
+    if (isGranted) server.Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::ProtectDivision});
+    server.Deliver(NotifyStateChangedMsg{PVPFightStateId::FinalSettleState, 0, 0});
+    driver.Advance(3);
+    EXPECT_FALSE(driver.Shows("Keep my division"));
+    EXPECT_TRUE(driver.Shows(isGranted ? "Silver" : "Bronze"));
+    EXPECT_EQ(result->Score, isGranted ? 0 : -15);
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
+TEST_F(ResultViews, ARefusedQuitIsForgotten) {
+  FightManager::Instance().Start();
+  server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
+  OpenPersonalFightResultView(Classic("Map_Fun_Solo"));
+  Settle();
+  const Ref<Node> badge = driver.Find("UIFunModePersonalFightResultView/_vipScoreAddition");
+  EXPECT_FALSE(badge && badge->ActiveInHierarchy());
+  driver.Click("again");
+  server.Deliver(QuitFightRspMsg{EC::InvalidOperation, {}});
+  server.Deliver(NotifyQuitFightMsg{});
+  Settle();
+  EXPECT_THAT(server.SentNames(), ElementsAre("QuitFightReqMsg"));
+  EXPECT_EQ(toasts.size(), 1U);
+  EXPECT_TRUE(UIViewManager::ViewIsShow("UIFunModePersonalFightResultView"));
+}
+
+TEST_F(ResultViews, ARecordIsCelebratedBeforeThePersonalView) {
+  TraditionalPVPFightResultShow::Instance().FightResult = Classic("Map_Fun_Solo");
+  TraditionalPVPFightResultShow::Show(TraditionalPVPFightResultShow::Instance().FightResult);
+  EXPECT_THAT(GoOnFrom("UIBreakRaceRankingFightResultView"), ElementsAre("UIFunModePersonalFightResultView"));
+  UIViewManager::HidView("UIFunModePersonalFightResultView");
+  EXPECT_EQ(opened.back(), "UISoloModeFightResultView");
+}
+
+TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
+  ContestManager& contests = ContestManager::Instance();
+  contests.MyRank = New<ContestRank>();
+  contests.MyRank->Place = 5;
+  NotifyContestSettleMsg result;
+  result.MapName = "Map_Contest_Props";
+  for (int32_t index = 0; index < 4; ++index) {
+    ContestSettleInfo& line = result.Results.emplace_back();
+    line.PlayerInfo = Profile(line.UserId = Me + index);
+    line.Union = index;
+    line.Ranking = index + 1;
+  }
+  ShowViewWith("ContestFightResultView", result);
+  contests.ReadyCountDown.TotalSeconds = 9;
+  contests.ReadyCountDown.Start();
+  EXPECT_TRUE(driver.WaitUntil([&] { return driver.Shows("in 7 s"); }));
+  EXPECT_TRUE(driver.Shows("You win!") && driver.Shows("10004"));
+  Photograph("ContestFightResultView");
+  contests.ReadyCountDown.Stop();
+
+  UIViewManager::ShowView("UIChooseFightModeView");  // stands for whatever led to the contest
+  contests.IsObsoleted = true;
+  contests.OnNotifyRoundFinished(contests);
+  Settle();
+  EXPECT_TRUE(driver.Shows("in place 5", "ContestObsoletedView"));
+  Photograph("ContestObsoletedView");
+  opened.clear();
+  driver.Click("ContestObsoletedView/lobby");
+  Settle();
+  EXPECT_THAT(opened, ElementsAre("UILobbyView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UIChooseFightModeView"));
+  contests.IsObsoleted = false;
+  contests.MyRank.Reset();
+}
+
+TEST_F(ResultViews, TheTwoPageSettlementShowsTheStarsAndThenTheNewDivision) {
+  const auto view = UIViewManager::ShowView<CompetitionModeSettleView>();
+  view->SetData(true, Silver() - 10, 30);
+  driver.Advance(3);
+  Photograph("CompetitionModeSettleView");
+  EXPECT_TRUE(driver.Shows("+30"));
+  EXPECT_FALSE(driver.Shows("Silver"));
+
+  for (const char* page : {"division", "closing"}) {
+    driver.Click("CompetitionModeSettleView/continue");
+    driver.Advance(1.5);
+    if (page == std::string("division")) {
+      EXPECT_TRUE(driver.Shows("New division!") && driver.Shows("Silver"));
+      EXPECT_TRUE(driver.Find("CompetitionModeSettleView/PFBDivisionUp"));
+      Photograph("CompetitionModeSettleView-division");
+    }
+  }
+  EXPECT_FALSE(UIViewManager::ViewIsShow("CompetitionModeSettleView"));
+}
+
+TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
+  const PvpResult result = Classic("Map_Fun_3V3_Props");
+  // Of a level that its honour lacks, the last is left out.
+  result->Results[0]->PVPHonors = {{"Honor_ShiRuJiFeng", 1}, {"Honor_YiJiJueChen", 2}, {"Honor_GeRenJiLu", 3}};
+  for (int32_t index = 1; index < 6; ++index) {
+    const auto line = result->Results.emplace_back(New<PvpLine>());
+    line->PlayerInfo = Profile(Me + index);
+    line->Union = index / 3;
+    line->Ranking = 1 + index / 3;
+    line->IsWin = index < 3;
+  }
+  result->Results[0]->IsWin = true;
+  result->Results[1]->PVPHonors = {{"Honor_DaoDanGui", 1}};
+  result->Results[2]->PVPHonors = {{"Honor_DaoDanGui", 9}};  // no such level
+  ShowViewWith("UITeamModeMVPSettlementView", result);
+  Settle();
+
+  const auto lists = driver.Get("UITeamModeMVPSettlementView").GetComponentsInChildren<Button>(true);
+  std::vector<std::pair<bool, bool>> shown;  // active, and interactable
+  for (const auto& head : lists) {
+    if (head->GetNode().Name() == "_honorsList") shown.emplace_back(head->ActiveSelf(), head->IsInteractable());
+  }
+  EXPECT_THAT(shown, ElementsAre(std::pair(true, true), std::pair(true, false), std::pair(false, false),
+                                 std::pair(false, false), std::pair(false, false), std::pair(false, false)));
+  EXPECT_EQ(driver.Get<Label>("UITeamModeMVPSettlementView/_honorCount").Text(), "2");
+  EXPECT_FALSE(driver.Shows("Runaway Winner"));
+  driver.Click("UITeamModeMVPSettlementView/_honorsList");
+  EXPECT_TRUE(driver.Shows("Runaway Winner"));
+  EXPECT_FALSE(driver.Shows("Personal Best"));
+  Photograph("UITeamModeMVPSettlementView-honours");
+}
+
+}  // namespace
+}  // namespace client
