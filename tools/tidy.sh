@@ -51,8 +51,8 @@ tidy_run() {
 
 # The default mode of ./check looks this far back from HEAD's own time: a working session lasts at most 180 minutes.
 TIDY_WINDOW_MINUTES=190
-# It checks at most this many files for each core, about four minutes' work, so that a large change stays bounded.
-TIDY_FILES_PER_CORE=16
+# It checks at most this many files for each core, about three minutes' work, so that a large change stays bounded.
+TIDY_FILES_PER_CORE=12
 
 # tidy_base: prints the commit that the default mode compares the work tree with, or nothing when the history has none
 # old enough. TIDY_BASE=REV names it; otherwise it is the newest commit of HEAD's first-parent line that is more than
