@@ -1,4 +1,5 @@
 #include "appcore/fight/FightTeamsRanking.h"
+#include "common/records/MemberName.h"
 
 namespace appcore {
 
@@ -31,7 +32,9 @@ void FightTeamsRanking::UnInit() {
 }
 
 void FightTeamsRanking::OnFightTeamPropertyChanged(std::string_view name) {
-  if (name == "TotalDestroyedPieceCount" || name == "TotalDestroyablePieceCount") UpdateRanking();
+  static const MemberName<FightTeam> destroyed = &FightTeam::TotalDestroyedPieceCount,
+                                     destroyable = &FightTeam::TotalDestroyablePieceCount;
+  if (name == destroyed || name == destroyable) UpdateRanking();
 }
 
 void FightTeamsRanking::UpdateRanking() {

@@ -59,7 +59,7 @@ void ReportAddMissionProgressController::CreateReporter(const std::string& name,
   m_reporters.erase(name);
   const auto define = record->Define();
   if (!define) return Logger::LogError("ReportAddMissionProgressController CreateReporter define is null ");
-  const Action report = [define] { Succeeded(MissionManager::Instance().ReportAddProgress(define->Name)); };
+  const Action report = [define] { ToastUnlessSuccess(MissionManager::Instance().ReportAddProgress(define->Name)); };
   switch (define->ClientAddProgressType) {
     case ClientAddProgressType::OpenView:
       return OpenSomeViewMission(m_reporters[name], record, report);

@@ -10,6 +10,7 @@
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Reactions.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/sound/GameMusic.h"
 #include "common/core/log/Logger.h"
@@ -42,12 +43,7 @@ void Main::OnStarted() {
   FollowSignIn();
   FollowFights();
   TraditionalPVPFightResultShow::Instance().Init();
-  FollowAccount();
-  FollowRooms();
-  FollowFriends();
-  FollowPlay();
-  FollowPurchases();
-  FollowPlayer();
+  AllReactions::StartAll();
 
   ConnectTo();
   IsInited = true;
@@ -55,6 +51,7 @@ void Main::OnStarted() {
 
 void Main::OnDestroyed() {
   LiveController::Instance().ReportOperation(LiveOperationReason::AppQuit);
+  AllReactions::StopAll();
   SubSystemUnlockController::Instance().UnInit();
   TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();
@@ -80,7 +77,7 @@ void Main::FollowConnection() {
 void Main::ConnectTo() {
   AgentManager& agents = AgentManager::Instance();
   const std::string url = agents.CurrentUrl();
-  Waiting::Show();
+  Waiting::ShowWhileLoading();
   agents.Ensure();
   // With no address, or a malformed one, the attempt ends like any other that fails.
   if (url.empty() || !TryAndLog([&] { NetClientServiceManager::Instance().Connect(url); }))
@@ -89,7 +86,7 @@ void Main::ConnectTo() {
 
 void Main::OnDisconnected() {
   UIViewManager::HidAllView();
-  Waiting::Hide();
+  Waiting::HideLoading();
   if (std::exchange(m_signingOut, false)) {
     PrivacyHelper::SetAgreePrivacy(false);
     return ConnectTo();
@@ -113,7 +110,7 @@ void Main::OnOverload() {
 
 bool Main::OnWantToQuit() {
   if (std::exchange(CustomConfig::QuietQuit, false)) return true;
-  Waiting::Hide();  // it would cover the question for as long as a server keeps silent
+  Waiting::HideLoading();  // it would cover the question for as long as a server keeps silent
   const auto answer = [this](bool confirmed) {
     CustomConfig::QuietQuit = confirmed;
     if (confirmed) return Application::Quit();

@@ -9,7 +9,7 @@ namespace client {
 
 // The controller of the scene "Lobby", which lasts from the end of loading to the exit. It keeps the client connected
 // (Main.cpp), takes each connection from the configuration to the lobby (MainEnterGame.cpp), and turns the managers'
-// events into what the player sees (MainFights.cpp, MainReactions.cpp).
+// events into what the player sees (MainFights.cpp, and each folder's reactions).
 class Main : public Component {
  public:
   // Milliseconds from which a ping counts as slow.
@@ -34,25 +34,17 @@ class Main : public Component {
   static void OnLogin(int32_t errorCode);
   static void OnRegist(int32_t errorCode);
   static void EnterGame();
-  static void OnEnterGame(int32_t errorCode);
-  static void OnCreatePlayer(int32_t errorCode);
+  static void OnEnterGame();
+  static void OnCreatePlayer();
   static void OnReturnFight(int32_t errorCode);
   static void DoEnterGame(bool onlyShowLobbyView);
   static void DoBeforeStartGuideFight();
   static void StartGuideFight();
   static void TakeDefaultRole();
-  static void OnTakeDefaultRole(int32_t errorCode);
+  static void AfterDefaultRole();
 
   void FollowFights();
   static void ShowFightView();
-
-  void FollowAccount();
-  void FollowRooms();
-  void FollowFriends();
-  void FollowPlay();
-  void FollowPurchases();
-  void FollowPlayer();
-  static void OnAntiAddictionWarning(AntiAddictionWarningReason reason);
 
   ReportAddMissionProgressController m_missionReporters;
   FlowControl m_pingFlowControl{3, 15};

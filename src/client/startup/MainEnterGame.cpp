@@ -35,12 +35,12 @@ constexpr const char* GuideMission = "Guide_M_0";
 const ClientConfig& Config() { return LiveController::Instance().ClientConfig; }
 void Report(Reason reason) { LiveController::Instance().ReportOperation(reason); }
 
-// Takes the answer to entering or to creating the player. A failure starts the whole road again.
-bool Entered(int32_t errorCode, Reason success, Reason failure) {
-  const bool entered = Answered(errorCode);
-  Report(entered ? success : failure);
-  if (!entered) NetClientServiceManager::Instance().Disconnect();
-  return entered;
+// A refusal to enter or to create the player starts the whole road again.
+auto Refused(Reason failure) {
+  return [failure](int32_t) {
+    Report(failure);
+    NetClientServiceManager::Instance().Disconnect();
+  };
 }
 
 // The first scene of the next run performs the upgrade.
@@ -64,9 +64,6 @@ void Main::FollowSignIn() {
     if (errorCode == EC::Success) EnterGame();
   });
 
-  PlayerController::Instance().OnEnterGame.Add(this, OnEnterGame);
-  PlayerController::Instance().OnCreatePlayer.Add(this, OnCreatePlayer);
-  PlayerController::Instance().OnTakeDefaultRole.Add(this, OnTakeDefaultRole);
   RoomManager::Instance().OnRestoreRoom.Add(this, [](int32_t errorCode) {
     if (errorCode == EC::Success) UIViewManager::ShowView("UIRoomView");
   });
@@ -75,13 +72,13 @@ void Main::FollowSignIn() {
 void Main::OnRequestSuccess() {
   Report(Reason::MainRequestLiveSuccess);
   if (LiveController::Instance().CheckUpgrade()) {
-    Waiting::Hide();
+    Waiting::HideLoading();
     CustomConfig::QuietQuit = true;
     return ConfirmDialogView::Confirm(Language::VersionUpgradeHint(), RestartForUpgrade, false);
   }
   // Answers keep coming during maintenance, and one may outlive its connection.
   if (AuthController::Instance().IsLogined || !NetClientServiceManager::Instance().Connected()) return;
-  Waiting::Hide();
+  Waiting::HideLoading();
   SignIn();
 }
 
@@ -92,7 +89,7 @@ void Main::SignIn() {
   IPlatform& platform = PlatformManager::CurrentPlatform();
   const bool signedOut = std::exchange(Login::IsInitiativelyLogout, false);
   if (signedOut || !platform.EnabledThirdGuest()) return Login::ShowLoginView();
-  Succeeded(platform.Login(platform.AccountType(), "", ""));
+  ToastUnlessSuccess(platform.Login(platform.AccountType(), "", ""));
 }
 
 void Main::OnRegist(int32_t errorCode) {
@@ -104,7 +101,7 @@ void Main::OnRegist(int32_t errorCode) {
 
 void Main::OnLogin(int32_t errorCode) {
   const bool success = errorCode == EC::Success;
-  Waiting::Hide();
+  Waiting::Hide();  // the sign-in views' requests, still taken here
   Report(success ? Reason::LoginSuccess : Reason::LoginFail);
   if (auto* attribution = PlatformManager::CurrentAs<ITouTiao>())
     attribution->ReportEventLogin(ITouTiao::RegisterMethod, success);
@@ -120,29 +117,35 @@ void Main::OnLogin(int32_t errorCode) {
   } else if (!Config().EnabledAuthenticateRealName || AuthController::Instance().IsRealName) {
     EnterGame();
   } else if (Config().EnabledQuietAuthenticateRealName) {
-    Succeeded(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));
+    ToastUnlessSuccess(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));
   } else {
     Login::HideLoginView();
     UIViewManager::ShowView("UIAuthenticateRealNameView");
   }
 }
 
-void Main::EnterGame() { WaitForAnswer(PlayerController::Instance().EnterGame(ServerName)); }
+void Main::EnterGame() {
+  PlayerController& players = PlayerController::Instance();
+  Request(WhicheverScreen(), players.OnEnterGame, players.EnterGame(ServerName), OnEnterGame,
+          Refused(Reason::EnterGameFail));
+}
 
-void Main::OnEnterGame(int32_t errorCode) {
-  if (!Entered(errorCode, Reason::EnterGameSuccess, Reason::EnterGameFail)) return;
+void Main::OnEnterGame() {
+  Report(Reason::EnterGameSuccess);
   if (!PlayerManager::MyPlayer()) {
-    WaitForAnswer(PlayerController::Instance().CreatePlayer(NameLibrary::Instance().RandName()));
+    PlayerController& players = PlayerController::Instance();
+    Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(NameLibrary::Instance().RandName()),
+            OnCreatePlayer, Refused(Reason::CreatePlayerFail));
     return;
   }
   // The answer to the last of these opens the lobby.
-  Succeeded(RoomManager::Instance().RestoreRoom());
-  Succeeded(ContestManager::Instance().ResotreRegisteredContest());
-  Succeeded(FightManager::Instance().ReturnFight());
+  ToastUnlessSuccess(RoomManager::Instance().RestoreRoom());
+  ToastUnlessSuccess(ContestManager::Instance().ResotreRegisteredContest());
+  ToastUnlessSuccess(FightManager::Instance().ReturnFight());
 }
 
-void Main::OnCreatePlayer(int32_t errorCode) {
-  if (!Entered(errorCode, Reason::CreatePlayerSuccess, Reason::CreatePlayerFail)) return;
+void Main::OnCreatePlayer() {
+  Report(Reason::CreatePlayerSuccess);
   DoEnterGame(true);
   DoBeforeStartGuideFight();
 }
@@ -183,7 +186,7 @@ void Main::DoBeforeStartGuideFight() {
     settings.HasSetOldHandOrFresh = true;
     settings.IsOldHand = false;
     PlayerSettings::Save();
-    Succeeded(PlayerController::Instance().ReportOperation(OperationLogReason::ChooseNeedGuide));
+    ToastUnlessSuccess(PlayerController::Instance().ReportOperation(OperationLogReason::ChooseNeedGuide));
     LogReporter::ReportBehavior("ChooseNeedGuide");
   }
   if (!settings.IsOldHand) StartGuideFight();
@@ -191,7 +194,8 @@ void Main::DoBeforeStartGuideFight() {
 
 void Main::StartGuideFight() {
   if (SwitchIsOn(SwitchNames::GuideFight)) {
-    WaitForAnswer(FightManager::Instance().StartGuideFight(GuideMap));
+    FightManager& fights = FightManager::Instance();
+    Request(WhicheverScreen(), fights.OnStartGuideFight, fights.StartGuideFight(GuideMap), [] {});
     return;
   }
   MissionManager::Instance().ReportAddProgress(GuideMission);
@@ -206,13 +210,15 @@ void Main::TakeDefaultRole() {
     return;
   }
   Logger::LogInfo("Taking the default role");
-  WaitForAnswer(PlayerController::Instance().TakeDefaultRole());
+  PlayerController& players = PlayerController::Instance();
+  // What follows the default role follows its refusal too.
+  Request(WhicheverScreen(), players.OnTakeDefaultRole, players.TakeDefaultRole(), AfterDefaultRole,
+          [](int32_t) { AfterDefaultRole(); });
 }
 
-void Main::OnTakeDefaultRole(int32_t errorCode) {
-  Answered(errorCode);
+void Main::AfterDefaultRole() {
   PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::EnterGame);
-  Succeeded(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
+  ToastUnlessSuccess(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
   if (SwitchIsOn(SwitchNames::ForceShowSeasonPreviewAward))
     UIEffectSceneView::Show([] { UIViewManager::ShowView("UISeasonAwardPreviewView"); }, 1);
 }

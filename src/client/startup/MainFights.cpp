@@ -32,11 +32,6 @@ const char* FightViewOf(const Map& map) {
 
 void Main::FollowFights() {
   FightManager& fights = FightManager::Instance();
-  fights.OnStartFight.Add(this, [](int32_t errorCode, const std::string&) {
-    Answered(errorCode);
-    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView("UIBuyPowerView");
-  });
-  fights.OnStartGuideFight.Add(this, [](int32_t errorCode, const std::string&) { Answered(errorCode); });
   fights.OnNotifyStartFight.Add(this, [] { UIEffectSceneView::Show(ShowFightView, 1); });
   fights.OnReturnFight.Add(this, OnReturnFight);
   // The fight may have set a record.

@@ -40,7 +40,7 @@ void PlayerSettings::Init() {
   self->m_settings.reset();
   PlayerManager::Instance().OnMyPlayerChanged.Add(self, [self] { self->m_settings.reset(); });
   PlayerController::Instance().OnModifySettings.Add(self, [self](int32_t errorCode) {
-    if (!Succeeded(errorCode)) self->m_settings.reset();
+    if (!ToastUnlessSuccess(errorCode)) self->m_settings.reset();
   });
 }
 
@@ -52,7 +52,7 @@ PlayerSettings::Setting& PlayerSettings::Settings() {
 
 void PlayerSettings::Save() {
   const auto& settings = Instance().m_settings;
-  if (settings) Succeeded(PlayerController::Instance().ModifySettings(ToJsonText(*settings)));
+  if (settings) ToastUnlessSuccess(PlayerController::Instance().ModifySettings(ToJsonText(*settings)));
 }
 
 }  // namespace client

@@ -113,7 +113,11 @@ class TableBuilder : public TableBuilderBase {
   template <auto Method>
   void AddComputed(std::string_view name) {
     const auto compute = [](const void* record) { return Value((At<T>(record).*Method)()); };
-    AddMember(m_table, {.Name = name, .Compute = compute}, false);
+    const auto isMethod = [](const std::type_info& type, const void* method) {
+      using Pointer = decltype(Method);
+      return type == typeid(Pointer) && *static_cast<const Pointer*>(method) == Method;
+    };
+    AddMember(m_table, {.Name = name, .Compute = compute, .IsMethod = isMethod}, false);
   }
 
   void Finish() {

@@ -33,6 +33,18 @@ const Member* RecordTable::Find(std::string_view name) const {
   return found == Members.end() || name.empty() ? nullptr : &*found;
 }
 
+const Member* RecordTable::FindObserved(ptrdiff_t valueOffset) const {
+  const auto found =
+      std::ranges::find_if(Members, [&](const Member& each) { return each.SetObserved && each.Offset == valueOffset; });
+  return found == Members.end() ? nullptr : &*found;
+}
+
+const Member* RecordTable::FindComputed(const std::type_info& type, const void* method) const {
+  const auto found =
+      std::ranges::find_if(Members, [&](const Member& each) { return each.IsMethod && each.IsMethod(type, method); });
+  return found == Members.end() ? nullptr : &*found;
+}
+
 const RecordTable* FindTable(const std::type_info& type) {
   auto& tables = Registry::Instance().Tables;
   const auto found = tables.find(type);

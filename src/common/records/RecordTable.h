@@ -19,6 +19,8 @@ struct Member {
   void (*SetObserved)(void* value, Filler fill) = nullptr;
   // Only for a computed member; `Offset` leads to the class that declares it.
   Value (*Compute)(const void* record) = nullptr;
+  // Only for a computed member: whether the method pointer at `method`, of that type, is the one that computes it.
+  bool (*IsMethod)(const std::type_info& type, const void* method) = nullptr;
 
   void* In(void* record) const { return static_cast<char*>(record) + Offset; }
   const void* In(const void* record) const { return static_cast<const char*>(record) + Offset; }
@@ -57,6 +59,10 @@ struct RecordTable {
 
   std::span<const Member> Keys() const { return {Members.data(), KeyCount}; }
   const Member* Find(std::string_view name) const;
+  // The observed member whose value lies at that offset from the record's start.
+  const Member* FindObserved(ptrdiff_t valueOffset) const;
+  // The computed member of that method, which `method` points to.
+  const Member* FindComputed(const std::type_info& type, const void* method) const;
 };
 
 const RecordTable* FindTable(const std::type_info& type);

@@ -73,6 +73,8 @@ class Component : public Object {
   void WhileEnabled(Event<Args...>& event, Owner* owner, Callable handler) {
     m_whileEnabled.Add(event, owner, std::move(handler));
   }
+  // An owner for what ends when the component is next disabled.
+  Subscriptions& EnabledScope() { return m_whileEnabled; }
 
  private:
   friend class Lifecycle;

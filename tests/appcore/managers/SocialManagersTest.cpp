@@ -51,8 +51,10 @@ TEST_F(Social, FriendRequestsAreSettledByEitherSideAndStrangersAreIgnored) {
   server.Deliver(NotifyAddFriendAcceptedByMsg{Refused, 3});  // a notice's code means nothing
   server.Deliver(NotifyAddFriendRejectedByMsg{Refused, 4, true});
   server.Deliver(RemoveFriendRspMsg{EC::Success, 5});
+  server.Deliver(AcceptAddFriendRspMsg{EC::Success, 77});  // an answer about an entry that has gone is still one
 
-  EXPECT_THAT(Raised(), ElementsAre("accept 4", "reject 4 False", "accept 0", "reject 0 True", "rejected by True"));
+  EXPECT_THAT(Raised(), ElementsAre("accept 4", "reject 4 False", "accept 0", "reject 0 True", "rejected by True",
+                                    "remove 0", "accept 0"));
   EXPECT_EQ(friends.Friends.size(), 2u);
   EXPECT_EQ(friends.GetFriendByUserId(3)->State(), Normal);
   EXPECT_EQ(friends.GetFriendByState(Normal)->FriendId(), 1);

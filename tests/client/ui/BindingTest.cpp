@@ -2,6 +2,7 @@
 #include "client/ui/binding/ListAdapter.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/binding/PropertyObserver.h"
+#include "common/records/MemberName.h"
 #include "engine/Ui.h"
 #include "models/player/Hint.h"
 #include "support/client/ViewTest.h"
@@ -10,6 +11,7 @@ namespace client {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class NumberRow : public ListAdapterItem {
  public:
@@ -86,7 +88,7 @@ TEST_F(BindingTest, PooledRowsAreReusedInOrderAndNeverHandedOutTwice) {
 TEST_F(BindingTest, AnObserverFollowsOneMemberOfOneRecord) {
   Hint first, second;
   first.Param1.Set("a");
-  StringObserver observer("Param1");
+  StringObserver observer{MemberName<Hint>(&Hint::Param1)};
   std::string seen;
   observer.Events.Add(this, [&](const std::string& value) { seen += value + ','; });
   observer.StartObserve(&first);
@@ -97,6 +99,10 @@ TEST_F(BindingTest, AnObserverFollowsOneMemberOfOneRecord) {
   observer.StopObserve();
   second.Param1.Set("stopped");
   EXPECT_EQ(seen, "a,b,,");
+
+  StringObserver misspelt("Param");
+  misspelt.StartObserve(&first);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Hint has no member Param")));
 }
 
 TEST_F(BindingTest, LabelsAndRedPointsFollowThePlayer) {

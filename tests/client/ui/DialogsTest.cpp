@@ -64,27 +64,24 @@ TEST_F(DialogsTest, ALongHelpPageScrollsAndStartsAtItsTop) {
 }
 
 TEST_F(DialogsTest, OnlyTheLatestWaitTimesOut) {
-  Waiting::Show(3000);
+  Waiting::ShowWhileLoading(3000);
   driver.Advance(1);
-  Waiting::Show();
+  Waiting::ShowWhileLoading();
   driver.Advance(3);
   EXPECT_TRUE(driver.Find("PFBWaitingView/m_Effect"));
   Photograph("PFBWaitingView");
-  Waiting::ShowEmpty();
+  Waiting::BlockWhileLoading();
   EXPECT_FALSE(driver.Find("PFBWaitingView/m_Effect"));
-  Waiting::Show(500);
+  Waiting::ShowWhileLoading(500);
   driver.Advance(1);
   EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
 }
 
-TEST_F(DialogsTest, ARequestWaitsOnlyWhenItWasSentAndEveryFailureIsToasted) {
-  EXPECT_FALSE(WaitForAnswer(EC::SendMsgFail));
-  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
-  EXPECT_TRUE(WaitForAnswer(EC::Success));
-  EXPECT_TRUE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
-  EXPECT_FALSE(Answered(EC::CoinNotEnough));
+TEST_F(DialogsTest, EveryFailureIsToastedAndAShortfallOffersTheShop) {
+  EXPECT_FALSE(ToastUnlessSuccess(EC::SendMsgFail));
+  EXPECT_TRUE(ToastUnlessSuccess(EC::Success));
+  EXPECT_FALSE(ToastUnlessSuccess(EC::CoinNotEnough));
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SendMsgFail), EC::ToString(EC::CoinNotEnough)));
   EXPECT_TRUE(driver.Shows("You need more Coins", "UIConfirmDialogView"));
 }

@@ -33,5 +33,15 @@ TEST_F(TemplatesTest, EveryLayoutHasAllItsFieldsHandlersSpritesAndTexts) {
   }
 }
 
+TEST_F(TemplatesTest, ALabelOfAMemberThatThePlayerLacksIsAFaultOfItsLayout) {
+  driver.Build(R"(Item { visible: false
+    Label { Script { type: "IntPropertyLabel"; set: ({ _Observer: "Coin" }) } }
+    Label { Script { type: "IntPropertyLabel"; set: ({ _Observer: "VipLevel" }) } }
+    Label { Script { type: "StringPropertyLabel"; set: ({ _Observer: "NickNames" }) } }
+  })");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Test.qml:4"),
+                                                                testing::HasSubstr("Player has no member NickNames"))));
+}
+
 }  // namespace
 }  // namespace client

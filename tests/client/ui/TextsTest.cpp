@@ -1,9 +1,11 @@
-#include <regex>
+#include <sstream>
 
 #include "appcore/live/LiveController.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/ui/text/I18NLanguage.h"
 #include "client/ui/text/Language.h"
+#include "common/collections/OrderedMap.h"
+#include "common/records/Json.h"
 #include "common/util/Files.h"
 #include "engine/app/Texts.h"
 #include "support/client/ViewTest.h"
@@ -13,21 +15,66 @@ namespace {
 
 using TextsTest = support::ViewTest;
 
-TEST_F(TextsTest, EveryKeyThatTheCodeNamesHasAText) {
-  const std::regex use(R"re(^Language::(?:GetText\("(\w+)"\)|(?!GetText\b|Init\b|Instance\b)(\w+)))re");
-  int uses = 0;
-  for (const auto& file : std::filesystem::recursive_directory_iterator(support::SourceFolder() / "src/client")) {
-    const std::string code = file.is_regular_file() ? ReadFile(file.path()).value() : "";
-    for (size_t at = code.find("Language::", 1); at != std::string::npos; at = code.find("Language::", at + 1)) {
-      std::smatch match;
-      const std::string rest = code.substr(at, 80);
-      if (std::isalnum(static_cast<unsigned char>(code[at - 1])) || !std::regex_search(rest, match, use)) continue;
-      ++uses;
-      EXPECT_TRUE(Texts::Resolve(match.str(1) + match.str(2))) << match.str() << " in " << file.path();
+const std::filesystem::path SharedList = "client/ui/text/LanguageKeys.inc";
+
+// What each line of the client's files that starts with `prefix` says up to `end`, by file (relative to src).
+std::map<std::filesystem::path, std::vector<std::string>> Lines(std::string_view prefix, std::string_view end) {
+  const auto src = support::SourceFolder() / "src";
+  std::map<std::filesystem::path, std::vector<std::string>> found;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(src / "client")) {
+    if (!file.is_regular_file()) continue;
+    std::istringstream code(ReadFile(file.path()).value());
+    for (std::string line; std::getline(code, line);)
+      if (line.starts_with(prefix) && line.ends_with(end))
+        found[file.path().lexically_relative(src)].push_back(
+            line.substr(prefix.size(), line.size() - prefix.size() - end.size()));
+  }
+  return found;
+}
+
+// The lists of keys that code names: the shared one, and each screen folder's own <Folder>Texts.h.
+std::map<std::filesystem::path, std::vector<std::string>> KeyLists() { return Lines("TEXT_KEY(", ");"); }
+
+TEST_F(TextsTest, EveryListedKeyHasATextAndOneList) {
+  const auto lists = KeyLists();
+  ASSERT_TRUE(lists.contains(SharedList));
+  EXPECT_GT(lists.size(), 1);
+  std::map<std::string, std::filesystem::path> listOf;
+  for (const auto& [list, keys] : lists) {
+    for (const auto& key : keys) {
+      EXPECT_TRUE(Texts::Resolve(key)) << key << " in " << list << " has no text";
+      if (const auto [first, isNew] = listOf.emplace(key, list); !isNew)
+        ADD_FAILURE() << key << " is in " << first->second << " and in " << list;
     }
   }
-  EXPECT_GT(uses, 0);
   EXPECT_EQ(Language::GetText("NoSuchKey"), "NoSuchKey");
+}
+
+// A screen folder's texts are worded in the file named after its layouts' folder: PVEMapTexts.h in PVEMap.json.
+TEST_F(TextsTest, AScreenFoldersTextsAreInItsFile) {
+  auto lists = KeyLists();
+  lists.erase(SharedList);
+  for (const auto& [list, keys] : lists) {
+    const std::string name = list.filename().string();
+    const auto file = support::SourceFolder() / "content/Config/Language" / (name.substr(0, name.size() - 7) + ".json");
+    const auto texts = ParseJson<OrderedMap<std::string, std::string>>(ReadFile(file).value_or("{}"));
+    for (const auto& key : keys) EXPECT_TRUE(texts.Find(key)) << key << " of " << list << " is not in " << file;
+  }
+}
+
+// A screen folder's list holds what only that folder names: other code takes a text from the shared list.
+TEST_F(TextsTest, OnlyItsOwnFolderIncludesAScreenFoldersTexts) {
+  auto lists = KeyLists();
+  lists.erase(SharedList);
+  ASSERT_FALSE(lists.empty());
+  for (const auto& [user, includes] : Lines("#include \"", "Texts.h\"")) {
+    for (const auto& include : includes) {
+      const std::filesystem::path list = include + "Texts.h";
+      if (!lists.contains(list)) continue;
+      EXPECT_TRUE(user.string().starts_with(list.parent_path().string() + '/'))
+          << user << " includes " << list << "; a text that two folders name is shared";
+    }
+  }
 }
 
 TEST_F(TextsTest, AgesRoundHalvesToEven) {

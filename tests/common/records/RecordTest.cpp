@@ -6,6 +6,7 @@
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
+#include "common/records/MemberName.h"
 #include "common/records/PropertyHelper.h"
 
 namespace common {
@@ -37,6 +38,7 @@ struct Keeper : Pet {
   SyncList<Pet> Guests;
   Shared<Pet> Favourite, Rival;
   SyncIndexer<int32_t> Slots{3};
+  size_t PetCount() const { return Pets.size(); }  // not in the table
 };
 RECORD(Keeper, Inherits(Pet), Pets, Guests, Favourite, Unsynced(Rival), Local, Slots);
 
@@ -67,6 +69,16 @@ TEST(RecordTable, PutsInheritedKeysFirstAndLocalMembersLast) {
   std::vector<std::string_view> keys;
   for (const Member& member : TableOf<Keeper>().Keys()) keys.push_back(member.Name);
   EXPECT_THAT(keys, ElementsAre("SyncId", "", "Name", "Level", "Pets", "Guests", "Favourite", "Rival"));
+}
+
+TEST(MemberName, NamesWhatTheTableListsAndRefusesTheRest) {
+  const auto name = [](MemberName<Keeper> member) { return std::string(member); };
+  EXPECT_EQ(name(&Keeper::SyncId), "SyncId");
+  EXPECT_EQ(name(&Pet::Level), "Level");
+  EXPECT_EQ(name(&Keeper::Mood), "Mood");
+  EXPECT_EQ(name(&Pet::IsGrown), "IsGrown");
+  EXPECT_THROW(name(&Keeper::UserId), InvalidOperationError);
+  EXPECT_THROW(name(&Keeper::PetCount), InvalidOperationError);
 }
 
 TEST(PropertyHelper, ConvertsIntegersAndRefusesWhatDoesNotFit) {

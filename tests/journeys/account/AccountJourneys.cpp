@@ -1,4 +1,5 @@
 #include "appcore/account/AuthController.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
 
@@ -53,7 +54,7 @@ TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
   Play();
   const int32_t guest = Me().UserId();
   Open("UISettingView");
-  driver->ClickText(Language::BindAccount());
+  driver->ClickText(Language::GetText("BindAccount"));
   Type("UIBindPhoneNumberView/_phone", "13800138000");
   Click("getCode");
   AwaitToast(Language::SMSAuthCodeSent());

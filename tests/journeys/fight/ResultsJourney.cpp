@@ -1,6 +1,8 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
+#include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 
@@ -93,7 +95,7 @@ TEST_F(ResultsJourney, ARankedWinFillsTheStars) {
 
 TEST_F(ResultsJourney, AnEarlyFinisherInARoomMayWatchPlayAgainOrGoBackToTheRoom) {
   Play();
-  RoomManager::Instance().AddRoom("Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave}));
+  GameModes::CreateRoom("Solo", "", GameMode::Room, PropsModeOption::NotHave);
   AwaitView("UIRoomView");
   Click("UIRoomView/m_labStart");
   for (const char* wayOn : {"again", "room"}) {

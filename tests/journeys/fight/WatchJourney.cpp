@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include "client/screens/lobby/GameModes.h"
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/replay/FightReplayPlayer.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/replay/FightReplayView.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 
@@ -142,7 +145,7 @@ struct SpectateJourney : WatchJourney {
   }
 
   void FinishFirstInARoom() {
-    RoomManager::Instance().AddRoom("Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave}));
+    GameModes::CreateRoom("Solo", "", GameMode::Room, PropsModeOption::NotHave);
     AwaitView("UIRoomView");
     Click("UIRoomView/m_labStart");
     AwaitBattle();

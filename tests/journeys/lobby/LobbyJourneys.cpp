@@ -3,6 +3,8 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/PVEFightController.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "client/platform/login/LoginTexts.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
 #include "engine/app/Application.h"

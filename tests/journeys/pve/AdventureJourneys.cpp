@@ -1,5 +1,6 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/startup/PlayerSettings.h"

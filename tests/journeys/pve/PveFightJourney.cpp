@@ -1,5 +1,6 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/PVEFightController.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/fight/pve/PveEndingEffect.h"
 #include "client/screens/pvemap/PveResultViews.h"

@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/PVEFightController.h"
 #include "client/fight/fight/props/PropsItems.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/text/Language.h"

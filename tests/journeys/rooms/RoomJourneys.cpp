@@ -3,6 +3,9 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/BlockManager.h"
+#include "client/screens/contest/ContestTexts.h"
+#include "client/screens/friend/FriendTexts.h"
+#include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 #include "models/player/Player.h"
@@ -36,7 +39,7 @@ struct RoomJourney : support::Journey {
     AwaitText("Juniper", "UIFriendView/requestPage");
     Photograph("UIFriendView-requests");
     Click("UIFriendView/m_btnAccept");
-    AwaitText(Language::NoFriendReq());
+    AwaitText(Language::GetText("NoFriendReq"));
     EXPECT_FALSE(driver->Find("UILobbyView/friendBtnHint"));
     Shut("UIFriendView");
   }
@@ -157,7 +160,8 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   Click("UIFriendView/blocked");
   AwaitText(Language::GetText("FriendNoBlocks"), "UIFriendView/blockPage");
   // Players are blocked from their profiles, which have no screen here.
-  WaitForAnswer(BlockManager::Instance().AddBlock(juniper.UserId()));
+  BlockManager& blocks = BlockManager::Instance();
+  Request(WhicheverScreen(), blocks.OnAddBlock, blocks.AddBlock(juniper.UserId()), [] {});
   AwaitText("Juniper", "UIFriendView/blockPage");
   driver->Advance(5);  // for the toasts to go
   Photograph("UIFriendView-blocked");

@@ -20,13 +20,14 @@ template <class Message, class... Args, class Change, class... Parts>
 void FriendManager::Apply(Event<FriendManager&, Args...>& event, Change change, Parts... parts) {
   Handle<Message>([this, &event, change, parts...](const Message& message) {
     const Shared<Friend> entry = GetFriendByUserId(message.FriendId);
-    if (!entry) return;
-    change(*entry, message);
-    // Some notices carry an error code too, which means nothing.
-    if constexpr (std::is_invocable_v<decltype(event), FriendManager&, Entry, decltype(message.*parts)...>)
-      event(*this, entry, message.*parts...);
-    else
+    if (entry) change(*entry, message);
+    // Some notices carry an error code too, which means nothing. A notice about a stranger is ignored; an answer about
+    // an entry that has meanwhile gone is raised all the same, with no entry, as its request waits for it.
+    if constexpr (std::is_invocable_v<decltype(event), FriendManager&, Entry, decltype(message.*parts)...>) {
+      if (entry) event(*this, entry, message.*parts...);
+    } else {
       event(*this, message.ErrorCode, entry, message.*parts...);
+    }
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/ui/Views.h"
@@ -23,7 +24,7 @@ void BaseLineFightView::DoOpenStart() {
   if (skillOperationPnl) skillOperationPnl->UnInit();
   fightReadyCountdown->Stop();
   fightReadyCountdown->ShowBlackMask(true);
-  Waiting::Show();
+  Waiting::ShowWhileLoading();
 }
 
 void BaseLineFightView::DoCloseStart() {

@@ -2,6 +2,7 @@
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/PvpFightController.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/FightGauges.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
@@ -39,15 +40,15 @@ void BasePvpFightView::DoOpenComplete() {
   if (!controller) return;
   WhileFighting(controller->OnSystemChongLieGrid, this, &BasePvpFightView::OnSystemChongLieGrid);
   WhileFighting(controller->OnReady, this, &BasePvpFightView::OnReady);
-  WhileFighting(controller->OnQuit, this, [](int32_t errorCode) { Succeeded(errorCode); });
+  WhileFighting(controller->OnQuit, this, [](int32_t errorCode) { ToastUnlessSuccess(errorCode); });
   WhileFighting(controller->OnFirePropsSkillRsp, this,
-                [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+                [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
   WhileFighting(controller->OnNotifyNoAnyCellCanConnect, this,
                 [] { HintUtility::ShowHint(Language::SuggestUseChongLieProps()); });
   WhileFighting(controller->OnNotifyStateChanged, this, &BasePvpFightView::OnStateChanged);
   WhileFighting(controller->OnNotifyBeforeChangeChessboard, this, &BasePvpFightView::OnBeforeChangeChessboard);
   WhileFighting(controller->OnNotifyAfterChangeChessboard, this, &BasePvpFightView::OnAfterChangeChessboard);
-  Succeeded(controller->ReportReady());
+  ToastUnlessSuccess(controller->ReportReady());
   GameMusic::Play(controller->Map()->Bgm);
 }
 
@@ -86,7 +87,7 @@ void BasePvpFightView::ShowMyBoard(IFightController& controller) {
 
 void BasePvpFightView::OnStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) {
   endCountdown->Stop();
-  if (newStateId != WaitClientReportStandbyState) Waiting::Hide();
+  if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
   fightReadyCountdown->Stop();
   // The deal stays covered until everyone may begin.
   fightReadyCountdown->ShowBlackMask(newStateId < ReadyBattleState);
@@ -130,7 +131,7 @@ void BasePvpFightView::OnBeforeNotifyQuitFight() {
   if (wasReady) {
     DoBeforeNotifyQuitFight(escape, controller->MyContext()->IsAFK());
   } else {
-    Waiting::Hide();
+    Waiting::HideLoading();
     Close();
   }
   if (escape) GameMusic::Play(GameMusic::Lobby);

@@ -3,6 +3,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "client/fight/fight/BasePvpFightView.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "models/fight/FightStateId.h"

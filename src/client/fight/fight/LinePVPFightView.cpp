@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/TraditionalPVPFightController.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/board/Subfields.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/FightGauges.h"
@@ -71,7 +72,7 @@ void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
 }
 
 void LinePVPFightView::DoOnReady(IFightController& controller) {
-  Waiting::Hide();
+  Waiting::HideLoading();
   EndOpening();
   if (controller.StateId() != WaitClientReportStandbyState) return;
   const auto fight = Share(&controller).As<PvpFightController>();
@@ -102,7 +103,7 @@ void LinePVPFightView::DoOnClickQuiteFight() {
 void LinePVPFightView::OnClickQuitFightWithoutHint() {
   const auto fight = Controller().As<TraditionalPVPFightController>();
   if (!fight) return;
-  Succeeded(fight->Quit());
+  ToastUnlessSuccess(fight->Quit());
   if (fight->CompletedBattle() && !fight->MyContext()->BattleEnded()) DoSettle(fight->LatestFightResult());
 }
 

@@ -6,6 +6,7 @@
 #include "appcore/managers/social/FriendManager.h"
 #include "client/fight/settlement/BaseFightResultView.h"
 #include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/ResultTable.h"
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
@@ -20,7 +21,7 @@ class BasePvpFightResultView : public BaseFightResultView {
     BaseFightResultView::DoOpenStart();
     GameMusic::Stop();
     WhileOpen(FriendManager::Instance().OnAddFriend, this,
-              [](int32_t errorCode, const Shared<Friend>&) { Succeeded(errorCode); });
+              [](int32_t errorCode, const Shared<Friend>&) { ToastUnlessSuccess(errorCode); });
   }
 
   void ShowOutcome(const IPVPFightResult& result, bool won) {

@@ -31,15 +31,17 @@ constexpr const char* ViewsOfAFight[] = {"UILinePVPFightView",
 
 // Closing the room's view leaves the room by itself.
 void BackToLobby() {
-  if (RoomManager::Instance().Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
-    WaitForAnswer(RoomManager::Instance().LeaveRoom());
+  RoomManager& rooms = RoomManager::Instance();
+  if (rooms.Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
+    Request(WhicheverScreen(), rooms.OnLeaveRoom, rooms.LeaveRoom(), [] {});
   UIViewManager::HidAllViewEX({"UILobbyView"});
   UIViewManager::ShowView("UILobbyView");
 }
 
 void MatchAgain(bool isRanked) {
   const auto quickMatch = [](const std::string& map) {
-    WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map));
+    FightMatchManager& matching = FightMatchManager::Instance();
+    Request(WhicheverScreen(), matching.OnStartQuickMatch, matching.StartQuickMatch(map), [] {});
   };
   if (RoomManager::Instance().Room) {
     if (const auto room = UIViewManager::GetView<UIRoomView>()) room->CustomAction("Start");
@@ -57,15 +59,10 @@ void MatchAgain(bool isRanked) {
 void BaseFightResultView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   m_way = Way::None;
-  m_awaitsReplay = false;
   const Shared<Room>& room = RoomManager::Instance().Room;
   GetNode().Set("inRoom", !!room);
 
   WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, &BaseFightResultView::GoOn);
-  WhileOpen(FightReplayController::Instance().OnGetFightReplayDataRsp, this,
-            &BaseFightResultView::OnGetFightReplayDataRsp);
-  if (const auto& fight = FightManager::Instance().Controller())
-    WhileOpen(fight->OnQuit, this, &BaseFightResultView::OnQuitRefused);
 }
 
 void BaseFightResultView::SetFight(int64_t fightId, bool isRanked) {
@@ -79,17 +76,15 @@ void BaseFightResultView::Choose(Way way) {
   m_way = way;
   const auto& fight = FightManager::Instance().Controller();
   if (!fight) return GoOn();
-  if (!WaitForAnswer(fight->Quit())) m_way = Way::None;
-}
-
-void BaseFightResultView::OnQuitRefused(int32_t errorCode) {
-  if (errorCode != EC::Success && std::exchange(m_way, Way::None) != Way::None) Answered(errorCode);
+  // The quit's notice goes on, after its answer.
+  if (!Request(
+          fight->OnQuit, fight->Quit(), [] {}, [this](int32_t) { m_way = Way::None; }))
+    m_way = Way::None;
 }
 
 void BaseFightResultView::GoOn() {
   const Way way = std::exchange(m_way, Way::None);
   if (way == Way::None) return;
-  Waiting::Hide();
   Close();
   for (const char* view : ViewsOfAFight) UIViewManager::HidView(view);
   GameMusic::Play(GameMusic::Lobby);
@@ -100,12 +95,9 @@ void BaseFightResultView::GoOn() {
 }
 
 void BaseFightResultView::OnClickCheckVideo() {
-  m_awaitsReplay = WaitForAnswer(FightReplayController::Instance().GetFightReplayData(m_fightId));
-}
-
-// Another result view may lie beneath, and hear the same answer.
-void BaseFightResultView::OnGetFightReplayDataRsp(int32_t errorCode, const Shared<FightReplayPlayer>& player) {
-  if (std::exchange(m_awaitsReplay, false) && Answered(errorCode)) ShowViewWith("FightReplayView", player);
+  FightReplayController& replays = FightReplayController::Instance();
+  Request(replays.OnGetFightReplayDataRsp, replays.GetFightReplayData(m_fightId),
+          [this](const Shared<FightReplayPlayer>& player) { ShowViewWith("FightReplayView", player); });
 }
 
 }  // namespace client

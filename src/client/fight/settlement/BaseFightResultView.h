@@ -25,15 +25,12 @@ class BaseFightResultView : public UIBaseView {
   void OnClickBackToLobby() { Choose(Way::BackToLobby); }
   void OnClickFightAgain() { Choose(Way::FightAgain); }
   void OnClickCheckVideo();
-  void OnGetFightReplayDataRsp(int32_t errorCode, const Shared<FightReplayPlayer>& player);
-  void OnQuitRefused(int32_t errorCode);
   void Choose(Way way);
   void GoOn();
 
   int64_t m_fightId = 0;
   bool m_isRanked = false;
   Way m_way = Way::None;  // chosen, and waiting for the fight to end
-  bool m_awaitsReplay = false;
 };
 
 }  // namespace client

@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/HonorWidgets.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/Avatar.h"

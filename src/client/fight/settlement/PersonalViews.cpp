@@ -2,6 +2,7 @@
 
 #include "client/fight/settlement/BaseFightResultView.h"
 #include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/FightDrops.h"
 #include "client/fight/settlement/widgets/HonorWidgets.h"
 #include "client/ui/Views.h"

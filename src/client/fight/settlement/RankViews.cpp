@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/DivisionClimb.h"
 #include "client/fight/settlement/widgets/SettleOffer.h"
 #include "client/ui/Views.h"

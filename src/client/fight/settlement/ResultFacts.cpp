@@ -1,6 +1,7 @@
 #include "client/fight/settlement/ResultFacts.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"

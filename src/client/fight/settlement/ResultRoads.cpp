@@ -46,7 +46,7 @@ Ref<UIBaseView> AllPlayersStep() {
 }
 
 void QuitRunningFight() {
-  if (const auto& fight = FightManager::Instance().Controller()) Succeeded(fight->Quit());
+  if (const auto& fight = FightManager::Instance().Controller()) ToastUnlessSuccess(fight->Quit());
 }
 
 void GiveUpResults(const std::string& fault) {

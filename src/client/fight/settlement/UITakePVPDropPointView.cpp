@@ -36,11 +36,10 @@ class UITakePVPDropPointView : public UIBaseView {
     CancelDelayedCalls();
     const auto& fight = FightManager::Instance().Controller();
     if (!fight) return ShowPersonalView();
-    m_wantsToQuit = WaitForAnswer(fight->Quit());
+    m_wantsToQuit = Request(fight->OnQuit, fight->Quit(), [] {});
   }
 
   void ShowPersonalView() {
-    Waiting::Hide();
     Close();
     OpenPersonalFightResultView(m_result);
   }

@@ -32,7 +32,7 @@ void Report(OperationLogReason reason, const std::string& behavior, AdType type,
 
 void OnEvent(AdObject& ad, AdEvent event, const std::string& failure) {
   if (event == AdEvent::Fail) {
-    Waiting::Hide();
+    Waiting::HideLoading();
     HintUtility::ShowHintAtErrorCode(EC::LoadAdFail);
   }
   Logger::LogInfo("---AdHelper.On{0}: Id = {1}, PosId = {2}{3}", event, ad.Id, ad.PosId,
@@ -43,7 +43,7 @@ void OnEvent(AdObject& ad, AdEvent event, const std::string& failure) {
   Completed(ad, event);
   if (event != AdEvent::Ready) return;
   ad.Show();
-  Waiting::Hide();
+  Waiting::HideLoading();
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void Show(AdType type, const std::string& posId, AdRemark remark, std::function<
   if (justShown) return HintUtility::ShowHintAtErrorCode(EC::LoadAdTooFrequently);
   Logger::LogInfo("---AdHelper.Show: adType = {0}, PosId = {1}", type, posId);
   Report(OperationLogReason::ClickShowAd, "ClickShowAd", type, EnumName(remark));
-  Waiting::Show(LoadIntervalMs);
+  Waiting::ShowWhileLoading(LoadIntervalMs);
 
   AdContext& context = contexts[posId];
   context.Completed = std::move(completed);

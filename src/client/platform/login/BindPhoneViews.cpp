@@ -1,3 +1,4 @@
+#include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/UIBindPhoneBaseView.h"
 
 namespace client {

@@ -1,6 +1,7 @@
 #include "client/platform/login/PhoneForm.h"
 
 #include "appcore/account/AuthController.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/ui/Views.h"
 #include "common/crypto/Hash.h"
 

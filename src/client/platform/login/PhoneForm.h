@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/platform/login/LoginTexts.h"
 #include "client/ui/text/Language.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,7 @@
 #include "client/platform/login/PrivacyHelper.h"
 
 #include "appcore/live/LiveController.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/text/Language.h"

@@ -2,6 +2,7 @@
 
 #include "appcore/account/AuthController.h"
 #include "appcore/account/PlayerManager.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/ui/Views.h"
 #include "models/general/TimeSpanExtensions.h"
 

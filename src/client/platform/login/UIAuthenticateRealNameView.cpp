@@ -15,7 +15,7 @@ class UIAuthenticateRealNameView : public UIBaseView {
 
   void OnClickComfirm() {
     const auto trimmed = [](const Ref<TextField>& field) { return std::string(Trim(field->Text())); };
-    Succeeded(
+    ToastUnlessSuccess(
         PlatformManager::CurrentPlatform().AuthenticateRealName(trimmed(_nameInputField), trimmed(_idCardInputField)));
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appcore/account/AuthController.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/PhoneForm.h"
 #include "client/ui/Views.h"
 

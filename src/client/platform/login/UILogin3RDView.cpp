@@ -2,6 +2,7 @@
 #include "appcore/live/LiveController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/login/Login.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
 
@@ -30,7 +31,6 @@ class UILogin3RDView : public UIBaseView {
 
     WhileOpen(Platform().OnLogin, this, &UILogin3RDView::CloseOnSuccess);
     WhileOpen(AuthController::Instance().OnBindMobile, this, &UILogin3RDView::CloseOnSuccess);
-    WhileOpen(Platform().OnBindThird, this, &UILogin3RDView::OnBindThird);
     CheckAutoLogin();
   }
 
@@ -49,12 +49,18 @@ class UILogin3RDView : public UIBaseView {
   void OnClickDefault() {
     if (!PrivacyHelper::PrivacyCheck()) return;
     if (Config().EnabledGuestRegist) return Login::LoginByGuest();
-    WaitForAnswer(Platform().Login(AccountType::Default, "", ""));
+    SignIn(AccountType::Default);
   }
+
+  static void SignIn(AccountType type) { WaitForAnswer(Platform().Login(type, "", "")); }
 
   void LoginOrBind(AccountType type) {
     if (!PrivacyHelper::PrivacyCheck()) return;
-    WaitForAnswer(SignedIn() ? Platform().BindThird(type) : Platform().Login(type, "", ""));
+    if (!SignedIn()) return SignIn(type);
+    Request(Platform().OnBindThird, Platform().BindThird(type), [this] {
+      HintUtility::ShowHint(Language::BindAccountSuccess());
+      Close();
+    });
   }
 
   void OnClickMobile() {
@@ -68,12 +74,6 @@ class UILogin3RDView : public UIBaseView {
 
   void CloseOnSuccess(int32_t errorCode) {
     if (errorCode == EC::Success) Close();
-  }
-
-  void OnBindThird(int32_t errorCode) {
-    Waiting::Hide();
-    if (errorCode == EC::Success) HintUtility::ShowHint(Language::BindAccountSuccess());
-    CloseOnSuccess(errorCode);
   }
 
   std::vector<Ref<Button>> m_btnsLogin;  // by `AccountType`

@@ -2,6 +2,7 @@
 #include "appcore/live/LiveController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/login/Login.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/PhoneForm.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
@@ -53,7 +54,7 @@ class UILoginPnl : public UIBaseView {
   void OnClickBack() { SwitchTo(Frame()._phoneLoginPnl); }
 
   void OnSendSmsAuthCode(int32_t errorCode, int32_t /*validFor*/) {
-    if (Succeeded(errorCode)) HintUtility::ShowHint(Language::SMSAuthCodeSent());
+    if (ToastUnlessSuccess(errorCode)) HintUtility::ShowHint(Language::SMSAuthCodeSent());
   }
 
   Ref<PhoneForm> m_form;
@@ -109,7 +110,7 @@ class UIRegistPhoneAccountPnl : public UILoginPnl {
     });
   }
 
-  void OnClickGetAuthcode() { Succeeded(m_form->SendSmsAuthCode()); }
+  void OnClickGetAuthcode() { ToastUnlessSuccess(m_form->SendSmsAuthCode()); }
 
   void OnClickRegist() {
     if (!PrivacyHelper::PrivacyCheck() || !m_form->RequirePhone()) return;
@@ -132,7 +133,7 @@ class UIForgetPasswordPnl : public UILoginPnl {
   }
 
   void OnClickGetAuthcode() {
-    if (m_form->RequirePhone()) Succeeded(m_form->SendSmsAuthCode());
+    if (m_form->RequirePhone()) ToastUnlessSuccess(m_form->SendSmsAuthCode());
   }
 
   void OnClickResetPassword() {

@@ -1,5 +1,6 @@
 #include "client/screens/award/UIAwardView.h"
 
+#include "client/screens/award/AwardTexts.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "common/core/log/Logger.h"
@@ -67,6 +68,13 @@ void UIAwardView::ShowPropsView(const PropsDefine& props, const std::string& tit
 void UIAwardView::ShowBigAwardView(const std::string& awardName, const std::string& title) {
   const auto define = DefineManager::Instance().GetDefine<AwardDefine>(awardName);
   if (const auto view = define ? ShowEmpty(title, true) : nullptr) view->m_BigAwardItem->Refresh(*define);
+}
+
+void UIAwardView::ShowMissionAward(const MissionDefine& mission, int32_t awardIndex) {
+  if (mission.SelectableAwards)
+    ShowBigAwardView(mission.Awards[awardIndex], Language::GetAward());
+  else if (mission.Type != MissionType::DivisionSeason)
+    ShowAwardView(mission.Awards, Language::GetAward());
 }
 
 Ref<UIAwardView> UIAwardView::ShowEmpty(const std::string& title, bool big) {

@@ -3,6 +3,7 @@
 #include "client/screens/award/UIAwardItem.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/views/UIBaseView.h"
+#include "models/progression/Mission.h"
 
 namespace client {
 
@@ -18,6 +19,8 @@ class UIAwardView : public UIBaseView {
   static void ShowAwardView(const BoxAwardDefine& award, const std::string& title);
   static void ShowPropsView(const PropsDefine& props, const std::string& title, Action onClosed = {});
   static void ShowBigAwardView(const std::string& awardName, const std::string& title);
+  // What taking a mission's award gave: the chosen one, when the player chooses.
+  static void ShowMissionAward(const MissionDefine& mission, int32_t awardIndex);
 
  private:
   static Ref<UIAwardView> ShowEmpty(const std::string& title, bool big = false);

@@ -1,5 +1,7 @@
 #include "client/screens/award/UIBigAwardView.h"
 
+#include "client/screens/award/UIAwardView.h"
+
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
@@ -23,18 +25,18 @@ void UIBigAwardView::ShowAwardView(const std::vector<std::string>& awardNames, b
   if (!awardNames.empty()) view->m_Items[0].GetComponent<Toggle>()->SetIsOnWithoutNotify(true);
 }
 
-void UIBigAwardView::DoOpenStart() {
-  UIBaseView::DoOpenStart();
-  WhileOpen(MissionManager::Instance().OnTakeMissionAward, this,
-            [this](int32_t errorCode, const Shared<MissionDefine>& mission, int32_t) {
-              if (errorCode == EC::Success && mission && mission->SelectableAwards) Close();
-            });
-}
+void UIBigAwardView::DoOpenStart() { UIBaseView::DoOpenStart(); }
 
 void UIBigAwardView::OnClickOK() {
   for (int index = 0; index < m_Items.Count(); ++index) {
     if (!m_Items[index].GetComponent<Toggle>()->IsOn()) continue;
-    WaitForAnswer(MissionManager::Instance().TakeMissionAward(m_MissionDefineName, index));
+    MissionManager& missions = MissionManager::Instance();
+    Request(missions.OnTakeMissionAward, missions.TakeMissionAward(m_MissionDefineName, index),
+            [this](const Shared<MissionDefine>& mission, int32_t awardIndex) {
+              if (!mission) return;
+              if (mission->SelectableAwards) Close();
+              UIAwardView::ShowMissionAward(*mission, awardIndex);
+            });
     return;
   }
 }

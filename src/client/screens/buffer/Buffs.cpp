@@ -1,6 +1,7 @@
 #include "client/screens/buffer/Buffs.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "client/screens/buffer/BufferTexts.h"
 #include "client/ui/Views.h"
 #include "common/core/log/Logger.h"
 #include "models/fight/props/Buff.h"

@@ -1,4 +1,5 @@
 #include "appcore/managers/play/ContestManager.h"
+#include "client/screens/contest/ContestTexts.h"
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
@@ -67,12 +68,12 @@ class UIContestItem : public Component {
 class UIContestListView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    WhileOpen(ContestManager::Instance().OnGetRegisteringContests, this, &UIContestListView::OnGetRegisteringContests);
-    WaitForAnswer(ContestManager::Instance().GetRegisteringContests(ContestType::Challenge));
+    ContestManager& contests = ContestManager::Instance();
+    Request(contests.OnGetRegisteringContests, contests.GetRegisteringContests(ContestType::Challenge),
+            [this] { ShowContests(); });
   }
 
-  void OnGetRegisteringContests(int32_t errorCode) {
-    if (!Answered(errorCode)) return;
+  void ShowContests() {
     m_ItemRoot.Rebuild(ContestManager::Instance().RegisteringContests, &UIContestItem::Refresh);
     m_empty->SetActive(m_ItemRoot.IsEmpty());
   }

@@ -1,6 +1,7 @@
 #include "client/screens/contest/UIContestRegistView.h"
 
 #include "appcore/managers/play/ContestManager.h"
+#include "client/screens/contest/ContestTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 
@@ -22,11 +23,8 @@ void UIContestRegistView::DoOpenStart() {
   WhileOpen(contests.OnGetRegisteringContests, this, &UIContestRegistView::Redraw);
   WhileOpen(contests.OnNotifyContestReady, this, [this] { m_pnlCountDown->SetActive(true); });
   WhileOpen(contests.OnNotifyContestStarted, this, [this] { Close(); });
-  WhileOpen(contests.OnRegisterContest, this, &UIContestRegistView::OnRegisterContest);
-  WhileOpen(contests.OnUnregisterContest, this, [this](int32_t errorCode) {
-    Answered(errorCode);
-    Redraw();
-  });
+  WhileOpen(contests.OnRegisterContest, this, &UIContestRegistView::Redraw);
+  WhileOpen(contests.OnUnregisterContest, this, &UIContestRegistView::Redraw);
   WhileOpen(contests.OnGetContestPresent, this, [](int32_t /*errorCode*/, int32_t amount) {
     if (amount >= 1) HintUtility::ShowHint(Language::ContestPresent(amount));
   });
@@ -34,7 +32,7 @@ void UIContestRegistView::DoOpenStart() {
   PollWhileOpen(m_TimerInterval, this, [] {
     if (!IsRegistered()) ContestManager::Instance().GetRegisteringContests(ContestType::Challenge);
   });
-  Succeeded(contests.GetContestPresent());
+  ToastUnlessSuccess(contests.GetContestPresent());
 }
 
 void UIContestRegistView::RefreshData(const std::string& contestDefineName) {
@@ -62,24 +60,23 @@ void UIContestRegistView::OnUpdate() {
 }
 
 void UIContestRegistView::OnClickRegist() {
+  ContestManager& contests = ContestManager::Instance();
   if (IsRegistered()) {
-    WaitForAnswer(ContestManager::Instance().UnregisterContest());
+    Request(contests.OnUnregisterContest, contests.UnregisterContest(), [] {});
   } else if (m_define) {
     ConfirmDialogView::Ask(
         Language::ContestRegistConfirm(m_define->Price, CurrencyIcon::GetText(m_define->CurrencyType)), &OpenScope(),
-        [name = m_define->Name] { WaitForAnswer(ContestManager::Instance().RegisterContest(name)); });
+        [this, &contests, name = m_define->Name] {
+          Request(contests.OnRegisterContest, contests.RegisterContest(name),
+                  [] { HintUtility::ShowHint(Language::ContestRegistSuccess()); });
+        });
   }
-}
-
-void UIContestRegistView::OnRegisterContest(int32_t errorCode) {
-  if (Answered(errorCode)) HintUtility::ShowHint(Language::ContestRegistSuccess());
-  Redraw();
 }
 
 void UIContestRegistView::OnClickClose() {
   if (!IsRegistered()) return Close();
   ConfirmDialogView::Ask(Language::ContestQuitConfirm(), &OpenScope(), [this] {
-    if (Succeeded(ContestManager::Instance().UnregisterContest())) Close();
+    if (ToastUnlessSuccess(ContestManager::Instance().UnregisterContest())) Close();
   });
 }
 

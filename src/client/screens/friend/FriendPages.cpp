@@ -6,6 +6,7 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/FriendManager.h"
 #include "client/screens/friend/FriendRows.h"
+#include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
@@ -72,15 +73,10 @@ class UIExpectAddFriendPage : public UIBaseFriendPage {
 class UIBlockPage : public Component {
   void OnEnabled() override {
     BlockManager& blocks = BlockManager::Instance();
-    WhileEnabled(blocks.OnAddBlock, this, &UIBlockPage::OnAnswer);
-    WhileEnabled(blocks.OnRemoveBlock, this, &UIBlockPage::OnAnswer);
+    WhileEnabled(blocks.OnAddBlock, this, &UIBlockPage::RefreshBlacks);
+    WhileEnabled(blocks.OnRemoveBlock, this, &UIBlockPage::RefreshBlacks);
     WhileEnabled(blocks.OnNotifyInitBlocks, this, &UIBlockPage::RefreshBlacks);
     WhileEnabled(blocks.OnNotifyBlockInfoChanged, this, &UIBlockPage::RefreshBlacks);
-    RefreshBlacks();
-  }
-
-  void OnAnswer(int32_t errorCode, const Shared<Block>&) {
-    Answered(errorCode);
     RefreshBlacks();
   }
 
@@ -94,17 +90,19 @@ class UIBlockPage : public Component {
 };
 
 class UIFriendRecommendPage : public Component {
-  void OnEnabled() override {
-    WhileEnabled(PlayerController::Instance().OnGetRecommendPlayerInfos, this, [this](int32_t errorCode) {
-      if (Answered(errorCode)) m_listAdapter.ResetItems(PlayerController::Instance().RecommendPlayerInfos);
-    });
-    OnClickChangeBatch();
+  void OnEnabled() override { OnClickChangeBatch(); }
+
+  void OnClickChangeBatch() {
+    PlayerController& players = PlayerController::Instance();
+    Request(EnabledScope(), players.OnGetRecommendPlayerInfos, players.GetRecommendPlayers(),
+            [this, &players] { m_listAdapter.ResetItems(players.RecommendPlayerInfos); });
   }
 
-  void OnClickChangeBatch() { WaitForAnswer(PlayerController::Instance().GetRecommendPlayers()); }
-
   void OnClickBatchAdd() {
-    if (m_listAdapter.Count() > 0) WaitForAnswer(FriendManager::Instance().BatchAddFriendByRecommendPlayerInfos());
+    FriendManager& friends = FriendManager::Instance();
+    if (m_listAdapter.Count() > 0)
+      Request(EnabledScope(), friends.OnBatchAddFriend, friends.BatchAddFriendByRecommendPlayerInfos(),
+              [] { HintUtility::ShowHint(Language::AddFriendReqSent()); });
   }
 
   ListAdapter<UIFriendSearchResultItem, Shared<RecommendPlayerInfo>> m_listAdapter;
@@ -112,7 +110,6 @@ class UIFriendRecommendPage : public Component {
 
 class UIFriendSearchPage : public Component {
   void OnEnabled() override {
-    WhileEnabled(FriendManager::Instance().OnSearchFriends, this, &UIFriendSearchPage::OnSearchFriends);
     GetNode().Set("hasSearched", false);
     m_listAdapter.ResetItems({});
   }
@@ -120,11 +117,11 @@ class UIFriendSearchPage : public Component {
   void OnClickSearch() {
     const std::string condition = _searchCondition->Text();
     if (condition.empty()) return HintUtility::ShowHint(Language::InputFormatError());
-    WaitForAnswer(FriendManager::Instance().SearchFriends(condition));
+    FriendManager& friends = FriendManager::Instance();
+    Request(EnabledScope(), friends.OnSearchFriends, friends.SearchFriends(condition), [this] { ShowResults(); });
   }
 
-  void OnSearchFriends(int32_t errorCode) {
-    if (!Answered(errorCode)) return;
+  void ShowResults() {
     GetNode().Set("hasSearched", true);
     m_listAdapter.ResetItems(FriendManager::Instance().SearchResults);
   }

@@ -5,6 +5,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/PowerGivingManager.h"
+#include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/widgets/player/HeadIcon.h"
@@ -15,12 +16,6 @@
 namespace client {
 
 namespace {
-
-// The answer about someone who has meanwhile left the list raises no event, so the wait must end by itself.
-void WaitBrieflyForAnswer(int32_t sendResult) {
-  constexpr int64_t Timeout = 5000;
-  if (Succeeded(sendResult)) Waiting::Show(Timeout);
-}
 
 ClientDeviceType ToClientDeviceType(ClientOperatingSystem system) {
   using enum ClientOperatingSystem;
@@ -84,20 +79,33 @@ void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
 void UIFriendItem::OnClickPower() {
   PowerGivingManager& gifts = PowerGivingManager::Instance();
   const auto power = PowerRecordOf(m_UserId);
-  WaitForAnswer(power && power->CanAcceptPower() ? gifts.AcceptPowerFromFriend(m_UserId)
-                                                 : gifts.GivePowerToFriend(m_UserId));
+  const auto toast = [](TextKey text) { return [text] { HintUtility::ShowHint(text(1)); }; };
+  if (power && power->CanAcceptPower())
+    Request(EnabledScope(), gifts.OnAcceptPowerFromFriend, gifts.AcceptPowerFromFriend(m_UserId),
+            toast(Language::AcceptPowerSucess));
+  else
+    Request(EnabledScope(), gifts.OnGivePowerToFriend, gifts.GivePowerToFriend(m_UserId),
+            toast(Language::GivePowerSucess));
 }
 
 void UIFriendItem::OnClickJoinTeam() {
   constexpr int32_t Any = -1;
   if (ToClientDeviceType(m_operatingSystem) != ToClientDeviceType(LiveController::Instance().OperatingSystem))
     return HintUtility::ShowHint(Language::CantMathDifferentSystem());
-  WaitForAnswer(RoomManager::Instance().Invite(m_UserId, Any, Any));
+  RoomManager& rooms = RoomManager::Instance();
+  Request(EnabledScope(), rooms.OnInvite, rooms.Invite(m_UserId, Any, Any),
+          [] { HintUtility::ShowHint(Language::HasInvitedJoinRoom()); });
 }
 
-void UIFriendItem::OnClickAccept() { WaitBrieflyForAnswer(FriendManager::Instance().AcceptAddFriend(m_UserId)); }
+void UIFriendItem::OnClickAccept() {
+  FriendManager& friends = FriendManager::Instance();
+  Request(EnabledScope(), friends.OnAcceptAddFriend, friends.AcceptAddFriend(m_UserId), [] {});
+}
 
-void UIFriendItem::OnClickReject() { WaitBrieflyForAnswer(FriendManager::Instance().RejectAddFriend(m_UserId, false)); }
+void UIFriendItem::OnClickReject() {
+  FriendManager& friends = FriendManager::Instance();
+  Request(EnabledScope(), friends.OnRejectAddFriend, friends.RejectAddFriend(m_UserId, false), [] {});
+}
 
 void UIFriendSearchResultItem::Refresh(const Shared<PlayerInfo>& info, int) {
   ShowPlayer(*info);
@@ -121,6 +129,10 @@ void UIFriendSearchResultItem::RefreshButton() {
   _btnSend->SetInteractable(!isKnown);
 }
 
-void UIFriendSearchResultItem::OnClickAdd() { WaitForAnswer(FriendManager::Instance().AddFriend(m_UserId)); }
+void UIFriendSearchResultItem::OnClickAdd() {
+  FriendManager& friends = FriendManager::Instance();
+  Request(EnabledScope(), friends.OnAddFriend, friends.AddFriend(m_UserId),
+          [] { HintUtility::ShowHint(Language::AddFriendReqSent()); });
+}
 
 }  // namespace client

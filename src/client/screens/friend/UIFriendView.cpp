@@ -9,26 +9,14 @@ namespace {
 
 bool HasFriendRequests() { return FriendManager::Instance().GetFriendCountByState(FriendState::ExpectAdd) > 0; }
 
-auto ToastsGift(TextKey text) {
-  return [text](int32_t errorCode, int32_t /*friendId*/, int32_t /*power*/) {
-    if (Answered(errorCode)) HintUtility::ShowHint(text(1));
-  };
-}
-
 }  // namespace
 
-// The address book. It opens on the requests when some are waiting, and takes the answers to its rows' buttons.
+// The address book. It opens on the requests when some are waiting.
 class UIFriendView : public UIBaseView {
   static constexpr const char* BUNDLE_NAME = "friend";
 
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    FriendManager& friends = FriendManager::Instance();
-    WhileOpen(friends.OnAcceptAddFriend, this, [](int32_t errorCode, FriendManager::Entry) { Answered(errorCode); });
-    WhileOpen(friends.OnRejectAddFriend, this,
-              [](int32_t errorCode, FriendManager::Entry, bool) { Answered(errorCode); });
-    WhileOpen(PowerGivingManager::Instance().OnGivePowerToFriend, this, ToastsGift(Language::GivePowerSucess));
-    WhileOpen(PowerGivingManager::Instance().OnAcceptPowerFromFriend, this, ToastsGift(Language::AcceptPowerSucess));
     (HasFriendRequests() ? m_togRequest : m_togFriend)->SetIsOn(true);
   }
 

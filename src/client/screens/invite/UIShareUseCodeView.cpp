@@ -14,7 +14,6 @@ class UIShareUseCodeView : public UIBaseView {
  private:
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    WhileOpen(PlayerController::Instance().OnBindInviter, this, &UIShareUseCodeView::OnBindInviter);
     RefreshUI();
   }
 
@@ -25,10 +24,9 @@ class UIShareUseCodeView : public UIBaseView {
     if (inviterId > 0) m_labBindCode->SetNumber(inviterId);
   }
 
-  void OnClickBind() { WaitForAnswer(PlayerController::Instance().BindInviter(std::string(Trim(m_edtCode->Text())))); }
-
-  void OnBindInviter(int32_t errorCode) {
-    if (Answered(errorCode)) RefreshUI();
+  void OnClickBind() {
+    PlayerController& players = PlayerController::Instance();
+    Request(players.OnBindInviter, players.BindInviter(std::string(Trim(m_edtCode->Text()))), [this] { RefreshUI(); });
   }
 
   Ref<Node> m_pnlUseCode;

@@ -1,5 +1,7 @@
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/platform/ads/AdHelper.h"
+#include "client/screens/award/UIAwardView.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
 #include "client/widgets/currency/ShopRules.h"
@@ -12,13 +14,20 @@ namespace {
 
 bool CanTakeFreeAward() { return ShopRules::FreeAwardState() == MissionState::Finished; }
 
-// The award is asked for even when the view has closed meanwhile; the shell presents the answer.
+// The award is asked for, and shown, even when the view has closed meanwhile.
+void TakeFreeAward() {
+  MissionManager& missions = MissionManager::Instance();
+  Request(WhicheverScreen(), missions.OnTakeMissionAward,
+          missions.TakeMissionAward(ShopRules::FreeAwardMission, MissionManager::AllAwards),
+          [](const Shared<MissionDefine>& mission, int32_t awardIndex) {
+            if (mission) UIAwardView::ShowMissionAward(*mission, awardIndex);
+          });
+}
+
 void WatchForFreeAward() {
   AdHelper::Show(AdType::RewardVideo, AdPosIds::RewardVideoAdPosId, AdRemark::TakeFreePoint, [](AdEvent event) {
     if (event == AdEvent::Fail) HintUtility::ShowHint(Language::GetAdFail());
-    if (event == AdEvent::Reward)
-      WaitForAnswer(
-          MissionManager::Instance().TakeMissionAward(ShopRules::FreeAwardMission, MissionManager::AllAwards));
+    if (event == AdEvent::Reward) TakeFreeAward();
   });
 }
 

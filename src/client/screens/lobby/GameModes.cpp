@@ -2,6 +2,7 @@
 
 #include "appcore/fight/MapSelector.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/Map.h"
@@ -31,7 +32,9 @@ void GameModes::CreateRoom(const std::string& mapScheme, const std::string& room
   const auto map = MapSelector::Select(mode, mapScheme, props);
   if (!map) return;
   const std::string scheme = mode == GameMode::Room ? std::string(map->RoomScheme) : roomScheme;
-  WaitForAnswer(RoomManager::Instance().AddRoom(scheme, map->Name, New<RoomOption>(RoomOption{props})));
+  RoomManager& rooms = RoomManager::Instance();
+  Request(WhicheverScreen(), rooms.OnAddRoom, rooms.AddRoom(scheme, map->Name, New<RoomOption>(RoomOption{props})),
+          [] { UIViewManager::ShowView("UIRoomView"); });
 }
 
 void GameModes::ShowAdventure() {

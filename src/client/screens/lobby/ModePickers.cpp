@@ -56,7 +56,8 @@ class UIChooseFightModeView : public UIBaseView {
 
   void OnClickQuick() {
     if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have))
-      WaitForAnswer(FightMatchManager::Instance().StartQuickMatch(map->Name));
+      Request(FightMatchManager::Instance().OnStartQuickMatch, FightMatchManager::Instance().StartQuickMatch(map->Name),
+              [] {});
   }
 };
 

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/DivisionSeasonManager.h"
 #include "client/screens/lobby/GameModes.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
@@ -30,6 +31,8 @@ std::string SeasonClosedText() {
 }  // namespace
 
 COMPONENT(RankModeEntry, m_imgRankMask, m_labRanMaskText, _openTimeWindow, m_TimerInterval, TimerCheck, OnClick);
+
+RankModeEntry::RankModeEntry() : PlayerWidget({&Player::MaxScore}, true) {}
 
 void RankModeEntry::PlayRank() {
   const Player& me = *PlayerManager::MyPlayer();

@@ -8,7 +8,7 @@ namespace client {
 // The button of ranked play, which is locked until the player's best score is high enough.
 class RankModeEntry : public PlayerWidget {
  public:
-  RankModeEntry() : PlayerWidget({"MaxScore"}, true) {}
+  RankModeEntry();
 
   // Starts ranked play, or says why it cannot.
   static void PlayRank();

@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "appcore/account/PlayerManager.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "common/core/log/Logger.h"
+#include "common/records/MemberName.h"
 #include "common/timers/Timer.h"
 #include "models/player/Player.h"
 
@@ -96,9 +98,10 @@ void SubSystemUnlockController::FollowPlayer() {
 
 void SubSystemUnlockController::Watch(const Shared<MissionRecord>& record) {
   m_missionRecords.push_back(record);
+  static const MemberName<MissionRecord> progress = &MissionRecord::Progress;
   m_following.Add(record->PropertyChanged, this, [this](ObservableRecord& changed, std::string_view name) {
     const auto listed = std::ranges::find_if(m_missionRecords, [&](const auto& each) { return &*each == &changed; });
-    if (name == "Progress" && listed != m_missionRecords.end()) OnProgress(*listed);
+    if (name == progress && listed != m_missionRecords.end()) OnProgress(*listed);
   });
 }
 

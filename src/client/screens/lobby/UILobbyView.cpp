@@ -71,7 +71,7 @@ COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, On
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
  public:
-  BindPhoneButton() : PlayerWidget({"Mobile"}, true) {}
+  BindPhoneButton() : PlayerWidget({&Player::Mobile}, true) {}
 
  private:
   void ShowMine(Player& me) override { m_button->SetActive(me.Mobile().empty()); }
@@ -84,7 +84,7 @@ COMPONENT(BindPhoneButton, m_button);
 // The player's level, which is the tier of their score, and the way to the next.
 class PlayerLevelInfo : public PlayerWidget {
  public:
-  PlayerLevelInfo() : PlayerWidget({"Score"}, true) {}
+  PlayerLevelInfo() : PlayerWidget({&Player::Score}, true) {}
 
  private:
   void ShowMine(Player& me) override {

@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/screens/lobby/GameModes.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
@@ -52,8 +53,7 @@ class UIMatchingView : public UIBaseView {
     auto& matching = FightMatchManager::Instance();
     WhileOpen(matching.OnNotifyStartMatch, this, &UIMatchingView::RefreshView);
     WhileOpen(matching.OnNotifyRoundChanged, this, &UIMatchingView::RefreshView);
-    WhileOpen(matching.OnStopMatch, this, &UIMatchingView::OnStopMatch);
-    WhileOpen(matching.OnNotifyStopMatch, this, [this] { OnStopMatch(0); });
+    WhileOpen(matching.OnNotifyStopMatch, this, [this] { Close(); });
     WhileOpen(matching.OnNotifyMatchFail, this, [this] {
       HintUtility::ShowHint(Language::MatchFail());
       Close();
@@ -97,11 +97,11 @@ class UIMatchingView : public UIBaseView {
     }
   }
 
-  void OnClickCancel() { WaitForAnswer(FightMatchManager::Instance().StopMatch()); }
-
-  void OnStopMatch(int32_t errorCode) {
-    Answered(errorCode);
-    Close();
+  // Whatever the answer, the match is over for this screen.
+  void OnClickCancel() {
+    FightMatchManager& matching = FightMatchManager::Instance();
+    Request(
+        matching.OnStopMatch, matching.StopMatch(), [this] { Close(); }, [this](int32_t) { Close(); });
   }
 
   std::vector<Ref<UIMatchingMember>> m_Members;

@@ -1,5 +1,6 @@
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "common/core/log/Logger.h"
 #include "engine/tween/NodeTweens.h"

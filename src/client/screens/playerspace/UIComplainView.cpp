@@ -7,12 +7,7 @@ namespace client {
 
 COMPONENT(UIComplainView, m_edtText, m_Toggles, OnClickSumit);
 
-void UIComplainView::DoOpenStart() {
-  WhileOpen(PlayerController::Instance().OnComplain, this, [this](int32_t errorCode, ComplainReason, int32_t) {
-    if (Answered(errorCode)) Close();
-  });
-  UIBaseView::DoOpenStart();
-}
+void UIComplainView::DoOpenStart() { UIBaseView::DoOpenStart(); }
 
 void UIComplainView::DoCloseStart() {
   m_playerInvisibleRemark.clear();
@@ -25,7 +20,8 @@ void UIComplainView::OnClickSumit() {
   for (size_t i = 0; i < m_Toggles.size(); ++i)
     if (m_Toggles[i]->IsOn()) reason = static_cast<ComplainReason>(i);
   const std::string hidden = m_playerInvisibleRemark.empty() ? "" : m_playerInvisibleRemark + ';';
-  WaitForAnswer(PlayerController::Instance().Complain(m_UserId, reason, hidden + m_edtText->Text()));
+  PlayerController& players = PlayerController::Instance();
+  Request(players.OnComplain, players.Complain(m_UserId, reason, hidden + m_edtText->Text()), [this] { Close(); });
 }
 
 }  // namespace client

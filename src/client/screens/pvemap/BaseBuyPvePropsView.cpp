@@ -42,7 +42,10 @@ void BaseBuyPvePropsView::ShowProps(const PropsDefine& props) {
 
 // Before a level, an offer is bought in the shop.
 class PassiveSkillPropsGoodsItem : public BasePveSkillPropsGoodsItem {
-  void OnClickBuy() override { WaitForAnswer(ShopManager::Instance().BuyGoods(GoodsDefine->Name)); }
+  void OnClickBuy() override {
+    ShopManager& shop = ShopManager::Instance();
+    Request(EnabledScope(), shop.OnBuyGoods, shop.BuyGoods(GoodsDefine->Name), [] {});
+  }
 };
 
 COMPONENT(PassiveSkillPropsGoodsItem);

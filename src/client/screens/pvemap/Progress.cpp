@@ -1,6 +1,7 @@
 #include "client/screens/pvemap/Progress.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/ui/Views.h"
 #include "models/data/pve/PVEChapterManager.h"

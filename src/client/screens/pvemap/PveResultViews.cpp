@@ -1,6 +1,7 @@
 #include "client/screens/pvemap/PveResultViews.h"
 
 #include "appcore/fight/FightManager.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/Progress.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
@@ -13,7 +14,6 @@ COMPONENT(UIPVEFailToPassLevelView, levelText, score, losEffect, OnClickRetry, O
 void BasePveFightResultView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   WhileOpen(FightManager::Instance().OnStartFight, this, [this](int32_t errorCode, const std::string&) {
-    Waiting::Hide();
     if (errorCode == EC::Success) Close();
   });
 }

@@ -20,7 +20,7 @@ class UIBuyPvePropsInFightingView : public BaseBuyPvePropsView {
   }
 
   void FightController_OnPVEBuyPropsRsp(int32_t errorCode) {
-    if (Answered(errorCode)) Close();
+    if (errorCode == EC::Success) Close();
   }
 };
 
@@ -29,7 +29,8 @@ COMPONENT(UIBuyPvePropsInFightingView);
 // The purchase goes to the level that runs; without one, a click does nothing.
 class InFightingSkillPropsGoodsItem : public BasePveSkillPropsGoodsItem {
   void OnClickBuy() override {
-    if (const auto level = RunningLevel()) WaitForAnswer(level->PVEBuyProps(GoodsDefine->Name));
+    if (const auto level = RunningLevel())
+      Request(EnabledScope(), level->OnPVEBuyPropsRsp, level->PVEBuyProps(GoodsDefine->Name), [] {});
   }
 };
 

@@ -60,7 +60,7 @@ class UICollectImagePanel : public Component {
   void Clear() {
     if (m_turn.IsPlaying()) {
       m_turn.Kill();
-      Waiting::Hide();
+      Waiting::HideLoading();
     }
     m_Book->SetScale(1);
   }
@@ -68,8 +68,7 @@ class UICollectImagePanel : public Component {
   static bool isChapterStartPage(int32_t paper) { return paper % 2 == 1; }
   static int32_t GetChapterIndex(int32_t paper) { return paper % 2 == 0 ? (paper - 1) / 2 : paper / 2; }
 
-  void OnTakeCoverAward(int32_t errorCode, const Shared<ChapterCoverDefine>& cover) {
-    if (!Answered(errorCode)) return;
+  void OnTakeCoverAward(const Shared<ChapterCoverDefine>& cover) {
     RefreshUI();
     UIAwardView::ShowAwardView(cover->Awards, Language::GetAward());
   }
@@ -128,17 +127,19 @@ class UICollectImagePanel : public Component {
                  .AppendCallback([this] { OnFlipEnd(); });
   }
 
-  void OnFlipBegin() { Waiting::ShowEmpty(); }
+  void OnFlipBegin() { Waiting::BlockWhileLoading(); }
   void OnFlipEnd() {
     RefreshUI();
-    Waiting::Hide();
+    Waiting::HideLoading();
   }
 
   void OnClickTakeAward() {
     const auto cover = Cover();
     if (!cover) return;
     if (cover->State() == ChapterCoverState::Finished)
-      WaitForAnswer(ChapterBook::Instance().TakeCoverAward(cover->DefineName()));
+      Request(EnabledScope(), ChapterBook::Instance().OnTakeCoverAward,
+              ChapterBook::Instance().TakeCoverAward(cover->DefineName()),
+              [this](const Shared<ChapterCoverDefine>& taken) { OnTakeCoverAward(taken); });
     else
       UIAwardView::ShowAwardView(cover->Define()->Awards, Language::AwardPreview());
   }
@@ -160,7 +161,6 @@ COMPONENT(UICollectImagePanel, m_elements, m_Book, m_pnlAward, m_btnPre, m_btnNe
 class UICollectImageView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    WhileOpen(ChapterBook::Instance().OnTakeCoverAward, m_CIP.Get(), &UICollectImagePanel::OnTakeCoverAward);
     m_CIP->Init();
   }
 

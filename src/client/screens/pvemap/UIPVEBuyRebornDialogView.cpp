@@ -4,6 +4,7 @@
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/platform/ads/AdHelper.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
@@ -49,7 +50,6 @@ class UIPVEBuyRebornDialogView : public UIBaseView {
 
   void Follow(PVEFightController& level) {
     score->SetText(Language::PVEScoreLabel(level.MyContext()->Score()));
-    WhileOpen(level.OnPVEBuyRebornRsp, this, &UIPVEBuyRebornDialogView::OnAnswer);
     WhileOpen(level.OnUseFightSettleProps, this,
               [this](int32_t errorCode, const std::string&) { OnAnswer(errorCode); });
     WhileOpen(level.OnNotifyStateChanged, this, [this](int32_t, int32_t state) {
@@ -73,12 +73,13 @@ class UIPVEBuyRebornDialogView : public UIBaseView {
     _buyVipButton->Refresh(*player, true);
   }
 
-  static void BuyReborn(bool buy, bool byWatchAd) {
-    if (const auto level = RunningLevel()) WaitForAnswer(level->PVEBuyReborn(buy, byWatchAd));
+  void BuyReborn(bool buy, bool byWatchAd) {
+    if (const auto level = RunningLevel())
+      Request(level->OnPVEBuyRebornRsp, level->PVEBuyReborn(buy, byWatchAd), [this] { Close(); });
   }
 
   void OnAnswer(int32_t errorCode) {
-    if (Answered(errorCode)) Close();
+    if (errorCode == EC::Success) Close();
   }
 
   void OnClickBuy() { BuyReborn(true, false); }
@@ -86,10 +87,11 @@ class UIPVEBuyRebornDialogView : public UIBaseView {
   void OnClickBuyVip() { ShopRules::ShowBuyVIP(); }
 
   void OnClickWatchAd() {
-    AdHelper::Show(AdType::RewardVideo, AdPosIds::RewardVideoAdPosId, AdRemark::BuyReborn, [](AdEvent event) {
-      if (event == AdEvent::Reward) BuyReborn(true, true);
-      if (event == AdEvent::Fail) HintUtility::ShowHint(Language::GetAdFail());
-    });
+    AdHelper::Show(AdType::RewardVideo, AdPosIds::RewardVideoAdPosId, AdRemark::BuyReborn,
+                   Bind(this, [this](AdEvent event) {
+                     if (event == AdEvent::Reward) BuyReborn(true, true);
+                     if (event == AdEvent::Fail) HintUtility::ShowHint(Language::GetAdFail());
+                   }));
   }
 
   Ref<Label> score, addPower, countdown;

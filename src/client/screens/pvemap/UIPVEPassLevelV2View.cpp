@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/widgets/SettleOffer.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/Progress.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
@@ -92,13 +93,12 @@ void UIPVEPassLevelV2View::OnDoubled() {
 void UIPVEPassLevelV2View::OnClickNextLevel() {
   const auto& fight = FightManager::Instance().Controller();
   if (!fight) return GoToNextLevel();
-  _quitting = WaitForAnswer(fight->Quit());
+  _quitting = Request(fight->OnQuit, fight->Quit(), [] {});
 }
 
 void UIPVEPassLevelV2View::OnAfterNotifyQuitFight() {
   SetAdGroupBtnsActive(false);
   if (!std::exchange(_quitting, false)) return;
-  Waiting::Hide();
   GoToNextLevel();
 }
 
@@ -111,7 +111,8 @@ void UIPVEPassLevelV2View::GoToNextLevel() {
 void UIPVEPassLevelV2View::DoCloseComplete() {
   StopRoutines();
   _awardList.CleanPool();
-  if (const auto& fight = FightManager::Instance().Controller(); fight && m_fight == fight) Succeeded(fight->Quit());
+  if (const auto& fight = FightManager::Instance().Controller(); fight && m_fight == fight)
+    ToastUnlessSuccess(fight->Quit());
   BasePveFightResultView::DoCloseComplete();
   if (!std::exchange(m_toNextLevel, false)) return;
   const auto map = MapManager::Instance().GetMapByName(_nextLevelMapName);

@@ -4,6 +4,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "client/screens/award/UIAwardView.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/Progress.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"
@@ -132,8 +133,14 @@ void UIPveLevelAwardPreviewView::OnClickStartFight() {
 }
 
 void UIPveLevelAwardPreviewView::StartFight() {
-  if (WaitForAnswer(
-          FightManager::Instance().StartFight(m_level->MapName, _passiveSkillPropsList, m_extraPassiveSkillProps)))
+  // The preview closes at once; the fight's start, or a refusal, comes whichever screen is open.
+  FightManager& fights = FightManager::Instance();
+  const auto refused = [](int32_t errorCode) {
+    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView("UIBuyPowerView");
+  };
+  if (client::Request(
+          WhicheverScreen(), fights.OnStartFight,
+          fights.StartFight(m_level->MapName, _passiveSkillPropsList, m_extraPassiveSkillProps), [] {}, refused))
     Close();
 }
 

@@ -35,7 +35,10 @@ void UIRoomMember::Refresh(const Room& room, const RoomMember& seat, bool iAmOwn
 
 void UIRoomMember::OnClickInvite() { UIViewManager::ShowView("UIFriendView"); }
 
-void UIRoomMember::OnClickKick() { WaitForAnswer(RoomManager::Instance().Kickout(m_userId)); }
+void UIRoomMember::OnClickKick() {
+  RoomManager& rooms = RoomManager::Instance();
+  Request(EnabledScope(), rooms.OnKickout, rooms.Kickout(m_userId), [] {});
+}
 
 void UIRoomPage::Refresh(const Room& room, const RoomMember& mySeat) {
   const auto map = room.Map();

@@ -8,6 +8,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/room/BoardPreview.h"
+#include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -39,10 +40,11 @@ void UIRoomView::DoOpenStart() {
   for (auto* notice : {&rooms.OnNotifyJoinRoom, &rooms.OnNotifyMemberInfoChanged, &rooms.OnNotifyMakeReady,
                        &rooms.OnNotifyMakeNotReady})
     WhileOpen(*notice, this, &UIRoomView::RefreshRoom);
+  // A refusal, also of a kick from a seat's row, puts back what the controls had changed.
   for (auto* answer :
        {&rooms.OnMakeReady, &rooms.OnMakeNotReady, &rooms.OnKickout, &rooms.OnStartFight, &rooms.OnRebuildRoom}) {
     WhileOpen(*answer, this, [this](int32_t errorCode) {
-      if (!Answered(errorCode)) RefreshRoom();
+      if (errorCode != EC::Success) RefreshRoom();
     });
   }
   WhileOpen(rooms.OnNotifyRebuildRoom, this, &UIRoomView::RefreshRoom);
@@ -51,10 +53,7 @@ void UIRoomView::DoOpenStart() {
     if (isKicked && seat == MySeat()) HintUtility::ShowHint(Language::BeTickOut());
   });
   WhileOpen(rooms.OnNotifyAfterLeaveRoom, this, &UIRoomView::RefreshRoom);
-  WhileOpen(rooms.OnNotifyAfterRemoveRoom, this, [this] {
-    Waiting::Hide();
-    Close();
-  });
+  WhileOpen(rooms.OnNotifyAfterRemoveRoom, this, [this] { Close(); });
   // A membership that has just been bought unlocks the choice of board.
   WhileOpen(ShopManager::Instance().OnBuyGoods, this, &UIRoomView::RefreshRoom);
   WhileOpen(ShopManager::Instance().OnNotifyBuyMoneyGoods, this, &UIRoomView::RefreshRoom);
@@ -70,7 +69,8 @@ void UIRoomView::DoParseOpenParams(const std::string& params) {
 void UIRoomView::DoCloseStart() {
   UIBaseView::DoCloseStart();
   m_UnlockEffect->SetActive(false);
-  if (MySeat()) WaitForAnswer(RoomManager::Instance().LeaveRoom());
+  RoomManager& rooms = RoomManager::Instance();
+  if (MySeat()) client::Request(WhicheverScreen(), rooms.OnLeaveRoom, rooms.LeaveRoom(), [] {});  // the view has closed
 }
 
 // Also when a reconnection restores the room under the open view.
@@ -138,11 +138,15 @@ void UIRoomView::OnClickStart() {
   const auto mySeat = MySeat();
   if (!mySeat) return Logger::LogError("myMember Is Null");
   RoomManager& rooms = RoomManager::Instance();
-  if (!mySeat->IsOwner)
-    WaitForAnswer(mySeat->State == RoomMemberState::Ready ? rooms.MakeNotReady() : rooms.MakeReady());
+  FightMatchManager& matching = FightMatchManager::Instance();
+  if (!mySeat->IsOwner && mySeat->State == RoomMemberState::Ready)
+    Request(rooms.OnMakeNotReady, rooms.MakeNotReady(), [] {});
+  else if (!mySeat->IsOwner)
+    Request(rooms.OnMakeReady, rooms.MakeReady(), [] {});
+  else if (MyRoom().Map()->GameMode == GameMode::Room)
+    Request(rooms.OnStartFight, rooms.StartFight(), [] {});
   else
-    WaitForAnswer(MyRoom().Map()->GameMode == GameMode::Room ? rooms.StartFight()
-                                                             : FightMatchManager::Instance().StartMatch());
+    Request(matching.OnStartMatch, matching.StartMatch(), [] {});
 }
 
 void UIRoomView::OnClickScheme(const std::string& mapScheme) {
@@ -173,8 +177,9 @@ void UIRoomView::RebuildRoom(const std::string& mapScheme, PropsModeOption props
   const GameMode mode = MyRoom().Map()->GameMode;
   const auto map = MapSelector::Select(mode, mapScheme, props);
   const std::string scheme = mode == GameMode::Room ? mapScheme : std::string(MyRoom().SchemeName);
+  RoomManager& rooms = RoomManager::Instance();
   if (!map ||
-      !WaitForAnswer(RoomManager::Instance().RebuildRoom(scheme, map->Name, New<RoomOption>(RoomOption{props}))))
+      !Request(rooms.OnRebuildRoom, rooms.RebuildRoom(scheme, map->Name, New<RoomOption>(RoomOption{props})), [] {}))
     RefreshToggles();
 }
 

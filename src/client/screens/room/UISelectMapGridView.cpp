@@ -2,6 +2,7 @@
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/room/BoardPreview.h"
+#include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
@@ -28,9 +29,7 @@ class UISelectMapGridView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     RoomManager& rooms = RoomManager::Instance();
-    WhileOpen(rooms.OnSelectLineGridFile, this, Answered);
     WhileOpen(rooms.OnNotifyAfterRemoveRoom, this, [this] { Close(); });
-    WhileOpen(LineGridRaceManager::Instance().OnGetRace, this, &UISelectMapGridView::OnGetRace);
 
     const bool hasProps = rooms.Room->Map()->IsPropsMode;
     m_pnlHint->SetActive(hasProps);
@@ -66,17 +65,16 @@ class UISelectMapGridView : public UIBaseView {
     m_labFast->SetText(best ? TimeText(best->Duration()) : Language::None());
     ShowRace(nullptr);
     AskForRace();
-    WaitForAnswer(RoomManager::Instance().SelectLineGridFile(name));
+    RoomManager& rooms = RoomManager::Instance();
+    Request(rooms.OnSelectLineGridFile, rooms.SelectLineGridFile(name), [] {});
   }
 
   void AskForRace() {
     const auto kind = m_togWeek->IsOn() ? LineGridRaceRankType::ThisWeek : LineGridRaceRankType::Top;
-    if (Board()) WaitForAnswer(LineGridRaceManager::Instance().GetRace(kind, Board()->Name));
-  }
-
-  void OnGetRace(int32_t errorCode, LineGridRaceRankType, const Shared<LineGridRace>& race) {
-    Answered(errorCode);
-    ShowRace(race);
+    LineGridRaceManager& races = LineGridRaceManager::Instance();
+    if (Board())
+      Request(races.OnGetRace, races.GetRace(kind, Board()->Name),
+              [this](LineGridRaceRankType, const Shared<LineGridRace>& race) { ShowRace(race); });
   }
 
   void ShowRace(const Shared<LineGridRace>& race) {

@@ -1,4 +1,5 @@
 #include "appcore/account/PlayerController.h"
+#include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 
 namespace client {
@@ -9,14 +10,10 @@ class UIAdviceView : public UIBaseView {
   ComplainReason m_reason = ComplainReason::Advice;
 
  private:
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
-    WhileOpen(PlayerController::Instance().OnComplain, this, &UIAdviceView::OnComplain);
-  }
-
   void OnClickCommit() {
     const std::string text = m_input->Text();
-    if (!text.empty()) WaitForAnswer(PlayerController::Instance().Complain(0, m_reason, text));
+    PlayerController& players = PlayerController::Instance();
+    if (!text.empty()) Request(players.OnComplain, players.Complain(0, m_reason, text), [this] { Sent(); });
   }
 
   void OnClickClose() override {
@@ -24,8 +21,7 @@ class UIAdviceView : public UIBaseView {
     Close();
   }
 
-  void OnComplain(int32_t errorCode, ComplainReason, int32_t /*targetId*/) {
-    if (!Answered(errorCode)) return;
+  void Sent() {
     OnClickClose();
     HintUtility::ShowHint(Language::ThankYouForReport());
   }

@@ -2,6 +2,7 @@
 
 #include "appcore/account/AuthController.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 

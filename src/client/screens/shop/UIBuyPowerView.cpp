@@ -1,4 +1,5 @@
 #include "appcore/managers/economy/ShopManager.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"
@@ -10,7 +11,6 @@ namespace client {
 class UIBuyPowerView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    WhileOpen(ShopManager::Instance().OnBuyGoods, this, &UIBuyPowerView::OnBuyGoods);
     const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(m_GoodsDefineName);
     m_CI->SetType(goods->CurrencyType);
     m_labPrice->SetNumber(goods->Price);
@@ -18,12 +18,12 @@ class UIBuyPowerView : public UIBaseView {
     m_labHint->SetText(Language::BuyGoodHint(goods->Price, CurrencyIcon::GetText(goods->CurrencyType), goods->Amount));
   }
 
-  void OnClickOK() { WaitForAnswer(ShopManager::Instance().BuyGoods(m_GoodsDefineName)); }
-
-  void OnBuyGoods(int32_t errorCode, const Shared<GoodsDefine>&) {
-    if (!Answered(errorCode)) return;
-    HintUtility::ShowHint(Language::BuyPowerSucess());
-    Close();
+  void OnClickOK() {
+    ShopManager& shop = ShopManager::Instance();
+    Request(shop.OnBuyGoods, shop.BuyGoods(m_GoodsDefineName), [this] {
+      HintUtility::ShowHint(Language::BuyPowerSucess());
+      Close();
+    });
   }
 
   std::string m_GoodsDefineName = "Power5";

@@ -1,5 +1,6 @@
 #include "appcore/managers/economy/CDkeyManager.h"
 #include "client/screens/award/UIAwardView.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "common/core/Strings.h"
 
@@ -9,19 +10,16 @@ class UIGiftCodeView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     m_Code->SetText("");
-    WhileOpen(CDkeyManager::Instance().OnUseCDkey, this, &UIGiftCodeView::OnUseCDkey);
   }
 
   void OnClickUse() {
     const std::string code = m_Code->Text();
     if (code.empty()) return HintUtility::ShowHint(Language::GiftCodeCanNotBeNull());
-    WaitForAnswer(CDkeyManager::Instance().UseCDkey(std::string(Trim(code))));
-  }
-
-  void OnUseCDkey(int32_t errorCode, const List<String>& awardNames) {
-    if (!Answered(errorCode)) return;
-    m_Code->SetText("");
-    UIAwardView::ShowAwardView(std::vector<std::string>(awardNames.begin(), awardNames.end()), Language::GetAward());
+    CDkeyManager& codes = CDkeyManager::Instance();
+    Request(codes.OnUseCDkey, codes.UseCDkey(std::string(Trim(code))), [this](const List<String>& awardNames) {
+      m_Code->SetText("");
+      UIAwardView::ShowAwardView(std::vector<std::string>(awardNames.begin(), awardNames.end()), Language::GetAward());
+    });
   }
 
   Ref<TextField> m_Code;

@@ -6,13 +6,13 @@
 
 namespace client {
 
-// Keeps the label on its node showing one member of the signed-in player:
+// Keeps the label on its node showing one member of the signed-in player, which must be in the player's table:
 //
 //   Label { Script { type: "IntPropertyLabel"; set: ({ _Observer: "Coin", m_Format: "N0" }) } }
 template <class T>
 class PropertyLabel : public Component {
  protected:
-  PropertyObserver<T> _Observer;
+  PropertyObserver<T> _Observer{TableOf<Player>()};
   std::string m_Format;
 
  private:

@@ -13,13 +13,17 @@ namespace client {
 // The part of `PropertyObserver` that does not depend on the value's type. As a field, it is set to the member's name.
 class PropertyObserverBase : public Object {
  public:
-  explicit PropertyObserverBase(std::string propertyName = {}) : m_propertyName(std::move(propertyName)) {}
+  // Of the member of that name, in whichever record it observes: `IntObserver{MemberName<Player>(&Player::Coin)}`.
+  explicit PropertyObserverBase(std::string_view propertyName = {}) : m_propertyName(propertyName) {}
+  // A field that a layout names a member of that table in; a name that the table lacks is the layout's fault.
+  explicit PropertyObserverBase(const RecordTable& followed) : m_followed(&followed) {}
 
-  // In place of the record observed so far. Raises the present value at once, and then every later one.
+  // In place of the record observed so far. Raises the present value at once, and then every later one. A record that
+  // lacks the member is an error, since its value would never change.
   void StartObserve(Ref<ObservableRecord> record);
   void StopObserve();
 
-  friend void Read(const Setting& value, PropertyObserverBase& field) { field.m_propertyName = value.AsText(); }
+  friend void Read(const Setting& value, PropertyObserverBase& field);
 
  protected:
   virtual void Raise() = 0;
@@ -28,10 +32,12 @@ class PropertyObserverBase : public Object {
   Ref<ObservableRecord> m_observable;
 
  private:
+  const RecordTable* m_followed = nullptr;
+
   void OnPropertyChanged(std::string_view name);
 };
 
-// Follows one member of a record by its name. A member that the record lacks reads as T's default.
+// Follows one member of a record by its name.
 template <class T>
 class PropertyObserver : public PropertyObserverBase {
  public:

@@ -1,15 +1,141 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <tuple>
 
-// What a screen does with the code of a request, and with that of its answer. Each toasts a code other than 0, and
-// returns whether it was 0.
+#include "common/core/Event.h"
+
+// A request and its answer in one call:
+//
+//   Request(OpenScope(), rooms.OnJoinRoom, rooms.JoinRoom(id, side, -1), [] { UIViewManager::ShowView("UIRoomView");
+//   });
+//
+// The answer is the next raising of the event that the manager relays for that kind of request. The server answers one
+// connection's requests in order, so the requests that wait on one event here are answered in the order that they were
+// sent. The waiting indicator shows while any request waits for an owner that is still there.
 namespace client {
 
-bool Succeeded(int32_t errorCode);
-// For a request: once it is on its way, the waiting indicator shows.
-bool WaitForAnswer(int32_t sendResult);
-// For its answer: the waiting indicator goes.
-bool Answered(int32_t errorCode);
+// Toasts a code other than success, and returns whether the code was success. For a request whose answer nobody waits
+// for, and for an answer that is not a request's.
+bool ToastUnlessSuccess(int32_t errorCode);
 
+namespace detail {
+
+// One request on its way. The waiting indicator counts it until its answer comes, its owner's life ends (a view's
+// opening, a widget's enabling) or the connection drops.
+class PendingRequest {
+ public:
+  explicit PendingRequest(const common::Object& owner);
+  PendingRequest(const PendingRequest&) = delete;
+  PendingRequest& operator=(const PendingRequest&) = delete;
+  ~PendingRequest() { Release(); }
+
+  const common::Life& OwnerLife() const { return m_owner; }
+  // Stops counting it; again is harmless.
+  void Release();
+  // Releases it if its owner is gone, and tells whether it did.
+  bool ReleaseIfOrphaned();
+
+ private:
+  common::Life m_owner;
+  bool m_counted = true;
+};
+
+// The requests that wait on one answer event, oldest first. It lives while one waits, and no longer than the
+// connection.
+class AnswerQueue : public common::Object {
+ public:
+  void ReleaseOrphans();
+
+ protected:
+  struct Waiter {
+    std::unique_ptr<PendingRequest> Pending;
+    std::function<void(const void* arguments)> Deliver;
+  };
+
+  // Takes the oldest waiter off the queue, which the registry forgets once it is empty. An empty waiter when none
+  // waits.
+  Waiter TakeOldest();
+  void Push(Waiter waiter) { m_waiters.push_back(std::move(waiter)); }
+
+ private:
+  std::deque<Waiter> m_waiters;
+};
+
+// The queue of the event, made by `make` (which subscribes it) when there is none.
+AnswerQueue& QueueOf(const void* event, const std::function<common::Shared<AnswerQueue>()>& make);
+
+template <class Sender, class... Payload>
+class TypedAnswerQueue : public AnswerQueue {
+ public:
+  using Arguments = std::tuple<int32_t, const Payload&...>;
+
+  explicit TypedAnswerQueue(common::Event<Sender&, int32_t, Payload...>& event) {
+    event.Add(this, [this](int32_t errorCode, const Payload&... payload) {
+      const Arguments arguments{errorCode, payload...};
+      const Waiter oldest = TakeOldest();
+      if (oldest.Deliver) oldest.Deliver(&arguments);
+    });
+  }
+
+  template <class OnSuccess, class OnRefusal>
+  void Wait(const common::Object& owner, OnSuccess onSuccess, OnRefusal onRefusal) {
+    auto pending = std::make_unique<PendingRequest>(owner);
+    auto deliver = [life = pending->OwnerLife(), onSuccess = std::move(onSuccess),
+                    onRefusal = std::move(onRefusal)](const void* stored) mutable {
+      if (life.IsOver()) return;
+      const auto pin = life.Pin();
+      const Arguments& arguments = *static_cast<const Arguments*>(stored);
+      const int32_t errorCode = std::get<0>(arguments);
+      if (!ToastUnlessSuccess(errorCode)) return onRefusal(errorCode);
+      std::apply(
+          [&](int32_t, const Payload&... payload) {
+            if constexpr (std::is_invocable_v<OnSuccess&, const Payload&...>)
+              onSuccess(payload...);
+            else
+              onSuccess();
+          },
+          arguments);
+    };
+    Push({std::move(pending), std::move(deliver)});
+  }
+};
+
+}  // namespace detail
+
+// Sends a request, and waits for its answer while the owner lives: the waiting indicator shows meanwhile, a refusal is
+// toasted once, and `onSuccess` gets the answer's payload (all of it, or nothing) when it is a success. `sendResult`
+// is what the manager's request returned; a failure to send is toasted at once. Returns whether it was sent.
+template <class Sender, class... Payload, class OnSuccess>
+bool Request(const common::Object& owner, common::Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult,
+             OnSuccess onSuccess) {
+  return Request(owner, answer, sendResult, std::move(onSuccess), [](int32_t) {});
+}
+
+// The same, with `onRefusal(errorCode)` after the refusal's toast.
+template <class Sender, class... Payload, class OnSuccess, class OnRefusal>
+bool Request(const common::Object& owner, common::Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult,
+             OnSuccess onSuccess, OnRefusal onRefusal) {
+  if (!ToastUnlessSuccess(sendResult)) return false;
+  using Queue = detail::TypedAnswerQueue<Sender, Payload...>;
+  auto& queue = detail::QueueOf(&answer, [&answer] { return common::New<Queue>(answer); });
+  static_cast<Queue&>(queue).Wait(owner, std::move(onSuccess), std::move(onRefusal));
+  return true;
+}
+
+// The owner of a request whose answer is wanted whichever screen is open by then; only the connection's end lets go.
+const common::Object& WhicheverScreen();
+
+// How many requests the waiting indicator counts.
+int32_t WaitingRequests();
+
+}  // namespace client
+// The way before `Request`, while screens move to it.
+namespace client {
+inline bool Succeeded(int32_t errorCode) { return ToastUnlessSuccess(errorCode); }
+bool WaitForAnswer(int32_t sendResult);
+bool Answered(int32_t errorCode);
 }  // namespace client

@@ -11,7 +11,9 @@ class UIWaitingView : public UIBaseView {
   static constexpr const char* VIEW_NAME = Waiting::VIEW_NAME;
 
   void SetEmpty(bool empty) { m_Effect->SetActive(!empty); }
-  void HideAfter(int64_t milliseconds) { MessageLooper::Instance().DelayPost(milliseconds, &m_timeout, Waiting::Hide); }
+  void HideAfter(int64_t milliseconds) {
+    MessageLooper::Instance().DelayPost(milliseconds, &m_timeout, Waiting::HideLoading);
+  }
   void CancelTimeout() { m_timeout.Clear(); }
 
  private:
@@ -39,13 +41,17 @@ Ref<UIWaitingView> ShowForm(bool empty) {
 
 void Waiting::Show() { ShowForm(false); }
 
-void Waiting::Show(int64_t timeoutMs) {
+void Waiting::Hide() { UIViewManager::HidView(VIEW_NAME); }
+
+void Waiting::ShowWhileLoading() { ShowForm(false); }
+
+void Waiting::ShowWhileLoading(int64_t timeoutMs) {
   if (const auto view = ShowForm(false)) view->HideAfter(timeoutMs);
 }
 
-void Waiting::ShowEmpty() { ShowForm(true); }
+void Waiting::BlockWhileLoading() { ShowForm(true); }
 
-void Waiting::Hide() { UIViewManager::HidView(VIEW_NAME); }
+void Waiting::HideLoading() { Hide(); }
 
 void Waiting::CancelShow() {
   if (const auto view = UIViewManager::GetView<UIWaitingView>()) view->CancelTimeout();

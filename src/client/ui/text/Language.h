@@ -1,19 +1,8 @@
 #pragma once
 
-#include "common/core/Format.h"
+#include "client/ui/text/TextKey.h"
 
 namespace client {
-
-// One text of the table "Language". Calling it gives the text, with any arguments filled into its placeholders.
-struct TextKey {
-  const char* Key;
-
-  std::string operator()() const;
-  template <class... Args>
-  std::string operator()(const Args&... args) const {
-    return Format((*this)(), args...);
-  }
-};
 
 // The display texts: `Language::Confirm()`, `Language::AgoDay(3)`. A key without a text stands for itself.
 namespace Language {
@@ -22,9 +11,7 @@ namespace Language {
 void Init();
 std::string GetText(std::string_view key);
 
-#define TEXT_KEY(Name) inline constexpr TextKey Name{#Name};
 #include "client/ui/text/LanguageKeys.inc"
-#undef TEXT_KEY
 
 }  // namespace Language
 }  // namespace client

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIType.h"
 #include "common/timers/Timer.h"
 #include "engine/scene/Component.h"
@@ -75,6 +76,11 @@ class UIBaseView : public Component {
   template <class Owner, class Callable>
   void PollWhileOpen(int64_t milliseconds, Owner* owner, Callable handler) {
     StartPoll(milliseconds, Bind(owner, std::move(handler)));
+  }
+  // Sends a request and takes its answer while the view is open (`client::Request`).
+  template <class Sender, class... Payload, class... Handlers>
+  bool Request(Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult, Handlers... handlers) {
+    return client::Request(m_whileOpen, answer, sendResult, std::move(handlers)...);
   }
   // An owner for tweens, timers and posts that end when the view starts to close.
   Subscriptions& OpenScope() { return m_whileOpen; }

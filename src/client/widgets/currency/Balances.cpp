@@ -18,6 +18,10 @@ COMPONENT(DiamondLabel, _diamondLabel, OnClickAdd);
 COMPONENT(PropCountLabel, m_PropDefineName, m_labCount, OnClickAdd);
 COMPONENT(SliderPower, _Label, _labTime, _Slider, m_Power, m_InfinitePower, OnClickAdd);
 
+CoinLabel::CoinLabel() : PlayerWidget({&Player::Coin}, true) {}
+DiamondLabel::DiamondLabel() : PlayerWidget({&Player::Diamond}, true) {}
+SliderPower::SliderPower() : PlayerWidget({&Player::Power}, true) {}
+
 void CoinLabel::ShowMine(Player& me) { _coinLabel->SetNumber(me.Coin()); }
 
 void CoinLabel::OnClickAdd() {

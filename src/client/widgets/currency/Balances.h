@@ -10,7 +10,7 @@ class UIBufferItem;
 
 class CoinLabel : public PlayerWidget {
  public:
-  CoinLabel() : PlayerWidget({"Coin"}, true) {}
+  CoinLabel();
 
  private:
   void ShowMine(Player& me) override;
@@ -21,7 +21,7 @@ class CoinLabel : public PlayerWidget {
 
 class DiamondLabel : public PlayerWidget {
  public:
-  DiamondLabel() : PlayerWidget({"Diamond"}, true) {}
+  DiamondLabel();
 
  private:
   void ShowMine(Player& me) override;
@@ -47,7 +47,7 @@ class PropCountLabel : public PlayerWidget {
 // Power and the time until its next point, or the buff that makes it endless.
 class SliderPower : public PlayerWidget {
  public:
-  SliderPower() : PlayerWidget({"Power"}, true) {}
+  SliderPower();
 
  private:
   void OnEnabled() override;

@@ -10,6 +10,8 @@ namespace client {
 
 COMPONENT(Avatar, _imgAvatar, m_bBigImage);
 
+Avatar::Avatar() : PlayerWidget({&Player::Fashion}) {}
+
 void Avatar::Refresh(const std::string& fashion) {
   const auto define = DefineManager::Instance().GetDefine<DisguiseDefine>(fashion);
   _imgAvatar->SetActive(static_cast<bool>(define));

@@ -7,7 +7,7 @@ namespace client {
 // The portrait of a role, in the fashion that a player wears.
 class Avatar : public PlayerWidget {
  public:
-  Avatar() : PlayerWidget({"Fashion"}) {}
+  Avatar();
   void Refresh(const std::string& fashion);
 
  private:

@@ -31,6 +31,8 @@ Shared<T> KnownDefine(const std::string& name) {
 }  // namespace
 
 COMPONENT(HeadIcon, systemHeadIcon, customHeadIcon, headFrame, headDisguise, OnClickEvent, OnClick);
+
+HeadIcon::HeadIcon() : PlayerWidget({&Player::HeadIcon, &Player::HeadFrame}) {}
 COMPONENT(PlayerHeadIcon);
 
 void HeadIcon::Refresh(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting) {

@@ -7,7 +7,7 @@ namespace client {
 // A player's head: an icon, its frame, and a disguise over both.
 class HeadIcon : public PlayerWidget {
  public:
-  HeadIcon() : PlayerWidget({"HeadIcon", "HeadFrame"}) {}
+  HeadIcon();
 
   Event<HeadIcon&> OnClickEvent;
 

@@ -8,6 +8,8 @@ namespace client {
 COMPONENT(UIVIPIcon, m_labLevel);
 COMPONENT(NicknameLabel, m_VIPIcon, _nicknameLabel);
 
+NicknameLabel::NicknameLabel() : PlayerWidget({&Player::NickName, &Player::VipExpiredTimestamp, &Player::VipGrowth}) {}
+
 void UIVIPIcon::Refresh(int32_t level) {
   m_labLevel->SetNumber(level);
   GetNode().Set("tier", level <= 3 ? 0 : level <= 6 ? 1 : 2);

@@ -16,7 +16,7 @@ class UIVIPIcon : public Component {
 // A player's name; a VIP's has its own colour, and the badge.
 class NicknameLabel : public PlayerWidget {
  public:
-  NicknameLabel() : PlayerWidget({"NickName", "VipExpiredTimestamp", "VipGrowth"}) {}
+  NicknameLabel();
 
   // Ignored by a label that follows the signed-in player.
   void Refresh(const std::string& name, bool isVip, int32_t vipLevel);

@@ -9,6 +9,8 @@
 namespace client {
 
 COMPONENT(SexToggle);
+
+SexToggle::SexToggle() : PlayerWidget({&Player::Sex}) {}
 COMPONENT(PlayerSexIcon, male, female);
 COMPONENT(PlayerOnlineIcon);
 COMPONENT(PlayerOnlineState, m_labText);
@@ -46,7 +48,10 @@ void LikeButton::Refresh(int32_t userId, int32_t count) {
 }
 
 void LikeButton::OnClick() {
-  if (m_UserId == PlayerManager::MyUserId() || !WaitForAnswer(PlayerController::Instance().Like(m_UserId))) return;
+  if (m_UserId == PlayerManager::MyUserId()) return;
+  PlayerController& players = PlayerController::Instance();
+  const auto liked = [] { HintUtility::ShowHint(Language::LikeSuccess()); };
+  if (!Request(EnabledScope(), players.OnLike, players.Like(m_UserId), liked)) return;
   m_BtnLike->SetInteractable(false);
   m_labCount->SetNumber(++m_Count);
 }

@@ -12,7 +12,7 @@ namespace client {
 // On for a man. It goes on the node of its toggle.
 class SexToggle : public PlayerWidget {
  public:
-  SexToggle() : PlayerWidget({"Sex"}) {}
+  SexToggle();
   void Refresh(models::Sex sex);
 
  private:

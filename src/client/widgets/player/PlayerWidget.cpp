@@ -8,6 +8,9 @@ namespace client {
 
 COMPONENT(PlayerWidget, m_bIsSelf);
 
+PlayerWidget::PlayerWidget(std::initializer_list<MemberName<Player>> members, bool isSelf)
+    : m_bIsSelf(isSelf), m_properties(members.begin(), members.end()) {}
+
 void PlayerWidget::SetIsSelf(bool isSelf) {
   if (std::exchange(m_bIsSelf, isSelf) != isSelf && IsActiveAndEnabled()) Rebind();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/core/Namespaces.h"
+#include "common/records/MemberName.h"
 #include "engine/scene/Component.h"
 
 namespace models {
@@ -18,9 +19,8 @@ class PlayerWidget : public Component {
   void SetIsSelf(bool isSelf);
 
  protected:
-  // `properties` are the members of the record whose change redraws the widget.
-  explicit PlayerWidget(std::vector<std::string_view> properties, bool isSelf = false)
-      : m_bIsSelf(isSelf), m_properties(std::move(properties)) {}
+  // `members` are those of the record whose change redraws the widget: `PlayerWidget({&Player::Coin}, true)`.
+  explicit PlayerWidget(std::initializer_list<MemberName<Player>> members, bool isSelf = false);
 
   virtual void ShowMine(Player& me) = 0;
   // Subscribes to the present record for as long as it is followed.

@@ -18,6 +18,8 @@ COMPONENT(DivsionLabel);
 COMPONENT(DivisionStar, m_pnlStars, m_pnlKingStars, m_labKingStars, currentDivisionStarsSlider);
 COMPONENT(DivisionArrow, m_Text, Display);
 
+DivisionWidget::DivisionWidget() : PlayerWidget({&Player::DivisionExp}) {}
+
 void DivisionWidget::ShowMine(Player& me) { Refresh(me.DivisionExp()); }
 
 void DivsionIcon::Refresh(int32_t exp) {

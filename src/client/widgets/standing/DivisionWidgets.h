@@ -10,7 +10,7 @@ class DivisionWidget : public PlayerWidget {
   virtual void Refresh(int32_t exp) = 0;
 
  protected:
-  DivisionWidget() : PlayerWidget({"DivisionExp"}) {}
+  DivisionWidget();
 
  private:
   void ShowMine(Player& me) override;

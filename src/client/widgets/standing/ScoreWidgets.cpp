@@ -10,6 +10,8 @@ COMPONENT(ScoreIcon);
 COMPONENT(ScoreLevelLabel);
 COMPONENT(ScoreLevelInfo, _subjectText, _subjectLevelText, _subjectScore);
 
+ScoreWidget::ScoreWidget() : PlayerWidget({&Player::Score}) {}
+
 void ScoreWidget::ShowMine(Player& me) { Refresh(me.Score()); }
 
 void ScoreIcon::Refresh(int32_t score) {

@@ -11,7 +11,7 @@ class ScoreWidget : public PlayerWidget {
   virtual void Refresh(int32_t score) = 0;
 
  protected:
-  ScoreWidget() : PlayerWidget({"Score"}) {}
+  ScoreWidget();
 
  private:
   void ShowMine(Player& me) override;

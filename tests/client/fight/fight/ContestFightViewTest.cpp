@@ -15,7 +15,7 @@ TEST_F(ContestFightViewTest, TheShortRankingOpensOnRequestWithTheFirstFive) {
     ranks.push_back(New<ContestRank>(
         ContestRank{.Place = place, .NickName = Format("Racer{0}", place), .Score = 700 - 50 * place}));
   Open("LineContestFightView");
-  Waiting::Hide();
+  Waiting::HideLoading();
   EXPECT_FALSE(driver.Shows("Racer1"));
   driver.Click("_rankingsSwitch");
   EXPECT_TRUE(driver.Shows("Racer5"));

@@ -10,23 +10,17 @@
 #include "models/cosmetics/Disguise.h"
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
-#include "support/client/ViewTest.h"
-#include "support/network/ScriptedGateway.h"
+#include "support/client/ScreenTest.h"
 
 namespace client {
 namespace {
 
 using testing::ElementsAre;
 
-struct ResultViews : support::ViewTest {
+struct ResultViews : support::ScreenTest {
   ResultViews() {
-    SignIn();
     UIViewManager::OnViewOpenEvent.Add(&owner,
                                        [this](UIBaseView&, const std::string& name) { opened.push_back(name); });
-  }
-  ~ResultViews() override {
-    FightManager::Instance().Stop();
-    LiveController::Instance().ClientConfig = {};
   }
 
   static Shared<PlayerInfo> Profile(int32_t userId) {
@@ -63,7 +57,6 @@ struct ResultViews : support::ViewTest {
     return opened;
   }
 
-  support::ScriptedGateway server;
   Object owner;
   std::vector<std::string> opened;
 };
@@ -112,7 +105,6 @@ TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
 
 TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
   LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
-  FightManager::Instance().Start();
   for (const bool isGranted : {true, false}) {
     server.Deliver(NotifyStartFightMsg{"Map_Competition_Solo"});
     const PvpResult result = Classic("Map_Competition_Solo");
@@ -136,7 +128,6 @@ TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
 }
 
 TEST_F(ResultViews, ARefusedQuitIsForgotten) {
-  FightManager::Instance().Start();
   server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
   OpenPersonalFightResultView(Classic("Map_Fun_Solo"));
   Settle();

@@ -1,6 +1,7 @@
 #include "client/platform/Platform.h"
 #include "client/platform/PlatformTest.h"
 #include "client/platform/login/Login.h"
+#include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "common/crypto/Hash.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/screens/contest/ContestTexts.h"
 #include "client/ui/Views.h"
 #include "support/client/ViewTest.h"
 

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -12,16 +13,15 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
-#include "support/client/AdventureViewTest.h"
-#include "support/network/ScriptedGateway.h"
+#include "support/client/ScreenTest.h"
 
 namespace client {
 namespace {
 
 using testing::ElementsAre;
 
-struct PveResultViews : support::AdventureViewTest {
-  PveResultViews() : AdventureViewTest("Peak10") {}
+struct PveResultViews : support::ScreenTest {
+  PveResultViews() { player->LastPVELevelName.Set("Peak10"); }
 
   static Shared<PVELevel> Level(const std::string& name) { return PVEChapterManager::Instance().GetLevelByName(name); }
 
@@ -53,10 +53,6 @@ struct PveResultViews : support::AdventureViewTest {
     return view;
   }
 
-  bool Showing(std::string_view path) const {
-    const auto node = driver.Find(path);
-    return node && node->ActiveInHierarchy();
-  }
   int ShownStars() const {
     return static_cast<int>(
         std::ranges::count_if(std::array{"star0", "star1", "star2"}, [this](auto star) { return Showing(star); }));
@@ -68,8 +64,6 @@ struct PveResultViews : support::AdventureViewTest {
     for (const auto& row : driver.Get("_awardList").Children()) hidden += row->ActiveSelf() ? 0 : 1;
     return hidden;
   }
-
-  support::ScriptedGateway server;
 };
 
 TEST_F(PveResultViews, StarsAndDropsLandOneByOneAndTheNextLevelIsPreviewed) {

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/startup/PlayerSettings.h"
@@ -13,8 +14,7 @@
 #include "models/economy/RevivePrice.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
-#include "support/client/AdventureViewTest.h"
-#include "support/network/ScriptedGateway.h"
+#include "support/client/ScreenTest.h"
 
 namespace client {
 namespace {
@@ -23,8 +23,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // The screens around a level, for a player whose furthest level is the fifth (absolute index 4).
-struct PveScreens : support::AdventureViewTest {
-  PveScreens() : AdventureViewTest("Orchard05") {}
+struct PveScreens : support::ScreenTest {
+  PveScreens() { player->LastPVELevelName.Set("Orchard05"); }
 
   // With an expiry in seconds from now; 0 keeps for ever.
   void Hold(int64_t id, const std::string& props, int32_t count, int64_t expiresIn = 0) {
@@ -41,10 +41,6 @@ struct PveScreens : support::AdventureViewTest {
     Settle();
   }
 
-  bool Showing(std::string_view path) const {
-    const auto node = driver.Find(path);
-    return node && node->ActiveInHierarchy();
-  }
   bool IsOn(std::string_view path) const { return driver.Get<Toggle>(path).IsOn(); }
 
   std::vector<std::vector<int64_t>> StartsSent() const {
@@ -59,8 +55,6 @@ struct PveScreens : support::AdventureViewTest {
     driver.Click("UIStoryLineView/skip");
     Settle();
   }
-
-  support::ScriptedGateway server;
 };
 
 TEST_F(PveScreens, BoostersAreSwitchedOnAndOffAndOnlyHeldOnesAreSent) {
@@ -238,9 +232,9 @@ TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
 }
 
 // A story whose first line has a picture and whose second has none.
-struct PictureStory : support::AdventureViewTest {
+struct PictureStory : support::ScreenTest {
   PictureStory()
-      : AdventureViewTest("Orchard05", {{"StoryLines.json", R"({"Story_Picture": {"Snippets": [
+      : ScreenTest(New<Player>(), {{"StoryLines.json", R"({"Story_Picture": {"Snippets": [
           {"BigImageAtlas": "SpriteAtlas/Adventure", "BigImage": "Hedgehog", "Speech": "Look at this."},
           {"Speech": "And now at nothing."}]}})"}}) {}
 };

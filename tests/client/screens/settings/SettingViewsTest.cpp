@@ -3,30 +3,22 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/playerspace/UIComplainView.h"
+#include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "serialisation/account/ProfileMessages.h"
-#include "support/client/ViewTest.h"
-#include "support/network/ScriptedGateway.h"
+#include "support/client/ScreenTest.h"
 
 namespace client {
 namespace {
 
-class SettingViewsTest : public support::ViewTest {
+class SettingViewsTest : public support::ScreenTest {
  protected:
-  SettingViewsTest() {
-    PlayerController::Instance().Start();
-    PlatformManager::Instance().Start();
-    SignIn();
-  }
+  SettingViewsTest() { PlatformManager::Instance().Start(); }
   ~SettingViewsTest() override {
     AuthController::Instance().IsGuest = false;
-    PlayerManager::Instance().Stop();
     PlatformManager::Instance().Stop();
-    PlayerController::Instance().Stop();
   }
-
-  support::ScriptedGateway server;
 };
 
 TEST_F(SettingViewsTest, ControlsAndSettingsFollowEachOtherAndALinkedGuestIsNoGuest) {

@@ -55,7 +55,7 @@ void CellCheckerboard::FollowFight(IFightController& fight) {
   cellCtrller->SetOperable(TakesTapsIn(fight.StateId()));
   if (!IsMySelf()) return;
   m_whileBound.Add(fight.OnConnectLineCell, this, [this](int32_t errorCode) {
-    Succeeded(errorCode);
+    ToastUnlessSuccess(errorCode);
     cellCtrller->ResetSelectedCells();
   });
 }
@@ -82,7 +82,7 @@ void CellCheckerboard::OnDoRequestLink(const Shared<LineCell>& startCell, const 
   const auto fight = FightManager::Instance().Controller();
   LinkChecker::Corners corners;
   if (!fight || !LinkChecker::Check(*m_lineGrid, startCell, endCell, corners) ||
-      !Succeeded(fight->ConnectLineCell(*startCell, *endCell)))
+      !ToastUnlessSuccess(fight->ConnectLineCell(*startCell, *endCell)))
     cellCtrller->ResetSelectedCells();
 }
 

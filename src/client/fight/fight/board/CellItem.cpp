@@ -4,6 +4,7 @@
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
+#include "common/records/MemberName.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/data/boards/LineCardDefine.h"
 #include "models/data/boards/LineCellDefine.h"
@@ -56,15 +57,19 @@ void CellItem::SetIcon(const SpriteRef& sprite) {
 }
 
 void CellItem::OnPropertyChanged(std::string_view name) {
-  if (name == "State") RefreshState();
-  if (name == "IsEmpty") RefreshIsEmpty();
-  if (name == "HP" || name == "MaxHP" || name == "DefineName") RefreshHP();
-  if (name == "Terrain") RefreshTerrain();
-  if (name == "CardDefineName" && m_isFilled) {
+  using Name = MemberName<LineCell>;
+  static const Name state = &LineCell::State, isEmpty = &LineCell::IsEmpty, hp = &LineCell::HP,
+                    maxHp = &LineCell::MaxHP, define = &LineCell::DefineName, terrain = &LineCell::Terrain,
+                    card = &LineCell::CardDefineName, forbidChosen = &LineCell::ForbidChosen;
+  if (name == state) RefreshState();
+  if (name == isEmpty) RefreshIsEmpty();
+  if (name == hp || name == maxHp || name == define) RefreshHP();
+  if (name == terrain) RefreshTerrain();
+  if (name == card && m_isFilled) {
     RefreshCardDefine();
     GetNode().Set("motion", "appear");
   }
-  if (name == "State" || name == "ForbidChosen") OnChoosableChanged(*this);
+  if (name == state || name == forbidChosen) OnChoosableChanged(*this);
 }
 
 void CellItem::RefreshState() {

@@ -1,5 +1,6 @@
 #include "client/fight/fight/board/Subfields.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/ui/input/GameInputEventController.h"
@@ -36,7 +37,7 @@ void CheesboardSubfieldCtrllerPnl::Init(IFightController& fightController) {
   UIBubbleHintView::ShowBubbleHint(this, Language::BigMapSwitchTips());
 
   m_whileBound.Add(fightController.OnChangeSubfieldIndex, this, [this](int32_t errorCode, int32_t index) {
-    ShowIndex(Answered(errorCode) ? m_fightController->MyContext()->SubfieldIndex() : index);
+    ShowIndex(errorCode == EC::Success ? m_fightController->MyContext()->SubfieldIndex() : index);
   });
   using enum GameOperationType;
   for (int32_t index = 0; const auto operation : {SwitchSubfieldTo0, SwitchSubfieldTo1, SwitchSubfieldTo2})
@@ -52,7 +53,8 @@ void CheesboardSubfieldCtrllerPnl::UnInit() {
 
 void CheesboardSubfieldCtrllerPnl::OnCheck(int32_t index) {
   if (m_fightController && index < m_count && index != m_fightController->MyContext()->SubfieldIndex())
-    WaitForAnswer(m_fightController->ChangeSubfieldIndex(index));
+    Request(m_whileBound, m_fightController->OnChangeSubfieldIndex, m_fightController->ChangeSubfieldIndex(index),
+            [] {});  // the answer shows itself, above
 }
 
 void CheesboardSubfieldCtrllerPnl::ShowIndex(int32_t index) {

@@ -1,5 +1,6 @@
 #include "client/fight/fight/hud/Countdowns.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "common/core/Numbers.h"
 #include "common/timers/ServerTimestamp.h"

@@ -1,6 +1,7 @@
 #include "client/fight/fight/hud/FightGauges.h"
 
 #include "appcore/shell/NetPinger.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
 #include "client/ui/hints/UIBubbleHintView.h"

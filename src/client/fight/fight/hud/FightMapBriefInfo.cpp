@@ -1,5 +1,6 @@
 #include "client/fight/fight/hud/FightMapBriefInfo.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "models/data/boards/ChessboardDefine.h"
 #include "models/data/boards/LineGridFileDefine.h"

@@ -1,5 +1,6 @@
 #include "client/fight/fight/hud/StandingPanels.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/standing/DivisionWidgets.h"

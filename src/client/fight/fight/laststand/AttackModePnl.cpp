@@ -12,7 +12,7 @@ void AttackModePnl::Init(LastStandFightController& fight) {
   m_fight = &fight;
   m_whileBound.Add(fight.OnNotifyAttackModeChanged, this, &AttackModePnl::ShowMode);
   m_whileBound.Add(fight.OnChangedAttackModeRsp, this, [this](int32_t errorCode, LastStandAttackMode mode) {
-    if (!Succeeded(errorCode)) ShowMode(mode);
+    if (!ToastUnlessSuccess(errorCode)) ShowMode(mode);
   });
   m_whileBound.Add(fight.OnNotifyAttackTargetsChanged, this, &AttackModePnl::RefreshChoices);
   m_whileBound.Add(fight.OnNotifyHuntEnabled, this, &AttackModePnl::RefreshChoices);
@@ -22,7 +22,7 @@ void AttackModePnl::Init(LastStandFightController& fight) {
 }
 
 void AttackModePnl::OnSelectMode(int32_t mode) {
-  if (m_fight) Succeeded(m_fight->ChangedAttackMode(static_cast<LastStandAttackMode>(mode)));
+  if (m_fight) ToastUnlessSuccess(m_fight->ChangedAttackMode(static_cast<LastStandAttackMode>(mode)));
 }
 
 void AttackModePnl::ShowMode(LastStandAttackMode mode) {

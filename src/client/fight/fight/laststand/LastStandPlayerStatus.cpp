@@ -1,10 +1,12 @@
 #include "client/fight/fight/laststand/LastStandPlayerStatus.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/laststand/LastStandCannon.h"
 #include "client/fight/fight/laststand/LastStandRules.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
+#include "common/records/MemberName.h"
 
 namespace client {
 
@@ -52,8 +54,10 @@ void LastStandPlayerStatusManager::Init(LastStandFightController& fight) {
     status.Init(fight, context.As<LastStandModeFightContext>());
     m_playerStatuses[userId] = &status;
   }
+  static const MemberName<LastStandModeFightContext> attack = &LastStandModeFightContext::ATKAddition,
+                                                     hunted = &LastStandModeFightContext::HuntTargetUnion;
   m_whileBound.Add(fight.MyContext()->PropertyChanged, this, [this](std::string_view name) {
-    if (name == "ATKAddition" || name == "HuntTargetUnion") Refresh();
+    if (name == attack || name == hunted) Refresh();
   });
   m_whileBound.Add(fight.OnNotifyAttackTargetsChanged, this, &LastStandPlayerStatusManager::Refresh);
   m_whileBound.Add(fight.OnNotifyPlayerOut, this, &LastStandPlayerStatusManager::OnPlayerOut);

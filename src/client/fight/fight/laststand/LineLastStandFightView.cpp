@@ -1,6 +1,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/StandingPanels.h"
 #include "client/fight/fight/laststand/AttackModePnl.h"
@@ -49,14 +50,14 @@ class LineLastStandFightView : public BaseLineFightView {
     LastStandFightController& fight = Fight();
     WhileFighting(fight.OnSystemChongLieGrid, this, &Self::OnSystemChongLieGrid);
     WhileFighting(fight.OnReady, this, &Self::OnReady);
-    WhileFighting(fight.OnQuit, this, [](int32_t errorCode) { Succeeded(errorCode); });
+    WhileFighting(fight.OnQuit, this, [](int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileFighting(fight.OnFirePropsSkillRsp, this,
-                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileFighting(fight.OnNotifyNoAnyCellCanConnect, this, [] {
       if (Fight().Map()->IsPropsMode) HintUtility::ShowHint(Language::LastStandChongLieHint());
     });
     WhileFighting(fight.OnNotifyStateChanged, this, &Self::OnStateChanged);
-    Succeeded(fight.ReportReady());
+    ToastUnlessSuccess(fight.ReportReady());
     GameMusic::Play(fight.Map()->Bgm);
   }
 
@@ -96,7 +97,7 @@ class LineLastStandFightView : public BaseLineFightView {
 
   void OnStateChanged(int32_t oldStateId, int32_t newStateId) {
     endCountdown->Stop();
-    if (newStateId != WaitClientReportStandbyState) Waiting::Hide();
+    if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
     fightReadyCountdown->Stop();
     fightReadyCountdown->ShowBlackMask(newStateId < ReadyBattleState);
 
@@ -122,7 +123,7 @@ class LineLastStandFightView : public BaseLineFightView {
 
   void OnClickQuitFight() {
     ConfirmDialogView::Ask(Language::QuitPVPFightHint(), this, [] {
-      if (Controller()) Succeeded(Controller()->Quit());
+      if (Controller()) ToastUnlessSuccess(Controller()->Quit());
     });
   }
 
@@ -133,7 +134,7 @@ class LineLastStandFightView : public BaseLineFightView {
     LeaveFight();
     DoClear();
     if (awaitsResult) return;
-    Waiting::Hide();
+    Waiting::HideLoading();
     Close();
   }
 

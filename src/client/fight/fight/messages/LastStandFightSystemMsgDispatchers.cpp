@@ -1,8 +1,10 @@
 #include "client/fight/fight/messages/LastStandFightSystemMsgDispatchers.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/laststand/LastStandRules.h"
 #include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/ui/text/Language.h"
+#include "common/records/MemberName.h"
 
 namespace client {
 
@@ -51,7 +53,8 @@ void Dispatchers::OnSkillFired(const Shared<BasePropsSkill>&, const Shared<IFigh
 }
 
 void Dispatchers::OnMyPropertyChanged(std::string_view name) {
-  if (name != "MaxComboCount") return;
+  static const MemberName<LastStandModeFightContext> maxCombo = &LastStandModeFightContext::MaxComboCount;
+  if (name != maxCombo) return;
   const int32_t combo = m_fight->MyContext()->MaxComboCount();
   if (combo == 50) Messages::PostHint(Language::LastStandHintMsg9(), MsgContentType::Combo);
   if (combo == 100) Messages::PostHint(Language::LastStandHintMsg10(), MsgContentType::Combo);

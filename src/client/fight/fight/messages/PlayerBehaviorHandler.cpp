@@ -1,5 +1,6 @@
 #include "client/fight/fight/messages/PlayerBehaviorHandler.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"

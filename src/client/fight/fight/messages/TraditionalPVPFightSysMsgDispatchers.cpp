@@ -1,6 +1,7 @@
 #include "client/fight/fight/messages/TraditionalPVPFightSysMsgDispatchers.h"
 
 #include "appcore/fight/FightManager.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/fight/fight/props/PropsTarget.h"
 #include "client/ui/text/Language.h"

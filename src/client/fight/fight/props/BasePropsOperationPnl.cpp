@@ -2,6 +2,7 @@
 
 #include "appcore/fight/skills/SkillInterfaces.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/ui/input/GameInputEventController.h"
@@ -91,7 +92,7 @@ void BasePropsOperationPnl::OnPropsClick(BasePropsItem& item) {
   m_clickedProps = &item;
   item.ShowChooseTargetHint(true);
   if (const auto skill = TakeClickedSkill<ISkillFire>()) {
-    Succeeded(skill->Fire());
+    ToastUnlessSuccess(skill->Fire());
   } else if (item.Skill().As<ISkillFireToPlayer>()) {
     OnFireToPlayerSkillClick();
   } else if (!item.Skill().As<ISkillFireToCell>()) {
@@ -107,11 +108,11 @@ Shared<Firing> BasePropsOperationPnl::TakeClickedSkill() {
 }
 
 void BasePropsOperationPnl::OnClickPlayer(int32_t userId) {
-  if (const auto skill = TakeClickedSkill<ISkillFireToPlayer>()) Succeeded(skill->Fire(userId));
+  if (const auto skill = TakeClickedSkill<ISkillFireToPlayer>()) ToastUnlessSuccess(skill->Fire(userId));
 }
 
 void BasePropsOperationPnl::OnClickLineCell(const Shared<LineCell>& cell) {
-  if (const auto skill = TakeClickedSkill<ISkillFireToCell>()) Succeeded(skill->Fire(cell->Id()));
+  if (const auto skill = TakeClickedSkill<ISkillFireToCell>()) ToastUnlessSuccess(skill->Fire(cell->Id()));
 }
 
 void BasePropsOperationPnl::ResetCurClickedProps() {

@@ -37,7 +37,7 @@ bool BasePropsItem::IsUsedUp() const {
 void BasePropsItem::OnClick() {
   if (!m_skill) return;
   UISound::ButtonClick();
-  if (Succeeded(Refusal())) OnPropsClickEvent(*this);
+  if (ToastUnlessSuccess(Refusal())) OnPropsClickEvent(*this);
 }
 
 int32_t BasePropsItem::Refusal() const { return m_nextCanFireTime ? EC::PropsSkillInCdTime : EC::Success; }

@@ -1,3 +1,4 @@
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/fight/props/PropsTarget.h"
 #include "client/ui/Views.h"

@@ -3,6 +3,7 @@
 #include "appcore/fight/modes/PVEFightController.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/pve/PveBombGettingProgress.h"
 #include "client/fight/fight/pve/PveEndingEffect.h"
@@ -59,10 +60,10 @@ class LinePVEFightV2View : public BaseLineFightView {
     if (!level) return;
     WhileFighting(level->OnReady, this, &Self::OnReady);
     WhileFighting(level->OnQuit, this, [this](int32_t errorCode) {
-      if (Succeeded(errorCode)) _updateCountdown = false;
+      if (ToastUnlessSuccess(errorCode)) _updateCountdown = false;
     });
     WhileFighting(level->OnFirePropsSkillRsp, this,
-                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+                  [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileFighting(level->OnNotifyNoAnyCellCanConnect, this, [] {
       if (Controller()->Map()->IsPropsMode) HintUtility::ShowHint(Language::SuggestUseZhanDanProps());
     });
@@ -73,7 +74,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     });
     WhileFighting(level->OnUseBombRsp, this, &Self::OnUseBombRsp);
     WhileFighting(level->OnNotifyGetScoreBomb, this, &Self::OnNotifyGetScoreBomb);
-    Succeeded(level->ReportReady());
+    ToastUnlessSuccess(level->ReportReady());
     GameMusic::Play(level->Map()->Bgm);
   }
 
@@ -116,15 +117,15 @@ class LinePVEFightV2View : public BaseLineFightView {
     EnterFight(*level);
 
     const auto& story = level->Map()->PVELevel()->MiddleStoryLineName;
-    if (!story.empty()) Waiting::Hide();
+    if (!story.empty()) Waiting::HideLoading();
     UIStoryLineView::Play(story, Bind(&OpenScope(), [] {
-                            if (Controller()) Succeeded(Controller()->ReportStandby());
+                            if (Controller()) ToastUnlessSuccess(Controller()->ReportStandby());
                           }));
   }
 
   void OnStateChanged(int32_t /*oldStateId*/, int32_t newStateId) {
     _updateCountdown = false;
-    if (newStateId != WaitClientReportStandbyState) Waiting::Hide();
+    if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
     fightReadyCountdown->Stop();
     fightReadyCountdown->ShowBlackMask(false);
     _pveWorldofwar->HideBlackMask();
@@ -176,7 +177,7 @@ class LinePVEFightV2View : public BaseLineFightView {
   }
 
   void OnUseBombRsp(int32_t errorCode, int64_t /*targetCellId*/, const List<int64_t>& destroyedCellsId) {
-    if (!Succeeded(errorCode)) return;
+    if (!ToastUnlessSuccess(errorCode)) return;
     const auto& grid = myCheckerboard->LineGrid();
     for (const int64_t id : destroyedCellsId) {
       const auto cell = grid ? grid->GetCell(id) : nullptr;
@@ -214,7 +215,7 @@ class LinePVEFightV2View : public BaseLineFightView {
 
   void OnClickQuitFight() {
     ConfirmDialogView::Ask(Language::QuitPVEFightHint(), this, [] {
-      if (Controller()) Succeeded(Controller()->Quit());
+      if (Controller()) ToastUnlessSuccess(Controller()->Quit());
     });
   }
 
@@ -227,7 +228,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     _updateCountdown = false;
     if (controller->FightDataIsInited() && controller->MyContext()->BattleEnded()) return DoClear();
     const auto level = controller->Map()->PVELevel();
-    Waiting::Hide();
+    Waiting::HideLoading();
     Close();
     if (level && level->Chapter) GameMusic::Play(level->Chapter->BgmPath);
   }

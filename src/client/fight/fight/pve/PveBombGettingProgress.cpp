@@ -3,6 +3,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
+#include "common/records/MemberName.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/NodeTweens.h"
 
@@ -34,9 +35,13 @@ void PveBombGettingProgress::UnInit() {
 }
 
 void PveBombGettingProgress::OnPropertyChanged(std::string_view name) {
-  if (name == "LastBombScoreThreshold" || name == "NextBombScoreThreshold" || name == "Score") RefreshProgress();
-  if (name == "CanUseBomb") RefreshArmed();
-  if (name == "UseZhaDanJiaSu") RefreshIcon();
+  using Name = MemberName<PVEFightContext>;
+  static const Name last = &PVEFightContext::LastBombScoreThreshold, next = &PVEFightContext::NextBombScoreThreshold,
+                    score = &PVEFightContext::Score, armed = &PVEFightContext::CanUseBomb,
+                    boosted = &PVEFightContext::UseZhaDanJiaSu;
+  if (name == last || name == next || name == score) RefreshProgress();
+  if (name == armed) RefreshArmed();
+  if (name == boosted) RefreshIcon();
 }
 
 void PveBombGettingProgress::RefreshProgress() {
@@ -63,7 +68,7 @@ void PveBombGettingProgress::OnClickBomb() {
 void PveBombGettingProgress::OnClickLineCell(const Shared<LineCell>& cellItem) {
   if (!_waitForChoosePiece || !_fightContext || !_fightContext->CanUseBomb() || !InLevel()) return;
   // The choice stands until the answer: a refusal lets the player try another cell.
-  Succeeded(FightManager::Instance().Controller().As<PVEFightController>()->UseBomb(cellItem->Id()));
+  ToastUnlessSuccess(FightManager::Instance().Controller().As<PVEFightController>()->UseBomb(cellItem->Id()));
 }
 
 void PveBombGettingProgress::OnUseBombRsp() { StopChoosing(); }

@@ -1,5 +1,6 @@
 #include "client/fight/fight/pve/PveWorldofwar.h"
 
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/pve/PassivePropsShows.h"
 #include "client/fight/fight/pve/PveLevelTargets.h"
 #include "client/ui/Views.h"
@@ -82,7 +83,7 @@ Ref<BasePvePassivePropsSkillTweener> PveWorldofwar::ShowOf(const std::string& pa
 }
 
 void PveWorldofwar::ReportEnd() {
-  if (_fightController) Succeeded(_fightController->ReportReadyEnd());
+  if (_fightController) ToastUnlessSuccess(_fightController->ReportReadyEnd());
 }
 
 void PveWorldofwar::SkipTweener() {

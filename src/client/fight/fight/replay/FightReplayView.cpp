@@ -1,6 +1,7 @@
 #include "client/fight/fight/replay/FightReplayView.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
 #include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/context/LastStandModeFightContext.h"

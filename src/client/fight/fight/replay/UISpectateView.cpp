@@ -2,6 +2,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/TraditionalPVPFightController.h"
 #include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/LinePVPFightView.h"
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/hud/Countdowns.h"
@@ -42,10 +43,10 @@ class UISpectateView : public BaseLineFightView {
   void DoOpenComplete() override {
     BaseLineFightView::DoOpenComplete();
     const auto controller = Controller();
-    if (!controller) return Waiting::Hide();
-    WhileOpen(controller->OnQuit, this, [](int32_t errorCode) { Succeeded(errorCode); });
+    if (!controller) return Waiting::HideLoading();
+    WhileOpen(controller->OnQuit, this, [](int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileOpen(controller->OnFirePropsSkillRsp, this,
-              [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { Succeeded(errorCode); });
+              [](const Shared<BasePropsSkill>&, int32_t, int32_t errorCode) { ToastUnlessSuccess(errorCode); });
     WhileOpen(controller->OnNotifyNoAnyCellCanConnect, this, [](IFightController& fight) {
       if (fight.Map()->IsPropsMode) HintUtility::ShowHint(Language::SuggestUseChongLieProps());
     });
@@ -104,7 +105,7 @@ class UISpectateView : public BaseLineFightView {
     endCountdownClock->SetActive(false);
     m_countDownTimer.Stop();
     if (newStateId == 0) return;
-    Waiting::Hide();
+    Waiting::HideLoading();
     if (newStateId == RelaxedBattlingState || newStateId == SeriousBattlingState) {
       endCountdownClock->SetActive(true);
       endCountdownText->SetText("");
@@ -147,7 +148,7 @@ class UISpectateView : public BaseLineFightView {
   void OnClickQuitFightWithoutHint() {
     const auto controller = Controller();
     if (!controller) return Close();  // the fight is gone already, and with it all there was to watch
-    Succeeded(controller->Quit());
+    ToastUnlessSuccess(controller->Quit());
     // The quit's notice closes the view.
     if (controller->MyContext()->BattleEnded()) return;
     if (const auto fight = controller.As<IAllowSpectatorsPvpFightController>(); fight && fight->LatestFightResult())

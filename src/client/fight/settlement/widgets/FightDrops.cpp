@@ -1,6 +1,7 @@
 #include "client/fight/settlement/widgets/FightDrops.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "models/economy/drops/Box.h"

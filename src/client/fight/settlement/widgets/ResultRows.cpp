@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/playerspace/UIComplainView.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
@@ -46,7 +47,11 @@ void FightResultBaseItem::ShowAnimation(float delay, float duration) {
   Tweens::Fade(GetNode(), 1, duration).SetDelay(delay);
 }
 
-void FightResultBaseItem::OnClickAddFriend() { Succeeded(FriendManager::Instance().AddFriend(m_userId)); }
+void FightResultBaseItem::OnClickAddFriend() {
+  FriendManager& friends = FriendManager::Instance();
+  Request(EnabledScope(), friends.OnAddFriend, friends.AddFriend(m_userId),
+          [] { HintUtility::ShowHint(Language::AddFriendReqSent()); });
+}
 
 void FightResultBaseItem::OnClickReportCheater() {
   const auto view = UIViewManager::ShowView<UIComplainView>();

@@ -31,7 +31,10 @@ bool SettleOffer::Offer(bool isEligible, AdRemark remark, const char* propsName)
 
   m_remark = remark;
   m_propsName = propsName;
-  m_whileOffered.Add(fight->OnUseFightSettleProps, this, &SettleOffer::OnUseFightSettleProps);
+  // A grant ends the offer, whoever asked for it.
+  m_whileOffered.Add(fight->OnUseFightSettleProps, this, [this](int32_t errorCode, const std::string& name) {
+    if (errorCode == EC::Success && name == m_propsName) End(OnGranted);
+  });
   m_whileOffered.Add(fight->OnNotifyStateChanged, this, [this](int32_t, int32_t state) {
     if (state == PVPFightStateId::FinalSettleState) End(OnLapsed);
   });
@@ -41,13 +44,10 @@ bool SettleOffer::Offer(bool isEligible, AdRemark remark, const char* propsName)
 
 void SettleOffer::OnClickWatchAd() {
   AdHelper::ShowForReward(m_remark, &m_whileOffered, [this] {
-    if (const auto& fight = FightManager::Instance().Controller())
-      WaitForAnswer(fight->UseFightResultProps(m_propsName));
+    const auto& fight = FightManager::Instance().Controller();
+    if (!fight) return;
+    Request(m_whileOffered, fight->OnUseFightSettleProps, fight->UseFightResultProps(m_propsName), [] {});
   });
-}
-
-void SettleOffer::OnUseFightSettleProps(int32_t errorCode, const std::string& name) {
-  if (name == m_propsName && Answered(errorCode)) End(OnGranted);
 }
 
 void SettleOffer::End(const Event<>& outcome) {

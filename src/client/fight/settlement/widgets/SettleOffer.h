@@ -21,7 +21,6 @@ class SettleOffer : public Component {
  private:
   bool Offer(bool isEligible, AdRemark remark, const char* propsName);
   void OnClickWatchAd();
-  void OnUseFightSettleProps(int32_t errorCode, const std::string& name);
   void OnDisabled() override { m_whileOffered.Clear(); }
   void End(const Event<>& outcome);
 

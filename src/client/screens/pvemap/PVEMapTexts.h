@@ -1,0 +1,15 @@
+#pragma once
+
+#include "client/ui/text/TextKey.h"
+
+// The texts that only this folder's code names; one that other code names too is in client/ui/text/LanguageKeys.inc.
+namespace client::Language {
+
+TEXT_KEY(LevelNotUnlock);
+TEXT_KEY(PVELevelLable);
+TEXT_KEY(PVEScoreLabel);
+TEXT_KEY(PVEUsePropsBobbleHint);
+TEXT_KEY(PassAllPVELevels);
+TEXT_KEY(VIPDiscount);
+
+}  // namespace client::Language

@@ -1,0 +1,46 @@
+// A room's invitations reach the player whichever screen is open.
+#include "appcore/managers/play/ContestManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/Reactions.h"
+
+namespace client {
+
+class RoomReactions : public Reactions<RoomReactions> {
+ public:
+  void Start() {
+    RoomManager& rooms = RoomManager::Instance();
+    Follow(rooms.OnNotifyInvitedBy, &RoomReactions::OnInvitedBy);
+    Follow(rooms.OnNotifyRejectedInviteBy, [](const Shared<RoomRejectInviteInfo>& refusal) {
+      HintUtility::ShowHint(Language::RejectJoinRoom(refusal->NickName));
+    });
+  }
+
+ private:
+  // Not while the player waits for a match, looks at a level's result or is registered for a contest.
+  static bool CanAcceptInvitation() {
+    for (const char* name : {"UIMatchingView", "UIPVEPassLevelV2View", "UIPVEFailToPassLevelView"}) {
+      const auto view = UIViewManager::GetView(name);
+      if (view && view->IsShown()) return false;
+    }
+    return !ContestManager::Instance().RegisteredContest();
+  }
+
+  void OnInvitedBy(const Shared<RoomInviteInfo>& invite) {
+    if (!CanAcceptInvitation()) return;
+    const auto answer = [invite](bool accepted) {
+      RoomManager& rooms = RoomManager::Instance();
+      if (!accepted)
+        rooms.RejectInvite(invite->UserId, invite->RoomId);
+      else if (Request(WhicheverScreen(), rooms.OnJoinRoom, rooms.JoinRoom(invite->RoomId, invite->Union, -1),
+                       [] { UIViewManager::ShowView("UIRoomView"); }))
+        UIViewManager::HidView("UIPveLevelAwardPreviewView");
+    };
+    ConfirmDialogView::Confirm(Language::RecvRoomInviteRequest(invite->NickName), answer, true, Language::Accept(),
+                               Language::Reject());
+  }
+};
+
+REACTIONS(RoomReactions);
+
+}  // namespace client

@@ -1,0 +1,64 @@
+// What a purchase, a payment or a used prop comes to, whichever screen is open by then. The screen that sent a buy or a
+// use takes its answer with `Request`, and toasts a refusal; this tells the success.
+#include "appcore/live/LiveController.h"
+#include "appcore/live/SwitchHelper.h"
+#include "appcore/managers/economy/PropsManager.h"
+#include "appcore/managers/economy/ShopManager.h"
+#include "appcore/platform/PlatformManager.h"
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/Reactions.h"
+#include "engine/services/Desktop.h"
+
+namespace client {
+
+class ShopReactions : public Reactions<ShopReactions> {
+ public:
+  void Start() {
+    IPlatform& platform = PlatformManager::CurrentPlatform();
+    Follow(platform.OnAddPayOrder, &ShopReactions::OnAddPayOrder);
+    Follow(platform.OnConfirmPayOrder, [](int32_t errorCode, PayChannel) { ToastUnlessSuccess(errorCode); });
+    Follow(platform.OnPayFail, &ShopReactions::OfferGroupForPayError);
+    Follow(platform.OnPayCancel, &ShopReactions::OfferGroupForPayError);
+
+    ShopManager& shop = ShopManager::Instance();
+    Follow(shop.OnBuyGoods, [](int32_t errorCode, const Shared<GoodsDefine>& goods) {
+      if (errorCode != EC::Success) return;
+      UIViewManager::HidView("UIGoodsInfoView");
+      ShowPurchase(goods);
+    });
+    // The last step of a payment, which no screen waits for.
+    Follow(shop.OnNotifyBuyMoneyGoods, [](int32_t errorCode, const Shared<GoodsDefine>& goods) {
+      if (ToastUnlessSuccess(errorCode)) ShowPurchase(goods);
+    });
+
+    Follow(PropsManager::Instance().OnUse, [](int32_t errorCode, const Shared<PropsDefine>& props) {
+      if (errorCode == EC::Success) HintUtility::ShowHint(Language::UseBagItemSucess(props->DisplayName));
+    });
+  }
+
+ private:
+  // A guest must bind an account before paying.
+  void OnAddPayOrder(int32_t errorCode, const std::string&, PayChannel) {
+    if (errorCode != EC::RefuseGuest) return HintUtility::ShowHintAtErrorCode(errorCode);
+    ConfirmDialogView::Confirm(Language::BindAccountHint(), [](bool confirmed) {
+      if (confirmed) UIViewManager::ShowView("UILoginWrapperView");
+    });
+  }
+
+  void OfferGroupForPayError() {
+    if (!SwitchHelper::SwitchIsOn(SwitchNames::ShowJoinTavixGroupBtn)) return;
+    const ClientConfig& config = LiveController::Instance().ClientConfig;
+    ConfirmDialogView::Confirm(
+        Language::JoinTavixGroupHintForPayError(config.TavixGroup),
+        [url = config.JoinTavixGroupUrl](bool) { Desktop::OpenUrl(url); }, false);
+  }
+
+  static void ShowPurchase(const Shared<GoodsDefine>& goods) {
+    if (goods->IsHideResult) return;
+    HintUtility::ShowHint(Language::Buy() + Language::Success());
+  }
+};
+
+REACTIONS(ShopReactions);
+
+}  // namespace client

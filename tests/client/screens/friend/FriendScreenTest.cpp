@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "client/screens/friend/FriendRows.h"
+#include "client/screens/friend/FriendTexts.h"
+#include "client/ui/Views.h"
+#include "models/general/EC.h"
+#include "models/general/Misc.h"
+#include "models/player/Player.h"
+#include "serialisation/social/FriendMessages.h"
+#include "serialisation/social/FriendPowerMessages.h"
+#include "support/client/ScreenTest.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int32_t Ash = 201, Birch = 202, Cedar = 203;
+
+// The address book, with the lists that the server gives.
+struct FriendScreen : support::ScreenTest {
+  static Shared<Friend> Entry(int32_t id, const std::string& name, FriendState state, bool isOnline = true) {
+    const auto entry = New<Friend>();
+    entry->UserId.Set(Me);
+    entry->FriendId.Set(id);
+    entry->State.Set(state);
+    entry->Info.Set(New<PlayerInfo>(PlayerInfo{.UserId = id, .NickName = name, .IsOnline = isOnline}));
+    return entry;
+  }
+
+  // Ash is a friend offline, Birch one online, and Cedar asks to be one.
+  void OpenWithFriends() {
+    Deliver(
+        NotifyInitFriendsMsg{{Entry(Ash, "Ash", FriendState::Normal, false), Entry(Birch, "Birch", FriendState::Normal),
+                              Entry(Cedar, "Cedar", FriendState::ExpectAdd)}});
+    Open("UIFriendView");
+  }
+
+  // The names on the rows of a page, in the list's order.
+  std::vector<std::string> Names(std::string_view page) const {
+    std::map<int, std::string> rows;
+    for (const auto& row : driver.Get(page).GetComponentsInChildren<PlayerRow>()) {
+      if (row->GetNode().ActiveInHierarchy())
+        rows[row->ItemIndex] = row->GetNode().Find("_nickname")->GetComponentInChildren<Label>()->Text();
+    }
+    std::vector<std::string> names;
+    for (auto& [index, name] : rows) names.push_back(std::move(name));
+    return names;
+  }
+
+  void Exchanged(int32_t friendId, int32_t given, int32_t acceptable) {
+    const auto record = New<FriendPowerRecord>();
+    record->FriendId.Set(friendId);
+    record->GivenPower.Set(given);
+    record->AcceptablePower.Set(acceptable);
+    player->FriendPowerRecords.Add(friendId, record);
+  }
+};
+
+TEST_F(FriendScreen, ItOpensOnWaitingRequestsAndItsListsFollowTheServer) {
+  OpenWithFriends();
+  EXPECT_TRUE(driver.Get<Toggle>("m_togRequest").IsOn());
+  EXPECT_TRUE(Showing("UIFriendView/friendBtnHint"));
+  EXPECT_THAT(Names("requestPage"), ElementsAre("Cedar"));
+
+  Click("m_togFriend");
+  EXPECT_THAT(Names("friendPage"), ElementsAre("Birch", "Ash"));  // those online first
+  const int32_t most = Misc::Get()->MaxFriendCount;
+  EXPECT_EQ(driver.Get<Label>("m_labFriendCount").Text(), Format("2/{0}", most));
+
+  Deliver(NotifyFriendRemovedByMsg{Birch});
+  Deliver(NotifyFriendAddedByMsg{0, Entry(204, "Dahlia", FriendState::Normal, false)});
+  EXPECT_THAT(Names("friendPage"), ElementsAre("Ash", "Dahlia"));
+  Deliver(NotifyFriendInfoChangedMsg{
+      204, New<PlayerInfo>(PlayerInfo{.UserId = 204, .NickName = "Dahlia", .IsOnline = true})});
+  EXPECT_THAT(Names("friendPage"), ElementsAre("Dahlia", "Ash"));
+
+  Deliver(NotifyFriendRemovedByMsg{Cedar});  // the request is withdrawn
+  EXPECT_FALSE(Showing("UIFriendView/friendBtnHint"));
+}
+
+// An answer to accepting or rejecting moves the row or toasts the refusal, and ends the wait either way.
+TEST_F(FriendScreen, ARequestIsAcceptedOrRejectedFromItsRow) {
+  struct Case {
+    const char* button;
+    int32_t answer;
+    std::vector<std::string> requests, friends;
+  };
+  for (const auto& [button, answer, requests, friends] : {
+           Case{"m_btnAccept", EC::Success, {}, {"Birch", "Cedar", "Ash"}},
+           Case{"m_btnAccept", EC::TooManyFriend, {"Cedar"}, {"Birch", "Ash"}},
+           Case{"m_btnReject", EC::Success, {}, {"Birch", "Ash"}},
+       }) {
+    SCOPED_TRACE(Format("{0} {1}", button, answer));
+    OpenWithFriends();
+    server.ForgetSent();
+    toasts.clear();
+    Click(std::string("requestPage/") + button);
+    EXPECT_TRUE(IsWaiting());
+    if (std::string_view(button) == "m_btnAccept") {
+      EXPECT_EQ(server.LastSent<AcceptAddFriendReqMsg>().FriendId, Cedar);
+      Deliver(AcceptAddFriendRspMsg{answer, Cedar});
+    } else {
+      EXPECT_EQ(server.LastSent<RejectAddFriendReqMsg>().FriendId, Cedar);
+      EXPECT_FALSE(server.LastSent<RejectAddFriendReqMsg>().IsQuiet);
+      Deliver(RejectAddFriendRspMsg{answer, Cedar, false});
+    }
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(toasts, answer == EC::Success ? std::vector<std::string>{} : std::vector{EC::ToString(answer)});
+    EXPECT_EQ(Names("requestPage"), requests);
+    Click("m_togFriend");
+    EXPECT_EQ(Names("friendPage"), friends);
+    Shut("UIFriendView");
+  }
+}
+
+// The one who asked may withdraw before the answer comes; the wait still ends, and nothing is left of the row.
+TEST_F(FriendScreen, AnAnswerAboutSomeoneWhoHasLeftTheListEndsTheWait) {
+  OpenWithFriends();
+  Click("requestPage/m_btnAccept");
+  Deliver(NotifyFriendRemovedByMsg{Cedar});
+  Deliver(AcceptAddFriendRspMsg{EC::FriendNotExists, Cedar});
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_THAT(Names("requestPage"), IsEmpty());
+}
+
+// A friend's power button gives, or collects what they gave; once given and with nothing to collect, it rests.
+TEST_F(FriendScreen, APowerButtonGivesOrCollectsAndToastsWhatCameOfIt) {
+  Exchanged(Ash, 1, 0);
+  Exchanged(Birch, 1, 1);
+  OpenWithFriends();
+  Click("m_togFriend");
+  const auto button = [this](int32_t friendId) -> Button& {
+    for (const auto& row : driver.Get("friendPage").GetComponentsInChildren<UIFriendItem>()) {
+      if (row->GetNode().Find("_id")->GetComponentInChildren<Label>()->Text() == std::to_string(friendId))
+        return *row->GetNode().Find("m_btnPower")->GetComponentInChildren<Button>();
+    }
+    throw std::runtime_error("No row shows " + std::to_string(friendId));
+  };
+  EXPECT_FALSE(button(Ash).IsInteractable());
+  EXPECT_TRUE(button(Birch).IsInteractable());
+  EXPECT_TRUE(button(Birch).GetNode().Get("collects").AsBool());
+  EXPECT_FALSE(Showing("friendPage/m_btnInvite"));  // outside a room
+  EXPECT_FALSE(Showing("friendPage/m_btnAccept"));
+
+  for (const int32_t answer : {EC::InvalidOperation, EC::Success}) {
+    driver.Click(button(Birch).GetNode());
+    EXPECT_EQ(server.LastSent<AcceptPowerFromFriendReqMsg>().FriendId, Birch);
+    Deliver(AcceptPowerFromFriendRspMsg{answer, Birch, answer == EC::Success ? 1 : 0});
+  }
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidOperation), Language::AcceptPowerSucess(1)));
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_THAT(server.Sent<GivePowerToFriendReqMsg>(), IsEmpty());
+}
+
+TEST_F(FriendScreen, ASearchNeedsTextAndSaysWhenItFindsNobody) {
+  Open("UIFriendView");
+  Click("find");
+  EXPECT_TRUE(Shows(Language::GetText("FriendSearchHint"), "searchPage"));
+  Click("search");
+  EXPECT_THAT(toasts, ElementsAre(Language::InputFormatError()));
+  EXPECT_THAT(server.SentNames(), IsEmpty());
+
+  Type("_searchCondition", "nobody");
+  Click("search");
+  EXPECT_EQ(server.LastSent<SearchFriendsReqMsg>().Condition, "nobody");
+  Deliver(SearchFriendsRspMsg{EC::SystemBusy, {}});
+  EXPECT_EQ(toasts.back(), EC::ToString(EC::SystemBusy));
+  EXPECT_TRUE(Shows(Language::GetText("FriendSearchHint"), "searchPage"));
+  Click("search");
+  Deliver(SearchFriendsRspMsg{EC::Success, {}});
+  EXPECT_TRUE(Shows(Language::GetText("FriendNoMatch"), "searchPage"));
+  EXPECT_FALSE(IsWaiting());
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/play/RoomManager.h"
+#include "client/screens/friend/FriendRows.h"
+#include "client/screens/friend/FriendTexts.h"
+#include "client/screens/room/RoomTexts.h"
+#include "client/screens/room/UIRoomPage.h"
+#include "client/ui/Views.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/data/MapManager.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/room/MatchMessages.h"
+#include "serialisation/room/RoomMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "support/client/ScreenTest.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+constexpr int32_t Juniper = 301, Birch = 302;
+
+Shared<PlayerInfo> InfoOf(int32_t userId, const std::string& name) {
+  return New<PlayerInfo>(PlayerInfo{.UserId = userId, .NickName = name, .IsOnline = true});
+}
+
+// The room, with the seats that the server gives.
+struct RoomScreen : support::ScreenTest {
+  // A room on that map whose first seats these players take, in order; the first owns it.
+  static Shared<Room> RoomOn(const std::string& mapName, const std::vector<std::pair<int32_t, std::string>>& players) {
+    const auto map = MapManager::Instance().GetMapByName(mapName);
+    const auto scheme = RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme);
+    auto room = New<Room>(scheme->TeamCount, scheme->MemberCountPerTeam);
+    room->Id = 77;
+    room->SchemeName = map->RoomScheme;
+    room->MapName = mapName;
+    room->Option = New<RoomOption>(RoomOption{map->IsPropsMode ? PropsModeOption::Have : PropsModeOption::NotHave});
+    for (size_t place = 0; place < players.size(); ++place) {
+      RoomMember& seat = *room->Seats().at(place);
+      seat.UserId = players[place].first;
+      seat.Info = InfoOf(players[place].first, players[place].second);
+      seat.IsOwner = place == 0;
+      seat.State = RoomMemberState::NotReady;
+    }
+    return room;
+  }
+
+  void Enter(const Shared<Room>& room) {
+    Deliver(JoinRoomRspMsg{EC::Success, room});
+    Open("UIRoomView");
+    server.ForgetSent();
+  }
+
+  // Each seat of the page that shows, in its order: the name, or "-" when it is free, and the marks and buttons.
+  std::vector<std::string> Seats() const {
+    std::vector<std::string> seats;
+    for (const auto& page : driver.Get("UIRoomView").GetComponentsInChildren<UIRoomPage>()) {
+      if (!page->GetNode().ActiveInHierarchy()) continue;
+      for (const auto& seat : page->GetNode().GetComponentsInChildren<UIRoomMember>()) {
+        const Node& node = seat->GetNode();
+        if (!node.ActiveInHierarchy()) continue;
+        const auto shown = [&](const char* child) { return node.Find(child)->ActiveInHierarchy(); };
+        std::string text =
+            shown("m_labNickName") ? node.Find("m_labNickName")->GetComponentInChildren<Label>()->Text() : "-";
+        for (const char* mark : {"m_imgOwner", "m_imgReady", "m_btnKick", "m_btnInvite"})
+          if (shown(mark)) text += std::string(" ") + (mark + 5);
+        seats.push_back(text);
+      }
+    }
+    return seats;
+  }
+
+  std::string StartCaption() const { return driver.Get<Label>("UIRoomView/m_labStart").Text(); }
+};
+
+TEST_F(RoomScreen, TheSeatsFollowTheNoticesAndOnlyTheOwnerKicksOrInvites) {
+  Enter(RoomOn("Map_Room_2V2_Props", {{Me, "Rowan"}, {Juniper, "Juniper"}}));
+  EXPECT_THAT(Seats(), ElementsAre("Rowan Owner", "Juniper Kick", "- Invite", "- Invite"));
+  EXPECT_EQ(StartCaption(), Language::Start());
+
+  Deliver(NotifyJoinRoomMsg{1, 1, Birch, InfoOf(Birch, "Birch"), false, RoomMemberState::NotReady});
+  Deliver(NotifyMakeRoomMemberReadyMsg{Juniper});
+  EXPECT_THAT(Seats(), ElementsAre("Rowan Owner", "Juniper Ready Kick", "- Invite", "Birch Kick"));
+
+  Click("UIRoomView/m_btnKick");
+  EXPECT_EQ(server.LastSent<KickoutRoomMemberReqMsg>().KickedoutUserId, Juniper);
+  Deliver(KickoutRoomMemberRspMsg{EC::Success});
+  Deliver(NotifyLeaveRoomMsg{Juniper, 0, true});
+  EXPECT_THAT(Seats(), ElementsAre("Rowan Owner", "- Invite", "- Invite", "Birch Kick"));
+  EXPECT_THAT(toasts, IsEmpty());  // only the one kicked out is told
+
+  Deliver(NotifyLeaveRoomMsg{Me, Birch, false});  // the player's seat went, so the room is no longer theirs
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UIRoomView"));
+  EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("LeaveRoomReqMsg")));
+}
+
+// The owner starts, or starts matching; a guest gets ready and takes it back. A refusal is toasted once, and the
+// caption stays.
+TEST_F(RoomScreen, TheStartButtonDoesWhatTheSeatMayDo) {
+  using Refusal = void (*)(support::ScriptedGateway&);
+  struct Case {
+    const char* map;
+    bool isOwner, isReady;
+    std::string caption, request;
+    Refusal refuse;
+  };
+  for (const auto& [map, isOwner, isReady, caption, request, refuse] : {
+           Case{"Map_Room_Solo", true, false, Language::Start(), "StartRoomFightReqMsg",
+                [](support::ScriptedGateway& gateway) { gateway.Deliver(StartRoomFightRspMsg{EC::SystemBusy}); }},
+           Case{"Map_Fun_Solo", true, false, Language::StartMatch(), "StartFightMatchReqMsg",
+                [](support::ScriptedGateway& gateway) { gateway.Deliver(StartFightMatchRspMsg{EC::SystemBusy}); }},
+           Case{"Map_Room_Solo", false, false, Language::Ready(), "MakeRoomMemberReadyReqMsg",
+                [](support::ScriptedGateway& gateway) { gateway.Deliver(MakeRoomMemberReadyRspMsg{EC::SystemBusy}); }},
+           Case{"Map_Room_Solo", false, true, Language::Cancel(), "MakeRoomMemberNotReadyReqMsg",
+                [](support::ScriptedGateway& gateway) {
+                  gateway.Deliver(MakeRoomMemberNotReadyRspMsg{EC::SystemBusy});
+                }},
+       }) {
+    SCOPED_TRACE(request);
+    auto room = isOwner ? RoomOn(map, {{Me, "Rowan"}, {Juniper, "Juniper"}})
+                        : RoomOn(map, {{Juniper, "Juniper"}, {Me, "Rowan"}});
+    if (isReady) room->GetMemberByUserId(Me)->State = RoomMemberState::Ready;
+    Enter(room);
+    EXPECT_EQ(StartCaption(), caption);
+    Click("UIRoomView/m_labStart");
+    EXPECT_THAT(server.SentNames(), ElementsAre(request));
+    EXPECT_TRUE(IsWaiting());
+    toasts.clear();
+    refuse(server);
+    driver.Step();
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SystemBusy)));
+    EXPECT_EQ(StartCaption(), caption);
+    Deliver(NotifyLeaveRoomMsg{Me, 0, false});
+    Pass(1000);
+  }
+}
+
+// Alone, the owner changes the room at once; a refused change puts the choices back as the room has them.
+TEST_F(RoomScreen, TheOwnerRebuildsTheRoomFromItsChoices) {
+  struct Case {
+    const char* toggle;
+    std::string scheme;
+    PropsModeOption props;
+  };
+  for (const auto& [toggle, scheme, props] : {
+           Case{"1V1", "1V1", PropsModeOption::Have},
+           Case{"noProps", "Solo", PropsModeOption::NotHave},  // a room without props is a free-for-all at first
+           Case{"anyProps", "2V2", PropsModeOption::Rand},
+       }) {
+    SCOPED_TRACE(toggle);
+    Enter(RoomOn("Map_Room_2V2_Props", {{Me, "Rowan"}}));
+    Click(std::string("UIRoomView/") + toggle);
+    EXPECT_FALSE(UIViewManager::ViewIsShow(ConfirmDialogView::VIEW_NAME));
+    const auto sent = server.LastSent<RebuildRoomReqMsg>();
+    EXPECT_EQ(sent.SchemeName, scheme);
+    EXPECT_EQ(MapManager::Instance().GetMapByName(sent.MapName)->RoomScheme, scheme);
+    EXPECT_EQ(sent.Option->PropsModeOption, props);
+
+    Deliver(RebuildRoomRspMsg{EC::SystemBusy});
+    EXPECT_TRUE(driver.Get<Toggle>("UIRoomView/2V2").IsOn());
+    EXPECT_TRUE(driver.Get<Toggle>("UIRoomView/props").IsOn());
+    EXPECT_FALSE(IsWaiting());
+    Deliver(NotifyLeaveRoomMsg{Me, 0, false});
+    Pass(1000);
+  }
+}
+
+// Choosing the board takes a membership, which the lock on the button shows.
+TEST_F(RoomScreen, TheBoardTakesAMembership) {
+  Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
+  EXPECT_TRUE(Showing("UIRoomView/m_imgMapLock"));
+  Click("UIRoomView/m_btnMap");
+  EXPECT_THAT(toasts, ElementsAre(Language::RoomBoardNeedsVip()));
+  EXPECT_FALSE(UIViewManager::ViewIsShow("UISelectMapGridView"));
+
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);
+  Deliver(NotifyRoomMemberInfoChangedMsg{Me, InfoOf(Me, "Rowan")});
+  EXPECT_FALSE(Showing("UIRoomView/m_imgMapLock"));
+  EXPECT_TRUE(Showing("UIRoomView/m_UnlockEffect"));
+  Open("UIRoomView/m_btnMap", "UISelectMapGridView");
+  EXPECT_EQ(server.LastSent<SelectRoomLineGridFileReqMsg>().LineGridFile, "");
+}
+
+// From the room, the address book offers to invite the friends who are free to come, on a device of the same kind.
+TEST_F(RoomScreen, FriendsWhoAreFreeAreInvitedFromTheAddressBook) {
+  const auto entry = [](int32_t id, const std::string& name, auto change) {
+    auto info = InfoOf(id, name);
+    change(*info);
+    const auto friendship = New<Friend>();
+    friendship->FriendId.Set(id);
+    friendship->State.Set(FriendState::Normal);
+    friendship->Info.Set(info);
+    return friendship;
+  };
+  Deliver(NotifyInitFriendsMsg{{
+      entry(401, "Free", [](PlayerInfo&) {}),
+      entry(402, "Away", [](PlayerInfo& info) { info.IsOnline = false; }),
+      entry(403, "Busy", [](PlayerInfo& info) { info.IsFighting = true; }),
+      entry(404, "Taken", [](PlayerInfo& info) { info.InRoom = true; }),
+      entry(405, "Phone", [](PlayerInfo& info) { info.OperatingSystem = ClientOperatingSystem::Android; }),
+  }});
+  Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
+  Open("UIRoomView/m_btnInvite", "UIFriendView");
+  const auto shown = [](const Node& row, const char* button) {
+    const auto node = row.Find(button);
+    return node && node->ActiveInHierarchy();
+  };
+  std::map<std::string, Ref<Node>> invitable;
+  for (const auto& row : driver.Get("friendPage").GetComponentsInChildren<UIFriendItem>()) {
+    const Node& node = row->GetNode();
+    if (!node.ActiveInHierarchy()) continue;
+    EXPECT_FALSE(shown(node, "m_btnPower"));  // no gifts from a room
+    if (shown(node, "m_btnInvite"))
+      invitable[node.Find("_nickname")->GetComponentInChildren<Label>()->Text()] = node.Find("m_btnInvite");
+  }
+  ASSERT_THAT(invitable, ElementsAre(Key("Free"), Key("Phone")));
+
+  driver.Click(invitable["Phone"]);
+  EXPECT_THAT(toasts, ElementsAre(Language::CantMathDifferentSystem()));
+  driver.Click(invitable["Free"]);
+  ASSERT_EQ(server.Sent<InviteRoomReqMsg>().size(), 1U);
+  EXPECT_EQ(server.LastSent<InviteRoomReqMsg>().InvitedUserId, 401);
+  EXPECT_EQ(server.LastSent<InviteRoomReqMsg>().Union, -1);
+  Deliver(InviteRoomRspMsg{EC::Success});
+  EXPECT_EQ(toasts.back(), Language::HasInvitedJoinRoom());
+}
+
+}  // namespace
+}  // namespace client

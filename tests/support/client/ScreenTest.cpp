@@ -1,0 +1,95 @@
+#include "support/client/ScreenTest.h"
+
+#include "appcore/Managers.h"
+#include "appcore/live/LiveController.h"
+#include "client/startup/PlayerSettings.h"
+#include "client/ui/Views.h"
+#include "common/async/MessageLooper.h"
+#include "network/web/IFileDownloader.h"
+
+namespace support {
+namespace {
+
+using namespace client;
+
+// There is no web: every download fails, as it would offline.
+class OfflineDownloader : public IFileDownloader, public IFileDownloaderFactory {
+ public:
+  Shared<IFileDownloader> Create() override { return New<OfflineDownloader>(); }
+
+  bool Start(const std::string& url, const std::string& path) override {
+    if (m_isDownloading) return false;
+    m_url = url;
+    m_path = path;
+    m_isDownloading = true;
+    OnStarted(*this);
+    MessageLooper::Instance().Post(this, [this] {
+      m_isDownloading = false;
+      OnDownloadFail(*this);
+    });
+    return true;
+  }
+
+  void Stop() override {
+    m_isDownloading = false;
+    m_url.clear();
+    m_path.clear();
+  }
+};
+
+}  // namespace
+
+ScreenTest::ScreenTest(Shared<models::Player> record, std::map<std::string, std::string> replacements)
+    : ViewTest(std::move(replacements)) {
+  FileDownloaderFactory::Instance() = New<OfflineDownloader>();
+  for (const ManagerEntry& manager : appcore::Managers()) manager.Start();
+  SignIn(std::move(record));
+  PlayerSettings::Init();
+  driver.Step();
+  server.ForgetSent();
+}
+
+ScreenTest::~ScreenTest() {
+  PlayerSettings::UnInit();
+  for (size_t index = appcore::Managers().size(); index > 0; --index) appcore::Managers()[index - 1].Stop();
+  FileDownloaderFactory::Instance().Reset();
+  LiveController::Instance().ClientConfig = {};
+}
+
+void ScreenTest::Open(std::string_view button, const std::string& view) {
+  Click(button);
+  if (!UIViewManager::ViewIsShow(view)) throw std::runtime_error(Format("{0} did not open {1}", button, view));
+}
+
+void ScreenTest::Shut(const std::string& view) {
+  Click(view + "/close");
+  if (UIViewManager::ViewIsShow(view)) throw std::runtime_error(view + " did not close");
+}
+
+void ScreenTest::Click(std::string_view path) {
+  driver.Click(path);
+  Settle();
+}
+
+void ScreenTest::Type(std::string_view field, std::string_view text) { driver.Type(field, text); }
+
+void ScreenTest::Answer(const std::string& button) {
+  const std::string dialog = ConfirmDialogView::VIEW_NAME;
+  if (!UIViewManager::ViewIsShow(dialog)) throw std::runtime_error("Nothing asks");
+  Click(dialog + "/" + button);
+  if (UIViewManager::ViewIsShow(dialog)) throw std::runtime_error(dialog + " did not close");
+}
+
+void ScreenTest::Pass(int64_t milliseconds) { driver.Advance(static_cast<double>(milliseconds) / 1000); }
+
+bool ScreenTest::Showing(std::string_view path) const {
+  const auto node = driver.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+bool ScreenTest::IsWaiting() {
+  const auto view = UIViewManager::GetView(Waiting::VIEW_NAME);
+  return view && view->IsShown();
+}
+
+}  // namespace support
