@@ -97,7 +97,7 @@ void BaseFightResultView::GoOn() {
 void BaseFightResultView::OnClickCheckVideo() {
   FightReplayController& replays = FightReplayController::Instance();
   Request(replays.OnGetFightReplayDataRsp, replays.GetFightReplayData(m_fightId),
-          [this](const Shared<FightReplayPlayer>& player) { ShowViewWith("FightReplayView", player); });
+          [](const Shared<FightReplayPlayer>& player) { ShowViewWith("FightReplayView", player); });
 }
 
 }  // namespace client
