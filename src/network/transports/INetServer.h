@@ -20,6 +20,8 @@ class INetConnection {
   virtual IPEndPoint LocalEndPoint() const = 0;
 
   virtual void Disconnect() = 0;
+  // Ends the connection because the peer has broken the protocol; a WebSocket tells it so, with 1008.
+  virtual void Reject() { Disconnect(); }
   virtual bool Send(ByteSpan payload) = 0;
 };
 
