@@ -1,8 +1,16 @@
 #include "server/core/Session.h"
 
+#include "common/core/log/Logger.h"
 #include "models/player/Player.h"
 
 namespace server {
+
+void Session::Drop(std::string_view fault) {
+  if (std::exchange(m_dropped, true)) return;
+  const IPEndPoint peer = m_connection->RemoteEndPoint();
+  Logger::LogWarning("Dropped {0}:{1}: {2}", peer.Address, peer.Port, fault);
+  m_connection->Reject();
+}
 
 void Sessions::SignIn(Session& session, int32_t userId) {
   SignOut(session);

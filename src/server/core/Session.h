@@ -27,9 +27,14 @@ class Session : public Object {
   }
   void Send(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+  // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
+  // afterwards is served.
+  void Drop(std::string_view fault);
+  bool IsDropped() const { return m_dropped; }
 
  private:
   Shared<INetConnection> m_connection;
+  bool m_dropped = false;
 };
 
 // The sessions that have signed in, one for each user.
