@@ -4,7 +4,7 @@ Dialog {
     titleKey: "ContestHelpTitle"
     panelWidth: 720
 
-    Script { type: "UIContestHelpView" }
+    Script { type: "UIBaseView" }
     Repeater {
         model: [["🎟️", "ContestHelpEnter"], ["🏁", "ContestHelpRounds"], ["🚪", "ContestHelpLeaving"], ["🏆", "ContestHelpPrizes"]]
 

@@ -16,11 +16,15 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "models/account/NameLibrary.h"
 #include "models/progression/Mission.h"
+#include "views/Lobby.h"
+#include "views/Login.h"
+#include "views/Room.h"
 
 namespace client {
 namespace {
@@ -65,7 +69,7 @@ void Main::FollowSignIn() {
   });
 
   RoomManager::Instance().OnRestoreRoom.Add(this, [](int32_t errorCode) {
-    if (errorCode == EC::Success) UIViewManager::ShowView("UIRoomView");
+    if (errorCode == EC::Success) UIViewManager::ShowView(views::UIRoomView);
   });
 }
 
@@ -120,7 +124,7 @@ void Main::OnLogin(int32_t errorCode) {
     ToastUnlessSuccess(PlatformManager::CurrentPlatform().AuthenticateRealName("", ""));
   } else {
     Login::HideLoginView();
-    UIViewManager::ShowView("UIAuthenticateRealNameView");
+    UIViewManager::ShowView(views::UIAuthenticateRealNameView);
   }
 }
 
@@ -170,7 +174,7 @@ void Main::OnReturnFight(int32_t errorCode) {
 
 void Main::DoEnterGame(bool onlyShowLobbyView) {
   Login::HideLoginView();
-  UIViewManager::ShowView("UILobbyView");
+  UIViewManager::ShowView(views::UILobbyView);
   if (onlyShowLobbyView) return;
 
   UINoticeBoardView::ShowGameNoticeView();
@@ -182,7 +186,7 @@ void Main::DoBeforeStartGuideFight() {
   PlayerSettings::Setting& settings = PlayerSettings::Settings();
   if (!settings.HasSetOldHandOrFresh) {
     if (SwitchIsOn(SwitchNames::ShowChooseOldHandOrFresh))
-      return UIEffectSceneView::Show([] { UIViewManager::ShowView("UISetOldHandGuideView"); });
+      return UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UISetOldHandGuideView); });
     settings.HasSetOldHandOrFresh = true;
     settings.IsOldHand = false;
     PlayerSettings::Save();
@@ -206,7 +210,7 @@ void Main::TakeDefaultRole() {
   const Shared<Player>& player = PlayerManager::MyPlayer();
   if (!player || !player->Fashion().empty()) return;
   if (SwitchIsOn(SwitchNames::GuideFight)) {
-    UIViewManager::ShowView("UITakeDefaultRoleView");
+    UIViewManager::ShowView(views::UITakeDefaultRoleView);
     return;
   }
   Logger::LogInfo("Taking the default role");
@@ -220,7 +224,7 @@ void Main::AfterDefaultRole() {
   PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::EnterGame);
   ToastUnlessSuccess(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
   if (SwitchIsOn(SwitchNames::ForceShowSeasonPreviewAward))
-    UIEffectSceneView::Show([] { UIViewManager::ShowView("UISeasonAwardPreviewView"); }, 1);
+    UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UISeasonAwardPreviewView); }, 1);
 }
 
 }  // namespace client

@@ -3,26 +3,28 @@
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "client/startup/Main.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIEffectSceneView.h"
+#include "views/Fight.h"
 
 namespace client {
 namespace {
 
 // Null for a kind of fight that has none.
-const char* FightViewOf(const Map& map) {
-  if (map.GameType == GameType::PVE) return "UILinePVEFightV2View";
+const ViewName* FightViewOf(const Map& map) {
+  if (map.GameType == GameType::PVE) return &views::UILinePVEFightV2View;
   if (map.GameType != GameType::PVP) return nullptr;
   switch (map.GameMode) {
     case GameMode::Fun:
     case GameMode::Competition:
     case GameMode::Room:
-      return "UILinePVPFightView";
+      return &views::UILinePVPFightView;
     case GameMode::Contest:
-      return "LineContestFightView";
+      return &views::LineContestFightView;
     case GameMode::LastStand:
-      return "UILastStandFightView";
+      return &views::UILastStandFightView;
     case GameMode::PvpGuide:
-      return "UIGuideFightView";
+      return &views::UIGuideFightView;
     default:
       return nullptr;
   }
@@ -40,7 +42,7 @@ void Main::FollowFights() {
 
 void Main::ShowFightView() {
   const auto& controller = FightManager::Instance().Controller();
-  if (const char* view = controller ? FightViewOf(*controller->Map()) : nullptr) UIViewManager::ShowView(view);
+  if (const ViewName* view = controller ? FightViewOf(*controller->Map()) : nullptr) UIViewManager::ShowView(*view);
 }
 
 }  // namespace client

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+
 #include "common/core/Singleton.h"
 #include "models/account/AccountEnums.h"
+#include "network/service/NetPackage.h"
 #include "server/core/Outbox.h"
 
 namespace models {
@@ -20,6 +23,10 @@ class Session : public Object {
   std::string Token;
   ClientOperatingSystem OperatingSystem{};
   Shared<models::Player> Player;  // only while it is in the game
+
+  // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
+  bool IsHeld = false;
+  std::deque<NetPackage> Held;
 
   template <class Message>
   void Send(const Message& message) {

@@ -4,6 +4,10 @@
 #include "client/screens/invite/UIShareAwardItem.h"
 #include "models/account/InviteCode.h"
 #include "serialisation/account/BindingMessages.h"
+#include "views/Award.h"
+#include "views/Common.h"
+#include "views/Invite.h"
+#include "views/Pay.h"
 
 namespace client {
 namespace {
@@ -18,23 +22,23 @@ class ShareAndPayViewsTest : public PlatformTest {
 };
 
 TEST_F(ShareAndPayViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInviterShowsAfterwards) {
-  Open("UIShareUseCodeView");
-  Photograph("UIShareUseCodeView");
+  Open(views::UIShareUseCodeView);
+  Photograph(views::UIShareUseCodeView);
   EXPECT_TRUE(Shown("UIShareUseCodeView/m_pnlUseCode"));
   EXPECT_FALSE(Shown("UIShareUseCodeView/m_pnlUsed"));
 
   driver.Type("m_edtCode", "not a code!");
   driver.Click("bind");
   EXPECT_THAT(server.SentNames(), testing::IsEmpty());
-  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::PFBWaitingView));
 
   driver.Type("m_edtCode", InviteCode::Encode(77));
   driver.Click("bind");
   EXPECT_EQ(server.LastSent<BindInviterReqMsg>().InviterId, 77);
-  EXPECT_TRUE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::PFBWaitingView));
   server.Deliver(BindInviterRspMsg{EC::BindInviterOutOfScoreAndDivisionExpRange});
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::PFBWaitingView));
   EXPECT_TRUE(Shown("UIShareUseCodeView/m_pnlUseCode"));
 
   driver.Click("bind");
@@ -52,18 +56,18 @@ TEST_F(ShareAndPayViewsTest, ThePayDialogOffersOnlyThePlatformsChannelsAndClosin
   const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>("Goods_Diamond_330");
   std::vector<PayChannel> chosen;
   const auto choose = [&](PayChannel channel) {
-    EXPECT_TRUE(UIViewManager::GetView("UIPayDialogView")->State() == ShowState::Hide);
+    EXPECT_TRUE(UIViewManager::GetView(views::UIPayDialogView)->State() == ShowState::Hide);
     chosen.push_back(channel);
   };
   UIPayDialogView::Confirm(goods, {PayChannel::AliPay}, choose);
   Settle();
-  Photograph("UIPayDialogView");
-  EXPECT_TRUE(driver.Shows("330 Diamonds", "UIPayDialogView"));
-  EXPECT_TRUE(driver.Shows("4.99", "UIPayDialogView"));
+  Photograph(views::UIPayDialogView);
+  EXPECT_TRUE(driver.Shows("330 Diamonds", views::UIPayDialogView));
+  EXPECT_TRUE(driver.Shows("4.99", views::UIPayDialogView));
   EXPECT_FALSE(Shown("UIPayDialogView/pellor"));
   driver.Click("UIPayDialogView/aliPay");
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIPayDialogView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIPayDialogView));
 
   UIPayDialogView::Confirm(goods, {PayChannel::Pellor, PayChannel::AliPay}, choose);
   Settle();
@@ -86,8 +90,8 @@ TEST_F(ShareAndPayViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
 
   driver.Click("PFBShareAward");
   Settle();
-  EXPECT_TRUE(driver.Shows("500", "UIAwardView"));
-  EXPECT_TRUE(driver.Shows("20", "UIAwardView"));
+  EXPECT_TRUE(driver.Shows("500", views::UIAwardView));
+  EXPECT_TRUE(driver.Shows("20", views::UIAwardView));
 
   mail->Awards.push_back("Award_Nowhere");
   row.Refresh(mission, mail);

@@ -8,6 +8,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "models/general/EC.h"
 #include "support/client/ViewTest.h"
+#include "views/Common.h"
 
 namespace client {
 namespace {
@@ -22,15 +23,15 @@ TEST_F(DialogsTest, AnAnswerMayAskTheNextQuestion) {
     ConfirmDialogView::Confirm(
         "Then play on!", [&](bool second) { answers.push_back(second); }, false, "Gladly");
   });
-  Photograph("UIConfirmDialogView");
+  Photograph(views::UIConfirmDialogView);
   driver.ClickText("Cancel");
   Settle();
-  EXPECT_THAT(driver.Texts("UIConfirmDialogView"), testing::IsSupersetOf({"Then play on!", "Gladly"}));
+  EXPECT_THAT(driver.Texts(views::UIConfirmDialogView), testing::IsSupersetOf({"Then play on!", "Gladly"}));
   EXPECT_FALSE(driver.Shows("Cancel"));
   driver.Click("m_confirm");
   Settle();
   EXPECT_THAT(answers, ElementsAre(false, true));
-  EXPECT_FALSE(UIViewManager::ViewIsShow(ConfirmDialogView::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIConfirmDialogView));
 }
 
 TEST_F(DialogsTest, TheInputDialogLimitsItsTextAndClosesEvenWithoutACallback) {
@@ -38,7 +39,7 @@ TEST_F(DialogsTest, TheInputDialogLimitsItsTextAndClosesEvenWithoutACallback) {
   UIInputDialogView::ShowDialog("Join a room", "Type the room's number.",
                                 [&](bool confirmed, const std::string& text) { entered = confirmed ? text : "no"; });
   driver.Type("m_input", "123456789");
-  Photograph("UIInputDialogView");
+  Photograph(views::UIInputDialogView);
   driver.Click("UIInputDialogView/confirm");
   EXPECT_EQ(entered, "1234567");
 
@@ -47,7 +48,7 @@ TEST_F(DialogsTest, TheInputDialogLimitsItsTextAndClosesEvenWithoutACallback) {
   Settle();
   driver.Click("UIInputDialogView/close");
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(UIInputDialogView::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIInputDialogView));
 }
 
 TEST_F(DialogsTest, ALongHelpPageScrollsAndStartsAtItsTop) {
@@ -55,7 +56,7 @@ TEST_F(DialogsTest, ALongHelpPageScrollsAndStartsAtItsTop) {
   for (int i = 0; i < 9; ++i)
     text += "<color=#f59a1b>Links</color>\nJoin two matching cells with up to three lines.\n\n";
   UITextDialogView::ShowTextDialog("How to play", text);
-  Photograph("UITextDialogView");
+  Photograph(views::UITextDialogView);
   auto& page = driver.Get<ScrollView>("m_page");
   page.SetVerticalPosition(0);
   EXPECT_GT(page.ScrollOffset().y, 100);
@@ -69,12 +70,12 @@ TEST_F(DialogsTest, OnlyTheLatestWaitTimesOut) {
   Waiting::ShowWhileLoading();
   driver.Advance(3);
   EXPECT_TRUE(driver.Find("PFBWaitingView/m_Effect"));
-  Photograph("PFBWaitingView");
+  Photograph(views::PFBWaitingView);
   Waiting::BlockWhileLoading();
   EXPECT_FALSE(driver.Find("PFBWaitingView/m_Effect"));
   Waiting::ShowWhileLoading(500);
   driver.Advance(1);
-  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::PFBWaitingView));
 }
 
 TEST_F(DialogsTest, EveryFailureIsToastedAndAShortfallOffersTheShop) {
@@ -83,7 +84,7 @@ TEST_F(DialogsTest, EveryFailureIsToastedAndAShortfallOffersTheShop) {
   EXPECT_FALSE(ToastUnlessSuccess(EC::CoinNotEnough));
   Settle();
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::SendMsgFail), EC::ToString(EC::CoinNotEnough)));
-  EXPECT_TRUE(driver.Shows("You need more Coins", "UIConfirmDialogView"));
+  EXPECT_TRUE(driver.Shows("You need more Coins", views::UIConfirmDialogView));
 }
 
 TEST_F(DialogsTest, DiamondsAreOfferedOnlyWhileTheShopSellsThem) {
@@ -91,7 +92,7 @@ TEST_F(DialogsTest, DiamondsAreOfferedOnlyWhileTheShopSellsThem) {
   for (const bool sold : {false, true}) {
     switches["ShopDiamondTog"] = sold;
     HintUtility::ShowHintAtErrorCode(EC::DiamondNotEnough);
-    EXPECT_EQ(UIViewManager::ViewIsShow(ConfirmDialogView::VIEW_NAME), sold);
+    EXPECT_EQ(UIViewManager::ViewIsShow(views::UIConfirmDialogView), sold);
   }
   switches.clear();
 }
@@ -102,7 +103,7 @@ TEST_F(DialogsTest, AVideoComesFromTheLiveAddressAndSaysWhenItCannot) {
   UIVideoDialogView::ShowVideoDialog("How to link", "/missing.mp4");
   EXPECT_EQ(driver.Get<VideoPlayer>("m_VP").Url, "file://" + profile.Path().string() + "/missing.mp4");
   driver.WaitFor("UIVideoDialogView/m_failure");
-  Photograph("UIVideoDialogView");
+  Photograph(views::UIVideoDialogView);
 }
 
 TEST_F(DialogsTest, ThreeToastsStackAndTheOthersWaitTheirTurn) {
@@ -126,13 +127,13 @@ TEST_F(DialogsTest, TheCurtainRunsEveryActionAndTheNewestTimeApplies) {
   EXPECT_EQ(ran, "");
   driver.Advance(2);
   EXPECT_EQ(ran, "ab");
-  Photograph("UIEffectSceneView");
+  Photograph(views::UIEffectSceneView);
   UIEffectSceneView::Show([&] { ran += 'c'; }, 1);
   EXPECT_EQ(ran, "abc");
   driver.Advance(0.9);
-  EXPECT_TRUE(UIViewManager::GetView(UIEffectSceneView::VIEW_NAME)->IsShown());
+  EXPECT_TRUE(UIViewManager::GetView(views::UIEffectSceneView)->IsShown());
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIEffectSceneView));
 }
 
 }  // namespace

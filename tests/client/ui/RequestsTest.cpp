@@ -3,6 +3,7 @@
 #include "models/general/EC.h"
 #include "support/client/ViewTest.h"
 #include "support/network/ScriptedGateway.h"
+#include "views/Common.h"
 
 namespace client {
 namespace {
@@ -28,7 +29,7 @@ class RequestsTest : public support::ViewTest {
     server.Deliver(answer);
   }
 
-  static bool Waits() { return UIViewManager::ViewIsShow(Waiting::VIEW_NAME); }
+  static bool Waits() { return UIViewManager::ViewIsShow(views::PFBWaitingView); }
 
   support::ScriptedGateway server;
   CDkeyManager& codes = CDkeyManager::Instance();

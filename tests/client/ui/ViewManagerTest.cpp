@@ -1,6 +1,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "support/client/ViewTest.h"
+#include "views/Common.h"
 
 namespace client {
 namespace {
@@ -38,8 +39,8 @@ class ViewManagerTest : public support::ViewTest, public IBeforeOpenViewFilter {
     return names;
   }
 
-  const std::string help = "UITextDialogView";
-  const std::string input = "UIInputDialogView";
+  const ViewName& help = views::UITextDialogView;
+  const ViewName& input = views::UIInputDialogView;
   std::string refused;
 };
 
@@ -61,12 +62,12 @@ TEST_F(ViewManagerTest, ViewsStackInTheirLayersAndComeBackFromThePool) {
   int opened = 0;
   UIViewManager::OnViewOpenEvent.Add(this, [&] { ++opened; });
   const UIBaseView* first = &Open(help);
-  Open("UIEffectSceneView");
+  Open(views::UIEffectSceneView);
   Open(input);
   Open(help);
   EXPECT_EQ(opened, 3);
   EXPECT_THAT(ViewsIn(UIFormType::PopUp), ElementsAre(help, input));
-  EXPECT_THAT(ViewsIn(UIFormType::Top), ElementsAre("UIEffectSceneView"));
+  EXPECT_THAT(ViewsIn(UIFormType::Top), ElementsAre(views::UIEffectSceneView));
 
   bool done = false;
   UIViewManager::HidAllViewEX({input}, {}, [&] { done = true; });
@@ -79,7 +80,7 @@ TEST_F(ViewManagerTest, ViewsStackInTheirLayersAndComeBackFromThePool) {
 }
 
 TEST_F(ViewManagerTest, NoOrderOfOpeningAndClosingInMidTweenLeavesInputFrozen) {
-  for (const std::string& name : {help, std::string("UIDrawerHintView")}) {
+  for (const ViewName& name : {help, views::UIDrawerHintView}) {
     for (const int frames : {0, 1, 3, 12}) {
       for (int turns = 2; turns <= 3; ++turns) {
         for (int turn = 0; turn < turns; ++turn) {
@@ -124,20 +125,21 @@ TEST_F(ViewManagerTest, ClosingAtOnceEndsTheTweenAndOpeningAtOnceIsVisible) {
 TEST_F(ViewManagerTest, ARefusalIsSilentAndAnUnknownViewIsReported) {
   refused = help;
   EXPECT_FALSE(UIViewManager::ShowView(help));
-  UIViewManager::ShowViewWithParams(help + "?page");
-  UIViewManager::ShowViewWithParams(input + "?two?marks");
+  UIViewManager::ShowViewWithParams(help.Text() + "?page");
+  UIViewManager::ShowViewWithParams(input.Text() + "?two?marks");
   EXPECT_THAT(ViewsIn(UIFormType::PopUp), testing::IsEmpty());
   EXPECT_THAT(toasts, testing::IsEmpty());
 
-  EXPECT_FALSE(UIViewManager::ShowView("UINoSuchView"));
+  EXPECT_FALSE(UIViewManager::ShowView(ViewName(std::string("UINoSuchView"))));
   EXPECT_THAT(TakeErrors(), testing::Contains("LoadFormsToAllUIFormsCatch return nullUINoSuchView"));
   EXPECT_THAT(toasts, ElementsAre(Language::ErrorHint()));
 }
 
 TEST_F(ViewManagerTest, QueuedPopUpsAllShowOneAtATimeEvenTwiceOrBehindARefusedOne) {
-  refused = "UILoadingSceneView";
-  for (const std::string& name : {help, help, refused, input}) UIForcePopViewManager::AddPopView(name);
-  for (const std::string& name : {help, help, input}) {
+  refused = views::UILoadingSceneView;
+  for (const std::string& name : {help.Text(), help.Text(), refused, input.Text()})
+    UIForcePopViewManager::AddPopView(name);
+  for (const ViewName& name : {help, help, input}) {
     Settle();
     EXPECT_THAT(ViewsIn(UIFormType::PopUp), ElementsAre(name));
     UIViewManager::HidView(name);

@@ -17,6 +17,10 @@
 #include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "support/client/ViewTest.h"
+#include "views/Award.h"
+#include "views/Lobby.h"
+#include "views/PlayerSpace.h"
+#include "views/Shop.h"
 
 namespace client {
 namespace {
@@ -91,7 +95,7 @@ TEST_F(SharedWidgetsTest, AwardsOfOneKindShareACell) {
   UIAwardView::ShowAwardView(std::vector<std::string>{"Award_Coin_200", "Award_Diamond_5", "Award_Coin_300"},
                              Language::GetAward());
   Settle();
-  const auto cells = UIViewManager::GetView("UIAwardView")->GetComponentsInChildren<UIAwardItem>();
+  const auto cells = UIViewManager::GetView(views::UIAwardView)->GetComponentsInChildren<UIAwardItem>();
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0]->GetNode().Find("m_labCount")->GetComponentInChildren<Label>()->Text(), "500");
   EXPECT_EQ(Text("m_buttonText"), Language::TakeIt());
@@ -99,7 +103,7 @@ TEST_F(SharedWidgetsTest, AwardsOfOneKindShareACell) {
       (cells.front()->GetNode().WorldRect().Min.x + cells.back()->GetNode().WorldRect().Max.x) / 2;
   EXPECT_NEAR(cellsMiddle, driver.Get("UIAwardView/title").WorldRect().Center().x, 1)
       << "a short row stays in the middle";
-  Photograph("UIAwardView");
+  Photograph(views::UIAwardView);
 }
 
 TEST_F(SharedWidgetsTest, TheMatchingViewSeatsThoseWhoHaveBeenFound) {
@@ -118,18 +122,19 @@ TEST_F(SharedWidgetsTest, TheMatchingViewSeatsThoseWhoHaveBeenFound) {
   round->Teams[0]->Groups.push_back(group);
   FightMatchManager::Instance().Round = round;
 
-  Open("UIMatchingView");
+  Open(views::UIMatchingView);
   EXPECT_EQ(Text("m_labCount"), "4/6");
-  Photograph("UIMatchingView");
+  Photograph(views::UIMatchingView);
 
   FightMatchManager::Instance().OnNotifyMatchFail(FightMatchManager::Instance());
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIMatchingView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIMatchingView));
   EXPECT_THAT(toasts, testing::ElementsAre(Language::MatchFail()));
 }
 
 TEST_F(SharedWidgetsTest, TheSmallDialogsOpen) {
-  for (const char* name : {"UIComplainView", "UIGiftCodeView", "UIAdTakeFreePointView", "UIUnlockAchievementView"}) {
+  for (const client::ViewName& name :
+       {views::UIComplainView, views::UIGiftCodeView, views::UIAdTakeFreePointView, views::UIUnlockAchievementView}) {
     UIBaseView& view = Open(name);
     Photograph(name);
     view.Close();
@@ -137,7 +142,7 @@ TEST_F(SharedWidgetsTest, TheSmallDialogsOpen) {
   }
   UIBigAwardView::ShowAwardView({"Award_Coin_200", "Award_Diamond_5"}, false, "");
   Settle();
-  Photograph("UIBigAwardView");
+  Photograph(views::UIBigAwardView);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/ui/views/PlannedViews.h"
 #include "common/util/Files.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"

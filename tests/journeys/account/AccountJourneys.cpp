@@ -2,6 +2,8 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
+#include "views/Login.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 class AccountJourney : public support::Journey {
  protected:
   void SignOut() {
-    Open("UISettingView");
+    Open(views::UISettingView);
     Click("UISettingView/logout");
     AwaitNode("_phoneLoginPnl");
   }
@@ -21,7 +23,7 @@ class AccountJourney : public support::Journey {
   }
 
   int32_t AwaitPlayer() {
-    AwaitClosed("UILoginView");
+    AwaitClosed(views::UILoginView);
     AwaitLobby();
     return Me().UserId();
   }
@@ -53,7 +55,7 @@ TEST_F(AccountJourney, SignOutRegisterAndSignInAgain) {
 TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
   Play();
   const int32_t guest = Me().UserId();
-  Open("UISettingView");
+  Open(views::UISettingView);
   driver->ClickText(Language::GetText("BindAccount"));
   Type("UIBindPhoneNumberView/_phone", "13800138000");
   Click("getCode");
@@ -61,7 +63,7 @@ TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
   Type("_authcode", server.LastSmsCode());
   for (const char* field : {"_password", "_confirmPwd"}) Type(field, "two turns");
   Click("submit");
-  AwaitClosed("UIBindPhoneNumberView");
+  AwaitClosed(views::UIBindPhoneNumberView);
   EXPECT_FALSE(AuthController::Instance().IsGuest);
 
   SignOut();

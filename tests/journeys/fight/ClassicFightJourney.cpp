@@ -4,11 +4,12 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "views/Fight.h"
 
 namespace client {
 namespace {
 
-constexpr const char* View = "UILinePVPFightView";
+const client::ViewName& View = views::UILinePVPFightView;
 
 struct ClassicFightJourney : support::FightJourney {
   using FightJourney::FightJourney;

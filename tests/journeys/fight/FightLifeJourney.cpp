@@ -7,13 +7,15 @@
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 #include "support/network/DelayedRelay.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
 
 namespace client {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* View = "UILinePVPFightView";
+const client::ViewName& View = views::UILinePVPFightView;
 
 // What one link and one skill leave on the screen, and the widgets that a fight fills; a handler that a second fight
 // adds again shows here twice.
@@ -116,7 +118,7 @@ TEST_F(FightLifeJourney, QuittingInTheIntroductionTheBattleOrTheEndingIsClean) {
   Play();
   AwaitIntroduction();
   Escape();
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UILobbyView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UILobbyView));
 
   StartMatch("Map_Fun_Solo_Props");
   LinkPair();

@@ -3,6 +3,7 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "views/Fight.h"
 
 namespace client {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 struct Mode {
   const char* Name;
   const char* Map;  // empty for a contest
-  const char* View;
+  const ViewName& View;
 };
 
 // Every mode between players in mid-play, with rivals that move, at three window sizes.
@@ -59,10 +60,10 @@ TEST_P(PicturesJourney, EachModeFitsTheWindowAtAnySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PicturesJourney,
-                         testing::Values(Mode{"Solo", "Map_Fun_Solo_Props", "UILinePVPFightView"},
-                                         Mode{"Team", "Map_Fun_3V3_Props", "UILinePVPFightView"},
-                                         Mode{"LastStand", "Map_LastStand", "UILastStandFightView"},
-                                         Mode{"Contest", "", "LineContestFightView"}),
+                         testing::Values(Mode{"Solo", "Map_Fun_Solo_Props", views::UILinePVPFightView},
+                                         Mode{"Team", "Map_Fun_3V3_Props", views::UILinePVPFightView},
+                                         Mode{"LastStand", "Map_LastStand", views::UILastStandFightView},
+                                         Mode{"Contest", "", views::LineContestFightView}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

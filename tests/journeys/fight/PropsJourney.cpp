@@ -4,6 +4,8 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "journeys/support/FightJourney.h"
+#include "views/Fight.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -114,7 +116,7 @@ struct LastStandJourney : support::FightJourney {
 
 TEST_F(LastStandJourney, ItIsPlayedUntilTheBoardsFill) {
   Play();
-  StartMatch("Map_LastStand", "UILastStandFightView");
+  StartMatch("Map_LastStand", views::UILastStandFightView);
   const auto fight = FightManager::Instance().Controller().As<LastStandFightController>();
   EXPECT_TRUE(driver->Shows("12 of 12 left"));
   Click("bully");
@@ -129,13 +131,13 @@ TEST_F(LastStandJourney, ItIsPlayedUntilTheBoardsFill) {
   for (int links = 0; links < 5; ++links) LinkPair();
   AwaitNode("PFBLastStandBullet");
   driver->Advance(0.2);
-  driver->Photograph("UILastStandFightView");
+  driver->Photograph(views::UILastStandFightView);
 
   AwaitNode("_dangerEffect");
   Await([&] { return driver->Find("_winEffect") || driver->Find("_loseEffect"); }, "the outcome");
   Photograph("UILastStandFightView-end");
-  AwaitClosed("UILastStandFightView");
-  AwaitView("UIRankScoreFightResultView");
+  AwaitClosed(views::UILastStandFightView);
+  AwaitView(views::UIRankScoreFightResultView);
 }
 
 struct HotKeysJourney : support::FightJourney {
@@ -162,7 +164,7 @@ TEST_F(HotKeysJourney, KeysWorkWithAndWithoutPropsButNotWhileThePlayerTypes) {
 
     // A text field on the fight's screen keeps the keys while it is edited.
     const Ref<Node> field = &driver->Build("TextField { objectName: \"notes\" }");
-    field->SetParent(&UIViewManager::GetView("UILinePVPFightView")->GetNode());
+    field->SetParent(&UIViewManager::GetView(views::UILinePVPFightView)->GetNode());
     driver->Get<TextField>("notes").Focus();
     driver->Step();
     ASSERT_TRUE(driver->Get<TextField>("notes").IsFocused());

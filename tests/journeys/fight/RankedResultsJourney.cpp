@@ -6,6 +6,10 @@
 #include "client/ui/views/UIEffectSceneView.h"
 #include "journeys/support/FightJourney.h"
 #include "models/progression/DivisionManager.h"
+#include "views/Common.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -17,7 +21,7 @@ struct RankedResultsJourney : support::FightJourney {
   explicit RankedResultsJourney(const std::map<std::string, std::string>& overrides = support::BriskFights())
       : FightJourney(Unlocked(overrides)) {
     UIViewManager::OnViewOpenEvent.Add(&m_owner, [this](UIBaseView&, const std::string& name) {
-      if (name != Waiting::VIEW_NAME && name != UIEffectSceneView::VIEW_NAME) opened.push_back(name);
+      if (name != views::PFBWaitingView && name != views::UIEffectSceneView) opened.push_back(name);
     });
   }
 
@@ -37,7 +41,7 @@ struct RankedResultsJourney : support::FightJourney {
     opened.clear();
     Click(view + "/" + button);
     if (button == "allPlayers") {
-      AwaitView("UISoloModeFightResultView");
+      AwaitView(views::UISoloModeFightResultView);
       return opened;
     }
     AwaitClosed(view);
@@ -47,9 +51,10 @@ struct RankedResultsJourney : support::FightJourney {
 
   void ExpectTheFightIsGone() {
     EXPECT_FALSE(FightManager::Instance().Controller());
-    for (const char* view : {"UILinePVPFightView", "UILastStandFightView", "UICompetitionPersonalFightResultView",
-                             "UISoloModeFightResultView", "UILastStandModeSettleView"})
-      EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view;
+    for (const client::ViewName& view :
+         {views::UILinePVPFightView, views::UILastStandFightView, views::UICompetitionPersonalFightResultView,
+          views::UISoloModeFightResultView, views::UILastStandModeSettleView})
+      EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view.Text();
   }
 
   std::vector<std::string> opened;
@@ -73,27 +78,29 @@ struct LastStandResultsJourney : RankedResultsJourney {
 // Ranked play takes turns between the classic board and the last stand.
 TEST_F(LastStandResultsJourney, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
   Play();
-  StartMatch("Map_LastStand", "UILastStandFightView");
+  StartMatch("Map_LastStand", views::UILastStandFightView);
   for (const char* wayOn : {"again", "lobby"}) {
-    EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
-    std::vector<std::string> next = GoOnFrom("UIRankDivisionFightResultView");
-    if (next == std::vector<std::string>{"UILastStandRankTop3View"}) next = GoOnFrom("UILastStandRankTop3View");
-    EXPECT_THAT(next, ElementsAre("UILastStandModeSettleView"));
-    GoOnFrom("UILastStandModeSettleView", wayOn);
+    EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
+    std::vector<std::string> next = GoOnFrom(views::UIRankDivisionFightResultView);
+    if (next == std::vector<std::string>{views::UILastStandRankTop3View})
+      next = GoOnFrom(views::UILastStandRankTop3View);
+    EXPECT_THAT(next, ElementsAre(views::UILastStandModeSettleView));
+    GoOnFrom(views::UILastStandModeSettleView, wayOn);
   }
   ExpectTheFightIsGone();
-  AwaitView("UILobbyView");
+  AwaitView(views::UILobbyView);
 
   StartMatch("Map_Competition_Solo_Props");
   ClearBoard();
-  EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
-  EXPECT_THAT(GoOnFrom("UIRankDivisionFightResultView"), ElementsAre("UISoloModeMVPSettlementView"));
-  EXPECT_THAT(GoOnFrom("UISoloModeMVPSettlementView"), ElementsAre("UITakePVPDropPointView"));
-  EXPECT_THAT(GoOnFrom("UITakePVPDropPointView"), ElementsAre("UICompetitionPersonalFightResultView"));
-  EXPECT_THAT(GoOnFrom("UICompetitionPersonalFightResultView", "allPlayers"), ElementsAre("UISoloModeFightResultView"));
-  GoOnFrom("UISoloModeFightResultView", "lobby");
+  EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
+  EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UISoloModeMVPSettlementView));
+  EXPECT_THAT(GoOnFrom(views::UISoloModeMVPSettlementView), ElementsAre(views::UITakePVPDropPointView));
+  EXPECT_THAT(GoOnFrom(views::UITakePVPDropPointView), ElementsAre(views::UICompetitionPersonalFightResultView));
+  EXPECT_THAT(GoOnFrom(views::UICompetitionPersonalFightResultView, "allPlayers"),
+              ElementsAre(views::UISoloModeFightResultView));
+  GoOnFrom(views::UISoloModeFightResultView, "lobby");
   ExpectTheFightIsGone();
-  AwaitView("UILobbyView");
+  AwaitView(views::UILobbyView);
 }
 
 // A win lifts the player into the next division; their robots then clear their boards while the player waits.
@@ -109,8 +116,8 @@ struct DivisionJourney : RankedResultsJourney {
   // Waits out the robots, takes the division view's offer if there is one, and leaves for the lobby.
   void LoseAndProtect(bool byAd) {
     FightMatchManager::Instance().StartQuickMatch("Map_Competition_Solo");
-    GoOnFrom("UIRankScoreFightResultView");
-    AwaitView("UIRankDivisionFightResultView");
+    GoOnFrom(views::UIRankScoreFightResultView);
+    AwaitView(views::UIRankDivisionFightResultView);
     if (byAd) {
       AwaitNode("UIRankDivisionFightResultView/offer");
       driver->Advance(0.5);
@@ -118,18 +125,19 @@ struct DivisionJourney : RankedResultsJourney {
       Click("UIRankDivisionFightResultView/offer");
     }
     AwaitNode("UIRankDivisionFightResultView/_protectDivisionIsAppliedLabel");
-    AwaitText(DivisionOf(270), "UIRankDivisionFightResultView");
-    std::vector<std::string> next = GoOnFrom("UIRankDivisionFightResultView");
-    if (next == std::vector<std::string>{"UILastStandRankTop3View"}) next = GoOnFrom("UILastStandRankTop3View");
-    if (next == std::vector<std::string>{"UILastStandModeSettleView"}) {
-      GoOnFrom("UILastStandModeSettleView", "lobby");
+    AwaitText(DivisionOf(270), views::UIRankDivisionFightResultView);
+    std::vector<std::string> next = GoOnFrom(views::UIRankDivisionFightResultView);
+    if (next == std::vector<std::string>{views::UILastStandRankTop3View})
+      next = GoOnFrom(views::UILastStandRankTop3View);
+    if (next == std::vector<std::string>{views::UILastStandModeSettleView}) {
+      GoOnFrom(views::UILastStandModeSettleView, "lobby");
     } else {
-      GoOnFrom("UISoloModeMVPSettlementView");
-      GoOnFrom("UITakePVPDropPointView");
-      GoOnFrom("UICompetitionPersonalFightResultView", "lobby");
+      GoOnFrom(views::UISoloModeMVPSettlementView);
+      GoOnFrom(views::UITakePVPDropPointView);
+      GoOnFrom(views::UICompetitionPersonalFightResultView, "lobby");
     }
     ExpectTheFightIsGone();
-    AwaitView("UILobbyView");
+    AwaitView(views::UILobbyView);
   }
 };
 
@@ -137,16 +145,16 @@ TEST_F(DivisionJourney, ANewDivisionIsCelebratedAndAnAdKeepsItAfterTheFreeGuardI
   Play();
   StartMatch("Map_Competition_Solo");
   ClearBoard();
-  GoOnFrom("UIRankScoreFightResultView");
-  AwaitText(Language::GetText("ResultPromoted"), "UIRankDivisionFightResultView");
+  GoOnFrom(views::UIRankScoreFightResultView);
+  AwaitText(Language::GetText("ResultPromoted"), views::UIRankDivisionFightResultView);
   EXPECT_TRUE(driver->Find("UIRankDivisionFightResultView/PFBDivisionUp"));
   driver->Advance(0.3);
   Photograph("UIRankDivisionFightResultView-promoted");
-  GoOnFrom("UIRankDivisionFightResultView");
-  GoOnFrom("UISoloModeMVPSettlementView");
-  GoOnFrom("UITakePVPDropPointView");
-  GoOnFrom("UICompetitionPersonalFightResultView", "lobby");
-  AwaitView("UILobbyView");
+  GoOnFrom(views::UIRankDivisionFightResultView);
+  GoOnFrom(views::UISoloModeMVPSettlementView);
+  GoOnFrom(views::UITakePVPDropPointView);
+  GoOnFrom(views::UICompetitionPersonalFightResultView, "lobby");
+  AwaitView(views::UILobbyView);
   EXPECT_EQ(Me().DivisionExp(), 270);
 
   LoseAndProtect(false);  // a last stand, and the guard that comes with a promotion

@@ -5,6 +5,9 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "views/Fight.h"
+#include "views/Room.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -30,9 +33,9 @@ struct ResultsJourney : support::FightJourney {
 
   void ExpectTheFightIsGone() {
     EXPECT_FALSE(FightManager::Instance().Controller());
-    for (const char* view : {"UILinePVPFightView", "UIFunModePersonalFightResultView", "UISoloModeFightResultView",
-                             "UICompetitionPersonalFightResultView"})
-      EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view;
+    for (const client::ViewName& view : {views::UILinePVPFightView, views::UIFunModePersonalFightResultView,
+                                         views::UISoloModeFightResultView, views::UICompetitionPersonalFightResultView})
+      EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view.Text();
   }
 };
 
@@ -40,20 +43,20 @@ TEST_F(ResultsJourney, ACasualWinIsDoubledByAnAdAndKeptOverARestart) {
   Play();
   const int64_t coins = Me().Coin();
   Win("Map_Fun_Solo");
-  GoOnFrom("UISoloModeMVPSettlementView");
-  LookAt("UITakePVPDropPointView");
+  GoOnFrom(views::UISoloModeMVPSettlementView);
+  LookAt(views::UITakePVPDropPointView);
   const int32_t dropped = std::stoi(driver->Get<Label>("UITakePVPDropPointView/_pointAmount").Text());
   Click("UITakePVPDropPointView/offer");
 
-  LookAt("UIFunModePersonalFightResultView");
+  LookAt(views::UIFunModePersonalFightResultView);
   EXPECT_TRUE(driver->Shows(Format("+{0}", 2 * dropped), "_fightResultDropPoint"));
   Click("allPlayers");
-  LookAt("UISoloModeFightResultView");
+  LookAt(views::UISoloModeFightResultView);
   Click("_nextTableBtn");
   driver->Advance(1.2);
   Photograph("UISoloModeFightResultView-honours");
   Click("UISoloModeFightResultView/lobby");
-  AwaitClosed("UISoloModeFightResultView");
+  AwaitClosed(views::UISoloModeFightResultView);
   ExpectTheFightIsGone();
 
   Exit();
@@ -65,51 +68,51 @@ TEST_F(ResultsJourney, ACasualWinIsDoubledByAnAdAndKeptOverARestart) {
 TEST_F(ResultsJourney, ATeamFightLeadsOnToAnotherFightAndItsResults) {
   Play();
   Win("Map_Fun_3V3_Props");
-  GoOnFrom("UITeamModeMVPSettlementView");
+  GoOnFrom(views::UITeamModeMVPSettlementView);
   Click("UITakePVPDropPointView/continue");
   Click("allPlayers");
-  LookAt("UITeamModeFightResultView");
+  LookAt(views::UITeamModeFightResultView);
   Click("UITeamModeFightResultView/again");
-  AwaitClosed("UIFunModePersonalFightResultView");
+  AwaitClosed(views::UIFunModePersonalFightResultView);
 
   AwaitBattle();
   EXPECT_EQ(Fight().Map()->Name, "Map_Fun_Solo_Props");
   ClearBoard();
-  AwaitView("UISoloModeMVPSettlementView");
+  AwaitView(views::UISoloModeMVPSettlementView);
 }
 
 TEST_F(ResultsJourney, ARankedWinFillsTheStars) {
   Play();
   Win("Map_Competition_Solo_Props");
-  GoOnFrom("UIRankScoreFightResultView");
+  GoOnFrom(views::UIRankScoreFightResultView);
   AwaitNode("UIRankDivisionFightResultView/continue");
-  GoOnFrom("UIRankDivisionFightResultView");
+  GoOnFrom(views::UIRankDivisionFightResultView);
   Click("UISoloModeMVPSettlementView/continue");
   Click("UITakePVPDropPointView/continue");
-  LookAt("UICompetitionPersonalFightResultView");
+  LookAt(views::UICompetitionPersonalFightResultView);
   EXPECT_TRUE(driver->Shows(Format("+{0}", Me().DivisionExp()), "UICompetitionPersonalFightResultView/_score"));
   Click("UICompetitionPersonalFightResultView/lobby");
-  AwaitClosed("UICompetitionPersonalFightResultView");
+  AwaitClosed(views::UICompetitionPersonalFightResultView);
   ExpectTheFightIsGone();
 }
 
 TEST_F(ResultsJourney, AnEarlyFinisherInARoomMayWatchPlayAgainOrGoBackToTheRoom) {
   Play();
   GameModes::CreateRoom("Solo", "", GameMode::Room, PropsModeOption::NotHave);
-  AwaitView("UIRoomView");
+  AwaitView(views::UIRoomView);
   Click("UIRoomView/m_labStart");
   for (const char* wayOn : {"again", "room"}) {
     AwaitBattle();
     ClearBoard();
-    AwaitView("UIFunModePersonalFightResultView");
+    AwaitView(views::UIFunModePersonalFightResultView);
     Click("allPlayers");
     AwaitNode("spectateBtn");
-    AwaitText(Language::Battling(), "UISoloModeFightResultView");
+    AwaitText(Language::Battling(), views::UISoloModeFightResultView);
     Photograph("UISoloModeFightResultView-early");
     Click(Format("UISoloModeFightResultView/{0}", wayOn));
-    AwaitClosed("UISoloModeFightResultView");
+    AwaitClosed(views::UISoloModeFightResultView);
   }
-  AwaitView("UIRoomView");
+  AwaitView(views::UIRoomView);
   ExpectTheFightIsGone();
 }
 
@@ -128,15 +131,15 @@ TEST_F(ContestResultsJourney, EachRoundEndsInItsResultAndTheLastLeadsToTheLobby)
   Play();
   ContestManager::Instance().RegisterContest("Contest_Clover");
   for (int round = 1; round <= 2; ++round) {
-    AwaitClosed("ContestFightResultView");
-    AwaitBattle("LineContestFightView");
+    AwaitClosed(views::ContestFightResultView);
+    AwaitBattle(views::LineContestFightView);
     ClearBoard();
-    LookAt("ContestFightResultView");
-    AwaitText("You win!", "ContestFightResultView");
+    LookAt(views::ContestFightResultView);
+    AwaitText("You win!", views::ContestFightResultView);
   }
   Await([] { return ContestManager::Instance().IsOver; }, "the contest's end");
   Click("ContestFightResultView/lobby");
-  AwaitClosed("ContestFightResultView");
+  AwaitClosed(views::ContestFightResultView);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Room.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -38,7 +42,7 @@ struct WatchJourney : support::FightJourney {
   // The small boards of the view, by their players' names.
   static std::map<std::string, Ref<OthersCellCheckerboard>> SmallBoardsOf(const std::string& view) {
     std::map<std::string, Ref<OthersCellCheckerboard>> boards;
-    for (const auto& board : UIViewManager::GetView(view)->GetComponentsInChildren<OthersCellCheckerboard>())
+    for (const auto& board : UIViewManager::GetView(ViewName(view))->GetComponentsInChildren<OthersCellCheckerboard>())
       if (board->FightContext()) boards[NameOf(*board)] = board;
     return boards;
   }
@@ -49,17 +53,17 @@ struct WatchJourney : support::FightJourney {
 
   // Keeps the fight's last boards, by union, on the way.
   void ReachThePersonalResult() {
-    AwaitView("UISoloModeMVPSettlementView");
+    AwaitView(views::UISoloModeMVPSettlementView);
     for (const auto& [side, grid] : Fight().LineGrids()) lastBoards[side] = support::DescribeBoard(*grid);
     Click("UISoloModeMVPSettlementView/continue");
-    AwaitView("UITakePVPDropPointView");
+    AwaitView(views::UITakePVPDropPointView);
     Click("UITakePVPDropPointView/continue");
-    AwaitView("UIFunModePersonalFightResultView");
+    AwaitView(views::UIFunModePersonalFightResultView);
   }
 
   // Held here too, since the view lets its player go as it closes.
   Shared<FightReplayPlayer> OpenReplay() {
-    Open("UIFunModePersonalFightResultView/replay", FightReplayView::VIEW_NAME);
+    Open("UIFunModePersonalFightResultView/replay", views::FightReplayView);
     return UIViewManager::GetView<FightReplayView>()->Player();
   }
 
@@ -75,10 +79,10 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
 
   // Left half-way, a replay ends cleanly, and plays from its start the next time.
   const Shared<FightReplayPlayer> first = OpenReplay();
-  Await([&] { return !!MainBoardOf(FightReplayView::VIEW_NAME).LineGrid(); }, "the own board");
-  Shut(FightReplayView::VIEW_NAME);
+  Await([&] { return !!MainBoardOf(views::FightReplayView).LineGrid(); }, "the own board");
+  Shut(views::FightReplayView);
   EXPECT_EQ(first->Status(), ReplayPlayerStatus::Stoped);
-  AwaitView("UIFunModePersonalFightResultView");
+  AwaitView(views::UIFunModePersonalFightResultView);
 
   FightReplayPlayer& replay = *OpenReplay();
   std::map<int32_t, int> boardsDealt;
@@ -93,7 +97,7 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   EXPECT_EQ(replay.PlayMultiple(), 3);
 
   const auto& view = *UIViewManager::GetView<FightReplayView>();
-  CellCheckerboard& mainBoard = MainBoardOf(FightReplayView::VIEW_NAME);
+  CellCheckerboard& mainBoard = MainBoardOf(views::FightReplayView);
   Await([&] { return !!mainBoard.LineGrid() && mainBoard.LineGrid()->DestroyedCellsCount() >= 10; }, "some links");
   EXPECT_EQ(driver->Get<Label>("FightReplayView/myTargetPlayerNickname").Text(), me);
   ExpectViewsFollow(mainBoard);
@@ -104,7 +108,7 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   EXPECT_EQ(mainBoard.LineGrid()->DestroyedCellsCount(), cleared);
   Photograph("FightReplayView-paused");
 
-  const auto boards = SmallBoardsOf(FightReplayView::VIEW_NAME);
+  const auto boards = SmallBoardsOf(views::FightReplayView);
   EXPECT_EQ(boards.size(), lastBoards.size());
   const auto rival = std::ranges::find_if(boards, [&](const auto& board) { return board.first != me; });
   ASSERT_NE(rival, boards.end());
@@ -123,9 +127,9 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   EXPECT_EQ(mainBoard.LineGrid()->DestroyableCellsCount(), 0);
   EXPECT_EQ(boardsDealt.at(mainBoard.FightContext()->Union()), 3);
 
-  Shut(FightReplayView::VIEW_NAME);
+  Shut(views::FightReplayView);
   Click("UIFunModePersonalFightResultView/lobby");
-  AwaitView("UILobbyView");
+  AwaitView(views::UILobbyView);
   EXPECT_FALSE(FightManager::Instance().Controller());
 }
 
@@ -141,23 +145,23 @@ struct SpectateJourney : WatchJourney {
     FinishFirstInARoom();
     Click("allPlayers");
     Click("UISoloModeFightResultView/spectateBtn");
-    AwaitView("UISpectateView");
+    AwaitView(views::UISpectateView);
   }
 
   void FinishFirstInARoom() {
     GameModes::CreateRoom("Solo", "", GameMode::Room, PropsModeOption::NotHave);
-    AwaitView("UIRoomView");
+    AwaitView(views::UIRoomView);
     Click("UIRoomView/m_labStart");
     AwaitBattle();
     ClearBoard();
-    AwaitView("UIFunModePersonalFightResultView");
+    AwaitView(views::UIFunModePersonalFightResultView);
   }
 
   void QuitWatching() {
     Click("UISpectateView/quit");
     Answer();
-    AwaitClosed("UISpectateView");
-    AwaitView("UISoloModeFightResultView");
+    AwaitClosed(views::UISpectateView);
+    AwaitView(views::UISoloModeFightResultView);
   }
 };
 
@@ -165,13 +169,13 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheR
   Play();
   StartWatching();
   const std::string me = Fight().MyContext().As<PVPFightContext>()->Nickname();
-  const auto boards = SmallBoardsOf("UISpectateView");
+  const auto boards = SmallBoardsOf(views::UISpectateView);
   EXPECT_EQ(boards.size(), Fight().Contexts().size() - 1);
   EXPECT_FALSE(boards.contains(me));
   EXPECT_THAT(driver->Get<Label>("UISpectateView/spentTime").Text(),
               testing::StartsWith(Language::SpectatorSpentTime("")));
 
-  CellCheckerboard& mainBoard = MainBoardOf("UISpectateView");
+  CellCheckerboard& mainBoard = MainBoardOf(views::UISpectateView);
   const std::string first = NameOf(mainBoard);
   EXPECT_NE(first, me);
   const auto other = std::ranges::find_if(boards, [&](const auto& board) { return board.first != first; });
@@ -190,7 +194,7 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheR
   EXPECT_GT(mainBoard.LineGrid()->DestroyedCellsCount(), cleared);
   ExpectViewsFollow(mainBoard);
   EXPECT_FALSE(driver->Get<Label>("UISpectateView/endCountdownText").Text().empty());
-  Photograph("UISpectateView");
+  Photograph(views::UISpectateView);
 
   Await([&] { return Fight().StateId() >= BattleendState; }, "the battle's end");
   EXPECT_FALSE(driver->Find("UISpectateView/endCountdownText"));
@@ -199,9 +203,9 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheR
   QuitWatching();
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
-  EXPECT_FALSE(driver->Shows(Language::Battling(), "UISoloModeFightResultView"));  // the table is final
+  EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));  // the table is final
   Click("UISoloModeFightResultView/room");
-  AwaitView("UIRoomView");
+  AwaitView(views::UIRoomView);
 }
 
 TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
@@ -210,11 +214,11 @@ TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
   ASSERT_LT(Fight().StateId(), BattleendState);
   QuitWatching();
   EXPECT_FALSE(FightManager::Instance().Controller());
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UISpectateView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISpectateView));
   Click("UISoloModeFightResultView/spectateBtn");
   AwaitToast(Language::FightFinished());
   Click("UISoloModeFightResultView/room");
-  AwaitView("UIRoomView");
+  AwaitView(views::UIRoomView);
 }
 
 // The others' links go on while the early finisher watches the recording of what came before them.
@@ -222,15 +226,15 @@ TEST_F(SpectateJourney, AReplayDuringTheRaceShowsOnlyTheRecording) {
   Play();
   FinishFirstInARoom();
   OpenReplay();
-  Await([&] { return SmallBoardsOf(FightReplayView::VIEW_NAME).size() + 1 == Fight().Contexts().size(); },
+  Await([&] { return SmallBoardsOf(views::FightReplayView).size() + 1 == Fight().Contexts().size(); },
         "everyone's boards");
   Click("FightReplayView/playStatusBtn");
-  const auto boards = SmallBoardsOf(FightReplayView::VIEW_NAME);
+  const auto boards = SmallBoardsOf(views::FightReplayView);
   const auto rival = std::ranges::find_if(boards, [](const auto& board) { return !board.second->IsMySelf(); });
   ASSERT_NE(rival, boards.end());
   driver->Click(rival->second);
   const int32_t side = rival->second->FightContext()->Union();
-  CellCheckerboard& mainBoard = MainBoardOf(FightReplayView::VIEW_NAME);
+  CellCheckerboard& mainBoard = MainBoardOf(views::FightReplayView);
   const int32_t replayed = mainBoard.LineGrid()->DestroyedCellsCount();
 
   Subscriptions scope;
@@ -242,7 +246,7 @@ TEST_F(SpectateJourney, AReplayDuringTheRaceShowsOnlyTheRecording) {
   Await([&] { return liveLinks > 0; }, "the rival's next link");
   EXPECT_EQ(drawnLinks, 0);
   EXPECT_EQ(mainBoard.LineGrid()->DestroyedCellsCount(), replayed);
-  Shut(FightReplayView::VIEW_NAME);
+  Shut(views::FightReplayView);
 }
 
 }  // namespace

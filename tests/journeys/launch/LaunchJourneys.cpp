@@ -10,6 +10,7 @@
 #include "engine/services/Desktop.h"
 #include "journeys/support/Journey.h"
 #include "network/web/server/WebServer.h"
+#include "views/Common.h"
 
 namespace client {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
   Configure(R"({"AgentUrls": ["tcp://127.0.0.1:1", "tcp://127.0.0.1:2", "tcp://127.0.0.1:3"]})");
   Launch();
   Await([] { return Scenes::Current() == "Lobby"; });
-  AwaitView("UIConfirmDialogView");
+  AwaitView(views::UIConfirmDialogView);
   EXPECT_THAT(failedGateways, ElementsAre("tcp://127.0.0.1:1", "tcp://127.0.0.1:2", "tcp://127.0.0.1:3"));
   Photograph("NetworkDisconnected");
 
@@ -134,7 +135,7 @@ TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
   Click("UIConfirmDialogView/m_confirm");  // the question comes back too soon to be seen closed
   Await([&] { return failedGateways.size() == 6; });
   EXPECT_EQ(failedGateways[3], "tcp://127.0.0.1:1");
-  AwaitView("UIConfirmDialogView");
+  AwaitView(views::UIConfirmDialogView);
   TakeErrors();
 }
 

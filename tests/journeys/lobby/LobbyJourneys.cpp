@@ -11,6 +11,12 @@
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
+#include "views/Award.h"
+#include "views/BindPhone.h"
+#include "views/Contest.h"
+#include "views/Lobby.h"
+#include "views/Room.h"
+#include "views/Shop.h"
 
 namespace client {
 namespace {
@@ -19,13 +25,13 @@ using LobbyJourney = support::Journey;
 
 TEST_F(LobbyJourney, PowerIsBoughtWithDiamonds) {
   Play();
-  Photograph("UILobbyView");
+  Photograph(views::UILobbyView);
   const int32_t power = Me().Power(), diamonds = Me().Diamond();
 
-  Open("UILobbyView/power", "UIBuyPowerView");
-  Photograph("UIBuyPowerView");
+  Open("UILobbyView/power", views::UIBuyPowerView);
+  Photograph(views::UIBuyPowerView);
   Click("UIBuyPowerView/buy");
-  AwaitClosed("UIBuyPowerView");
+  AwaitClosed(views::UIBuyPowerView);
 
   AwaitText(std::to_string(power + 15), "UILobbyView/power");
   AwaitText(std::to_string(diamonds - 10), "UILobbyView/diamonds");
@@ -48,25 +54,25 @@ TEST_F(LobbyJourney, TheRoleSettlesWhenLeftAloneAndStirsOnInput) {
 TEST_F(LobbyJourney, ItsSlowestScreensAreBuiltAheadAndStayClosed) {
   Play();
   driver->Advance(1.5);
-  for (const char* name : {"UIChooseFightModeView", "UIRoomView", "UIMatchingView"}) {
-    EXPECT_TRUE(UIViewManager::GetView(name)) << name;
-    EXPECT_FALSE(UIViewManager::ViewIsShow(name)) << name;
+  for (const client::ViewName& name : {views::UIChooseFightModeView, views::UIRoomView, views::UIMatchingView}) {
+    EXPECT_TRUE(UIViewManager::GetView(name)) << name.Text();
+    EXPECT_FALSE(UIViewManager::ViewIsShow(name)) << name.Text();
   }
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UILobbyView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UILobbyView));
 }
 
 TEST_F(LobbyJourney, QuickMatchCanBeCancelledAndReachesAFight) {
   Play();
-  Open("UILobbyView/moreModes", "UIChooseFightModeView");
-  Photograph("UIChooseFightModeView");
+  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+  Photograph(views::UIChooseFightModeView);
 
-  Open("UIChooseFightModeView/casual", "UIChooseFunModeView");
-  Photograph("UIChooseFunModeView");
-  Shut("UIChooseFunModeView");
+  Open("UIChooseFightModeView/casual", views::UIChooseFunModeView);
+  Photograph(views::UIChooseFunModeView);
+  Shut(views::UIChooseFunModeView);
 
-  Open("UIChooseFightModeView/quick", "UIMatchingView");
+  Open("UIChooseFightModeView/quick", views::UIMatchingView);
   Click("UIMatchingView/cancel");
-  AwaitClosed("UIMatchingView");
+  AwaitClosed(views::UIMatchingView);
 
   Click("UIChooseFightModeView/ranked");
   AwaitToast(Language::UnlockMode());
@@ -75,22 +81,22 @@ TEST_F(LobbyJourney, QuickMatchCanBeCancelledAndReachesAFight) {
   FightManager::Instance().OnNotifyStartFight.Add(this, [&] { started = true; });
   Click("UIChooseFightModeView/quick");
   Await([&] { return started; }, "the fight");
-  AwaitClosed("UIMatchingView");
+  AwaitClosed(views::UIMatchingView);
 }
 
 TEST_F(LobbyJourney, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
   Play();
-  Open("UILobbyView/bindPhone", "UIBindPhoneView");
-  Photograph("UIBindPhoneView");
+  Open("UILobbyView/bindPhone", views::UIBindPhoneView);
+  Photograph(views::UIBindPhoneView);
   Type("UIBindPhoneView/_phone", "13800138001");
   Click("UIBindPhoneView/getCode");
   AwaitToast(Language::SMSAuthCodeSent());
   Type("UIBindPhoneView/_authcode", server.LastSmsCode());
   Click("UIBindPhoneView/submit");
-  AwaitView("UIAwardView");
-  AwaitClosed("UIBindPhoneView");
+  AwaitView(views::UIAwardView);
+  AwaitClosed(views::UIBindPhoneView);
   Click("UIAwardView/m_buttonText");
-  AwaitClosed("UIAwardView");
+  AwaitClosed(views::UIAwardView);
   EXPECT_FALSE(Me().Mobile().empty());
   EXPECT_FALSE(driver->Find("UILobbyView/bindPhone"));
 
@@ -125,30 +131,30 @@ struct GatedLobbyJourney : support::Journey {
 
 TEST_F(GatedLobbyJourney, AViewStaysShutUntilItsMissionIsDone) {
   Play();
-  Open("UILobbyView/growth", "UISubsystemUnlockProgressView");
-  AwaitText("0/1", "UISubsystemUnlockProgressView");
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIGrowView"));
-  Photograph("UISubsystemUnlockProgressView");
-  Shut("UISubsystemUnlockProgressView");
+  Open("UILobbyView/growth", views::UISubsystemUnlockProgressView);
+  AwaitText("0/1", views::UISubsystemUnlockProgressView);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGrowView));
+  Photograph(views::UISubsystemUnlockProgressView);
+  Shut(views::UISubsystemUnlockProgressView);
 
   SubSystemUnlockController::Instance().Check();
   MissionManager::Instance().ReportAddProgress("Unlock_Growth");
-  AwaitView("UISubsystemUnlockProgressView");
+  AwaitView(views::UISubsystemUnlockProgressView);
   EXPECT_FALSE(driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool());
   Await([&] { return driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool(); },
         "the bar of a finished mission");
   Photograph("UISubsystemUnlockProgressView-finished");
-  AwaitView("UISubsystemUnlockHintView");
+  AwaitView(views::UISubsystemUnlockHintView);
   AwaitNode("UISubsystemUnlockHintView/_other");
-  Photograph("UISubsystemUnlockHintView");
+  Photograph(views::UISubsystemUnlockHintView);
   Click("UISubsystemUnlockHintView/_other");
 
-  AwaitView("UIGrowView");
-  Photograph("UIGrowView");
+  AwaitView(views::UIGrowView);
+  Photograph(views::UIGrowView);
   Click("UIGrowView/divisionTab");
   Photograph("UIGrowView-Divisions");
-  Open("UIGrowView/help", "UIDivisionHelpView");
-  Photograph("UIDivisionHelpView");
+  Open("UIGrowView/help", views::UIDivisionHelpView);
+  Photograph(views::UIDivisionHelpView);
 }
 
 // Contests open after three matches or levels; here the server wants one level.
@@ -196,17 +202,17 @@ struct LevelGatedLobbyJourney : support::FightJourney {
 
 TEST_F(LevelGatedLobbyJourney, AnAdventureLevelOpensTheContests) {
   Play();
-  Open("UILobbyView/moreModes", "UIChooseFightModeView");
+  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
   AwaitText("more to play", "UIChooseFightModeView/contest");
-  Open("UIChooseFightModeView/contest", "UISubsystemUnlockProgressView");
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIContestListView"));
+  Open("UIChooseFightModeView/contest", views::UISubsystemUnlockProgressView);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIContestListView));
   Photograph("UISubsystemUnlockProgressView-contests");
-  Shut("UISubsystemUnlockProgressView");
+  Shut(views::UISubsystemUnlockProgressView);
 
   PassTheFirstLevel();
   EXPECT_EQ(Me().LastPassedPVELevelName(), "Orchard01");
   Await([&] { return !driver->Shows("more to play", "UIChooseFightModeView/contest"); }, "the open tile");
-  Open("UIChooseFightModeView/contest", "UIContestListView");
+  Open("UIChooseFightModeView/contest", views::UIContestListView);
 }
 
 }  // namespace

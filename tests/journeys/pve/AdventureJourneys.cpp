@@ -7,6 +7,9 @@
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "views/Award.h"
+#include "views/Fight.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -15,7 +18,7 @@ class AdventureJourney : public support::Journey {
  protected:
   void SetUp() override {
     Play();
-    Open("UIChoosePVEMapView");
+    Open(views::UIChoosePVEMapView);
   }
 
   // Clicks, and photographs the view that opens.
@@ -46,29 +49,29 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   driver->Advance(3);  // the toast goes
   Click("section0");
   driver->Advance(0.5);
-  PhotographBoth("UIChoosePVEMapView");
+  PhotographBoth(views::UIChoosePVEMapView);
   driver->ClickText("1", "_UiChoosePveLevel");
-  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  AwaitView(views::UIPveLevelAwardPreviewView);
 
   Click("DecompressProps/_buyBtn");
-  AwaitView("UIBuyPvePassivePropsView");
-  Photograph("UIBuyPvePassivePropsView");
+  AwaitView(views::UIBuyPvePassivePropsView);
+  Photograph(views::UIBuyPvePassivePropsView);
   Click("UIBuyPvePassivePropsView/buy");
   Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
-  Shut("UIBuyPvePassivePropsView");
+  Shut(views::UIBuyPvePassivePropsView);
   Click("DecompressProps/_useBtn");
   Click("AddTimeProps/_useBtn");
   AwaitNode("_normalStartGameBtn");
   EXPECT_TRUE(driver->Get("DecompressProps/_useBtn").Get("checked").AsBool() &&
               driver->Get("AddTimeProps/_useBtn").Get("checked").AsBool());
-  PhotographBoth(UIPveLevelAwardPreviewView::VIEW_NAME);
+  PhotographBoth(views::UIPveLevelAwardPreviewView);
 
   const int32_t power = Me().Power();
   Click("_normalStartGameBtn");
   AwaitText("ripened overnight.");
-  Photograph("UIStoryLineView");
+  Photograph(views::UIStoryLineView);
   Click("UIStoryLineView/skip");
-  AwaitView("UILinePVEFightV2View");
+  AwaitView(views::UILinePVEFightV2View);
   EXPECT_EQ(FightManager::Instance().Controller()->Map()->Name, "Map_Orchard01");
   EXPECT_EQ(Me().Power(), power - 3);
   EXPECT_EQ(Me().GetPropsRecord("AddTimeProps")->Count(), 1);
@@ -87,7 +90,7 @@ TEST_F(AdventureJourney, TheMapWithItsLevelsAndTheirPreviewSettleWhenLeftAloneAn
 
   LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = false;  // so the finger shows
   driver->ClickText("1", "_UiChoosePveLevel");
-  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  AwaitView(views::UIPveLevelAwardPreviewView);
   EXPECT_TRUE(driver->Find("_normalStartGameBtnFinger"));
   EXPECT_EQ(DrawnWhenLeftAlone(), 0);
   Photograph("UIPveLevelAwardPreviewView-still");
@@ -101,34 +104,34 @@ TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
   EXPECT_TRUE(driver->Shows("Coral Lagoon"));
   driver->Advance(3);
   Photograph("UIChoosePVEMapView.Lagoon");
-  Visit("chapters", "UIChoosePVEChapterView");
+  Visit("chapters", views::UIChoosePVEChapterView);
   driver->ClickText("Frosty Peak");
-  AwaitClosed("UIChoosePVEChapterView");
+  AwaitClosed(views::UIChoosePVEChapterView);
   EXPECT_TRUE(driver->Shows("4-7"));
   Photograph("UIChoosePVEMapView.Peak");
 
-  Visit("help", "UIPVEHelpView");
-  Shut("UIPVEHelpView");
-  Visit("guide", "UIPVEGuideView");
-  driver->ClickText("Boulder", "UIPVEGuideView");
+  Visit("help", views::UIPVEHelpView);
+  Shut(views::UIPVEHelpView);
+  Visit("guide", views::UIPVEGuideView);
+  driver->ClickText("Boulder", views::UIPVEGuideView);
   PhotographBoth("UIPVEGuideView.Boulder");
-  Shut("UIPVEGuideView");
-  Visit("album", "UICollectImageStartView");
-  Visit("UICollectImageStartView/open", "UICollectImageView");
-  PhotographBoth("UICollectImageView");
+  Shut(views::UIPVEGuideView);
+  Visit("album", views::UICollectImageStartView);
+  Visit("UICollectImageStartView/open", views::UICollectImageView);
+  PhotographBoth(views::UICollectImageView);
   Click("UICollectImageView/m_btnNext");
   AwaitText("0/3");
   PhotographBoth("UICollectImageView.Cover");
   Click("UICollectImageView/award");
-  AwaitView("UIAwardView");
+  AwaitView(views::UIAwardView);
 }
 
 TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
-  Open("UIPVEBuyRebornDialogView");
+  Open(views::UIPVEBuyRebornDialogView);
   AwaitNode("giveUp");
   EXPECT_TRUE(driver->Shows("+30"));
-  Photograph("UIPVEBuyRebornDialogView");
-  UIViewManager::HidView("UIPVEBuyRebornDialogView");
+  Photograph(views::UIPVEBuyRebornDialogView);
+  UIViewManager::HidView(views::UIPVEBuyRebornDialogView);
 
   UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint = true;
   UIViewManager::ShowView<UIPVEFailToPassLevelView>()->RefreshData(
@@ -138,14 +141,14 @@ TEST_F(AdventureJourney, ALostLevelOffersARetryWithAHint) {
   AwaitText(Language::PVEUsePropsBobbleHint());
   EXPECT_TRUE(driver->Shows("Apple of my eye"));
   EXPECT_FALSE(driver->Find("losEffect"));
-  Shut(UIPveLevelAwardPreviewView::VIEW_NAME);
+  Shut(views::UIPveLevelAwardPreviewView);
   EXPECT_TRUE(driver->Find("losEffect"));
-  PhotographBoth(UIPVEFailToPassLevelView::VIEW_NAME);
+  PhotographBoth(views::UIPVEFailToPassLevelView);
   EXPECT_EQ(DrawnWhenLeftAlone(), 0);
-  Photograph(UIPVEFailToPassLevelView::VIEW_NAME + std::string("-still"));
+  Photograph(views::UIPVEFailToPassLevelView.Text() + "-still");
   Click("home");
-  AwaitClosed(UIPVEFailToPassLevelView::VIEW_NAME);
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIChoosePVEMapView"));
+  AwaitClosed(views::UIPVEFailToPassLevelView);
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIChoosePVEMapView));
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 #include "journeys/support/FightJourney.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
 
 using namespace PVEFightStateId;
 
-constexpr const char* View = "UILinePVEFightV2View";
+const client::ViewName& View = views::UILinePVEFightV2View;
 
 // Bombs come quickly. A patch of the levels makes the first one as short as that.
 std::map<std::string, std::string> BriskLevels(int32_t firstLevelMs = 0, int32_t hintDelay = 10000) {
@@ -101,14 +104,14 @@ TEST_F(PveFightJourney, ALevelIsWonWithBoostersAPropAndTheBombAndEndsInAShow) {
   driver->Photograph("UILinePVEFightV2View-ending");
   driver->Advance(1.7);
   driver->Photograph("UILinePVEFightV2View-ending-bombs");
-  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+  AwaitView(views::UIPVEPassLevelV2View);
   EXPECT_FALSE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
-  AwaitView("UISubsystemUnlockProgressView");  // the level counts towards the contests
-  driver->Advance(1);                          // its progress fills
-  Shut("UISubsystemUnlockProgressView");
-  Photograph(UIPVEPassLevelV2View::VIEW_NAME);
+  AwaitView(views::UISubsystemUnlockProgressView);  // the level counts towards the contests
+  driver->Advance(1);                               // its progress fills
+  Shut(views::UISubsystemUnlockProgressView);
+  Photograph(views::UIPVEPassLevelV2View);
   Click("UIPVEPassLevelV2View/nextText");
-  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  AwaitView(views::UIPveLevelAwardPreviewView);
   EXPECT_FALSE(UIViewManager::ViewIsShow(View));
 }
 
@@ -124,14 +127,14 @@ TEST_F(ShortLevelJourney, ALevelOutOfTimeOffersARevivalAndThenFails) {
   driver->Advance(2.2);
   driver->Photograph("UILinePVEFightV2View-opening-bomb");
 
-  AwaitView("UIPVEBuyRebornDialogView");
+  AwaitView(views::UIPVEBuyRebornDialogView);
   EXPECT_EQ(Context().Score(), 100) << "to half the bomb's gauge";
   Click(driver->Find("_vipFreeBuyRebornButton") ? "_vipFreeBuyRebornButton" : "_buyRebornButton");
   AwaitState(ChuZhiState);
-  AwaitView("UIPVEBuyRebornDialogView");
+  AwaitView(views::UIPVEBuyRebornDialogView);
   Photograph("UIPVEBuyRebornDialogView-fight");
   Click("giveUp");
-  AwaitView(UIPVEFailToPassLevelView::VIEW_NAME);
+  AwaitView(views::UIPVEFailToPassLevelView);
   EXPECT_TRUE(UIPveLevelAwardPreviewView::ShowUsePropsBobbleHint);
   EXPECT_FALSE(driver->Find("_gameLogoEffect")) << "no time is left for the ending";
   Click("UIPVEFailToPassLevelView/home");
@@ -143,7 +146,7 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   StartLevel({}, {});
   AwaitState(ChuZhiState);
   LinkPair();
-  Photograph("UILinePVEFightV2View");
+  Photograph(views::UILinePVEFightV2View);
   Click("UILinePVEFightV2View/quit");
   AwaitText(Language::QuitPVEFightHint());
   Answer();
@@ -204,7 +207,7 @@ TEST_F(PveFightJourney, ARestartedClientPlaysTheLevelOnToItsEnd) {
   EXPECT_TRUE(driver->Shows(Format("{0} left", left)));
   EXPECT_FALSE(driver->Shows("Time: 01:00")) << "no second opening";
   ClearBoard();
-  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+  AwaitView(views::UIPVEPassLevelV2View);
 }
 
 TEST_F(PveFightJourney, AClientThatEndsDuringTheOpeningLeavesNothingBehind) {

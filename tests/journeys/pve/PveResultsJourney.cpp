@@ -7,13 +7,16 @@
 #include "client/ui/text/Language.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
 
 namespace State = PVEFightStateId;
 
-constexpr const char* FightView = "UILinePVEFightV2View";
+const client::ViewName& FightView = views::UILinePVEFightV2View;
 
 // Levels played on their own screen, from the map to what follows their result.
 class PveResultsJourney : public support::FightJourney {
@@ -27,17 +30,17 @@ class PveResultsJourney : public support::FightJourney {
 
   // From the map's first level to the start of its battle; the story is told at the first start only.
   void PlayFirstLevel() {
-    Open("UIChoosePVEMapView");
+    Open(views::UIChoosePVEMapView);
     Click("section0");
     driver->ClickText("1", "_UiChoosePveLevel");
     StartFromPreview();
   }
 
   void StartFromPreview() {
-    AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+    AwaitView(views::UIPveLevelAwardPreviewView);
     Click("_normalStartGameBtn");
     if (!PlayerSettings::Contains(PlayerSettings::Settings().PlayedStoryLine, "Story_OrchardWelcome")) {
-      AwaitView("UIStoryLineView");
+      AwaitView(views::UIStoryLineView);
       driver->Advance(1);  // a story takes no taps at first
       Click("UIStoryLineView/skip");
     }
@@ -54,33 +57,33 @@ TEST_F(PveResultsJourney, APassedLevelBuysPropsDoublesItsDropsAndLeadsToTheNext)
   BasePropsItem& wand = ButtonOf("MagicStick");
   ASSERT_EQ(wand.Skill()->SkillData()->MaxCanFireCount(), 0);
   driver->Click(&wand);
-  AwaitView("UIBuyPvePropsInFightingView");
-  Photograph("UIBuyPvePropsInFightingView");
+  AwaitView(views::UIBuyPvePropsInFightingView);
+  Photograph(views::UIBuyPvePropsInFightingView);
   Click("UIBuyPvePropsInFightingView/buy");
-  AwaitClosed("UIBuyPvePropsInFightingView");
+  AwaitClosed(views::UIBuyPvePropsInFightingView);
   EXPECT_EQ(wand.Skill()->SkillData()->MaxCanFireCount(), 1);
   EXPECT_EQ(wand.GetNode().Get("firings").AsInt(), 1);
 
   Shared<PVEModeFightResult> result;
   FightManager::Instance().OnNotifyPVEFightSettleMsg.Add(this, [&](const auto& settled) { result = settled; });
   ClearBoard();
-  AwaitView(UIPVEPassLevelV2View::VIEW_NAME);
+  AwaitView(views::UIPVEPassLevelV2View);
   ASSERT_TRUE(result && result->IsWin);
-  AwaitView("UISubsystemUnlockProgressView");  // the first level counts towards a feature
-  AwaitText("1/3", "UISubsystemUnlockProgressView");
-  Shut("UISubsystemUnlockProgressView");
+  AwaitView(views::UISubsystemUnlockProgressView);  // the first level counts towards a feature
+  AwaitText("1/3", views::UISubsystemUnlockProgressView);
+  Shut(views::UISubsystemUnlockProgressView);
 
   const int32_t coins = Me().Coin(), dropped = result->AwardDrops.at(0)->IntValue;
   Click("UIPVEPassLevelV2View/double");  // the video pays at once
   Await([&] { return result->AwardDrops.at(0)->IntValue == 2 * dropped; }, "the doubled drops");
   AwaitText(std::to_string(2 * dropped), "UIPVEPassLevelV2View/_awardList");
   driver->Advance(2);  // the other drops land and count up
-  Photograph("UIPVEPassLevelV2View");
+  Photograph(views::UIPVEPassLevelV2View);
 
   Click("UIPVEPassLevelV2View/next");
-  AwaitView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  AwaitView(views::UIPveLevelAwardPreviewView);
   AwaitText("Round the rocks");
-  AwaitClosed(UIPVEPassLevelV2View::VIEW_NAME);
+  AwaitClosed(views::UIPVEPassLevelV2View);
   AwaitClosed(FightView);
   Await([&] { return Me().Coin() == coins + 2 * dropped; }, "the coins");
 }
@@ -90,9 +93,9 @@ struct LostLevelJourney : PveResultsJourney {
   LostLevelJourney() : PveResultsJourney(support::ShortFirstLevel(50)) {}
 
   void GiveUp() {
-    AwaitView("UIPVEBuyRebornDialogView");
+    AwaitView(views::UIPVEBuyRebornDialogView);
     Click("giveUp");
-    AwaitView(UIPVEFailToPassLevelView::VIEW_NAME);
+    AwaitView(views::UIPVEFailToPassLevelView);
   }
 };
 
@@ -100,18 +103,18 @@ TEST_F(LostLevelJourney, ALostLevelIsRetriedAndThenLeft) {
   Play();
   PlayFirstLevel();
   GiveUp();
-  Photograph(UIPVEFailToPassLevelView::VIEW_NAME);
+  Photograph(views::UIPVEFailToPassLevelView);
 
   Click("UIPVEFailToPassLevelView/retry");
   AwaitText(Language::PVEUsePropsBobbleHint());
   StartFromPreview();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEFailToPassLevelView::VIEW_NAME));  // it went as the level started
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIPVEFailToPassLevelView));  // it went as the level started
 
   GiveUp();
   Click("UIPVEFailToPassLevelView/home");
-  AwaitClosed(UIPVEFailToPassLevelView::VIEW_NAME);
+  AwaitClosed(views::UIPVEFailToPassLevelView);
   AwaitClosed(FightView);
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIChoosePVEMapView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIChoosePVEMapView));
   EXPECT_FALSE(FightManager::Instance().Controller());
 }
 

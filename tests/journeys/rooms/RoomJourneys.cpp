@@ -12,6 +12,12 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/network/ProtocolClient.h"
+#include "views/Contest.h"
+#include "views/Fight.h"
+#include "views/Friend.h"
+#include "views/Lobby.h"
+#include "views/Room.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -35,29 +41,29 @@ struct RoomJourney : support::Journey {
     juniper.EnterAs("Juniper");
     juniper.Ask<AddFriendRspMsg>(AddFriendReqMsg{Me().UserId()});
     AwaitNode("UILobbyView/friendBtnHint");
-    Open("UILobbyView/friends", "UIFriendView");
+    Open("UILobbyView/friends", views::UIFriendView);
     AwaitText("Juniper", "UIFriendView/requestPage");
     Photograph("UIFriendView-requests");
     Click("UIFriendView/m_btnAccept");
     AwaitText(Language::GetText("NoFriendReq"));
     EXPECT_FALSE(driver->Find("UILobbyView/friendBtnHint"));
-    Shut("UIFriendView");
+    Shut(views::UIFriendView);
   }
 
   void OpenCustomRoom() {
-    Open("UILobbyView/moreModes", "UIChooseFightModeView");
-    Open("UIChooseFightModeView/room", "UIChooseFunModeView");
-    Open("UIChooseFunModeView/props", "UIRoomView");
+    Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+    Open("UIChooseFightModeView/room", views::UIChooseFunModeView);
+    Open("UIChooseFunModeView/props", views::UIRoomView);
   }
 
   void BringIn(support::ProtocolClient& juniper) {
-    Open("UIRoomView/m_btnInvite", "UIFriendView");
+    Open("UIRoomView/m_btnInvite", views::UIFriendView);
     Click("UIFriendView/m_btnInvite");
     const auto invitation = juniper.Await<NotifyInvitedByRoomMsg>().Info;
     const auto joined = juniper.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{invitation->RoomId, -1, -1});
-    AwaitText("Juniper", "UIRoomView");
+    AwaitText("Juniper", views::UIRoomView);
     EXPECT_EQ(SeatsOf(*joined.Room), SeatsOf(MyRoom()));
-    Shut("UIFriendView");
+    Shut(views::UIFriendView);
   }
 };
 
@@ -67,7 +73,7 @@ TEST_F(RoomJourney, AHostInvitesRebuildsKicksAndStarts) {
   Befriend(juniper);
   OpenCustomRoom();
   BringIn(juniper);
-  Photograph("UIRoomView");
+  Photograph(views::UIRoomView);
 
   Click("UIRoomView/1V1");
   Answer("m_cancel");
@@ -87,7 +93,7 @@ TEST_F(RoomJourney, AHostInvitesRebuildsKicksAndStarts) {
   Await([] { return MyRoom().IsReady(); }, "everyone to be ready");
   Click("UIRoomView/m_labStart");
   EXPECT_EQ(juniper.Await<NotifyStartFightMsg>().MapName, "Map_Room_2V2_Props");
-  AwaitView("UILinePVPFightView");
+  AwaitView(views::UILinePVPFightView);
 }
 
 TEST_F(RoomJourney, AGuestGetsReadyIsKickedComesBackAndInheritsTheRoom) {
@@ -99,7 +105,7 @@ TEST_F(RoomJourney, AGuestGetsReadyIsKickedComesBackAndInheritsTheRoom) {
   const auto join = [&] {
     juniper.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{Me().UserId(), -1, -1});
     Answer();
-    AwaitView("UIRoomView");
+    AwaitView(views::UIRoomView);
   };
   join();
   Click("UIRoomView/m_labStart");
@@ -108,25 +114,25 @@ TEST_F(RoomJourney, AGuestGetsReadyIsKickedComesBackAndInheritsTheRoom) {
 
   toasts.clear();
   juniper.Ask<KickoutRoomMemberRspMsg>(KickoutRoomMemberReqMsg{Me().UserId()});
-  AwaitClosed("UIRoomView");
+  AwaitClosed(views::UIRoomView);
   join();
   EXPECT_THAT(toasts, testing::ElementsAre(Language::BeTickOut()));  // and no refused request to leave
 
   juniper.Ask<LeaveRoomRspMsg>(LeaveRoomReqMsg{});
   AwaitText(Language::Start(), "UIRoomView/m_labStart");
-  Open("UIRoomView/m_btnMap", "UISelectMapGridView");
+  Open("UIRoomView/m_btnMap", views::UISelectMapGridView);
   driver->Get<Dropdown>("UISelectMapGridView/m_ddMaps").SetValue(2);
   Await([] { return MyRoom().LineGridFile == "Board_Heart"; }, "the chosen board");
-  Photograph("UISelectMapGridView");
+  Photograph(views::UISelectMapGridView);
 
   juniper.Disconnect();
   juniper.AwaitDisconnection();
   juniper.ForgetUnread();  // or her messages would count as the client's leak
   Exit();
   Launch();
-  AwaitView("UIRoomView");
+  AwaitView(views::UIRoomView);
   EXPECT_EQ(MyRoom().LineGridFile, "Board_Heart");
-  Shut("UIRoomView");
+  Shut(views::UIRoomView);
   Await([] { return !RoomManager::Instance().Room; }, "leaving the room");
 }
 
@@ -134,11 +140,11 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   Play();
   support::ProtocolClient juniper(server);
   juniper.EnterAs("Juniper");
-  Open("UILobbyView/friends", "UIFriendView");
+  Open("UILobbyView/friends", views::UIFriendView);
   Click("UIFriendView/find");
   Type("UIFriendView/_searchCondition", "junip");
   Click("UIFriendView/search");
-  AwaitText("Juniper", "UIFriendView");
+  AwaitText("Juniper", views::UIFriendView);
   Click("UIFriendView/_btnSend");
   AwaitText(Language::RequestSent(), "UIFriendView/_btnSend");
   Photograph("UIFriendView-search");
@@ -152,9 +158,9 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   const int32_t power = Me().Power();
   Click("UIFriendView/m_btnPower");
   AwaitToast(Language::GivePowerSucess(1));
-  AwaitText(Language::GetText("FriendCollectPower"), "UIFriendView");
-  Photograph("UIFriendView");
-  driver->ClickText(Language::GetText("FriendCollectPower"), "UIFriendView");
+  AwaitText(Language::GetText("FriendCollectPower"), views::UIFriendView);
+  Photograph(views::UIFriendView);
+  driver->ClickText(Language::GetText("FriendCollectPower"), views::UIFriendView);
   Await([&] { return Me().Power() == power + 1; }, "the gift");
 
   Click("UIFriendView/blocked");
@@ -170,23 +176,24 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
 TEST_F(RoomJourney, AContestIsEnteredAndGivenUpForItsFee) {
   Play();
   const int32_t coins = Me().Coin();
-  Open("UILobbyView/moreModes", "UIChooseFightModeView");
-  Open("UIChooseFightModeView/contest", "UIContestListView");
+  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+  Open("UIChooseFightModeView/contest", views::UIContestListView);
   AwaitText("Clover Cup");
-  Photograph("UIContestListView");
-  for (const auto& [button, view] : {std::pair{"help", "UIContestHelpView"}, {"info", "UIContestDetailHelpView"}}) {
+  Photograph(views::UIContestListView);
+  for (const auto& [button, view] :
+       {std::pair{"help", views::UIContestHelpView}, {"info", views::UIContestDetailHelpView}}) {
     Open(std::string("UIContestListView/") + button, view);
     Photograph(view);
     Shut(view);
   }
 
-  Open("UIContestListView/go", "UIContestRegistView");
+  Open("UIContestListView/go", views::UIContestRegistView);
   Click("UIContestRegistView/m_labBtn");
   Answer();
   AwaitNode("UIContestRegistView/m_pnlCountDown");
   AwaitText(Language::ContestCountHint(12, 0));
   EXPECT_EQ(Me().Coin(), coins - 200);
-  Photograph("UIContestRegistView");
+  Photograph(views::UIContestRegistView);
 
   Click("UIContestRegistView/close");
   Answer();
@@ -212,12 +219,12 @@ TEST_F(ContestJourney, AContestLeadsThroughItsRoundsToThePrize) {
   contests.RegisterContest("Contest_Clover");
   for (const int32_t round : {1, 2}) {
     Await([&] { return contests.RoundNumber == round; }, "the round");
-    AwaitClosed("ContestFightResultView");
-    AwaitBattle("LineContestFightView");
-    Photograph("LineContestFightView");
+    AwaitClosed(views::ContestFightResultView);
+    AwaitBattle(views::LineContestFightView);
+    Photograph(views::LineContestFightView);
     ClearBoard();
-    AwaitView("ContestFightResultView");
-    Photograph("ContestFightResultView");
+    AwaitView(views::ContestFightResultView);
+    Photograph(views::ContestFightResultView);
   }
   Await([&] { return contests.IsOver; }, "the verdict");
   EXPECT_EQ(Me().Coin(), coins - 200 + 1500);

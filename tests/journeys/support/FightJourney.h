@@ -5,6 +5,7 @@
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "journeys/support/Journey.h"
 #include "support/network/FightFollower.h"
+#include "views/Fight.h"
 
 namespace support {
 
@@ -22,9 +23,9 @@ class FightJourney : public Journey {
   client::CellCheckerboard& Board() const;
 
   // Asks for a quick match, and goes on as `AwaitBattle` does.
-  void StartMatch(const std::string& mapName, const std::string& viewName = "UILinePVPFightView");
+  void StartMatch(const std::string& mapName, const std::string& viewName = views::UILinePVPFightView);
   // Until the fight's view is open and its board takes taps.
-  void AwaitBattle(const std::string& viewName = "UILinePVPFightView");
+  void AwaitBattle(const std::string& viewName = views::UILinePVPFightView);
   void AwaitState(int32_t stateId);
   // Among the cells that are shown.
   std::optional<models::LineCellPair> FindMove() const;
@@ -35,7 +36,7 @@ class FightJourney : public Journey {
   void LinkPair();
   void ClearBoard();
   // Leaves the fight by its quit button and the question, and waits until it is over.
-  void Escape(const std::string& view = "UILinePVPFightView");
+  void Escape(const std::string& view = views::UILinePVPFightView);
 
   // The skills' buttons below the board, and the one of a skill by its define's name.
   std::vector<common::Ref<client::BasePropsItem>> SkillButtons() const;

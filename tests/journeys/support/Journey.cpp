@@ -6,6 +6,8 @@
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIEffectSceneView.h"
+#include "views/Common.h"
+#include "views/Lobby.h"
 
 namespace support {
 
@@ -40,7 +42,7 @@ void Journey::Launch() {
 
 void Journey::AwaitLobby() {
   Await([] { return PlayerManager::MyPlayer() && !Me().Fashion().empty(); }, "a player with a role");
-  AwaitView("UILobbyView");
+  AwaitView(views::UILobbyView);
 }
 
 void Journey::Exit() {
@@ -89,7 +91,7 @@ void Journey::AwaitToast(std::string_view part) {
 }
 
 bool Journey::IsCovered() {
-  return UIViewManager::ViewIsShow(Waiting::VIEW_NAME) || UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) ||
+  return UIViewManager::ViewIsShow(views::PFBWaitingView) || UIViewManager::ViewIsShow(views::UIEffectSceneView) ||
          UIViewManager::IsFrozen();
 }
 
@@ -98,12 +100,13 @@ void Journey::AwaitUncovered() {
 }
 
 void Journey::AwaitView(const std::string& name) {
-  Await([&] { return UIViewManager::ViewIsShow(name) && UIViewManager::GetView(name)->IsShown(); }, name);
+  Await([&] { return UIViewManager::ViewIsShow(ViewName(name)) && UIViewManager::GetView(ViewName(name))->IsShown(); },
+        name);
   AwaitUncovered();
 }
 
 void Journey::AwaitClosed(const std::string& name) {
-  Await([&] { return !UIViewManager::ViewIsShow(name); }, name + " to close");
+  Await([&] { return !UIViewManager::ViewIsShow(ViewName(name)); }, name + " to close");
 }
 
 void Journey::Click(std::string_view path) {
@@ -118,7 +121,7 @@ void Journey::Type(std::string_view field, std::string_view text) {
 }
 
 void Journey::Open(const std::string& view) {
-  UIViewManager::ShowView(view);
+  UIViewManager::ShowView(ViewName(view));
   AwaitView(view);
 }
 
@@ -133,9 +136,9 @@ void Journey::Shut(const std::string& view) {
 }
 
 void Journey::Answer(const std::string& button) {
-  AwaitView("UIConfirmDialogView");
+  AwaitView(views::UIConfirmDialogView);
   Click("UIConfirmDialogView/" + button);
-  AwaitClosed("UIConfirmDialogView");
+  AwaitClosed(views::UIConfirmDialogView);
 }
 
 void Journey::Photograph(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "common/async/MessageLooper.h"
 #include "network/web/IFileDownloader.h"
+#include "views/Common.h"
 
 namespace support {
 namespace {
@@ -58,12 +59,13 @@ ScreenTest::~ScreenTest() {
 
 void ScreenTest::Open(std::string_view button, const std::string& view) {
   Click(button);
-  if (!UIViewManager::ViewIsShow(view)) throw std::runtime_error(Format("{0} did not open {1}", button, view));
+  if (!UIViewManager::ViewIsShow(ViewName(view)))
+    throw std::runtime_error(Format("{0} did not open {1}", button, view));
 }
 
 void ScreenTest::Shut(const std::string& view) {
   Click(view + "/close");
-  if (UIViewManager::ViewIsShow(view)) throw std::runtime_error(view + " did not close");
+  if (UIViewManager::ViewIsShow(ViewName(view))) throw std::runtime_error(view + " did not close");
 }
 
 void ScreenTest::Click(std::string_view path) {
@@ -74,10 +76,10 @@ void ScreenTest::Click(std::string_view path) {
 void ScreenTest::Type(std::string_view field, std::string_view text) { driver.Type(field, text); }
 
 void ScreenTest::Answer(const std::string& button) {
-  const std::string dialog = ConfirmDialogView::VIEW_NAME;
-  if (!UIViewManager::ViewIsShow(dialog)) throw std::runtime_error("Nothing asks");
+  const std::string dialog = views::UIConfirmDialogView;
+  if (!UIViewManager::ViewIsShow(views::UIConfirmDialogView)) throw std::runtime_error("Nothing asks");
   Click(dialog + "/" + button);
-  if (UIViewManager::ViewIsShow(dialog)) throw std::runtime_error(dialog + " did not close");
+  if (UIViewManager::ViewIsShow(views::UIConfirmDialogView)) throw std::runtime_error(dialog + " did not close");
 }
 
 void ScreenTest::Pass(int64_t milliseconds) { driver.Advance(static_cast<double>(milliseconds) / 1000); }
@@ -88,7 +90,7 @@ bool ScreenTest::Showing(std::string_view path) const {
 }
 
 bool ScreenTest::IsWaiting() {
-  const auto view = UIViewManager::GetView(Waiting::VIEW_NAME);
+  const auto view = UIViewManager::GetView(views::PFBWaitingView);
   return view && view->IsShown();
 }
 

@@ -2,15 +2,16 @@
 
 #include "support/client/ViewTest.h"
 #include "support/network/ScriptedGateway.h"
+#include "views/Contest.h"
 
 namespace support {
 
 // A screen on the real layouts, texts and tables, for a signed-in player, against a scripted server. Every manager
 // runs, as in the game. Time passes only as the test steps it, so a test takes tens of milliseconds.
 //
-//   Open("UIContestListView");
+//   Open(views::UIContestListView);
 //   Deliver(GetRegisteringContestsRspMsg{0, {contest}});
-//   Open("UIContestListView/go", "UIContestRegistView");
+//   Open("UIContestListView/go", views::UIContestRegistView);
 //   Click("UIContestRegistView/m_labBtn");
 //   Answer();
 //   EXPECT_EQ(server.LastSent<RegisterContestReqMsg>().DefineName, "Contest_Clover");

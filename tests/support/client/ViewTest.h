@@ -21,13 +21,21 @@ class ViewTest : public SceneTest {
 
   // Shows the view, and lets its opening complete.
   template <class View = client::UIBaseView>
-  View& Open(const std::string& name = View::VIEW_NAME) {
-    View& view = *client::UIViewManager::ShowView<View>(name);
-    Settle();
-    return view;
+  View& Open(const std::string& name) {
+    return Settled(*client::UIViewManager::ShowView<View>(client::ViewName(name)));
+  }
+  // The view named after the class.
+  template <class View>
+  View& Open() {
+    return Settled(*client::UIViewManager::ShowView<View>());
   }
   // Lets the tweens of opening and closing views end.
   void Settle() { driver.Advance(0.6); }
+  template <class View>
+  View& Settled(View& view) {
+    Settle();
+    return view;
+  }
   // Writes the gallery's picture of what is on the screen, in front of the game's backdrop.
   void Photograph(std::string_view name);
 

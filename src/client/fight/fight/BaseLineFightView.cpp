@@ -11,6 +11,7 @@
 #include "client/ui/views/UISuspendView.h"
 #include "common/core/Numbers.h"
 #include "engine/tween/NodeTweens.h"
+#include "views/Settings.h"
 
 namespace client {
 
@@ -116,7 +117,7 @@ void BaseLineFightView::OnSystemChongLieGrid(int32_t side, double durationMs) {
   myCheckerboard->JinShouCountdown(durationMs);
 }
 
-void BaseLineFightView::OnClickHelp() { UIViewManager::ShowView("UISettingView"); }
+void BaseLineFightView::OnClickHelp() { UIViewManager::ShowView(views::UISettingView); }
 
 void BaseLineFightView::OnNotifyLineCellsDestroyed(const NotifyLineCellsDestroyedMsg& message) {
   const auto& context = myCheckerboard->FightContext();

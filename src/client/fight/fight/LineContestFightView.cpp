@@ -7,6 +7,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "models/fight/FightStateId.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -48,7 +49,7 @@ class LineContestFightView : public BasePvpFightView {
     _rankingsSwitch->SetIsOn(false);
     WhileOpen(FightManager::Instance().OnNotifyContestFightSettleMsg, this,
               [](const NotifyContestSettleMsg& settlement) {
-                if (const auto view = UIViewManager::ShowView("ContestFightResultView"))
+                if (const auto view = UIViewManager::ShowView(views::ContestFightResultView))
                   view->CustomObjectAction(settlement);
               });
   }

@@ -15,6 +15,7 @@
 #include "client/ui/Views.h"
 #include "models/data/MapManager.h"
 #include "models/fight/FightStateId.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -22,10 +23,10 @@ using namespace PVPFightStateId;
 
 namespace {
 
-const char* FirstResultViewOf(const Map& map) {
-  if (map.GameMode == GameMode::Room) return "UIFunModePersonalFightResultView";
-  if (map.GameMode == GameMode::Competition) return "UIRankScoreFightResultView";
-  return map.IsTeamMode ? "UITeamModeMVPSettlementView" : "UISoloModeMVPSettlementView";
+const ViewName& FirstResultViewOf(const Map& map) {
+  if (map.GameMode == GameMode::Room) return views::UIFunModePersonalFightResultView;
+  if (map.GameMode == GameMode::Competition) return views::UIRankScoreFightResultView;
+  return map.IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView;
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ class TraditionalPVPAFKTimeCountdown;
 // Casual, ranked and room fights.
 class LinePVPFightView : public BasePvpFightView {
  public:
-  static constexpr const char* VIEW_NAME = "UILinePVPFightView";
-
   // Opens the first result view of the fight's mode.
   static void ShowFightResult(const Shared<TraditionalPvpFightResult>& result);
 

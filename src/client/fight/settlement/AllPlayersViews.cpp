@@ -11,6 +11,10 @@
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
+#include "views/Contest.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -80,7 +84,7 @@ class SoloModeFightResultView : public BasePvpFightResultView {
 
   void OnClickSpectate() {
     if (!FightManager::Instance().Controller()) return HintUtility::ShowHint(Language::FightFinished());
-    ShowViewWith("UISpectateView", m_spentTime);
+    ShowViewWith(views::UISpectateView, m_spentTime);
   }
 
   Ref<TraditionPVPFightResultTable> _displayTable;
@@ -156,7 +160,7 @@ class ContestFightResultView : public BasePvpFightResultView {
 
   // The next round needs the fight's view anew.
   void DoCloseStart() override {
-    UIViewManager::HidView("LineContestFightView");
+    UIViewManager::HidView(views::LineContestFightView);
     BasePvpFightResultView::DoCloseStart();
   }
 
@@ -171,7 +175,7 @@ class ContestFightResultView : public BasePvpFightResultView {
     if (!Contests().IsObsoleted) return RefreshMyRank();
     if (Contests().IsBeforeOver) return;
     Close();
-    UIViewManager::ShowView("ContestObsoletedView");
+    UIViewManager::ShowView(views::ContestObsoletedView);
   }
 
   PooledRows<ContestFightResultItem> playerRecordsRoot;
@@ -190,8 +194,8 @@ class ContestObsoletedView : public UIBaseView {
 
   // The contests' list, or whatever else led to the contest, may lie beneath.
   void OnClickLobby() {
-    UIViewManager::HidAllViewEX({"UILobbyView"});
-    UIViewManager::ShowView("UILobbyView");
+    UIViewManager::HidAllViewEX({views::UILobbyView});
+    UIViewManager::ShowView(views::UILobbyView);
   }
 
   void OnClickRegisterNextRound() {

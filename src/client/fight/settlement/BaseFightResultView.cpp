@@ -12,6 +12,10 @@
 #include "client/screens/room/UIRoomView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Room.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -20,22 +24,22 @@ COMPONENT(BaseFightResultView, OnClickBackToRoom, OnClickBackToLobby, OnClickFig
 namespace {
 
 // Any of these may lie beneath the view that the player leaves by.
-constexpr const char* ViewsOfAFight[] = {"UILinePVPFightView",
-                                         "UILastStandFightView",
-                                         "LineContestFightView",
-                                         "UISpectateView",
-                                         "UIFunModePersonalFightResultView",
-                                         "UICompetitionPersonalFightResultView",
-                                         "UISoloModeFightResultView",
-                                         "UITeamModeFightResultView"};
+const ViewName* const ViewsOfAFight[] = {&views::UILinePVPFightView,
+                                         &views::UILastStandFightView,
+                                         &views::LineContestFightView,
+                                         &views::UISpectateView,
+                                         &views::UIFunModePersonalFightResultView,
+                                         &views::UICompetitionPersonalFightResultView,
+                                         &views::UISoloModeFightResultView,
+                                         &views::UITeamModeFightResultView};
 
 // Closing the room's view leaves the room by itself.
 void BackToLobby() {
   RoomManager& rooms = RoomManager::Instance();
-  if (rooms.Room && !UIViewManager::ViewIsShow(UIRoomView::VIEW_NAME))
+  if (rooms.Room && !UIViewManager::ViewIsShow(views::UIRoomView))
     Request(WhicheverScreen(), rooms.OnLeaveRoom, rooms.LeaveRoom(), [] {});
-  UIViewManager::HidAllViewEX({"UILobbyView"});
-  UIViewManager::ShowView("UILobbyView");
+  UIViewManager::HidAllViewEX({views::UILobbyView});
+  UIViewManager::ShowView(views::UILobbyView);
 }
 
 void MatchAgain(bool isRanked) {
@@ -44,7 +48,7 @@ void MatchAgain(bool isRanked) {
     Request(WhicheverScreen(), matching.OnStartQuickMatch, matching.StartQuickMatch(map), [] {});
   };
   if (RoomManager::Instance().Room) {
-    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->CustomAction("Start");
+    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->OnClickStart();
   } else if (!isRanked) {
     if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
   } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {
@@ -86,7 +90,7 @@ void BaseFightResultView::GoOn() {
   const Way way = std::exchange(m_way, Way::None);
   if (way == Way::None) return;
   Close();
-  for (const char* view : ViewsOfAFight) UIViewManager::HidView(view);
+  for (const ViewName* view : ViewsOfAFight) UIViewManager::HidView(*view);
   GameMusic::Play(GameMusic::Lobby);
 
   if (way == Way::FightAgain) return MatchAgain(m_isRanked);
@@ -97,7 +101,7 @@ void BaseFightResultView::GoOn() {
 void BaseFightResultView::OnClickCheckVideo() {
   FightReplayController& replays = FightReplayController::Instance();
   Request(replays.OnGetFightReplayDataRsp, replays.GetFightReplayData(m_fightId),
-          [this](const Shared<FightReplayPlayer>& player) { ShowViewWith("FightReplayView", player); });
+          [this](const Shared<FightReplayPlayer>& player) { ShowViewWith(views::FightReplayView, player); });
 }
 
 }  // namespace client

@@ -11,6 +11,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "client/widgets/standing/ScoreWidgets.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -35,7 +36,7 @@ class PersonalSettleView : public BaseFightResultView {
 
  private:
   void OnClickShowAllPlayerFightResult() { TraditionalPVPFightResultShow::Instance().ShowAllPlayers(); }
-  void OnClickHonorIndroduce() { UIViewManager::ShowView("UILastStandHonorView"); }
+  void OnClickHonorIndroduce() { UIViewManager::ShowView(views::UILastStandHonorView); }
 
   Ref<Avatar> _avatar;
   Ref<NicknameLabel> _nickname;

@@ -10,6 +10,7 @@
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -45,7 +46,7 @@ void RankStepView::DoOpenStart() {
   m_showNextView = nullptr;
 }
 
-void RankStepView::LeadTo(const char* nextView, PvpResult result) {
+void RankStepView::LeadTo(const ViewName& nextView, PvpResult result) {
   m_showNextView = [nextView, result = std::move(result)] { ShowViewWith(nextView, result); };
 }
 
@@ -56,7 +57,7 @@ void RankStepView::OnClickClose() {
 
 void UIRankScoreFightResultView::CustomObjectAction(const std::any& value) {
   const auto result = std::any_cast<PvpResult>(value);
-  LeadTo(UIRankDivisionFightResultView::VIEW_NAME, result);
+  LeadTo(views::UIRankDivisionFightResultView, result);
   SetData(result->IsWin, result->Ranking, result->Score);
 }
 
@@ -68,7 +69,7 @@ void UIRankScoreFightResultView::SetData(bool isWin, int32_t ranking, int32_t ex
 
 void UIRankDivisionFightResultView::CustomObjectAction(const std::any& value) {
   const auto result = std::any_cast<PvpResult>(value);
-  LeadTo(MapOf(*result).IsTeamMode ? "UITeamModeMVPSettlementView" : "UISoloModeMVPSettlementView", result);
+  LeadTo(MapOf(*result).IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView, result);
   SetData(result);
 }
 

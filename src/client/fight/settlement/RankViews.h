@@ -3,6 +3,7 @@
 #include "client/fight/settlement/ResultFacts.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/views/UIBaseView.h"
+#include "client/ui/views/ViewName.h"
 
 namespace client {
 
@@ -16,7 +17,7 @@ class RankStepView : public UIBaseView {
  protected:
   void DoOpenStart() override;
   void OnClickClose() override;
-  void LeadTo(const char* nextView, PvpResult result);
+  void LeadTo(const ViewName& nextView, PvpResult result);
 
  private:
   Action m_showNextView;
@@ -25,8 +26,6 @@ class RankStepView : public UIBaseView {
 // The place, and the experience won or lost.
 class UIRankScoreFightResultView : public RankStepView {
  public:
-  static constexpr const char* VIEW_NAME = "UIRankScoreFightResultView";
-
   void CustomObjectAction(const std::any& value) override;
   void SetData(bool isWin, int32_t ranking, int32_t expDelta);
 
@@ -37,8 +36,6 @@ class UIRankScoreFightResultView : public RankStepView {
 // What that does to the division. A fall waits while a video may still prevent it.
 class UIRankDivisionFightResultView : public RankStepView {
  public:
-  static constexpr const char* VIEW_NAME = "UIRankDivisionFightResultView";
-
   void CustomObjectAction(const std::any& value) override;
   void SetData(const Shared<IRankModeFightResult>& result);
 
@@ -57,8 +54,6 @@ class UIRankDivisionFightResultView : public RankStepView {
 
 class UILastStandRankTop3View : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UILastStandRankTop3View";
-
   void SetData(bool isLastStandMode, const IForechPlayerFightResult& result);
 
  private:

@@ -5,6 +5,9 @@
 #include "client/fight/settlement/RankViews.h"
 #include "client/fight/settlement/UIBreakRaceRankingFightResultView.h"
 #include "client/ui/Views.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Settlement.h"
 
 namespace client {
 
@@ -53,12 +56,12 @@ void GiveUpResults(const std::string& fault) {
   Logger::LogError(fault);
   QuitRunningFight();
   UIViewManager::HidAllView();
-  UIViewManager::ShowView("UILobbyView");
+  UIViewManager::ShowView(views::UILobbyView);
 }
 
 }  // namespace
 
-Ref<UIBaseView> ShowViewWith(const std::string& name, const std::any& value) {
+Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value) {
   Ref<UIBaseView> view = UIViewManager::ShowView(name);
   if (view) view->CustomObjectAction(value);
   return view;
@@ -75,14 +78,15 @@ void ShowDropPointStep(const PvpResult& result) {
   if (reachesLimit && FightManager::Instance().Controller() && SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn)) {
     QuitRunningFight();
     OpenPersonalFightResultView(result);
-  } else if (!ShowViewWith("UITakePVPDropPointView", result)) {
+  } else if (!ShowViewWith(views::UITakePVPDropPointView, result)) {
     GiveUpResults("Show UITakePVPDropPointView, But View Is Null !");
   }
 }
 
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result) {
   const bool isRanked = MapOf(*result).GameMode == GameMode::Competition;
-  return ShowViewWith(isRanked ? "UICompetitionPersonalFightResultView" : "UIFunModePersonalFightResultView", result);
+  return ShowViewWith(isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView,
+                      result);
 }
 
 void TraditionalPVPFightResultShow::Init() {
@@ -93,7 +97,8 @@ void TraditionalPVPFightResultShow::Init() {
 void TraditionalPVPFightResultShow::UnInit() { FightManager::Instance().OnNotifyPVPFightSettleMsg.Remove(this); }
 
 void TraditionalPVPFightResultShow::ShowAllPlayers() const {
-  const char* view = MapOf(*FightResult).IsTeamMode ? "UITeamModeFightResultView" : "UISoloModeFightResultView";
+  const ViewName& view =
+      MapOf(*FightResult).IsTeamMode ? views::UITeamModeFightResultView : views::UISoloModeFightResultView;
   if (!ShowViewWith(view, FightResult)) Logger::LogError("FightResultView Not Found!");
 }
 
@@ -101,7 +106,7 @@ void TraditionalPVPFightResultShow::Show(const PvpResult& result) {
   using RecordView = UIBreakRaceRankingFightResultView;
   RunChain({[=] { return RecordView::BreaksARecord(*result) ? ShowFilled<RecordView>(*result) : nullptr; },
             [=] {
-              UIViewManager::HidView("UILinePVPFightView");
+              UIViewManager::HidView(views::UILinePVPFightView);
               return MapOf(*result).GameMode == GameMode::Room ? nullptr : OpenPersonalFightResultView(result);
             },
             AllPlayersStep});
@@ -109,14 +114,14 @@ void TraditionalPVPFightResultShow::Show(const PvpResult& result) {
 
 void ShowLastStandFightReusltHelper::Show(const Shared<LastStandModeFightResult>& result) {
   std::vector<Step> steps = RankSteps(result, true);
-  steps.push_back([=] { return ShowViewWith("UILastStandModeSettleView", result); });
+  steps.push_back([=] { return ShowViewWith(views::UILastStandModeSettleView, result); });
   RunChain(std::move(steps));
 }
 
 void ShowTraditionalRankModeFightReusltHelper::Show(const PvpResult& result) {
   std::vector<Step> steps = RankSteps(result, false);
   steps.push_back([=] {
-    UIViewManager::HidView("UILinePVPFightView");
+    UIViewManager::HidView(views::UILinePVPFightView);
     return OpenPersonalFightResultView(result);
   });
   steps.push_back(AllPlayersStep);

@@ -2,6 +2,7 @@
 
 #include "client/fight/settlement/ResultFacts.h"
 #include "client/ui/views/UIBaseView.h"
+#include "client/ui/views/ViewName.h"
 #include "models/fight/results/LastStandModeFightResult.h"
 
 // What follows the first result view, which the fight's own view opens. A view takes its result, a `Shared`
@@ -9,7 +10,7 @@
 namespace client {
 
 // Opens the view with that value; empty when it cannot be opened.
-Ref<UIBaseView> ShowViewWith(const std::string& name, const std::any& value);
+Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value);
 
 // The step after the best players' view: the dropped coins, unless the week's limit leaves nothing to double.
 void ShowDropPointStep(const PvpResult& result);

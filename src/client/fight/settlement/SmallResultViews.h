@@ -9,8 +9,6 @@ class DivisionClimb;
 // The outcome of a ranked fight in two pages: the stars won or lost, then the division that they lead to.
 class CompetitionModeSettleView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "CompetitionModeSettleView";
-
   void SetData(bool isWin, int32_t divisionExp, int32_t expDelta);
 
  private:

@@ -8,8 +8,6 @@ namespace client {
 // Celebrates the best time ever, or of the week, on a board.
 class UIBreakRaceRankingFightResultView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIBreakRaceRankingFightResultView";
-
   static bool BreaksARecord(const TraditionalPvpFightResult& result);
   void SetData(const TraditionalPvpFightResult& result);
 

@@ -70,8 +70,8 @@ void LoginByGuest() {
   Flow::Instance().GuestRegistration.Add(auth.OnRegist, &Flow::Instance(), OnRegister);
 }
 
-void ShowLoginView() { UIViewManager::ShowView(PlatformManager::CurrentPlatform().LoginView()); }
+void ShowLoginView() { UIViewManager::ShowView(ViewName(PlatformManager::CurrentPlatform().LoginView())); }
 
-void HideLoginView() { UIViewManager::HidView(PlatformManager::CurrentPlatform().LoginView()); }
+void HideLoginView() { UIViewManager::HidView(ViewName(PlatformManager::CurrentPlatform().LoginView())); }
 
 }  // namespace client::Login

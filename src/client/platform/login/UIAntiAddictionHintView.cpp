@@ -5,6 +5,7 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/ui/Views.h"
 #include "models/general/TimeSpanExtensions.h"
+#include "views/Login.h"
 
 namespace client {
 namespace {

@@ -7,8 +7,6 @@ namespace client {
 // Tells a minor about the limits on their play time.
 class UIAntiAddictionHintView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIAntiAddictionHintView";
-
   static void Confirm(const std::string& description, bool showRemainingTime, Action onConfirm = {});
 
  private:

@@ -5,6 +5,7 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
+#include "views/Login.h"
 
 namespace client {
 
@@ -36,7 +37,7 @@ class UILogin3RDView : public UIBaseView {
 
   void DoCloseComplete() override {
     UIBaseView::DoCloseComplete();
-    UIViewManager::HidView("UILoginView");
+    UIViewManager::HidView(views::UILoginView);
   }
 
   void CheckAutoLogin() {
@@ -64,7 +65,8 @@ class UILogin3RDView : public UIBaseView {
   }
 
   void OnClickMobile() {
-    if (PrivacyHelper::PrivacyCheck()) UIViewManager::ShowView(SignedIn() ? "UIBindPhoneNumberView" : "UILoginView");
+    if (PrivacyHelper::PrivacyCheck())
+      UIViewManager::ShowView(SignedIn() ? views::UIBindPhoneNumberView : views::UILoginView);
   }
 
   void OnClickPrivacypolicies(bool agreed) {
@@ -87,7 +89,7 @@ class UILoginWrapperView : public UIBaseView {
     if (PlatformManager::CurrentPlatform().IsThirdLogin()) {
       Login::ShowLoginView();
     } else {
-      UIViewManager::ShowView("UIBindPhoneNumberView");
+      UIViewManager::ShowView(views::UIBindPhoneNumberView);
     }
   }
 

@@ -7,6 +7,7 @@
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
 #include "models/account/Telephone.h"
+#include "views/Login.h"
 
 namespace client {
 
@@ -65,7 +66,7 @@ class UILoginByPhonePnl : public UILoginPnl {
   void DoOpenStart() override {
     UILoginPnl::DoOpenStart();
     _guestLoginBtn->SetActive(LiveController::Instance().ClientConfig.EnabledGuestRegist);
-    m_otherWays->SetActive(UIViewManager::ViewIsShow("UILogin3RDView"));
+    m_otherWays->SetActive(UIViewManager::ViewIsShow(views::UILogin3RDView));
     if (const std::string name = LastName(); !name.empty()) m_form->PhoneField().SetText(name);
     m_form->PasswordField().SetText("");
     WhileOpen(PlatformManager::CurrentPlatform().OnLogin, this, [this](int32_t errorCode) {

@@ -2,6 +2,7 @@
 
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
+#include "views/Pay.h"
 
 namespace client {
 

@@ -11,8 +11,6 @@ class CurrencyIcon;
 // Closing it chooses none: the answer is then `PayChannel::Undefined`.
 class UIPayDialogView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIPayDialogView";
-
   static void Confirm(const Shared<GoodsDefine>& goods, const std::vector<PayChannel>& channels,
                       std::function<void(PayChannel)> callback);
 

@@ -23,8 +23,6 @@ class UIPCVexmoorAntiAddictionButton : public Component {
 // Shows what the first PC portal tells its player about their play time. A later pop-up takes its place.
 class UIVexmoorAntiAddictionDialogView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIVexmoorAntiAddictionDialogView";
-
   void CustomObjectAction(const std::any& value) override {
     const auto& window = std::any_cast<const PCVexmoorPopWindow&>(value);
     _title->SetText(window.Title);

@@ -2,6 +2,7 @@
 
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
+#include "client/ui/views/PlannedViews.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/economy/AwardDefine.h"
 #include "models/economy/drops/Box.h"
@@ -35,7 +36,7 @@ void UIAwardItem::Refresh(const AwardDefine& define, bool displayName) { Refresh
 
 void UIAwardItem::Refresh(const AwardDefine& define, int32_t count, bool displayName) {
   Show(define, define.SpriteAtlas, CountText(define.AmountHint, count), displayName);
-  const auto vipView = UIViewManager::GetView("UIVIPView");
+  const auto vipView = UIViewManager::GetView(views::UIVIPView);
   m_Effect->SetActive(vipView && vipView->IsShown());
 }
 

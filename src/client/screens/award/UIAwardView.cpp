@@ -5,6 +5,7 @@
 #include "common/config/DefineManager.h"
 #include "common/core/log/Logger.h"
 #include "models/economy/AwardDefine.h"
+#include "views/Award.h"
 
 namespace client {
 

@@ -10,8 +10,6 @@ namespace client {
 // Presents what the player has just been given or, under the title `Language::AwardPreview`, what they could get.
 class UIAwardView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIAwardView";
-
   static void ShowAwardView(const std::string& awardName, const std::string& title);
   // Awards of the same type and item share a cell.
   static void ShowAwardView(const std::vector<Shared<AwardDefine>>& awards, const std::string& title);

@@ -7,6 +7,7 @@
 #include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"
 #include "models/progression/Mission.h"
+#include "views/Award.h"
 
 namespace client {
 

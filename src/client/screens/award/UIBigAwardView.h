@@ -9,8 +9,6 @@ namespace client {
 // The awards of a mission that gives only one of them: a preview, or the choice that takes it.
 class UIBigAwardView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIBigAwardView";
-
   static void ShowAwardView(const std::vector<std::string>& awardNames, bool isPreview, const std::string& missionName);
 
  private:

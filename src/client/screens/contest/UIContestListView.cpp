@@ -5,14 +5,13 @@
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
+#include "views/Contest.h"
 
 namespace client {
 
 // A contest's outline, rules and prizes.
 class UIContestDetailHelpView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIContestDetailHelpView";
-
   void RefreshData(const ContestDefine& contest) {
     m_firstTab->SetIsOn(true);
     m_labName->SetText(contest.DisplayName);
@@ -78,25 +77,22 @@ class UIContestListView : public UIBaseView {
     m_empty->SetActive(m_ItemRoot.IsEmpty());
   }
 
-  void OnClickHelp() { UIViewManager::ShowView("UIContestHelpView"); }
+  void OnClickHelp() { UIViewManager::ShowView(views::UIContestHelpView); }
 
   PooledRows<UIContestItem> m_ItemRoot;
   Ref<Node> m_empty;
 };
 
-class UIContestHelpView : public UIBaseView {};
-
 // The kinds of contest to come. Only cups are played for now, and they are reached from the choice of modes.
 class UIChooseContestModeView : public UIBaseView {
   void OnClickInTheDeveloping() { HintUtility::ShowHint(Language::InTheDeveloping()); }
-  void OnClickHelp() { UIViewManager::ShowView("UIContestHelpView"); }
+  void OnClickHelp() { UIViewManager::ShowView(views::UIContestHelpView); }
 };
 
 COMPONENT(UIContestDetailHelpView, m_firstTab, m_labName, m_labOutline, m_labRule, m_AwardItems);
 COMPONENT(UIContestItem, m_labName, m_labTotalCount, m_labCountSingle, m_labCondition, m_award, m_labTicketPrice,
           OnClickInfo, OnClickGo);
 COMPONENT(UIContestListView, m_ItemRoot, m_empty, OnClickHelp);
-COMPONENT(UIContestHelpView);
 COMPONENT(UIChooseContestModeView, OnClickInTheDeveloping, OnClickHelp);
 
 }  // namespace client

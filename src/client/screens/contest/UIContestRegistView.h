@@ -9,10 +9,7 @@ namespace client {
 // Registers for a contest, and shows it filling up and counting down. It closes when the contest starts.
 class UIContestRegistView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIContestRegistView";
-
   void RefreshData(const std::string& contestDefineName);
-  void CustomAction(const std::string& contestDefineName) override { RefreshData(contestDefineName); }
 
  private:
   void DoOpenStart() override;

@@ -9,8 +9,6 @@ namespace client {
 // shows who it was instead.
 class UIShareUseCodeView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIShareUseCodeView";
-
  private:
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();

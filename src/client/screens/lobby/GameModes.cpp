@@ -7,6 +7,8 @@
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/Map.h"
 #include "models/play/Room.h"
+#include "views/PVEMap.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -34,11 +36,11 @@ void GameModes::CreateRoom(const std::string& mapScheme, const std::string& room
   const std::string scheme = mode == GameMode::Room ? std::string(map->RoomScheme) : roomScheme;
   RoomManager& rooms = RoomManager::Instance();
   Request(WhicheverScreen(), rooms.OnAddRoom, rooms.AddRoom(scheme, map->Name, New<RoomOption>(RoomOption{props})),
-          [] { UIViewManager::ShowView("UIRoomView"); });
+          [] { UIViewManager::ShowView(views::UIRoomView); });
 }
 
 void GameModes::ShowAdventure() {
-  UIEffectSceneView::Show([] { UIViewManager::ShowView("UIChoosePVEMapView"); }, 1);
+  UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UIChoosePVEMapView); }, 1);
 }
 
 }  // namespace client

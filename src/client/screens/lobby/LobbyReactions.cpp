@@ -2,13 +2,14 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "views/Lobby.h"
 
 namespace client {
 
 class LobbyReactions : public Reactions<LobbyReactions> {
  public:
   void Start() {
-    Follow(FightMatchManager::Instance().OnNotifyStartMatch, [] { UIViewManager::ShowView("UIMatchingView"); });
+    Follow(FightMatchManager::Instance().OnNotifyStartMatch, [] { UIViewManager::ShowView(views::UIMatchingView); });
   }
 };
 

@@ -4,14 +4,14 @@
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/ui/Views.h"
 #include "models/data/Map.h"
+#include "views/Contest.h"
+#include "views/Lobby.h"
 
 namespace client {
 
 // Turns a choice of teams and props into a room, casual or custom.
 class UIChooseFunModeView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIChooseFunModeView";
-
   static Ref<UIChooseFunModeView> Show(GameMode mode) {
     auto view = UIViewManager::ShowView<UIChooseFunModeView>();
     if (view) view->SetMode(mode);
@@ -51,7 +51,7 @@ class UIChooseFightModeView : public UIBaseView {
 
   void OnClickFun() { UIChooseFunModeView::Show(GameMode::Fun); }
   void OnClickRoom() { UIChooseFunModeView::Show(GameMode::Room); }
-  void OnClickContest() { UIViewManager::ShowView("UIContestListView"); }
+  void OnClickContest() { UIViewManager::ShowView(views::UIContestListView); }
   void OnClickPVE() { GameModes::ShowAdventure(); }
 
   void OnClickQuick() {

@@ -5,6 +5,7 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/PlannedViews.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
 #include "models/play/ScoreManager.h"
@@ -40,7 +41,7 @@ void RankModeEntry::PlayRank() {
   if (!IsUnlockedFor(me))
     HintUtility::ShowHint(Language::UnlockMode());
   else if (seasons.CurrentSeason() && me.HasHint(HintType::LastDivisionSeasonAward))
-    UIViewManager::ShowView("UISeasonSettlementView");
+    UIViewManager::ShowView(views::UISeasonSettlementView);
   else if (seasons.CurrentSeason())
     GameModes::CreateRoom("Solo", "Match", GameMode::Competition, PropsModeOption::Have);
   else

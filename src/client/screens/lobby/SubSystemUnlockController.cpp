@@ -11,6 +11,7 @@
 #include "common/records/MemberName.h"
 #include "common/timers/Timer.h"
 #include "models/player/Player.h"
+#include "views/Lobby.h"
 
 namespace client {
 

@@ -5,6 +5,7 @@
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "models/progression/DivisionManager.h"
+#include "views/Lobby.h"
 
 namespace client {
 
@@ -65,7 +66,7 @@ class UIGrowView : public UIBaseView {
       m_DivisionItem.GetPoolObj().Refresh(division);
   }
 
-  void OnClickDivHelp() { UIViewManager::ShowView("UIDivisionHelpView"); }
+  void OnClickDivHelp() { UIViewManager::ShowView(views::UIDivisionHelpView); }
 
   PooledRows<UIGrowScoreItem> m_ScoreItem;
   PooledRows<UIGrowDivisionItem> m_DivisionItem;

@@ -11,13 +11,19 @@
 #include "engine/app/Application.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "views/BindPhone.h"
+#include "views/Friend.h"
+#include "views/Lobby.h"
+#include "views/Notice.h"
+#include "views/Room.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {
 
 // The screens behind the lobby's buttons that take longest to build: they are built, closed, while the player looks at
 // the lobby, one at a time, so that they open within a frame or two.
-constexpr std::array PreparedViews{"UIChooseFightModeView", "UIRoomView", "UIMatchingView"};
+const std::array PreparedViews{&views::UIChooseFightModeView, &views::UIRoomView, &views::UIMatchingView};
 constexpr int64_t PrepareEvery = 250;
 
 }  // namespace
@@ -31,15 +37,15 @@ class UILobbyView : public UIBaseView {
 
   void PrepareNext() {
     if (m_prepared == PreparedViews.size() || !IsShown()) return m_prepare.Stop();
-    UIViewManager::Prepare(PreparedViews[m_prepared++]);
+    UIViewManager::Prepare(*PreparedViews[m_prepared++]);
   }
 
-  void OnClickFight() { UIViewManager::ShowView("UIChooseFightModeView"); }
+  void OnClickFight() { UIViewManager::ShowView(views::UIChooseFightModeView); }
   void OnClickPVE() { GameModes::ShowAdventure(); }
-  void OnClickGrow() { UIViewManager::ShowView("UIGrowView"); }
-  void OnClickSetting() { UIViewManager::ShowView("UISettingView"); }
-  void OnClickGetFreeAward() { UIViewManager::ShowView("UIAdTakeFreePointView"); }
-  void OnClickBindPhone() { UIViewManager::ShowView("UIBindPhoneView"); }
+  void OnClickGrow() { UIViewManager::ShowView(views::UIGrowView); }
+  void OnClickSetting() { UIViewManager::ShowView(views::UISettingView); }
+  void OnClickGetFreeAward() { UIViewManager::ShowView(views::UIAdTakeFreePointView); }
+  void OnClickBindPhone() { UIViewManager::ShowView(views::UIBindPhoneView); }
 
   void OnClickExitApp() {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
@@ -50,15 +56,15 @@ class UILobbyView : public UIBaseView {
   }
 
   void OnClickNotice() {
-    UIViewManager::ShowView("UINoticeBoardView");
+    UIViewManager::ShowView(views::UINoticeBoardView);
     LiveController::Instance().EnsureShowGameNotice();
   }
 
   void OnClickFriend() {
-    if (UIViewManager::ViewIsShow("UIFriendView"))
-      UIViewManager::HidView("UIFriendView");
+    if (UIViewManager::ViewIsShow(views::UIFriendView))
+      UIViewManager::HidView(views::UIFriendView);
     else
-      UIViewManager::ShowView("UIFriendView");
+      UIViewManager::ShowView(views::UIFriendView);
   }
 
   Timer m_prepare;

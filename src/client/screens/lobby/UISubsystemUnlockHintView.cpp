@@ -2,6 +2,7 @@
 #include "common/config/DefineManager.h"
 #include "common/timers/Timer.h"
 #include "models/progression/Mission.h"
+#include "views/Lobby.h"
 
 namespace client {
 
@@ -39,7 +40,7 @@ class UISubsystemUnlockHintView : public UIBaseView {
   void OnClickGoToView() {
     if (m_MD->GoToViewAndParams.empty()) return;
     UIViewManager::HidAllView();
-    UIViewManager::ShowView("UILobbyView");
+    UIViewManager::ShowView(views::UILobbyView);
     UIViewManager::ShowViewWithParams(m_MD->GoToViewAndParams);
   }
 

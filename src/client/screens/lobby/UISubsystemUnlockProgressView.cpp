@@ -4,6 +4,7 @@
 #include "client/ui/Views.h"
 #include "common/core/log/Logger.h"
 #include "engine/tween/NodeTweens.h"
+#include "views/Lobby.h"
 
 namespace client {
 
@@ -59,7 +60,8 @@ Routine UISubsystemUnlockProgressView::PlayLastStep() {
   co_await Seconds(_closeDelaySec);
   m_animIsPlaying = false;
   Close();
-  if (const auto hint = UIViewManager::ShowView("UISubsystemUnlockHintView")) hint->CustomObjectAction(m_missionRecord);
+  if (const auto hint = UIViewManager::ShowView(views::UISubsystemUnlockHintView))
+    hint->CustomObjectAction(m_missionRecord);
 }
 
 }  // namespace client

@@ -9,8 +9,6 @@ namespace client {
 // end.
 class UISubsystemUnlockProgressView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UISubsystemUnlockProgressView";
-
   void SetMission(const Shared<MissionRecord>& record, bool animated);
 
  private:

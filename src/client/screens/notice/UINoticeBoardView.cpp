@@ -4,6 +4,7 @@
 #include "client/screens/notice/UINoticeBoard.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/scene/Binding.h"
+#include "views/Notice.h"
 
 namespace client {
 
@@ -21,7 +22,7 @@ void UINoticeBoardView::ShowGameNoticeView() {
   const LiveController& live = LiveController::Instance();
   if (!live.ClientConfig.GetControlSwitchState("ForceGameNotice") || !live.CheckShowGameNotice()) return;
   live.EnsureShowGameNotice();
-  UIForcePopViewManager::AddPopView(VIEW_NAME);
+  UIForcePopViewManager::AddPopView(views::UINoticeBoardView);
 }
 
 void UINoticeBoardView::Display() {

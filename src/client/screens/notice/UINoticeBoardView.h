@@ -9,8 +9,6 @@ class UINoticeBoard;
 // The game notices, in the lobby.
 class UINoticeBoardView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UINoticeBoardView";
-
   // Queues the view as a pop-up, when the configuration forces notices and one is due.
   static void ShowGameNoticeView();
 

@@ -7,8 +7,6 @@ namespace client {
 // Reports another player. Its opener says whom.
 class UIComplainView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIComplainView";
-
   void SetUserId(int32_t userId) { m_UserId = userId; }
   // Goes before what the player types, such as the id of the fight's record.
   void SetPlayerInvisibleRemark(std::string remark) { m_playerInvisibleRemark = std::move(remark); }

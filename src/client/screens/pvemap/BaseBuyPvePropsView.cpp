@@ -2,6 +2,7 @@
 
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 
 namespace client {
@@ -20,7 +21,7 @@ void BasePveSkillPropsGoodsItem::Refresh(const Shared<models::GoodsDefine>& good
 void BaseBuyPvePropsView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   WhileOpen(UIViewManager::OnOpenView, this, [this](const std::string& name, UIBaseView&) {
-    if (name == "UIShopView") Close();
+    if (name == views::UIShopView) Close();
   });
 }
 

@@ -30,7 +30,6 @@ class BaseBuyPvePropsView : public UIBaseView {
  public:
   void ShowProps(const PropsDefine& props);
   // Takes a `Shared<PropsDefine>`.
-  void CustomObjectAction(const std::any& props) override { ShowProps(*std::any_cast<Shared<PropsDefine>>(props)); }
 
  protected:
   void DoOpenStart() override;

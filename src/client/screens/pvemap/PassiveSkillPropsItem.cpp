@@ -5,6 +5,7 @@
 #include "client/ui/Views.h"
 #include "common/random/SafeRandom.h"
 #include "models/economy/LevelSkills.h"
+#include "views/PVEMap.h"
 
 namespace client {
 
@@ -70,7 +71,7 @@ void PassiveSkillPropsItem::OnClick() {
 }
 
 void PassiveSkillPropsItem::OnClickBuy() {
-  const auto shop = UIViewManager::ShowView<BaseBuyPvePropsView>("UIBuyPvePassivePropsView");
+  const auto shop = UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePassivePropsView);
   if (!shop) return;
   shop->ShowProps(*_propsDefine);
   shop->OnCloseComplete.Add(this, [this](UIBaseView& closed) {

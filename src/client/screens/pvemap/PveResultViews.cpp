@@ -5,6 +5,8 @@
 #include "client/screens/pvemap/Progress.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
+#include "views/Fight.h"
+#include "views/PVEMap.h"
 
 namespace client {
 
@@ -19,7 +21,7 @@ void BasePveFightResultView::DoOpenStart() {
 }
 
 void BasePveFightResultView::DoCloseStart() {
-  UIViewManager::HidView("UILinePVEFightV2View");
+  UIViewManager::HidView(views::UILinePVEFightV2View);
   UIBaseView::DoCloseStart();
 }
 
@@ -50,7 +52,7 @@ void UIPVEFailToPassLevelView::DoOpenComplete() {
 // The heartbreak waits for the opening, and while the retry's preview stands over this view.
 void UIPVEFailToPassLevelView::OnChangedToTop() {
   BasePveFightResultView::OnChangedToTop();
-  losEffect->SetActive(m_opened && !UIViewManager::ViewIsShow(UIPveLevelAwardPreviewView::VIEW_NAME));
+  losEffect->SetActive(m_opened && !UIViewManager::ViewIsShow(views::UIPveLevelAwardPreviewView));
 }
 
 // The preview opens over this view, which waits beneath it without its heartbreak.

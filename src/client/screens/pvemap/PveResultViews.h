@@ -24,8 +24,6 @@ class BasePveFightResultView : public UIBaseView {
 
 class UIPVEFailToPassLevelView : public BasePveFightResultView {
  public:
-  static constexpr const char* VIEW_NAME = "UIPVEFailToPassLevelView";
-
   void RefreshData(const Shared<PVELevel>& level, const Shared<PVEModeFightResult>& result);
 
  private:
@@ -45,8 +43,6 @@ class UIPVEFailToPassLevelView : public BasePveFightResultView {
 // fight awaits its final settlement, a video doubles the drops.
 class UIPVEPassLevelV2View : public BasePveFightResultView {
  public:
-  static constexpr const char* VIEW_NAME = "UIPVEPassLevelV2View";
-
   // The result is the settlement itself, which a doubling changes.
   void RefreshData(const Shared<PVELevel>& level, const Shared<PVEModeFightResult>& result);
 

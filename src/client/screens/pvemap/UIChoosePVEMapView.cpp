@@ -7,6 +7,8 @@
 #include "client/ui/sound/GameMusic.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "views/PVEMap.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {
@@ -14,8 +16,6 @@ namespace {
 // One chapter at a time, on the chapter's own map.
 class UIChoosePVEMapView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIChoosePVEMapView";
-
   void ShowChapter(PVEChapter& chapter) {
     ResetChosenSection();
     m_Chapter = &chapter;
@@ -94,7 +94,7 @@ class UIChoosePVEMapView : public UIBaseView {
     if (m_Chapter->Prior) ShowChapter(*m_Chapter->Prior);
   }
 
-  void OnClickOpen(const std::string& view) { UIViewManager::ShowView(view); }
+  void OnClickOpen(const std::string& view) { UIViewManager::ShowView(ViewName(view)); }
   void OnClickEnterLastLevel() { Adventure::ShowPreview(Adventure::FurthestLevel()); }
 
   Ref<Node> m_btnPre, m_btnNext, m_LevelRoot;
@@ -121,7 +121,8 @@ class PVEChapterItem : public Component {
  private:
   void OnClick() {
     if (!Adventure::CheckOpen(Adventure::IsOpen(*m_Chapter))) return;
-    if (const auto map = UIViewManager::GetView<UIChoosePVEMapView>()) map->ShowChapter(*m_Chapter);
+    if (const auto map = UIViewManager::GetView<UIChoosePVEMapView>(views::UIChoosePVEMapView))
+      map->ShowChapter(*m_Chapter);
     GetComponentInParent<UIBaseView>()->Close();
   }
 
@@ -138,7 +139,7 @@ class UIChoosePVEChapterView : public UIBaseView {
     m_Items.Rebuild(PVEChapterManager::Instance().Chapters(), &PVEChapterItem::Refresh);
   }
 
-  void OnClickSetup() { UIViewManager::ShowView("UISettingView"); }
+  void OnClickSetup() { UIViewManager::ShowView(views::UISettingView); }
 
   PooledRows<PVEChapterItem> m_Items;
 };

@@ -10,6 +10,7 @@
 #include "models/data/pve/ChapterCover.h"
 #include "models/data/pve/ChapterElement.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class UICollectImageStartView : public UIBaseView {
   void OnClickStart() {
     Close();
-    UIViewManager::ShowView("UICollectImageView");
+    UIViewManager::ShowView(views::UICollectImageView);
   }
 };
 

@@ -9,9 +9,11 @@
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
+#include "client/ui/views/PlannedViews.h"
 #include "common/random/SafeRandom.h"
 #include "models/economy/LevelSkills.h"
 #include "models/economy/drops/DropManager.h"
+#include "views/Shop.h"
 
 namespace client {
 namespace {
@@ -48,7 +50,7 @@ COMPONENT(UIPveDropAwardItem, _amount, _aniDuration);
 void UIPveLevelAwardPreviewView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   WhileOpen(UIViewManager::OnOpenView, this, [this](const std::string& name, UIBaseView&) {
-    if (name == "UIShopView") Close();
+    if (name == views::UIShopView) Close();
   });
   for (const auto& panel : {_fixedAdPnl, _randomPropsAdBtn})
     WhileOpen(panel->OnAdPlayResult, this, &UIPveLevelAwardPreviewView::OnAdPlayResult);
@@ -136,7 +138,7 @@ void UIPveLevelAwardPreviewView::StartFight() {
   // The preview closes at once; the fight's start, or a refusal, comes whichever screen is open.
   FightManager& fights = FightManager::Instance();
   const auto refused = [](int32_t errorCode) {
-    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView("UIBuyPowerView");
+    if (errorCode == EC::PowerNotEnough) UIViewManager::ShowView(views::UIBuyPowerView);
   };
   if (client::Request(
           WhicheverScreen(), fights.OnStartFight,

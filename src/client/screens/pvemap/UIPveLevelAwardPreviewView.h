@@ -15,14 +15,11 @@ class UIBubbleHint;
 // A level's stars and drops, and the boosters to take along. Every level starts from here.
 class UIPveLevelAwardPreviewView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIPveLevelAwardPreviewView";
-
   // The next preview suggests a booster; set after a lost level.
   static inline bool ShowUsePropsBobbleHint = false;
 
   void ShowLevel(PVELevel& level);
   // Takes a `Shared<PVELevel>`.
-  void CustomObjectAction(const std::any& level) override { ShowLevel(*std::any_cast<Shared<PVELevel>>(level)); }
 
  private:
   void DoOpenStart() override;

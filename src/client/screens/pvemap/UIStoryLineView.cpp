@@ -3,6 +3,7 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/WriterEffect.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -20,10 +21,10 @@ void UIStoryLineView::Play(const std::string& name, Action afterwards) {
   const auto view = name.empty() || WasTold(name) ? nullptr : UIViewManager::ShowView<UIStoryLineView>();
   if (!view) return afterwards();
   view->m_afterwards = std::move(afterwards);
-  view->CustomAction(name);
+  view->Tell(name);
 }
 
-void UIStoryLineView::CustomAction(const std::string& name) {
+void UIStoryLineView::Tell(const std::string& name) {
   m_storyline = StorylineManager::Instance().GetStorylineByName(name);
   m_nextSnippet = 0;
   if (WasTold(name)) Close();

@@ -10,14 +10,11 @@ class WriterEffect;
 // Tells a story, once for each player. It counts as told however the view closes.
 class UIStoryLineView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIStoryLineView";
-
   // Runs the action when the story is over; at once when there is none to tell.
   static void Play(const std::string& name, Action afterwards);
 
-  void CustomAction(const std::string& name) override;
-
  private:
+  void Tell(const std::string& name);
   void DoOpenStart() override;
   void DoOpenComplete() override;
   void DoCloseComplete() override;

@@ -3,6 +3,9 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "views/Lobby.h"
+#include "views/PVEMap.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -19,7 +22,7 @@ class RoomReactions : public Reactions<RoomReactions> {
  private:
   // Not while the player waits for a match, looks at a level's result or is registered for a contest.
   static bool CanAcceptInvitation() {
-    for (const char* name : {"UIMatchingView", "UIPVEPassLevelV2View", "UIPVEFailToPassLevelView"}) {
+    for (const ViewName& name : {views::UIMatchingView, views::UIPVEPassLevelV2View, views::UIPVEFailToPassLevelView}) {
       const auto view = UIViewManager::GetView(name);
       if (view && view->IsShown()) return false;
     }
@@ -33,8 +36,8 @@ class RoomReactions : public Reactions<RoomReactions> {
       if (!accepted)
         rooms.RejectInvite(invite->UserId, invite->RoomId);
       else if (Request(WhicheverScreen(), rooms.OnJoinRoom, rooms.JoinRoom(invite->RoomId, invite->Union, -1),
-                       [] { UIViewManager::ShowView("UIRoomView"); }))
-        UIViewManager::HidView("UIPveLevelAwardPreviewView");
+                       [] { UIViewManager::ShowView(views::UIRoomView); }))
+        UIViewManager::HidView(views::UIPveLevelAwardPreviewView);
     };
     ConfirmDialogView::Confirm(Language::RecvRoomInviteRequest(invite->NickName), answer, true, Language::Accept(),
                                Language::Reject());

@@ -7,6 +7,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "models/data/Map.h"
 #include "models/player/PlayerInfo.h"
+#include "views/Friend.h"
 
 namespace client {
 
@@ -33,7 +34,7 @@ void UIRoomMember::Refresh(const Room& room, const RoomMember& seat, bool iAmOwn
   if (isMine && !room.Map()->IsTeamMode) GetNode().SetAsFirstSibling();  // in teams, a place shows the side
 }
 
-void UIRoomMember::OnClickInvite() { UIViewManager::ShowView("UIFriendView"); }
+void UIRoomMember::OnClickInvite() { UIViewManager::ShowView(views::UIFriendView); }
 
 void UIRoomMember::OnClickKick() {
   RoomManager& rooms = RoomManager::Instance();

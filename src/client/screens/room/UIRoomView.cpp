@@ -14,6 +14,7 @@
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -130,10 +131,6 @@ void UIRoomView::ShowUnlockMapEffect() {
   PlayerSettings::Save();
 }
 
-void UIRoomView::CustomAction(const std::string& command) {
-  if (command == "Start") OnClickStart();
-}
-
 void UIRoomView::OnClickStart() {
   const auto mySeat = MySeat();
   if (!mySeat) return Logger::LogError("myMember Is Null");
@@ -168,7 +165,7 @@ void UIRoomView::OnClickRandomProps() { RebuildRoom(MyRoom().Map()->RoomScheme, 
 
 void UIRoomView::OnClickGrid() {
   if (PlayerManager::MyPlayer()->IsValidVip())
-    UIViewManager::ShowView("UISelectMapGridView");
+    UIViewManager::ShowView(views::UISelectMapGridView);
   else
     HintUtility::ShowHint(Language::RoomBoardNeedsVip());
 }

@@ -10,10 +10,8 @@ class UIRoomPage;
 // Where players gather before a game. It is open exactly while the player has a seat: closing it leaves the room.
 class UIRoomView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIRoomView";
-
-  // "Start" presses the start button, for the results' "play again".
-  void CustomAction(const std::string& command) override;
+  // Presses the start button, for the results' "play again".
+  void OnClickStart();
 
  private:
   void DoOpenStart() override;
@@ -28,7 +26,6 @@ class UIRoomView : public UIBaseView {
   void ShowUnlockMapEffect();
 
   // Starts the game for the owner, and toggles readiness for anyone else.
-  void OnClickStart();
   void OnClickScheme(const std::string& mapScheme);
   void OnClickHaveProps();
   void OnClickNoneProps();

@@ -93,7 +93,7 @@ class UISettingView : public UIBaseSettingView {
   void OnPingHintBubble(bool on) { CustomConfig::PingHint.Set(on); }
   void OnEffectChange(bool on) { CustomConfig::Effect.Set(on); }
   void OnQualityLevelChange(int32_t level) { CustomConfig::QualityLevel.Set(level); }
-  void OnClickOpen(const std::string& viewName) { UIViewManager::ShowView(viewName); }
+  void OnClickOpen(const std::string& viewName) { UIViewManager::ShowView(ViewName(viewName)); }
   void OnClickQuit() { PlatformManager::CurrentPlatform().Quit(); }
   void OnClickLogout() { PlatformManager::CurrentPlatform().Logout(); }
 

@@ -7,7 +7,9 @@
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/views/PlannedViews.h"
 #include "engine/services/Desktop.h"
+#include "views/Login.h"
 
 namespace client {
 
@@ -23,7 +25,7 @@ class ShopReactions : public Reactions<ShopReactions> {
     ShopManager& shop = ShopManager::Instance();
     Follow(shop.OnBuyGoods, [](int32_t errorCode, const Shared<GoodsDefine>& goods) {
       if (errorCode != EC::Success) return;
-      UIViewManager::HidView("UIGoodsInfoView");
+      UIViewManager::HidView(views::UIGoodsInfoView);
       ShowPurchase(goods);
     });
     // The last step of a payment, which no screen waits for.
@@ -41,7 +43,7 @@ class ShopReactions : public Reactions<ShopReactions> {
   void OnAddPayOrder(int32_t errorCode, const std::string&, PayChannel) {
     if (errorCode != EC::RefuseGuest) return HintUtility::ShowHintAtErrorCode(errorCode);
     ConfirmDialogView::Confirm(Language::BindAccountHint(), [](bool confirmed) {
-      if (confirmed) UIViewManager::ShowView("UILoginWrapperView");
+      if (confirmed) UIViewManager::ShowView(views::UILoginWrapperView);
     });
   }
 

@@ -1,6 +1,7 @@
 #include "client/ui/dialogs/ConfirmDialogView.h"
 
 #include "client/ui/Views.h"
+#include "views/Common.h"
 
 namespace client {
 
@@ -8,7 +9,7 @@ COMPONENT(ConfirmDialogView, m_message, m_confirm, m_cancel, OnClickComfirm, OnC
 
 void ConfirmDialogView::Confirm(const std::string& message, std::function<void(bool)> callback, bool showCancel,
                                 const std::string& confirmCaption, const std::string& cancelCaption) {
-  const auto dialog = UIViewManager::ShowView<ConfirmDialogView>();
+  const auto dialog = UIViewManager::ShowView<ConfirmDialogView>(views::UIConfirmDialogView);
   if (!dialog) return;
   dialog->m_callback = std::move(callback);
   dialog->m_message->SetText(message);
@@ -17,7 +18,7 @@ void ConfirmDialogView::Confirm(const std::string& message, std::function<void(b
   dialog->m_cancel->SetActive(showCancel);
 }
 
-void ConfirmDialogView::CloseDialog() { UIViewManager::HidView(VIEW_NAME); }
+void ConfirmDialogView::CloseDialog() { UIViewManager::HidView(views::UIConfirmDialogView); }
 
 void ConfirmDialogView::Answer(bool confirmed) {
   const auto callback = std::exchange(m_callback, {});

@@ -7,8 +7,6 @@ namespace client {
 // A question. A second one replaces the first, whose callback then never runs. A callback may ask the next question.
 class ConfirmDialogView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIConfirmDialogView";
-
   // The callback gets true for the confirm button. An empty caption stands for the usual one.
   static void Confirm(const std::string& message, std::function<void(bool)> callback = {}, bool showCancel = true,
                       const std::string& confirmCaption = {}, const std::string& cancelCaption = {});

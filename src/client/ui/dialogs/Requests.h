@@ -10,7 +10,8 @@
 
 // A request and its answer in one call:
 //
-//   Request(OpenScope(), rooms.OnJoinRoom, rooms.JoinRoom(id, side, -1), [] { UIViewManager::ShowView("UIRoomView");
+//   Request(OpenScope(), rooms.OnJoinRoom, rooms.JoinRoom(id, side, -1), [] {
+//   UIViewManager::ShowView(views::UIRoomView);
 //   });
 //
 // The answer is the next raising of the event that the manager relays for that kind of request. The server answers one

@@ -1,6 +1,7 @@
 #include "client/ui/dialogs/UIInputDialogView.h"
 
 #include "client/ui/Views.h"
+#include "views/Common.h"
 
 namespace client {
 

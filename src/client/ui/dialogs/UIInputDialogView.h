@@ -7,7 +7,6 @@ namespace client {
 // Asks for a line of text.
 class UIInputDialogView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIInputDialogView";
   using Callback = std::function<void(bool confirmed, const std::string& text)>;
 
   static void ShowDialog(const std::string& title, const std::string& hint, Callback callback, int characterLimit = 7);

@@ -7,8 +7,6 @@ namespace client {
 // A help page. Its text may have markup.
 class UITextDialogView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UITextDialogView";
-
   static void ShowTextDialog(const std::string& title, const std::string& text);
 
  private:

@@ -3,6 +3,7 @@
 #include "appcore/live/LiveController.h"
 #include "client/ui/Views.h"
 #include "engine/video/VideoPlayer.h"
+#include "views/Common.h"
 
 namespace client {
 

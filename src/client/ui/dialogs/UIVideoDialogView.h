@@ -10,8 +10,6 @@ namespace client {
 
 class UIVideoDialogView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIVideoDialogView";
-
   // The address goes behind the live configuration's `VideoUrl`.
   static void ShowVideoDialog(const std::string& title, const std::string& address);
 

@@ -3,13 +3,12 @@
 #include "client/ui/views/UIViewManager.h"
 #include "common/async/MessageLooper.h"
 #include "engine/scene/Binding.h"
+#include "views/Common.h"
 
 namespace client {
 
 class UIWaitingView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = Waiting::VIEW_NAME;
-
   void SetEmpty(bool empty) { m_Effect->SetActive(!empty); }
   void HideAfter(int64_t milliseconds) {
     MessageLooper::Instance().DelayPost(milliseconds, &m_timeout, Waiting::HideLoading);
@@ -32,7 +31,7 @@ namespace {
 
 Ref<UIWaitingView> ShowForm(bool empty) {
   Waiting::CancelShow();
-  auto view = UIViewManager::ShowView<UIWaitingView>();
+  auto view = UIViewManager::ShowView<UIWaitingView>(views::PFBWaitingView);
   if (view) view->SetEmpty(empty);
   return view;
 }
@@ -41,7 +40,7 @@ Ref<UIWaitingView> ShowForm(bool empty) {
 
 void Waiting::Show() { ShowForm(false); }
 
-void Waiting::Hide() { UIViewManager::HidView(VIEW_NAME); }
+void Waiting::Hide() { UIViewManager::HidView(views::PFBWaitingView); }
 
 void Waiting::ShowWhileLoading() { ShowForm(false); }
 
@@ -54,7 +53,7 @@ void Waiting::BlockWhileLoading() { ShowForm(true); }
 void Waiting::HideLoading() { Hide(); }
 
 void Waiting::CancelShow() {
-  if (const auto view = UIViewManager::GetView<UIWaitingView>()) view->CancelTimeout();
+  if (const auto view = UIViewManager::GetView<UIWaitingView>(views::PFBWaitingView)) view->CancelTimeout();
 }
 
 }  // namespace client

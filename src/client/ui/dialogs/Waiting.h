@@ -7,8 +7,6 @@
 // the connection, a fight's standby, an ad, a card that turns.
 namespace client::Waiting {
 
-inline constexpr const char* VIEW_NAME = "PFBWaitingView";
-
 // For `Request` alone, which counts the requests that wait.
 void Show();
 void Hide();

@@ -3,16 +3,18 @@
 #include "appcore/live/SwitchHelper.h"
 #include "client/ui/dialogs/ConfirmDialogView.h"
 #include "client/ui/text/Language.h"
+#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIViewManager.h"
 #include "models/general/EC.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
 
-void OfferView(const std::string& question, const std::string& viewName, const std::string& page = {}) {
+void OfferView(const std::string& question, const ViewName& viewName, const std::string& page = {}) {
   ConfirmDialogView::Confirm(question, [=](bool confirmed) {
     if (!confirmed) return;
-    UIViewManager::HidView("UIGoodsInfoView");
+    UIViewManager::HidView(views::UIGoodsInfoView);
     const auto view = UIViewManager::ShowView(viewName);
     if (view && !page.empty()) view->CustomAction(page);
   });
@@ -20,11 +22,11 @@ void OfferView(const std::string& question, const std::string& viewName, const s
 
 void CheckBuySomethingResultCode(int32_t errorCode) {
   if (errorCode == EC::PassCoinNotEnough) {
-    OfferView(Language::PVECoinNotEnoughHint(), "UIChoosePVEMapView");
+    OfferView(Language::PVECoinNotEnoughHint(), views::UIChoosePVEMapView);
   } else if (errorCode == EC::DiamondNotEnough && SwitchHelper::SwitchIsOn(SwitchNames::ShopDiamondTog)) {
-    OfferView(Language::BuyCurrencyHint(Language::Diamond()), "UIShopView", "togDiamond");
+    OfferView(Language::BuyCurrencyHint(Language::Diamond()), views::UIShopView, "togDiamond");
   } else if (errorCode == EC::CoinNotEnough) {
-    OfferView(Language::BuyCurrencyHint(Language::PointCurrency()), "UIShopView", "togRecommend");
+    OfferView(Language::BuyCurrencyHint(Language::PointCurrency()), views::UIShopView, "togRecommend");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/config/DefineManager.h"
 #include "engine/scene/Binding.h"
 #include "models/economy/AwardDefine.h"
+#include "views/Common.h"
 
 namespace client {
 
@@ -26,7 +27,7 @@ void UIBubbleHintView::ShowBubbleAward(NodeRef target, const std::string& awardN
        award->Icon);
 }
 
-void UIBubbleHintView::CloseBubble() { UIViewManager::HidView(VIEW_NAME); }
+void UIBubbleHintView::CloseBubble() { UIViewManager::HidView(views::UIBubbleHintView); }
 
 void UIBubbleHintView::Show(NodeRef target, const std::string& text, int autoCloseMs, const std::string& atlasName,
                             const std::string& spriteName) {

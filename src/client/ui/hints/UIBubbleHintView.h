@@ -9,8 +9,6 @@ class UIBubbleHint;
 // A bubble above all views. It closes at the next press anywhere, or after a positive `autoCloseMs`.
 class UIBubbleHintView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIBubbleHintView";
-
   static void ShowBubbleHint(NodeRef target, const std::string& text, int autoCloseMs = 0);
   static void ShowBubbleAward(NodeRef target, const std::string& awardName, int autoCloseMs = 0);
   static void CloseBubble();

@@ -1,6 +1,7 @@
 #include "client/ui/hints/UIDrawerHintView.h"
 
 #include "client/ui/Views.h"
+#include "views/Common.h"
 
 namespace client {
 
@@ -19,7 +20,7 @@ void UIDrawerHintView::ShowHint(const std::string& title, const std::string& tex
 }
 
 void UIDrawerHintView::HideHint() {
-  if (const auto view = UIViewManager::GetView(VIEW_NAME)) view->Close();
+  if (const auto view = UIViewManager::GetView(views::UIDrawerHintView)) view->Close();
 }
 
 }  // namespace client

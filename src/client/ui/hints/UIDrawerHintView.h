@@ -8,8 +8,6 @@ namespace client {
 // A card that slides in at the top of the screen, and takes no input.
 class UIDrawerHintView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIDrawerHintView";
-
   // It stays until `HideHint`, unless `durationMs` is positive.
   static void ShowHint(const std::string& title, const std::string& text, const SpriteRef& picture = {},
                        int durationMs = 0);

@@ -3,6 +3,7 @@
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
+#include "views/Common.h"
 
 namespace client {
 
@@ -16,7 +17,7 @@ void UIEffectSceneView::Show(Action whenCovered, float closeAfterSeconds) {
   if (view->m_covering) view->RunActions();
 }
 
-void UIEffectSceneView::Hide() { UIViewManager::HidView(VIEW_NAME); }
+void UIEffectSceneView::Hide() { UIViewManager::HidView(views::UIEffectSceneView); }
 
 void UIEffectSceneView::DoOpenComplete() {
   UIBaseView::DoOpenComplete();

@@ -7,8 +7,6 @@ namespace client {
 // The curtain behind which views are switched.
 class UIEffectSceneView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIEffectSceneView";
-
   // Runs the action as soon as the scene is covered. With positive seconds the curtain lifts that long afterwards;
   // otherwise it stays until `Hide`.
   static void Show(Action whenCovered, float closeAfterSeconds = -1);

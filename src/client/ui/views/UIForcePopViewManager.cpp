@@ -36,7 +36,7 @@ void UIForcePopViewManager::OnCloseView(const std::string& name) {
 void UIForcePopViewManager::ShowFirst() {
   while (!m_names.empty()) {
     const std::string name = m_names.front();
-    if (UIViewManager::ShowView(name)) return;
+    if (UIViewManager::ShowView(ViewName(name))) return;
     RemovePopView(name);
   }
 }

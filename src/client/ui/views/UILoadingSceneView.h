@@ -6,8 +6,6 @@ namespace client {
 
 class UILoadingSceneView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UILoadingSceneView";
-
   void SetProgress(float value, float maximum);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "client/ui/Views.h"
 #include "client/widgets/Pointing.h"
+#include "views/Common.h"
 
 namespace client {
 
@@ -22,6 +23,6 @@ void UIPropsSuspendIntroduceView::ShowText(Vec2 point, const std::string& text) 
   view->SetTargetPos(point);
 }
 
-void UIPropsSuspendIntroduceView::Hide() { UIViewManager::HidView(VIEW_NAME); }
+void UIPropsSuspendIntroduceView::Hide() { UIViewManager::HidView(views::UIPropsSuspendIntroduceView); }
 
 }  // namespace client

@@ -20,8 +20,6 @@ class UISuspendView : public UIBaseView {
 // Says what a prop does, while the player holds it.
 class UIPropsSuspendIntroduceView : public UISuspendView {
  public:
-  static constexpr const char* VIEW_NAME = "UIPropsSuspendIntroduceView";
-
   static void ShowText(Vec2 point, const std::string& text);
   static void Hide();
 

@@ -22,8 +22,8 @@ struct {
   std::function<bool()> IsRunning;
 } guideQuery;
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-  return std::ranges::find(names, name) != names.end();
+bool Contains(const std::vector<ViewName>& names, const std::string& name) {
+  return std::ranges::any_of(names, [&](const ViewName& each) { return each == name; });
 }
 
 bool IsOfRelatingLayer(const UIBaseView& view, int32_t layer) {
@@ -68,12 +68,12 @@ UIViewManager::Entry* UIViewManager::Find(FunctionRef<bool(const Entry&)> matche
   return nullptr;
 }
 
-Ref<UIBaseView> UIViewManager::GetView(const std::string& name) {
+Ref<UIBaseView> UIViewManager::GetView(const ViewName& name) {
   const Entry* found = Find([&](const Entry& entry) { return entry.Name == name; });
   return found ? found->View : nullptr;
 }
 
-bool UIViewManager::ViewIsShow(const std::string& name) {
+bool UIViewManager::ViewIsShow(const ViewName& name) {
   return Find([&](const Entry& entry) { return entry.Shown && entry.Name == name; });
 }
 
@@ -82,8 +82,12 @@ std::string UIViewManager::GetViewName(const UIBaseView& view) {
   return found ? found->Name : "";
 }
 
-Ref<UIBaseView> UIViewManager::ShowView(const std::string& name, Action onStart, Action onComplete) {
-  if (name.empty() || !BeforeOpenViewFilterChain.DoFilter(name)) return nullptr;
+void UIViewManager::ThrowNotOfType(const ViewName& name) {
+  throw std::logic_error("the view " + name.Text() + " has a script of another type");
+}
+
+Ref<UIBaseView> UIViewManager::ShowView(const ViewName& name, Action onStart, Action onComplete) {
+  if (name.Text().empty() || !BeforeOpenViewFilterChain.DoFilter(name)) return nullptr;
   return Show(name, {}, std::move(onStart), std::move(onComplete));
 }
 
@@ -93,17 +97,17 @@ void UIViewManager::ShowViewWithParams(const std::string& descriptor) {
   parts.resize(2);
   const std::string &name = parts[0], &params = parts[1];
   if (name.empty() || !BeforeOpenViewFilterChain.DoFilter(name)) return;
-  if (const auto view = GetView(name); view && view->IsShown()) return view->DoParseOpenParams(params);
+  if (const auto view = GetView(ViewName(name)); view && view->IsShown()) return view->DoParseOpenParams(params);
   Show(name, params, {}, {});
 }
 
-void UIViewManager::Prepare(const std::string& name) {
+void UIViewManager::Prepare(const ViewName& name) {
   if (s_instance && !GetView(name)) s_instance->LoadUIForm(name);
 }
 
 Ref<UIBaseView> UIViewManager::Show(const std::string& name, const std::string& params, Action onStart,
                                     Action onComplete) {
-  Ref<UIBaseView> view = GetView(name);
+  Ref<UIBaseView> view = GetView(ViewName(name));
   if (!view && s_instance) view = s_instance->LoadUIForm(name);
   if (!view) {
     Logger::LogError("LoadFormsToAllUIFormsCatch return null{0}", name);
@@ -159,16 +163,16 @@ void UIViewManager::OpenView(const std::string& name, UIBaseView& view, Action o
     if (onComplete) onComplete();
     return;
   }
-  if (ViewIsShow(name)) Unfreeze();  // the close that this cuts short will never do it
+  if (ViewIsShow(ViewName(name))) Unfreeze();  // the close that this cuts short will never do it
   Node& node = view.GetNode();
   node.SetParent(Layer(view.FormType()));
   node.FillParent();
   view.OpenWith(std::move(onStart), std::move(onComplete));
-  for (const std::string& relevant : view.TypeUI().RelevancyViews) ShowView(relevant);
+  for (const std::string& relevant : view.TypeUI().RelevancyViews) ShowView(ViewName(relevant));
   OnViewOpenEvent(view, name);
 }
 
-void UIViewManager::HidView(const std::string& name, Action onStart, Action onComplete) {
+void UIViewManager::HidView(const ViewName& name, Action onStart, Action onComplete) {
   if (!ViewIsShow(name)) return;
   const auto freeze = [onStart = std::move(onStart)] {
     Freeze();
@@ -181,11 +185,11 @@ void UIViewManager::HidAllView(Action onStart, Action onComplete) {
   HidAllViewEX({}, std::move(onStart), std::move(onComplete));
 }
 
-void UIViewManager::HidAllViewEX(const std::vector<std::string>& keep, Action onStart, Action onComplete) {
+void UIViewManager::HidAllViewEX(const std::vector<ViewName>& keep, Action onStart, Action onComplete) {
   HidAllViewEX(0, keep, std::move(onStart), std::move(onComplete));
 }
 
-void UIViewManager::HidAllViewEX(int32_t relatingLayer, const std::vector<std::string>& keep, Action onStart,
+void UIViewManager::HidAllViewEX(int32_t relatingLayer, const std::vector<ViewName>& keep, Action onStart,
                                  Action onComplete) {
   const auto goes = [&](const Entry& entry) {
     return keep.empty() || !(Contains(keep, entry.Name) || IsOfRelatingLayer(*entry.View, relatingLayer));
@@ -195,10 +199,10 @@ void UIViewManager::HidAllViewEX(int32_t relatingLayer, const std::vector<std::s
 
 void UIViewManager::CloseAll(FunctionRef<bool(const Entry&)> chosen, Action onStart, Action onComplete) {
   if (!s_instance) return;
-  std::vector<std::string> names;
+  std::vector<ViewName> names;
   // One that is closing already would swallow the callbacks.
   for (const Entry& entry : s_instance->m_views)
-    if (entry.View && entry.View->IsShown() && chosen(entry)) names.push_back(entry.Name);
+    if (entry.View && entry.View->IsShown() && chosen(entry)) names.emplace_back(entry.Name);
   for (size_t i = 0; i < names.size(); ++i)
     HidView(names[i], i == 0 ? onStart : nullptr, i + 1 == names.size() ? onComplete : nullptr);
 }

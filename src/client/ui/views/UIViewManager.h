@@ -3,11 +3,12 @@
 #include "client/ui/views/BeforeOpenViewFilterChain.h"
 #include "client/ui/views/UIBaseView.h"
 #include "client/ui/views/ViewManagerData.h"
+#include "client/ui/views/ViewName.h"
 
 namespace client {
 
-// Opens, layers and closes views by name. The instance is the script of the layout `UIRoot`, which also holds the
-// toasts, the music and the interface's sounds; without it no view is shown, and none can be.
+// Opens, layers and closes views by name (`ViewName.h`) or by type. The instance is the script of the layout `UIRoot`,
+// which also holds the toasts, the music and the interface's sounds; without it no view is shown, and none can be.
 class UIViewManager : public Component {
  public:
   // At the end of every `ShowView` that has a view, also of one that was open.
@@ -23,31 +24,44 @@ class UIViewManager : public Component {
   static Ref<UIViewManager> GetInstance() { return s_instance; }
 
   // Empty when a filter refuses the view, or it cannot be loaded. The opening completes in a later frame.
-  static Ref<UIBaseView> ShowView(const std::string& name, Action onStart = {}, Action onComplete = {});
+  static Ref<UIBaseView> ShowView(const ViewName& name, Action onStart = {}, Action onComplete = {});
+  // The view named after the class; a view whose script has another name is `ShowView<T>(views::…)`. Then fill it
+  // with the view's own methods. Throws when the view's script is not a `View`.
   template <class View>
-  static Ref<View> ShowView(const std::string& name = View::VIEW_NAME) {
-    return ShowView(name).template As<View>();
+  static Ref<View> ShowView() {
+    return ShowView<View>(NameOf<View>());
   }
-  // "UIShopView?togDiamond": what follows the mark goes to the view's `DoParseOpenParams`.
+  template <class View>
+  static Ref<View> ShowView(const ViewName& name) {
+    return Typed<View>(ShowView(name), name);
+  }
+  // For a name-only opener, such as a table: in "UIShopView?togDiamond" what follows the mark goes to the view's
+  // `DoParseOpenParams`.
   static void ShowViewWithParams(const std::string& descriptor);
+  template <std::size_t N>
+  static void ShowViewWithParams(const char (&)[N]) = delete;  // code opens by type, then calls the view
   // Builds a view, closed, so that its first opening is as quick as its next ones. Nothing for a view already built.
-  static void Prepare(const std::string& name);
+  static void Prepare(const ViewName& name);
 
   // No callback runs when there is nothing to close.
-  static void HidView(const std::string& name, Action onStart = {}, Action onComplete = {});
+  static void HidView(const ViewName& name, Action onStart = {}, Action onComplete = {});
   static void HidAllView(Action onStart = {}, Action onComplete = {});
-  static void HidAllViewEX(const std::vector<std::string>& keep, Action onStart = {}, Action onComplete = {});
+  static void HidAllViewEX(const std::vector<ViewName>& keep, Action onStart = {}, Action onComplete = {});
   // Also keeps the views of that relating layer, unless no name is given.
-  static void HidAllViewEX(int32_t relatingLayer, const std::vector<std::string>& keep, Action onStart = {},
+  static void HidAllViewEX(int32_t relatingLayer, const std::vector<ViewName>& keep, Action onStart = {},
                            Action onComplete = {});
 
   // Both include a view that is still closing.
-  static Ref<UIBaseView> GetView(const std::string& name);
+  static Ref<UIBaseView> GetView(const ViewName& name);
   template <class View>
-  static Ref<View> GetView(const std::string& name = View::VIEW_NAME) {
-    return GetView(name).template As<View>();
+  static Ref<View> GetView() {
+    return GetView<View>(NameOf<View>());
   }
-  static bool ViewIsShow(const std::string& name);
+  template <class View>
+  static Ref<View> GetView(const ViewName& name) {
+    return Typed<View>(GetView(name), name);
+  }
+  static bool ViewIsShow(const ViewName& name);
   // Empty for a view that the manager has not loaded.
   static std::string GetViewName(const UIBaseView& view);
 
@@ -72,6 +86,21 @@ class UIViewManager : public Component {
     Ref<UIBaseView> View;
     bool Shown = false;
   };
+
+  template <class View>
+  static const ViewName& NameOf() {
+    static_assert(
+        requires { ViewOf<View>::Name(); },
+        "no layout is named after this class: include views/<its layouts' folder>.h, or name its view");
+    return ViewOf<View>::Name();
+  }
+  template <class View>
+  static Ref<View> Typed(const Ref<UIBaseView>& view, const ViewName& name) {
+    Ref<View> typed = view.template As<View>();
+    if (view && !typed) ThrowNotOfType(name);
+    return typed;
+  }
+  [[noreturn]] static void ThrowNotOfType(const ViewName& name);
 
   static void AddDisplayerView(UIBaseView& view);
   static void RemoveDisplayerView(UIBaseView& view);

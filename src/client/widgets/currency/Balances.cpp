@@ -5,11 +5,14 @@
 #include "client/screens/buffer/Buffs.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
+#include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/props/Props.h"
 #include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
+#include "views/Lobby.h"
+#include "views/Shop.h"
 
 namespace client {
 
@@ -26,16 +29,16 @@ void CoinLabel::ShowMine(Player& me) { _coinLabel->SetNumber(me.Coin()); }
 
 void CoinLabel::OnClickAdd() {
   if (SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn) && ShopRules::FreeAwardState() == MissionState::Finished)
-    UIViewManager::ShowView("UIAdTakeFreePointView");
+    UIViewManager::ShowView(views::UIAdTakeFreePointView);
   else
-    ShopRules::ShowPage("UIShopView", "togRecommend");
+    ShopRules::ShowPage(views::UIShopView, "togRecommend");
 }
 
 void DiamondLabel::ShowMine(Player& me) { _diamondLabel->SetNumber(me.Diamond()); }
 
 void DiamondLabel::OnClickAdd() {
   if (SwitchHelper::SwitchIsOn(SwitchNames::ShopDiamondTog))
-    ShopRules::ShowPage("UIShopView", "togDiamond");
+    ShopRules::ShowPage(views::UIShopView, "togDiamond");
   else
     HintUtility::ShowHint(Language::CanNotBuyDiamondHint());
 }
@@ -56,7 +59,7 @@ void PropCountLabel::ShowMine(Player&) { m_labCount->SetNumber(GetCount()); }
 
 void PropCountLabel::OnClickAdd() {
   const auto define = DefineManager::Instance().GetDefine<PropsDefine>(m_PropDefineName);
-  if (define && !define->BuyView.empty()) ShopRules::ShowPage(define->BuyView, define->BuyParam);
+  if (define && !define->BuyView.empty()) ShopRules::ShowPage(ViewName(define->BuyView), define->BuyParam);
 }
 
 void SliderPower::OnEnabled() {
@@ -74,6 +77,6 @@ void SliderPower::ShowMine(Player& me) {
   if (me.IsUnlimitPower()) m_InfinitePower->Refresh(me.Buffs.Find("UnlimitPowerBuff"));
 }
 
-void SliderPower::OnClickAdd() { UIViewManager::ShowView("UIBuyPowerView"); }
+void SliderPower::OnClickAdd() { UIViewManager::ShowView(views::UIBuyPowerView); }
 
 }  // namespace client

@@ -42,7 +42,7 @@ bool ShopRules::IsForevery(const std::string& defineName) {
   return owned && !owned->IsTimeliness();
 }
 
-bool ShopRules::ShowPage(const std::string& viewName, const std::string& page) {
+bool ShopRules::ShowPage(const ViewName& viewName, const std::string& page) {
   const auto view = UIViewManager::ShowView(viewName);
   if (view) view->CustomAction(page);
   return static_cast<bool>(view);

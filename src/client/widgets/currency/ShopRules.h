@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "client/ui/views/PlannedViews.h"
 #include "models/economy/Goods.h"
 #include "models/progression/Mission.h"
 
@@ -23,8 +24,8 @@ Shared<GoodsDefine> GetRoleByFashion(const GoodsDefine& fashion);
 bool IsForevery(const std::string& defineName);
 
 // Returns whether the view opened.
-bool ShowPage(const std::string& viewName, const std::string& page);
-inline void ShowBuyVIP() { ShowPage("UIVIPView", "togBuyService"); }
+bool ShowPage(const ViewName& viewName, const std::string& page);
+inline void ShowBuyVIP() { ShowPage(views::UIVIPView, "togBuyService"); }
 
 }  // namespace ShopRules
 

@@ -2,6 +2,7 @@
 #include "client/ui/Views.h"
 #include "common/core/ScopeExit.h"
 #include "support/client/ViewTest.h"
+#include "views/Fight.h"
 
 namespace client {
 namespace {
@@ -14,13 +15,13 @@ TEST_F(ContestFightViewTest, TheShortRankingOpensOnRequestWithTheFirstFive) {
   for (int32_t place = 1; place <= 6; ++place)
     ranks.push_back(New<ContestRank>(
         ContestRank{.Place = place, .NickName = Format("Racer{0}", place), .Score = 700 - 50 * place}));
-  Open("LineContestFightView");
+  Open(views::LineContestFightView);
   Waiting::HideLoading();
   EXPECT_FALSE(driver.Shows("Racer1"));
   driver.Click("_rankingsSwitch");
   EXPECT_TRUE(driver.Shows("Racer5"));
   EXPECT_FALSE(driver.Shows("Racer6"));
-  Photograph("LineContestFightView");
+  Photograph(views::LineContestFightView);
 }
 
 }  // namespace

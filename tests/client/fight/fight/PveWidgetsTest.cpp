@@ -7,6 +7,7 @@
 #include "client/ui/Views.h"
 #include "models/data/MapManager.h"
 #include "support/client/ViewTest.h"
+#include "views/Fight.h"
 
 namespace client {
 namespace {
@@ -77,10 +78,10 @@ TEST_F(PveWidgets, ATargetCountsDownToItsMark) {
 
 struct PveEnding : support::ViewTest {
   PveEnding() {
-    ending = &*Open("UILinePVEFightV2View").GetComponentInChildren<PveEndingEffect>(true);
+    ending = &*Open(views::UILinePVEFightV2View).GetComponentInChildren<PveEndingEffect>(true);
     board = &driver.Get<CellCheckerboard>("myCheckerboard");
   }
-  ~PveEnding() override { UIViewManager::HidView("UILinePVEFightV2View"); }
+  ~PveEnding() override { UIViewManager::HidView(views::UILinePVEFightV2View); }
 
   PveEndingEffect* ending = nullptr;
   CellCheckerboard* board = nullptr;

@@ -7,6 +7,7 @@
 #include "models/player/PlayerInfo.h"
 #include "support/client/ViewTest.h"
 #include "support/models/TestBoard.h"
+#include "views/Fight.h"
 
 namespace client {
 namespace {
@@ -105,7 +106,7 @@ struct ReplayView : support::ViewTest {
   std::map<std::string, Ref<OthersCellCheckerboard>> SmallBoards() const {
     std::map<std::string, Ref<OthersCellCheckerboard>> boards;
     for (const auto& board :
-         UIViewManager::GetView(FightReplayView::VIEW_NAME)->GetComponentsInChildren<OthersCellCheckerboard>())
+         UIViewManager::GetView(views::FightReplayView)->GetComponentsInChildren<OthersCellCheckerboard>())
       if (board->FightContext()) boards[board->FightContext().As<PVPFightContext>()->Nickname()] = board;
     return boards;
   }
@@ -145,7 +146,7 @@ TEST_F(ReplayView, RebuildsTheFightOnItsOwnBoardsWhichTeamMatesShare) {
   EXPECT_THAT(SkillLines(), ElementsAre("Cid used Freeze on Ann", "Ann used Compass"));
   EXPECT_THAT(toasts, ElementsAre("That's the end of the replay."));
   EXPECT_FALSE(driver.Get<Toggle>("FightReplayView/playStatusBtn").IsOn());
-  Photograph("FightReplayView");
+  Photograph(views::FightReplayView);
 }
 
 TEST_F(ReplayView, PlayingAgainAfterTheEndStartsFromAClearView) {
@@ -230,13 +231,13 @@ TEST_F(ReplayView, ClosingStopsThePlayerAndReturnsTheBoards) {
 using SpectateView = support::ViewTest;
 
 TEST_F(SpectateView, AViewWhoseFightHasGoneCanStillBeLeft) {
-  Open("UISpectateView");
+  Open(views::UISpectateView);
   EXPECT_TRUE(driver.Shows(Language::GetText("SpectateNobody")));
   driver.Click("UISpectateView/quit");
   Settle();
   driver.Click("UIConfirmDialogView/m_confirm");
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UISpectateView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISpectateView));
 }
 
 }  // namespace

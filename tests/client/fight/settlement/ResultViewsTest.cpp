@@ -11,6 +11,8 @@
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
 #include "support/client/ScreenTest.h"
+#include "views/Lobby.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -82,24 +84,24 @@ TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
   result->PlayerInfo->DivisionExp = Silver() - 10;
 
   ShowLastStandFightReusltHelper::Show(result);
-  EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
+  EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
   driver.Advance(2.5);
   EXPECT_TRUE(driver.Shows("New division!") && driver.Shows("Silver"));
-  EXPECT_THAT(GoOnFrom("UIRankDivisionFightResultView"), ElementsAre("UILastStandRankTop3View"));
-  EXPECT_THAT(GoOnFrom("UILastStandRankTop3View"), ElementsAre("UILastStandModeSettleView"));
-  Photograph("UILastStandModeSettleView");
+  EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UILastStandRankTop3View));
+  EXPECT_THAT(GoOnFrom(views::UILastStandRankTop3View), ElementsAre(views::UILastStandModeSettleView));
+  Photograph(views::UILastStandModeSettleView);
   EXPECT_TRUE(driver.Shows("3:05"));
   EXPECT_TRUE(driver.Shows("10002", "_attackerList") && driver.Shows("10004", "_attackerList"));
   EXPECT_FALSE(driver.Shows("10003", "_attackerList"));
   driver.Click("honours");
   Settle();
-  Photograph("UILastStandHonorView");
+  Photograph(views::UILastStandHonorView);
   UIViewManager::HidAllView();
   Settle();
 
-  ShowViewWith("UIRankScoreFightResultView", Classic("Map_Competition_Solo"));
-  EXPECT_THAT(GoOnFrom("UIRankScoreFightResultView"), ElementsAre("UIRankDivisionFightResultView"));
-  EXPECT_THAT(GoOnFrom("UIRankDivisionFightResultView"), ElementsAre("UISoloModeMVPSettlementView"));
+  ShowViewWith(views::UIRankScoreFightResultView, Classic("Map_Competition_Solo"));
+  EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
+  EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UISoloModeMVPSettlementView));
   EXPECT_TRUE(driver.Shows("0 tiles a minute"));
 }
 
@@ -111,7 +113,7 @@ TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
     result->Score = -15;
     result->DivisionFallDown = result->PlayerInfo->DivisionInProtectionByAd = true;
     result->PlayerInfo->DivisionExp = Silver();
-    ShowViewWith("UIRankDivisionFightResultView", result);
+    ShowViewWith(views::UIRankDivisionFightResultView, result);
     driver.Advance(4);
     EXPECT_TRUE(driver.Shows("Keep my division") && driver.Shows("Silver"));
     Photograph("UIRankDivisionFightResultView-offer");
@@ -139,15 +141,15 @@ TEST_F(ResultViews, ARefusedQuitIsForgotten) {
   Settle();
   EXPECT_THAT(server.SentNames(), ElementsAre("QuitFightReqMsg"));
   EXPECT_EQ(toasts.size(), 1U);
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIFunModePersonalFightResultView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIFunModePersonalFightResultView));
 }
 
 TEST_F(ResultViews, ARecordIsCelebratedBeforeThePersonalView) {
   TraditionalPVPFightResultShow::Instance().FightResult = Classic("Map_Fun_Solo");
   TraditionalPVPFightResultShow::Show(TraditionalPVPFightResultShow::Instance().FightResult);
-  EXPECT_THAT(GoOnFrom("UIBreakRaceRankingFightResultView"), ElementsAre("UIFunModePersonalFightResultView"));
-  UIViewManager::HidView("UIFunModePersonalFightResultView");
-  EXPECT_EQ(opened.back(), "UISoloModeFightResultView");
+  EXPECT_THAT(GoOnFrom(views::UIBreakRaceRankingFightResultView), ElementsAre(views::UIFunModePersonalFightResultView));
+  UIViewManager::HidView(views::UIFunModePersonalFightResultView);
+  EXPECT_EQ(opened.back(), views::UISoloModeFightResultView);
 }
 
 TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
@@ -162,25 +164,25 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
     line.Union = index;
     line.Ranking = index + 1;
   }
-  ShowViewWith("ContestFightResultView", result);
+  ShowViewWith(views::ContestFightResultView, result);
   contests.ReadyCountDown.TotalSeconds = 9;
   contests.ReadyCountDown.Start();
   EXPECT_TRUE(driver.WaitUntil([&] { return driver.Shows("in 7 s"); }));
   EXPECT_TRUE(driver.Shows("You win!") && driver.Shows("10004"));
-  Photograph("ContestFightResultView");
+  Photograph(views::ContestFightResultView);
   contests.ReadyCountDown.Stop();
 
-  UIViewManager::ShowView("UIChooseFightModeView");  // stands for whatever led to the contest
+  UIViewManager::ShowView(views::UIChooseFightModeView);  // stands for whatever led to the contest
   contests.IsObsoleted = true;
   contests.OnNotifyRoundFinished(contests);
   Settle();
-  EXPECT_TRUE(driver.Shows("in place 5", "ContestObsoletedView"));
-  Photograph("ContestObsoletedView");
+  EXPECT_TRUE(driver.Shows("in place 5", views::ContestObsoletedView));
+  Photograph(views::ContestObsoletedView);
   opened.clear();
   driver.Click("ContestObsoletedView/lobby");
   Settle();
-  EXPECT_THAT(opened, ElementsAre("UILobbyView"));
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIChooseFightModeView"));
+  EXPECT_THAT(opened, ElementsAre(views::UILobbyView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIChooseFightModeView));
   contests.IsObsoleted = false;
   contests.MyRank.Reset();
 }
@@ -189,7 +191,7 @@ TEST_F(ResultViews, TheTwoPageSettlementShowsTheStarsAndThenTheNewDivision) {
   const auto view = UIViewManager::ShowView<CompetitionModeSettleView>();
   view->SetData(true, Silver() - 10, 30);
   driver.Advance(3);
-  Photograph("CompetitionModeSettleView");
+  Photograph(views::CompetitionModeSettleView);
   EXPECT_TRUE(driver.Shows("+30"));
   EXPECT_FALSE(driver.Shows("Silver"));
 
@@ -202,7 +204,7 @@ TEST_F(ResultViews, TheTwoPageSettlementShowsTheStarsAndThenTheNewDivision) {
       Photograph("CompetitionModeSettleView-division");
     }
   }
-  EXPECT_FALSE(UIViewManager::ViewIsShow("CompetitionModeSettleView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::CompetitionModeSettleView));
 }
 
 TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
@@ -219,10 +221,10 @@ TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
   result->Results[0]->IsWin = true;
   result->Results[1]->PVPHonors = {{"Honor_DaoDanGui", 1}};
   result->Results[2]->PVPHonors = {{"Honor_DaoDanGui", 9}};  // no such level
-  ShowViewWith("UITeamModeMVPSettlementView", result);
+  ShowViewWith(views::UITeamModeMVPSettlementView, result);
   Settle();
 
-  const auto lists = driver.Get("UITeamModeMVPSettlementView").GetComponentsInChildren<Button>(true);
+  const auto lists = driver.Get(views::UITeamModeMVPSettlementView).GetComponentsInChildren<Button>(true);
   std::vector<std::pair<bool, bool>> shown;  // active, and interactable
   for (const auto& head : lists) {
     if (head->GetNode().Name() == "_honorsList") shown.emplace_back(head->ActiveSelf(), head->IsInteractable());

@@ -9,6 +9,8 @@
 #include "models/progression/Mission.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/progression/MissionMessages.h"
+#include "views/Common.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {
@@ -36,7 +38,7 @@ TEST_F(DeviceTest, ASimulatedAdPaysOutAndTheNextMustWaitTenSeconds) {
   ShowAd();
   EXPECT_THAT(heard, ElementsAre("Ready", "Show", "Close", "Reward"));
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::LoadAdTooFrequently)));
-  EXPECT_FALSE(UIViewManager::ViewIsShow(Waiting::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::PFBWaitingView));
   EXPECT_EQ(server.Sent<ClientReportLogMsg>().size(), 5u);
   driver.Advance(8);
   ShowAd();
@@ -76,9 +78,9 @@ TEST_F(DeviceTest, EachKindOfClientStepIsReportedForItsMission) {
   SignIn(stored);
 
   ShowAd();
-  Open("UIBugReportView");
+  Open(views::UIBugReportView);
   auth.OnBindMobile(auth, EC::SystemBusy);
-  Open("UIAdviceView");
+  Open(views::UIAdviceView);
   auth.OnBindMobile(auth, EC::Success);
   player->MissionRecords.Remove(defines[1]->Name);
   auth.OnBindMobile(auth, EC::Success);

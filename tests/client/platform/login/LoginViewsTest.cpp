@@ -5,6 +5,10 @@
 #include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "common/crypto/Hash.h"
+#include "views/Award.h"
+#include "views/BindPhone.h"
+#include "views/Login.h"
+#include "views/Notice.h"
 
 namespace client {
 namespace {
@@ -36,7 +40,7 @@ class LoginViewsTest : public PlatformTest {
     for (auto field = Fields.begin(); const char* text : texts) driver.Get<TextField>(*field++).SetText(text);
   }
   void OpenPanel(std::string_view link) {
-    Open("UILoginView");
+    Open(views::UILoginView);
     Settle();
     driver.Click(link);
     Settle();
@@ -51,8 +55,8 @@ class LoginViewsTest : public PlatformTest {
 
 TEST_F(LoginViewsTest, SigningInNeedsConsentAndSendsOnlyTheDigest) {
   config.PrivacyPoliciesUrl = config.ServicePactUrl = "https://example.org";
-  Open("UILoginView");
-  Picture("UILoginView");
+  Open(views::UILoginView);
+  Picture(views::UILoginView);
   driver.Click("signIn");
   driver.Click("_button");
   driver.Click("signIn");
@@ -113,31 +117,31 @@ TEST_F(LoginViewsTest, AResetPasswordSignsIn) {
 TEST_F(LoginViewsTest, AGuestBindsAndAPhoneAccountRebinds) {
   for (const bool guest : {true, false}) {
     auth.IsGuest = guest;
-    Open("UILoginWrapperView");
-    EXPECT_FALSE(UIViewManager::ViewIsShow("UILoginWrapperView"));
-    if (guest) Picture("UIBindPhoneNumberView");
+    Open(views::UILoginWrapperView);
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UILoginWrapperView));
+    if (guest) Picture(views::UIBindPhoneNumberView);
     Fill({"555", "123", "a", "a"});
     driver.Click("submit");
     guest ? server.Deliver(BindMobileRspMsg{}) : server.Deliver(RebindMobileRspMsg{});
     Settle();
-    EXPECT_FALSE(UIViewManager::ViewIsShow("UIBindPhoneNumberView"));
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBindPhoneNumberView));
   }
   EXPECT_THAT(server.SentNames(), ElementsAre("BindMobileReqMsg", "RebindMobileReqMsg"));
 }
 
 TEST_F(LoginViewsTest, TheProfilesPhoneFormStaysAfterARefusalAndGivesWayToTheAward) {
-  Open("UIBindPhoneView");
-  Picture("UIBindPhoneView");
+  Open(views::UIBindPhoneView);
+  Picture(views::UIBindPhoneView);
   Fill({" 555 ", "123"});
   driver.Click("submit");
   EXPECT_EQ(server.LastSent<BindPlayerMobileReqMsg>().Mobile, "555");
   server.Deliver(BindPlayerMobileRspMsg{EC::SmsAuthCodeError});
   Settle();
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIBindPhoneView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIBindPhoneView));
   server.Deliver(BindPlayerMobileRspMsg{EC::Success, {"Award_Diamond_30"}});
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIBindPhoneView"));
-  EXPECT_TRUE(driver.Shows("30", "UIAwardView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBindPhoneView));
+  EXPECT_TRUE(driver.Shows("30", views::UIAwardView));
 }
 
 TEST_F(LoginViewsTest, TheChoiceOfAccountsSignsInByItselfAndRetriesLaterAfterAFailure) {
@@ -149,7 +153,7 @@ TEST_F(LoginViewsTest, TheChoiceOfAccountsSignsInByItselfAndRetriesLaterAfterAFa
   };
   startPlatform("");
   Login::IsLastLoginFailed = true;
-  Open("UILogin3RDView");
+  Open(views::UILogin3RDView);
   EXPECT_THAT(ChannelPlatform::Logins, testing::IsEmpty());
   driver.Advance(5);
   EXPECT_THAT(ChannelPlatform::Logins, ElementsAre(AccountType::Default));
@@ -159,16 +163,16 @@ TEST_F(LoginViewsTest, TheChoiceOfAccountsSignsInByItselfAndRetriesLaterAfterAFa
 
   config.EnabledGuestRegist = true;
   startPlatform(R"("Tavix", "Pellor", "Mobile")");
-  Open("UILogin3RDView");
-  Picture("UILogin3RDView");
+  Open(views::UILogin3RDView);
+  Picture(views::UILogin3RDView);
   EXPECT_FALSE(driver.Shows("Google"));
   driver.ClickText("Pellor");
   EXPECT_THAT(ChannelPlatform::Logins, ElementsAre(AccountType::Default, AccountType::Pellor));
 }
 
 TEST_F(LoginViewsTest, TheRealNameFormShowsTheServersWordsAndRefusingItSignsOut) {
-  Open("UIAuthenticateRealNameView");
-  Picture("UIAuthenticateRealNameView");
+  Open(views::UIAuthenticateRealNameView);
+  Picture(views::UIAuthenticateRealNameView);
   auth.OnAuthenticateRealName(auth, 117, "x");
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(117) + ": x"));
   bool signedOut = false;
@@ -181,7 +185,7 @@ TEST_F(LoginViewsTest, OnlyTheLatestPlayTimeHintIsFollowedUp) {
   std::string ran;
   UIAntiAddictionHintView::Confirm("First", false, [&] { ran += '1'; });
   UIAntiAddictionHintView::Confirm(Language::AntiAddictionExpired(), true, [&] { ran += '2'; });
-  Picture("UIAntiAddictionHintView");
+  Picture(views::UIAntiAddictionHintView);
   EXPECT_TRUE(driver.Shows("0m"));
   driver.Click("confirm");
   EXPECT_EQ(ran, "2");
@@ -193,9 +197,9 @@ TEST_F(LoginViewsTest, AForcedNoticePopsUpOnce) {
   for (const auto& [forced, shown] : {std::pair(false, false), std::pair(true, true), std::pair(true, false)}) {
     config.ControlSwitches["ForceGameNotice"] = forced;
     UINoticeBoardView::ShowGameNoticeView();
-    ASSERT_EQ(UIViewManager::ViewIsShow(UINoticeBoardView::VIEW_NAME), shown);
+    ASSERT_EQ(UIViewManager::ViewIsShow(views::UINoticeBoardView), shown);
     if (!shown) continue;
-    Picture("UINoticeBoardView");
+    Picture(views::UINoticeBoardView);
     driver.ClickText("Weekend");
     EXPECT_TRUE(driver.Shows("Coins count double."));
     driver.Click("close");

@@ -13,6 +13,7 @@
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "support/client/ViewTest.h"
+#include "views/Portal.h"
 
 namespace client {
 namespace {
@@ -287,17 +288,17 @@ TEST_F(PortalDialogTest, APopUpShowsItsButtonsAndStaysWhenOneIsPressed) {
   int pressed = 0;
   PCVexmoorPopWindow window{.Title = "Time to rest", .Content = "You have played a while."};
   window.Buttons = {{"Later", {}}, {"Leave", [&] { ++pressed; }}};
-  UIBaseView& view = Open("UIVexmoorAntiAddictionDialogView");
+  UIBaseView& view = Open(views::UIVexmoorAntiAddictionDialogView);
   view.CustomObjectAction(window);
   Settle();
-  Photograph("UIVexmoorAntiAddictionDialogView");
+  Photograph(views::UIVexmoorAntiAddictionDialogView);
   EXPECT_TRUE(driver.Shows("Time to rest"));
   EXPECT_FALSE(driver.Find("UIVexmoorAntiAddictionDialogView/close"));
   EXPECT_FALSE(driver.Find("UIVexmoorAntiAddictionDialogView/third"));
   driver.ClickText("Later");
   driver.ClickText("Leave");
   EXPECT_EQ(pressed, 1);
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIVexmoorAntiAddictionDialogView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVexmoorAntiAddictionDialogView));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "models/general/EC.h"
 #include "serialisation/room/ContestMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Common.h"
+#include "views/Contest.h"
 
 namespace client {
 namespace {
@@ -57,7 +59,7 @@ TEST_F(ContestScreen, TheListShowsTheOpenContestsOrSaysThatNoneIs) {
     SCOPED_TRACE(Format("{0} {1}", answer, contests.size()));
     toasts.clear();
     server.ForgetSent();
-    Open("UIContestListView");
+    Open(views::UIContestListView);
     EXPECT_EQ(server.LastSent<GetRegisteringContestsReqMsg>().Type, ContestType::Challenge);
     EXPECT_TRUE(IsWaiting());
     Deliver(GetRegisteringContestsRspMsg{answer, contests});
@@ -74,10 +76,10 @@ TEST_F(ContestScreen, TheListShowsTheOpenContestsOrSaysThatNoneIs) {
       EXPECT_EQ(shown, rows);
     }
     if (!rows.empty()) {
-      EXPECT_TRUE(
-          Shows(Language::ContestTicketPrice(200, CurrencyIcon::GetText(CurrencyType::Coin)), "UIContestListView"));
+      EXPECT_TRUE(Shows(Language::ContestTicketPrice(200, CurrencyIcon::GetText(CurrencyType::Coin)),
+                        views::UIContestListView));
     }
-    Shut("UIContestListView");
+    Shut(views::UIContestListView);
   }
 }
 
@@ -85,7 +87,7 @@ TEST_F(ContestScreen, TheListShowsTheOpenContestsOrSaysThatNoneIs) {
 TEST_F(ContestScreen, ARegistrationIsConfirmedRefusedTakenAndCancelled) {
   OpenRegistration();
   EXPECT_EQ(Caption(), Language::ContestRegist());
-  EXPECT_TRUE(Shows(Language::ContestCountHint(5, 7), "UIContestRegistView"));
+  EXPECT_TRUE(Shows(Language::ContestCountHint(5, 7), views::UIContestRegistView));
   Click("UIContestRegistView/m_labBtn");
   Answer("m_cancel");
   EXPECT_THAT(server.SentNames(), IsEmpty());
@@ -101,11 +103,11 @@ TEST_F(ContestScreen, ARegistrationIsConfirmedRefusedTakenAndCancelled) {
     EXPECT_THAT(toasts, ElementsAre(answer == EC::Success ? Language::ContestRegistSuccess() : EC::ToString(answer)));
   }
   EXPECT_EQ(Caption(), Language::Cancel());
-  EXPECT_TRUE(Shows(Language::ContestCountHint(6, 6), "UIContestRegistView"));
+  EXPECT_TRUE(Shows(Language::ContestCountHint(6, 6), views::UIContestRegistView));
 
   server.ForgetSent();
   Click("UIContestRegistView/m_labBtn");
-  EXPECT_FALSE(UIViewManager::ViewIsShow(ConfirmDialogView::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIConfirmDialogView));
   EXPECT_THAT(server.SentNames(), ElementsAre("UnregisterContestReqMsg"));
   Deliver(UnregisterContestRspMsg{EC::Success});
   EXPECT_EQ(Caption(), Language::ContestRegist());
@@ -117,7 +119,7 @@ TEST_F(ContestScreen, TheViewPollsUntilTheRegistrationThenFollowsTheCountdownToT
   Pass(4000);
   EXPECT_EQ(server.Sent<GetRegisteringContestsReqMsg>().size(), 2U);
   Deliver(GetRegisteringContestsRspMsg{EC::Success, {Run("Contest_Clover", 9, 44)}});
-  EXPECT_TRUE(Shows(Language::ContestCountHint(9, 3), "UIContestRegistView"));
+  EXPECT_TRUE(Shows(Language::ContestCountHint(9, 3), views::UIContestRegistView));
 
   Click("UIContestRegistView/m_labBtn");
   Answer();
@@ -132,7 +134,7 @@ TEST_F(ContestScreen, TheViewPollsUntilTheRegistrationThenFollowsTheCountdownToT
   EXPECT_TRUE(Shows(Language::ContestCountDown("Clover Cup", 29), "UIContestRegistView/m_pnlCountDown"));
   Deliver(NotifyContestStartedMsg{});
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIContestRegistView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIContestRegistView));
 }
 
 TEST_F(ContestScreen, TheDaysGiftIsToastedWhenThereIsOne) {
@@ -142,7 +144,7 @@ TEST_F(ContestScreen, TheDaysGiftIsToastedWhenThereIsOne) {
     EXPECT_EQ(server.Sent<GetContestPresentReqMsg>().size(), 1U);
     Deliver(GetContestPresentRspMsg{EC::Success, amount});
     EXPECT_EQ(toasts, amount == 0 ? std::vector<std::string>{} : std::vector{Language::ContestPresent(amount)});
-    Shut("UIContestRegistView");
+    Shut(views::UIContestRegistView);
     server.ForgetSent();
   }
 }

@@ -9,6 +9,7 @@
 #include "serialisation/social/FriendMessages.h"
 #include "serialisation/social/FriendPowerMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Friend.h"
 
 namespace client {
 namespace {
@@ -34,7 +35,7 @@ struct FriendScreen : support::ScreenTest {
     Deliver(
         NotifyInitFriendsMsg{{Entry(Ash, "Ash", FriendState::Normal, false), Entry(Birch, "Birch", FriendState::Normal),
                               Entry(Cedar, "Cedar", FriendState::ExpectAdd)}});
-    Open("UIFriendView");
+    Open(views::UIFriendView);
   }
 
   // The names on the rows of a page, in the list's order.
@@ -111,7 +112,7 @@ TEST_F(FriendScreen, ARequestIsAcceptedOrRejectedFromItsRow) {
     EXPECT_EQ(Names("requestPage"), requests);
     Click("m_togFriend");
     EXPECT_EQ(Names("friendPage"), friends);
-    Shut("UIFriendView");
+    Shut(views::UIFriendView);
   }
 }
 
@@ -155,7 +156,7 @@ TEST_F(FriendScreen, APowerButtonGivesOrCollectsAndToastsWhatCameOfIt) {
 }
 
 TEST_F(FriendScreen, ASearchNeedsTextAndSaysWhenItFindsNobody) {
-  Open("UIFriendView");
+  Open(views::UIFriendView);
   Click("find");
   EXPECT_TRUE(Shows(Language::GetText("FriendSearchHint"), "searchPage"));
   Click("search");

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
+#include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/startup/PlayerSettings.h"
@@ -14,6 +15,7 @@
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -82,12 +84,12 @@ TEST_F(PveResultViews, StarsAndDropsLandOneByOneAndTheNextLevelIsPreviewed) {
   EXPECT_EQ(ShownStars(), 3);
   EXPECT_TRUE(driver.Shows("30", "_awardList"));
   EXPECT_FALSE(Showing("double"));  // there is no fight to double
-  Photograph(UIPVEPassLevelV2View::VIEW_NAME);
+  Photograph(views::UIPVEPassLevelV2View);
 
   driver.Click("next");
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIPveLevelAwardPreviewView") && driver.Shows("Peekaboo"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIPVEPassLevelV2View));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIPveLevelAwardPreviewView) && driver.Shows("Peekaboo"));
 }
 
 TEST_F(PveResultViews, NoStarsNoDropsAndNoLevelAfterTheLast) {
@@ -106,13 +108,13 @@ TEST_F(PveResultViews, NoStarsNoDropsAndNoLevelAfterTheLast) {
 
   Pass("Peak10", Won(2));  // which closes the chapter's story
   Settle();
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIStoryLineView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIStoryLineView));
   driver.Click("UIStoryLineView/skip");
   Settle();
   driver.Click("next");
   Settle();
   EXPECT_THAT(toasts, ElementsAre(Language::PassAllPVELevels()));
-  EXPECT_TRUE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIPVEPassLevelV2View));
 }
 
 TEST_F(PveResultViews, AVideoDoublesTheDropsInTheSettlementItself) {
@@ -141,11 +143,11 @@ TEST_F(PveResultViews, AVideoDoublesTheDropsInTheSettlementItself) {
 
   driver.Click("next");
   EXPECT_THAT(server.SentNames(), testing::Contains("QuitFightReqMsg"));
-  EXPECT_TRUE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIPVEPassLevelV2View));
   server.Deliver(QuitFightRspMsg{});
   server.Deliver(NotifyQuitFightMsg{});
   Settle();
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIPveLevelAwardPreviewView") && driver.Shows("Peekaboo"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIPveLevelAwardPreviewView) && driver.Shows("Peekaboo"));
 }
 
 TEST_F(PveResultViews, TheOfferEndsWithTheFinalSettlementAndNeverStandsOnATeachingLevel) {
@@ -174,7 +176,7 @@ TEST_F(PveResultViews, TheNextFightClosesTheViewAndPlaysOn) {
   server.Deliver(StartFightRspMsg{0, "Map_Orchard04"});
   server.Deliver(NotifyStartFightMsg{"Map_Orchard04"});
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(UIPVEPassLevelV2View::VIEW_NAME));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIPVEPassLevelV2View));
   EXPECT_TRUE(FightManager::Instance().Controller());
   EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("QuitFightReqMsg")));
 }
@@ -185,28 +187,28 @@ TEST_F(PveResultViews, PropsAreBoughtInTheFight) {
   server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
   server.Deliver(NotifyStateChangedMsg{PVEFightStateId::ChuZhiState, 60000, 0});
   const auto wand = DefineManager::Instance().GetDefine<PropsDefine>("MagicStickProps");
-  UIViewManager::ShowView("UIBuyPvePropsInFightingView")->CustomObjectAction(wand);
+  UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView)->ShowProps(*wand);
   Settle();
   EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("PVEBuyPropsReqMsg")));
-  Photograph("UIBuyPvePropsInFightingView");
+  Photograph(views::UIBuyPvePropsInFightingView);
 
   driver.Click("UIBuyPvePropsInFightingView/buy");
   server.Deliver(PVEBuyPropsRspMsg{EC::InvalidArg});
   Settle();
   EXPECT_EQ(toasts.size(), 1U);
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
 
   driver.Click("UIBuyPvePropsInFightingView/buy");
   EXPECT_EQ(server.LastSent<PVEBuyPropsReqMsg>().GoodsName, "Goods_MagicStick_Level1");
   server.Deliver(PVEBuyPropsRspMsg{0});
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
 
-  UIViewManager::ShowView("UIBuyPvePropsInFightingView")->CustomObjectAction(wand);
+  UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView)->ShowProps(*wand);
   Settle();
   server.Deliver(NotifyQuitFightMsg{});
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIBuyPvePropsInFightingView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(PveScreens, BoostersAreSwitchedOnAndOffAndOnlyHeldOnesAreSent) {
   EXPECT_TRUE(IsOn("AddTimeProps/_useBtn"));
   driver.Click("DecompressProps/_buyBtn");
   Settle();
-  EXPECT_TRUE(UIViewManager::ViewIsShow("UIBuyPvePassivePropsView"));
-  UIViewManager::HidView("UIBuyPvePassivePropsView");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIBuyPvePassivePropsView));
+  UIViewManager::HidView(views::UIBuyPvePassivePropsView);
   Settle();
 
   driver.Click("_normalStartGameBtn");
@@ -127,8 +128,8 @@ TEST_F(PveScreens, AStartThatWaitsForAStoryIsDroppedWhenThePreviewCloses) {
   Preview("Orchard01");
   driver.Click("_normalStartGameBtn");
   Settle();
-  ASSERT_TRUE(UIViewManager::ViewIsShow("UIStoryLineView"));
-  UIViewManager::HidView(UIPveLevelAwardPreviewView::VIEW_NAME);
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIStoryLineView));
+  UIViewManager::HidView(views::UIPveLevelAwardPreviewView);
   Settle();
   SkipStory();
   EXPECT_THAT(StartsSent(), IsEmpty());
@@ -143,7 +144,7 @@ TEST_F(PveScreens, AVipLevelWithoutARevivePrivilegePaysInFull) {
   const std::string full = std::to_string(ReviveGoods()->Price);
   for (const bool isVip : {false, true}) {
     player->VipExpiredTimestamp.Set(isVip ? ServerTimestamp::Instance().Now() + 86400 : 0);
-    Open("UIPVEBuyRebornDialogView");
+    Open(views::UIPVEBuyRebornDialogView);
     driver.Advance(2.5);
     EXPECT_TRUE(driver.Shows(full, "_buyRebornButton")) << isVip;
     EXPECT_EQ(driver.Get("_buyRebornButton").Get("discount").AsText(), "") << isVip;
@@ -151,13 +152,13 @@ TEST_F(PveScreens, AVipLevelWithoutARevivePrivilegePaysInFull) {
     if (!isVip) {
       EXPECT_TRUE(driver.Shows(full, "_buyVipButton"));
     }
-    UIViewManager::HidView("UIPVEBuyRebornDialogView");
+    UIViewManager::HidView(views::UIPVEBuyRebornDialogView);
     Settle();
   }
 }
 
 TEST_F(PveScreens, TheLessonsAreThoseOfTheLevelsReachedAndTheFirstIsShown) {
-  Open("UIPVEGuideView");
+  Open(views::UIPVEGuideView);
   std::vector<std::string> tabs;
   for (const auto& tab : driver.Get("m_Root").Children())
     tabs.push_back(tab->Get("text").AsText() + (tab->Get("checked").AsBool() ? " (on)" : ""));
@@ -177,7 +178,7 @@ TEST_F(PveScreens, TheAlbumTurnsWithinItsBookAndShowsEachCover) {
     record->State.Set(progress == 3 ? ChapterCoverState::Finished : ChapterCoverState::Unfinished);
     player->ChapterCovers.Add(cover, record);
   }
-  Open("UICollectImageView");
+  Open(views::UICollectImageView);
   EXPECT_FALSE(Showing("m_btnPre") || Showing("m_pnlAward"));
 
   std::vector<std::string> pages;
@@ -195,7 +196,7 @@ TEST_F(PveScreens, TheAlbumTurnsWithinItsBookAndShowsEachCover) {
 }
 
 TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
-  Open("UIChoosePVEMapView");
+  Open(views::UIChoosePVEMapView);
   driver.Click("section0");
   Settle();
   EXPECT_TRUE(Showing("_UiChoosePveLevel"));
@@ -243,13 +244,13 @@ TEST_F(PictureStory, ALineWithoutAPictureTakesTheLastOneAway) {
   UIStoryLineView::Play("Story_Picture", [] {});
   Settle();
   driver.Advance(1);  // until it takes taps, and the first line is told
-  ASSERT_TRUE(driver.Shows("Look at this.", "UIStoryLineView"));
+  ASSERT_TRUE(driver.Shows("Look at this.", views::UIStoryLineView));
   const Ref<Node> picture = driver.Find("UIStoryLineView/_storyLineBgp");
   ASSERT_TRUE(picture);
 
   driver.Click("UIStoryLineView/next");
   driver.Advance(1);
-  ASSERT_TRUE(driver.Shows("And now at nothing.", "UIStoryLineView"));
+  ASSERT_TRUE(driver.Shows("And now at nothing.", views::UIStoryLineView));
   EXPECT_FALSE(picture->ActiveInHierarchy());
 }
 

@@ -14,6 +14,9 @@
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Common.h"
+#include "views/Friend.h"
+#include "views/Room.h"
 
 namespace client {
 namespace {
@@ -51,14 +54,14 @@ struct RoomScreen : support::ScreenTest {
 
   void Enter(const Shared<Room>& room) {
     Deliver(JoinRoomRspMsg{EC::Success, room});
-    Open("UIRoomView");
+    Open(views::UIRoomView);
     server.ForgetSent();
   }
 
   // Each seat of the page that shows, in its order: the name, or "-" when it is free, and the marks and buttons.
   std::vector<std::string> Seats() const {
     std::vector<std::string> seats;
-    for (const auto& page : driver.Get("UIRoomView").GetComponentsInChildren<UIRoomPage>()) {
+    for (const auto& page : driver.Get(views::UIRoomView).GetComponentsInChildren<UIRoomPage>()) {
       if (!page->GetNode().ActiveInHierarchy()) continue;
       for (const auto& seat : page->GetNode().GetComponentsInChildren<UIRoomMember>()) {
         const Node& node = seat->GetNode();
@@ -95,7 +98,7 @@ TEST_F(RoomScreen, TheSeatsFollowTheNoticesAndOnlyTheOwnerKicksOrInvites) {
 
   Deliver(NotifyLeaveRoomMsg{Me, Birch, false});  // the player's seat went, so the room is no longer theirs
   Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UIRoomView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIRoomView));
   EXPECT_THAT(server.SentNames(), testing::Not(testing::Contains("LeaveRoomReqMsg")));
 }
 
@@ -156,7 +159,7 @@ TEST_F(RoomScreen, TheOwnerRebuildsTheRoomFromItsChoices) {
     SCOPED_TRACE(toggle);
     Enter(RoomOn("Map_Room_2V2_Props", {{Me, "Rowan"}}));
     Click(std::string("UIRoomView/") + toggle);
-    EXPECT_FALSE(UIViewManager::ViewIsShow(ConfirmDialogView::VIEW_NAME));
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIConfirmDialogView));
     const auto sent = server.LastSent<RebuildRoomReqMsg>();
     EXPECT_EQ(sent.SchemeName, scheme);
     EXPECT_EQ(MapManager::Instance().GetMapByName(sent.MapName)->RoomScheme, scheme);
@@ -177,13 +180,13 @@ TEST_F(RoomScreen, TheBoardTakesAMembership) {
   EXPECT_TRUE(Showing("UIRoomView/m_imgMapLock"));
   Click("UIRoomView/m_btnMap");
   EXPECT_THAT(toasts, ElementsAre(Language::RoomBoardNeedsVip()));
-  EXPECT_FALSE(UIViewManager::ViewIsShow("UISelectMapGridView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISelectMapGridView));
 
   player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);
   Deliver(NotifyRoomMemberInfoChangedMsg{Me, InfoOf(Me, "Rowan")});
   EXPECT_FALSE(Showing("UIRoomView/m_imgMapLock"));
   EXPECT_TRUE(Showing("UIRoomView/m_UnlockEffect"));
-  Open("UIRoomView/m_btnMap", "UISelectMapGridView");
+  Open("UIRoomView/m_btnMap", views::UISelectMapGridView);
   EXPECT_EQ(server.LastSent<SelectRoomLineGridFileReqMsg>().LineGridFile, "");
 }
 
@@ -206,7 +209,7 @@ TEST_F(RoomScreen, FriendsWhoAreFreeAreInvitedFromTheAddressBook) {
       entry(405, "Phone", [](PlayerInfo& info) { info.OperatingSystem = ClientOperatingSystem::Android; }),
   }});
   Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
-  Open("UIRoomView/m_btnInvite", "UIFriendView");
+  Open("UIRoomView/m_btnInvite", views::UIFriendView);
   const auto shown = [](const Node& row, const char* button) {
     const auto node = row.Find(button);
     return node && node->ActiveInHierarchy();

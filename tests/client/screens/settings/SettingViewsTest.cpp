@@ -8,6 +8,8 @@
 #include "client/ui/settings/CustomConfig.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/PlayerSpace.h"
+#include "views/Settings.h"
 
 namespace client {
 namespace {
@@ -24,8 +26,8 @@ class SettingViewsTest : public support::ScreenTest {
 TEST_F(SettingViewsTest, ControlsAndSettingsFollowEachOtherAndALinkedGuestIsNoGuest) {
   AuthController& auth = AuthController::Instance();
   auth.IsGuest = true;
-  Open("UISettingView");
-  Photograph("UISettingView");
+  Open(views::UISettingView);
+  Photograph(views::UISettingView);
   driver.Click("m_music");
   EXPECT_EQ(CustomConfig::MusicVolume(), 0);
   CustomConfig::Effect.Set(false);
@@ -45,7 +47,7 @@ TEST_F(SettingViewsTest, ControlsAndSettingsFollowEachOtherAndALinkedGuestIsNoGu
 TEST_F(SettingViewsTest, AnAccountMadeWithANameIsNotShownAsAPhoneNumber) {
   AuthController& auth = AuthController::Instance();
   const std::string account = std::exchange(auth.Account, "stranger1");
-  Open("UISettingView");
+  Open(views::UISettingView);
   EXPECT_TRUE(driver.Shows(Language::SignInBy(Language::Channel(), "stranger1"), "m_accountInfo"));
   auth.Account = "+4915112345678";
   auth.OnBindMobile(auth, EC::Success);
@@ -54,8 +56,8 @@ TEST_F(SettingViewsTest, AnAccountMadeWithANameIsNotShownAsAPhoneNumber) {
 }
 
 TEST_F(SettingViewsTest, ARefusedOrUnsentLocationChangeGoesBackWithoutAskingAgain) {
-  Open("UIMiniSettingView");
-  Photograph("UIMiniSettingView");
+  Open(views::UIMiniSettingView);
+  Photograph(views::UIMiniSettingView);
   driver.Click("m_geo");
   server.Deliver(ModifyEnabledGeoLocationRspMsg{EC::SystemBusy});
   EXPECT_TRUE(driver.Get<Toggle>("m_geo").IsOn());
@@ -69,25 +71,25 @@ TEST_F(SettingViewsTest, ARefusedOrUnsentLocationChangeGoesBackWithoutAskingAgai
 }
 
 TEST_F(SettingViewsTest, AReportKeepsItsTextUntilTheServerTakesIt) {
-  Open("UIBugReportView");
+  Open(views::UIBugReportView);
   driver.Click("send");
   EXPECT_THAT(server.SentNames(), testing::IsEmpty());
   driver.Click("map");
   driver.Type("m_input", "Two lemons would not link.");
-  Photograph("UIBugReportView");
+  Photograph(views::UIBugReportView);
   for (const int32_t answer : {EC::ComplainCding, EC::Success}) {
     driver.Click("send");
     EXPECT_EQ(server.LastSent<ComplainReqMsg>().Reason, ComplainReason::Map);
     EXPECT_EQ(server.LastSent<ComplainReqMsg>().Remark, "Two lemons would not link.");
     server.Deliver(ComplainRspMsg{answer});
     Settle();
-    EXPECT_EQ(UIViewManager::ViewIsShow("UIBugReportView"), answer != EC::Success);
+    EXPECT_EQ(UIViewManager::ViewIsShow(views::UIBugReportView), answer != EC::Success);
   }
   EXPECT_EQ(toasts.back(), Language::ThankYouForReport());
 
   driver.Advance(4);
-  Open("UIAdviceView");
-  Photograph("UIAdviceView");
+  Open(views::UIAdviceView);
+  Photograph(views::UIAdviceView);
   driver.Type("m_input", "More lemons");
   driver.Click("send");
   EXPECT_EQ(server.LastSent<ComplainReqMsg>().Reason, ComplainReason::Advice);
@@ -98,7 +100,7 @@ TEST_F(SettingViewsTest, AReportOnAPlayerSaysWhyAndNamesTheFight) {
   auto& view = Open<UIComplainView>();
   view.SetUserId(77);
   view.SetPlayerInvisibleRemark("4242");
-  driver.ClickText(Language::GetText("ComplainAbuse"), "UIComplainView");
+  driver.ClickText(Language::GetText("ComplainAbuse"), views::UIComplainView);
   driver.Type("m_edtText", "Rude all match");
   for (const int32_t answer : {EC::ComplainCding, EC::Success}) {
     driver.Click("submit");
@@ -108,7 +110,7 @@ TEST_F(SettingViewsTest, AReportOnAPlayerSaysWhyAndNamesTheFight) {
     EXPECT_EQ(sent.Remark, "4242;Rude all match");
     server.Deliver(ComplainRspMsg{answer, 77, sent.Reason});
     Settle();
-    EXPECT_EQ(UIViewManager::ViewIsShow("UIComplainView"), answer != EC::Success);
+    EXPECT_EQ(UIViewManager::ViewIsShow(views::UIComplainView), answer != EC::Success);
   }
 
   Open<UIComplainView>().SetUserId(78);  // from a profile: the fight went with the view's close

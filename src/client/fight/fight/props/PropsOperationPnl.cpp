@@ -1,12 +1,14 @@
 #include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/fight/props/PropsTarget.h"
+#include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "common/config/DefineManager.h"
 #include "common/random/SafeRandom.h"
 #include "models/data/pve/PVELevel.h"
 #include "models/economy/props/Props.h"
+#include "views/PVEMap.h"
 
 namespace client {
 
@@ -48,7 +50,8 @@ class PvePropsOperationPnl : public PropsOperationPnl {
       return HintUtility::ShowHint(Language::ClickTeachingLevelPropsHint());
     for (const auto& props : DefineManager::Instance().GetDefines<PropsDefine>()) {
       if (props->Skill != skill.Name) continue;
-      if (const auto view = UIViewManager::ShowView("UIBuyPvePropsInFightingView")) view->CustomObjectAction(props);
+      if (const auto view = UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView))
+        view->ShowProps(*props);
       return;
     }
   }

@@ -22,6 +22,8 @@
 #include "models/data/pve/PVELevel.h"
 #include "models/fight/FightStateId.h"
 #include "models/fight/results/PVEModeFightResult.h"
+#include "views/PVEMap.h"
+#include "views/Settings.h"
 
 namespace client {
 
@@ -147,7 +149,7 @@ class LinePVEFightV2View : public BaseLineFightView {
         _updateCountdown = true;
         break;
       case BuyRebornCountdownState:
-        UIViewManager::ShowView("UIPVEBuyRebornDialogView");
+        UIViewManager::ShowView(views::UIPVEBuyRebornDialogView);
         break;
       case RebornState:
         starsGraduation->Reset(*level->Map());
@@ -219,7 +221,7 @@ class LinePVEFightV2View : public BaseLineFightView {
     });
   }
 
-  void OnClickSetting() { UIViewManager::ShowView("UIMiniSettingView"); }
+  void OnClickSetting() { UIViewManager::ShowView(views::UIMiniSettingView); }
 
   // A finished level keeps its view for the ending; one that is left closes at once.
   void OnBeforeNotifyQuitFight() {

@@ -18,8 +18,6 @@ namespace client {
 // props that were used. It takes its `FightReplayPlayer` through `CustomObjectAction`.
 class FightReplayView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "FightReplayView";
-
   void CustomObjectAction(const std::any& value) override;
   void SetPlayer(const Shared<FightReplayPlayer>& replayPlayer);
   // Empty while the view is closed.

@@ -10,6 +10,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "engine/tween/NodeTweens.h"
+#include "views/PlayerSpace.h"
 
 namespace client {
 
