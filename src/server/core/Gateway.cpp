@@ -59,9 +59,8 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
   connection->OnReceive.Add(this, [this](INetConnection& sender, ByteSpan bytes) {
     const auto failure = New<std::string>();
     const auto package = New<std::optional<NetPackage>>(NetPackage::FromBytes(bytes, true, failure.Get()));
-    MessageLooper::Instance().Post(this, [this, sender = &sender, package, failure] {
-      Receive(sender, *package, *failure);
-    });
+    MessageLooper::Instance().Post(this,
+                                   [this, sender = &sender, package, failure] { Receive(sender, *package, *failure); });
   });
   connection->OnDisconnected.Add(this, [this, address](INetConnection& sender) {
     AddressQuota::Instance().Release(address);

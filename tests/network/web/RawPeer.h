@@ -41,7 +41,8 @@ class RawPeer {
   bool Ends(std::chrono::milliseconds within) const {
     const auto deadline = std::chrono::steady_clock::now() + within;
     for (char unread[4096];;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd ready{m_socket, POLLIN, 0};
       if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
       if (recv(m_socket, unread, sizeof unread, 0) <= 0) return true;

@@ -31,8 +31,8 @@ size_t Count(const std::string& log, std::string_view text) {
 // A stranger's connection costs a file, so it must prove itself soon: enter the game, and finish what frame it begins.
 TEST(Gateway, SilentAndHalfFramedConnectionsAreDroppedAndAPlayerIsNot) {
   const support::ShippedTables tables;
-  ServerProcess server(
-      std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"EnterTimeout": 1500, "FrameTimeout": 1000})"}});
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/GatewayTuning.json", R"({"EnterTimeout": 1500, "FrameTimeout": 1000})"}});
   const network::RawPeer silent(TcpPort(server)), halfFramed(TcpPort(server));
   halfFramed.Send(std::string("\x64\0\0\0abc", 7));  // 3 of 100 bytes
   ProtocolClient player(server);
@@ -104,7 +104,8 @@ TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
   setrlimit(RLIMIT_NOFILE, &files);  // which the server inherits
   std::optional<ServerProcess> server;
   try {
-    server.emplace(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 2000})"}});
+    server.emplace(
+        std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 2000})"}});
   } catch (...) {
     setrlimit(RLIMIT_NOFILE, &own);
     throw;

@@ -55,7 +55,8 @@ class TcpLink final : public StreamLink {
   // The clock starts when a frame begins, so a peer that trickles its bytes gains no time.
   void AwaitFrameEnd() {
     m_frameDeadline.After(m_frameTimeout, [this, self = Share(this), frame = ++m_framesBegun] {
-      if (frame == m_framesBegun && m_reader.InFrame()) Drop(Format("a frame took over {0} ms", m_frameTimeout.count()));
+      if (frame == m_framesBegun && m_reader.InFrame())
+        Drop(Format("a frame took over {0} ms", m_frameTimeout.count()));
     });
   }
 
@@ -67,7 +68,8 @@ class TcpLink final : public StreamLink {
     asio::async_write(Socket, bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
       m_writeFailed = error.failed();
       // The peer has gone, as peers do: no fault of ours.
-      if (error && Connected()) Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint().Address, RemoteEndPoint().Port, error.message());
+      if (error && Connected())
+        Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint().Address, RemoteEndPoint().Port, error.message());
       WriteNext();
     });
   }

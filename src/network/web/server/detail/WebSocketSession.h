@@ -23,8 +23,8 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     const auto idle = m_service->Options.WebSocketIdleTimeout;
     m_socket.set_option(beast::websocket::stream_base::timeout{
         .handshake_timeout = std::chrono::seconds(30),
-        .idle_timeout = idle.count() > 0 ? beast::websocket::stream_base::duration(idle)
-                                         : beast::websocket::stream_base::none(),
+        .idle_timeout =
+            idle.count() > 0 ? beast::websocket::stream_base::duration(idle) : beast::websocket::stream_base::none(),
         .keep_alive_pings = true});
   }
 
@@ -81,7 +81,8 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_socket.async_write(bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
       if (!error) return WriteNext();
       // The peer has gone, as peers do: no fault of ours.
-      if (!m_closing) Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint.Address, RemoteEndPoint.Port, error.message());
+      if (!m_closing)
+        Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint.Address, RemoteEndPoint.Port, error.message());
       End();
     });
   }
