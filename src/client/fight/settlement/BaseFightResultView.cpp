@@ -60,9 +60,13 @@ void MatchAgain(bool isRanked) {
 
 }  // namespace
 
+void BaseFightResultView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_way = Way::None;
+}
+
 void BaseFightResultView::DoOpenStart() {
   UIBaseView::DoOpenStart();
-  m_way = Way::None;
   const Shared<Room>& room = RoomManager::Instance().Room;
   GetNode().Set("inRoom", !!room);
 
