@@ -54,7 +54,8 @@ std::string Gateway::Url() const { return Format("{0}://127.0.0.1:{1}", m_scheme
 // Runs on the transport's thread, as do the handlers that it adds.
 void Gateway::Accept(const Shared<INetConnection>& connection) {
   const std::string address = connection->RemoteEndPoint().Address;
-  if (!AddressQuota::Instance().Admit(address, m_connectionsPerAddress)) return connection->Disconnect();
+  const bool capped = m_connectionsPerAddress > 0;
+  if (capped && !AddressQuota::Instance().Admit(address, m_connectionsPerAddress)) return connection->Disconnect();
   MessageLooper::Instance().Post(this, [this, connection] { Open(connection); });
   connection->OnReceive.Add(this, [this](INetConnection& sender, ByteSpan bytes) {
     const auto failure = New<std::string>();
@@ -62,8 +63,8 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
     MessageLooper::Instance().Post(this,
                                    [this, sender = &sender, package, failure] { Receive(sender, *package, *failure); });
   });
-  connection->OnDisconnected.Add(this, [this, address](INetConnection& sender) {
-    AddressQuota::Instance().Release(address);
+  connection->OnDisconnected.Add(this, [this, address, capped](INetConnection& sender) {
+    if (capped) AddressQuota::Instance().Release(address);
     MessageLooper::Instance().Post(this, [this, sender = &sender] { Close(sender); });
   });
 }
@@ -71,6 +72,7 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
 void Gateway::Open(const Shared<INetConnection>& connection) {
   const auto session = New<Session>(connection);
   m_sessions[connection.Get()] = session;
+  if (m_enterTimeout <= 0) return;
   MessageLooper::Instance().DelayPost(m_enterTimeout, this, [this, session = Ref<Session>(session)] {
     if (session && !session->Player) session->Drop(Format("did not enter the game within {0} ms", m_enterTimeout));
   });

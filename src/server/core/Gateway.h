@@ -10,8 +10,8 @@ namespace server {
 class Gateway : public Object {
  public:
   // A connection must enter the game within `enterTimeout` milliseconds, and an address may hold at most
-  // `connectionsPerAddress` connections over all gateways; the gateway drops those beyond either.
-  Gateway(std::string scheme, Shared<INetServer> transport, int32_t enterTimeout, int32_t connectionsPerAddress)
+  // `connectionsPerAddress` connections over all gateways; the gateway drops those beyond either. Zero sets no limit.
+  Gateway(std::string scheme, Shared<INetServer> transport, int32_t enterTimeout = 0, int32_t connectionsPerAddress = 0)
       : m_scheme(std::move(scheme)),
         m_transport(std::move(transport)),
         m_enterTimeout(enterTimeout),
