@@ -105,7 +105,7 @@ void BaseFightResultView::GoOn() {
 void BaseFightResultView::OnClickCheckVideo() {
   FightReplayController& replays = FightReplayController::Instance();
   Request(replays.OnGetFightReplayDataRsp, replays.GetFightReplayData(m_fightId),
-          [this](const Shared<FightReplayPlayer>& player) { ShowViewWith(views::FightReplayView, player); });
+          [](const Shared<FightReplayPlayer>& player) { ShowViewWith(views::FightReplayView, player); });
 }
 
 }  // namespace client
