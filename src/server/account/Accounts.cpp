@@ -8,7 +8,9 @@
 #include "models/general/Misc.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "server/account/PasswordChecks.h"
 #include "server/account/PasswordHash.h"
+#include "server/account/SignInLimits.h"
 #include "server/account/SmsCodes.h"
 #include "server/core/Store.h"
 #include "server/economy/Bag.h"
@@ -89,11 +91,38 @@ class Accounts : public Feature<Accounts> {
     Save(request.Account, {userId, PasswordHash::Of(request.Password), request.Account == request.Device});
   }
 
-  LoginRspMsg Login(Session& session, const LoginReqMsg& request) {
+  // The password is checked on another thread, and the connection's later requests wait for the answer.
+  void Login(Session& session, const LoginReqMsg& request) {
     Require(request.AccountType == AccountType::Default && !request.IsThirdGuest, EC::LoginFail);
     const auto account = Load(request.Account);
-    Require(account && account->Password.Matches(request.Password), EC::AccountOrPasswordError);
-    Sessions::Instance().SignIn(session, account->UserId);
+    const std::string key = account ? KeyOf(request.Account) : std::string();
+    SignInLimits& limits = SignInLimits::Instance();
+    Require(limits.TryBegin(session, key), EC::SystemBusy);
+    if (!account) {
+      limits.End(&session, key, false);
+      throw Refusal{EC::AccountOrPasswordError};
+    }
+    const auto verdict = [this, held = Ref<Session>(&session), request, key,
+                          checked = account->Password.Digest](std::optional<bool> matches) {
+      SignInLimits::Instance().End(held.Get(), key, matches);
+      if (!held) return;
+      Requests::Instance().Resume(*held, request, [&] {
+        if (!matches) throw std::runtime_error("The password could not be checked.");
+        // The account may have changed its name or password meanwhile.
+        const auto now = Load(request.Account);
+        Require(*matches && now && now->Password.Digest == checked, EC::AccountOrPasswordError);
+        held->Send(SignIn(*held, request, *now));
+      });
+    };
+    if (!PasswordChecks::Instance().Check(account->Password, request.Password, verdict)) {
+      limits.End(&session, key, std::nullopt);
+      throw Refusal{EC::SystemBusy};
+    }
+    Requests::Instance().Hold(session);
+  }
+
+  LoginRspMsg SignIn(Session& session, const LoginReqMsg& request, const Account& account) {
+    Sessions::Instance().SignIn(session, account.UserId);
     session.Account = request.Account;
     session.OperatingSystem = request.OperatingSystem;
 
@@ -101,13 +130,13 @@ class Accounts : public Feature<Accounts> {
     const DateTime utc = DateTime::UnixEpoch().AddSeconds(static_cast<double>(now));
     return {.ServerTimestamp = now,
             .ServerBaseUtcOffset = ServerTimestamp::Instance().ConvertToDateTime(now) - utc,
-            .IsGuest = account->IsGuest,
+            .IsGuest = account.IsGuest,
             .Token = RenewToken(session),
             .RawResult = "",
-            .IsRealName = account->IsRealName,
-            .Age = account->Age(),
-            .AntiAddictionRemainingTime = account->PlayTime(),
-            .UserId = account->UserId};
+            .IsRealName = account.IsRealName,
+            .Age = account.Age(),
+            .AntiAddictionRemainingTime = account.PlayTime(),
+            .UserId = account.UserId};
   }
 
   UpdateTokenRspMsg UpdateToken(Session& session, const UpdateTokenReqMsg&) {

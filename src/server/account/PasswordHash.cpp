@@ -1,5 +1,7 @@
 #include "server/account/PasswordHash.h"
 
+#include <atomic>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -12,7 +14,10 @@ namespace {
 constexpr int32_t NewIterations = 100'000;
 constexpr size_t SaltSize = 16, DigestSize = 32;
 
+std::atomic<int64_t> derivations = 0;
+
 Bytes Derive(std::string_view password, ByteSpan salt, int32_t iterations) {
+  ++derivations;
   Bytes digest(DigestSize);
   if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
                          iterations, EVP_sha256(), DigestSize, digest.data())) {
@@ -34,5 +39,7 @@ bool PasswordHash::Matches(std::string_view password) const {
   return Digest.size() == DigestSize &&
          CRYPTO_memcmp(Derive(password, Salt, Iterations).data(), Digest.data(), DigestSize) == 0;
 }
+
+int64_t PasswordHash::Derivations() { return derivations; }
 
 }  // namespace server

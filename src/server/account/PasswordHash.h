@@ -12,6 +12,9 @@ struct PasswordHash {
 
   static PasswordHash Of(std::string_view password);
   bool Matches(std::string_view password) const;
+
+  // How many slow hashes this process has run, on any thread.
+  static int64_t Derivations();
 };
 
 }  // namespace server

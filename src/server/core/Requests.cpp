@@ -39,6 +39,16 @@ void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, cons
 void Requests::Dispatch(Session& session, const NetPackage& package) {
   const RecordTable* type = package.MessageType();
   if (!type) return;
+  if (session.IsHeld) {
+    if (session.Held.size() < MaxHeld) {
+      session.Held.push_back(NetPackage::FromMessageBytes(package.Id(), package.MessageBytes()));
+    } else {
+      Logger::LogWarning("A connection sent more than {0} requests while one waited; it is closed.", MaxHeld);
+      session.Held.clear();
+      session.Disconnect();
+    }
+    return;
+  }
   type->WithNew([&](void* request) {
     if (TryAndLog([&] { package.ReadMessage(*type, request); }))
       Serve(session, *type, request);
@@ -47,23 +57,53 @@ void Requests::Dispatch(Session& session, const NetPackage& package) {
   });
 }
 
-void Requests::Serve(Session& session, const RecordTable& type, const void* request) {
-  const Route* route = m_routes.Find(&type);
-  int32_t errorCode = EC::Success;
-  m_afterAnswer.clear();
+int32_t Requests::Run(const Session& session, const RecordTable& type, FunctionRef<void()> part) {
   try {
-    Require(route && (session.Player || !route->NeedsPlayer));
-    route->Handler(session, request);
+    part();
+    return EC::Success;
   } catch (const Refusal& refusal) {
-    errorCode = refusal.ErrorCode;
+    return refusal.ErrorCode;
+  } catch (const TooLargeForConnection& refused) {
+    // Ours, not the peer's: the answer was built here.
+    Logger::LogError("The answer to {0} for {1} is {2}; it gets error {3} instead", type.Name, session.Peer(),
+                     refused.what(), EC::Internal);
+    return EC::Internal;
   } catch (const std::exception& failure) {
     Logger::LogError("{0} failed: {1}", type.Name, failure.what());
-    errorCode = EC::Internal;
+    return EC::Internal;
   }
+}
 
+void Requests::Serve(Session& session, const RecordTable& type, const void* request) {
+  const Route* route = m_routes.Find(&type);
+  m_afterAnswer.clear();
+  const int32_t errorCode = Run(session, type, [&] {
+    Require(route && (session.Player || !route->NeedsPlayer));
+    route->Handler(session, request);
+  });
+  if (session.IsHeld && errorCode == EC::Success) return;  // answered by `Resume`
+  session.IsHeld = false;
   const RecordTable* returned = route ? route->Response : nullptr;
-  const RecordTable* response = returned ? returned : ResponseTo(type);
-  if (response && (!returned || errorCode != EC::Success)) SendEcho(session, *response, errorCode, type, request);
+  Finish(session, type, request, returned ? returned : ResponseTo(type), returned != nullptr, errorCode);
+}
+
+void Requests::Resume(Session& session, const RecordTable& type, const void* request, FunctionRef<void()> rest) {
+  session.IsHeld = false;
+  m_afterAnswer.clear();
+  const int32_t errorCode = Run(session, type, rest);
+  const Route* route = m_routes.Find(&type);
+  const RecordTable* returned = route ? route->Response : nullptr;
+  Finish(session, type, request, returned ? returned : ResponseTo(type), true, errorCode);
+  while (!session.IsHeld && !session.Held.empty()) {
+    const NetPackage next = std::move(session.Held.front());
+    session.Held.pop_front();
+    Dispatch(session, next);
+  }
+}
+
+void Requests::Finish(Session& session, const RecordTable& type, const void* request, const RecordTable* response,
+                      bool answered, int32_t errorCode) {
+  if (response && (!answered || errorCode != EC::Success)) SendEcho(session, *response, errorCode, type, request);
   if (errorCode != EC::Success) return;
   for (const Action& step : std::exchange(m_afterAnswer, {})) step();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/config/DefineManager.h"
+#include "common/core/FunctionRef.h"
 #include "models/general/EC.h"
 #include "network/service/NetPackage.h"
 #include "server/core/Session.h"
@@ -43,8 +44,28 @@ class Requests : public Singleton<Requests> {
   // For what must follow the answer to the request in hand. It does not run after a refusal.
   void AfterAnswer(Action step) { m_afterAnswer.push_back(std::move(step)); }
 
+  // A connection's later requests wait for this many held ones at most; one more ends the connection.
+  static constexpr size_t MaxHeld = 64;
+
+  // For a handler whose answer waits on work elsewhere, as its last step: the request in hand gets no answer now, and
+  // the connection's later requests wait, in order, until `Resume`, so that answers keep the order of the requests.
+  void Hold(Session& session) { session.IsHeld = true; }
+  // On the main thread, with the held request: `rest` finishes the handler and sends its response itself; a refusal or
+  // failure is answered as a handler's is. Then the requests that waited are served.
+  template <class Request>
+  void Resume(Session& session, const Request& request, FunctionRef<void()> rest) {
+    Resume(session, TableOf<Request>(), &request, rest);
+  }
+
  private:
   void Serve(Session& session, const RecordTable& type, const void* request);
+  void Resume(Session& session, const RecordTable& type, const void* request, FunctionRef<void()> rest);
+  // Runs a handler's part, and gives its error code.
+  int32_t Run(const Session& session, const RecordTable& type, FunctionRef<void()> part);
+  // Echoes the request with its error code, unless the handler has answered it with a success of its own; then runs
+  // what waited for a successful answer.
+  void Finish(Session& session, const RecordTable& type, const void* request, const RecordTable* response,
+              bool answered, int32_t errorCode);
 
   OrderedMap<const RecordTable*, Route> m_routes;
   std::vector<Action> m_afterAnswer;

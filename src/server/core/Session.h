@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+
 #include "common/core/Singleton.h"
 #include "models/account/AccountEnums.h"
+#include "network/service/NetPackage.h"
 #include "server/core/Outbox.h"
 
 namespace models {
@@ -21,12 +24,24 @@ class Session : public Object {
   ClientOperatingSystem OperatingSystem{};
   Shared<models::Player> Player;  // only while it is in the game
 
+  // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
+  bool IsHeld = false;
+  std::deque<NetPackage> Held;
+
+  // A message that the connection cannot carry is logged, and ends it, since the client would be out of step.
   template <class Message>
   void Send(const Message& message) {
     Send(TableOf<Message>(), &message);
   }
-  void Send(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
+  void Send(const RecordTable& type, const void* message);
+  // For the answer to a request, which is answered with an error code instead: so it throws `TooLargeForConnection`.
+  template <class Message>
+  void Answer(const Message& message) {
+    Outbox::Instance().Queue(m_connection, TableOf<Message>(), &message);
+  }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+  // The user and the address, for the log.
+  std::string Peer() const;
 
  private:
   Shared<INetConnection> m_connection;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "common/util/Files.h"
 #include "models/general/EC.h"
 #include "models/progression/Mission.h"
@@ -22,7 +24,8 @@ using support::ProtocolClient;
 
 struct AccountsTest : testing::Test {
   support::ShippedTables tables;
-  support::ServerProcess server;
+  support::ServerProcess server{
+      std::map<std::string, std::string>{{"Server/AccountTuning.json", R"({"SmsCodeInterval": 0})"}}};
   ProtocolClient client{server};
 
   int32_t Login(const String& account, const String& password) {
@@ -103,6 +106,101 @@ TEST_F(AccountsTest, ABadFrameOrASecondSignInCostsOnlyThatConnection) {
   client.AwaitDisconnection();
   EXPECT_TRUE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{again.UserId()}).PlayerInfo->IsOnline);
   EXPECT_NE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{42}).PlayerInfo->NickName, "") << "a robot";
+}
+
+// A stranger who knows a phone account's name asks for code after code, guessing each.
+TEST(AccountLimits, WrongCodesAreCountedAcrossNewCodes) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "SmsCodesPerHour": 100})"}});
+  ProtocolClient owner(server), stranger(server);
+  const String phone = "86_13800000000";
+  const auto askCode = [](ProtocolClient& client) {
+    return client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"}).ErrorCode;
+  };
+  ASSERT_EQ(askCode(owner), EC::Success);
+  ASSERT_EQ(owner
+                .Ask<RegistRspMsg>(
+                    RegistReqMsg{.Account = phone, .Password = "owners-password", .AuthCode = server.LastSmsCode()})
+                .ErrorCode,
+            EC::Success);
+
+  ModifyPasswordReqMsg reset{.Account = phone, .NewPassword = "strangers-password", .AuthCode = "000000"};
+  int32_t wrong = 0;
+  for (int32_t code = 0; code < 40 && askCode(stranger) == EC::Success; ++code) {
+    for (int32_t guess = 0; guess < 5; ++guess, ++wrong) {
+      reset.AuthCode = ToText(guess + 1, "D6");
+      if (reset.AuthCode == server.LastSmsCode()) continue;  // a guess is wrong by construction
+      ASSERT_EQ(stranger.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::SmsAuthCodeError);
+    }
+  }
+  EXPECT_LE(wrong, 10) << "a new code brings no new guesses";
+  EXPECT_EQ(askCode(stranger), EC::OutOfMaxSmsAuthCodeSendCountDaily);
+  reset.AuthCode = server.LastSmsCode();
+  EXPECT_EQ(stranger.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::SmsAuthCodeError) << "not even the right code";
+  EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "owners-password"}).ErrorCode,
+            EC::Success);
+}
+
+TEST(AccountLimits, CodesAreRationedByNumberAndByConnection) {
+  struct Case {
+    const char* what;
+    std::string tuning;
+    int32_t answered, refusal;
+  };
+  const Case cases[] = {
+      {"a minute apart", R"({"SmsCodesPerHour": 100})", 1, EC::SendSmsAuthCodeFail},
+      {"a few an hour", R"({"SmsCodeInterval": 0})", 5, EC::OutOfMaxSmsAuthCodeSendCountDaily},
+  };
+  support::ShippedTables tables;
+  for (const Case& c : cases) {
+    support::ServerProcess server(std::map<std::string, std::string>{{"Server/AccountTuning.json", c.tuning}});
+    ProtocolClient first(server), second(server);
+    const auto ask = [](ProtocolClient& client, const char* mobile) {
+      return client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", mobile}).ErrorCode;
+    };
+    for (int32_t i = 0; i < c.answered; ++i) ASSERT_EQ(ask(first, "13800000000"), EC::Success) << c.what;
+    EXPECT_EQ(ask(first, "13800000000"), c.refusal) << c.what;
+    EXPECT_EQ(ask(second, "13800000000"), c.refusal) << c.what << ": the number, from another connection";
+    EXPECT_EQ(ask(first, "13900000000"), c.refusal) << c.what << ": the connection, for another number";
+    EXPECT_EQ(ask(second, "13900000000"), EC::Success) << c.what;
+  }
+}
+
+// Many connections guess one account's password at once, while another player plays on.
+TEST(AccountLimits, AFloodOfWrongPasswordsNeitherSucceedsNorHoldsUpOthers) {
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  ProtocolClient player(server), owner(server);
+  player.EnterAs("Ann");
+  owner.EnterAs("Victim");
+
+  std::atomic<bool> succeeded = false;
+  std::atomic<int32_t> finished = 0;
+  std::vector<std::jthread> strangers;
+  for (int32_t i = 0; i < 6; ++i) {
+    strangers.emplace_back([&server, &succeeded, &finished, i] {
+      ProtocolClient stranger(server);
+      for (int32_t guess = 0; guess < 30; ++guess) {
+        const auto answer = stranger.Ask<LoginRspMsg>(
+            LoginReqMsg{.Account = "test-Victim", .Password = Format("guess-{0}-{1}", i, guess)});
+        if (answer.ErrorCode == EC::Success) succeeded = true;
+      }
+      ++finished;
+    });
+  }
+  std::chrono::steady_clock::duration slowest{};
+  for (int32_t ping = 0; ping < 20 || finished < 6; ++ping) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(player.Ask<PingRspMsg>(PingReqMsg{ping}).Timestamp, ping);
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+  }
+  strangers.clear();
+  EXPECT_FALSE(succeeded);
+  EXPECT_LT(slowest, std::chrono::milliseconds(200));
+  EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Victim", .Password = "secret-Victim"}).ErrorCode,
+            EC::SystemBusy)
+      << "the account waits out its delay";
 }
 
 }  // namespace

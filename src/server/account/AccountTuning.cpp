@@ -1,0 +1,15 @@
+#include "server/account/AccountTuning.h"
+
+#include "common/config/ConfigManager.h"
+#include "common/records/Describe.h"
+
+namespace server {
+
+JSON_RECORD(AccountTuning, SmsCodeInterval, SmsCodesPerHour, WrongSmsCodesPerDay, FreeSignInFailures, FirstSignInDelay,
+            LongestSignInDelay, SignInFailuresKept, WaitingPasswordChecks);
+
+const AccountTuning& AccountTuning::Get() {
+  return *ConfigManager::Instance().Get<AccountTuning>("Server/AccountTuning.json");
+}
+
+}  // namespace server

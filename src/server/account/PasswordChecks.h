@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "common/core/Singleton.h"
+#include "server/account/PasswordHash.h"
+
+namespace common {
+template <class T>
+class SingleConsumerQueue;
+}
+
+namespace server {
+
+// Checks passwords on a thread of its own, one at a time, so that the main thread never waits for a slow hash.
+class PasswordChecks : public Singleton<PasswordChecks> {
+ public:
+  // The verdict: whether the password matches, or empty when it could not be checked.
+  using Verdict = std::function<void(std::optional<bool> matches)>;
+
+  PasswordChecks();
+  ~PasswordChecks() override;
+
+  // False, at once, while `AccountTuning::WaitingPasswordChecks` wait. Otherwise `verdict` runs on the main thread.
+  bool Check(PasswordHash hash, std::string password, Verdict verdict);
+
+ private:
+  struct Job {
+    PasswordHash Hash;
+    std::string Password;
+    Verdict Answer;
+  };
+
+  void Run(Job& job);
+
+  std::atomic<int32_t> m_waiting = 0;
+  std::unique_ptr<SingleConsumerQueue<Job>> m_queue;  // main thread only; the thread starts with the first check
+};
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#include "server/account/SignInLimits.h"
+
+#include "common/core/time/Clock.h"
+#include "server/account/AccountTuning.h"
+
+namespace server {
+
+bool SignInLimits::Failures::Allows(int64_t now) const {
+  return now >= Until && (Count + Pending < AccountTuning::Get().FreeSignInFailures || Pending == 0);
+}
+
+void SignInLimits::Failures::Record(int64_t now, std::optional<bool> succeeded) {
+  const AccountTuning& tuning = AccountTuning::Get();
+  Pending = std::max(Pending - 1, 0);
+  if (succeeded == true) std::tie(Count, Until) = std::pair(0, 0);
+  if (succeeded != false) return;
+  const int32_t beyond = ++Count - tuning.FreeSignInFailures;
+  if (beyond >= 0) {
+    const int64_t delay = static_cast<int64_t>(tuning.FirstSignInDelay) << std::min(beyond, 30);
+    Until = now + std::min<int64_t>(delay, tuning.LongestSignInDelay);
+  }
+  KeptUntil = std::max(Until, now + tuning.SignInFailuresKept);
+}
+
+SignInLimits::Failures* SignInLimits::Of(const Session& session, int64_t now, bool add) {
+  Failures* failures = add ? m_connections.FindOrAdd(&session, now) : m_connections.Find(&session, now);
+  if (!failures || failures->Owner == &session) return failures;
+  if (!add) return nullptr;
+  *failures = {.OfConnection = true, .Owner = &session};
+  return failures;
+}
+
+bool SignInLimits::TryBegin(const Session& session, const std::string& account) {
+  const int64_t now = Clock::MonotonicMilliseconds();
+  Failures* connection = Of(session, now, true);
+  Failures* named = account.empty() ? nullptr : m_accounts.FindOrAdd(account, now);
+  if (!connection || (!account.empty() && !named)) return false;
+  if (!connection->Allows(now) || (named && !named->Allows(now))) return false;
+  ++connection->Pending;
+  if (named) ++named->Pending;
+  return true;
+}
+
+void SignInLimits::End(const Session* session, const std::string& account, std::optional<bool> succeeded) {
+  const int64_t now = Clock::MonotonicMilliseconds();
+  if (Failures* connection = session ? Of(*session, now, false) : nullptr) connection->Record(now, succeeded);
+  if (Failures* named = account.empty() ? nullptr : m_accounts.Find(account, now)) named->Record(now, succeeded);
+}
+
+}  // namespace server

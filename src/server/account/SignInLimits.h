@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/core/Singleton.h"
+#include "server/account/Ledger.h"
+#include "server/core/Session.h"
+
+namespace server {
+
+// Failed sign-ins, by account and by connection. After a few free ones, each failure brings a delay that doubles up to
+// a longest one; within it, an attempt is refused at once, before any hash. Failures are forgotten a while after the
+// last. An attempt that is being checked counts against the free ones, and beyond them only one is checked at a time.
+class SignInLimits : public Singleton<SignInLimits> {
+ public:
+  // Whether an attempt may go on now. An empty account stands for one that does not exist, and counts only against
+  // the connection. Every attempt that may go on is ended by `End`.
+  bool TryBegin(const Session& session, const std::string& account);
+  // Empty for an attempt that was never checked.
+  void End(const Session* session, const std::string& account, std::optional<bool> succeeded);
+
+ private:
+  struct Failures {
+    bool OfConnection = false;
+    Ref<const Session> Owner;  // for a connection's
+    int32_t Count = 0, Pending = 0;
+    int64_t Until = 0, KeptUntil = 0;
+
+    bool IsStale(int64_t now) const { return (OfConnection && !Owner) || (Pending == 0 && now >= KeptUntil); }
+    bool Allows(int64_t now) const;
+    void Record(int64_t now, std::optional<bool> succeeded);
+  };
+
+  Failures* Of(const Session& session, int64_t now, bool add);
+
+  Ledger<std::string, Failures> m_accounts;
+  Ledger<const Session*, Failures> m_connections;
+};
+
+}  // namespace server
