@@ -60,7 +60,10 @@ void Main::OnDestroyed() {
 
 void Main::FollowConnection() {
   NetClientServiceManager& connection = NetClientServiceManager::Instance();
-  connection.OnConnected.Add(this, [] { LiveController::Instance().Request(); });
+  connection.OnConnected.Add(this, [this] {
+    m_failedRounds = 0;
+    LiveController::Instance().Request();
+  });
   connection.OnConnectFail.Add(this, [] {
     LiveController::Instance().ReportOperation(LiveOperationReason::ConnectAgentFail,
                                                {AgentManager::Instance().CurrentUrl()});
@@ -96,7 +99,16 @@ void Main::OnDisconnected() {
   const bool allTried = agents.AllEnsured();
   agents.Next();
   if (!allTried) return ConnectTo();
-  ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }), false);
+  if (++m_failedRounds < SilentServerRounds)
+    return ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }),
+                                      false);
+  const auto answer = [this](bool retry) {
+    if (retry) return ConnectTo();
+    CustomConfig::QuietQuit = true;  // the player has said so already
+    Application::Quit();
+  };
+  ConfirmDialogView::Confirm(Language::NetworkServerSilent(), Bind(this, answer), true, Language::NetworkRetry(),
+                             Language::NetworkQuit());
 }
 
 void Main::OnOverload() {

@@ -139,6 +139,24 @@ TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
   TakeErrors();
 }
 
+TEST_F(LaunchJourney, AServerSilentForAFewTriesLetsThePlayerQuit) {
+  SetGateway(server.Url("tcp"));
+  Play();
+  server.Kill();
+  for (size_t tries = 0; tries < 2; ++tries) {
+    Await([&] { return failedGateways.size() == tries; });
+    AwaitText(Language::NetworkDisconnected());
+    EXPECT_FALSE(driver->Shows(Language::NetworkQuit()));
+    Click("UIConfirmDialogView/m_confirm");  // the question comes back too soon to be seen closed
+  }
+  Await([&] { return failedGateways.size() == 2; });
+  AwaitText(Language::NetworkServerSilent());
+  Photograph("NetworkServerSilent");
+  Answer("m_cancel");
+  EXPECT_TRUE(Application::IsQuitting()) << "without asking again";
+  TakeErrors();
+}
+
 TEST_F(LaunchJourney, ASignOutWithTheGatewayDownEndsInTheQuestionToo) {
   SetGateway(server.Url("tcp"));
   Play();
@@ -218,6 +236,16 @@ TEST_F(LaunchJourney, AnUnreachableServiceIsRetriedAndLoggedWithoutTheInstallati
   server.Start();
   AwaitLobby();
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("=***")));
+}
+
+TEST_F(LaunchJourney, AServiceSilentAtTheStartLetsThePlayerQuit) {
+  server.Kill();
+  Launch();
+  AwaitText("you may quit");
+  Photograph("Startup.Silent");
+  driver->ClickText("Quit");
+  EXPECT_TRUE(Application::IsQuitting());
+  TakeErrors();
 }
 
 TEST_F(LaunchJourney, ClosingTheWindowAsksFirst) {
