@@ -8,7 +8,7 @@ Screen {
 
     Script { type: "UIGrowView" }
     Tabs {
-        Tab { objectName: "scoreTab"; textKey: "Score"; checked: true; shows: m_ScoreItem }
+        Tab { id: m_scoreTab; objectName: "scoreTab"; textKey: "Score"; checked: true; shows: m_ScoreItem }
         Tab { objectName: "divisionTab"; textKey: "Division"; shows: divisions }
     }
     Spacer {}

@@ -56,6 +56,8 @@ void ResourceLoader::UnloadBundleAndAllLoadedObjects(const std::string& assetBun
 
 void ResourceLoader::Stop() {
   m_pass.Clear();
+  m_failedPasses = 0;
+  m_retryAt = {};
   m_manifest.clear();
   while (!m_loadedBundles.empty()) UnloadBundleAndAllLoadedObjects(m_loadedBundles.back()->Name());
   m_assetsMap.clear();

@@ -5,6 +5,7 @@
 
 #include "appcore/resources/bundles/BundleCache.h"
 #include "common/core/Singleton.h"
+#include "common/core/time/TimeSpan.h"
 #include "engine/scene/Routine.h"
 
 namespace appcore {
@@ -40,7 +41,7 @@ class ResourceLoader : public Singleton<ResourceLoader> {
   static std::filesystem::path LocalCachedPath();
 
   // Begins a pass over several frames, in place of any that is running. A download that stands still for the time-out
-  // (at least a second) fails.
+  // (at least a second) fails. After a failed pass the next one waits, a second at first and up to a minute.
   void CheckVersion(std::string remote, int32_t zeroDownloadSpeedTimeOutSec);
 
   // T is `TextAsset`, `TemplateAsset`, `SpriteAtlas` or `AudioClip`. Null when there is no such resource.
@@ -73,6 +74,8 @@ class ResourceLoader : public Singleton<ResourceLoader> {
   std::map<std::string, std::string, std::less<>> m_assetsMap;  // resource path to bundle name
   std::vector<BundleVerInfo> m_manifest;
   Subscriptions m_pass;
+  int32_t m_failedPasses = 0;  // in a row
+  TimeSpan m_retryAt;          // no pass begins before it
 };
 
 }  // namespace appcore

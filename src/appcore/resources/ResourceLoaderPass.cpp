@@ -16,6 +16,11 @@ const std::string UnpackedKey = "Decompressor_From_StremingAssets";
 constexpr int64_t ManifestTimeoutMs = 30'000;
 constexpr int32_t SpeedWindowSeconds = 2;
 
+// A second after the first failure, doubling up to a minute.
+TimeSpan RetryDelay(int32_t failedPasses) {
+  return TimeSpan::FromSeconds(std::min(1 << std::min(failedPasses - 1, 6), 60));
+}
+
 }  // namespace
 
 void ResourceLoader::CheckVersion(std::string remote, int32_t zeroDownloadSpeedTimeOutSec) {
@@ -24,6 +29,10 @@ void ResourceLoader::CheckVersion(std::string remote, int32_t zeroDownloadSpeedT
 }
 
 Routine ResourceLoader::RunPass(std::string folderUrl, int64_t stallLimitMs) {
+  if (const TimeSpan due = m_retryAt; Clock::Monotonic() < due) {
+    Logger::LogInfo("The resources are fetched again in {0:F1} s", (due - Clock::Monotonic()).TotalSeconds());
+    co_await Until([due] { return Clock::Monotonic() >= due; });
+  }
   std::optional<std::string> error;
   try {
     co_await Unpack();
@@ -35,6 +44,9 @@ Routine ResourceLoader::RunPass(std::string folderUrl, int64_t stallLimitMs) {
   }
   // Also before an error: its handler starts the next pass, and the two must not recurse.
   co_await NextFrame();
+  // A failure that persists, such as a bundle that never matches, is not fetched again and again.
+  m_failedPasses = error ? m_failedPasses + 1 : 0;
+  m_retryAt = error ? Clock::Monotonic() + RetryDelay(m_failedPasses) : TimeSpan{};
   if (error) {
     OnError(*error);
   } else {
@@ -105,13 +117,19 @@ Routine ResourceLoader::LoadBundles(std::string folderUrl, int64_t stallLimitMs)
         co_await NextFrame();
       } else {
         cache.Delete(bundle);
-        BundleDownload download(folderUrl + '/' + bundle.name);
+        BundleDownload download(folderUrl + '/' + bundle.name, cache.DraftPath(bundle));
         Logger::LogInfo("load asset bundle from remote : {0} ,crc = {1}", download.Url(), bundle.crc);
         const Action announce = [&] {
           if (!std::exchange(sizeKnown, true)) TryAndLog([&] { OnFilesProgressChanged(done, total, true); });
         };
-        co_await Watch(download, stallLimitMs, announce);
-        cache.Store(bundle, download.Data());
+        try {
+          co_await Watch(download, stallLimitMs, announce);
+          download.Data();  // throws what went wrong
+        } catch (...) {
+          cache.Delete(bundle);
+          throw;
+        }
+        cache.Store(bundle, ReadFile(cache.DraftPath(bundle)).value_or(""));
       }
       OnProgressChanged(1);
       auto opened = cache.Open(bundle);

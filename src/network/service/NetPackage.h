@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/core/FunctionRef.h"
+#include "common/crypto/CryptoTransform.h"
 #include "common/pools/ByteArrayPool.h"
 #include "common/records/Record.h"
 
@@ -19,6 +20,13 @@ class NetPackage {
   // There is no key until one is installed. Throws for a key of another size.
   static void SetKey(ByteSpan key);
   static Bytes Key();
+
+  // The length of the frame of a message body of that length, as `ToBytes` lends it.
+  static constexpr size_t FrameSize(size_t messageSize, bool encrypt) {
+    const size_t plain = HeaderSize + messageSize;
+    constexpr size_t Block = CryptoTransform::BlockSize;  // the last one is filled up with zeros
+    return encrypt ? (plain + Block - 1) / Block * Block : plain;
+  }
 
   // Lends the frame to `send` and returns its answer. A failure to frame or encrypt is logged, and gives false.
   static bool ToBytes(const RecordTable& messageType, ByteSpan messageBytes, int32_t userId, bool encrypt,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "common/core/Event.h"
 #include "common/core/Strings.h"
 #include "network/transports/IPEndPoint.h"
@@ -21,6 +23,8 @@ class INetConnection {
 
   virtual void Disconnect() = 0;
   virtual bool Send(ByteSpan payload) = 0;
+  // The largest payload that `Send` takes, where the transport has a limit of its own below what any message needs.
+  virtual size_t MaxPayloadSize() const { return std::numeric_limits<size_t>::max(); }
 };
 
 // A listening server. Its events are raised on the transport's own threads.

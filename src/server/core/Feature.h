@@ -42,7 +42,7 @@ class Feature : public Singleton<Self> {
     if constexpr (std::is_void_v<Response>) {
       Requests::Instance().Add(TableOf<Request>(), {nullptr, forPlayer, call});
     } else {
-      const auto answer = [call](Session& session, const void* request) { session.Send(call(session, request)); };
+      const auto answer = [call](Session& session, const void* request) { session.Answer(call(session, request)); };
       Requests::Instance().Add(TableOf<Request>(), {&TableOf<Response>(), forPlayer, answer});
     }
   }

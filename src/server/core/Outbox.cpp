@@ -9,7 +9,11 @@
 namespace server {
 
 void Outbox::Queue(Shared<INetConnection> connection, const RecordTable& type, const void* message) {
-  m_items.push_back({std::move(connection), &type, NetMessageSerializer::Serialize(type, message)});
+  PooledBytes body = NetMessageSerializer::Serialize(type, message);
+  const size_t size = NetPackage::FrameSize(body.size(), true), limit = connection->MaxPayloadSize();
+  if (size > limit)
+    throw TooLargeForConnection(Format("{0} bytes, more than the {1} that its connection carries", size, limit));
+  m_items.push_back({std::move(connection), &type, std::move(body)});
   FlushSoon();
 }
 

@@ -7,11 +7,17 @@
 
 namespace server {
 
+// A message that its connection could not carry. It says how large it was.
+struct TooLargeForConnection : std::length_error {
+  using std::length_error::length_error;
+};
+
 // Holds outgoing messages, in order, until the step that made them has ended and the store has committed. So nothing
 // is ever told to a client that a crash could take back.
 class Outbox : public Singleton<Outbox> {
  public:
-  // The message is serialised at once.
+  // The message is serialised at once. One that its connection could not carry throws `TooLargeForConnection`, and is
+  // not queued.
   void Queue(Shared<INetConnection> connection, const RecordTable& type, const void* message);
   // Closes the connection after what was queued for it.
   void QueueDisconnect(Shared<INetConnection> connection);

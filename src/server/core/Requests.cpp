@@ -57,12 +57,17 @@ void Requests::Dispatch(Session& session, const NetPackage& package) {
   });
 }
 
-int32_t Requests::Run(const RecordTable& type, FunctionRef<void()> part) {
+int32_t Requests::Run(const Session& session, const RecordTable& type, FunctionRef<void()> part) {
   try {
     part();
     return EC::Success;
   } catch (const Refusal& refusal) {
     return refusal.ErrorCode;
+  } catch (const TooLargeForConnection& refused) {
+    // Ours, not the peer's: the answer was built here.
+    Logger::LogError("The answer to {0} for {1} is {2}; it gets error {3} instead", type.Name, session.Peer(),
+                     refused.what(), EC::Internal);
+    return EC::Internal;
   } catch (const std::exception& failure) {
     Logger::LogError("{0} failed: {1}", type.Name, failure.what());
     return EC::Internal;
@@ -72,7 +77,7 @@ int32_t Requests::Run(const RecordTable& type, FunctionRef<void()> part) {
 void Requests::Serve(Session& session, const RecordTable& type, const void* request) {
   const Route* route = m_routes.Find(&type);
   m_afterAnswer.clear();
-  const int32_t errorCode = Run(type, [&] {
+  const int32_t errorCode = Run(session, type, [&] {
     Require(route && (session.Player || !route->NeedsPlayer));
     route->Handler(session, request);
   });
@@ -85,7 +90,7 @@ void Requests::Serve(Session& session, const RecordTable& type, const void* requ
 void Requests::Resume(Session& session, const RecordTable& type, const void* request, FunctionRef<void()> rest) {
   session.IsHeld = false;
   m_afterAnswer.clear();
-  const int32_t errorCode = Run(type, rest);
+  const int32_t errorCode = Run(session, type, rest);
   const Route* route = m_routes.Find(&type);
   const RecordTable* returned = route ? route->Response : nullptr;
   Finish(session, type, request, returned ? returned : ResponseTo(type), true, errorCode);

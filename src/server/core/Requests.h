@@ -61,7 +61,7 @@ class Requests : public Singleton<Requests> {
   void Serve(Session& session, const RecordTable& type, const void* request);
   void Resume(Session& session, const RecordTable& type, const void* request, FunctionRef<void()> rest);
   // Runs a handler's part, and gives its error code.
-  int32_t Run(const RecordTable& type, FunctionRef<void()> part);
+  int32_t Run(const Session& session, const RecordTable& type, FunctionRef<void()> part);
   // Echoes the request with its error code, unless the handler has answered it with a success of its own; then runs
   // what waited for a successful answer.
   void Finish(Session& session, const RecordTable& type, const void* request, const RecordTable* response,

@@ -1,8 +1,24 @@
 #include "server/core/Session.h"
 
+#include "common/core/log/Logger.h"
+#include "common/records/RecordTable.h"
 #include "models/player/Player.h"
 
 namespace server {
+
+void Session::Send(const RecordTable& type, const void* message) {
+  try {
+    Outbox::Instance().Queue(m_connection, type, message);
+  } catch (const TooLargeForConnection& refused) {
+    Logger::LogError("{0} to {1} was not sent: {2}", type.Name, Peer(), refused.what());
+    Disconnect();
+  }
+}
+
+std::string Session::Peer() const {
+  const IPEndPoint address = m_connection->RemoteEndPoint();
+  return Format("user {0} at {1}:{2}", UserId, address.Address, address.Port);
+}
 
 void Sessions::SignIn(Session& session, int32_t userId) {
   SignOut(session);

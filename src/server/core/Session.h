@@ -28,12 +28,20 @@ class Session : public Object {
   bool IsHeld = false;
   std::deque<NetPackage> Held;
 
+  // A message that the connection cannot carry is logged, and ends it, since the client would be out of step.
   template <class Message>
   void Send(const Message& message) {
     Send(TableOf<Message>(), &message);
   }
-  void Send(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
+  void Send(const RecordTable& type, const void* message);
+  // For the answer to a request, which is answered with an error code instead: so it throws `TooLargeForConnection`.
+  template <class Message>
+  void Answer(const Message& message) {
+    Outbox::Instance().Queue(m_connection, TableOf<Message>(), &message);
+  }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+  // The user and the address, for the log.
+  std::string Peer() const;
 
  private:
   Shared<INetConnection> m_connection;

@@ -4,6 +4,7 @@
 #include "appcore/resources/bundles/AssetBundleLoadingProgressBar.h"
 #include "appcore/resources/pools/ResourcePool.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
+#include "common/core/time/Clock.h"
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "engine/services/StoredSettings.h"
@@ -80,7 +81,9 @@ class ResourceLoaderTest : public support::SceneTest {
     WriteFileAtomically(served / "manifest.json",
                         R"({"m_Keys": [")" + name + R"("], "m_Values": [{"m_Crc": 1, "m_Hash": ")" + hash + "\"}]}");
   }
+  // After the back-off of any failure before.
   std::string RunPass(const std::string& url = {}, int32_t stallSeconds = 20) {
+    driver.Jump(TimeSpan::FromMinutes(1));
     outcome.clear();
     loader.CheckVersion(url.empty() ? server.Url() : url, stallSeconds);
     EXPECT_TRUE(driver.WaitUntil([&] { return !outcome.empty(); }, 60));
@@ -147,6 +150,13 @@ TEST_F(ResourceLoaderTest, ACorruptCacheHealsAndATamperedDownloadIsNeverMounted)
   spoil(served / "config");
   EXPECT_EQ(Restart(), "load bundle is null");
   EXPECT_FALSE(Resources::Exists("Config/Misc"));
+  const auto warnings = log.Warnings();
+  ASSERT_EQ(warnings.size(), 2u);
+  for (const std::string& warning : warnings) {
+    EXPECT_THAT(warning, testing::MatchesRegex("The bundle config does not match the manifest: expected hash " +
+                                               Version(0).hash + " and CRC " + std::to_string(Version(0).crc) +
+                                               ", got hash [0-9a-f]{32} and CRC [0-9]+ in [0-9]+ bytes"));
+  }
 }
 
 TEST_F(ResourceLoaderTest, AHostileManifestTouchesNothing) {
@@ -177,15 +187,26 @@ TEST_F(ResourceLoaderTest, AMissingOrStalledBundleEndsThePass) {
   EXPECT_THAT(log.Warnings(), ElementsAre("timeout load from url : " + server.Url() + "/Linux/stall"));
 }
 
-TEST_F(ResourceLoaderTest, RetryingFromTheErrorHandlerTakesAFrameEachTime) {
-  int errors = 0;
+TEST_F(ResourceLoaderTest, RetryingFromTheErrorHandlerWaitsLongerEachTimeUpToAMinute) {
+  std::vector<TimeSpan> failures;
+  bool retrying = true;
   loader.OnError.Add(this, [&] {
-    ++errors;
-    loader.CheckVersion("http://example.org", 1);
+    failures.push_back(Clock::Monotonic());
+    if (retrying) loader.CheckVersion("http://example.org", 1);
   });
   loader.CheckVersion("http://example.org", 1);
-  driver.Step(5);
-  EXPECT_EQ(errors, 5);
+  for (int frames = 0; frames < 5'000 && failures.size() < 9; ++frames) driver.Jump(TimeSpan::FromMilliseconds(100));
+  std::vector<int64_t> waits;  // in whole seconds
+  for (size_t i = 1; i < failures.size(); ++i) waits.push_back(int64_t((failures[i] - failures[i - 1]).TotalSeconds()));
+  EXPECT_THAT(waits, ElementsAre(1, 2, 4, 8, 16, 32, 60, 60));
+  EXPECT_THAT(outcome, HasSubstr("https"));
+
+  // A pass that succeeds starts the count again.
+  retrying = false;
+  EXPECT_EQ(RunPass(), "success");
+  outcome.clear();
+  loader.CheckVersion("http://example.org", 1);
+  driver.Step(2);
   EXPECT_THAT(outcome, HasSubstr("https"));
 }
 

@@ -1,34 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "appcore/account/PlayerManager.h"
-#include "appcore/fight/MapSelector.h"
-#include "appcore/managers/play/FightMatchManager.h"
-#include "client/screens/award/AwardTexts.h"
-#include "client/screens/award/UIAwardView.h"
-#include "client/screens/award/UIBigAwardView.h"
 #include "client/screens/friend/FriendRows.h"
-#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "common/timers/ServerTimestamp.h"
-#include "models/data/Map.h"
 #include "models/fight/props/Buff.h"
-#include "models/play/FightMatchRound.h"
 #include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "support/client/ViewTest.h"
-#include "views/Award.h"
-#include "views/Lobby.h"
-#include "views/PlayerSpace.h"
-#include "views/Shop.h"
 
 namespace client {
 namespace {
 
 class SharedWidgetsTest : public support::ViewTest {
  protected:
-  ~SharedWidgetsTest() override { FightMatchManager::Instance().Round = nullptr; }
-
   static Shared<Player> WithCoins(int32_t coins) {
     auto record = New<Player>();
     record->Coin.Set(coins);
@@ -89,60 +75,6 @@ TEST_F(SharedWidgetsTest, AReusedHeadKeepsNothingOfThePlayerBefore) {
     head->Refresh(2, "Fox", setting);
     EXPECT_TRUE(frame() == classic) << setting;
   }
-}
-
-TEST_F(SharedWidgetsTest, AwardsOfOneKindShareACell) {
-  UIAwardView::ShowAwardView(std::vector<std::string>{"Award_Coin_200", "Award_Diamond_5", "Award_Coin_300"},
-                             Language::GetAward());
-  Settle();
-  const auto cells = UIViewManager::GetView(views::UIAwardView)->GetComponentsInChildren<UIAwardItem>();
-  ASSERT_EQ(cells.size(), 2u);
-  EXPECT_EQ(cells[0]->GetNode().Find("m_labCount")->GetComponentInChildren<Label>()->Text(), "500");
-  EXPECT_EQ(Text("m_buttonText"), Language::TakeIt());
-  const float cellsMiddle =
-      (cells.front()->GetNode().WorldRect().Min.x + cells.back()->GetNode().WorldRect().Max.x) / 2;
-  EXPECT_NEAR(cellsMiddle, driver.Get("UIAwardView/title").WorldRect().Center().x, 1)
-      << "a short row stays in the middle";
-  Photograph(views::UIAwardView);
-}
-
-TEST_F(SharedWidgetsTest, TheMatchingViewSeatsThoseWhoHaveBeenFound) {
-  const auto group = New<FightMatchGroup>();
-  for (const std::string role : {"Fox", "Panda", "Bunny", "Frog"}) {
-    const auto member = New<FightMatchMember>();
-    member->Info = New<PlayerInfo>();
-    member->Info->NickName = "Quick " + role;
-    member->Info->Fashion = "Fashion_" + role;
-    group->Members.push_back(member);
-  }
-  const auto round = New<FightMatchRound>();
-  round->MapName = MapSelector::Select(GameMode::Fun, "3V3", PropsModeOption::Have)->Name;
-  round->MaxTotalMemberCount = 6;
-  round->Teams.push_back(New<FightMatchTeam>());
-  round->Teams[0]->Groups.push_back(group);
-  FightMatchManager::Instance().Round = round;
-
-  Open(views::UIMatchingView);
-  EXPECT_EQ(Text("m_labCount"), "4/6");
-  Photograph(views::UIMatchingView);
-
-  FightMatchManager::Instance().OnNotifyMatchFail(FightMatchManager::Instance());
-  Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIMatchingView));
-  EXPECT_THAT(toasts, testing::ElementsAre(Language::MatchFail()));
-}
-
-TEST_F(SharedWidgetsTest, TheSmallDialogsOpen) {
-  for (const client::ViewName& name :
-       {views::UIComplainView, views::UIGiftCodeView, views::UIAdTakeFreePointView, views::UIUnlockAchievementView}) {
-    UIBaseView& view = Open(name);
-    Photograph(name);
-    view.Close();
-    Settle();
-  }
-  UIBigAwardView::ShowAwardView({"Award_Coin_200", "Award_Diamond_5"}, false, "");
-  Settle();
-  Photograph(views::UIBigAwardView);
 }
 
 }  // namespace

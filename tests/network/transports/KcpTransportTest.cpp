@@ -10,6 +10,8 @@
 #include "network/transports/kcp/KcpNetClient.h"
 #include "network/transports/kcp/KcpNetProtocol.h"
 #include "network/transports/kcp/KcpNetServer.h"
+#include "network/transports/kcp/detail/UdpSocket.h"
+#include "network/transports/link/NetThread.h"
 
 namespace network {
 namespace {
@@ -54,8 +56,9 @@ class RawUdp {
   }
 
   // Sends the commands as the first messages of a conversation.
-  void Say(std::initializer_list<std::pair<Id, std::string>> commands, int32_t port) const {
-    KcpEngine kcp({}, [&](ByteSpan datagram) { Send(datagram, port); });
+  void Say(std::initializer_list<std::pair<Id, std::string>> commands, int32_t port,
+           const KcpSettings& settings = {}) const {
+    KcpEngine kcp(settings, [&](ByteSpan datagram) { Send(datagram, port); });
     for (const auto& [id, body] : commands) KcpNetProtocol::SendCommand(kcp, id, AsBytes(body));
     kcp.Flush(0);
   }
@@ -106,6 +109,26 @@ TEST_F(KcpTransport, RefusesAPayloadBeyondTheWindowAndGoesOn) {
   EXPECT_TRUE(client->Send(AsBytes("next")));
   EXPECT_THAT(serverReceived.Await(1), ElementsAre("next"));
   EXPECT_THAT(log.Errors(), ElementsAre("---kcp.Send2() id = 243, result = -2"));
+}
+
+// A peer may choose a larger segment size than ours.
+TEST_F(KcpTransport, TakesThePeersSegmentsWholeWhateverTheirSize) {
+  Serve(New<KcpNetServer>());
+  const std::string large(20'000, 'x');
+  RawUdp().Say({{Id::Connect, ""}, {Id::Transfer, large}, {Id::Transfer, "next"}}, Port(), {.Mtu = 9000});
+  EXPECT_TRUE(serverReceived.Await(2) == (std::vector<std::string>{large, "next"}));
+}
+
+TEST(UdpSocket, HandsOnACutDatagramWithTheLengthThatItHad) {
+  const auto udp = New<detail::UdpSocket>(100);
+  udp->Socket = detail::Udp::socket(detail::NetIo(), detail::Udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+  Inbox<std::pair<size_t, size_t>> received;
+  udp->BeginReceiving([&](detail::ErrorCode, ByteSpan datagram, size_t sentSize, const detail::Udp::endpoint&) {
+    received.Push({datagram.size(), sentSize});
+  });
+  for (const size_t size : {300, 60}) RawUdp().Send(Bytes(size), udp->Socket.local_endpoint().port());
+  EXPECT_THAT(received.Await(2), ElementsAre(std::pair{100u, 300u}, std::pair{60u, 60u}));
+  NetThread::Invoke([&] { udp->Close(); });
 }
 
 TEST_F(KcpTransport, SurvivesALinkThatLosesDoublesAndReorders) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/ui/views/UIViewManager.h"
 #include "models/player/Player.h"
 #include "support/engine/SceneTest.h"
@@ -38,6 +40,24 @@ class ViewTest : public SceneTest {
   }
   // Writes the gallery's picture of what is on the screen, in front of the game's backdrop.
   void Photograph(std::string_view name);
+
+  // What a view shows, a line for each active node below it: its name, and its text, sprite, check, field, value or
+  // whether it can be pressed.
+  static std::vector<std::string> Look(const client::UIBaseView& view);
+
+  // How a view is opened on one of two sets of data: `before` runs ahead of the showing (to sign a player in, say), and
+  // `after` hands the shown view what its opener would.
+  struct Filling {
+    std::function<void(int set)> before = [](int) {};
+    std::function<void(client::UIBaseView& view, int set)> after = [](client::UIBaseView&, int) {};
+    bool meddles = true;  // whether the first set's opening types into every field and flips every switch
+    // What the shown view would send, for a view that holds what its opener handed where nothing shows it.
+    std::function<std::string(client::UIBaseView& view)> sends;
+  };
+  // Opens the view on the second set, closes it, opens it on the first (and meddles, as a player would), closes it, and
+  // opens it on the second again: the same pooled view must then look, and send, as it did the first time, and log no
+  // error. Returns whether the two sets looked different, which shows that the filling reached the view.
+  bool ExpectOpensClean(const std::string& name, const Filling& filling);
 
   ShippedTables tables;
   std::vector<std::string> toasts;

@@ -25,7 +25,7 @@ Item {
         height: 84
 
         Glow { id: glow; anchors.centerIn: parent; width: 170; height: 170; color: Theme.orange; visible: false; rays: true }
-        Sprite { id: _grayImage; anchors.centerIn: parent; size: 70 }
+        Sprite { id: _grayImage; anchors.centerIn: parent; size: 70; sprite: "SpriteAtlas/Props/ZhaDan" }  // as the shows leave it
         Clip {
             name: "ATKEffect_Red"
             times: 0

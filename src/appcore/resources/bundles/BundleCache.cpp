@@ -1,5 +1,6 @@
 #include "appcore/resources/bundles/BundleCache.h"
 
+#include "common/core/log/Logger.h"
 #include "common/util/Files.h"
 
 namespace appcore {
@@ -17,17 +18,23 @@ bool BundleCache::Has(const BundleVerInfo& bundle) const {
 
 std::unique_ptr<Bundle> BundleCache::Open(const BundleVerInfo& bundle) const {
   auto data = ReadFile(DataPath(bundle));
-  auto opened = data && bundle.Matches(*data) ? Bundle::Mount(bundle.name, std::move(*data)) : nullptr;
+  auto opened = data && Check(bundle, *data) ? Bundle::Mount(bundle.name, std::move(*data)) : nullptr;
   if (!opened) Delete(bundle);
   return opened;
 }
 
 bool BundleCache::Store(const BundleVerInfo& bundle, std::string_view data) const {
-  if (!bundle.Matches(data)) return false;
+  if (!Check(bundle, data)) return false;
   Delete(bundle);
   WriteFileAtomically(DataPath(bundle), data);
   fs::create_directory(Marker(bundle));
   return true;
+}
+
+bool BundleCache::Check(const BundleVerInfo& bundle, std::string_view data) {
+  const auto mismatch = bundle.Mismatch(data);
+  if (mismatch) Logger::LogWarning("The bundle {0} does not match the manifest: {1}", bundle.name, *mismatch);
+  return !mismatch;
 }
 
 void BundleCache::Delete(const BundleVerInfo& bundle) const {

@@ -15,11 +15,14 @@ class BundleCache {
   explicit BundleCache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
   std::filesystem::path DataPath(const BundleVerInfo& bundle) const { return VersionFolder(bundle) / "__data"; }
+  // Where a download is received; it goes with the bundle's other files.
+  std::filesystem::path DraftPath(const BundleVerInfo& bundle) const { return m_folder / bundle.name / "__download"; }
   bool Has(const BundleVerInfo& bundle) const;
 
   // Checks the data again and mounts it. A copy that fails is deleted, so that it is fetched anew.
   std::unique_ptr<Bundle> Open(const BundleVerInfo& bundle) const;
-  // Replaces every version of the bundle. Returns false for data that does not match; throws when it cannot write.
+  // Replaces every version of the bundle, and removes the draft. Returns false for data that does not match, and logs
+  // what differs; throws when it cannot write.
   bool Store(const BundleVerInfo& bundle, std::string_view data) const;
   void Delete(const BundleVerInfo& bundle) const;
 
@@ -28,6 +31,8 @@ class BundleCache {
     return m_folder / bundle.name / bundle.hash;
   }
   std::filesystem::path Marker(const BundleVerInfo& bundle) const;
+  // Logs what differs.
+  static bool Check(const BundleVerInfo& bundle, std::string_view data);
 
   std::filesystem::path m_folder;
 };

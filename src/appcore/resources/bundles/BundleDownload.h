@@ -1,15 +1,22 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 
 #include "network/web/HttpClient.h"
 
 namespace appcore {
 
-// Fetches one file of the resource server into memory while the main thread polls it. Dropping it aborts the transfer.
+// Fetches one file of the resource server, into memory or into a file as it comes, while the main thread polls it.
+// A body longer than the limit fails it, however much the server declared. Dropping it aborts the transfer.
 class BundleDownload {
  public:
-  explicit BundleDownload(std::string url);
+  // Far above any bundle: it only stops an answer that has no end.
+  static constexpr uint64_t MaxBodyBytes = uint64_t{256} << 20;
+
+  // An empty `file` keeps the body in memory.
+  explicit BundleDownload(std::string url, std::filesystem::path file = {}, uint64_t limit = MaxBodyBytes);
   BundleDownload(const BundleDownload&) = delete;
   BundleDownload& operator=(const BundleDownload&) = delete;
   ~BundleDownload() { m_cancellation.request_stop(); }
@@ -21,7 +28,7 @@ class BundleDownload {
   uint64_t ExpectedBytes() const { return m_received->Expected; }
   float Progress() const;
 
-  // Once it is done: the file. Throws what went wrong.
+  // Once it is done: the body, or nothing when it went into the file. Throws what went wrong.
   const std::string& Data() const;
 
  private:
@@ -29,6 +36,7 @@ class BundleDownload {
   struct Received {
     std::atomic<uint64_t> Count = 0, Expected = 0;
     std::string Data;
+    std::ofstream File;
   };
 
   std::string m_url;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/core/Errors.h"
+#include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "common/crypto/Crc32.h"
 #include "common/crypto/Hash.h"
@@ -28,8 +29,12 @@ BundleVerInfo ReadBundle(const nlohmann::json& name, const nlohmann::json& detai
 
 }  // namespace
 
-bool BundleVerInfo::Matches(std::string_view data) const {
-  return Hash::Md5(data) == hash && Crc32::Compute(AsBytes(data)) == crc;
+std::optional<std::string> BundleVerInfo::Mismatch(std::string_view data) const {
+  const std::string md5 = Hash::Md5(data);
+  const uint32_t actualCrc = Crc32::Compute(AsBytes(data));
+  if (md5 == hash && actualCrc == crc) return std::nullopt;
+  return Format("expected hash {0} and CRC {1}, got hash {2} and CRC {3} in {4} bytes", hash, crc, md5, actualCrc,
+                data.size());
 }
 
 std::vector<BundleVerInfo> ParseManifest(std::string_view text) try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ struct BundleVerInfo {
   std::string hash;  // the MD5 of the bundle, in lower case
   uint32_t crc = 0;
 
-  bool Matches(std::string_view data) const;
+  bool Matches(std::string_view data) const { return !Mismatch(data); }
+  // What differs, for the log: the expected hash and CRC, and those and the size of the data.
+  std::optional<std::string> Mismatch(std::string_view data) const;
   bool operator==(const BundleVerInfo&) const = default;
 };
 

@@ -19,9 +19,13 @@ COMPONENT(BaseLineFightView, myCheckerboard, skillOperationPnl, fightReadyCountd
 
 const Shared<IFightController>& BaseLineFightView::Controller() { return FightManager::Instance().Controller(); }
 
+void BaseLineFightView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_fighting = false;
+}
+
 void BaseLineFightView::DoOpenStart() {
   UIBaseView::DoOpenStart();
-  m_fighting = false;
   if (skillOperationPnl) skillOperationPnl->UnInit();
   fightReadyCountdown->Stop();
   fightReadyCountdown->ShowBlackMask(true);

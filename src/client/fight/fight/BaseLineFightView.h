@@ -25,6 +25,7 @@ class BaseLineFightView : public UIBaseView {
   // Empty outside a fight.
   static const Shared<IFightController>& Controller();
 
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoCloseStart() override;
   virtual void DoOnEnterFight(IFightController&) {}

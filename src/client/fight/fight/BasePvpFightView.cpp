@@ -25,12 +25,16 @@ Ref<Node> BasePvpFightView::TrgGetPlayerStatus(int32_t userId) const {
   return NodeRef(_playerStatusManager->GetPlayerStatus(userId)).Get();
 }
 
+void BasePvpFightView::DoResetOpening() {
+  BaseLineFightView::DoResetOpening();
+  _mapName->SetText("");
+  endCountdown->ShowSeconds(0);
+}
+
 void BasePvpFightView::DoOpenStart() {
   BaseLineFightView::DoOpenStart();
   _playerStatusManager->UnInit();
   _clearCompletionProgress->UnInit();
-  _mapName->SetText("");
-  endCountdown->ShowSeconds(0);
   WhileFighting(FightManager::Instance().OnBeforeNotifyQuitFight, this, &BasePvpFightView::OnBeforeNotifyQuitFight);
 }
 

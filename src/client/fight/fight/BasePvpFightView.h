@@ -21,6 +21,7 @@ class BasePvpFightView : public BaseLineFightView {
   // The boards are up.
   virtual void DoOnReady(IFightController& controller) { controller.ReportStandby(); }
 
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoOpenComplete() override;
   void DoClear() override;

@@ -39,12 +39,16 @@ void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& 
   if (const auto view = UIViewManager::ShowView(FirstResultViewOf(*map))) view->CustomObjectAction(result);
 }
 
-void LinePVPFightView::DoOpenStart() {
-  BasePvpFightView::DoOpenStart();
+void LinePVPFightView::DoResetOpening() {
+  BasePvpFightView::DoResetOpening();
   m_showingFightResult = false;
   _winEffect->SetActive(false);
   _loseEffect->SetActive(false);
   _speedLabel->ResetState();
+}
+
+void LinePVPFightView::DoOpenStart() {
+  BasePvpFightView::DoOpenStart();
   WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &LinePVPFightView::OnNotifyPVPFightSettleMsg);
 }
 

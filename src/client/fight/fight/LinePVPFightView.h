@@ -22,6 +22,7 @@ class LinePVPFightView : public BasePvpFightView {
   static void ShowFightResult(const Shared<TraditionalPvpFightResult>& result);
 
  private:
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoClear() override;
   void DoOnEnterFight(IFightController& controller) override;

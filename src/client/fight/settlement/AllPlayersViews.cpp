@@ -21,6 +21,13 @@ namespace client {
 // Three tabs choose which button the rows show.
 class BasePvpFightResultView : public BaseFightResultView {
  protected:
+  // Every settlement starts on the likes.
+  void DoResetOpening() override {
+    BaseFightResultView::DoResetOpening();
+    m_button = ButtonType::GiveLike;
+    GetNode().Find("like")->GetComponent<Toggle>()->SetIsOnWithoutNotify(true);
+  }
+
   void DoOpenStart() override {
     BaseFightResultView::DoOpenStart();
     GameMusic::Stop();

@@ -60,9 +60,13 @@ void MatchAgain(bool isRanked) {
 
 }  // namespace
 
+void BaseFightResultView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_way = Way::None;
+}
+
 void BaseFightResultView::DoOpenStart() {
   UIBaseView::DoOpenStart();
-  m_way = Way::None;
   const Shared<Room>& room = RoomManager::Instance().Room;
   GetNode().Set("inRoom", !!room);
 
@@ -101,7 +105,7 @@ void BaseFightResultView::GoOn() {
 void BaseFightResultView::OnClickCheckVideo() {
   FightReplayController& replays = FightReplayController::Instance();
   Request(replays.OnGetFightReplayDataRsp, replays.GetFightReplayData(m_fightId),
-          [this](const Shared<FightReplayPlayer>& player) { ShowViewWith(views::FightReplayView, player); });
+          [](const Shared<FightReplayPlayer>& player) { ShowViewWith(views::FightReplayView, player); });
 }
 
 }  // namespace client

@@ -13,6 +13,7 @@ namespace client {
 // last quits the fight first, if it still runs, and then closes all that the fight has left open.
 class BaseFightResultView : public UIBaseView {
  protected:
+  void DoResetOpening() override;
   void DoOpenStart() override;
 
   // For the replay, and for what "fight again" means outside a room.

@@ -41,8 +41,8 @@ COMPONENT(UIRankDivisionFightResultView, _climb, _watchAdBtn, gotoNextStepBtn, _
 COMPONENT(UILastStandRankTop3View, _top);
 COMPONENT(FightResultRankTopPlayer, _avatar, _playerHeadIcon, _nickName, _defeatPlayerCount, _maxCombo, _likeButton);
 
-void RankStepView::DoOpenStart() {
-  UIBaseView::DoOpenStart();
+void RankStepView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
   m_showNextView = nullptr;
 }
 

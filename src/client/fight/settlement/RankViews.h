@@ -15,7 +15,7 @@ class SettleOffer;
 // closes it; filled through `SetData`, it leaves that to its chain.
 class RankStepView : public UIBaseView {
  protected:
-  void DoOpenStart() override;
+  void DoResetOpening() override;
   void OnClickClose() override;
   void LeadTo(const ViewName& nextView, PvpResult result);
 

@@ -17,9 +17,13 @@ class UITakePVPDropPointView : public UIBaseView {
   }
 
  private:
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_wantsToQuit = false;
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    m_wantsToQuit = false;
     WhileOpen(_adTakeBtn->OnGranted, this, &UITakePVPDropPointView::OnDoubled);
     WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, [this] {
       if (m_wantsToQuit) ShowPersonalView();

@@ -9,7 +9,6 @@ namespace client {
 class UIBindPhoneView : public UIBindPhoneBaseView {
   void DoOpenStart() override {
     UIBindPhoneBaseView::DoOpenStart();
-    m_form->Clear();
     WhileOpen(PlayerController::Instance().OnBindPlayerMobile, this, &UIBindPhoneView::OnBindPlayerMobile);
   }
 

@@ -6,10 +6,14 @@ namespace client {
 
 // Asks for the player's real name and identity number, which only the server judges. Refusing signs out.
 class UIAuthenticateRealNameView : public UIBaseView {
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
     _nameInputField->SetText("");
     _idCardInputField->SetText("");
+  }
+
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
     WhileOpen(AuthController::Instance().OnAuthenticateRealName, this, &UIAuthenticateRealNameView::OnAnswer);
   }
 

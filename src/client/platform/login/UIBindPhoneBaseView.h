@@ -10,6 +10,12 @@ namespace client {
 // What both ways of binding a phone number share: the form, its code and the answer to the binding.
 class UIBindPhoneBaseView : public UIBaseView {
  protected:
+  // A number, code or password typed for one account is never offered to the next.
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_form->Clear();
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     WhileOpen(AuthController::Instance().OnSendSmsAuthCode, this, [](int32_t errorCode, int32_t /*validFor*/) {

@@ -19,6 +19,13 @@ class UILoginView : public UIBaseView {
   Ref<UIBaseView> _forgetPwdPnl;
 
  private:
+  // What the last opening typed goes; the sign-in panel then offers the last account's name again.
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    for (const auto& panel : {_phoneLoginPnl, _phoneRegisterPnl, _forgetPwdPnl})
+      if (const auto form = panel->GetNode().GetComponentInChildren<PhoneForm>(true)) form->Clear();
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     HideAllPnls();
@@ -63,12 +70,16 @@ class UILoginPnl : public UIBaseView {
 };
 
 class UILoginByPhonePnl : public UILoginPnl {
+  void DoResetOpening() override {
+    UILoginPnl::DoResetOpening();
+    m_form->PasswordField().SetText("");
+  }
+
   void DoOpenStart() override {
     UILoginPnl::DoOpenStart();
     _guestLoginBtn->SetActive(LiveController::Instance().ClientConfig.EnabledGuestRegist);
     m_otherWays->SetActive(UIViewManager::ViewIsShow(views::UILogin3RDView));
     if (const std::string name = LastName(); !name.empty()) m_form->PhoneField().SetText(name);
-    m_form->PasswordField().SetText("");
     WhileOpen(PlatformManager::CurrentPlatform().OnLogin, this, [this](int32_t errorCode) {
       if (errorCode == EC::Success) Close();
     });

@@ -13,7 +13,6 @@ namespace client {
 class UIContestDetailHelpView : public UIBaseView {
  public:
   void RefreshData(const ContestDefine& contest) {
-    m_firstTab->SetIsOn(true);
     m_labName->SetText(contest.DisplayName);
     m_labOutline->SetText(contest.Resume);
     m_labRule->SetText(contest.Rule);
@@ -21,6 +20,11 @@ class UIContestDetailHelpView : public UIBaseView {
   }
 
  private:
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_firstTab->SetIsOn(true);
+  }
+
   Ref<Toggle> m_firstTab;
   Ref<Label> m_labName;
   Ref<Label> m_labOutline;

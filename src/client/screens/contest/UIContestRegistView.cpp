@@ -16,6 +16,18 @@ bool IsRegistered() { return static_cast<bool>(ContestManager::Instance().Regist
 COMPONENT(UIContestRegistView, m_labName, m_labCount, m_labBtn, m_labCountDown, m_pnlCountDown, m_places, m_AwardItems,
           m_TimerInterval, OnClickRegist);
 
+// Within an opening the last drawing stays while the contest is unknown; another opening shows none of it.
+void UIContestRegistView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_ContestDefineName.clear();
+  m_define = nullptr;
+  m_labName->SetText(" ");
+  m_labCount->SetText("");
+  m_places->SetValue(0);
+  m_pnlCountDown->SetActive(false);
+  m_AwardItems.CleanPool();
+}
+
 void UIContestRegistView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   ContestManager& contests = ContestManager::Instance();

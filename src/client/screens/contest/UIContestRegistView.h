@@ -12,6 +12,7 @@ class UIContestRegistView : public UIBaseView {
   void RefreshData(const std::string& contestDefineName);
 
  private:
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void OnUpdate() override;
   void OnClickClose() override;

@@ -10,6 +10,11 @@ namespace client {
 class UIShareUseCodeView : public UIBaseView {
  public:
  private:
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_edtCode->SetText("");
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     RefreshUI();

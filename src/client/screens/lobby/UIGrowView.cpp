@@ -57,6 +57,11 @@ COMPONENT(UIGrowDivisionItem, m_icon, m_labName, m_pnlStar);
 
 // The ladders of score and of divisions, and where the player stands on each.
 class UIGrowView : public UIBaseView {
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_scoreTab->SetIsOn(true);
+  }
+
   void Refresh() override {
     UIBaseView::Refresh();
     if (!PlayerManager::MyPlayer()) return;
@@ -68,10 +73,11 @@ class UIGrowView : public UIBaseView {
 
   void OnClickDivHelp() { UIViewManager::ShowView(views::UIDivisionHelpView); }
 
+  Ref<Toggle> m_scoreTab;
   PooledRows<UIGrowScoreItem> m_ScoreItem;
   PooledRows<UIGrowDivisionItem> m_DivisionItem;
 };
 
-COMPONENT(UIGrowView, m_ScoreItem, m_DivisionItem, OnClickDivHelp);
+COMPONENT(UIGrowView, m_scoreTab, m_ScoreItem, m_DivisionItem, OnClickDivHelp);
 
 }  // namespace client

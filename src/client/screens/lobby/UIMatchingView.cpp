@@ -49,6 +49,12 @@ COMPONENT(UIMatchingLastStandMember, m_labNickName, m_HeadIcon);
 
 // Shows the players whom the server has gathered, until the fight starts or matching ends.
 class UIMatchingView : public UIBaseView {
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_TimeCount = 0;
+    ShowSeats(0, {});
+  }
+
   void DoOpenStart() override {
     auto& matching = FightMatchManager::Instance();
     WhileOpen(matching.OnNotifyStartMatch, this, &UIMatchingView::RefreshView);
@@ -59,9 +65,7 @@ class UIMatchingView : public UIBaseView {
       Close();
     });
     WhileOpen(FightManager::Instance().OnNotifyStartFight, this, [this] { Close(); });
-    m_TimeCount = 0;
     PollWhileOpen(m_TimerInterval, this, [this] { m_labTimeCount->SetNumber(std::max(m_TimeCount++, 1)); });
-    ShowSeats(0, {});
     UIBaseView::DoOpenStart();
   }
 

@@ -7,12 +7,12 @@ namespace client {
 
 COMPONENT(UIComplainView, m_edtText, m_Toggles, OnClickSumit);
 
-void UIComplainView::DoOpenStart() { UIBaseView::DoOpenStart(); }
-
-void UIComplainView::DoCloseStart() {
+void UIComplainView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_UserId = 0;
   m_playerInvisibleRemark.clear();
   m_edtText->SetText("");
-  UIBaseView::DoCloseStart();
+  m_Toggles.front()->SetIsOnWithoutNotify(true);  // the reason that a report starts with
 }
 
 void UIComplainView::OnClickSumit() {

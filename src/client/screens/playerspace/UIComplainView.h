@@ -12,8 +12,7 @@ class UIComplainView : public UIBaseView {
   void SetPlayerInvisibleRemark(std::string remark) { m_playerInvisibleRemark = std::move(remark); }
 
  private:
-  void DoOpenStart() override;
-  void DoCloseStart() override;
+  void DoResetOpening() override;
   void OnClickSumit();
 
   Ref<TextField> m_edtText;

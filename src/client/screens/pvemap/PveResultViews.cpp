@@ -36,9 +36,9 @@ void UIPVEFailToPassLevelView::RefreshData(const Shared<PVELevel>& level, const 
   score->SetText(Language::PVEScoreLabel(result->Score));
 }
 
-void UIPVEFailToPassLevelView::DoOpenStart() {
+void UIPVEFailToPassLevelView::DoResetOpening() {
+  BasePveFightResultView::DoResetOpening();
   m_opened = false;
-  BasePveFightResultView::DoOpenStart();
   losEffect->SetActive(false);
 }
 

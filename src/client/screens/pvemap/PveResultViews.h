@@ -27,7 +27,7 @@ class UIPVEFailToPassLevelView : public BasePveFightResultView {
   void RefreshData(const Shared<PVELevel>& level, const Shared<PVEModeFightResult>& result);
 
  private:
-  void DoOpenStart() override;
+  void DoResetOpening() override;
   void DoOpenComplete() override;
   void OnChangedToTop() override;
   void OnClickRetry();

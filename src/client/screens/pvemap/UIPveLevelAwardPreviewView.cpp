@@ -47,6 +47,11 @@ COMPONENT(UIPveLevelAwardPreviewView, _title, _description, _awardList, _propsLi
           _bubbleHint, _normalStartGameBtn, _normalStartGameBtnFinger, OnClickStartFight);
 COMPONENT(UIPveDropAwardItem, _amount, _aniDuration);
 
+void UIPveLevelAwardPreviewView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_extraPassiveSkillProps.clear();
+}
+
 void UIPveLevelAwardPreviewView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   WhileOpen(UIViewManager::OnOpenView, this, [this](const std::string& name, UIBaseView&) {
@@ -54,7 +59,6 @@ void UIPveLevelAwardPreviewView::DoOpenStart() {
   });
   for (const auto& panel : {_fixedAdPnl, _randomPropsAdBtn})
     WhileOpen(panel->OnAdPlayResult, this, &UIPveLevelAwardPreviewView::OnAdPlayResult);
-  m_extraPassiveSkillProps.clear();
 }
 
 void UIPveLevelAwardPreviewView::DoOpenComplete() {

@@ -22,6 +22,7 @@ class UIPveLevelAwardPreviewView : public UIBaseView {
   // Takes a `Shared<PVELevel>`.
 
  private:
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoOpenComplete() override;
 

@@ -30,8 +30,8 @@ void UIStoryLineView::Tell(const std::string& name) {
   if (WasTold(name)) Close();
 }
 
-void UIStoryLineView::DoOpenStart() {
-  UIBaseView::DoOpenStart();
+void UIStoryLineView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
   m_storyline = nullptr;
   m_operable = m_autoPlay = false;
   GetNode().Set("speakerPos", 0);
@@ -39,6 +39,10 @@ void UIStoryLineView::DoOpenStart() {
   _autoSpeakBtn->SetIsOnWithoutNotify(false);
   _writerEffect->StartEffect("");
   _writerEffect->Stop();
+}
+
+void UIStoryLineView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
   WhileOpen(_writerEffect->OnFishEvent, this, &UIStoryLineView::OnWriterFishEvent);
   m_delayTimer.After(static_cast<int64_t>(_operableDelay * 1000), &OpenScope(), [this] { m_operable = true; });
 }

@@ -15,6 +15,7 @@ class UIStoryLineView : public UIBaseView {
 
  private:
   void Tell(const std::string& name);
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoOpenComplete() override;
   void DoCloseComplete() override;

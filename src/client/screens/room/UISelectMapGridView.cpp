@@ -26,6 +26,11 @@ class UISelectMapGridView : public UIBaseView {
     m_labHelp->SetText(Language::SelectMapHelp(tier(0), tier(1), tier(2)));
   }
 
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_togWeek->SetIsOnWithoutNotify(true);
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     RoomManager& rooms = RoomManager::Instance();
@@ -34,7 +39,6 @@ class UISelectMapGridView : public UIBaseView {
     const bool hasProps = rooms.Room->Map()->IsPropsMode;
     m_pnlHint->SetActive(hasProps);
     _raceNode->SetActive(!hasProps);
-    m_togWeek->SetIsOnWithoutNotify(true);
     rooms.RefreshUnlockedLineGridRange();  // the player may have become the owner since the room arrived
     ListBoards();
     OnGridChange();

@@ -9,6 +9,11 @@ class UIAdviceView : public UIBaseView {
  protected:
   ComplainReason m_reason = ComplainReason::Advice;
 
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_input->SetText("");
+  }
+
  private:
   void OnClickCommit() {
     const std::string text = m_input->Text();
@@ -16,13 +21,8 @@ class UIAdviceView : public UIBaseView {
     if (!text.empty()) Request(players.OnComplain, players.Complain(0, m_reason, text), [this] { Sent(); });
   }
 
-  void OnClickClose() override {
-    m_input->SetText("");
-    Close();
-  }
-
   void Sent() {
-    OnClickClose();
+    Close();
     HintUtility::ShowHint(Language::ThankYouForReport());
   }
 
@@ -31,14 +31,18 @@ class UIAdviceView : public UIBaseView {
 
 // The same form, with a choice of what went wrong.
 class UIBugReportView : public UIAdviceView {
- public:
-  UIBugReportView() { m_reason = ComplainReason::Other; }
+  void DoResetOpening() override {
+    UIAdviceView::DoResetOpening();
+    m_reason = ComplainReason::Other;
+    other->SetIsOnWithoutNotify(true);
+  }
 
- private:
   void SetReason(ComplainReason reason) { m_reason = reason; }
+
+  Ref<Toggle> other;  // the reason that a report starts with
 };
 
 COMPONENT(UIAdviceView, m_input, OnClickCommit);
-COMPONENT(UIBugReportView, SetReason);
+COMPONENT(UIBugReportView, other, SetReason);
 
 }  // namespace client

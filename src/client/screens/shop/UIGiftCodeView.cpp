@@ -7,8 +7,8 @@
 namespace client {
 
 class UIGiftCodeView : public UIBaseView {
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
     m_Code->SetText("");
   }
 

@@ -18,10 +18,16 @@ void UIInputDialogView::ShowDialog(const std::string& title, const std::string& 
   dialog->m_input->Focus();
 }
 
+// A question that closed unanswered, with the screen under it, leaves neither its text nor its asker.
+void UIInputDialogView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  m_callback = {};
+  m_input->SetText("");
+}
+
 void UIInputDialogView::Answer(bool confirmed) {
   const auto callback = std::exchange(m_callback, {});
   const std::string text = m_input->Text();
-  m_input->SetText("");
   Close();
   if (callback) callback(confirmed, text);
 }

@@ -12,6 +12,7 @@ class UIInputDialogView : public UIBaseView {
   static void ShowDialog(const std::string& title, const std::string& hint, Callback callback, int characterLimit = 7);
 
  private:
+  void DoResetOpening() override;
   void OnClickComfirm() { Answer(true); }
   void OnClickClose() override { Answer(false); }
   void Answer(bool confirmed);

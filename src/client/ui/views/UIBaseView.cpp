@@ -30,7 +30,8 @@ void UIBaseView::OpenWith(Action onStart, Action onComplete) {
   m_showState = ShowState::Show;
   if (m_isLoadView) UIViewManager::AddDisplayerView(*this);
   Init();
-  // A view that fails to fill itself still opens, so that it can be closed.
+  // A view that fails to put itself back or to fill itself still opens, so that it can be closed.
+  TryAndLog([this] { DoResetOpening(); });
   TryAndLog([this] { DoOpenStart(); });
   if (!IsShown()) return;
   Display();
@@ -56,6 +57,7 @@ void UIBaseView::CloseWith(Action onStart, Action onComplete) {
 void UIBaseView::ImmediateOpen() {
   if (IsShown()) return;
   m_showState = ShowState::Show;
+  DoResetOpening();
   DoOpenStart();
   if (const auto tweens = GetComponent<UITweenedCtrler>()) tweens->JumpToOpen();
   Display();

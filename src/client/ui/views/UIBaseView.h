@@ -13,7 +13,7 @@ namespace client {
 enum class ShowState : int32_t { Hide, Show };
 
 // The base of every screen, dialog and panel; docs/views.md shows one. A view that the manager loaded goes back to the
-// pool when it has closed, and comes out again as it was left.
+// pool when it has closed, and comes out again as it was left but for what `DoResetOpening` puts back.
 class UIBaseView : public Component {
  public:
   Event<> OnOpenStart;
@@ -54,6 +54,10 @@ class UIBaseView : public Component {
   // The steps of a view's life, in order. The node is still inactive in `DoOpenStart`, and already in the pool in
   // `DoCloseComplete`. The base versions raise the four events.
   virtual void DoInit() {}
+  // Before every opening, the first too: puts back whatever an opening sets (texts, rows, switches, fields, and the
+  // members that remember what the opener handed), as the layout had it. A pooled view comes back as it was left, so
+  // what is not put back here shows the last opening's player, room or fight.
+  virtual void DoResetOpening() {}
   virtual void DoOpenStart() { OnOpenStart(); }
   virtual void Display() { SetActive(true); }
   virtual void DoOpenComplete();

@@ -34,6 +34,9 @@ bool KcpLink::Send(ByteSpan payload) {
   return true;
 }
 
+// The engine's settings never change, so this needs no lock.
+size_t KcpLink::MaxPayloadSize() const { return m_kcp.MaxMessageSize() - KcpNetProtocol::GetBufferSize(0); }
+
 void KcpLink::SendCommand(KcpNetCommandId id) {
   const std::lock_guard guard(m_engineLock);
   KcpNetProtocol::SendCommand(m_kcp, id);
@@ -44,7 +47,15 @@ std::optional<KcpNetCommand> KcpLink::ReceiveCommand() {
   return HasEnded() ? std::nullopt : KcpNetProtocol::ReceiveCommand(m_kcp);
 }
 
-void KcpLink::Input(ByteSpan datagram) {
+void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
+  // The segments before the cut still count; the engine drops the one that it runs into.
+  if (sentSize > datagram.size() && m_cutDatagrams++ == 0) {
+    const IPEndPoint peer = RemoteEndPoint();
+    Logger::LogWarning(
+        "A datagram of {0} bytes from {1}:{2} was cut to {3}; later ones of this connection are only "
+        "counted",
+        sentSize, peer.Address, peer.Port, datagram.size());
+  }
   {
     const std::lock_guard guard(m_engineLock);
     m_kcp.Input(datagram, EngineTime());
@@ -87,6 +98,14 @@ KcpLink::Time KcpLink::KeepAlive(Time now) {
     SendCommand(KcpNetCommandId::Heartbeat);
   }
   return std::min(*m_heartbeatSent + m_timeouts.HeartbeatInterval, m_heartbeatHeard + m_timeouts.HeartbeatTimeout);
+}
+
+void KcpLink::Release() {
+  m_timer.Cancel();
+  if (m_cutDatagrams > 1) {
+    const IPEndPoint peer = RemoteEndPoint();
+    Logger::LogInfo("{0} datagrams from {1}:{2} were cut", m_cutDatagrams.load(), peer.Address, peer.Port);
+  }
 }
 
 // The farewell is sent once and not waited for; a peer that misses it notices the silence.

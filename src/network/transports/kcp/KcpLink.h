@@ -14,7 +14,9 @@ class KcpLink : public NetLink {
  public:
   // Refuses a payload that the peer's receive window could not hold.
   bool Send(ByteSpan payload) final;
-  void Input(ByteSpan datagram);
+  size_t MaxPayloadSize() const final;
+  // `sentSize` is the datagram's length before the socket cut it, if it did.
+  void Input(ByteSpan datagram, size_t sentSize);
 
  protected:
   explicit KcpLink(const KcpTimeouts& timeouts);
@@ -22,7 +24,7 @@ class KcpLink : public NetLink {
   // Starts the time-outs.
   void Begin();
   void SendCommand(KcpNetCommandId id);
-  void Release() override { m_timer.Cancel(); }
+  void Release() override;
 
   // A datagram that cannot be sent is simply lost: the engine repeats what matters.
   virtual void Output(ByteSpan datagram) = 0;
@@ -49,6 +51,7 @@ class KcpLink : public NetLink {
   std::mutex m_engineLock;
   KcpEngine m_kcp;
   std::atomic<bool> m_updatePosted = false;
+  std::atomic<size_t> m_cutDatagrams = 0;  // the first is logged as it comes, the count at the end
 };
 
 }  // namespace network

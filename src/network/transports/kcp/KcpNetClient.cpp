@@ -22,9 +22,10 @@ class KcpClientLink final : public KcpLink {
   void UdpConnected() {
     m_server = m_udp->Socket.remote_endpoint();
     SetEndPoints(ToIPEndPoint(m_udp->Socket.local_endpoint()), ToIPEndPoint(*m_server));
-    m_udp->BeginReceiving([self = Share(this)](ErrorCode error, ByteSpan datagram, const Udp::endpoint&) {
-      error ? self->Close() : self->Input(datagram);
-    });
+    m_udp->BeginReceiving(
+        [self = Share(this)](ErrorCode error, ByteSpan datagram, size_t sentSize, const Udp::endpoint&) {
+          error ? self->Close() : self->Input(datagram, sentSize);
+        });
     SendCommand(KcpNetCommandId::Connect);
     Begin();
   }

@@ -57,8 +57,8 @@ LinkServer::Binding KcpNetServer::Listen(const std::string& host, int32_t port) 
   const auto listener = New<Listener>(*this);
   const Shared<UdpSocket> udp = listener->Port;
   udp->Socket = Udp::socket(NetIo(), ParseEndPoint<Udp>(host, port));
-  udp->BeginReceiving([listener](ErrorCode error, ByteSpan datagram, const Udp::endpoint& sender) {
-    if (!error && !datagram.empty()) listener->ConnectionOf(sender)->Input(datagram);
+  udp->BeginReceiving([listener](ErrorCode error, ByteSpan datagram, size_t sentSize, const Udp::endpoint& sender) {
+    if (!error && !datagram.empty()) listener->ConnectionOf(sender)->Input(datagram, sentSize);
   });
   return {ToIPEndPoint(udp->Socket.local_endpoint()), [udp] { udp->Close(); }};
 }

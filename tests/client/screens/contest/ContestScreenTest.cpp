@@ -19,7 +19,7 @@ using testing::IsEmpty;
 struct ContestScreen : support::ScreenTest {
   static Shared<Contest> Run(const std::string& defineName, int32_t registered, int32_t total,
                              ContestState state = ContestState::Registering) {
-    const auto contest = New<Contest>();
+    auto contest = New<Contest>();
     contest->SyncId.Set(900);  // apart from the player's
     contest->Id.Set(9);
     contest->DefineName.Set(defineName);

@@ -22,7 +22,7 @@ constexpr int32_t Ash = 201, Birch = 202, Cedar = 203;
 // The address book, with the lists that the server gives.
 struct FriendScreen : support::ScreenTest {
   static Shared<Friend> Entry(int32_t id, const std::string& name, FriendState state, bool isOnline = true) {
-    const auto entry = New<Friend>();
+    auto entry = New<Friend>();
     entry->UserId.Set(Me);
     entry->FriendId.Set(id);
     entry->State.Set(state);
@@ -46,6 +46,7 @@ struct FriendScreen : support::ScreenTest {
         rows[row->ItemIndex] = row->GetNode().Find("_nickname")->GetComponentInChildren<Label>()->Text();
     }
     std::vector<std::string> names;
+    names.reserve(rows.size());
     for (auto& [index, name] : rows) names.push_back(std::move(name));
     return names;
   }

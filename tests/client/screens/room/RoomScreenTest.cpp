@@ -195,7 +195,7 @@ TEST_F(RoomScreen, FriendsWhoAreFreeAreInvitedFromTheAddressBook) {
   const auto entry = [](int32_t id, const std::string& name, auto change) {
     auto info = InfoOf(id, name);
     change(*info);
-    const auto friendship = New<Friend>();
+    auto friendship = New<Friend>();
     friendship->FriendId.Set(id);
     friendship->State.Set(FriendState::Normal);
     friendship->Info.Set(info);

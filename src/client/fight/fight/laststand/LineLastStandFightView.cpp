@@ -33,12 +33,16 @@ class LineLastStandFightView : public BaseLineFightView {
     return NodeRef(_playerStatusManager->GetPlayerStatus(userId)).Get();
   }
 
-  void DoOpenStart() override {
-    BaseLineFightView::DoOpenStart();
+  void DoResetOpening() override {
+    BaseLineFightView::DoResetOpening();
     _winEffect->SetActive(false);
     _loseEffect->SetActive(false);
     for (const auto& label : {_mapName, _serviving, _defeated}) label->SetText("");
     endCountdown->ShowSeconds(0);
+  }
+
+  void DoOpenStart() override {
+    BaseLineFightView::DoOpenStart();
     if (Controller()) scoreDivisionInfo->SetData(Fight().Map()->GameMode, *PlayerManager::MyPlayer());
     WhileFighting(FightManager::Instance().OnBeforeNotifyQuitFight, this, &Self::OnBeforeNotifyQuitFight);
     WhileOpen(FightManager::Instance().OnNotifyLastStandFightSettle, this, &Self::OnSettle);

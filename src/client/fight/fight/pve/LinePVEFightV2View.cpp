@@ -41,11 +41,15 @@ class LinePVEFightV2View : public BaseLineFightView {
     _pveEndingEffect->Init(starsGraduation);
   }
 
-  void DoOpenStart() override {
-    BaseLineFightView::DoOpenStart();
+  void DoResetOpening() override {
+    BaseLineFightView::DoResetOpening();
     _pveEndingEffect->Restore();
     _updateCountdown = false;
     _countdownSecond = -1;
+  }
+
+  void DoOpenStart() override {
+    BaseLineFightView::DoOpenStart();
     WhileFighting(FightManager::Instance().OnBeforeNotifyQuitFight, this, &Self::OnBeforeNotifyQuitFight);
     WhileFighting(FightManager::Instance().OnNotifyPVEFightSettleMsg, this, &Self::OnSettle);
     if (const auto& controller = Controller()) {

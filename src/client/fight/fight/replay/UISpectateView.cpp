@@ -26,12 +26,16 @@ class UISpectateView : public BaseLineFightView {
   }
 
  private:
+  void DoResetOpening() override {
+    BaseLineFightView::DoResetOpening();
+    m_remainSeconds = 0;
+    currentSpectatedPlayer->SetText("");
+  }
+
   void DoOpenStart() override {
     BaseLineFightView::DoOpenStart();
     fightReadyCountdown->ShowBlackMask(false);
-    m_remainSeconds = 0;
     m_countDownTimer.Stop();
-    currentSpectatedPlayer->SetText("");
     for (const auto& board : othersCheckerboard) {
       board->UnInit();
       board->SetActive(false);

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <sys/socket.h>
+
+#include <vector>
+
 #include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
 #include "network/detail/Asio.h"
-#include "network/kcp/KcpEngine.h"
 
 namespace network::detail {
 
 // A datagram socket on the `NetThread`: connected to one peer for a client, bound for a server. Sending never waits.
+//
+// It receives whole datagrams, whatever segment size the peer chose. One longer than the buffer is handed on cut, with
+// the length that it had.
 class UdpSocket : public Object {
  public:
-  using Receiver = std::function<void(ErrorCode, ByteSpan datagram, const Udp::endpoint& sender)>;
+  // The most that a UDP datagram can carry.
+  static constexpr size_t LargestDatagram = 65'535;
+
+  // `sentSize` exceeds the datagram's size when it was cut.
+  using Receiver = std::function<void(ErrorCode, ByteSpan datagram, size_t sentSize, const Udp::endpoint& sender)>;
+
+  explicit UdpSocket(size_t capacity = LargestDatagram) : m_received(capacity) {}
 
   Udp::socket Socket{NetIo()};
 
@@ -33,15 +45,17 @@ class UdpSocket : public Object {
 
  private:
   void Receive(Receiver receiver) {
+    // With MSG_TRUNC, Linux answers a datagram's own length even when the buffer held less of it.
     Socket.async_receive_from(
-        asio::buffer(m_received), m_sender,
-        [this, self = Share(this), receiver = std::move(receiver)](ErrorCode error, size_t size) mutable {
-          if (Socket.is_open()) TryAndLog([&] { receiver(error, {m_received.data(), size}, m_sender); });
+        asio::buffer(m_received), m_sender, MSG_TRUNC,
+        [this, self = Share(this), receiver = std::move(receiver)](ErrorCode error, size_t sentSize) mutable {
+          const size_t size = std::min(sentSize, m_received.size());
+          if (Socket.is_open()) TryAndLog([&] { receiver(error, {m_received.data(), size}, sentSize, m_sender); });
           if (Socket.is_open()) Receive(std::move(receiver));
         });
   }
 
-  std::array<uint8_t, KcpSettings{}.Mtu> m_received;
+  std::vector<uint8_t> m_received;
   Udp::endpoint m_sender;
 };
 

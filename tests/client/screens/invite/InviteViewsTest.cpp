@@ -1,5 +1,4 @@
 #include "client/platform/PlatformTest.h"
-#include "client/platform/pay/UIPayDialogView.h"
 #include "client/screens/award/UIAwardItem.h"
 #include "client/screens/invite/UIShareAwardItem.h"
 #include "models/account/InviteCode.h"
@@ -7,21 +6,20 @@
 #include "views/Award.h"
 #include "views/Common.h"
 #include "views/Invite.h"
-#include "views/Pay.h"
 
 namespace client {
 namespace {
 
 using testing::ElementsAre;
 
-class ShareAndPayViewsTest : public PlatformTest {
+class InviteViewsTest : public PlatformTest {
  protected:
-  ShareAndPayViewsTest() { SignIn(); }
+  InviteViewsTest() { SignIn(); }
 
   bool Shown(std::string_view path) const { return static_cast<bool>(driver.Find(path)); }
 };
 
-TEST_F(ShareAndPayViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInviterShowsAfterwards) {
+TEST_F(InviteViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInviterShowsAfterwards) {
   Open(views::UIShareUseCodeView);
   Photograph(views::UIShareUseCodeView);
   EXPECT_TRUE(Shown("UIShareUseCodeView/m_pnlUseCode"));
@@ -52,32 +50,7 @@ TEST_F(ShareAndPayViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInvit
                                   EC::ToString(EC::BindInviterOutOfScoreAndDivisionExpRange)));
 }
 
-TEST_F(ShareAndPayViewsTest, ThePayDialogOffersOnlyThePlatformsChannelsAndClosingChoosesNone) {
-  const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>("Goods_Diamond_330");
-  std::vector<PayChannel> chosen;
-  const auto choose = [&](PayChannel channel) {
-    EXPECT_TRUE(UIViewManager::GetView(views::UIPayDialogView)->State() == ShowState::Hide);
-    chosen.push_back(channel);
-  };
-  UIPayDialogView::Confirm(goods, {PayChannel::AliPay}, choose);
-  Settle();
-  Photograph(views::UIPayDialogView);
-  EXPECT_TRUE(driver.Shows("330 Diamonds", views::UIPayDialogView));
-  EXPECT_TRUE(driver.Shows("4.99", views::UIPayDialogView));
-  EXPECT_FALSE(Shown("UIPayDialogView/pellor"));
-  driver.Click("UIPayDialogView/aliPay");
-  Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIPayDialogView));
-
-  UIPayDialogView::Confirm(goods, {PayChannel::Pellor, PayChannel::AliPay}, choose);
-  Settle();
-  EXPECT_TRUE(Shown("UIPayDialogView/pellor"));
-  driver.Click("UIPayDialogView/close");
-  Settle();
-  EXPECT_THAT(chosen, ElementsAre(PayChannel::AliPay, PayChannel::Undefined));
-}
-
-TEST_F(ShareAndPayViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
+TEST_F(InviteViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
   const auto mission = DefineManager::Instance().GetDefines<MissionDefine>().front();
   const auto mail = New<MailTemplate>();
   mail->Awards.push_back("Award_Coin_500");

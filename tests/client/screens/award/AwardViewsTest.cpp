@@ -1,0 +1,40 @@
+#include "client/screens/award/AwardTexts.h"
+#include "client/screens/award/UIAwardItem.h"
+#include "client/screens/award/UIAwardView.h"
+#include "client/screens/award/UIBigAwardView.h"
+#include "client/ui/Views.h"
+#include "support/client/ViewTest.h"
+#include "views/Award.h"
+
+namespace client {
+namespace {
+
+class AwardViewsTest : public support::ViewTest {
+ protected:
+  std::string Text(std::string_view path) { return driver.Get<Label>(path).Text(); }
+};
+
+TEST_F(AwardViewsTest, AwardsOfOneKindShareACell) {
+  UIAwardView::ShowAwardView(std::vector<std::string>{"Award_Coin_200", "Award_Diamond_5", "Award_Coin_300"},
+                             Language::GetAward());
+  Settle();
+  const auto cells = UIViewManager::GetView(views::UIAwardView)->GetComponentsInChildren<UIAwardItem>();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->GetNode().Find("m_labCount")->GetComponentInChildren<Label>()->Text(), "500");
+  EXPECT_EQ(Text("m_buttonText"), Language::TakeIt());
+  const float cellsMiddle =
+      (cells.front()->GetNode().WorldRect().Min.x + cells.back()->GetNode().WorldRect().Max.x) / 2;
+  EXPECT_NEAR(cellsMiddle, driver.Get("UIAwardView/title").WorldRect().Center().x, 1)
+      << "a short row stays in the middle";
+  Photograph(views::UIAwardView);
+}
+
+TEST_F(AwardViewsTest, TheBigAwardViewShowsEachAward) {
+  UIBigAwardView::ShowAwardView({"Award_Coin_200", "Award_Diamond_5"}, false, "");
+  Settle();
+  EXPECT_EQ(UIViewManager::GetView(views::UIBigAwardView)->GetComponentsInChildren<UIBigAwardItem>().size(), 2u);
+  Photograph(views::UIBigAwardView);
+}
+
+}  // namespace
+}  // namespace client
