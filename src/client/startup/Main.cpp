@@ -15,6 +15,7 @@
 #include "client/ui/sound/GameMusic.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
+#include "engine/services/StoredSettings.h"
 
 namespace client {
 
@@ -45,6 +46,7 @@ void Main::OnStarted() {
   TraditionalPVPFightResultShow::Instance().Init();
   AllReactions::StartAll();
 
+  if (StoredSettings::WasSetAside()) HintUtility::ShowHint(Language::SettingsSetAside());
   ConnectTo();
   IsInited = true;
 }

@@ -7,7 +7,10 @@
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/services/CredentialStore.h"
+#include "engine/services/DataFolders.h"
 #include "engine/services/Desktop.h"
+#include "engine/services/StoredSettings.h"
 #include "journeys/support/Journey.h"
 #include "network/web/server/WebServer.h"
 #include "views/Common.h"
@@ -182,6 +185,22 @@ TEST_F(LaunchJourney, ACorruptCacheHeals) {
   Play();
   EXPECT_TRUE(usedNetwork);
   TakeErrors();
+}
+
+TEST_F(LaunchJourney, ADamagedSettingsFileIsToldAndTheAccountKept) {
+  Play();
+  const int32_t userId = Me().UserId();
+  Exit();
+  WriteFileAtomically(profile.Path() / "settings.json", R"({"Account": ")");
+  {  // the next launch reads the files anew, as a new process would
+    const support::TemporaryFolder elsewhere;
+    DataFolders::SetPersistent(elsewhere.Path());
+    StoredSettings::HasKey("");
+    CredentialStore::Get("");
+  }
+  Play();
+  AwaitToast("settings file was damaged");
+  EXPECT_EQ(Me().UserId(), userId);
 }
 
 TEST_F(LaunchJourney, AHostileManifestTouchesNothingOutsideTheCache) {
