@@ -40,11 +40,16 @@ class Session : public Object {
     Outbox::Instance().Queue(m_connection, TableOf<Message>(), &message);
   }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+  // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
+  // afterwards is served.
+  void Drop(std::string_view fault);
+  bool IsDropped() const { return m_dropped; }
   // The user and the address, for the log.
   std::string Peer() const;
 
  private:
   Shared<INetConnection> m_connection;
+  bool m_dropped = false;
 };
 
 // The sessions that have signed in, one for each user.
