@@ -3,6 +3,7 @@
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "server/core/Requests.h"
 
 namespace server {
@@ -72,10 +73,22 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
 void Gateway::Open(const Shared<INetConnection>& connection) {
   const auto session = New<Session>(connection);
   m_sessions[connection.Get()] = session;
-  if (m_enterTimeout <= 0) return;
-  MessageLooper::Instance().DelayPost(m_enterTimeout, this, [this, session = Ref<Session>(session)] {
-    if (session && !session->Player) session->Drop(Format("did not enter the game within {0} ms", m_enterTimeout));
-  });
+  session->LastHeard = Clock::MonotonicMilliseconds();
+  WatchEntry(session, session->LastHeard);
+}
+
+void Gateway::WatchEntry(const Ref<Session>& session, int64_t openedAt) {
+  if (!session || session->Player || session->IsDropped()) return;
+  const int64_t now = Clock::MonotonicMilliseconds();
+  if (m_enterTimeout > 0 && now - openedAt >= m_enterTimeout)
+    return session->Drop(Format("did not enter the game within {0} ms", m_enterTimeout));
+  if (m_quietTimeout > 0 && now - session->LastHeard >= m_quietTimeout)
+    return session->Drop(Format("said nothing for {0} ms before entering the game", m_quietTimeout));
+  int64_t next = std::numeric_limits<int64_t>::max();
+  if (m_enterTimeout > 0) next = openedAt + m_enterTimeout;
+  if (m_quietTimeout > 0) next = std::min(next, session->LastHeard + m_quietTimeout);
+  if (next == std::numeric_limits<int64_t>::max()) return;
+  MessageLooper::Instance().DelayPost(next - now, this, [this, session, openedAt] { WatchEntry(session, openedAt); });
 }
 
 void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage>& package,
@@ -83,6 +96,7 @@ void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage
   const auto found = m_sessions.find(connection);
   if (found == m_sessions.end() || found->second->IsDropped()) return;
   if (!package) return found->second->Drop("sent what is no package: " + failure);
+  found->second->LastHeard = Clock::MonotonicMilliseconds();
   Requests::Instance().Dispatch(*found->second, *package);
 }
 

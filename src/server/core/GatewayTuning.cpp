@@ -5,7 +5,7 @@
 
 namespace server {
 
-JSON_RECORD(GatewayTuning, EnterTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress);
+JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress);
 
 const GatewayTuning& GatewayTuning::Get() {
   return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");

@@ -10,6 +10,7 @@ struct GatewayTuning {
   static const GatewayTuning& Get();
 
   int32_t EnterTimeout{};           // from connecting to entering the game
+  int32_t QuietTimeout{};           // the longest silence before entering (a client pings while its player signs in)
   int32_t FrameTimeout{};           // to finish a TCP frame once it has begun
   int32_t IdleTimeout{};            // for a WebSocket that hears nothing, pings included
   int32_t ConnectionsPerAddress{};  // over all gateways; loopback is one address, shared by every local player

@@ -69,7 +69,8 @@ void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& ta
       {"kcp", New<KcpNetServer>()},
       {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout))}};
   for (const auto& [scheme, transport] : transports) {
-    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning.EnterTimeout, tuning.ConnectionsPerAddress);
+    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning.EnterTimeout, tuning.QuietTimeout,
+                                               tuning.ConnectionsPerAddress);
     ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });
     identity.Ports[scheme] = gateway.Port();
     gatewayUrls.push_back(gateway.Url());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "common/core/Singleton.h"
@@ -23,6 +24,7 @@ class Session : public Object {
   std::string Token;
   ClientOperatingSystem OperatingSystem{};
   Shared<models::Player> Player;  // only while it is in the game
+  int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
 
   // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
   bool IsHeld = false;

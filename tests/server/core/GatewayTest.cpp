@@ -44,6 +44,23 @@ TEST(Gateway, SilentAndHalfFramedConnectionsAreDroppedAndAPlayerIsNot) {
   EXPECT_EQ(Count(server.Log(), "Warning - Dropped"), 2U) << server.Log();
 }
 
+// Before it enters the game, a connection that keeps talking (a client pings while its player signs in) outlives the
+// silence that drops a stranger.
+TEST(Gateway, ATalkingConnectionOutlivesTheSilenceThatDropsAStranger) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/GatewayTuning.json", R"({"EnterTimeout": 60000, "QuietTimeout": 1000})"}});
+  const network::RawPeer silent(TcpPort(server));
+  ProtocolClient talking(server);
+  for (int32_t ping = 0; ping < 8; ++ping) {  // 2.4 s in all, past the silence allowed
+    EXPECT_EQ(talking.Ask<PingRspMsg>(PingReqMsg{ping}).Timestamp, ping);
+    std::this_thread::sleep_for(300ms);
+  }
+  EXPECT_TRUE(silent.Ends(1s));
+  talking.AwaitDisconnection();  // once it falls silent too
+  EXPECT_EQ(Count(server.Log(), "said nothing for 1000 ms before entering the game"), 2U) << server.Log();
+}
+
 // However many bad packages a peer sends, it costs one warning, and its connection.
 TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
   const support::ShippedTables tables;
