@@ -45,6 +45,14 @@ class WebStream {
           : done(asio::error::invalid_argument);
   }
 
+  // Why the client's handshake failed, as TLS says it: "certificate verify failed: self-signed certificate".
+  std::string HandshakeFailure(ErrorCode error) const {
+    std::string text = error.message();
+    const long verdict = m_tls ? SSL_get_verify_result(m_tls->native_handle()) : X509_V_OK;
+    if (verdict != X509_V_OK) text.append(": ").append(X509_verify_cert_error_string(verdict));
+    return text;
+  }
+
   void Close() {
     ErrorCode ignored;
     m_socket->close(ignored);

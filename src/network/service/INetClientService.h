@@ -7,8 +7,10 @@ namespace network {
 // One connection to the gateway. It is used, and raises its events, on the main thread.
 class INetClientService : public Object {
  public:
-  // A failed attempt raises `OnConnectFail`, then `OnDisconnected`.
-  Event<INetClientService&> OnConnected, OnDisconnected, OnConnectFail;
+  // A failed attempt raises `OnConnectFail`, with the reason that TLS gave where it refused the gateway (otherwise
+  // empty), then `OnDisconnected`.
+  Event<INetClientService&> OnConnected, OnDisconnected;
+  Event<INetClientService&, const std::string&> OnConnectFail;
   Event<INetClientService&, const NetPackage&> OnHandlePackage;
 
   virtual bool Connected() const = 0;

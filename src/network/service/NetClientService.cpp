@@ -58,7 +58,11 @@ void NetClientService::ListenToClient() {
   };  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the client's event owns the handler, and frees it
   relay(m_client->OnConnected, OnConnected);
   relay(m_client->OnDisconnected, OnDisconnected);
-  relay(m_client->OnConnectFail, OnConnectFail);
+  const std::function<void(const std::string&)> fail =
+      Bind(this, [this](const std::string& tlsFailure) { OnConnectFail(*this, tlsFailure); });
+  m_client->OnConnectFail.Add(m_listener.Get(), [fail](const std::string& tlsFailure) {
+    MessageLooper::Instance().Post([fail, tlsFailure] { fail(tlsFailure); });
+  });
 
   const auto handlePackage = Bind(this, [this](const NetPackage& package) { OnHandlePackage(*this, package); });
   m_client->OnReceive.Add(m_listener.Get(), [handlePackage](INetClient& client, ByteSpan bytes) {

@@ -30,7 +30,8 @@ void NetClientServiceManager::Connect(const std::string& url) {
   }
   m_whileServiceHeld.Add(m_service->OnConnected, this, [this] { OnConnected(*this); });
   m_whileServiceHeld.Add(m_service->OnDisconnected, this, &NetClientServiceManager::ServiceDisconnected);
-  m_whileServiceHeld.Add(m_service->OnConnectFail, this, [this] { OnConnectFail(*this); });
+  m_whileServiceHeld.Add(m_service->OnConnectFail, this,
+                         [this, url](const std::string& tlsFailure) { ServiceConnectFail(url, tlsFailure); });
   m_whileServiceHeld.Add(m_service->OnHandlePackage, this, &NetClientServiceManager::ServiceHandlePackage);
   m_service->Connect(url);
 }
@@ -61,6 +62,14 @@ void NetClientServiceManager::UnregisterHandlers(const Object* owner) {
 bool NetClientServiceManager::HasHandler(const RecordTable& type) const {
   const auto found = m_handlers.find(&type);
   return found != m_handlers.end() && !found->second->OwnerLife.IsOver();
+}
+
+// Without this, a gateway whose certificate is refused looks like one that is down. Each is named once, however often
+// it is tried again.
+void NetClientServiceManager::ServiceConnectFail(const std::string& url, const std::string& tlsFailure) {
+  if (!tlsFailure.empty() && m_gatewaysRefusedByTls.insert(url).second)
+    Logger::LogWarning("TLS refused the gateway {0}: {1}", url, tlsFailure);
+  OnConnectFail(*this);
 }
 
 void NetClientServiceManager::ServiceDisconnected() {

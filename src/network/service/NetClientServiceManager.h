@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "common/core/Singleton.h"
 #include "common/util/FlowControl.h"
 #include "network/service/INetClientService.h"
@@ -80,6 +82,7 @@ class NetClientServiceManager : public Singleton<NetClientServiceManager> {
   }
 
   void Register(const RecordTable& type, const Object& owner, std::function<void(const NetPackage&)> handler);
+  void ServiceConnectFail(const std::string& url, const std::string& tlsFailure);
   void ServiceDisconnected();
   void ServiceHandlePackage(const NetPackage& package);
   void Dispatch(const NetPackage& package);
@@ -89,6 +92,8 @@ class NetClientServiceManager : public Singleton<NetClientServiceManager> {
   Subscriptions m_whileServiceHeld;
   std::unordered_map<const RecordTable*, Shared<Binding>> m_handlers;
   FlowControl m_flowControl{1000};
+  // For the whole run, across reconnections.
+  std::unordered_set<std::string> m_gatewaysRefusedByTls;
 };
 
 }  // namespace network

@@ -15,8 +15,9 @@ class INetClient {
   Event<INetClient&> OnConnected;
   // Once for each connection or attempt.
   Event<INetClient&> OnDisconnected;
-  // `OnDisconnected` follows.
-  Event<INetClient&> OnConnectFail;
+  // `OnDisconnected` follows. The text is the reason that TLS gave for refusing the server (its certificate, say), and
+  // empty for an attempt that failed otherwise.
+  Event<INetClient&, const std::string&> OnConnectFail;
   // One payload at a time, in the server's order. The bytes are lent for the call only.
   Event<INetClient&, ByteSpan> OnReceive;
 

@@ -8,6 +8,7 @@
 #include "network/transports/kcp/KcpNetServer.h"
 #include "network/transports/tcp/TcpNetServer.h"
 #include "network/transports/ws/WsNetServer.h"
+#include "network/web/server/TlsCertificate.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "support/common/LogCapture.h"
 #include "support/common/RunUntil.h"
@@ -70,6 +71,38 @@ TEST(TransportServices, AGatewayThatSendsGarbageIsLeftWithOneWarning) {
   manager.Connect(Format("tcp://127.0.0.1:{0}", server.LocalEndPoint().Port));
   support::RunUntil([&] { return left; });
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("which sent what is no package")));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre());
+}
+
+// A certificate that is not trusted would otherwise look like a gateway that is down.
+TEST(TransportServices, AGatewayThatTlsRefusesIsNamedOnceWithTheReason) {
+  auto& manager = NetClientServiceManager::Instance();
+  manager.Start();
+  const ScopeExit stop([&] { manager.Stop(); });
+  const support::LogCapture log;
+
+  WsNetServer server(TlsCertificate::MakeForLoopback());
+  server.Start("127.0.0.1", 0);
+  Object game;
+  int32_t failures = 0;
+  manager.OnConnectFail.Add(&game, [&] { ++failures; });
+  const auto attempt = [&](const std::string& url) {
+    manager.Connect(url);
+    support::RunUntil([&] { return !manager.Service(); }, "the attempt's end");
+  };
+  const std::string url = Format("wss://127.0.0.1:{0}/gate", server.LocalEndPoint().Port);
+  attempt(url);
+  attempt(url);
+  EXPECT_EQ(failures, 2);
+  EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::AllOf(
+                                  testing::HasSubstr(url),
+                                  testing::HasSubstr(": certificate verify failed: self-signed certificate"))));
+
+  const std::string other = Format("wss://localhost:{0}/gate", server.LocalEndPoint().Port);
+  attempt(other);
+  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(log.Warnings().size(), 2U);
+  EXPECT_THAT(log.Warnings().back(), testing::HasSubstr(other));
   EXPECT_THAT(log.Errors(), testing::ElementsAre());
 }
 

@@ -47,7 +47,7 @@ void LinkClient::Attempt(const Shared<NetLink>& link, Action dial) {
   if (m_link && !m_link->HasEnded()) return;
   m_link = link;
   link->OnOpened.Add(&m_subscriber, [this] { OnConnected(*this); });
-  link->OnOpenFailed.Add(&m_subscriber, [this] { OnConnectFail(*this); });
+  link->OnOpenFailed.Add(&m_subscriber, [this](const std::string& tlsFailure) { OnConnectFail(*this, tlsFailure); });
   link->OnEnded.Add(&m_subscriber, [this] { OnDisconnected(*this); });
   link->OnReceive.Add(&m_subscriber, [this](ByteSpan payload) { OnReceive(*this, payload); });
   NetThread::Post([link, dial = std::move(dial)] {

@@ -40,9 +40,9 @@ void NetLink::Open() {
   Raise([this] { OnOpened(); });
 }
 
-void NetLink::FailToOpen() {
+void NetLink::FailToOpen(const std::string& tlsFailure) {
   if (!IsOpening()) return;
-  TryAndLog([this] { OnOpenFailed(); });
+  TryAndLog([&] { OnOpenFailed(tlsFailure); });
   End();
 }
 

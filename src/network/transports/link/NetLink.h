@@ -14,7 +14,9 @@ namespace network {
 class NetLink : public INetConnection, public Object {
  public:
   // For the client or server that owns the link.
-  Event<> OnOpened, OnOpenFailed;
+  Event<> OnOpened;
+  // With the reason that TLS gave for refusing the peer; empty for an attempt that failed otherwise.
+  Event<const std::string&> OnOpenFailed;
   // Every link ends with these two. `OnDisconnected` comes between them, if it was ever open.
   Event<> OnReleased, OnEnded;
 
@@ -32,7 +34,7 @@ class NetLink : public INetConnection, public Object {
 
   // Begins an orderly end, unless one is under way.
   void Close();
-  void FailToOpen();
+  void FailToOpen(const std::string& tlsFailure = {});
 
  protected:
   bool IsOpening() const { return m_state == State::Opening; }

@@ -49,8 +49,9 @@ class WsLink final : public StreamLink {
     Tcp::socket& socket = Stream().next_layer();
     socket.set_option(Tcp::no_delay(true));
     SetEndPoints(ToIPEndPoint(socket.local_endpoint()), ToIPEndPoint(socket.remote_endpoint()));
-    Stream().HandshakeWith(m_url.Host,
-                           [self = Share(this)](ErrorCode error) { error ? self->FailToOpen() : self->Upgrade(); });
+    Stream().HandshakeWith(m_url.Host, [this, self = Share(this)](ErrorCode error) {
+      error ? FailToOpen(Stream().HandshakeFailure(error)) : Upgrade();
+    });
   }
 
   void Upgrade() {
