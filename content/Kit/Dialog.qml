@@ -14,6 +14,7 @@ Item {
     property alias align: body.align
     property string closeAction: "OnClickClose"  // empty for a dialog without a close button
     property bool closesOnScrim: false
+    property bool covered: false  // under another dialog: only its scrim shows, beneath that dialog's
     readonly property alias scrim: shade
     readonly property alias panel: frame
     readonly property alias titleBanner: banner
@@ -28,6 +29,7 @@ Item {
     Script { type: "UICanvasGroupFadeTweened"; set: ({ SetObjectActive: false }) }
     Scrim { id: shade; action: dialog.closesOnScrim ? dialog.closeAction : "" }
     Fit {
+        visible: !dialog.covered
         minimumWidth: dialog.panelWidth + 2 * Theme.margin
 
         PointerArea {

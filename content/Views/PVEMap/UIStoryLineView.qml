@@ -9,12 +9,6 @@ View {
     Scrim { objectName: "next"; action: "OnClickPlayNext" }
     Fit {
         Sprite { id: _storyLineBgp; anchors { centerIn: parent; verticalCenterOffset: -110 } size: 280 }
-        HBox {
-            anchors { right: parent.right; top: parent.top; margins: Theme.margin }
-
-            Tab { id: _autoSpeakBtn; textKey: "StoryAuto"; action: "OnClickAutoPlay" }
-            Button { objectName: "skip"; small: true; textKey: "StorySkip"; action: "OnClickSkip" }
-        }
         Slab {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
             width: 960
@@ -31,6 +25,15 @@ View {
 
                 Sprite { id: _speakerPortrait; size: 150 }
                 Tag { id: _speakerNickname; anchors.bottom: parent.bottom; size: 28 }
+            }
+            // On the card, across from the speaker, so that they cover nothing of the screen beneath.
+            HBox {
+                objectName: "controls"
+                x: story.speakerPos === 2 ? 40 : parent.width - width - 40
+                anchors { bottom: parent.top; bottomMargin: -22 }
+
+                Tab { id: _autoSpeakBtn; textKey: "StoryAuto"; action: "OnClickAutoPlay" }
+                Button { objectName: "skip"; small: true; textKey: "StorySkip"; action: "OnClickSkip" }
             }
             Label {
                 id: _writerEffect

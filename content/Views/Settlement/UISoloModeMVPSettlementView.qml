@@ -10,9 +10,12 @@ ResultScreen {
 
         Banner { anchors.horizontalCenter: parent.horizontalCenter; textKey: "ResultMvp"; color: Theme.orange }
         Glow { anchors.centerIn: _mvpAvatar; width: 460; height: 460; rays: true }
-        RolePortrait { id: _mvpAvatar; anchors.horizontalCenter: parent.horizontalCenter; y: 84; size: 300 }
-        Sprite { id: _mvpEmoji; x: 380; y: 110; size: 88 }
+        // The figure stands on the card, and is smaller when many honours make the card taller.
+        RolePortrait { id: _mvpAvatar; anchors { horizontalCenter: parent.horizontalCenter; bottom: _mvpCard.top } size: Math.min(300, _mvpCard.y - 64) }
+        Sprite { id: _mvpEmoji; x: 380; y: Math.max(_mvpAvatar.y + 26, 64); size: 88 }
         Panel {
+            id: _mvpCard
+
             anchors.bottom: parent.bottom
             width: parent.width
 

@@ -8,6 +8,7 @@ Item {
     property bool vip: false
     property bool centered: false
     property alias size: _nicknameLabel.size
+    property alias shrink: _nicknameLabel.shrink  // to fit its width before it elides
     property color color: Theme.ink
     property color vipColor: Theme.isLight(color) ? Theme.gold : "#c2620a"
     readonly property real badgeRoom: vip ? m_VIPIcon.width + line.spacing : 0

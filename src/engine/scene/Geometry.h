@@ -35,6 +35,10 @@ struct Rect {
   Vec2 Size() const { return Max - Min; }
   Vec2 Center() const { return (Min + Max) / 2; }
   bool Contains(Vec2 point) const { return point.x >= Min.x && point.x < Max.x && point.y >= Min.y && point.y < Max.y; }
+  // Rectangles that only touch do not overlap.
+  bool Overlaps(const Rect& other) const {
+    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+  }
   bool operator==(const Rect&) const = default;
 };
 

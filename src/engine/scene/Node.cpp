@@ -181,6 +181,8 @@ void Node::SetTakesInput(bool takes) { Item().setEnabled(takes); }
 
 Setting Node::Get(const char* property) const { return ToSetting(PropertyOf(*this, property).read()); }
 
+bool Node::Has(const char* property) const { return QQmlProperty(&Item(), property, qmlContext(&Item())).isValid(); }
+
 void Node::Set(const char* property, const Setting& value) {
   if (!PropertyOf(*this, property).write(ToVariant(value))) {
     throw FormatError(Format("{0}: {1} cannot take this value", SourceOf(Item()), property));

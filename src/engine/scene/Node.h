@@ -149,6 +149,7 @@ class Node : public Object {
 
   Setting Get(const char* property) const;
   void Set(const char* property, const Setting& value);
+  bool Has(const char* property) const;
 
  private:
   friend class Lifecycle;

@@ -44,6 +44,11 @@ Parsed Parse(std::string_view account) {
   return {nationCode, mobile, CheckNationCode(nationCode) && CheckMobile(mobile)};
 }
 
+std::string Readable(std::string_view account) {
+  const Parsed phone = Parse(account);
+  return phone.IsValid ? Format("+{0} {1}", phone.NationCode, phone.Mobile) : "";
+}
+
 bool CheckNationCode(std::string_view nationCode) { return nationCode == "86"; }
 
 bool CheckMobile(std::string_view mobile) {

@@ -120,6 +120,55 @@ TEST_F(DialogsTest, ThreeToastsStackAndTheOthersWaitTheirTurn) {
   EXPECT_THAT(driver.Texts("UIHintView"), testing::IsEmpty());
 }
 
+TEST_F(DialogsTest, ADialogOverADialogShowsAloneAndTheOneBeneathComesBackWhenItCloses) {
+  UITextDialogView::ShowTextDialog("How to play", "Link two tiles that match.");
+  Settle();
+  ConfirmDialogView::Confirm("Leave the match? It will count as a loss.", [](bool) {});
+  Settle();
+  Photograph("UIConfirmDialogView-over-a-dialog");
+  EXPECT_FALSE(driver.Find("UITextDialogView/title") || driver.Find("UITextDialogView/close"));
+  EXPECT_TRUE(driver.Find("UIConfirmDialogView/title"));
+  driver.Click("m_confirm");
+  Settle();
+  EXPECT_TRUE(driver.Find("UITextDialogView/title") && driver.Find("UITextDialogView/close"));
+}
+
+// Whatever the dialog's height, a toast covers none of its title, texts and controls.
+TEST_F(DialogsTest, AToastKeepsOffTheTopDialog) {
+  std::string page;
+  for (int line = 0; line < 30; ++line) page += "Link two tiles that match, with at most two turns.\n";
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {800, 450}}) {
+    driver.Resize(width, height);
+    for (const auto& [name, text] : {std::pair{"short", "Short."}, {"tall", page.c_str()}}) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", name, width, height));
+      UITextDialogView::ShowTextDialog("How to play", text);
+      Settle();
+      HintUtility::ShowHint("Friend request sent.");
+      driver.Advance(0.6);
+      Photograph(Format("UIHintView-over-a-dialog-{0}-{1}x{2}", name, width, height));
+      const auto toastText = driver.Get("UIHintView").GetComponentInChildren<Label>();
+      ASSERT_TRUE(toastText);
+      const Rect toast = toastText->GetNode().Parent()->WorldRect();
+      Node& dialog = driver.Get("UITextDialogView");
+      std::vector<Ref<Node>> shown{driver.Find("UITextDialogView/title"), driver.Find("UITextDialogView/close")};
+      for (const auto& button : dialog.GetComponentsInChildren<Button>()) shown.push_back(&button->GetNode());
+      for (const auto& label : dialog.GetComponentsInChildren<Label>()) shown.push_back(&label->GetNode());
+      for (const Ref<Node>& node : shown) {
+        ASSERT_TRUE(node);
+        // A long text scrolls, and only the part in view is read.
+        Rect seen = node->WorldRect();
+        if (const auto scroll = node->GetComponentInParent<ScrollView>())
+          seen.Min.y = std::max(seen.Min.y, scroll->GetNode().WorldRect().Min.y);
+        EXPECT_FALSE(toast.Overlaps(seen)) << node->Name();
+      }
+      driver.Advance(4);
+      UIViewManager::HidView(views::UITextDialogView);
+      Settle();
+    }
+  }
+  driver.Resize(1280, 720);
+}
+
 TEST_F(DialogsTest, TheCurtainRunsEveryActionAndTheNewestTimeApplies) {
   std::string ran;
   UIEffectSceneView::Show([&] { ran += 'a'; }, 0.6f);

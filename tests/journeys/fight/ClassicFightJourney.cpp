@@ -31,6 +31,8 @@ TEST_F(ClassicFightJourney, ASoloFightIsWonByClickingAfterAnEscapeOnTheSameView)
   AwaitView(View);
   AwaitText("You play on");
   Photograph("UILinePVPFightView-opening");
+  const auto& myName = *driver->Get("UILinePVPFightView/_myStatus/_nicknameLabel").GetComponentInChildren<Label>();
+  EXPECT_FALSE(myName.GetNode().Get("truncated").AsBool()) << myName.Text();
   Escape();
 
   StartMatch("Map_Fun_Solo");

@@ -4,7 +4,13 @@
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/HeadIcon.h"
+#include "client/widgets/player/NicknameLabel.h"
+#include "common/config/DefineManager.h"
 #include "journeys/support/FightJourney.h"
+#include "models/cosmetics/Disguise.h"
+#include "models/fight/context/PVPFightContext.h"
+#include "models/player/PlayerInfo.h"
 #include "views/Fight.h"
 #include "views/Room.h"
 #include "views/Settlement.h"
@@ -31,6 +37,18 @@ struct ResultsJourney : support::FightJourney {
     Click(view + "/continue");
   }
 
+  // Each player's name, and the face on the head beside it, in the view.
+  std::map<std::string, std::string> FacesIn(const std::string& view) const {
+    std::map<std::string, std::string> faces;
+    for (const auto& head : driver->Get(view).GetComponentsInChildren<HeadIcon>()) {
+      const Ref<Node> card = head->GetNode().Parent();
+      if (!card->GetComponentInChildren<NicknameLabel>()) continue;  // a head without a name, such as a marker
+      const auto name = card->GetComponentInChildren<NicknameLabel>()->GetComponentInChildren<Label>()->Text();
+      faces[name] = head->GetNode().Find("systemHeadIcon")->GetComponent<Image>()->Sprite().Name;
+    }
+    return faces;
+  }
+
   void ExpectTheFightIsGone() {
     EXPECT_FALSE(FightManager::Instance().Controller());
     for (const client::ViewName& view : {views::UILinePVPFightView, views::UIFunModePersonalFightResultView,
@@ -42,7 +60,19 @@ struct ResultsJourney : support::FightJourney {
 TEST_F(ResultsJourney, ACasualWinIsDoubledByAnAdAndKeptOverARestart) {
   Play();
   const int64_t coins = Me().Coin();
-  Win("Map_Fun_Solo");
+  StartMatch("Map_Fun_Solo");
+  // Every player shows the role that they wear, as on the matching screen, in the fight and in its results.
+  std::map<std::string, std::string> roles;
+  for (const auto& [side, context] : Fight().Contexts()) {
+    const PlayerInfo& player = *context.As<PVPFightContext>()->PlayerInfo;
+    roles[player.NickName] = DefineManager::Instance().GetDefine<DisguiseDefine>(player.Fashion)->Icon;
+  }
+  EXPECT_EQ(FacesIn(views::UILinePVPFightView), roles);
+  ClearBoard();
+  AwaitView(views::UISoloModeMVPSettlementView);
+  std::map<std::string, std::string> others = FacesIn(views::UISoloModeMVPSettlementView);
+  EXPECT_EQ(others.size(), roles.size() - 1);
+  for (const auto& [name, face] : others) EXPECT_EQ(face, roles[name]) << name;
   GoOnFrom(views::UISoloModeMVPSettlementView);
   LookAt(views::UITakePVPDropPointView);
   const int32_t dropped = std::stoi(driver->Get<Label>("UITakePVPDropPointView/_pointAmount").Text());

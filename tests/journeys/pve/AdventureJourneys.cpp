@@ -5,6 +5,7 @@
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/text/Language.h"
+#include "client/widgets/player/PlayerWidget.h"
 #include "journeys/support/Journey.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "views/Award.h"
@@ -70,6 +71,9 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   Click("_normalStartGameBtn");
   AwaitText("ripened overnight.");
   Photograph(views::UIStoryLineView);
+  const Rect controls = driver->Get("UIStoryLineView/controls").WorldRect();
+  for (const auto& counter : driver->Get("UIChoosePVEMapView").GetComponentsInChildren<PlayerWidget>())
+    EXPECT_FALSE(controls.Overlaps(counter->GetNode().WorldRect())) << counter->GetNode().Name();
   Click("UIStoryLineView/skip");
   AwaitView(views::UILinePVEFightV2View);
   EXPECT_EQ(FightManager::Instance().Controller()->Map()->Name, "Map_Orchard01");

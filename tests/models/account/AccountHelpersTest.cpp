@@ -30,6 +30,8 @@ TEST(Telephone, SplitsAnAccountAndJudgesBothParts) {
   EXPECT_THAT(Telephone::Parse("1_138"), FieldsAre("1", "138", false));
   EXPECT_THAT(Telephone::Parse("86__138"), FieldsAre("86", "", false));
   EXPECT_THAT(Telephone::Parse("86"), FieldsAre("", "", false));
+  EXPECT_EQ(Telephone::Readable("86_13800138000"), "+86 13800138000");
+  EXPECT_EQ(Telephone::Readable("1_138"), "");
   EXPECT_TRUE(Telephone::CheckMobile("1２٣"));
   for (const char* mobile : {"1a", "1/", "1:", "1\xEF\xBC", "\xC0\xB1"})
     EXPECT_FALSE(Telephone::CheckMobile(mobile)) << mobile;

@@ -48,7 +48,7 @@ View {
                 anchors { left: myCheckerboard.left; right: myCheckerboard.right; bottom: parent.bottom; bottomMargin: 12 }
                 height: 80
 
-                StatusCard { id: _myStatus; width: 252; height: 80; own: true; Script { type: "FightPlayerStatus"; set: ({ _cellCheckerboard: null }) } }
+                StatusCard { id: _myStatus; width: 292; height: 80; own: true; Script { type: "FightPlayerStatus"; set: ({ _cellCheckerboard: null }) } }
                 Item {
                     id: skillOperationPnl
                     anchors { left: _myStatus.right; leftMargin: 20; right: toolRow.left; rightMargin: 16 }

@@ -31,7 +31,7 @@ Item {
     }
     HeadIcon { id: _headIcon; x: 10; y: 10; width: 54; height: 54 }
     Tag { x: 4; y: 48; text: card.team; size: 13; color: card.own ? Theme.orange : Theme.violet }
-    NicknameLabel { id: _nicknameLabel; x: 74; y: card.own ? 12 : 5; width: card.width - x - 42; size: 18 }
+    NicknameLabel { id: _nicknameLabel; x: 74; y: card.own ? 12 : 5; width: card.width - x - 42; size: 18; shrink: card.own }
     Label { anchors { right: parent.right; rightMargin: 12; verticalCenter: _nicknameLabel.verticalCenter } text: "#" + card.place; size: 18; color: "#b9700a" }
     ProgressBar { x: 74; y: card.own ? 44 : 30; width: card.width - x - 12; height: card.own ? 14 : 9; value: card.share }
     BuffIcons { x: card.own ? card.width - width - 8 : 4; y: card.own ? -22 : card.height - 44; z: 1 }

@@ -56,9 +56,7 @@ void CountUp(Label& label, int32_t number, std::function<std::string(int32_t)> t
                 });
 }
 
-void ShowHead(HeadIcon& head, const PlayerInfo& player) {
-  head.Refresh(player.UserId, player.HeadIcon, player.HeadFrame);
-}
+void ShowHead(HeadIcon& head, const PlayerInfo& player) { head.ShowRole(player); }
 
 void ShowName(NicknameLabel& name, const PlayerInfo& player) {
   name.Refresh(player.NickName, player.IsValidVip(), player.VipLevel());

@@ -35,6 +35,7 @@ std::string ExpChangeText(int32_t change);
 // Counts the label from 0 to the number, each step worded by `text`.
 void CountUp(Label& label, int32_t number, std::function<std::string(int32_t)> text);
 
+// The role that the player wears, as the fight showed them.
 void ShowHead(HeadIcon& head, const PlayerInfo& player);
 void ShowName(NicknameLabel& name, const PlayerInfo& player);
 // Hides the badge unless the bonus applies and the player has the privilege.

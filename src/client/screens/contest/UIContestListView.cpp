@@ -44,7 +44,8 @@ class UIContestItem : public Component {
     m_labCondition->SetText(
         Language::ContestCondition(ScoreManager::Instance().GetItem(define.RegisterScore)->Name,
                                    DivisionManager::Instance().GetItem(define.RegisterDivisionExp)->Name));
-    m_labTicketPrice->SetText(Language::ContestTicketPrice(define.Price, CurrencyIcon::GetText(define.CurrencyType)));
+    m_labTicketPrice->SetText(
+        Language::ContestTicketPrice(define.Price, ToLower(CurrencyIcon::GetText(define.CurrencyType))));
     m_award->GetNode().SetActive(!prizes.empty());
     if (!prizes.empty()) m_award->Refresh(prizes[0]);
   }

@@ -77,8 +77,8 @@ void UIContestRegistView::OnClickRegist() {
     Request(contests.OnUnregisterContest, contests.UnregisterContest(), [] {});
   } else if (m_define) {
     ConfirmDialogView::Ask(
-        Language::ContestRegistConfirm(m_define->Price, CurrencyIcon::GetText(m_define->CurrencyType)), &OpenScope(),
-        [this, &contests, name = m_define->Name] {
+        Language::ContestRegistConfirm(m_define->Price, ToLower(CurrencyIcon::GetText(m_define->CurrencyType))),
+        &OpenScope(), [this, &contests, name = m_define->Name] {
           Request(contests.OnRegisterContest, contests.RegisterContest(name),
                   [] { HintUtility::ShowHint(Language::ContestRegistSuccess()); });
         });

@@ -2,6 +2,7 @@
 #include "appcore/live/PackageId.h"
 #include "appcore/live/ShortVersion.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/binding/Poll.h"
 #include "engine/Ui.h"
 
@@ -25,7 +26,7 @@ class VersionInfo : public Component {
   void Show() {
     const IPlatform& platform = PlatformManager::CurrentPlatform();
     GetComponent<Label>()->SetText(
-        Format("P{0}: v{1}", PackageId::Make(platform.Id(), platform.ChannelId()), ApplicationVersion()));
+        Language::VersionLabel(ApplicationVersion(), PackageId::Make(platform.Id(), platform.ChannelId())));
   }
 };
 

@@ -6,6 +6,7 @@
 #include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "models/account/Telephone.h"
 
 namespace client {
 
@@ -81,6 +82,8 @@ class UISettingView : public UIBaseSettingView {
     if (platform.IsThirdLogin() ? auth.IsAnyGuest() : auth.IsGuest) return Language::SignInByGuest();
     const bool byNumber =
         !platform.IsThirdLogin() || std::ranges::count(platform.BindableThirdAccountTypes(), AccountType::Mobile) > 0;
+    if (const std::string phone = Telephone::Readable(platform.AccountName()); byNumber && !phone.empty())
+      return Language::SignInBy(Language::MobileNumber(), phone);
     // An account may be made with a name instead of a phone number.
     const bool isNumber = std::ranges::all_of(
         platform.AccountName(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '+'; });

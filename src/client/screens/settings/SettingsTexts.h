@@ -17,5 +17,6 @@ TEXT_KEY(QualityMedium);
 TEXT_KEY(SignInBy);
 TEXT_KEY(SignInByGuest);
 TEXT_KEY(ThankYouForReport);
+TEXT_KEY(VersionLabel);
 
 }  // namespace client::Language

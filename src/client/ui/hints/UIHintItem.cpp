@@ -12,7 +12,7 @@ constexpr float TweenSeconds = 0.45f;
 
 COMPONENT(UIHintItem, m_TextUI, m_DisplayTime, EndLocalY);
 
-void UIHintItem::Show(const std::string& text) {
+void UIHintItem::Show(const std::string& text, std::optional<float> y) {
   Node& node = GetNode();
   Tweens::KillAllOf(&node);
   m_hiding = false;
@@ -23,7 +23,7 @@ void UIHintItem::Show(const std::string& text) {
   node.SetAlpha(0);
   Tweens::Fade(node, 1, TweenSeconds).SetEase(Ease::OutCubic);
   Tweens::Scale(node, 1, TweenSeconds).SetEase(Ease::OutCubic);
-  MoveTo(EndLocalY, Ease::OutCubic);
+  MoveTo(y.value_or(EndLocalY), Ease::OutCubic);
   CallAfter(m_DisplayTime, [this] { Hid(); });
 }
 

@@ -11,7 +11,9 @@ class UIHintItem : public Component {
   Event<UIHintItem&> OnHidStart;
   Event<UIHintItem&> OnHidComplete;
 
-  void Show(const std::string& text);
+  // At `y` from the top of the screen, which is negative; nothing is the layout's own place.
+  void Show(const std::string& text, std::optional<float> y = {});
+  // Also up, by a negative distance.
   void MoveDown(float distance) { MoveTo(m_targetY - distance, Ease::OutQuad); }
   void Hid();
 

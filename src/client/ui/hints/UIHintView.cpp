@@ -3,6 +3,7 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/hints/UIHintItem.h"
+#include "client/ui/views/UIViewManager.h"
 
 namespace client {
 
@@ -15,12 +16,35 @@ class UIHintView : public Component {
       m_queue.push_back(text);
       return m_shown.front()->Hid();
     }
-    for (const auto& older : m_shown) older->MoveDown(88);
+    const Place place = PlaceBesideTheTopDialog();
+    for (const auto& older : m_shown) older->MoveDown(place.Step);
     UIHintItem& toast = m_toasts.GetPoolObj();
     toast.OnHidStart.Add(this, &UIHintView::DisplayQueueItem);
     toast.OnHidComplete.Add(this, &UIHintView::ReturnToast);
     m_shown.push_back(&toast);
-    toast.Show(text);
+    toast.Show(text, place.Y);
+  }
+
+  struct Place {
+    std::optional<float> Y;  // from the top of the screen
+    float Step = Spacing;    // down for the older toasts
+  };
+
+  // Over a dialog, a toast goes where it covers none of the panel, its title or its close button: above it or below
+  // it, where there is more room, and the older toasts move away from the panel. Where neither side has room for a
+  // toast, it keeps to the screen's edge, over the panel's margin.
+  Place PlaceBesideTheTopDialog() const {
+    const Ref<Node> panel = UIViewManager::TopDialogPanel();
+    if (!panel) return {};
+    const Rect screen = GetNode().WorldRect();
+    const float scale = panel->Parent()->WorldScale().y;
+    const float centre = panel->Position().y, half = panel->Size().y * scale / 2;
+    const float top = centre + half + TitleOverhang * scale, bottom = centre - half;
+    const float roomAbove = screen.Max.y - top, roomBelow = bottom - screen.Min.y;
+    constexpr float Needed = ToastHeight + 16;
+    if (roomAbove >= std::min(roomBelow, Needed))
+      return {std::min(top + Needed / 2, screen.Max.y - Needed / 2) - screen.Max.y, -Spacing};
+    return {std::max(bottom - Needed / 2, screen.Min.y + Needed / 2) - screen.Max.y, Spacing};
   }
 
   void DisplayQueueItem(UIHintItem& leaving) {
@@ -32,6 +56,10 @@ class UIHintView : public Component {
   }
 
   void ReturnToast(UIHintItem& toast) { m_toasts.ReturnPoolObj(toast); }
+
+  static constexpr float Spacing = 88;
+  static constexpr float ToastHeight = 56;
+  static constexpr float TitleOverhang = 34;  // how far a dialog's title stands out above its panel
 
   PooledRows<UIHintItem> m_toasts;
   size_t MaxTimes = 3;

@@ -35,6 +35,7 @@ void UIBaseView::OpenWith(Action onStart, Action onComplete) {
   TryAndLog([this] { DoOpenStart(); });
   if (!IsShown()) return;
   Display();
+  if (m_isLoadView) UIViewManager::StackDialogs();
   Play(true, std::move(onStart), [this, onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
     DoOpenComplete();
@@ -61,6 +62,7 @@ void UIBaseView::ImmediateOpen() {
   DoOpenStart();
   if (const auto tweens = GetComponent<UITweenedCtrler>()) tweens->JumpToOpen();
   Display();
+  if (m_isLoadView) UIViewManager::StackDialogs();
   DoOpenComplete();
 }
 
@@ -74,6 +76,7 @@ void UIBaseView::ImmediateClose() {
 
 void UIBaseView::BeginClose() {
   m_showState = ShowState::Hide;
+  if (m_isLoadView) UIViewManager::StackDialogs();
   m_whileOpen.Clear();
   m_polls.clear();
   TryAndLog([this] { DoCloseStart(); });

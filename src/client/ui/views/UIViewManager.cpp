@@ -233,6 +233,29 @@ void UIViewManager::NotifyViewCloseComplete() {
   }
 }
 
+std::vector<Ref<UIBaseView>> UIViewManager::OpenDialogsFromTheTop() {
+  std::vector<Ref<UIBaseView>> dialogs;
+  if (!s_instance) return dialogs;
+  for (const Ref<Node>& layer : s_instance->_levelTransforms | std::views::reverse) {
+    for (const Ref<Node>& node : layer->Children() | std::views::reverse) {
+      const auto view = node->GetComponent<UIBaseView>();
+      if (view && view->IsShown() && node->Has("covered")) dialogs.push_back(view);
+    }
+  }
+  return dialogs;
+}
+
+void UIViewManager::StackDialogs() {
+  bool covered = false;
+  for (const Ref<UIBaseView>& dialog : OpenDialogsFromTheTop())
+    dialog->GetNode().Set("covered", std::exchange(covered, true));
+}
+
+Ref<Node> UIViewManager::TopDialogPanel() {
+  const auto dialogs = OpenDialogsFromTheTop();
+  return dialogs.empty() ? nullptr : dialogs.front()->GetNode().Get("panel").AsNode();
+}
+
 void UIViewManager::Freeze() {
   const bool guided = !guideQuery.OwnerLife.IsOver() && guideQuery.IsRunning();
   if (s_instance && !guided) s_instance->_freezeMask->SetActive(true);

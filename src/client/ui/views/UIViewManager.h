@@ -77,6 +77,8 @@ class UIViewManager : public Component {
 
   // The container of a layer's views.
   static Node& Layer(UIFormType type);
+  // The panel of the topmost open dialog, or nothing; what else shows, such as a toast, keeps off it.
+  static Ref<Node> TopDialogPanel();
 
  private:
   friend class UIBaseView;
@@ -105,6 +107,9 @@ class UIViewManager : public Component {
   static void AddDisplayerView(UIBaseView& view);
   static void RemoveDisplayerView(UIBaseView& view);
   static void NotifyViewCloseComplete();
+  // Only the topmost open dialog shows: those beneath it are covered until it starts to close.
+  static void StackDialogs();
+  static std::vector<Ref<UIBaseView>> OpenDialogsFromTheTop();
 
   static Ref<UIBaseView> Show(const std::string& name, const std::string& params, Action onStart, Action onComplete);
   static void CloseAll(FunctionRef<bool(const Entry&)> chosen, Action onStart = {}, Action onComplete = {});

@@ -4,6 +4,7 @@
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "engine/services/Picture.h"
+#include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadDecoration.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
@@ -88,6 +89,17 @@ void HeadIcon::RefreshHeadFrameSetting(const std::string& setting) {
   const auto names = PlayerHeadFrameHelper::GetHeadFrame(setting);
   RefreshHeadFrame(names.HeadFrame);
   RefreshHeadDisguise(names.HeadDisguise);
+}
+
+void HeadIcon::ShowRole(const PlayerInfo& player) {
+  Refresh(player.UserId, player.HeadIcon, player.HeadFrame);
+  const std::string& fashion = player.Fashion;
+  const auto role = fashion.size() <= LongestDefineName ? KnownDefine<DisguiseDefine>(fashion) : nullptr;
+  if (!role) return;
+  m_awaitingPhoto.Clear();
+  customHeadIcon->SetActive(false);
+  systemHeadIcon->SetActive(true);
+  systemHeadIcon->SetSprite(SpriteAtlasHelper::GetSprite(role->SpriteAtlas, role->Icon));
 }
 
 void HeadIcon::ShowMine(Player& me) { Refresh(me.UserId(), me.HeadIcon(), me.HeadFrame()); }

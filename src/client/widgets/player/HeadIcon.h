@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/player/PlayerWidget.h"
+#include "models/player/PlayerInfo.h"
 
 namespace client {
 
@@ -18,6 +19,9 @@ class HeadIcon : public PlayerWidget {
   void RefreshHeadFrame(const std::string& name);
   void RefreshHeadDisguise(const std::string& name);
   void RefreshHeadFrameSetting(const std::string& setting);
+  // The face of the role that the player wears, in their frame: a fight and its results show each player so, as the
+  // matching screen shows their role. A fashion that our tables lack leaves the player's own head.
+  void ShowRole(const PlayerInfo& player);
 
   int32_t UserId() const { return m_userId; }
 

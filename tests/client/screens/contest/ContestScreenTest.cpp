@@ -76,8 +76,7 @@ TEST_F(ContestScreen, TheListShowsTheOpenContestsOrSaysThatNoneIs) {
       EXPECT_EQ(shown, rows);
     }
     if (!rows.empty()) {
-      EXPECT_TRUE(Shows(Language::ContestTicketPrice(200, CurrencyIcon::GetText(CurrencyType::Coin)),
-                        views::UIContestListView));
+      EXPECT_TRUE(Shows("Entry: 200 coins", views::UIContestListView));
     }
     Shut(views::UIContestListView);
   }

@@ -1,6 +1,8 @@
 #include "appcore/account/AuthController.h"
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/live/PackageId.h"
+#include "appcore/live/ShortVersion.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/playerspace/UIComplainView.h"
 #include "client/screens/settings/SettingsTexts.h"
@@ -29,6 +31,9 @@ TEST_F(SettingViewsTest, ControlsAndSettingsFollowEachOtherAndALinkedGuestIsNoGu
   auth.IsGuest = true;
   Open(views::UISettingView);
   Photograph(views::UISettingView);
+  const IPlatform& platform = PlatformManager::CurrentPlatform();
+  EXPECT_TRUE(
+      driver.Shows(Language::VersionLabel(ApplicationVersion(), PackageId::Make(platform.Id(), platform.ChannelId()))));
   driver.Click("m_music");
   EXPECT_EQ(CustomConfig::MusicVolume(), 0);
   CustomConfig::Effect.Set(false);
@@ -45,7 +50,7 @@ TEST_F(SettingViewsTest, ControlsAndSettingsFollowEachOtherAndALinkedGuestIsNoGu
   EXPECT_TRUE(driver.Shows(Language::MobileNumber(), "m_accountInfo"));
 }
 
-TEST_F(SettingViewsTest, AnAccountMadeWithANameIsNotShownAsAPhoneNumber) {
+TEST_F(SettingViewsTest, AnAccountMadeWithANameIsNotShownAsAPhoneNumberAndAPhoneReadsAsOne) {
   AuthController& auth = AuthController::Instance();
   const std::string account = std::exchange(auth.Account, "stranger1");
   Open(views::UISettingView);
@@ -53,6 +58,9 @@ TEST_F(SettingViewsTest, AnAccountMadeWithANameIsNotShownAsAPhoneNumber) {
   auth.Account = "+4915112345678";
   auth.OnBindMobile(auth, EC::Success);
   EXPECT_TRUE(driver.Shows(Language::SignInBy(Language::MobileNumber(), "+4915112345678"), "m_accountInfo"));
+  auth.Account = "86_13800138000";  // a phone account keeps its nation code apart
+  auth.OnBindMobile(auth, EC::Success);
+  EXPECT_TRUE(driver.Shows(Language::SignInBy(Language::MobileNumber(), "+86 13800138000"), "m_accountInfo"));
   auth.Account = account;
 }
 
