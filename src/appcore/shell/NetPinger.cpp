@@ -1,13 +1,12 @@
 #include "appcore/shell/NetPinger.h"
 
-#include "appcore/account/AuthController.h"
 #include "common/util/UnixTimestamp.h"
 #include "serialisation/account/ServiceMessages.h"
 
 namespace appcore {
 
 void NetPinger::Start() {
-  Follow(AuthController::Instance().OnLogin, &NetPinger::AuthLogin);
+  Follow(NetClientServiceManager::Instance().OnConnected, &NetPinger::Begin);
   Follow(NetClientServiceManager::Instance().OnDisconnected, &NetPinger::StopTimers);
   Handle<PingRspMsg>([this](const PingRspMsg& answer) {
     const int64_t now = UnixTimestamp::NowInMilliseconds();
@@ -20,8 +19,7 @@ void NetPinger::Stop() {
   StopTimers();
 }
 
-void NetPinger::AuthLogin(int32_t errorCode) {
-  if (errorCode != EC::Success) return;
+void NetPinger::Begin() {
   m_pingTimer.Every(PingInterval, this, &NetPinger::Ping);
   Ping();
 }

@@ -5,7 +5,8 @@
 
 namespace appcore {
 
-// Measures the delay of the connection while the player is signed in.
+// Measures the delay of the connection while it stands, also while the player signs in: the server drops a
+// connection that says nothing for a while before it enters the game.
 class NetPinger : public Manager<NetPinger> {
  public:
   static constexpr int64_t PingInterval = 3000;
@@ -18,7 +19,7 @@ class NetPinger : public Manager<NetPinger> {
   void Stop();
 
  private:
-  void AuthLogin(int32_t errorCode);
+  void Begin();
   void StopTimers();
   void Ping();
   void Measured(int64_t time);

@@ -4,11 +4,20 @@
 
 // After Asio.
 #include <boost/asio/ssl.hpp>
+#include <boost/beast/core/error.hpp>
 #include <boost/beast/core/role.hpp>
+#include <boost/beast/websocket/error.hpp>
 
 namespace network::detail {
 
 namespace beast = boost::beast;
+
+// A WebSocket read ended because the peer broke the protocol or fell silent, and not because it left.
+inline bool IsPeerFault(ErrorCode error) {
+  namespace websocket = beast::websocket;
+  const bool ofWebSocket = error.category() == ErrorCode(websocket::error::closed).category();
+  return error == beast::error::timeout || (ofWebSocket && error != websocket::error::closed);
+}
 
 // A connection with or without TLS, as one stream type. It also hides the types of buffers and handlers, so that Beast
 // and the TLS machinery are each compiled once and not for every combination.

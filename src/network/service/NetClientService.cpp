@@ -61,11 +61,19 @@ void NetClientService::ListenToClient() {
   relay(m_client->OnConnectFail, OnConnectFail);
 
   const auto handlePackage = Bind(this, [this](const NetPackage& package) { OnHandlePackage(*this, package); });
-  m_client->OnReceive.Add(m_listener.Get(), [handlePackage](ByteSpan bytes) {
-    if (auto package = NetPackage::FromBytes(bytes, true)) {
+  m_client->OnReceive.Add(m_listener.Get(), [handlePackage](INetClient& client, ByteSpan bytes) {
+    std::string failure;
+    if (auto package = NetPackage::FromBytes(bytes, true, &failure)) {
       MessageLooper::Instance().Post(
           [handle = handlePackage, held = New<NetPackage>(std::move(*package))]() mutable { handle(*held); });
+      return;
     }
+    // A gateway that speaks something else is no fault of ours. Once left, it delivers nothing more, so this is said
+    // once for each connection.
+    const IPEndPoint gateway = client.RemoteEndPoint();
+    Logger::LogWarning("Left the gateway {0}:{1}, which sent what is no package: {2}", gateway.Address, gateway.Port,
+                       failure);
+    client.Disconnect();
   });
 }
 

@@ -46,13 +46,16 @@ bool NetPackage::ToBytes(const RecordTable& messageType, ByteSpan messageBytes, 
   return framed && send(encrypt ? std::as_const(cipher).Span() : package.Frame());
 }
 
-std::optional<NetPackage> NetPackage::FromBytes(ByteSpan bytes, bool decrypt) {
+std::optional<NetPackage> NetPackage::FromBytes(ByteSpan bytes, bool decrypt, std::string* failure) {
   NetPackage package;
-  const bool decoded = TryAndLog([&] {
+  try {
     package.m_frame = decrypt ? Transform(Direction::Decrypt, bytes) : ToArrayByPool(bytes);
     package.Decode();
-  });
-  return decoded ? std::optional(std::move(package)) : std::nullopt;
+    return package;
+  } catch (const std::exception& error) {
+    if (failure) *failure = error.what();
+    return std::nullopt;
+  }
 }
 
 NetPackage NetPackage::FromMessageBytes(uint16_t id, ByteSpan messageBytes) {

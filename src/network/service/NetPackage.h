@@ -31,8 +31,9 @@ class NetPackage {
   // Lends the frame to `send` and returns its answer. A failure to frame or encrypt is logged, and gives false.
   static bool ToBytes(const RecordTable& messageType, ByteSpan messageBytes, int32_t userId, bool encrypt,
                       FunctionRef<bool(ByteSpan)> send);
-  // Bytes that hold no frame are logged, and give none. An unknown id is no failure: `MessageType` is then null.
-  static std::optional<NetPackage> FromBytes(ByteSpan bytes, bool decrypt);
+  // Bytes that hold no frame give none, and `failure`, when given, says why: they come from a peer, whose caller
+  // decides what its fault is worth. An unknown id is no failure: `MessageType` is then null.
+  static std::optional<NetPackage> FromBytes(ByteSpan bytes, bool decrypt, std::string* failure = nullptr);
   // Throws for an id that the catalogue lacks.
   static NetPackage FromMessageBytes(uint16_t id, ByteSpan messageBytes);
 

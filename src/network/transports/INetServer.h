@@ -22,6 +22,8 @@ class INetConnection {
   virtual IPEndPoint LocalEndPoint() const = 0;
 
   virtual void Disconnect() = 0;
+  // Ends the connection because the peer has broken the protocol; a WebSocket tells it so, with 1008.
+  virtual void Reject() { Disconnect(); }
   virtual bool Send(ByteSpan payload) = 0;
   // The largest payload that `Send` takes, where the transport has a limit of its own below what any message needs.
   virtual size_t MaxPayloadSize() const { return std::numeric_limits<size_t>::max(); }

@@ -13,6 +13,7 @@
 #include "network/transports/ws/WsNetServer.h"
 #include "network/web/server/WebServer.h"
 #include "server/core/Feature.h"
+#include "server/core/GatewayTuning.h"
 #include "server/core/Store.h"
 #include "server/web/WebServices.h"
 
@@ -61,10 +62,15 @@ void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& ta
   NetPackage::SetKey(identity.PackageKey);
 
   std::vector<std::string> gatewayUrls;
+  const GatewayTuning& tuning = GatewayTuning::Get();
+  using std::chrono::milliseconds;
   const std::pair<std::string, Shared<INetServer>> transports[] = {
-      {"tcp", New<TcpNetServer>()}, {"kcp", New<KcpNetServer>()}, {"wss", New<WsNetServer>(certificate)}};
+      {"tcp", New<TcpNetServer>(milliseconds(tuning.FrameTimeout))},
+      {"kcp", New<KcpNetServer>()},
+      {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout))}};
   for (const auto& [scheme, transport] : transports) {
-    Gateway& gateway = m_gateways.emplace_back(scheme, transport);
+    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning.EnterTimeout, tuning.QuietTimeout,
+                                               tuning.ConnectionsPerAddress);
     ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });
     identity.Ports[scheme] = gateway.Port();
     gatewayUrls.push_back(gateway.Url());

@@ -38,7 +38,7 @@ void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, cons
 
 void Requests::Dispatch(Session& session, const NetPackage& package) {
   const RecordTable* type = package.MessageType();
-  if (!type) return;
+  if (!type || session.IsDropped()) return;
   if (session.IsHeld) {
     if (session.Held.size() < MaxHeld) {
       session.Held.push_back(NetPackage::FromMessageBytes(package.Id(), package.MessageBytes()));
@@ -50,10 +50,12 @@ void Requests::Dispatch(Session& session, const NetPackage& package) {
     return;
   }
   type->WithNew([&](void* request) {
-    if (TryAndLog([&] { package.ReadMessage(*type, request); }))
-      Serve(session, *type, request);
-    else
-      session.Disconnect();
+    try {
+      package.ReadMessage(*type, request);
+    } catch (const std::exception& failure) {
+      return session.Drop(Format("{0} is malformed: {1}", type->Name, failure.what()));
+    }
+    Serve(session, *type, request);
   });
 }
 

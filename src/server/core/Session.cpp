@@ -20,6 +20,12 @@ std::string Session::Peer() const {
   return Format("user {0} at {1}:{2}", UserId, address.Address, address.Port);
 }
 
+void Session::Drop(std::string_view fault) {
+  if (std::exchange(m_dropped, true)) return;
+  Logger::LogWarning("Dropped {0}: {1}", Peer(), fault);
+  m_connection->Reject();
+}
+
 void Sessions::SignIn(Session& session, int32_t userId) {
   SignOut(session);
   if (const Ref<Session> earlier = m_signedIn[userId]) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "common/core/Singleton.h"
@@ -23,6 +24,7 @@ class Session : public Object {
   std::string Token;
   ClientOperatingSystem OperatingSystem{};
   Shared<models::Player> Player;  // only while it is in the game
+  int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
 
   // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
   bool IsHeld = false;
@@ -40,11 +42,16 @@ class Session : public Object {
     Outbox::Instance().Queue(m_connection, TableOf<Message>(), &message);
   }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+  // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
+  // afterwards is served.
+  void Drop(std::string_view fault);
+  bool IsDropped() const { return m_dropped; }
   // The user and the address, for the log.
   std::string Peer() const;
 
  private:
   Shared<INetConnection> m_connection;
+  bool m_dropped = false;
 };
 
 // The sessions that have signed in, one for each user.

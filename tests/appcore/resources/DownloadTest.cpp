@@ -57,8 +57,8 @@ class EndlessServer {
   EndlessServer() {
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    bind(m_socket, reinterpret_cast<sockaddr*>(&address), size);
-    listen(m_socket, 1);
+    if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_socket, 1) != 0)
+      throw std::runtime_error("the endless server cannot listen");
     getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
     m_port = ntohs(address.sin_port);
     m_serving = std::jthread([this] { Serve(); });

@@ -44,9 +44,12 @@ TEST_F(DispatchTest, AFrameIsItsHeaderAndBodyEncryptedBlockByBlock) {
 
   EXPECT_THAT(frame(true, NetPackage::MaxBufferSize - 9), ElementsAre());
   for (const char* bad : {"", "A1 04 00 00 00 00 02 00 00 00 91", "A1 04 00 00 00 00 FF FF FF FF"}) {
-    EXPECT_FALSE(NetPackage::FromBytes(support::FromHex(bad), false)) << bad;
+    std::string failure;
+    EXPECT_FALSE(NetPackage::FromBytes(support::FromHex(bad), false, &failure)) << bad;
+    EXPECT_NE(failure, "") << bad;
   }
-  EXPECT_EQ(log.Errors().size(), 4u);
+  // Only the frame too large to send: a peer's bad bytes are for the caller to judge.
+  EXPECT_EQ(log.Errors().size(), 1u);
   EXPECT_EQ(NetPackage::FromBytes(support::FromHex("FF FF 00 00 00 00 00 00 00 00"), false)->MessageType(), nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
@@ -9,6 +9,7 @@
 #include "network/transports/tcp/TcpNetServer.h"
 #include "network/transports/ws/WsNetServer.h"
 #include "serialisation/account/ServiceMessages.h"
+#include "support/common/LogCapture.h"
 #include "support/common/RunUntil.h"
 
 namespace network {
@@ -47,6 +48,29 @@ TEST(TransportServices, EachSchemeCarriesARequestAndItsAnswer) {
     server->Stop();
     support::RunUntil([&] { return !manager.Service(); });
   }
+}
+
+// Whatever a gateway sends, the client takes it for no fault of its own: it says so once, and leaves.
+TEST(TransportServices, AGatewayThatSendsGarbageIsLeftWithOneWarning) {
+  auto& manager = NetClientServiceManager::Instance();
+  NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
+  manager.Start();
+  const ScopeExit stop([&] { manager.Stop(); });
+  const support::LogCapture log;
+
+  Object gateway;
+  TcpNetServer server;
+  server.OnAddConnection.Add(&gateway, [](const Shared<INetConnection>& peer) {
+    for (int i = 0; i < 200; ++i) peer->Send(Bytes(48, static_cast<uint8_t>(i)));
+  });
+  server.Start("127.0.0.1", 0);
+  Object game;
+  bool left = false;
+  manager.OnDisconnected.Add(&game, [&] { left = true; });
+  manager.Connect(Format("tcp://127.0.0.1:{0}", server.LocalEndPoint().Port));
+  support::RunUntil([&] { return left; });
+  EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("which sent what is no package")));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre());
 }
 
 }  // namespace

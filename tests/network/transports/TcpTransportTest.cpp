@@ -10,8 +10,12 @@ namespace {
 using namespace std::string_view_literals;
 using testing::ElementsAre;
 
+using namespace std::chrono_literals;
+
 struct TcpTransport : TransportFixture {
-  void SetUp() override { Serve(New<TcpNetServer>()); }
+  void SetUp() override { Serve(New<TcpNetServer>(FrameTimeout)); }
+
+  static constexpr std::chrono::milliseconds FrameTimeout = 1000ms;
 };
 
 TEST(TcpNetProtocol, FindsPayloadsWhereverTheStreamIsCut) {
@@ -45,6 +49,32 @@ TEST_F(TcpTransport, ARefusedLengthEndsTheConnection) {
     EXPECT_EQ(serverEvents.Await(events).size(), events);
   }
   EXPECT_THAT(serverReceived.Now(), ElementsAre());
+  EXPECT_EQ(log.Warnings().size(), 3U);
+  EXPECT_THAT(log.Errors(), ElementsAre());
+}
+
+// Each frame has its own time, from its first byte: a peer that finishes its frames in time may keep one under way for
+// as long as it likes, and one that stalls, or trickles its bytes, is dropped with a warning.
+TEST_F(TcpTransport, AFrameMustBeFinishedInTimeOnceBegun) {
+  const RawPeer steady(Port());
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) {
+    steady.Send(i == 0 ? "\2\0\0\0h"sv : "i\2\0\0\0h"sv);
+    std::this_thread::sleep_for(FrameTimeout / 3);
+  }
+  steady.Send("i"sv);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, FrameTimeout);
+  EXPECT_EQ(serverReceived.Await(5).size(), 5U);
+  EXPECT_THAT(serverEvents.Now(), ElementsAre("added"));
+
+  const RawPeer stalled(Port()), trickling(Port());
+  stalled.Send("\5\0\0\0ab"sv);
+  for (int i = 0; i < 5 && !trickling.Ends(FrameTimeout / 3); ++i) trickling.Send(i == 0 ? "\x09\0\0\0"sv : "x"sv);
+  EXPECT_TRUE(stalled.Ends(FrameTimeout * 3));
+  EXPECT_TRUE(trickling.Ends(FrameTimeout * 3));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("a frame took over 1000 ms"),
+                                          testing::HasSubstr("a frame took over 1000 ms")));
+  EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
 TEST_F(TcpTransport, DisconnectGivesUpOnAPeerThatHasStoppedReading) {

@@ -5,6 +5,7 @@
 #include "network/transports/ws/WsNetClient.h"
 #include "network/transports/ws/WsNetServer.h"
 #include "network/transports/ws/WsUrl.h"
+#include "network/web/RawPeer.h"
 #include "support/common/Folders.h"
 
 namespace network {
@@ -52,6 +53,32 @@ TEST_F(WsTransport, AMessageAtTheLimitEndsTheConnection) {
   Connect()->Send(Bytes(WsNetClient::MaxWebSocketReceiveBufferSize));
   EXPECT_THAT(clientEvents.Await(2), ElementsAre("connected", "disconnected"));
   EXPECT_TRUE(clientReceived.Now().empty());
+}
+
+// The server pings halfway through its patience, and the client answers by itself: only a peer that has stalled, in the
+// middle of a frame or before its first, keeps silent for the whole of it.
+TEST_F(WsTransport, ASilentPeerIsClosedAndOneThatAnswersPingsIsNot) {
+  constexpr std::chrono::milliseconds IdleTimeout(600);
+  Serve(New<WsNetServer>(TlsCertificate{}, IdleTimeout));
+  const auto upgraded = [this] {
+    auto peer = std::make_unique<RawPeer>(Port());
+    peer->Send(
+        "GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    EXPECT_THAT(peer->ReadHead(), testing::HasSubstr("101"));
+    return peer;
+  };
+  const auto silent = upgraded(), halfFramed = upgraded();
+  halfFramed->Send(std::string("\x82\xE4\0\0\0\0abc", 9));  // 3 of 100 bytes
+  const auto live = Connect();
+
+  EXPECT_TRUE(silent->Ends(IdleTimeout * 5));
+  EXPECT_TRUE(halfFramed->Ends(IdleTimeout * 5));
+  std::this_thread::sleep_for(IdleTimeout);
+  EXPECT_TRUE(client->Send(AsBytes("still here")));
+  EXPECT_THAT(serverReceived.Await(1), ElementsAre("still here"));
+  EXPECT_EQ(log.Warnings().size(), 2U);
+  EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
 TEST_F(WsTransport, TlsNeedsATrustedCertificateForThatHost) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +35,18 @@ class RawPeer {
     std::string bytes(count, '\0');
     bytes.resize(static_cast<size_t>(std::max<ssize_t>(recv(m_socket, bytes.data(), count, MSG_WAITALL), 0)));
     return bytes;
+  }
+
+  // Whether the other side closes within that time; what it sends meanwhile is read and dropped.
+  bool Ends(std::chrono::milliseconds within) const {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    for (char unread[4096];;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd ready{m_socket, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      if (recv(m_socket, unread, sizeof unread, 0) <= 0) return true;
+    }
   }
 
   std::string ReadHead() const {

@@ -60,9 +60,41 @@ TEST_F(WebSocketConnectionTest, DeliversWholeMessagesBelowTheLimitAndClosesAtIt)
   EXPECT_EQ(peer.Read(11), "\x81\x09text 4095");
 
   peer.Send(Frame(0x81, std::string(4096, 'a')));
-  EXPECT_EQ(peer.Read(4), NormalClose);
-  peer.Send(Frame(0x88, NormalClose.substr(2)));
+  EXPECT_EQ(peer.Read(4), std::string("\x88\x02\x03\xF1", 4));  // 1009: too big
   EXPECT_EQ(peer.Read(1), "");
+}
+
+// A peer that breaks the protocol is told why, in the close code of the standard, and the connection ends.
+TEST_F(WebSocketConnectionTest, AFaultOfThePeerIsAnsweredWithItsCloseCode) {
+  const auto close = [](uint16_t code) { return std::string{'\x88', '\x02', char(code >> 8), char(code & 0xFF)}; };
+  const struct {
+    const char* What;
+    std::string Sent;
+    uint16_t Answer;
+  } faults[] = {
+      {"a reserved close code", Frame(0x88, close(1004).substr(2)), 1002},
+      {"a close code below the range", Frame(0x88, close(999).substr(2)), 1002},
+      {"a close frame of one byte", Frame(0x88, "\x03"), 1002},
+      {"a close code of the protocol's own", Frame(0x88, close(1005).substr(2)), 1002},
+      {"a close code beyond those defined", Frame(0x88, close(1016).substr(2)), 1002},
+      {"a message at the limit", Frame(0x82, std::string(4096, 'a')), 1009},
+      {"a message that grows to the limit", Frame(0x02, std::string(4000, 'a')) + Frame(0x80, std::string(96, 'a')),
+       1009},
+  };
+  for (const auto& fault : faults) {
+    const RawPeer& peer = Connect();
+    peer.Send(fault.Sent);
+    EXPECT_EQ(peer.Read(4), close(fault.Answer)) << fault.What;
+    EXPECT_EQ(peer.Read(1), "") << fault.What;
+  }
+  support::RunUntil([&] { return removed == std::size(faults); });
+  EXPECT_EQ(log.Warnings().size(), std::size(faults));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre());
+
+  // What the server finds wrong with a message, the socket cannot see.
+  const RawPeer& rejected = Connect();
+  connections.back()->Reject();
+  EXPECT_EQ(rejected.Read(4), close(1008));
 }
 
 TEST_F(WebSocketConnectionTest, EitherSideMayClose) {

@@ -178,6 +178,7 @@ TEST(AccountLimits, AFloodOfWrongPasswordsNeitherSucceedsNorHoldsUpOthers) {
   std::atomic<bool> succeeded = false;
   std::atomic<int32_t> finished = 0;
   std::vector<std::jthread> strangers;
+  strangers.reserve(6);
   for (int32_t i = 0; i < 6; ++i) {
     strangers.emplace_back([&server, &succeeded, &finished, i] {
       ProtocolClient stranger(server);

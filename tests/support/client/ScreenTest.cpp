@@ -76,7 +76,7 @@ void ScreenTest::Click(std::string_view path) {
 void ScreenTest::Type(std::string_view field, std::string_view text) { driver.Type(field, text); }
 
 void ScreenTest::Answer(const std::string& button) {
-  const std::string dialog = views::UIConfirmDialogView;
+  const std::string& dialog = views::UIConfirmDialogView;
   if (!UIViewManager::ViewIsShow(views::UIConfirmDialogView)) throw std::runtime_error("Nothing asks");
   Click(dialog + "/" + button);
   if (UIViewManager::ViewIsShow(views::UIConfirmDialogView)) throw std::runtime_error(dialog + " did not close");

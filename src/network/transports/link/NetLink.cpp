@@ -60,6 +60,13 @@ void NetLink::Close() {
   if (!TryAndLog([this] { BeginClosing(); })) End();
 }
 
+void NetLink::Drop(std::string_view fault) {
+  if (!IsOpening() && !Connected()) return;
+  const IPEndPoint peer = RemoteEndPoint();
+  Logger::LogWarning("Dropped {0}:{1}: {2}", peer.Address, peer.Port, fault);
+  Close();
+}
+
 void NetLink::End() {
   if (m_state.exchange(State::Ended) == State::Ended) return;
   TryAndLog([this] { Release(); });

@@ -45,6 +45,8 @@ class NetLink : public INetConnection, public Object {
   void Deliver(ByteSpan payload);
   // Ends at once, without a word to the peer.
   void End();
+  // Closes for a fault of the peer's, with a warning, unless the link is ending already.
+  void Drop(std::string_view fault);
 
   // Takes leave of the peer, and sees to it that `End` follows.
   virtual void BeginClosing() = 0;

@@ -16,6 +16,8 @@ class Reader {
  public:
   // Lends `deliver` each payload that these bytes complete. False at a refused length, which the stream cannot survive.
   bool Feed(ByteSpan bytes, FunctionRef<void(ByteSpan)> deliver);
+  // A frame has begun and not yet ended.
+  bool InFrame() const { return !m_pending.empty(); }
 
  private:
   Bytes m_pending;

@@ -7,10 +7,17 @@ namespace network {
 // Serves `TcpNetClient`s. Every accepted socket raises `OnAddConnection` before its first payload; at its end come the
 // connection's `OnDisconnected`, then `OnRemoveConnection`.
 class TcpNetServer final : public LinkServer {
+ public:
+  // A peer that begins a frame and has not finished it within `frameTimeout` is dropped.
+  explicit TcpNetServer(std::chrono::milliseconds frameTimeout = std::chrono::seconds(30))
+      : m_frameTimeout(frameTimeout) {}
+
  private:
   struct Listener;
 
   Binding Listen(const std::string& host, int32_t port) override;
+
+  const std::chrono::milliseconds m_frameTimeout;
 };
 
 }  // namespace network

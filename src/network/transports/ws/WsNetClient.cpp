@@ -64,6 +64,7 @@ class WsLink final : public StreamLink {
   void Receive() {
     if (HasEnded()) return;
     m_socket->async_read(m_received, [this, self = Share(this)](ErrorCode error, size_t size) {
+      if (error && IsPeerFault(error) && Connected()) return Drop(error.message());
       if (error) return End();
       const ByteSpan message(static_cast<const uint8_t*>(m_received.data().data()), size);
       m_socket->got_text() ? Raise([&] { m_onText(std::string(AsText(message))); }) : Deliver(message);
@@ -77,9 +78,9 @@ class WsLink final : public StreamLink {
     const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
     m_socket->async_write(bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
       if (!error) return WriteNext();
-      // A write that the server's own closing has cut short is no failure.
+      // A write that the server's own closing has cut short is no failure, and a server that has gone is none of ours.
       if (Connected() && error != asio::error::operation_aborted) {
-        Logger::LogException(boost::system::system_error(error));
+        Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint().Address, RemoteEndPoint().Port, error.message());
       }
       End();
     });

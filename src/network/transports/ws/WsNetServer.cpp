@@ -17,6 +17,7 @@ class WsNetConnection final : public INetConnection, public Object {
   IPEndPoint RemoteEndPoint() const override { return m_socket->RemoteEndPoint; }
   IPEndPoint LocalEndPoint() const override { return m_socket->LocalEndPoint; }
   void Disconnect() override { m_socket->Disconnect(); }
+  void Reject() override { m_socket->Reject(); }
   bool Send(ByteSpan payload) override { return m_socket->Send(payload); }
 
  private:
@@ -34,8 +35,9 @@ class WsNetConnection final : public INetConnection, public Object {
 
 }  // namespace
 
-WsNetServer::WsNetServer(TlsCertificate certificate) {
+WsNetServer::WsNetServer(TlsCertificate certificate, std::chrono::milliseconds idleTimeout) {
   m_web.Options.Certificate = std::move(certificate);
+  m_web.Options.WebSocketIdleTimeout = idleTimeout;
   m_web.OnAddWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Add(socket); });
   m_web.OnRemoveWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Remove(socket); });
 }

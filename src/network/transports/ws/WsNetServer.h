@@ -12,8 +12,9 @@ namespace network {
 // `Disconnect` does not wait for its end.
 class WsNetServer final : public INetServer {
  public:
-  // With a certificate it speaks "wss".
-  explicit WsNetServer(TlsCertificate certificate = {});
+  // With a certificate it speaks "wss". A peer that has been silent for `idleTimeout`, pings unanswered, is closed.
+  explicit WsNetServer(TlsCertificate certificate = {},
+                       std::chrono::milliseconds idleTimeout = HttpListenerOptions().WebSocketIdleTimeout);
   // Not for a handler to call.
   ~WsNetServer() override { Stop(); }
 

@@ -14,6 +14,9 @@ struct HttpListenerOptions {
   std::vector<std::string> TrustedProxies;
   // A request that declares more is answered with 413.
   size_t MaxRequestBodySize = size_t{16} << 20;
+  // A WebSocket that has heard nothing from its peer for this long is closed. It pings the peer halfway, so only a
+  // peer that has gone or stalled, in the middle of a frame or not, keeps silent. Zero waits for ever.
+  std::chrono::milliseconds WebSocketIdleTimeout{60'000};
 };
 
 // All are called on the listener's thread.

@@ -20,6 +20,8 @@ class IWebSocketConnection : public Object, public WebPeer {
   virtual bool Connected() const = 0;
   // Sends what is queued and closes; `OnDisconnected` follows within 3000 ms, whatever the peer does.
   virtual void Disconnect() = 0;
+  // Closes likewise, telling the peer that it has broken the rules (1008).
+  virtual void Reject() = 0;
   // Both are false once the connection is ending.
   virtual bool Send(std::string_view text) = 0;
   virtual bool Send(ByteSpan bytes) = 0;

@@ -9,10 +9,12 @@
 
 namespace network::detail {
 
-// Either end of a TCP connection. It has no handshake, heartbeat or time-out: it lasts as long as its stream.
+// Either end of a TCP connection. It has no handshake or heartbeat: it lasts as long as its stream, unless it is given
+// a time to finish each frame that the peer begins.
 class TcpLink final : public StreamLink {
  public:
-  explicit TcpLink(Tcp::socket socket) : Socket(std::move(socket)) {}
+  explicit TcpLink(Tcp::socket socket, std::chrono::milliseconds frameTimeout = {})
+      : Socket(std::move(socket)), m_frameTimeout(frameTimeout) {}
 
   Tcp::socket Socket;
 
@@ -33,9 +35,28 @@ class TcpLink final : public StreamLink {
     if (HasEnded()) return;
     Socket.async_read_some(asio::buffer(m_received), [this, self = Share(this)](ErrorCode error, size_t size) {
       if (error) return Close();
-      const auto deliver = [this](ByteSpan payload) { Deliver(payload); };
-      if (Connected() && !m_reader.Feed({m_received.data(), size}, deliver)) Close();
+      if (Connected()) Read({m_received.data(), size});
       Receive();
+    });
+  }
+
+  void Read(ByteSpan bytes) {
+    const bool wasInFrame = m_reader.InFrame();
+    bool finished = false;
+    const auto deliver = [&](ByteSpan payload) {
+      finished = true;
+      Deliver(payload);
+    };
+    if (!m_reader.Feed(bytes, deliver)) return Drop("a frame's length is out of range");
+    if (!m_reader.InFrame()) return m_frameDeadline.Cancel();
+    if (m_frameTimeout.count() > 0 && Connected() && (finished || !wasInFrame)) AwaitFrameEnd();
+  }
+
+  // The clock starts when a frame begins, so a peer that trickles its bytes gains no time.
+  void AwaitFrameEnd() {
+    m_frameDeadline.After(m_frameTimeout, [this, self = Share(this), frame = ++m_framesBegun] {
+      if (frame == m_framesBegun && m_reader.InFrame())
+        Drop(Format("a frame took over {0} ms", m_frameTimeout.count()));
     });
   }
 
@@ -46,12 +67,15 @@ class TcpLink final : public StreamLink {
     const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
     asio::async_write(Socket, bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
       m_writeFailed = error.failed();
-      if (error && Connected()) Logger::LogException(boost::system::system_error(error));
+      // The peer has gone, as peers do: no fault of ours.
+      if (error && Connected())
+        Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint().Address, RemoteEndPoint().Port, error.message());
       WriteNext();
     });
   }
 
   void CloseSocket() override {
+    m_frameDeadline.Cancel();
     ErrorCode ignored;
     Socket.close(ignored);
   }
@@ -59,6 +83,9 @@ class TcpLink final : public StreamLink {
   std::array<uint8_t, 16 * 1024> m_received;
   TcpNetProtocol::Reader m_reader;
   bool m_writeFailed = false;
+  const std::chrono::milliseconds m_frameTimeout;
+  NetTimer m_frameDeadline;
+  uint64_t m_framesBegun = 0;
 };
 
 }  // namespace network::detail

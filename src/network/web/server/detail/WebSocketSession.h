@@ -18,6 +18,14 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
       : m_service(std::move(service)), m_socket(std::move(stream)), m_deadline(m_service->Io) {
     static_cast<WebPeer&>(*this) = peer;
     m_socket.auto_fragment(false);
+    // So Beast refuses a larger message itself, and tells the peer why (1009).
+    m_socket.read_message_max(MaxWebSocketReceiveBufferSize - 1);
+    const auto idle = m_service->Options.WebSocketIdleTimeout;
+    m_socket.set_option(beast::websocket::stream_base::timeout{
+        .handshake_timeout = std::chrono::seconds(30),
+        .idle_timeout =
+            idle.count() > 0 ? beast::websocket::stream_base::duration(idle) : beast::websocket::stream_base::none(),
+        .keep_alive_pings = true});
   }
 
   void Accept(const WireRequest& upgrade) {
@@ -32,9 +40,8 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
 
   bool Connected() const override { return m_connected; }
 
-  void Disconnect() override {
-    if (m_connected.exchange(false)) m_service->Post([self = Share(this)] { self->BeginClosing(); });
-  }
+  void Disconnect() override { Close(beast::websocket::close_code::normal); }
+  void Reject() override { Close(beast::websocket::close_code::policy_error); }
 
   bool Send(std::string_view text) override { return Queue(AsBytes(text), true); }
   bool Send(ByteSpan bytes) override { return Queue(bytes, false); }
@@ -73,7 +80,9 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
     m_socket.async_write(bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
       if (!error) return WriteNext();
-      if (!m_closing) Logger::LogException(boost::system::system_error(error));
+      // The peer has gone, as peers do: no fault of ours.
+      if (!m_closing)
+        Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint.Address, RemoteEndPoint.Port, error.message());
       End();
     });
   }
@@ -81,7 +90,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   void Receive() {
     m_socket.async_read_some(asio::buffer(m_received) + m_fill,
                              [this, self = Share(this)](ErrorCode error, size_t size) {
-                               if (error) return End();
+                               if (error) return Fail(error);
                                m_fill += size;
                                if (m_closing) return;
                                if (m_fill == m_received.size() || (m_socket.is_message_done() && !Deliver()))
@@ -97,9 +106,21 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     });
   }
 
-  void BeginClosing() {
+  void Close(beast::websocket::close_code code) {
+    if (m_connected.exchange(false)) m_service->Post([self = Share(this), code] { self->BeginClosing(code); });
+  }
+
+  // Beast has already answered a breach of the protocol with its close code, and a peer that fell silent with none.
+  void Fail(ErrorCode error) {
+    if (IsPeerFault(error) && !m_closing)
+      Logger::LogWarning("Dropped {0}:{1}: {2}", RemoteEndPoint.Address, RemoteEndPoint.Port, error.message());
+    End();
+  }
+
+  void BeginClosing(beast::websocket::close_code code = beast::websocket::close_code::normal) {
     constexpr std::chrono::milliseconds Patience(3000);
     m_connected = false;
+    m_closeCode = code;
     if (std::exchange(m_closing, true)) return;
     m_deadline.expires_after(Patience);
     m_deadline.async_wait([this, self = Share(this)](ErrorCode) { End(); });
@@ -108,7 +129,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
 
   void SendClose() {
     if (m_ended) return;
-    m_socket.async_close(beast::websocket::close_code::normal, [this, self = Share(this)](ErrorCode) { End(); });
+    m_socket.async_close(m_closeCode, [this, self = Share(this)](ErrorCode) { End(); });
   }
 
   void End() {
@@ -117,6 +138,9 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_closing = true;
     m_sendQueue.clear();
     m_deadline.cancel();
+    // Beast's own timer would otherwise hold the listener's thread until it runs out.
+    const auto never = beast::websocket::stream_base::none();
+    m_socket.set_option(beast::websocket::stream_base::timeout{never, never, false});
     m_socket.next_layer().Close();
     if (!m_announced) return;
     TryAndLog([&] { OnDisconnected(*this); });
@@ -132,6 +156,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   asio::steady_timer m_deadline;
   std::array<uint8_t, MaxWebSocketReceiveBufferSize> m_received{};
   size_t m_fill = 0;
+  beast::websocket::close_code m_closeCode = beast::websocket::close_code::normal;
   std::deque<Shared<SendMessage>> m_sendQueue;
   std::atomic<bool> m_connected = false;
   bool m_announced = false;

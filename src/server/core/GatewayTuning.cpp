@@ -1,0 +1,14 @@
+#include "server/core/GatewayTuning.h"
+
+#include "common/config/ConfigManager.h"
+#include "common/records/Describe.h"
+
+namespace server {
+
+JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress);
+
+const GatewayTuning& GatewayTuning::Get() {
+  return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");
+}
+
+}  // namespace server

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/records/Record.h"
+
+namespace server {
+
+// What a connection may cost before it has proved itself, and how long it may keep the server waiting. Times are in
+// milliseconds.
+struct GatewayTuning {
+  static const GatewayTuning& Get();
+
+  int32_t EnterTimeout{};           // from connecting to entering the game
+  int32_t QuietTimeout{};           // the longest silence before entering (a client pings while its player signs in)
+  int32_t FrameTimeout{};           // to finish a TCP frame once it has begun
+  int32_t IdleTimeout{};            // for a WebSocket that hears nothing, pings included
+  int32_t ConnectionsPerAddress{};  // over all gateways; loopback is one address, shared by every local player
+};
+
+}  // namespace server

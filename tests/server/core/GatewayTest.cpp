@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "common/core/Strings.h"
+#include "network/service/GatewayUrl.h"
+#include "network/service/NetMessageSerializer.h"
+#include "network/service/NetPackage.h"
+#include "network/transports/tcp/TcpNetProtocol.h"
+#include "network/web/RawPeer.h"
+#include "serialisation/account/ServiceMessages.h"
+#include "server/core/GatewayTuning.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using support::ProtocolClient;
+using support::ServerProcess;
+
+int32_t TcpPort(const ServerProcess& server) { return GatewayUrl::Parse(server.Url("tcp")).Port; }
+
+size_t Count(const std::string& log, std::string_view text) {
+  size_t count = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}
+
+// A stranger's connection costs a file, so it must prove itself soon: enter the game, and finish what frame it begins.
+TEST(Gateway, SilentAndHalfFramedConnectionsAreDroppedAndAPlayerIsNot) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/GatewayTuning.json", R"({"EnterTimeout": 1500, "FrameTimeout": 1000})"}});
+  const network::RawPeer silent(TcpPort(server)), halfFramed(TcpPort(server));
+  halfFramed.Send(std::string("\x64\0\0\0abc", 7));  // 3 of 100 bytes
+  ProtocolClient player(server);
+  player.EnterAs("Ann");
+
+  EXPECT_TRUE(silent.Ends(10s));
+  EXPECT_TRUE(halfFramed.Ends(10s));
+  EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  EXPECT_EQ(Count(server.Log(), "Warning - Dropped"), 2U) << server.Log();
+}
+
+// Before it enters the game, a connection that keeps talking (a client pings while its player signs in) outlives the
+// silence that drops a stranger.
+TEST(Gateway, ATalkingConnectionOutlivesTheSilenceThatDropsAStranger) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/GatewayTuning.json", R"({"EnterTimeout": 60000, "QuietTimeout": 1000})"}});
+  const network::RawPeer silent(TcpPort(server));
+  ProtocolClient talking(server);
+  for (int32_t ping = 0; ping < 8; ++ping) {  // 2.4 s in all, past the silence allowed
+    EXPECT_EQ(talking.Ask<PingRspMsg>(PingReqMsg{ping}).Timestamp, ping);
+    std::this_thread::sleep_for(300ms);
+  }
+  EXPECT_TRUE(silent.Ends(1s));
+  talking.AwaitDisconnection();  // once it falls silent too
+  EXPECT_EQ(Count(server.Log(), "said nothing for 1000 ms before entering the game"), 2U) << server.Log();
+}
+
+// However many bad packages a peer sends, it costs one warning, and its connection.
+TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
+  const support::ShippedTables tables;
+  ServerProcess server;
+  const auto frame = [](const RecordTable& type, ByteSpan body) {
+    std::string framed;
+    NetPackage::ToBytes(type, body, 0, true, [&](ByteSpan package) {
+      framed = std::string(AsText(network::TcpNetProtocol::Frame(package).Span()));
+      return true;
+    });
+    return framed;
+  };
+  const std::string garbage = std::string("\x20\0\0\0", 4) + std::string(32, '\x5A');
+  const std::string malformed = frame(TableOf<PingReqMsg>(), AsBytes(std::string_view("\xC1")));
+  for (const std::string& bad : {garbage, malformed}) {
+    const network::RawPeer peer(TcpPort(server));
+    std::string flood;
+    for (int i = 0; i < 200; ++i) flood += bad;
+    peer.Send(flood);
+    EXPECT_TRUE(peer.Ends(10s));
+  }
+  const std::string log = server.Log();
+  EXPECT_EQ(Count(log, "Warning - Dropped"), 2U) << log;
+  EXPECT_EQ(Count(log, "sent what is no package"), 1U) << log;
+  EXPECT_EQ(Count(log, "PingReqMsg is malformed"), 1U) << log;
+}
+
+// Loopback is one address, shared by every player of the machine: the cap leaves them room, and a connection that
+// ends gives its place back.
+TEST(Gateway, AnAddressHoldsAFewConnectionsAndNoMore) {
+  const support::ShippedTables tables;
+  ServerProcess server;
+  const int32_t cap = GatewayTuning::Get().ConnectionsPerAddress;
+  std::deque<network::RawPeer> held;
+  for (int32_t i = 1; i < cap; ++i) held.emplace_back(TcpPort(server));
+  ProtocolClient player(server);
+  player.EnterAs("Ann");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(network::RawPeer(TcpPort(server)).Ends(10s)) << i;
+  EXPECT_FALSE(held.back().Ends(100ms));
+
+  held.pop_back();
+  const network::RawPeer successor(TcpPort(server));
+  EXPECT_FALSE(successor.Ends(500ms));
+  EXPECT_EQ(Count(server.Log(), "Refusing connections from 127.0.0.1"), 1U) << server.Log();
+  EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+}
+
+// Started with the usual soft limit of 1,024 files, the server must still serve a player beside 1,100 strangers. The
+// cap is raised for them, as they all come from loopback.
+TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
+  constexpr rlim_t Strangers = 1100, UsualLimit = 1024;
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_max < Strangers + 200) GTEST_SKIP() << "This test needs to open more files than it may";
+  const support::ShippedTables tables;
+  const rlimit own = files;
+  files.rlim_cur = UsualLimit;
+  setrlimit(RLIMIT_NOFILE, &files);  // which the server inherits
+  std::optional<ServerProcess> server;
+  try {
+    server.emplace(
+        std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 2000})"}});
+  } catch (...) {
+    setrlimit(RLIMIT_NOFILE, &own);
+    throw;
+  }
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+
+  std::deque<network::RawPeer> strangers;
+  for (rlim_t i = 0; i < Strangers; ++i) strangers.emplace_back(TcpPort(*server));
+  strangers.back().Send(std::string("\x64\0\0\0", 4));
+  ProtocolClient player(*server);
+  EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
+  EXPECT_FALSE(strangers.front().Ends(10ms));
+  strangers.clear();
+  setrlimit(RLIMIT_NOFILE, &own);
+}
+
+}  // namespace
+}  // namespace server
