@@ -12,6 +12,7 @@ void NetPinger::Start() {
     const int64_t now = UnixTimestamp::NowInMilliseconds();
     Measured(now - std::clamp<int64_t>(answer.Timestamp, 0, now));
   });
+  if (NetClientServiceManager::Instance().Connected()) Begin();
 }
 
 void NetPinger::Stop() {

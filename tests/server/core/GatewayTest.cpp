@@ -3,6 +3,7 @@
 
 #include "common/core/Strings.h"
 #include "network/service/GatewayUrl.h"
+#include "network/service/NetMessageManager.h"
 #include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
@@ -65,6 +66,7 @@ TEST(Gateway, ATalkingConnectionOutlivesTheSilenceThatDropsAStranger) {
 TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
   const support::ShippedTables tables;
   ServerProcess server;
+  NetMessageManager::Instance().Start();  // the catalogue that frames a message
   const auto frame = [](const RecordTable& type, ByteSpan body) {
     std::string framed;
     NetPackage::ToBytes(type, body, 0, true, [&](ByteSpan package) {
