@@ -156,6 +156,16 @@ Item {
         }
     }
     Dialog {
+        id: _silentDialog
+
+        visible: false
+        titleKey: "STR_SILENT_TITLE"
+        closeAction: ""
+
+        Label { textKey: "STR_SILENT_TEXT"; wrap: true }
+        Button { textKey: "STR_QUIT"; action: "OnClickQuit" }
+    }
+    Dialog {
         id: _AuthHintDialog
 
         visible: false

@@ -69,7 +69,7 @@ Screen {
                     Glyph { visible: m_btnMap.interactable; sign: Glyph.Next; color: Theme.muted }
                 }
             }
-            Label { id: m_ImgRace; Layout.fillWidth: true; role: Label.Caption; wrap: true; textKey: "RoomRaceHint" }
+            Label { id: m_ImgRace; Layout.fillWidth: true; role: Label.Caption; wrap: true }
             Spacer {}
             Button { id: m_labStart; Layout.fillWidth: true; Layout.preferredHeight: 80; primary: true; action: "OnClickStart" }
         }

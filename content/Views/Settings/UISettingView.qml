@@ -34,7 +34,7 @@ Dialog {
 
                 Layout.fillWidth: false
 
-                Label { textKey: "BindAwardAmount"; role: Label.Caption }
+                Label { id: m_linkWhy; Layout.maximumWidth: 250; role: Label.Caption; wrap: true }
                 Button { textKey: "BindAccount"; small: true; primary: true; action: "OnClickOpen"; argument: "UILoginWrapperView" }
             }
             Button { id: logout; textKey: "SettingSignOut"; small: true; action: "OnClickLogout" }

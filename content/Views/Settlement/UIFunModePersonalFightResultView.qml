@@ -3,10 +3,22 @@ import "../Widgets"
 import "Pieces"
 
 PersonalScreen {
+    id: view
+
+    property bool newTier: false  // the score has reached the next tier
+
     data: Script { type: "UIFunModePersonalFightResultView" }
     HBox {
-        ScoreIcon { size: 84 }
+        Item {
+            implicitWidth: 84
+            implicitHeight: 84
+
+            Glow { anchors.centerIn: parent; width: 220; height: 220; rays: true; visible: view.newTier }
+            Sparkle { anchors.centerIn: parent; width: 160; height: 160; count: 6; starSize: 22; visible: view.newTier }
+            ScoreIcon { anchors.centerIn: parent; size: 84 }
+        }
         ScoreLevelLabel { role: Label.Heading }
+        Tag { visible: view.newTier; textKey: "ResultNewTier"; color: Theme.orange }
         Spacer {}
         Label { textKey: "Score"; color: Theme.muted }
         Label { id: _score; role: Label.Title; color: Theme.orange }

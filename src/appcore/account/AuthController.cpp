@@ -5,6 +5,7 @@
 #include "appcore/platform/PlatformManager.h"
 #include "appcore/shell/AppUniqueId.h"
 #include "appcore/shell/InternalServerTimestamp.h"
+#include "common/core/Strings.h"
 #include "common/util/UnixTimestamp.h"
 #include "engine/services/CredentialStore.h"
 #include "engine/services/StoredSettings.h"
@@ -56,23 +57,30 @@ bool AuthController::IsAnyGuest() const { return IsGuest || PlatformManager::Cur
 
 int64_t AuthController::OnlineDuration() const { return std::max<int64_t>(UnixTimestamp::Now() - m_loginTimestamp, 0); }
 
-// The stored account.
+// The stored account. It is kept with the password, where a damaged settings file cannot take it away, and in the
+// settings too, where earlier versions kept it alone and look for it.
 
 void AuthController::SetAccountType(models::AccountType type) {
   AccountType = type;
   StoredSettings::SetInt(KeyAccountType, static_cast<int32_t>(type));
+  CredentialStore::Set(KeyAccountType, std::to_string(static_cast<int32_t>(type)));
 }
 
 void AuthController::SaveAccount() const {
   StoredSettings::SetInt(KeyAccountType, static_cast<int32_t>(AccountType));
   StoredSettings::SetString(KeyAccount, Account);
   StoredSettings::Save();
+  CredentialStore::Set(KeyAccountType, std::to_string(static_cast<int32_t>(AccountType)));
+  CredentialStore::Set(KeyAccount, Account);
   CredentialStore::Set(KeyPassword, Password);
 }
 
 void AuthController::LoadAccount() {
-  Adopt({models::AccountType(StoredSettings::GetInt(KeyAccountType)), StoredSettings::GetString(KeyAccount),
-         CredentialStore::Get(KeyPassword)});
+  std::string account = CredentialStore::Get(KeyAccount);
+  const int32_t type = account.empty() ? StoredSettings::GetInt(KeyAccountType)
+                                       : ParseInt32(CredentialStore::Get(KeyAccountType)).value_or(0);
+  if (account.empty()) account = StoredSettings::GetString(KeyAccount);
+  Adopt({models::AccountType(type), std::move(account), CredentialStore::Get(KeyPassword)});
 }
 
 void AuthController::Adopt(Credentials credentials) {

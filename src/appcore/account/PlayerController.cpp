@@ -17,6 +17,7 @@ namespace appcore {
 
 void PlayerController::Start() {
   RecommendPlayerInfos.clear();
+  LikedCounts.clear();
   ServerName = StoredSettings::GetString(KeyServerName);
 
   Handle(&PlayerController::HandleEnterGameRspMsg);

@@ -25,6 +25,9 @@ class PlayerController : public Manager<PlayerController> {
   // The world that was entered, or is being entered.
   std::string ServerName;
   List<Shared<RecommendPlayerInfo>> RecommendPlayerInfos;
+  // The count that each player liked here reached with that like, by user id. A profile read before the like lacks
+  // it, as those of a settlement do, which are read as its fight begins.
+  std::map<int32_t, int32_t> LikedCounts;
 
   Answer<> OnEnterGame, OnLeaveGame, OnCreatePlayer;
   Answer<> OnModifyNickName, OnModifySex, OnModifyAge, OnModifySignature, OnModifySettings, OnModifyEnabledGeoLocation;

@@ -5,6 +5,7 @@
 #include "appcore/shell/AppUniqueId.h"
 #include "client/platform/CmdLineArgsParser.h"
 #include "client/startup/LiveLanguage.h"
+#include "client/ui/settings/CustomConfig.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "engine/app/Texts.h"
@@ -26,6 +27,8 @@ AppLauncher::AppLauncher(const LaunchOptions& options, const Deployment& deploym
   App::Instance().Start();
 
   Application::SetTargetFrameRate(60);
+  Application::SetFullScreen(CustomConfig::FullScreen());
+  CustomConfig::OnFullScreenChangedEvent.Add(this, &Application::SetFullScreen);
   Frame::OnUpdate().Add(this, [] { TryAndLog([] { App::Instance().Update(); }); });
   Application::OnQuitting().Add(this, OnQuit);
   Texts::SetResolver(LiveLanguage::Find);

@@ -42,6 +42,7 @@ void ReportWithNetwork(LiveOperationReason reason, std::vector<std::string> rema
 // where that is due, loads the bundles, starts the managers and hands over to the lobby.
 class LiveStartup : public Component {
   static constexpr double ReportDownloadingIntervalSec = 5;
+  static constexpr int SilentServerRequests = 3;
 
   void OnStarted() override {
     Application::SetQuitQuery(*this, [this] { return m_accessQuit; });
@@ -51,7 +52,7 @@ class LiveStartup : public Component {
     FollowLoader(ResourceLoader::Instance());
 
     Live().OnRequestSuccess.Add(this, &LiveStartup::OnRequestSuccess);
-    Live().OnRequestFail.Add(this, [this] { ShowInfoHint("STR_INIT_ERROR"); });
+    Live().OnRequestFail.Add(this, &LiveStartup::OnRequestFail);
     Live().OnDownloadUpgradePackageFail.Add(this, &LiveStartup::OnDownloadUpgradePackageFail);
     Live().OnDownloadUpgradePackageProgress.Add(
         this, [this](int32_t percent) { _upgradeProgressBar->Refresh(percent / 100.f, Format("{0}%", percent)); });
@@ -61,7 +62,16 @@ class LiveStartup : public Component {
 
   // The configuration.
 
+  // The requests go on by themselves; after a few in vain, the player may also give up.
+  void OnRequestFail() {
+    if (++m_failedRequests < SilentServerRequests) return ShowInfoHint("STR_INIT_ERROR");
+    m_accessQuit = true;
+    _silentDialog->SetActive(true);
+  }
+
   void OnRequestSuccess() {
+    m_failedRequests = 0;
+    _silentDialog->SetActive(false);
     ShowPlayerGroup();
     if (!Live().ClientConfig.IsRunning) {
       m_accessQuit = true;
@@ -223,9 +233,11 @@ class LiveStartup : public Component {
   Ref<LiveTips> _Tips;
   Ref<PrivacyBoard> _privacyBoard;
   Ref<Label> _progressHint, _infoHint, _upgradeCurrentVersion, _upgradeLastVersion, _resourceSizeHint, _HelpTipsText;
-  Ref<Node> _info, _AuthHintDialog, _upgradeDialog, _downloadConsent, _noticePanel, _Cube, _btnJoinTavixGroup;
+  Ref<Node> _info, _silentDialog, _AuthHintDialog, _upgradeDialog, _downloadConsent, _noticePanel, _Cube,
+      _btnJoinTavixGroup;
 
   bool m_accessQuit = true;
+  int m_failedRequests = 0;  // in a row
   std::optional<Notices> m_noticesShown;
   double m_lastReportTime = 0;
   Timer m_hideInfo;
@@ -233,8 +245,9 @@ class LiveStartup : public Component {
 
 COMPONENT(LiveStartup, _loadingProgressDisplay, _upgradeProgressBar, _uINoticeBoard, _Tips, _privacyBoard,
           _progressHint, _infoHint, _upgradeCurrentVersion, _upgradeLastVersion, _resourceSizeHint, _HelpTipsText,
-          _info, _AuthHintDialog, _upgradeDialog, _downloadConsent, _noticePanel, _Cube, _btnJoinTavixGroup,
-          PreLoadResource, OnClickUpgradeBtn, OnClickAgreeDownloadAssets, LoadLobby, OnClickTavix, OnClickQuit);
+          _info, _silentDialog, _AuthHintDialog, _upgradeDialog, _downloadConsent, _noticePanel, _Cube,
+          _btnJoinTavixGroup, PreLoadResource, OnClickUpgradeBtn, OnClickAgreeDownloadAssets, LoadLobby, OnClickTavix,
+          OnClickQuit);
 
 }  // namespace
 }  // namespace client

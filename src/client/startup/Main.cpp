@@ -15,6 +15,7 @@
 #include "client/ui/sound/GameMusic.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
+#include "engine/services/StoredSettings.h"
 
 namespace client {
 
@@ -45,6 +46,7 @@ void Main::OnStarted() {
   TraditionalPVPFightResultShow::Instance().Init();
   AllReactions::StartAll();
 
+  if (StoredSettings::WasSetAside()) HintUtility::ShowHint(Language::SettingsSetAside());
   ConnectTo();
   IsInited = true;
 }
@@ -60,7 +62,10 @@ void Main::OnDestroyed() {
 
 void Main::FollowConnection() {
   NetClientServiceManager& connection = NetClientServiceManager::Instance();
-  connection.OnConnected.Add(this, [] { LiveController::Instance().Request(); });
+  connection.OnConnected.Add(this, [this] {
+    m_failedRounds = 0;
+    LiveController::Instance().Request();
+  });
   connection.OnConnectFail.Add(this, [] {
     LiveController::Instance().ReportOperation(LiveOperationReason::ConnectAgentFail,
                                                {AgentManager::Instance().CurrentUrl()});
@@ -96,7 +101,16 @@ void Main::OnDisconnected() {
   const bool allTried = agents.AllEnsured();
   agents.Next();
   if (!allTried) return ConnectTo();
-  ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }), false);
+  if (++m_failedRounds < SilentServerRounds)
+    return ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }),
+                                      false);
+  const auto answer = [this](bool retry) {
+    if (retry) return ConnectTo();
+    CustomConfig::QuietQuit = true;  // the player has said so already
+    Application::Quit();
+  };
+  ConfirmDialogView::Confirm(Language::NetworkServerSilent(), Bind(this, answer), true, Language::NetworkRetry(),
+                             Language::NetworkQuit());
 }
 
 void Main::OnOverload() {

@@ -14,6 +14,8 @@ class Main : public Component {
  public:
   // Milliseconds from which a ping counts as slow.
   static constexpr int64_t PingTimeOverload = 200;
+  // Rounds of failed connections after which the question offers to quit as well.
+  static constexpr int SilentServerRounds = 3;
 
   // The screens' helpers are up.
   static inline bool IsInited = false;
@@ -49,6 +51,7 @@ class Main : public Component {
   ReportAddMissionProgressController m_missionReporters;
   FlowControl m_pingFlowControl{3, 15};
   bool m_signingOut = false;  // the next disconnection is the sign-out's own
+  int m_failedRounds = 0;     // in a row, each of every gateway, since the last connection
 };
 
 }  // namespace client

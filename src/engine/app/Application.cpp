@@ -102,6 +102,7 @@ void Application::SetQuitQuery(const Object& owner, std::function<bool()> mayQui
 }
 
 Event<>& Application::OnQuitting() { return State().OnQuitting; }
+void Application::SetFullScreen(bool fullScreen) { Stage::Current().SetFullScreen(fullScreen); }
 bool Application::IsFocused() { return Stage::Current().Window().isActive(); }
 Event<bool>& Application::OnFocusChanged() { return State().OnFocusChanged; }
 

@@ -40,6 +40,8 @@ class Application {
   static void SetQuitQuery(const Object& owner, std::function<bool()> mayQuit);
   static Event<>& OnQuitting();
 
+  // Lets the window cover the screen, or gives it back its own place; a headless application stays as it is.
+  static void SetFullScreen(bool fullScreen);
   static bool IsFocused();
   static Event<bool>& OnFocusChanged();
 

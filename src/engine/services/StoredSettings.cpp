@@ -22,6 +22,7 @@ struct Store : Singleton<Store> {
   std::filesystem::path File;
   Json Values;
   bool Changed = false;
+  bool SetAside = false;
 };
 
 // Follows the data folder, which tests change.
@@ -33,7 +34,8 @@ Store& Current() {
     DataFolders::ClearDrafts(file);
     store.Values = Json::parse(ReadFile(file).value_or("{}"), nullptr, false);
     store.Changed = false;
-    if (!store.Values.is_object()) {
+    store.SetAside = !store.Values.is_object();
+    if (store.SetAside) {
       DataFolders::SetAsideDamaged(file, "the game starts with fresh settings");
       store.Values = Json::object();
     }
@@ -61,6 +63,8 @@ std::string GetString(const std::string& key, const std::string& fallback) {
   const Json value = Get(key);
   return value.is_string() ? value.get<std::string>() : fallback;
 }
+
+bool WasSetAside() { return Current().SetAside; }
 
 void SetInt(const std::string& key, int32_t value) { Set(key, value); }
 void SetString(const std::string& key, const std::string& value) { Set(key, value); }

@@ -16,6 +16,9 @@ std::string GetString(const std::string& key, const std::string& fallback = {});
 void SetInt(const std::string& key, int32_t value);
 void SetString(const std::string& key, const std::string& value);
 
+// Whether this data folder's settings file was found damaged, and set aside, when it was read.
+bool WasSetAside();
+
 // Writes what has changed, atomically; a failure is logged. Changes are also saved at the end of the frame.
 void Save();
 

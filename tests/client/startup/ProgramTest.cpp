@@ -91,6 +91,23 @@ TEST_F(ProgramTest, ADamagedSettingsFileIsKeptAndTheGameStartsAfresh) {
   EXPECT_THAT(Settings()->value("AppUniqueId", ""), testing::SizeIs(32));
 }
 
+// The account is kept with the credentials too, so a damaged settings file takes only the settings with it.
+TEST_F(ProgramTest, ADamagedSettingsFileKeepsTheAccount) {
+  support::ServerProcess server;
+  std::optional<Json> before;
+  for (const bool damaged : {false, true}) {
+    if (damaged) WriteFileAtomically(profile.Path() / "settings.json", R"({"Account": ")");
+    const auto program = Start(server.DeploymentFile(), profile.Path());
+    if (damaged) program->AwaitOutput("settings.json is damaged");
+    AwaitSetting("Account", *program);
+    program->Stop();
+    if (!before) before = Settings();
+  }
+  for (const char* key : {"AppUniqueId", "Account"})
+    EXPECT_EQ(Settings()->value(key, ""), before->value(key, "-")) << key;
+  EXPECT_TRUE(std::filesystem::exists(profile.Path() / "settings.json.damaged"));
+}
+
 // The settings are replaced whole, so a kill at any moment leaves the old ones or the new; and the installation id,
 // which is a guest's account, outlives every kill once it has been saved.
 TEST_F(ProgramTest, EndingTheClientAtAnyMomentLosesNoSavedSetting) {

@@ -35,5 +35,15 @@ TEST(Logger, WritesAFailureAndItsCauses) {
   EXPECT_THAT(log.Errors(), ElementsAre(testing::EndsWith(" - outer"), "FormatError - inner"));
 }
 
+TEST(Logger, TheConsoleWritesEveryKindToTheStandardError) {
+  ConsoleLogWriter console;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  for (const LogType type : {LogType::Info, LogType::Warning, LogType::Error}) console.Write(type, "line");
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(error, "line\nline\nline\n");
+}
+
 }  // namespace
 }  // namespace common

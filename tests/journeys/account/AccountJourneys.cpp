@@ -10,9 +10,12 @@ namespace {
 
 class AccountJourney : public support::Journey {
  protected:
+  // A guest is asked first.
   void SignOut() {
     Open(views::UISettingView);
+    const bool isGuest = AuthController::Instance().IsAnyGuest();
     Click("UISettingView/logout");
+    if (isGuest) Answer();
     AwaitNode("_phoneLoginPnl");
   }
 

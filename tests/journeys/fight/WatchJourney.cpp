@@ -142,26 +142,18 @@ struct SpectateJourney : WatchJourney {
   SpectateJourney() : WatchJourney(PlayingRobots()) {}
 
   void StartWatching() {
-    FinishFirstInACasualRace();
+    FinishFirstInARoom();
     Click("allPlayers");
     Click("UISoloModeFightResultView/spectateBtn");
     AwaitView(views::UISpectateView);
   }
 
-  // As a player goes: a casual free-for-all without cards, from the lobby, and on through the results.
-  void FinishFirstInACasualRace() {
-    Open("UILobbyView/moreModes", views::UIChooseFightModeView);
-    Open("UIChooseFightModeView/casual", views::UIChooseFunModeView);
-    Click("UIChooseFunModeView/speed");
+  void FinishFirstInARoom() {
+    GameModes::CreateRoom("Solo", "", GameMode::Room, PropsModeOption::NotHave);
     AwaitView(views::UIRoomView);
     Click("UIRoomView/m_labStart");
     AwaitBattle();
     ClearBoard();
-    AwaitText(Language::OwnBoardCleared(), "UILinePVPFightView");
-    AwaitView(views::UISoloModeMVPSettlementView);
-    Click("UISoloModeMVPSettlementView/continue");
-    AwaitView(views::UITakePVPDropPointView);
-    Click("UITakePVPDropPointView/continue");
     AwaitView(views::UIFunModePersonalFightResultView);
   }
 
@@ -169,10 +161,11 @@ struct SpectateJourney : WatchJourney {
     Click("UISpectateView/quit");
     Answer();
     AwaitClosed(views::UISpectateView);
+    AwaitView(views::UISoloModeFightResultView);
   }
 };
 
-TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheLobby) {
+TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheRoom) {
   Play();
   StartWatching();
   const std::string me = Fight().MyContext().As<PVPFightContext>()->Nickname();
@@ -208,12 +201,11 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheL
   Await([&] { return Fight().MyContext()->BattleEnded() && Fight().StateId() == WaitFinalSettleState; },
         "the last settlement");
   QuitWatching();
-  AwaitView(views::UISoloModeFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
   EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));  // the table is final
-  Click("UISoloModeFightResultView/lobby");
-  AwaitView(views::UILobbyView);
+  Click("UISoloModeFightResultView/room");
+  AwaitView(views::UIRoomView);
 }
 
 TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
@@ -221,19 +213,18 @@ TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
   StartWatching();
   ASSERT_LT(Fight().StateId(), BattleendState);
   QuitWatching();
-  AwaitView(views::UISoloModeFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISpectateView));
   Click("UISoloModeFightResultView/spectateBtn");
   AwaitToast(Language::FightFinished());
-  Click("UISoloModeFightResultView/lobby");
-  AwaitView(views::UILobbyView);
+  Click("UISoloModeFightResultView/room");
+  AwaitView(views::UIRoomView);
 }
 
 // The others' links go on while the early finisher watches the recording of what came before them.
 TEST_F(SpectateJourney, AReplayDuringTheRaceShowsOnlyTheRecording) {
   Play();
-  FinishFirstInACasualRace();
+  FinishFirstInARoom();
   OpenReplay();
   Await([&] { return SmallBoardsOf(views::FightReplayView).size() + 1 == Fight().Contexts().size(); },
         "everyone's boards");

@@ -7,7 +7,10 @@
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/services/CredentialStore.h"
+#include "engine/services/DataFolders.h"
 #include "engine/services/Desktop.h"
+#include "engine/services/StoredSettings.h"
 #include "journeys/support/Journey.h"
 #include "network/web/server/WebServer.h"
 #include "views/Common.h"
@@ -139,6 +142,24 @@ TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
   TakeErrors();
 }
 
+TEST_F(LaunchJourney, AServerSilentForAFewTriesLetsThePlayerQuit) {
+  SetGateway(server.Url("tcp"));
+  Play();
+  server.Kill();
+  for (size_t tries = 0; tries < 2; ++tries) {
+    Await([&] { return failedGateways.size() == tries; });
+    AwaitText(Language::NetworkDisconnected());
+    EXPECT_FALSE(driver->Shows(Language::NetworkQuit()));
+    Click("UIConfirmDialogView/m_confirm");  // the question comes back too soon to be seen closed
+  }
+  Await([&] { return failedGateways.size() == 2; });
+  AwaitText(Language::NetworkServerSilent());
+  Photograph("NetworkServerSilent");
+  Answer("m_cancel");
+  EXPECT_TRUE(Application::IsQuitting()) << "without asking again";
+  TakeErrors();
+}
+
 TEST_F(LaunchJourney, ASignOutWithTheGatewayDownEndsInTheQuestionToo) {
   SetGateway(server.Url("tcp"));
   Play();
@@ -164,6 +185,22 @@ TEST_F(LaunchJourney, ACorruptCacheHeals) {
   Play();
   EXPECT_TRUE(usedNetwork);
   TakeErrors();
+}
+
+TEST_F(LaunchJourney, ADamagedSettingsFileIsToldAndTheAccountKept) {
+  Play();
+  const int32_t userId = Me().UserId();
+  Exit();
+  WriteFileAtomically(profile.Path() / "settings.json", R"({"Account": ")");
+  {  // the next launch reads the files anew, as a new process would
+    const support::TemporaryFolder elsewhere;
+    DataFolders::SetPersistent(elsewhere.Path());
+    StoredSettings::HasKey("");
+    CredentialStore::Get("");
+  }
+  Play();
+  AwaitToast("settings file was damaged");
+  EXPECT_EQ(Me().UserId(), userId);
 }
 
 TEST_F(LaunchJourney, AHostileManifestTouchesNothingOutsideTheCache) {
@@ -218,6 +255,16 @@ TEST_F(LaunchJourney, AnUnreachableServiceIsRetriedAndLoggedWithoutTheInstallati
   server.Start();
   AwaitLobby();
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("=***")));
+}
+
+TEST_F(LaunchJourney, AServiceSilentAtTheStartLetsThePlayerQuit) {
+  server.Kill();
+  Launch();
+  AwaitText("you may quit");
+  Photograph("Startup.Silent");
+  driver->ClickText("Quit");
+  EXPECT_TRUE(Application::IsQuitting());
+  TakeErrors();
 }
 
 TEST_F(LaunchJourney, ClosingTheWindowAsksFirst) {

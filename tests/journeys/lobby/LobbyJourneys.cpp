@@ -10,6 +10,8 @@
 #include "engine/app/Application.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
+#include "models/general/Misc.h"
+#include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "views/Award.h"
 #include "views/BindPhone.h"
@@ -75,7 +77,8 @@ TEST_F(LobbyJourney, QuickMatchCanBeCancelledAndReachesAFight) {
   AwaitClosed(views::UIMatchingView);
 
   Click("UIChooseFightModeView/ranked");
-  AwaitToast(Language::UnlockMode());
+  const int32_t opening = Misc::Get()->ScoreOfMatchFight;
+  AwaitToast(Language::UnlockMode(ScoreManager::Instance().GetItem(opening)->Name, opening));
 
   bool started = false;
   FightManager::Instance().OnNotifyStartFight.Add(this, [&] { started = true; });

@@ -2,6 +2,7 @@
 
 #include "appcore/Managers.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/shell/NetPinger.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "common/async/MessageLooper.h"
@@ -44,6 +45,7 @@ ScreenTest::ScreenTest(Shared<models::Player> record, std::map<std::string, std:
     : ViewTest(std::move(replacements)) {
   FileDownloaderFactory::Instance() = New<OfflineDownloader>();
   for (const ManagerEntry& manager : appcore::Managers()) manager.Start();
+  NetPinger::Instance().Stop();  // the connection's own pings are no screen's: the test sees what its screen asks
   SignIn(std::move(record));
   PlayerSettings::Init();
   driver.Step();

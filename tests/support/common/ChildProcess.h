@@ -13,8 +13,8 @@
 
 namespace support {
 
-// A program of the build, run in a process of its own with what it writes kept in a file. It is killed with this
-// object.
+// A program of the build, or one named by its absolute path, run in a process of its own with what it writes kept in a
+// file. It is killed with this object.
 class ChildProcess {
  public:
   // Each entry of `environment` sets a variable, or with no value unsets it; the rest is this process's. What it writes
@@ -37,6 +37,7 @@ class ChildProcess {
   int Stop() { return End(SIGTERM); }
   // Both streams, as they came.
   std::string Output() const;
+  pid_t Id() const { return m_process; }
 
  private:
   int End(int signal);

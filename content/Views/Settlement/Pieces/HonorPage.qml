@@ -1,7 +1,10 @@
 import Kit
 
 ResultPage {
+    id: honours
+
     captionKey: "WatchFightHonor"
+    footer: EmptyState { Layout.topMargin: Theme.margin; visible: !honours.honoured; icon: "🏅"; textKey: "ResultNoHonours" }
     row: PlayerRow {
         data: Script { type: "FightResultRow" }
         HonorLabels { Layout.preferredWidth: 640 }

@@ -5,11 +5,13 @@ VBox {
     id: page
 
     default property alias headings: header.data
+    property alias footer: footerBox.data  // below the rows
     property Component row
     property string captionKey
     property bool teams: false
     property bool ranked: false
     property bool scored: true
+    property bool honoured: false  // whether a row has an honour to show
 
     width: parent.width
     visible: false
@@ -26,4 +28,5 @@ VBox {
     VBox { id: _rows; property Component row: page.row; Layout.fillWidth: true; spacing: 4 }
     Tag { visible: page.teams; textKey: "ResultLosers" }
     VBox { id: _loserRows; property Component row: page.row; Layout.fillWidth: true; spacing: 4 }
+    VBox { id: footerBox; Layout.fillWidth: true; align: Qt.AlignHCenter }
 }

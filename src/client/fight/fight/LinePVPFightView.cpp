@@ -9,7 +9,6 @@
 #include "client/fight/fight/hud/FightGauges.h"
 #include "client/fight/fight/hud/FightMapBriefInfo.h"
 #include "client/fight/fight/hud/StandingPanels.h"
-#include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/fight/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/fight/messages/PlayerBehaviorHandler.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
@@ -73,10 +72,7 @@ void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
   const auto& fight = dynamic_cast<TraditionalPVPFightController&>(controller);
   if (fight.EnableAFKTimeOutt()) _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight.AFKTimeout());
   WhileFighting(controller.OnPlayerCompleteBattle, this, [this](const Shared<IFightContext>& context, bool isWin) {
-    if (context != Controller()->MyContext()) return;
-    // The board is empty now: say why nothing happens on it until the results come.
-    FightSystemMsgHandlersManager::PostHint(Language::OwnBoardCleared());
-    AnnounceFinisher(context, isWin);
+    if (context == Controller()->MyContext()) AnnounceFinisher(context, isWin);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "client/widgets/standing/ScoreWidgets.h"
+#include "models/play/ScoreManager.h"
 #include "views/Settlement.h"
 
 namespace client {
@@ -73,7 +74,12 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
     _doubleMark->SetActive(me.UseDoubleScoreProps && me.Score > 0);
     ShowVipBonus(*_vipScoreAddition, me.UseVipScoreAddition, player, VipPrivilegeType::ScoreFightAddition);
     ShowVipBonus(*_vipCoinDropAddition, true, player, VipPrivilegeType::CoinFightAddition);
-    for (const auto& widget : GetComponentsInChildren<ScoreWidget>(true)) widget->Refresh(player.Score + me.Score);
+    const int32_t score = player.Score + me.Score;
+    for (const auto& widget : GetComponentsInChildren<ScoreWidget>(true)) widget->Refresh(score);
+    const ScoreManager& tiers = ScoreManager::Instance();
+    const bool isNewTier = tiers.GetItem(score)->ScoreLevel > tiers.GetItem(player.Score)->ScoreLevel;
+    GetNode().Set("newTier", isNewTier);
+    if (isNewTier) UISound::PlayOneShot("Art/Sound/LevelUp");
 
     const bool hasProps = MapOf(result).IsPropsMode;
     _erasePieceCountText->SetText(hasProps ? Language::DestroyedPiecesCount() : Language::FightingSpentTime());

@@ -22,7 +22,7 @@ class FightResultRankTopPlayer : public Component {
     ShowHead(*_playerHeadIcon, player);
     _nickName->SetText(player.NickName);
     _likeButton->SetActive(player.UserId != PlayerManager::MyUserId());
-    _likeButton->Refresh(player.UserId, 0);
+    _likeButton->Refresh(player.UserId, player.LikeCount);
     _defeatPlayerCount->SetText(isLastStandMode ? Language::DefeatCount(line.DefeatCount)
                                                 : Language::EraseCount(line.EraseCount, line.ValidCellsMaxCount));
     _maxCombo->SetText(Language::MaxCombo(line.MaxComboCount));

@@ -6,8 +6,7 @@
 
 namespace client {
 
-// The coins that the fight has dropped, and the offer to double them. Going on quits a fight that has ended, which
-// pays them out.
+// The coins that the fight has dropped, and the offer to double them. Going on quits the fight, which pays them out.
 class UITakePVPDropPointView : public UIBaseView {
  public:
   void CustomObjectAction(const std::any& value) override {
@@ -40,8 +39,7 @@ class UITakePVPDropPointView : public UIBaseView {
   void OnClickContinue() {
     CancelDelayedCalls();
     const auto& fight = FightManager::Instance().Controller();
-    // An early finisher stays in the fight, to watch it from the table of all players; leaving it later pays.
-    if (!fight || !m_result->BattleEnded) return ShowPersonalView();
+    if (!fight) return ShowPersonalView();
     m_wantsToQuit = Request(fight->OnQuit, fight->Quit(), [] {});
   }
 

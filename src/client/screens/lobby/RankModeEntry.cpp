@@ -22,6 +22,9 @@ std::string ClosingTime() { return ClockText(Misc::Get()->DivisionSeasonOpenTime
 
 bool IsUnlockedFor(const Player& player) { return player.MaxScore() >= Misc::Get()->ScoreOfMatchFight; }
 
+// The tier of the score that opens ranked play, which the badge and the refusal both name.
+std::string OpeningTierName() { return ScoreManager::Instance().GetItem(Misc::Get()->ScoreOfMatchFight)->Name; }
+
 std::string SeasonClosedText() {
   const auto next = DivisionSeasonManager::Instance().NextSeason();
   if (!next) return Language::NoNextSeason();
@@ -39,7 +42,7 @@ void RankModeEntry::PlayRank() {
   const Player& me = *PlayerManager::MyPlayer();
   const auto& seasons = DivisionSeasonManager::Instance();
   if (!IsUnlockedFor(me))
-    HintUtility::ShowHint(Language::UnlockMode());
+    HintUtility::ShowHint(Language::UnlockMode(OpeningTierName(), Misc::Get()->ScoreOfMatchFight));
   else if (seasons.CurrentSeason() && me.HasHint(HintType::LastDivisionSeasonAward))
     UIViewManager::ShowView(views::UISeasonSettlementView);
   else if (seasons.CurrentSeason())
@@ -62,8 +65,7 @@ void RankModeEntry::OnStarted() {
 
 void RankModeEntry::ShowMine(Player& me) {
   _openTimeWindow->SetText(Language::DivisionSeasonOpenTimeRange(OpeningTime(), ClosingTime()));
-  m_labRanMaskText->SetText(
-      Language::RankLevelHint(ScoreManager::Instance().GetItem(Misc::Get()->ScoreOfMatchFight)->Name));
+  m_labRanMaskText->SetText(Language::RankLevelHint(OpeningTierName()));
   m_imgRankMask->SetActive(!IsUnlockedFor(me));
 }
 

@@ -1,4 +1,5 @@
 #include "appcore/account/PlayerManager.h"
+#include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/widgets/standing/DivisionWidgets.h"
@@ -11,13 +12,21 @@ namespace client {
 
 class UIGrowScoreItem : public Component {
  public:
+  // A step shows the score that reaches it; the player's own, the score that they have and the next step's.
   void Refresh(const Shared<ScoreItem>& tier) {
-    const int32_t myLevel = ScoreManager::Instance().GetItem(PlayerManager::MyPlayer()->Score())->ScoreLevel;
+    const int32_t score = PlayerManager::MyPlayer()->Score();
+    const int32_t myLevel = ScoreManager::Instance().GetItem(score)->ScoreLevel;
+    const bool isMine = myLevel == tier->ScoreLevel;
     GetNode().Set("reached", myLevel >= tier->ScoreLevel);
-    GetNode().Set("current", myLevel == tier->ScoreLevel);
+    GetNode().Set("current", isMine);
     m_image->SetSprite(SpriteAtlasHelper::GetSprite(tier->SpriteAtlas, tier->Icon));
     m_labTitle->SetText(tier->Name);
-    m_labScore->SetText(Format("{0:N0}", tier->ThresholdScore));
+    if (!isMine) return m_labScore->SetText(Format("{0:N0}", tier->ThresholdScore));
+    const auto& table = ScoreManager::Instance().ScoreTable;  // ascending
+    const auto next = std::ranges::find_if(table, [&](const auto& step) { return step->ThresholdScore > score; });
+    m_labScore->SetText(next == table.end() ? Format("{0:N0}", score)
+                                            : Language::GrowScoreOfNext(Format("{0:N0}", score),
+                                                                        Format("{0:N0}", (*next)->ThresholdScore)));
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
+#include "appcore/managers/play/RoomManager.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
@@ -82,7 +83,9 @@ class UIMatchingView : public UIBaseView {
     GetNode().Set("lastStand", map->GameMode == GameMode::LastStand);
     m_is3V3 = scheme->MemberCountPerTeam == 3 && scheme->TeamCount == 2;
     GetNode().Set("teams", m_is3V3);
-    m_labModeName->SetText(GameModes::GetRoomName(map->GameMode));
+    // Every other matching starts from a room.
+    const bool isQuick = !RoomManager::Instance().Room;
+    m_labModeName->SetText(isQuick ? Language::QuickMatch() : GameModes::GetRoomName(map->GameMode));
     m_labTitle->SetText(scheme->Title + (map->IsPropsMode ? Language::PropsMode() : Language::NoPropsMode()));
     m_labCount->SetText(Format("{0}/{1}", round->TotalMemberCount(), round->MaxTotalMemberCount));
     ShowSeats(round->MaxTotalMemberCount, round->AllMembers());

@@ -10,6 +10,8 @@ TEXT_KEY(ChangeRoomSchem);
 TEXT_KEY(RandomMap);
 TEXT_KEY(Ready);
 TEXT_KEY(RoomBoardNeedsVip);
+TEXT_KEY(RoomDuelHint);
+TEXT_KEY(RoomRaceHint);
 TEXT_KEY(SelectMapHelp);
 TEXT_KEY(StartMatch);
 

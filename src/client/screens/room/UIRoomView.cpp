@@ -87,7 +87,11 @@ void UIRoomView::RefreshRoom() {
   GetNode().Set("title", GameModes::GetRoomName(map->GameMode));
   m_labTitle->SetText(RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme)->Title +
                       (map->IsPropsMode ? Language::PropsMode() : Language::NoPropsMode()));
-  m_ImgRace->SetActive(!map->IsPropsMode);
+  // Records are set where each player clears a board alone, without props.
+  const bool isRace = !map->IsPropsMode && !map->IsTeamMode;
+  m_ImgRace->SetActive(isRace);
+  const bool isDuel = RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme)->TeamCount == 2;
+  m_ImgRace->SetText(isDuel ? Language::RoomDuelHint() : Language::RoomRaceHint());
   RefreshToggles();
   RefreshStartButton(*mySeat);
   for (const auto& page : m_Pages) page->Refresh(MyRoom(), *mySeat);

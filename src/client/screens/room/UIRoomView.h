@@ -43,7 +43,7 @@ class UIRoomView : public UIBaseView {
   Ref<Label> m_labMap;
   Ref<Node> m_imgMapLock;
   Ref<Image> m_imgMap;
-  Ref<Node> m_ImgRace;
+  Ref<Label> m_ImgRace;
   Ref<Node> m_UnlockEffect;
   std::string _key;  // marks that effect as seen
 };

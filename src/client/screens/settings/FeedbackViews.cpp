@@ -17,8 +17,9 @@ class UIAdviceView : public UIBaseView {
  private:
   void OnClickCommit() {
     const std::string text = m_input->Text();
+    if (Trim(text).empty()) return HintUtility::ShowHint(Language::FeedbackEmpty());
     PlayerController& players = PlayerController::Instance();
-    if (!text.empty()) Request(players.OnComplain, players.Complain(0, m_reason, text), [this] { Sent(); });
+    Request(players.OnComplain, players.Complain(0, m_reason, text), [this] { Sent(); });
   }
 
   void Sent() {

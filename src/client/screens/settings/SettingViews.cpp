@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "appcore/account/AuthController.h"
+#include "appcore/account/PlayerManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
@@ -63,6 +64,9 @@ class UISettingView : public UIBaseSettingView {
     WhileOpen(CustomConfig::OnQualityLevelChangedEvent, m_quality.Get(), &Dropdown::SetValueWithoutNotify);
 
     m_btnBindAccount->SetActive(AuthController::Instance().IsAnyGuest());
+    // Linking brings no gift of its own: the phone on the profile does, once.
+    const bool isGiftToCome = PlayerManager::MyPlayer() && PlayerManager::MyPlayer()->Mobile().empty();
+    m_linkWhy->SetText(isGiftToCome ? Language::LinkKeepsProgressAndGift() : Language::LinkKeepsProgress());
     m_accountInfo->SetText(AccountLine());
     WhileOpen(PlatformManager::CurrentPlatform().OnBindThird, this, &UISettingView::OnBound);
     WhileOpen(AuthController::Instance().OnBindMobile, this, &UISettingView::OnBound);
@@ -95,21 +99,26 @@ class UISettingView : public UIBaseSettingView {
   void OnQualityLevelChange(int32_t level) { CustomConfig::QualityLevel.Set(level); }
   void OnClickOpen(const std::string& viewName) { UIViewManager::ShowView(ViewName(viewName)); }
   void OnClickQuit() { PlatformManager::CurrentPlatform().Quit(); }
-  void OnClickLogout() { PlatformManager::CurrentPlatform().Logout(); }
+  // A guest's password lives on this device alone, and signing out forgets it.
+  void OnClickLogout() {
+    if (!AuthController::Instance().IsAnyGuest()) return PlatformManager::CurrentPlatform().Logout();
+    ConfirmDialogView::Ask(Language::GuestSignOutWarning(), this, [] { PlatformManager::CurrentPlatform().Logout(); });
+  }
 
   Ref<Toggle> m_MissionHintBubble;
   Ref<Toggle> m_PingHint;
   Ref<Toggle> m_effect;
   Ref<Dropdown> m_quality;
   Ref<Node> m_btnBindAccount;
+  Ref<Label> m_linkWhy;
   Ref<Label> m_accountInfo;
 };
 
 COMPONENT(UIBaseSettingView, m_sound, m_music, m_fullScreen, OnSoundValueChange, OnMusicValueChange,
           OnFullScreenChange);
 COMPONENT(UIMiniSettingView, m_geo, OnGeoChange);
-COMPONENT(UISettingView, m_MissionHintBubble, m_PingHint, m_effect, m_quality, m_btnBindAccount, m_accountInfo,
-          OnMissionHintBubble, OnPingHintBubble, OnEffectChange, OnQualityLevelChange, OnClickOpen, OnClickQuit,
-          OnClickLogout);
+COMPONENT(UISettingView, m_MissionHintBubble, m_PingHint, m_effect, m_quality, m_btnBindAccount, m_linkWhy,
+          m_accountInfo, OnMissionHintBubble, OnPingHintBubble, OnEffectChange, OnQualityLevelChange, OnClickOpen,
+          OnClickQuit, OnClickLogout);
 
 }  // namespace client

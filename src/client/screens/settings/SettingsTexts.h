@@ -7,6 +7,10 @@
 namespace client::Language {
 
 TEXT_KEY(Channel);
+TEXT_KEY(FeedbackEmpty);
+TEXT_KEY(GuestSignOutWarning);
+TEXT_KEY(LinkKeepsProgress);
+TEXT_KEY(LinkKeepsProgressAndGift);
 TEXT_KEY(QualityHigh);
 TEXT_KEY(QualityLow);
 TEXT_KEY(QualityMedium);

@@ -41,7 +41,9 @@ void LikeButton::Refresh(int32_t userId, int32_t count) {
   const Player& me = *PlayerManager::MyPlayer();
   const bool isMine = userId == me.UserId();
   m_UserId = userId;
-  m_Count = isMine ? me.LikeCount() : count;
+  const auto& liked = PlayerController::Instance().LikedCounts;
+  const auto given = liked.find(userId);
+  m_Count = isMine ? me.LikeCount() : given == liked.end() ? count : std::max(count, given->second);
   m_labCount->SetNumber(m_Count);
   m_BtnLike->SetInteractable(isMine || !me.HasLiked(userId));
   GetNode().Set("mine", isMine);
@@ -50,10 +52,14 @@ void LikeButton::Refresh(int32_t userId, int32_t count) {
 void LikeButton::OnClick() {
   if (m_UserId == PlayerManager::MyUserId()) return;
   PlayerController& players = PlayerController::Instance();
-  const auto liked = [] { HintUtility::ShowHint(Language::LikeSuccess()); };
-  if (!Request(EnabledScope(), players.OnLike, players.Like(m_UserId), liked)) return;
-  m_BtnLike->SetInteractable(false);
-  m_labCount->SetNumber(++m_Count);
+  const auto liked = [this, userId = m_UserId] {
+    PlayerController::Instance().LikedCounts[userId] = ++m_Count;
+    m_labCount->SetNumber(m_Count);
+    HintUtility::ShowHint(Language::LikeSuccess());
+  };
+  const auto refused = [this](int32_t) { m_BtnLike->SetInteractable(!PlayerManager::MyPlayer()->HasLiked(m_UserId)); };
+  if (Request(EnabledScope(), players.OnLike, players.Like(m_UserId), liked, refused))
+    m_BtnLike->SetInteractable(false);
 }
 
 }  // namespace client

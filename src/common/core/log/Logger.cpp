@@ -14,10 +14,10 @@ static thread_local int exceptionsBeingLogged = 0;
 
 bool IsLoggingException() { return exceptionsBeingLogged > 0; }
 
-void ConsoleLogWriter::Write(LogType type, const std::string& line) {
-  FILE* stream = type == LogType::Info ? stdout : stderr;
-  std::fprintf(stream, "%s\n", line.c_str());
-  std::fflush(stream);
+void ConsoleLogWriter::Write(LogType, const std::string& line) {
+  // Every kind goes to the standard error, so that the standard output stays free for what a program is asked for.
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
 }
 
 void Logger::Stop() {

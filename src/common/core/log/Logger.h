@@ -24,7 +24,7 @@ class ILogWriter {
   virtual void Write(LogType type, const std::string& line) = 0;
 };
 
-// Writes information to the standard output, and warnings and errors to the standard error.
+// Writes every line, information too, to the standard error.
 class ConsoleLogWriter : public ILogWriter {
  public:
   void Write(LogType type, const std::string& line) override;

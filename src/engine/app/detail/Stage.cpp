@@ -146,18 +146,39 @@ void Stage::CreateWindow(const ApplicationOptions& options) {
   m_window->setTitle(ToQt(options.Title));
   m_window->setColor(QColor(0x22, 0x1a, 0x40));
   m_window->setMinimumSize({640, 360});
-  QSize size(options.Width, options.Height);
-  // Without a window manager nothing would shrink a window larger than the screen, and part of the game would lie
-  // off it. The canvas scales with the window, so a smaller one of the same shape shows all of it.
-  const QSize screen = m_window->screen()->availableSize();
-  if (!options.Headless && !screen.isEmpty() && (size.width() > screen.width() || size.height() > screen.height()))
-    size = size.scaled(screen, Qt::KeepAspectRatio);
-  m_window->resize(size);
+  m_headless = options.Headless;
+  m_window->resize(FirstWindowSize({options.Width, options.Height}));
   m_window->installEventFilter(this);
   FitCanvas();
   m_window->show();
   m_window->requestActivate();
   QCoreApplication::processEvents();
+}
+
+// The canvas scales with the window and draws at its size, so the game stays sharp in a window of any size of its
+// shape: one that is larger than the screen would lie partly off it where no window manager shrinks it, and one that is
+// much smaller than a large screen would keep to a corner of it. So the window takes five sixths of the screen, in the
+// shape asked for, unless the size asked for is larger and still fits.
+QSize Stage::FirstWindowSize(QSize size) const {
+  const QSize screen = m_window->screen()->availableSize();
+  if (m_headless || screen.isEmpty()) return size;
+  if (size.width() > screen.width() || size.height() > screen.height()) return size.scaled(screen, Qt::KeepAspectRatio);
+  const QSize suitable = size.scaled(screen * 5 / 6, Qt::KeepAspectRatio);
+  return suitable.width() > size.width() ? suitable : size;
+}
+
+void Stage::SetFullScreen(bool fullScreen) {
+  if (m_headless || fullScreen == (m_window->visibility() == QWindow::FullScreen)) return;
+  if (fullScreen) {
+    m_windowed = m_window->geometry();
+    // Without a window manager the state alone changes nothing, so the window is also given the screen's place.
+    m_window->setGeometry(m_window->screen()->geometry());
+    m_window->showFullScreen();
+  } else {
+    m_window->showNormal();
+    if (m_windowed.isValid()) m_window->setGeometry(m_windowed);
+  }
+  m_window->requestActivate();
 }
 
 void Stage::SetReference(Vec2 size, float match) {

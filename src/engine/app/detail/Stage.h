@@ -36,6 +36,8 @@ class Stage : public QObject {
   qreal PixelRatio() const { return m_canvas->scale() * m_window->effectiveDevicePixelRatio(); }
   void SetReference(Vec2 size, float match);
   void ReloadTexts();
+  // Covers the screen, or goes back to the window's own place and size. A headless stage stays as it is.
+  void SetFullScreen(bool fullScreen);
 
   // Headless: handles Qt's pending events, and moves the animations of layouts on.
   void Advance(TimeSpan delta);
@@ -58,6 +60,7 @@ class Stage : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void CreateEngine();
   void CreateWindow(const ApplicationOptions& options);
+  QSize FirstWindowSize(QSize size) const;
   void FitCanvas();
 
   std::unique_ptr<QGuiApplication> m_application;
@@ -74,6 +77,8 @@ class Stage : public QObject {
   float m_match = 1;
   int m_textRevision = 0;
   bool m_drawing = true;
+  bool m_headless = false;
+  QRect m_windowed;  // the window's place before it covered the screen
 };
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SmallResultViews.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/PlayerBadges.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
+#include "serialisation/social/CommunityMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Lobby.h"
 #include "views/Settlement.h"
@@ -237,6 +239,73 @@ TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
   EXPECT_TRUE(driver.Shows("Runaway Winner"));
   EXPECT_FALSE(driver.Shows("Personal Best"));
   Photograph("UITeamModeMVPSettlementView-honours");
+}
+
+// The profiles in a settlement are those of the fight's start, so a like given since shows in every view of it.
+TEST_F(ResultViews, ALikeCountsAlikeOnEveryViewOfTheSettlement) {
+  const PvpResult result = Classic("Map_Fun_Solo");
+  const auto rival = result->Results.emplace_back(New<PvpLine>());
+  rival->PlayerInfo = Profile(Me + 1);
+  rival->PlayerInfo->LikeCount = 4;
+  rival->Ranking = 2;
+  result->BattleEnded = true;
+  TraditionalPVPFightResultShow::Instance().FightResult = result;
+  const auto counts = [this](const std::string& view) {
+    std::vector<std::string> shown;
+    for (const auto& button : driver.Get(view).GetComponentsInChildren<LikeButton>())
+      shown.push_back(button->GetNode().Find("m_labCount")->GetComponent<Label>()->Text());
+    return shown;
+  };
+
+  ShowViewWith(views::UISoloModeMVPSettlementView, result);
+  Settle();
+  EXPECT_THAT(counts(views::UISoloModeMVPSettlementView), ElementsAre("4"));
+  driver.Click(driver.Get(views::UISoloModeMVPSettlementView).GetComponentInChildren<LikeButton>());
+  EXPECT_THAT(counts(views::UISoloModeMVPSettlementView), ElementsAre("4"));  // until the server takes it
+  Deliver(LikeRspMsg{EC::Success, Me + 1});
+  EXPECT_THAT(counts(views::UISoloModeMVPSettlementView), ElementsAre("5"));
+
+  // A later settlement of the same fight still has the count of its start.
+  const PvpResult later = Classic("Map_Fun_Solo");
+  later->Results.push_back(New<PvpLine>(*rival));
+  later->Results.back()->PlayerInfo = Profile(Me + 1);
+  later->Results.back()->PlayerInfo->LikeCount = 4;
+  later->BattleEnded = true;
+  TraditionalPVPFightResultShow::Instance().FightResult = later;
+  TraditionalPVPFightResultShow::Instance().ShowAllPlayers();
+  Settle();
+  EXPECT_THAT(counts(views::UISoloModeFightResultView), ElementsAre("5"));
+}
+
+TEST_F(ResultViews, AnHonoursPageWithoutHonoursSaysSo) {
+  for (const bool isHonoured : {false, true}) {
+    const PvpResult result = Classic("Map_Fun_Solo_Props");
+    if (isHonoured) result->Results[0]->PVPHonors = {{"Honor_DaoDanGui", 1}};
+    result->BattleEnded = true;
+    ShowViewWith(views::UISoloModeFightResultView, result);
+    Settle();
+    Click("UISoloModeFightResultView/_nextTableBtn");
+    EXPECT_EQ(Shows(Language::GetText("ResultNoHonours")), !isHonoured);
+    EXPECT_EQ(Shows("Mischief Maker"), isHonoured);
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
+// A casual fight that lifts the score into the next tier celebrates it.
+TEST_F(ResultViews, ANewTierIsCelebrated) {
+  for (const int32_t gained : {5, 20}) {
+    const PvpResult result = Classic("Map_Fun_Solo");
+    result->PlayerInfo->Score = 90;
+    result->Results[0]->Score = gained;
+    OpenPersonalFightResultView(result);
+    Settle();
+    EXPECT_EQ(Shows(Language::GetText("ResultNewTier")), gained == 20) << gained;
+    EXPECT_TRUE(Shows(gained == 20 ? "Clover" : "Seedling"));
+    if (gained == 20) Photograph("UIFunModePersonalFightResultView-tier");
+    UIViewManager::HidAllView();
+    Settle();
+  }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "appcore/fight/MapSelector.h"
 #include "appcore/managers/play/FightMatchManager.h"
+#include "appcore/managers/play/RoomManager.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
 #include "models/data/Map.h"
 #include "models/play/FightMatchRound.h"
+#include "models/play/Room.h"
 #include "models/player/PlayerInfo.h"
 #include "support/client/ViewTest.h"
 #include "views/Lobby.h"
@@ -38,7 +40,12 @@ TEST_F(LobbyViewsTest, TheMatchingViewSeatsThoseWhoHaveBeenFound) {
 
   Open(views::UIMatchingView);
   EXPECT_EQ(Text("m_labCount"), "4/6");
+  EXPECT_EQ(Text("m_labModeName"), Language::QuickMatch());  // only a quick match is asked for outside a room
   Photograph(views::UIMatchingView);
+  RoomManager::Instance().Room = New<Room>(2, 3);
+  FightMatchManager::Instance().OnNotifyRoundChanged(FightMatchManager::Instance());
+  EXPECT_EQ(Text("m_labModeName"), Language::GameModeFun());
+  RoomManager::Instance().Room.Reset();
 
   FightMatchManager::Instance().OnNotifyMatchFail(FightMatchManager::Instance());
   Settle();

@@ -174,6 +174,27 @@ TEST_F(RoomScreen, TheOwnerRebuildsTheRoomFromItsChoices) {
   }
 }
 
+// Only a room where each player clears a board alone and without props sets records, and a duel is no crowd.
+TEST_F(RoomScreen, TheRaceHintFitsTheTeams) {
+  struct Case {
+    const char* map;
+    std::string hint;  // empty when none shows
+  };
+  for (const auto& [map, hint] : {Case{"Map_Room_Solo", Language::RoomRaceHint()},
+                                  {"Map_Room_1V1", Language::RoomDuelHint()},
+                                  {"Map_Room_2V2", ""},
+                                  {"Map_Room_1V1_Props", ""}}) {
+    SCOPED_TRACE(map);
+    Enter(RoomOn(map, {{Me, "Rowan"}}));
+    EXPECT_EQ(Showing("UIRoomView/m_ImgRace"), !hint.empty());
+    if (!hint.empty()) {
+      EXPECT_EQ(driver.Get<Label>("UIRoomView/m_ImgRace").Text(), hint);
+    }
+    Deliver(NotifyLeaveRoomMsg{Me, 0, false});
+    Pass(1000);
+  }
+}
+
 // Choosing the board takes a membership, which the lock on the button shows.
 TEST_F(RoomScreen, TheBoardTakesAMembership) {
   Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));

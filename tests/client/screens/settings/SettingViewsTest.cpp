@@ -8,6 +8,7 @@
 #include "client/ui/settings/CustomConfig.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Common.h"
 #include "views/PlayerSpace.h"
 #include "views/Settings.h"
 
@@ -72,8 +73,12 @@ TEST_F(SettingViewsTest, ARefusedOrUnsentLocationChangeGoesBackWithoutAskingAgai
 
 TEST_F(SettingViewsTest, AReportKeepsItsTextUntilTheServerTakesIt) {
   Open(views::UIBugReportView);
-  driver.Click("send");
+  for (const char* blank : {"", "  \n "}) {
+    driver.Type("m_input", blank);
+    driver.Click("send");
+  }
   EXPECT_THAT(server.SentNames(), testing::IsEmpty());
+  EXPECT_THAT(toasts, testing::ElementsAre(Language::FeedbackEmpty(), Language::FeedbackEmpty()));
   driver.Click("map");
   driver.Type("m_input", "Two lemons would not link.");
   Photograph(views::UIBugReportView);
@@ -93,6 +98,35 @@ TEST_F(SettingViewsTest, AReportKeepsItsTextUntilTheServerTakesIt) {
   driver.Type("m_input", "More lemons");
   driver.Click("send");
   EXPECT_EQ(server.LastSent<ComplainReqMsg>().Reason, ComplainReason::Advice);
+}
+
+// Linking keeps the account; the gift comes with the phone on the profile, once.
+TEST_F(SettingViewsTest, LinkingPromisesTheGiftOnlyWhileThePhoneHasNotBroughtIt) {
+  AuthController::Instance().IsGuest = true;
+  for (const std::string mobile : {"", "86_13800138000"}) {
+    player->Mobile.Set(mobile);
+    Open(views::UISettingView);
+    EXPECT_TRUE(Shows(mobile.empty() ? Language::LinkKeepsProgressAndGift() : Language::LinkKeepsProgress(),
+                      "UISettingView/m_btnBindAccount"));
+    Shut(views::UISettingView);
+  }
+}
+
+// A guest's only key is on this device, so signing out asks first.
+TEST_F(SettingViewsTest, SigningAGuestOutAsksFirst) {
+  AuthController& auth = AuthController::Instance();
+  int signedOut = 0;
+  Object owner;
+  auth.OnBeforeLogout.Add(&owner, [&] { ++signedOut; });
+  auth.IsGuest = true;
+  Open(views::UISettingView);
+  Click("UISettingView/logout");
+  EXPECT_TRUE(Shows(Language::GuestSignOutWarning(), views::UIConfirmDialogView));
+  Answer("m_cancel");
+  EXPECT_EQ(signedOut, 0);
+  Click("UISettingView/logout");
+  Answer();
+  EXPECT_EQ(signedOut, 1);
 }
 
 // A report on a player says why, and from a fight's results it names the fight before what the player typed.

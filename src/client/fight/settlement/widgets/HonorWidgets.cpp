@@ -21,6 +21,12 @@ void ForEachKnown(const PVPHonors& honors, FunctionRef<void(const PVPHonorDefine
 
 }  // namespace
 
+bool HasKnownHonors(const PVPHonors& honors) {
+  bool isKnown = false;
+  ForEachKnown(honors, [&](const auto&, const auto&) { isKnown = true; });
+  return isKnown;
+}
+
 void PVPHonorLabelItem::Refresh(const PVPHonorDefine& define, const HonorLevel& level) {
   _background->SetSprite(SpriteAtlasHelper::GetSprite(level.SpriteAtlas, level.Background));
   _displayText->SetText(define.DisplayName);

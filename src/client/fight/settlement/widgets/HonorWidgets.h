@@ -8,6 +8,9 @@ namespace client {
 // Levels, by the name of the honour's define. An honour or a level that the tables lack is left out.
 using PVPHonors = Dictionary<std::string, int32_t>;
 
+// Whether one of the honours is in the table, at a level that it has: only those are shown.
+bool HasKnownHonors(const PVPHonors& honors);
+
 class PVPHonorLabelItem : public Component {
  public:
   void Refresh(const PVPHonorDefine& define, const HonorLevel& level);

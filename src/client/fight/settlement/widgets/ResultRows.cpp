@@ -26,7 +26,7 @@ void FightResultBaseItem::Init(int64_t fightId, const PlayerInfo& player, int32_
   ShowHead(*headIcon, player);
   ShowName(*nickname, player);
   playerSex->SetSex(player.Sex);
-  _likeBtnButton->Refresh(m_userId, 0);
+  _likeBtnButton->Refresh(m_userId, player.LikeCount);
   addFriendBtn->SetInteractable(!FriendManager::Instance().GetFriendByUserId(m_userId));
   reportCheaterBtn->SetInteractable(true);
 }

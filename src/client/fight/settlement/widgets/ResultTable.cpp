@@ -11,6 +11,8 @@ void FightResultPage::Fill(const TraditionalPvpFightResult& result) {
   const Map& map = MapOf(result);
   GetNode().Set("ranked", map.GameMode == GameMode::Competition);
   GetNode().Set("scored", map.GameMode != GameMode::Room || map.IsTeamMode);
+  GetNode().Set("honoured",
+                std::ranges::any_of(result.Results, [](const auto& line) { return HasKnownHonors(line->PVPHonors); }));
   _rows.CleanPool();
   _loserRows.CleanPool();
   if (map.IsTeamMode && TeamsOf(result).size() != 2) return;

@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "client/ui/Views.h"
+#include "models/player/Player.h"
+#include "support/client/ScreenTest.h"
+#include "views/Lobby.h"
+
+namespace client {
+namespace {
+
+using LobbyScreen = support::ScreenTest;
+
+// The badge and the toast name the same threshold: the tier of the score that opens ranked play.
+TEST_F(LobbyScreen, ALockedRankedTileSaysWhatOpensIt) {
+  player->Score.Set(40);
+  player->MaxScore.Set(40);
+  Open(views::UIChooseFightModeView);
+  EXPECT_TRUE(Shows("Opens at the Clover tier", "UIChooseFightModeView/ranked"));
+  Click("UIChooseFightModeView/ranked");
+  EXPECT_THAT(toasts, testing::ElementsAre(testing::HasSubstr("the Clover tier, with 100 points")));
+  EXPECT_THAT(server.SentNames(), testing::IsEmpty());
+}
+
+TEST_F(LobbyScreen, TheGrowthLadderShowsThePlayersScoreOnTheirStep) {
+  struct Case {
+    int32_t score;
+    std::string shown;
+  };
+  for (const auto& [score, shown] : {Case{40, "40 of 100"}, {260, "260 of 500"}, {8000, "8,000"}}) {
+    player->Score.Set(score);
+    Open(views::UIGrowView);
+    std::vector<std::string> current;
+    for (const auto& step : driver.Get("UIGrowView/m_ScoreItem").Children())
+      if (step->Get("current").AsBool()) current.push_back(step->Find("m_labScore")->GetComponent<Label>()->Text());
+    EXPECT_THAT(current, testing::ElementsAre(shown)) << score;
+    Shut(views::UIGrowView);
+  }
+}
+
+}  // namespace
+}  // namespace client
