@@ -20,6 +20,10 @@ enum : int32_t {
   WaitFinalSettleState = 20,
   FinalSettleState,
 };
+// The fight has ended: it is being settled, or its results are shown.
+constexpr bool IsOver(int32_t stateId) {
+  return stateId == BattleendState || stateId == BattlePreSettleState || stateId >= WaitFinalSettleState;
+}
 }  // namespace PVPFightStateId
 
 namespace PVEFightStateId {
@@ -40,6 +44,10 @@ enum : int32_t {
   WaitFinalSettleState = 20,
   FinalSettleState,
 };
+// The level is decided: it is being settled, or its results are shown.
+constexpr bool IsOver(int32_t stateId) {
+  return stateId == BattleendState || stateId == BattlePreSettleState || stateId >= WaitFinalSettleState;
+}
 }  // namespace PVEFightStateId
 
 }  // namespace models

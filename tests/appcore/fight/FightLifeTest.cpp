@@ -207,6 +207,39 @@ TEST_F(FightLife, ALevelReportsAStalemateUntilTheServerHasReshuffled) {
   EXPECT_EQ(server.Sent<ReportStalemateMsg>().size(), 1U);
 }
 
+// A level won on its targets, or a fight that has ended, can leave pairs that no path joins: that is no news.
+TEST_F(FightLife, AStalemateIsNotToldOnceTheFightIsOver) {
+  struct Case {
+    const char* Map;
+    int32_t Battling, Over;
+  };
+  for (const auto& [map, battling, over] :
+       {Case{"Map_Orchard01", PVEFightStateId::ChuZhiState, PVEFightStateId::BattleendState},
+        Case{"Map_Orchard01", PVEFightStateId::ChuZhiState, PVEFightStateId::BattlePreSettleState},
+        Case{"Map_Fun_Solo_Props", PVPFightStateId::RelaxedBattlingState, PVPFightStateId::BattleendState},
+        Case{"Map_Fun_Solo_Props", PVPFightStateId::SeriousBattlingState, PVPFightStateId::WaitFinalSettleState}}) {
+    BaseFightController& fight = Open(map);
+    if (fight.Map()->GameType == GameType::PVE) {
+      const auto data = Snapshot<PVERestoreFightSyncData>({"abab", "baba"});
+      data->StateId = battling;
+      server.Deliver(PVERestoreSyncDataMsg{data});
+    } else {
+      const auto data = Snapshot({"abab", "baba"});
+      data->StateId = battling;
+      server.Deliver(PVPRestoreSyncDataMsg{data});
+    }
+    Watch(fight.OnNotifyNoAnyCellCanConnect, "stuck");
+    server.Deliver(NotifyStalemateChongLieMsg{1, 0});
+    time.Pass(3000);
+    EXPECT_THAT(Raised(), ElementsAre("stuck")) << map << " while it runs";
+
+    server.Deliver(NotifyStateChangedMsg{over, 0, 0});
+    server.Deliver(NotifyStalemateChongLieMsg{1, 0});
+    time.Pass(3000);
+    EXPECT_THAT(Raised(), IsEmpty()) << map << " in state " << over;
+  }
+}
+
 TEST_F(FightLife, TheMapSelectorHonoursThePropsOption) {
   EXPECT_EQ(MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)->Name, "Map_Fun_Solo_Props");
   EXPECT_EQ(MapSelector::Select(GameMode::Room, "2V2", PropsModeOption::NotHave)->Name, "Map_Room_2V2");

@@ -4,6 +4,7 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "views/Common.h"
 #include "views/Fight.h"
 
 namespace client {
@@ -157,10 +158,19 @@ struct LayoutsFightJourney : ClassicFightJourney {
   LayoutsFightJourney() : ClassicFightJourney(support::BriskFights("Board_Moon", 4000)) {}
 };
 
+// The next layout takes the board's place at once, under the same frame, with the rest of the screen as it was.
 TEST_F(LayoutsFightJourney, LayoutsArePlayedOneAfterAnother) {
   Play();
   StartMatch("Map_Fun_Solo");
-  while (Fight().FightTeams().at(1)->LayoutIndex() < 2) LinkPair();
+  int32_t shown = 0;
+  while (Fight().FightTeams().at(1)->LayoutIndex() < 2) {
+    LinkPair();
+    if (Fight().FightTeams().at(1)->LayoutIndex() == shown) continue;
+    shown = Fight().FightTeams().at(1)->LayoutIndex();
+    driver->Step(1);
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIEffectSceneView)) << "layout " << shown;
+    EXPECT_EQ(Board().LineGrid(), Fight().ShownLineGridOf(1)) << "layout " << shown;
+  }
   for (int count = 0; count < 4; ++count) LinkPair();
   driver->Step(3);
   driver->Photograph(View);

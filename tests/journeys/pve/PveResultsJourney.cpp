@@ -86,6 +86,14 @@ TEST_F(PveResultsJourney, APassedLevelBuysPropsDoublesItsDropsAndLeadsToTheNext)
   AwaitClosed(views::UIPVEPassLevelV2View);
   AwaitClosed(FightView);
   Await([&] { return Me().Coin() == coins + 2 * dropped; }, "the coins");
+
+  // The map's level buttons show what the level earned.
+  Photograph("UIPveLevelAwardPreviewView-next");  // once its opening has played, it takes the close
+  Shut(views::UIPveLevelAwardPreviewView);
+  Click("section0");
+  AwaitNode("_UiChoosePveLevel");
+  Photograph("UIChoosePVEMapView-passed");
+  EXPECT_EQ(driver->Get("_pveMapItems").Children().at(0)->Get("stars").AsInt(), result->Stars);
 }
 
 // A level that is over before it starts, and whose revive is only on offer.

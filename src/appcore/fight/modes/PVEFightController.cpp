@@ -16,8 +16,9 @@ void PVEFightController::DoStateChangedMsg(int32_t oldStateId, const NotifyState
   if (oldStateId == PVEFightStateId::ReadyBattleState) RecheckMyLineGrid();
 }
 
+// A level that is decided may leave pairs that no path joins; they no longer matter.
 void PVEFightController::DoDetectedMyGridIsStalemate() {
-  if (m_systemAutoChongLie) OnNotifyNoAnyCellCanConnect(*this);
+  if (m_systemAutoChongLie && !PVEFightStateId::IsOver(StateId())) OnNotifyNoAnyCellCanConnect(*this);
 }
 
 void PVEFightController::HandleRestoreSyncDataMsg(const PVERestoreSyncDataMsg& message) {

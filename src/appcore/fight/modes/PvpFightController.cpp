@@ -4,9 +4,9 @@ namespace appcore {
 
 void PvpFightController::DoStart() { Handle(&PvpFightController::HandleNotifyStalemateChongLieMsg); }
 
-// Without props the player can do nothing about it, so there is nothing to tell.
+// Without props the player can do nothing about it, nor once the fight has ended, so there is nothing to tell.
 void PvpFightController::DoDetectedMyGridIsStalemate() {
-  if (Map()->IsPropsMode) OnNotifyNoAnyCellCanConnect(*this);
+  if (Map()->IsPropsMode && !PVPFightStateId::IsOver(StateId())) OnNotifyNoAnyCellCanConnect(*this);
 }
 
 void PvpFightController::HandleNotifyStalemateChongLieMsg(const NotifyStalemateChongLieMsg& message) {

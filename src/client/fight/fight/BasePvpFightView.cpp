@@ -9,7 +9,6 @@
 #include "client/fight/fight/status/PlayerStatusManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
-#include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/boards/ChessboardDefine.h"
 #include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/FightStateId.h"
@@ -111,13 +110,10 @@ void BasePvpFightView::OnBeforeChangeChessboard(IFightController& controller, in
   if (controller.IsMyUnion(side)) myCheckerboard->UnInit();
 }
 
+// The new layout takes the old one's place at once: a curtain over the whole screen hid the counters and the rivals
+// while the fight ran on.
 void BasePvpFightView::OnAfterChangeChessboard(IFightController& controller, int32_t side, const Shared<LineGrid>&) {
-  if (!controller.IsMyUnion(side)) return;
-  UIEffectSceneView::Show(Bind(&OpenScope(),
-                               [this, fight = Share(&controller)] {
-                                 if (Controller() == fight) ShowMyBoard(*fight);
-                               }),
-                          0.6f);
+  if (controller.IsMyUnion(side)) ShowMyBoard(controller);
 }
 
 void BasePvpFightView::OnCellDestroyed(LineCell& cell) {

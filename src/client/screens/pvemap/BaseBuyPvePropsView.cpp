@@ -1,6 +1,7 @@
 #include "client/screens/pvemap/BaseBuyPvePropsView.h"
 
 #include "appcore/managers/economy/ShopManager.h"
+#include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/CurrencyIcon.h"
@@ -41,11 +42,16 @@ void BaseBuyPvePropsView::ShowProps(const PropsDefine& props) {
   }
 }
 
-// Before a level, an offer is bought in the shop.
+// Before a level, an offer is bought in the shop. Its goods hide the shop's own word, so the row says what came.
 class PassiveSkillPropsGoodsItem : public BasePveSkillPropsGoodsItem {
   void OnClickBuy() override {
     ShopManager& shop = ShopManager::Instance();
-    Request(EnabledScope(), shop.OnBuyGoods, shop.BuyGoods(GoodsDefine->Name), [] {});
+    Request(EnabledScope(), shop.OnBuyGoods, shop.BuyGoods(GoodsDefine->Name),
+            [](const Shared<models::GoodsDefine>& goods) {
+              const auto props = DefineManager::Instance().GetDefine<models::PropsDefine>(goods->ItemName);
+              HintUtility::ShowHint(
+                  Language::PveBoosterBought(props ? props->DisplayName : goods->DisplayName, goods->Amount));
+            });
   }
 };
 

@@ -9,6 +9,7 @@ TEXT_KEY(LevelNotUnlock);
 TEXT_KEY(PVELevelLable);
 TEXT_KEY(PVEScoreLabel);
 TEXT_KEY(PVEUsePropsBobbleHint);
+TEXT_KEY(PveBoosterBought);  // the booster's name, and how many
 TEXT_KEY(PassAllPVELevels);
 TEXT_KEY(VIPDiscount);
 

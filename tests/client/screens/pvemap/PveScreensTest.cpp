@@ -13,6 +13,7 @@
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/economy/RevivePrice.h"
 #include "models/player/Player.h"
+#include "serialisation/economy/ShopMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/PVEMap.h"
@@ -76,6 +77,29 @@ TEST_F(PveScreens, BoostersAreSwitchedOnAndOffAndOnlyHeldOnesAreSent) {
 
   driver.Click("_normalStartGameBtn");
   EXPECT_THAT(StartsSent(), ElementsAre(ElementsAre(7)));
+}
+
+// A booster bought before a level says what it brought; the preview then offers it to switch on.
+TEST_F(PveScreens, ABoosterBoughtBeforeALevelIsToasted) {
+  Preview("Orchard03");
+  driver.Click("DecompressProps/_buyBtn");
+  Settle();
+  driver.Click("UIBuyPvePassivePropsView/buy");
+  const std::string goods = server.LastSent<BuyGoodsReqMsg>().DefineName;
+  server.Deliver(BuyGoodsRspMsg{EC::PropsNotEnough, goods});
+  ASSERT_EQ(toasts.size(), 1U);  // the refusal, alone
+  toasts.clear();
+
+  driver.Click("UIBuyPvePassivePropsView/buy");
+  Hold(9, "DecompressProps", 1);
+  server.Deliver(BuyGoodsRspMsg{EC::Success, server.LastSent<BuyGoodsReqMsg>().DefineName});
+  EXPECT_THAT(toasts, ElementsAre(Language::PveBoosterBought("Light Load", 1)));
+  UIViewManager::HidView(views::UIBuyPvePassivePropsView);
+  Settle();
+  EXPECT_FALSE(Showing("DecompressProps/_buyBtn"));
+  driver.Click("DecompressProps/_useBtn");
+  driver.Click("_normalStartGameBtn");
+  EXPECT_THAT(StartsSent(), ElementsAre(ElementsAre(9)));
 }
 
 // Of each type, the stack that expires first goes along; a type held only as an expired stack is not offered at all.

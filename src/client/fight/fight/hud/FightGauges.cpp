@@ -98,9 +98,7 @@ void ClearCompletionProgress::WatchLag(bool isLagging) {
   if (m_hintTimer.Active()) return;
   m_hintTimer.After(_hintUsePropsInterval, this, [this] {
     // A fight that has ended meanwhile shows its results, where the advice has no place.
-    using namespace PVPFightStateId;
-    const int32_t state = m_fightController->StateId();
-    if (state == BattleendState || state == BattlePreSettleState || state >= WaitFinalSettleState) return;
+    if (PVPFightStateId::IsOver(m_fightController->StateId())) return;
     m_needShowHint = false;
     UIBubbleHintView::ShowBubbleHint(this, Language::HintUsePropsToMakeTrouble(), _autoCloseHintInterval);
   });
