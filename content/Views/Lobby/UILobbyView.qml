@@ -103,6 +103,15 @@ View {
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
             }
+            IconButton {
+                objectName: "mail"
+                icon: "✉️"
+                captionKey: "MailTitle"
+                action: "OnClickMail"
+
+                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
+                RedDot { id: unreadMail }
+            }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
         }

@@ -97,8 +97,8 @@ TEST_F(MailAndBoardTest, ABoardShowsItsPinFirstThenTheNewestAndKeepsItsLimits) {
   const MessageBoardLikeReqMsg like{owner, board[0]->Id};
   EXPECT_EQ(ben.Ask<MessageBoardLikeRspMsg>(like).ErrorCode, 0);
   EXPECT_EQ(ben.Ask<MessageBoardLikeRspMsg>(like).ErrorCode, EC::InvalidArg);
-  const auto seen = ben.Ask<MessageBoardGetMoreOtherReceivedItemsRspMsg>(
-      MessageBoardGetMoreOtherReceivedItemsReqMsg{owner, 0});
+  const auto seen =
+      ben.Ask<MessageBoardGetMoreOtherReceivedItemsRspMsg>(MessageBoardGetMoreOtherReceivedItemsReqMsg{owner, 0});
   EXPECT_EQ(seen.UserId, owner);
   EXPECT_TRUE(seen.Items[1]->HasLiked);
   EXPECT_EQ(seen.Items[1]->LikeCount, 1);
@@ -112,8 +112,7 @@ TEST_F(MailAndBoardTest, TheReadMarkNeverPassesTheNewestNote) {
   ann.EnterAs("Annabel");
   const int64_t newest = OwnBoard(ann).at(0)->Id;
   ann.Ask<MessageBoardReadLatestReceivedItemsRspMsg>(MessageBoardReadLatestReceivedItemsReqMsg{newest + 1000});
-  const auto latest =
-      ann.Ask<MessageBoardGetLatestReceivedItemsRspMsg>(MessageBoardGetLatestReceivedItemsReqMsg{});
+  const auto latest = ann.Ask<MessageBoardGetLatestReceivedItemsRspMsg>(MessageBoardGetLatestReceivedItemsReqMsg{});
   EXPECT_EQ(latest.ReadItemId, newest);
 }
 

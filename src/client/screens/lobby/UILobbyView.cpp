@@ -14,6 +14,7 @@
 #include "views/BindPhone.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/Mail.h"
 #include "views/Notice.h"
 #include "views/Room.h"
 #include "views/Settings.h"
@@ -46,6 +47,7 @@ class UILobbyView : public UIBaseView {
   void OnClickSetting() { UIViewManager::ShowView(views::UISettingView); }
   void OnClickGetFreeAward() { UIViewManager::ShowView(views::UIAdTakeFreePointView); }
   void OnClickBindPhone() { UIViewManager::ShowView(views::UIBindPhoneView); }
+  void OnClickMail() { UIViewManager::ShowView(views::UIMailView); }
 
   void OnClickExitApp() {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
@@ -72,7 +74,7 @@ class UILobbyView : public UIBaseView {
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickMail);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
