@@ -1,15 +1,22 @@
 import Kit
-import "../Award"
+import "../MessageBoard"
 
 Dialog {
     titleKey: "MailTitle"
     formType: "NormalUp"
     panelWidth: 1040
-    panelHeight: 600
+    panelHeight: 620
 
     Script { type: "UIMailView" }
     ToggleGroup { id: m_selection; visible: false }
+    Tabs {
+        Tab { id: m_togMail; icon: "✉️"; textKey: "MailTitle"; checked: true; shows: mailPage }
+        Tab { id: m_togBoard; objectName: "togBoard"; icon: "📝"; textKey: "BoardTitle"; shows: m_board }
+    }
+    OfflineMessagePage { id: m_board; Layout.fillWidth: true; Layout.fillHeight: true }
     HBox {
+        id: mailPage
+
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: Theme.margin
