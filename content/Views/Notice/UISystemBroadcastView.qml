@@ -14,6 +14,8 @@ View {
         color: Theme.board
         border { width: 3; color: Theme.gold }
 
+        Script { type: "CropScreenMonitor" }
+
         Sprite { id: megaphone; x: 14; anchors.verticalCenter: parent.verticalCenter; size: 30; sprite: "📢" }
         Item {
             id: _root

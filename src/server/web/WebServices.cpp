@@ -76,6 +76,7 @@ void WebServices::ServeConfig(HttpContext& context) const {
   if (config.ResourceUrl.empty()) config.ResourceUrl = m_baseUrl + std::string(BundlePath);
   config.ReportOperationUrl = m_baseUrl + "/report";
   config.ReplayDataUrl = m_baseUrl + std::string(ReplayPath) + "?id={0}";
+  if (config.ShareUrl.empty()) config.ShareUrl = m_baseUrl + "/share?code={0}";
   Respond(context, "application/json", ToJsonText(config));
 }
 
