@@ -7,7 +7,6 @@ Toggle {
     width: 40
     height: 40
     y: -12
-    selectAction: "OnClickLevelChange"
 
     Script { type: "UISilderHandle" }
     Rectangle { anchors.centerIn: parent; width: 28; height: 28; radius: 14; color: mark.checked ? Theme.red : "white"; border { width: 3; color: Theme.red } }

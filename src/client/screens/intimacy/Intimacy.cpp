@@ -55,6 +55,7 @@ void UIIntimacyView::Refresh(const Shared<Friend>& entry) {
     Node& mark = m_levels.GetPoolObj();
     Toggle& toggle = *mark.GetComponent<Toggle>();
     toggle.SetGroup(m_levelGroup);
+    toggle.OnValueChanged.Add(this, &UIIntimacyView::OnClickLevelChange);
     toggle.SetIsOnWithoutNotify(row->Level == level->Level);
     mark.Find("m_labLevelCount")->GetComponent<Label>()->SetNumber(row->ThresholdIntimacy);
     mark.GetComponent<UISilderHandle>()->SetValue(static_cast<float>(row->ThresholdIntimacy) / most);
@@ -67,7 +68,8 @@ void UIIntimacyView::RefreshLevel(const IntimacyLevelItem& level) {
 }
 
 // Any number of levels, each with its mark; the bar stays as it is.
-void UIIntimacyView::OnClickLevelChange() {
+void UIIntimacyView::OnClickLevelChange(bool on) {
+  if (!on) return;
   const auto marks = m_levels.DisplayItems();
   const auto& levels = Levels();
   for (size_t i = 0; i < marks.size() && i < levels.size(); ++i) {
@@ -82,6 +84,6 @@ void UIIntimacyView::DoCloseStart() {
 
 COMPONENT(UIIntimacyButton, m_SA, m_imgIcon, OnClick);
 COMPONENT(UIIntimacyView, m_labTitle, m_labDescript, m_labCount, m_labNickName, m_togSex, m_HeadIcon, m_labUserId,
-          m_Slider, m_levels, m_levelGroup, OnClickLevelChange);
+          m_Slider, m_levels, m_levelGroup);
 
 }  // namespace client

@@ -35,7 +35,7 @@ class UIIntimacyView : public UIBaseView {
   void DoResetOpening() override;
   void DoCloseStart() override;
   void RefreshLevel(const IntimacyLevelItem& level);
-  void OnClickLevelChange();
+  void OnClickLevelChange(bool on);
 
   Ref<Label> m_labTitle;
   Ref<Label> m_labDescript;
