@@ -2,6 +2,7 @@
 
 #include "models/general/EC.h"
 #include "models/social/mail/Mail.h"
+#include "network/web/HttpClient.h"
 #include "serialisation/social/MailMessages.h"
 #include "serialisation/social/MessageBoardMessages.h"
 #include "support/models/ShippedTables.h"
@@ -114,6 +115,14 @@ TEST_F(MailAndBoardTest, TheReadMarkNeverPassesTheNewestNote) {
   ann.Ask<MessageBoardReadLatestReceivedItemsRspMsg>(MessageBoardReadLatestReceivedItemsReqMsg{newest + 1000});
   const auto latest = ann.Ask<MessageBoardGetLatestReceivedItemsRspMsg>(MessageBoardGetLatestReceivedItemsReqMsg{});
   EXPECT_EQ(latest.ReadItemId, newest);
+}
+
+// Where a shared picture's code leads: a page that invites, and repeats nothing of what the link carried.
+TEST_F(MailAndBoardTest, AShareLinkLeadsToAnInvitation) {
+  const auto page = HttpClient::SendAsync(HttpRequest{server.Url("https") + "/share?code=%3Cb%3Ehi%3C/b%3E"}).Get();
+  EXPECT_TRUE(page.IsSuccess());
+  EXPECT_THAT(page.Body, testing::HasSubstr("Twinpath"));
+  EXPECT_THAT(page.Body, testing::Not(testing::HasSubstr("<b>")));
 }
 
 }  // namespace
