@@ -49,7 +49,8 @@ TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {
   const auto juniperRow = [&]() -> engine::Node& {
     for (const auto& row : driver->Get("m_board").GetComponentsInChildren<UIOfflineMessageItem>()) {
       const auto message = row->GetNode().Find("m_labMessage");
-      if (row->GetNode().ActiveInHierarchy() && message && message->GetComponent<Label>()->Text() == "Hello from Juniper")
+      if (row->GetNode().ActiveInHierarchy() && message &&
+          message->GetComponent<Label>()->Text() == "Hello from Juniper")
         return row->GetNode();
     }
     throw std::runtime_error("No row for Juniper's message");
@@ -61,8 +62,8 @@ TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {
   Click("m_board/send");
   AwaitText("Thanks, Juniper!", "m_board");
   Photograph("OfflineMessagePage");
-  const auto seen = juniper.Ask<MessageBoardGetMoreOtherReceivedItemsRspMsg>(
-      MessageBoardGetMoreOtherReceivedItemsReqMsg{me, 0});
+  const auto seen =
+      juniper.Ask<MessageBoardGetMoreOtherReceivedItemsRspMsg>(MessageBoardGetMoreOtherReceivedItemsReqMsg{me, 0});
   ASSERT_GE(seen.Items.size(), 3u);
   EXPECT_EQ(seen.Items[0]->Content, "Hello from Juniper");  // pinned, then the newest
   EXPECT_EQ(seen.Items[1]->Content, "Thanks, Juniper!");
