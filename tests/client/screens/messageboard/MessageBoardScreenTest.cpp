@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "appcore/account/AuthController.h"
 #include "client/screens/messageboard/MessageBoardRows.h"
 #include "client/screens/messageboard/UIOfflineMessagePage.h"
 #include "client/screens/messageboard/UIOfflineMessageSendView.h"
@@ -8,6 +9,7 @@
 #include "models/player/Player.h"
 #include "serialisation/social/MessageBoardMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/MessageBoard.h"
 
@@ -125,6 +127,28 @@ TEST_F(BoardScreen, TheLeaveAMessageViewCountsWhatTheDayStillAllows) {
   Deliver(MessageBoardSendRspMsg{0});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOfflineMessageSendView));
+}
+
+TEST_F(BoardScreen, TheLobbyDotAsksAgainWhenThePlayerComesBackUnlessItIsLit) {
+  AuthController::Instance().IsLogined = true;
+  const std::shared_ptr<void> signOut(nullptr, [](void*) { AuthController::Instance().IsLogined = false; });
+  Open(views::UILobbyView);
+  const auto asked = [this] { return server.Sent<MessageBoardGetLatestReceivedItemsReqMsg>().size(); };
+  EXPECT_GE(asked(), 1u);
+  Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {}, 0});
+  EXPECT_FALSE(Showing("UILobbyView/newNotes"));
+
+  Open("UILobbyView/mail", "UIMailView");
+  const size_t before = asked();  // the board page's own dot asks too
+  Shut("UIMailView");
+  EXPECT_EQ(asked(), before + 1);
+  Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {Note(50, "New")}, 10});
+  EXPECT_TRUE(Showing("UILobbyView/newNotes"));
+
+  Open("UILobbyView/mail", "UIMailView");
+  const size_t lit = asked();
+  Shut("UIMailView");
+  EXPECT_EQ(asked(), lit);  // nothing more to learn while it is lit
 }
 
 TEST(BoardDate, IsWrittenWithoutLeadingZeros) {
