@@ -4,7 +4,7 @@ import "../Widgets"
 // A family that was found.
 ListRow {
     Script { type: "UIFamilyListItem" }
-    Sprite { sprite: "🏡"; size: 44 }
+    Sprite { id: m_imgBadge; size: 48 }
     VBox {
         Layout.fillWidth: true
         spacing: 2
@@ -22,5 +22,5 @@ ListRow {
     Label { id: m_labCount; Layout.preferredWidth: 48 }
     Sprite { sprite: "⚡"; size: 26 }
     Label { id: m_labActive; Layout.preferredWidth: 56 }
-    Button { objectName: "join"; small: true; primary: true; textKey: "FamilyJoin"; action: "OnClickJoin" }
+    Button { objectName: "join"; small: true; textKey: "FamilyJoin"; action: "OnClickJoin" }
 }

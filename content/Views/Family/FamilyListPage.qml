@@ -27,6 +27,7 @@ VBox {
         Layout.fillWidth: true
 
         Label { id: m_joinFamilyCdTimeHint; Layout.fillWidth: true; color: Theme.muted; wrap: true }
+        Spacer {}
         Button { objectName: "joinAll"; textKey: "FamilyJoinAll"; action: "OnClickJoinAll" }
         Button { objectName: "create"; primary: true; icon: "🏠"; textKey: "CreateFamily"; action: "OnClickCreateFamily" }
     }

@@ -14,17 +14,23 @@ HBox {
     }
     Panel {
         Layout.preferredWidth: 320
+        Layout.fillWidth: false
         Layout.fillHeight: true
         color: Theme.row
 
-        Label { id: m_labFamilyName; Layout.fillWidth: true; role: Label.Heading; shrink: true }
+        HBox {
+            Layout.fillWidth: true
+
+            Sprite { id: m_imgBadge; size: 64 }
+            Label { id: m_labFamilyName; Layout.fillWidth: true; role: Label.Heading; shrink: true }
+        }
         FamilyFact { textKey: "FamilyOwnerCaption"; NicknameLabel { id: m_labOwnerName; Layout.fillWidth: true } }
         FamilyFact { textKey: "FamilyLevelCaption"; Label { id: m_labLevel; role: Label.Strong } }
         FamilyFact { textKey: "FamilyVitalityCaption"; Label { id: m_labActive } }
         FamilyFact { textKey: "FamilyMembersCaption"; Label { id: m_labCount } }
         FamilyFact { textKey: "FamilyFoundedCaption"; Label { id: m_labDate } }
         Spacer {}
-        Button { id: m_btnManager; objectName: "manage"; Layout.fillWidth: true; primary: true; icon: "🛠️"; textKey: "FamilyManage"; action: "OnClickManager" }
+        Button { id: m_btnManager; objectName: "manage"; Layout.fillWidth: true; icon: "🛠️"; textKey: "FamilyManage"; action: "OnClickManager" }
         Button { id: m_btnLeaveFamily; objectName: "leave"; Layout.fillWidth: true; color: Theme.red; textKey: "FamilyLeave"; action: "OnClickLeaveFamily" }
         Button { id: m_btnDissolveFamily; objectName: "dissolve"; Layout.fillWidth: true; color: Theme.red; textKey: "FamilyDissolve"; action: "OnClickDissolveFamily" }
     }
@@ -69,11 +75,12 @@ HBox {
                         VBox { id: m_MemberRoot; width: parent.width; property Component row: FamilyItem {} }
                     }
                     VBox {
-                        Layout.preferredWidth: 170
+                        Layout.preferredWidth: 190
+                        Layout.fillWidth: false
                         Layout.fillHeight: true
                         align: Qt.AlignHCenter
 
-                        RolePortrait { id: m_SelectedAvatar; size: 170; big: false }
+                        RolePortrait { id: m_SelectedAvatar; size: 190 }
                         Label { id: m_labSelectNickName; Layout.fillWidth: true; role: Label.Strong; centered: true; shrink: true }
                     }
                 }
@@ -90,7 +97,7 @@ HBox {
 
                     Sprite { sprite: "👑"; size: 56 }
                     Label { id: m_labVIPTime; role: Label.Strong }
-                    Button { objectName: "help"; small: true; icon: "❔"; color: Theme.paper; action: "OnClickHelp" }
+                    Button { objectName: "help"; small: true; icon: "❓"; color: Theme.row; action: "OnClickHelp" }
                 }
                 HBox {
                     Layout.alignment: Qt.AlignHCenter

@@ -8,6 +8,6 @@ Column {
 
     spacing: 2
 
-    RolePortrait { id: figure; size: 96; big: false; anchors.horizontalCenter: parent.horizontalCenter }
+    RolePortrait { id: figure; size: 100; idle: false; anchors.horizontalCenter: parent.horizontalCenter }
     Label { id: slotName; width: 104; role: Label.Caption; centered: true; shrink: true; horizontalAlignment: Text.AlignHCenter }
 }

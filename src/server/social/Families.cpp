@@ -236,7 +236,7 @@ class Families : public Feature<Families> {
       const auto found = m_families.find(familyId);
       if (found == m_families.end() || !found->second.Record->FamilyMembers.ContainsKey(userId)) return;
       found->second.Told.insert(userId);
-      TellAll(found->second, SystemMessageJoinFamilyMsg{userId, name});
+      if (userId != found->second.Record->OwnerId()) TellAll(found->second, SystemMessageJoinFamilyMsg{userId, name});
     };
     switch (welcome) {
       case Welcome::Notice:
@@ -376,15 +376,14 @@ class Families : public Feature<Families> {
     return {.MemberId = request.MemberId};
   }
 
-  // A page after the cursor, in the order of the families' ids. A text finds names that hold it, or the id it spells.
+  // A page after the cursor, in the order of the families' ids. A text finds the names that hold it.
   SearchFamiliesRspMsg Search(Player&, const SearchFamiliesReqMsg& request) {
     const std::string condition(Trim(request.Condition));
     Require(Utf16Length(condition) <= MaxConditionLength, EC::InvalidArg);
     SearchFamiliesRspMsg answer{.SearchResults = std::vector<Shared<FamilySearchResult>>()};
     for (auto it = m_families.upper_bound(request.FamilyId); it != m_families.end(); ++it) {
       const Family& family = *it->second.Record;
-      if (!condition.empty() && !Contains(family.Name(), condition) && ToText(family.FamilyId()) != condition)
-        continue;
+      if (!condition.empty() && !Contains(family.Name(), condition)) continue;
       answer.SearchResults.push_back(ResultOf(family));
       if (std::ssize(answer.SearchResults) == SocialTuning::Get().ListLength) break;
     }

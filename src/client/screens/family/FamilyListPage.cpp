@@ -8,6 +8,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
+#include "models/social/family/FamilyLevelManager.h"
 #include "views/Family.h"
 
 namespace client {
@@ -34,6 +35,7 @@ class UIFamilyListItem : public Component {
     m_labNickName->Refresh(found->OwnerNickName, found->IsOwnerValidVip(), found->OwnerVipLevel());
     m_labCount->SetText(Format("{0}/{1}", found->MemberCount, FamilySearchResult::MaxMemberCount));
     m_labActive->SetNumber(found->Vitality);
+    m_imgBadge->SetSprite(FamilyBadge(FamilyLevelManager::Instance().GetItem(found->Vitality)->Level));
     m_imgVip->SetActive(found->IsValidVip());
   }
 
@@ -44,6 +46,7 @@ class UIFamilyListItem : public Component {
                           [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &ShowJoinRefusal);
   }
 
+  Ref<Image> m_imgBadge;
   Ref<Label> m_labFamilyName;
   Ref<NicknameLabel> m_labNickName;
   Ref<Label> m_labCount;
@@ -59,7 +62,7 @@ class UIFamilyListItem : public Component {
   }
 };
 
-COMPONENT(UIFamilyListItem, m_labFamilyName, m_labNickName, m_labCount, m_labActive, m_imgVip, OnClickJoin);
+COMPONENT(UIFamilyListItem, m_imgBadge, m_labFamilyName, m_labNickName, m_labCount, m_labActive, m_imgVip, OnClickJoin);
 COMPONENT(UIFamilyListPage, m_ItemRoot, m_empty, m_labSearch, m_joinFamilyCdTimeHint, OnClickSearch, OnClickRefresh,
           OnClickJoinAll, OnClickInvite, OnClickCreateFamily);
 

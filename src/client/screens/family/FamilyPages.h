@@ -10,6 +10,9 @@
 namespace client {
 
 class Avatar;
+
+// The crest of a family of that level.
+SpriteRef FamilyBadge(int32_t level);
 class HeadIcon;
 class NicknameLabel;
 class PlayerSexIcon;
@@ -62,6 +65,7 @@ class UIFamilyPage : public Component {
   Ref<Node> m_btnManager;
   Ref<Node> m_btnLeaveFamily;
   Ref<Node> m_btnDissolveFamily;
+  Ref<Image> m_imgBadge;
   Ref<Label> m_labFamilyName;
   Ref<NicknameLabel> m_labOwnerName;
   Ref<Label> m_labLevel;

@@ -64,7 +64,7 @@ class UIFamilyView : public UIBaseView {
 };
 
 COMPONENT(UIFamilyView, m_FamilyListPage, m_FamilyPage, OnClickHelp);
-COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_labFamilyName, m_labOwnerName,
+COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_imgBadge, m_labFamilyName, m_labOwnerName,
           m_labLevel, m_labActive, m_labCount, m_labDate, m_labNickNames, m_Avatars, m_togRoot, m_MemberRoot,
           m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_labBtnVip, m_btnDayAward, m_btnWeekAward,
           OnClickManager, OnClickBuyVip, OnClickDayAward, OnClickWeekAward,
@@ -83,6 +83,8 @@ void ShowVipAwards(const std::vector<std::string>& awards) {
 }
 
 }  // namespace
+
+SpriteRef FamilyBadge(int32_t level) { return SpriteAtlasHelper::GetSprite("SpriteAtlas/Family", Format("Level{0}", level)); }
 
 void UIFamilyPage::Init() {
   for (const auto& tab : m_togRoot->GetComponentsInChildren<Toggle>(true)) tab->SetIsOn(false);
@@ -132,6 +134,7 @@ void UIFamilyPage::Refresh() {
     m_labOwnerName->Refresh("", false, 0);
   const auto level = FamilyLevelManager::Instance().GetItem(family->Vitality());
   m_labLevel->SetNumber(level->Level);
+  m_imgBadge->SetSprite(FamilyBadge(level->Level));
   m_labActive->SetText(Format("{0}/{1}", family->Vitality(), level->UpVitality));
   m_labCount->SetText(Format("{0}/{1}", family->MemberCount(), FamilySearchResult::MaxMemberCount));
   m_labDate->SetText(DateOf(family->CreateTimestamp()));

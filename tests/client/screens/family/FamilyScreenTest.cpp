@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/screens/family/FamilyIdentityExtension.h"
 #include "client/screens/family/FamilyRows.h"
@@ -30,6 +32,8 @@ Shared<FamilyMember> MemberOf(int32_t userId, const std::string& name, FamilyIde
   member->NickName.Set(name);
   member->Identity.Set(identity);
   member->IsOnline.Set(true);
+  static const std::array fashions{"Fashion_Fox", "Fashion_Panda", "Fashion_Bunny", "Fashion_Frog"};
+  member->Fashion.Set(fashions[static_cast<size_t>(userId) % fashions.size()]);
   return member;
 }
 
@@ -141,17 +145,18 @@ TEST_F(FamilyScreen, ItsPageFollowsTheFamilyWithoutReopening) {
 // Six slots, however many the record holds; a member who has gone leaves no name behind.
 TEST_F(FamilyScreen, PortraitSlotsShowTheMembersAndNoMore) {
   std::vector<Shared<FamilyMember>> members{MemberOf(Me, "Me", FamilyIdentity::Owner)};
-  for (int32_t i = 1; i <= 6; ++i) members.push_back(MemberOf(300 + i, Format("M{0}", i)));
+  for (int32_t i = 1; i <= 5; ++i) members.push_back(MemberOf(300 + i, Format("M{0}", i)));
+  members.push_back(MemberOf(20000, "M6"));  // beyond the six slots
   const auto family = FamilyOf(Me, members);
   Join(family);
   Open(views::UIFamilyView);
   EXPECT_TRUE(Showing("UIFamilyView/manage"));
   EXPECT_FALSE(Showing("UIFamilyView/leave"));
-  EXPECT_THAT(Texts("m_FamilyPage", "slotName"), ElementsAre("M1", "M2", "M3", "M4", "M5", "M6"));
+  EXPECT_THAT(Texts("m_FamilyPage", "slotName"), ElementsAre("M1", "M2", "M3", "M4", "M5", "Me"));
   EXPECT_EQ(Names("m_MemberRoot").size(), 7U);
   Photograph("UIFamilyView-family");
 
-  for (int32_t i = 1; i <= 6; ++i) family->FamilyMembers.Remove(300 + i);
+  for (const int32_t userId : {301, 302, 303, 304, 305, 20000}) family->FamilyMembers.Remove(userId);
   driver.Step();
   EXPECT_THAT(Texts("m_FamilyPage", "slotName"), ElementsAre("Me", "", "", "", "", ""));
   EXPECT_THAT(Names("m_MemberRoot"), ElementsAre("Me"));
