@@ -106,7 +106,6 @@ HBox {
                     FamilyVipAward { icon: "🎁"; textKey: "FamilyVipDaily"; Button { id: m_btnDayAward; objectName: "daily"; color: Theme.green; action: "OnClickDayAward" } }
                     FamilyVipAward { icon: "🧰"; textKey: "FamilyVipWeekly"; Button { id: m_btnWeekAward; objectName: "weekly"; color: Theme.green; action: "OnClickWeekAward" } }
                 }
-                Button { id: m_labBtnVip; objectName: "buyVip"; primary: true; icon: "👑"; action: "OnClickBuyVip" }
             }
         }
     }

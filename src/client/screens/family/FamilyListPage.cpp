@@ -73,6 +73,8 @@ void UIFamilyListPage::OnEnabled() {
   Refresh();
 }
 
+void UIFamilyListPage::Clear() { m_labSearch->SetText(""); }
+
 void UIFamilyListPage::OnDisabled() { m_joinFamilyCdTimer.Stop(); }
 
 void UIFamilyListPage::RefreshJoinFamilyCdTimeHintLabelStatus() {

@@ -53,8 +53,8 @@ class UIFamilyPage : public Component {
   void RefreshVip(const Family& family);
 
   void OnClickMemeber(UIFamilyItem& row);
+  void OnClickHelp();
   void OnClickManager();
-  void OnClickBuyVip();
   void OnClickDayAward() { TakeVipAward(true); }
   void OnClickWeekAward() { TakeVipAward(false); }
   void TakeVipAward(bool daily);
@@ -80,7 +80,6 @@ class UIFamilyPage : public Component {
   Ref<Label> m_labSelectNickName;
   Ref<Avatar> m_SelectedAvatar;
   Ref<Label> m_labVIPTime;
-  Ref<Button> m_labBtnVip;  // buys the family VIP
   Ref<Button> m_btnDayAward;
   Ref<Button> m_btnWeekAward;
   Subscriptions m_members;
@@ -91,6 +90,8 @@ class UIFamilyListPage : public Component {
  public:
   // Asks for the next page. The view calls it once it is open, as a page may be enabled while the view is built.
   void OnClickRefresh();
+  // Forgets what was typed.
+  void Clear();
 
  private:
   void OnEnabled() override;

@@ -6,8 +6,6 @@
 namespace client::Language {
 
 TEXT_KEY(AwardBeTaked);
-TEXT_KEY(BuyAgainVIP);
-TEXT_KEY(BuyNowVIP);
 TEXT_KEY(CreateFamily);
 TEXT_KEY(CreateFamilyHint);
 TEXT_KEY(FamilyVIPHelpText);

@@ -10,7 +10,6 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/ui/text/DaysAgoHelper.h"
-#include "client/ui/views/PlannedViews.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
@@ -23,6 +22,11 @@
 namespace client {
 
 class UIFamilyView : public UIBaseView {
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_FamilyListPage->Clear();
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     FamilyManager& families = FamilyManager::Instance();
@@ -57,17 +61,15 @@ class UIFamilyView : public UIBaseView {
     m_FamilyListPage->SetActive(!hasFamily);
   }
 
-  void OnClickHelp() { UITextDialogView::ShowTextDialog(Language::FamilyVIPHelpTitle(), Language::FamilyVIPHelpText()); }
-
   Ref<UIFamilyListPage> m_FamilyListPage;
   Ref<UIFamilyPage> m_FamilyPage;
 };
 
-COMPONENT(UIFamilyView, m_FamilyListPage, m_FamilyPage, OnClickHelp);
+COMPONENT(UIFamilyView, m_FamilyListPage, m_FamilyPage);
 COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_imgBadge, m_labFamilyName, m_labOwnerName,
           m_labLevel, m_labActive, m_labCount, m_labDate, m_labNickNames, m_Avatars, m_togRoot, m_MemberRoot,
-          m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_labBtnVip, m_btnDayAward, m_btnWeekAward,
-          OnClickManager, OnClickBuyVip, OnClickDayAward, OnClickWeekAward,
+          m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_btnDayAward, m_btnWeekAward,
+          OnClickManager, OnClickHelp, OnClickDayAward, OnClickWeekAward,
           OnClickLeaveFamily, OnClickDissolveFamily);
 COMPONENT(UIFamilyItem, m_labNickName, m_labTitle, m_togSex, m_HeadIcon, m_labActive, OnClickItem);
 
@@ -164,14 +166,12 @@ void UIFamilyPage::RefreshVip(const Family& family) {
   const Player& me = *PlayerManager::MyPlayer();
   if (family.IsValidVip()) {
     m_labVIPTime->SetText(Language::VIPTimeOutDate(DateOf(family.VipExpiredTimestamp())));
-    m_labBtnVip->SetText(Language::BuyAgainVIP());
     m_btnDayAward->SetInteractable(me.HasVipDailyAward());
     m_btnDayAward->SetText(me.HasVipDailyAward() ? Language::TakeAward() : Language::AwardBeTaked());
     m_btnWeekAward->SetInteractable(me.HasVipWeeklyAward());
     m_btnWeekAward->SetText(me.HasVipWeeklyAward() ? Language::TakeAward() : Language::AwardBeTaked());
   } else {
     m_labVIPTime->SetText(family.VipExpiredTimestamp() < 1 ? Language::NotBuyVIP() : Language::VIPTimeOut());
-    m_labBtnVip->SetText(Language::BuyNowVIP());
     m_btnDayAward->SetText(Language::NotOpenAwardVIP());
     m_btnWeekAward->SetText(Language::NotOpenAwardVIP());
   }
@@ -184,16 +184,15 @@ void UIFamilyPage::OnClickMemeber(UIFamilyItem& row) {
   m_SelectedAvatar->Refresh(row.Member()->Fashion());
 }
 
-void UIFamilyPage::OnClickManager() { UIViewManager::ShowView(views::UIFamilyManagementView); }
-
-void UIFamilyPage::OnClickBuyVip() {
-  if (const auto view = UIViewManager::ShowView(views::UIVIPView)) view->CustomAction("togFamily");
+void UIFamilyPage::OnClickHelp() {
+  UITextDialogView::ShowTextDialog(Language::FamilyVIPHelpTitle(), Language::FamilyVIPHelpText());
 }
+
+void UIFamilyPage::OnClickManager() { UIViewManager::ShowView(views::UIFamilyManagementView); }
 
 void UIFamilyPage::TakeVipAward(bool daily) {
   const auto& family = FamilyManager::MyFamily();
-  if (!family || !family->IsValidVip())
-    return ConfirmDialogView::Ask(Language::NotVIPHint(), this, &UIFamilyPage::OnClickBuyVip);
+  if (!family || !family->IsValidVip()) return HintUtility::ShowHint(Language::NotVIPHint());
   VipManager& vip = VipManager::Instance();
   const auto awards = [daily] {
     const auto level = VipLevelManager::Instance().GetItem(PlayerManager::MyPlayer()->VipGrowth());

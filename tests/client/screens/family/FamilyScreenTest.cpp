@@ -169,7 +169,7 @@ TEST_F(FamilyScreen, PortraitSlotsShowTheMembersAndNoMore) {
   EXPECT_TRUE(Showing("UIFamilyView/m_FamilyListPage"));
 }
 
-TEST_F(FamilyScreen, FamilyVipShowsItsStateAndOffersItselfWhenMissing) {
+TEST_F(FamilyScreen, FamilyVipShowsItsStateAndItsAwardsWaitForIt) {
   const auto family = FamilyOf(Me, {MemberOf(Me, "Me", FamilyIdentity::Owner)});
   Join(family);
   Open(views::UIFamilyView);
@@ -179,8 +179,7 @@ TEST_F(FamilyScreen, FamilyVipShowsItsStateAndOffersItselfWhenMissing) {
   EXPECT_EQ(driver.Get<Label>("m_labVIPTime").Text(), Language::NotBuyVIP());
   EXPECT_TRUE(Shows(Language::NotOpenAwardVIP(), "daily"));
   Click("daily");
-  EXPECT_TRUE(Showing("UIConfirmDialogView"));
-  Answer("m_cancel");
+  EXPECT_THAT(toasts, ElementsAre(Language::NotVIPHint()));
   EXPECT_THAT(server.Sent<TakeVipDailyAwardReqMsg>(), IsEmpty());
   EXPECT_TRUE(Showing("vipPane"));
 
