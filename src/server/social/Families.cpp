@@ -209,8 +209,8 @@ class Families : public Feature<Families> {
     return hosted;
   }
 
-  // How a newcomer learns of the family: by a notice, by the answer to their request, or not at all (a robot's founding).
-  // They are told before anyone is told of them.
+  // How a newcomer learns of the family: by a notice, by the answer to their request, or not at all (a robot's
+  // founding). They are told before anyone is told of them.
   enum class Welcome { Notice, Answer, Quiet };
 
   void Admit(HostedFamily& hosted, Player& player, Welcome welcome) {
@@ -229,8 +229,8 @@ class Families : public Feature<Families> {
     family.MemberCount.Set(family.FamilyMembers.Count());
     player.FamilyId.Set(family.FamilyId());
     m_memberOf[userId] = family.FamilyId();
-    AddLog(family, LogLine(userId == family.OwnerId() ? "CreateFamilyLogContent" : "JoinFamilyLogContent",
-                           player.NickName()));
+    AddLog(family,
+           LogLine(userId == family.OwnerId() ? "CreateFamilyLogContent" : "JoinFamilyLogContent", player.NickName()));
 
     const auto greet = [this, familyId = family.FamilyId(), userId, name = std::string(player.NickName())] {
       const auto found = m_families.find(familyId);
@@ -344,7 +344,8 @@ class Families : public Feature<Families> {
     Family& family = *found->second.Record;
     auto& requests = family.FamilyJoinRequests;
     requests.Remove(player.UserId());
-    if (requests.Count() >= Misc::Get()->MaxFamilyJoinRequestCount) requests.Remove(requests.Values().front()->UserId());
+    if (requests.Count() >= Misc::Get()->MaxFamilyJoinRequestCount)
+      requests.Remove(requests.Values().front()->UserId());
     const Shared<FamilyJoinRequest> asking = New<FamilyJoinRequest>();
     asking->UserId.Set(player.UserId());
     asking->FamilyId.Set(familyId);
@@ -435,7 +436,8 @@ class Families : public Feature<Families> {
     if (old != request.Identity) {
       member->Identity.Set(request.Identity);
       AddLog(*hosted.Record, LogLine("ModifyFamilyIdentityLogContent", member->NickName(), NameOf(request.Identity)));
-      TellAll(hosted, SystemMessageModifyFamilyIdentityMsg{request.MemberId, member->NickName(), old, request.Identity});
+      TellAll(hosted,
+              SystemMessageModifyFamilyIdentityMsg{request.MemberId, member->NickName(), old, request.Identity});
     }
     return {.MemberId = request.MemberId};
   }

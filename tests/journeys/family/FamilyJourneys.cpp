@@ -17,7 +17,8 @@ namespace {
 
 struct FamilyJourney : support::Journey {
   FamilyJourney()
-      : Journey({{"Server/SocialTuning.json", R"({"RobotAnswerDelay": 1})"}, {"Misc.json", R"({"JoinFamilyCd": 8})"}}) {}
+      : Journey({{"Server/SocialTuning.json", R"({"RobotAnswerDelay": 1})"}, {"Misc.json", R"({"JoinFamilyCd": 8})"}}) {
+  }
 
   static const Family& MyFamily() { return *FamilyManager::MyFamily(); }
 

@@ -20,7 +20,8 @@ constexpr int32_t MaxFamilyNameLength = 7;
 
 // The wait before the player may join again, below a day.
 std::string CooldownText() {
-  const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(PlayerManager::MyPlayer()->JoinFamilyCdRemainingTime()));
+  const TimeSpan left =
+      TimeSpan::FromSeconds(static_cast<double>(PlayerManager::MyPlayer()->JoinFamilyCdRemainingTime()));
   return Language::JoinFamilyCDDetailTip(left.Hours(), left.Minutes(), left.Seconds());
 }
 
@@ -42,8 +43,9 @@ class UIFamilyListItem : public Component {
  private:
   void OnClickJoin() {
     FamilyManager& families = FamilyManager::Instance();
-    RequestShowingRefusal(EnabledScope(), families.OnJoinFamily, families.JoinFamily(m_FSR->FamilyId),
-                          [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &ShowJoinRefusal);
+    RequestShowingRefusal(
+        EnabledScope(), families.OnJoinFamily, families.JoinFamily(m_FSR->FamilyId),
+        [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &ShowJoinRefusal);
   }
 
   Ref<Image> m_imgBadge;
@@ -111,29 +113,32 @@ void UIFamilyListPage::Search(const std::string& condition) {
     if (FamilyManager::Instance().SearchResults.empty()) HintUtility::ShowHint(Language::NotFoundEligibleFamilies());
   };
   // A refusal keeps the page that was held.
-  Request(EnabledScope(), families.OnSearchFamilies, families.SearchFamilies(condition), show, [this](int32_t) {
-    Refresh();
-  });
+  Request(EnabledScope(), families.OnSearchFamilies, families.SearchFamilies(condition), show,
+          [this](int32_t) { Refresh(); });
 }
 
 void UIFamilyListPage::OnClickJoinAll() {
   FamilyManager& families = FamilyManager::Instance();
-  RequestShowingRefusal(EnabledScope(), families.OnBatchJoinFamilies, families.BatchJoinFamiliesBySearchResults(),
-                        [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); },
-                        &UIFamilyListItem::ShowJoinRefusal);
+  RequestShowingRefusal(
+      EnabledScope(), families.OnBatchJoinFamilies, families.BatchJoinFamiliesBySearchResults(),
+      [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &UIFamilyListItem::ShowJoinRefusal);
 }
 
 void UIFamilyListPage::OnClickInvite() { UIViewManager::ShowView(views::UIFamilyInvitedView); }
 
 void UIFamilyListPage::OnClickCreateFamily() {
   const std::string hint = Language::CreateFamilyHint(Misc::Get()->CreateFamilyCost);
-  UIInputDialogView::ShowDialog(Language::CreateFamily(), hint, Bind(this, [this](bool confirmed, const std::string& name) {
-    if (!confirmed) return;
-    Logger::LogInfo("Creating the family {0}", name);
-    FamilyManager& families = FamilyManager::Instance();
-    // The family view turns to the new family's page on the answer.
-    Request(EnabledScope(), families.OnCreateFamily, families.CreateFamily(name), [] {});
-  }), MaxFamilyNameLength);
+  UIInputDialogView::ShowDialog(Language::CreateFamily(), hint,
+                                Bind(this,
+                                     [this](bool confirmed, const std::string& name) {
+                                       if (!confirmed) return;
+                                       Logger::LogInfo("Creating the family {0}", name);
+                                       FamilyManager& families = FamilyManager::Instance();
+                                       // The family view turns to the new family's page on the answer.
+                                       Request(EnabledScope(), families.OnCreateFamily, families.CreateFamily(name),
+                                               [] {});
+                                     }),
+                                MaxFamilyNameLength);
 }
 
 // One invitation, with its answers.

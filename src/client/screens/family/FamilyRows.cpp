@@ -61,16 +61,15 @@ void FamilyMemberRow::OnClickIdentity(int index) {
 
 void FamilyMemberRow::OnClickKickout() {
   const std::string question = Language::KickoutFamilyConfirmText(_familyMember->NickName());
-  ConfirmDialogView::Confirm(
-      question,
-      Bind(this,
-           [this](bool confirmed) {
-             if (!confirmed) return;
-             FamilyManager& families = FamilyManager::Instance();
-             Request(EnabledScope(), families.OnKickout, families.Kickout(_familyMember->UserId()),
-                     [this] { DoReturn(); });
-           }),
-      true, Language::Confirm(), Language::ThinkTwice());
+  ConfirmDialogView::Confirm(question,
+                             Bind(this,
+                                  [this](bool confirmed) {
+                                    if (!confirmed) return;
+                                    FamilyManager& families = FamilyManager::Instance();
+                                    Request(EnabledScope(), families.OnKickout,
+                                            families.Kickout(_familyMember->UserId()), [this] { DoReturn(); });
+                                  }),
+                             true, Language::Confirm(), Language::ThinkTwice());
 }
 
 void FamilyJoinRequestRow::RefreshData(const Shared<FamilyJoinRequest>& request) {

@@ -23,7 +23,9 @@ class UIFamilyManagementView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     FamilyManager& families = FamilyManager::Instance();
-    WhileOpen(families.OnLeaveFamily, this, [this](int32_t code) { if (code == EC::Success) Close(); });
+    WhileOpen(families.OnLeaveFamily, this, [this](int32_t code) {
+      if (code == EC::Success) Close();
+    });
     WhileOpen(families.OnNotifyKickedoutFamily, this, [this] { Close(); });
   }
 

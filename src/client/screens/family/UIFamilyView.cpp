@@ -1,8 +1,8 @@
 // The family view: the list of families while the player has none, their own family's page while they have one.
 
 #include "appcore/account/PlayerManager.h"
-#include "appcore/managers/economy/VipManager.h"
 #include "appcore/managers/economy/ShopManager.h"
+#include "appcore/managers/economy/VipManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/family/FamilyPages.h"
@@ -31,16 +31,24 @@ class UIFamilyView : public UIBaseView {
     UIBaseView::DoOpenStart();
     FamilyManager& families = FamilyManager::Instance();
     const auto joined = [this] { ShowPage(); };
-    WhileOpen(families.OnCreateFamily, this, [joined](int32_t code) { if (code == EC::Success) joined(); });
-    WhileOpen(families.OnAcceptJoinInvite, this, [joined](int32_t code) { if (code == EC::Success) joined(); });
+    WhileOpen(families.OnCreateFamily, this, [joined](int32_t code) {
+      if (code == EC::Success) joined();
+    });
+    WhileOpen(families.OnAcceptJoinInvite, this, [joined](int32_t code) {
+      if (code == EC::Success) joined();
+    });
     WhileOpen(families.OnNotifyJoinFamily, this, joined);
     const auto left = [this] {
       ShowPage();
       m_FamilyListPage->OnClickRefresh();
     };
-    WhileOpen(families.OnLeaveFamily, this, [left](int32_t code) { if (code == EC::Success) left(); });
+    WhileOpen(families.OnLeaveFamily, this, [left](int32_t code) {
+      if (code == EC::Success) left();
+    });
     WhileOpen(families.OnNotifyKickedoutFamily, this, left);
-    const auto refresh = [this](int32_t code) { if (code == EC::Success) m_FamilyPage->Refresh(); };
+    const auto refresh = [this](int32_t code) {
+      if (code == EC::Success) m_FamilyPage->Refresh();
+    };
     WhileOpen(families.OnModifyFamilyName, this, refresh);
     WhileOpen(families.OnModifyIdentity, this, [refresh](int32_t code, int32_t) { refresh(code); });
     WhileOpen(families.OnAcceptJoinRequest, this, [refresh](int32_t code, int32_t) { refresh(code); });
@@ -66,11 +74,10 @@ class UIFamilyView : public UIBaseView {
 };
 
 COMPONENT(UIFamilyView, m_FamilyListPage, m_FamilyPage);
-COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_imgBadge, m_labFamilyName, m_labOwnerName,
-          m_labLevel, m_labActive, m_labCount, m_labDate, m_labNickNames, m_Avatars, m_togRoot, m_MemberRoot,
-          m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_btnDayAward, m_btnWeekAward,
-          OnClickManager, OnClickHelp, OnClickDayAward, OnClickWeekAward,
-          OnClickLeaveFamily, OnClickDissolveFamily);
+COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_imgBadge, m_labFamilyName,
+          m_labOwnerName, m_labLevel, m_labActive, m_labCount, m_labDate, m_labNickNames, m_Avatars, m_togRoot,
+          m_MemberRoot, m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_btnDayAward, m_btnWeekAward,
+          OnClickManager, OnClickHelp, OnClickDayAward, OnClickWeekAward, OnClickLeaveFamily, OnClickDissolveFamily);
 COMPONENT(UIFamilyItem, m_labNickName, m_labTitle, m_togSex, m_HeadIcon, m_labActive, OnClickItem);
 
 namespace {
@@ -80,13 +87,13 @@ std::string DateOf(int64_t unixSeconds) {
   return Format("{0}-{1}-{2}", day.Year(), day.Month(), day.Day());
 }
 
-void ShowVipAwards(const std::vector<std::string>& awards) {
-  UIAwardView::ShowAwardView(awards, Language::GetAward());
-}
+void ShowVipAwards(const std::vector<std::string>& awards) { UIAwardView::ShowAwardView(awards, Language::GetAward()); }
 
 }  // namespace
 
-SpriteRef FamilyBadge(int32_t level) { return SpriteAtlasHelper::GetSprite("SpriteAtlas/Family", Format("Level{0}", level)); }
+SpriteRef FamilyBadge(int32_t level) {
+  return SpriteAtlasHelper::GetSprite("SpriteAtlas/Family", Format("Level{0}", level));
+}
 
 void UIFamilyPage::Init() {
   for (const auto& tab : m_togRoot->GetComponentsInChildren<Toggle>(true)) tab->SetIsOn(false);
@@ -158,7 +165,8 @@ void UIFamilyPage::RefreshPortraits(const std::vector<Shared<FamilyMember>>& mem
     const bool filled = slot < members.size();
     m_Avatars[slot]->SetActive(filled);
     if (filled) m_Avatars[slot]->Refresh(members[slot]->Fashion());
-    if (slot < m_labNickNames.size()) m_labNickNames[slot]->SetText(filled ? std::string(members[slot]->NickName()) : "");
+    if (slot < m_labNickNames.size())
+      m_labNickNames[slot]->SetText(filled ? std::string(members[slot]->NickName()) : "");
   }
 }
 

@@ -25,7 +25,8 @@ using testing::IsEmpty;
 
 constexpr int32_t Ash = 201, Birch = 202;
 
-Shared<FamilyMember> MemberOf(int32_t userId, const std::string& name, FamilyIdentity identity = FamilyIdentity::Member) {
+Shared<FamilyMember> MemberOf(int32_t userId, const std::string& name,
+                              FamilyIdentity identity = FamilyIdentity::Member) {
   const auto member = New<FamilyMember>();
   member->SyncId.Set(1000 + userId);
   member->UserId.Set(userId);
@@ -233,8 +234,8 @@ TEST_F(FamilyScreen, InvitationsAreAnsweredAndTheBadgeFollowsThem) {
 }
 
 struct FamilyManagement : FamilyScreen {
-  Shared<Family> family = FamilyOf(Me, {MemberOf(Ash, "Ash", FamilyIdentity::Son), MemberOf(Me, "Me", FamilyIdentity::Owner),
-                                        MemberOf(Birch, "Birch")});
+  Shared<Family> family = FamilyOf(Me, {MemberOf(Ash, "Ash", FamilyIdentity::Son),
+                                        MemberOf(Me, "Me", FamilyIdentity::Owner), MemberOf(Birch, "Birch")});
 
   FamilyManagement() { Join(family); }
 
