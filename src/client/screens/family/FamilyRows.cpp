@@ -35,9 +35,12 @@ void FamilyMemberRow::RefreshData(const Shared<FamilyMember>& member) {
 void FamilyMemberRow::Refresh(const Shared<FamilyMember>& member) {
   _familyMember = member;
   _nickname->Refresh(member->NickName(), member->IsValidVip(), member->VipLevel());
-  // A title that the table lacks selects nothing.
+  // A title from the wire that names none selects nothing, rather than the first.
   const auto identity = static_cast<int>(member->Identity());
-  _identity->SetValueWithoutNotify(identity >= 0 && identity < AllIdentities ? identity : -1);
+  if (identity >= 0 && identity < AllIdentities)
+    _identity->SetValueWithoutNotify(identity);
+  else
+    _identity->GetNode().Set("value", -1);
   const auto& family = FamilyManager::MyFamily();
   _kickoutBtn->SetInteractable(!family || member->UserId() != family->OwnerId());
 }

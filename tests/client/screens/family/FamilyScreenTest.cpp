@@ -256,6 +256,10 @@ TEST_F(FamilyManagement, MembersComeOwnerFirstWithEveryTitleAndNoKickForTheOwner
   EXPECT_EQ(rows[0]->Options().size(), 14U);
   EXPECT_EQ(rows[0]->Options().back(), "Head");
   EXPECT_EQ(rows[1]->Value(), static_cast<int>(FamilyIdentity::Son));
+  family->FamilyMembers.GetValue(Birch)->Identity.Set(static_cast<FamilyIdentity>(40));  // as the wire may say
+  Click("Logs");
+  Click("Member");
+  EXPECT_EQ(driver.Get("_memberRows").GetComponentsInChildren<Dropdown>()[2]->Value(), -1);
   std::vector<Ref<Button>> kicks;
   std::vector<bool> kickable;
   for (const auto& button : driver.Get("_memberRows").GetComponentsInChildren<Button>()) {
