@@ -173,16 +173,16 @@ class UIFamilyInvitedView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     auto& invites = PlayerManager::MyPlayer()->FamilyJoinInvites;
-    WhileOpen(invites.OnAdd, this, &UIFamilyInvitedView::Refresh);
-    WhileOpen(invites.OnRemove, this, &UIFamilyInvitedView::Refresh);
+    WhileOpen(invites.OnAdd, this, &UIFamilyInvitedView::ShowInvites);
+    WhileOpen(invites.OnRemove, this, &UIFamilyInvitedView::ShowInvites);
     // The family view turns to the family's page on the same answer.
     WhileOpen(FamilyManager::Instance().OnAcceptJoinInvite, this, [this](int32_t code) {
       if (code == EC::Success) Close();
     });
-    Refresh();
+    ShowInvites();
   }
 
-  void Refresh() {
+  void ShowInvites() {
     m_ItemRoot.Rebuild(PlayerManager::MyPlayer()->FamilyJoinInvites.Values(),
                        [](Node& row, const Shared<FamilyJoinInvite>& invite) {
                          row.GetComponent<UIFamilyInviteItem>()->Refresh(invite);

@@ -16,6 +16,7 @@ constexpr auto AllIdentities = static_cast<int>(FamilyIdentity::Owner) + 1;
 // Every title, so that an option's index is its identity.
 std::vector<std::string> IdentityOptions() {
   std::vector<std::string> options;
+  options.reserve(AllIdentities);
   for (int identity = 0; identity < AllIdentities; ++identity)
     options.push_back(FamilyIdentityExtension::GetDisplayName(static_cast<FamilyIdentity>(identity)));
   return options;
