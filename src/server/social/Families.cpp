@@ -114,6 +114,9 @@ class Families : public Feature<Families> {
       const Shared<Family> family = New<Family>();
       MessagePackSerializer::Deserialize(TypeOf<Family>, family.Get(), stored.WireForm);
       ForgetSyncIds(*family);
+      // Nobody is in the game yet.
+      for (const auto& member : family->FamilyMembers.Values())
+        member->IsOnline.Set(UserIdHelper::IsRobot(member->UserId()));
       Host(family);
     }
     if (m_families.empty()) FoundRobotFamilies();

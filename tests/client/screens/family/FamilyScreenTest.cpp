@@ -324,6 +324,11 @@ TEST_F(FamilyManagement, TheLogShowsTheNewestFirstAndTheViewClosesWithTheFamily)
   Open(views::UIFamilyManagementView);
   Click("Logs");
   EXPECT_THAT(Texts("_logRows", "_logContent"), ElementsAre("new", "middle", "old"));
+  // A family line of the chat opens it on the members.
+  UIViewManager::GetView(views::UIFamilyManagementView)->CustomAction("Member");
+  driver.Step();
+  EXPECT_THAT(Texts("_logRows", "_logContent"), IsEmpty());
+  EXPECT_THAT(Names("_memberRows"), ElementsAre("Me", "Ash", "Birch"));
 
   Click("UIFamilyManagementView/dissolve");
   Answer();
