@@ -25,6 +25,12 @@ std::string CooldownText() {
   return Language::JoinFamilyCDDetailTip(left.Hours(), left.Minutes(), left.Seconds());
 }
 
+// The cooldown is told with the time that it has left.
+void ShowJoinRefusal(int32_t code) {
+  if (code == EC::JoinFamilyCding) return HintUtility::ShowHint(CooldownText());
+  HintUtility::ShowHintAtErrorCode(code);
+}
+
 }  // namespace
 
 // A family that was found.
@@ -55,13 +61,6 @@ class UIFamilyListItem : public Component {
   Ref<Label> m_labActive;
   Ref<Node> m_imgVip;
   Shared<FamilySearchResult> m_FSR;
-
- public:
-  // The cooldown is told with the time that it has left.
-  static void ShowJoinRefusal(int32_t code) {
-    if (code == EC::JoinFamilyCding) return HintUtility::ShowHint(CooldownText());
-    HintUtility::ShowHintAtErrorCode(code);
-  }
 };
 
 COMPONENT(UIFamilyListItem, m_imgBadge, m_labFamilyName, m_labNickName, m_labCount, m_labActive, m_imgVip, OnClickJoin);
@@ -121,7 +120,7 @@ void UIFamilyListPage::OnClickJoinAll() {
   FamilyManager& families = FamilyManager::Instance();
   RequestShowingRefusal(
       EnabledScope(), families.OnBatchJoinFamilies, families.BatchJoinFamiliesBySearchResults(),
-      [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &UIFamilyListItem::ShowJoinRefusal);
+      [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &ShowJoinRefusal);
 }
 
 void UIFamilyListPage::OnClickInvite() { UIViewManager::ShowView(views::UIFamilyInvitedView); }
