@@ -103,6 +103,17 @@ View {
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
             }
+            IconButton {
+                objectName: "mail"
+                icon: "✉️"
+                captionKey: "MailTitle"
+                action: "OnClickMail"
+
+                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
+                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
+                RedDot { id: unreadMail }
+                RedDot { id: newNotes; anchors { right: undefined; left: parent.left } }
+            }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
             IconButton {
