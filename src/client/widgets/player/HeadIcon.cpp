@@ -1,6 +1,7 @@
 #include "client/widgets/player/HeadIcon.h"
 
 #include "appcore/managers/social/ImageController.h"
+#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "engine/services/Picture.h"
@@ -10,6 +11,7 @@
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
+#include "appcore/account/PlayerManager.h"
 
 namespace client {
 
@@ -108,6 +110,11 @@ void PlayerHeadIcon::SetPlayerHeadIcon(int32_t userId, const std::string& headIc
                                        bool canClick) {
   GetNode().Set("canClick", canClick);
   Refresh(userId, headIcon, headFrameSetting);
+}
+
+void PlayerHeadIcon::OnClick() {
+  HeadIcon::OnClick();
+  PlayerCards::ShowPlayer(m_bIsSelf ? PlayerManager::MyUserId() : UserId());
 }
 
 }  // namespace client

@@ -1,0 +1,33 @@
+import Kit
+import "../Widgets"
+import "Pieces"
+
+Screen {
+    id: space
+
+    property bool own: false
+
+    titleKey: "PlayerSpaceTitle"
+
+    Script { type: "UIPlayerSpaceView" }
+    HBox {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.margin
+
+        Tabs {
+            id: m_pnlTypes
+
+            vertical: true
+            Layout.preferredWidth: 200
+
+            Tab { objectName: "togHome"; icon: "🏡"; textKey: "SpaceHome"; checked: true; shows: m_InfoHome }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            PlayerInfoHome { id: m_InfoHome; anchors.fill: parent }
+        }
+    }
+}
