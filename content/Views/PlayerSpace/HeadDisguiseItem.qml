@@ -15,6 +15,6 @@ ChoiceTile {
         Sprite { anchors.horizontalCenter: parent.horizontalCenter; size: 40; sprite: "🙂" }
         Label { anchors.horizontalCenter: parent.horizontalCenter; role: Label.Caption; textKey: "HeadNoDisguise" }
     }
-    Sprite { id: lockMark; anchors { right: parent.right; bottom: parent.bottom; margins: 6 } size: 26; sprite: "🔒" }
+    Sprite { id: lockMark; anchors { left: parent.left; top: parent.top; margins: 6 } size: 26; sprite: "🔒" }
     RedDot { id: redDotMark; anchors.margins: 2 }
 }

@@ -16,7 +16,7 @@ Dialog {
             action: "OnClickHeadIcon"
 
             HeadIcon { anchors.horizontalCenter: parent.horizontalCenter; size: 120; isSelf: true }
-            Pill { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } textKey: "ModifyChangeHead" }
+            Pill { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } color: Theme.blue; textKey: "ModifyChangeHead" }
         }
         GridLayout {
             Layout.fillWidth: true
@@ -61,10 +61,18 @@ Dialog {
             ToggleGroup {
                 id: m_togsSex
 
+                implicitWidth: sexes.implicitWidth
+                implicitHeight: sexes.implicitHeight
                 allowSwitchOff: true
 
-                CheckBox { objectName: "female"; round: true; textKey: "ModifyFemale"; action: "OnSexFemaleChange" }
-                CheckBox { objectName: "male"; round: true; textKey: "ModifyMale"; action: "OnSexMaleChange" }
+                Row {
+                    id: sexes
+
+                    spacing: 2 * Theme.margin
+
+                    CheckBox { objectName: "female"; round: true; textKey: "ModifyFemale"; action: "OnSexFemaleChange" }
+                    CheckBox { objectName: "male"; round: true; textKey: "ModifyMale"; action: "OnSexMaleChange" }
+                }
             }
             Label { textKey: "ModifyAge"; color: Theme.muted }
             Dropdown { id: m_comboxAge; Layout.preferredWidth: 200; Layout.preferredHeight: 46; z: 1; action: "OnAgeChange" }

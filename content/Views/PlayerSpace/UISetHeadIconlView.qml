@@ -28,7 +28,8 @@ Dialog {
                     textKey: "HeadTabFrames"
                     shows: framePage
 
-                    RedDot { id: frameDot; Script { type: "NewHeadFrameHint"; set: ({ _redDot: frameDot }) } }
+                    Script { type: "NewHeadFrameHint"; set: ({ _redDot: frameDot }) }
+                    RedDot { id: frameDot; visible: false }
                 }
                 Tab {
                     objectName: "togHeadDisguise"
@@ -36,7 +37,8 @@ Dialog {
                     textKey: "HeadTabDisguises"
                     shows: disguisePage
 
-                    RedDot { id: disguiseDot; Script { type: "NewHeadDisguiseHint"; set: ({ _redDot: disguiseDot }) } }
+                    Script { type: "NewHeadDisguiseHint"; set: ({ _redDot: disguiseDot }) }
+                    RedDot { id: disguiseDot; visible: false }
                 }
             }
             Item {
@@ -48,7 +50,7 @@ Dialog {
 
                     anchors.fill: parent
 
-                    Script { type: "UIHeadIconPnl"; set: ({ _previewPnl: preview, _toggleGroup: icons, _systemIcons: icons, _customIcons: photos }) }
+                    Script { type: "UIHeadIconPnl"; set: ({ _previewPnl: preview, _toggleGroup: iconGroup, _systemIcons: icons, _customIcons: photos }) }
                     ScrollView {
                         anchors.fill: parent
 
@@ -57,7 +59,15 @@ Dialog {
                             spacing: Theme.gap
 
                             Label { role: Label.Caption; textKey: "HeadBuiltIn"; color: Theme.muted }
-                            ToggleGroup { id: icons; columns: 6; allowSwitchOff: true; property string row: "Views/PlayerSpace/SystemHeadIconItem" }
+                            ToggleGroup {
+                                id: iconGroup
+
+                                implicitWidth: icons.implicitWidth
+                                implicitHeight: icons.implicitHeight
+                                allowSwitchOff: true
+
+                                Grid { id: icons; columns: 6; spacing: Theme.gap; property string row: "Views/PlayerSpace/SystemHeadIconItem" }
+                            }
                             Label { role: Label.Caption; textKey: "HeadFromPhotos"; color: Theme.muted }
                             Grid { id: photos; columns: 6; spacing: Theme.gap; property string row: "Views/PlayerSpace/CustomHeadIconItem" }
                         }
@@ -68,11 +78,19 @@ Dialog {
 
                     anchors.fill: parent
 
-                    Script { type: "UIHeadFramePnl"; set: ({ _previewPnl: preview, _toggleGroup: frames, _items: frames }) }
+                    Script { type: "UIHeadFramePnl"; set: ({ _previewPnl: preview, _toggleGroup: framesGroup, _items: frames }) }
                     ScrollView {
                         anchors.fill: parent
 
-                        ToggleGroup { id: frames; columns: 6; allowSwitchOff: true; property string row: "Views/PlayerSpace/HeadFrameItem" }
+                        ToggleGroup {
+                            id: framesGroup
+
+                            implicitWidth: frames.implicitWidth
+                            implicitHeight: frames.implicitHeight
+                            allowSwitchOff: true
+
+                            Grid { id: frames; columns: 6; spacing: Theme.gap; property string row: "Views/PlayerSpace/HeadFrameItem" }
+                        }
                     }
                 }
                 Item {
@@ -80,11 +98,19 @@ Dialog {
 
                     anchors.fill: parent
 
-                    Script { type: "UIHeadDisguisePnl"; set: ({ _previewPnl: preview, _toggleGroup: disguises, _items: disguises }) }
+                    Script { type: "UIHeadDisguisePnl"; set: ({ _previewPnl: preview, _toggleGroup: disguisesGroup, _items: disguises }) }
                     ScrollView {
                         anchors.fill: parent
 
-                        ToggleGroup { id: disguises; columns: 6; allowSwitchOff: true; property string row: "Views/PlayerSpace/HeadDisguiseItem" }
+                        ToggleGroup {
+                            id: disguisesGroup
+
+                            implicitWidth: disguises.implicitWidth
+                            implicitHeight: disguises.implicitHeight
+                            allowSwitchOff: true
+
+                            Grid { id: disguises; columns: 6; spacing: Theme.gap; property string row: "Views/PlayerSpace/HeadDisguiseItem" }
+                        }
                     }
                 }
             }
