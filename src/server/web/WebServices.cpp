@@ -76,6 +76,8 @@ void WebServices::ServeConfig(HttpContext& context) const {
   if (config.ResourceUrl.empty()) config.ResourceUrl = m_baseUrl + std::string(BundlePath);
   config.ReportOperationUrl = m_baseUrl + "/report";
   config.ReplayDataUrl = m_baseUrl + std::string(ReplayPath) + "?id={0}";
+  config.ImageUrl = m_baseUrl + std::string(ImagePath);
+  config.UploadImageUrl = m_baseUrl + std::string(UploadImagePath);
   Respond(context, "application/json", ToJsonText(config));
 }
 
