@@ -22,12 +22,14 @@ Screen {
             Layout.preferredWidth: 200
 
             Tab { objectName: "togHome"; icon: "🏡"; textKey: "SpaceHome"; checked: true; shows: m_InfoHome }
+            Tab { objectName: "togPhoto"; icon: "📷"; textKey: "SpacePhotos"; shows: m_PhotoPage; selectAction: "OnClickPhoto" }
         }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
             PlayerInfoHome { id: m_InfoHome; anchors.fill: parent }
+            PhotoPage { id: m_PhotoPage; anchors.fill: parent }
         }
     }
 }

@@ -18,8 +18,8 @@ void ShowSpace(int32_t userId, const std::string& tab) {
   if (userId == 0) return;
   const auto space = UIViewManager::ShowView<UIPlayerSpaceView>();
   if (!space) return;
-  space->ShowToggle(tab);
   space->QueryInfo(userId);
+  space->ShowToggle(tab);
 }
 
 }  // namespace client::PlayerCards

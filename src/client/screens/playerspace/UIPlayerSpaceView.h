@@ -14,6 +14,7 @@ class LikeButton;
 class NicknameLabel;
 class ScoreIcon;
 class ScoreLevelLabel;
+class UIPhotoPage;
 class PlayerSexIcon;
 
 // The home page of a space: the profile and its statistics. The own can be edited here.
@@ -81,9 +82,11 @@ class UIPlayerSpaceView : public UIBaseView {
   bool IsOwn() const;
   void AskAgain();
   void OnModifySignature(int32_t errorCode);
+  void OnClickPhoto();
 
   Ref<Node> m_pnlTypes;
   Ref<UIPlayerInfoHome> m_InfoHome;
+  Ref<UIPhotoPage> m_PhotoPage;
   int32_t m_UserId = 0;
 };
 
