@@ -128,5 +128,23 @@ TEST_F(PlayerSpace, ANewPlayersEditorSelectsNothing) {
   EXPECT_TRUE(Shows(Language::CostModifyNicknameHint(price)));
 }
 
+// The own like button leads to the frames that likes earn; a count that reaches one earns it.
+TEST_F(PlayerSpace, TheOwnLikesShowWhichFramesTheyEarn) {
+  player->LikeCount.Set(5);
+  OpenOwn();
+  Open("UIPlayerSpaceView/m_btnLike", views::UILikeHeadFrameView);
+  Photograph(views::UILikeHeadFrameView);
+  const auto states = [this] {
+    std::vector<std::string> texts;
+    for (const auto& row : driver.Get("UILikeHeadFrameView/m_ItemRoot").GetComponentsInChildren<Label>())
+      if (row->GetNode().Name() == "m_labState") texts.push_back(row->Text());
+    return texts;
+  };
+  EXPECT_THAT(states(), ElementsAre(Language::Got(), Language::LikeNotEnough()));  // 5 and 25 likes
+  player->LikeCount.Set(25);
+  driver.Step();
+  EXPECT_THAT(states(), ElementsAre(Language::Got(), Language::Got()));
+}
+
 }  // namespace
 }  // namespace client
