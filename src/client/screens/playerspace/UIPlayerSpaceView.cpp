@@ -37,6 +37,8 @@ COMPONENT(UIPlayerInfoHome, m_HeadIcon, m_labNickName, m_labID, m_labDivsion, m_
           m_btnModify, m_content, OnClickID, OnClickHeadIcon, OnClickModify, OnEndEditMemo);
 COMPONENT(UIPlayerSpaceView, m_pnlTypes, m_InfoHome, m_PhotoPage, OnClickPhoto);
 
+void UIPlayerInfoHome::OnEnabled() { WhileEnabled(m_HeadIcon->OnClickEvent, this, &UIPlayerInfoHome::OnClickHeadIcon); }
+
 bool UIPlayerInfoHome::IsOwn() const { return m_UserId != 0 && m_UserId == PlayerManager::MyUserId(); }
 
 void UIPlayerInfoHome::Clear() {

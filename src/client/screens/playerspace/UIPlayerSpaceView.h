@@ -24,6 +24,7 @@ class UIPlayerInfoHome : public Component {
   void Clear();
 
  private:
+  void OnEnabled() override;
   bool IsOwn() const;
   void OnClickID();
   void OnClickHeadIcon();
