@@ -145,7 +145,7 @@ TEST_F(ProfileJourney, TheOwnSpaceChangesTheProfileTheLooksAndThePhotos) {
     Click("UIPlayerSpaceView/m_btnAdd");
     Await([count] { return Me().Photos.Count() == static_cast<int32_t>(count); }, "the photo to be added");
   }
-  Await([this] { return driver->Find("UIPlayerSpaceView/m_pnlSelf") != nullptr; }, "the photo to show");
+  AwaitNode("UIPlayerSpaceView/m_imgRawImage");
   Photograph("UIPlayerSpaceView-album");
 
   // The other player sees them reviewed, and likes one.

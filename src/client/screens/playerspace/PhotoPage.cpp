@@ -199,7 +199,8 @@ void UIPhotoPage::RefreshItemList() {
     if (!first) first = &item;
   }
   if (!first) return ShowNothing();
-  first->GetToggle().SetIsOn(true);
+  first->GetToggle().SetIsOnWithoutNotify(true);
+  OnClickItem(*first);
 }
 
 void UIPhotoPage::OnClickItem(UIPhotoItem& item) {
@@ -222,6 +223,7 @@ void UIPhotoPage::OnClickItem(UIPhotoItem& item) {
 
 void UIPhotoPage::GetPhoto() {
   if (!m_chosen) return;
+  m_imgRawImage->SetActive(false);  // the last photo's picture is not this one's
   m_Wait->SetActive(true);
   ImageController::Instance().GetImage(m_chosen->ImageName());
 }

@@ -77,6 +77,7 @@ TEST_F(Album, TheOwnAlbumDeletesThePhotoThatWasChosen) {
   Click("UIPlayerSpaceView/delete");
   player->Photos.Add(3, Pictured(3));
   EXPECT_THAT(Shown(), ElementsAre(0, 3, 2, 1));
+  EXPECT_EQ(driver.Get<Label>("UIPlayerSpaceView/m_labLike1").Text(), "3");  // the newest is shown
   Answer();
   EXPECT_EQ(server.LastSent<RemovePhotoReqMsg>().PhotoId, 1);
 }
