@@ -23,6 +23,7 @@ Screen {
 
             Tab { objectName: "togHome"; icon: "🏡"; textKey: "SpaceHome"; checked: true; shows: m_InfoHome }
             Tab { objectName: "togPhoto"; icon: "📷"; textKey: "SpacePhotos"; shows: m_PhotoPage; selectAction: "OnClickPhoto" }
+            Tab { objectName: "togHonour"; icon: "🏅"; textKey: "SpaceHonours"; shows: m_HonourPage; selectAction: "OnClickHonour" }
         }
         Item {
             Layout.fillWidth: true
@@ -30,6 +31,7 @@ Screen {
 
             PlayerInfoHome { id: m_InfoHome; anchors.fill: parent }
             PhotoPage { id: m_PhotoPage; anchors.fill: parent }
+            HonourPage { id: m_HonourPage; anchors.fill: parent }
         }
     }
 }

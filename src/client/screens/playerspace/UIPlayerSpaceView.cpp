@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "client/screens/playerspace/HonourPage.h"
 #include "client/screens/playerspace/PhotoPage.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/ui/Views.h"
@@ -35,7 +36,7 @@ COMPONENT(UIPlayerInfoHome, m_HeadIcon, m_labNickName, m_labID, m_labDivsion, m_
           m_labFunWinRate, m_labRankCount, m_labRankWinRate, m_labMaxDivsion, m_DivisionStarMax, m_DivsionIconMax,
           m_labMaxScoreLevel, m_MaxScoreIcon, m_labPVELastLevel, m_labPVETotalStar, m_labFamilyName, m_btnLike,
           m_btnModify, m_content, OnClickID, OnClickHeadIcon, OnClickModify, OnEndEditMemo);
-COMPONENT(UIPlayerSpaceView, m_pnlTypes, m_InfoHome, m_PhotoPage, OnClickPhoto);
+COMPONENT(UIPlayerSpaceView, m_pnlTypes, m_InfoHome, m_PhotoPage, m_HonourPage, OnClickPhoto, OnClickHonour);
 
 void UIPlayerInfoHome::OnEnabled() { WhileEnabled(m_HeadIcon->OnClickEvent, this, &UIPlayerInfoHome::OnClickHeadIcon); }
 
@@ -108,6 +109,7 @@ void UIPlayerSpaceView::QueryInfo(int32_t userId) {
   m_UserId = userId;
   GetNode().Set("own", IsOwn());
   if (m_PhotoPage->GetNode().ActiveInHierarchy()) m_PhotoPage->QueryItems(userId);
+  if (m_HonourPage->GetNode().ActiveInHierarchy()) m_HonourPage->Query(userId);
   PlayerController& players = PlayerController::Instance();
   Request(players.OnGetPlayerInfo, players.GetPlayerInfo(userId), [this, userId](const Shared<PlayerInfo>& info) {
     // Another screen may have asked about someone else meanwhile.
@@ -168,6 +170,10 @@ void UIPlayerSpaceView::OnModifySignature(int32_t errorCode) {
 
 void UIPlayerSpaceView::OnClickPhoto() {
   if (m_UserId != 0) m_PhotoPage->QueryItems(m_UserId);
+}
+
+void UIPlayerSpaceView::OnClickHonour() {
+  if (m_UserId != 0) m_HonourPage->Query(m_UserId);
 }
 
 }  // namespace client

@@ -14,6 +14,7 @@ class LikeButton;
 class NicknameLabel;
 class ScoreIcon;
 class ScoreLevelLabel;
+class UIHonourPage;
 class UIPhotoPage;
 class PlayerSexIcon;
 
@@ -84,10 +85,12 @@ class UIPlayerSpaceView : public UIBaseView {
   void AskAgain();
   void OnModifySignature(int32_t errorCode);
   void OnClickPhoto();
+  void OnClickHonour();
 
   Ref<Node> m_pnlTypes;
   Ref<UIPlayerInfoHome> m_InfoHome;
   Ref<UIPhotoPage> m_PhotoPage;
+  Ref<UIHonourPage> m_HonourPage;
   int32_t m_UserId = 0;
 };
 
