@@ -73,7 +73,8 @@ class ImageService : public Feature<ImageService> {
 
   static void Download(HttpContext& context) {
     const std::string name = context.RequestPath.substr(WebServices::ImagePath.size() + 1);
-    const auto picture = Pictures::IsPictureName(name) ? Store::Instance().Load<StoredPicture>(Kind, name) : std::nullopt;
+    const auto picture =
+        Pictures::IsPictureName(name) ? Store::Instance().Load<StoredPicture>(Kind, name) : std::nullopt;
     if (!picture) return context.Refuse(404, "Not Found");
     WebServices::Respond(context, "application/octet-stream", AsText(picture->Data));
   }

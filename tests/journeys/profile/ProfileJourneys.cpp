@@ -114,12 +114,14 @@ TEST_F(ProfileJourney, TheOwnSpaceChangesTheProfileTheLooksAndThePhotos) {
   Await([] { return Me().HeadFrames.ContainsKey("Frame_Blossom"); }, "the like's frame");
 
   Open("UIPlayerSpaceView/m_HeadIcon", views::UISetHeadIconlView);
-  ChooseItem<SystemHeadIconItem>("UISetHeadIconlView/icons", [](auto& item) { return item.DefineName() == "Head_Owl"; });
+  ChooseItem<SystemHeadIconItem>("UISetHeadIconlView/icons",
+                                 [](auto& item) { return item.DefineName() == "Head_Owl"; });
   Use();
   EXPECT_EQ(Me().HeadIcon(), "Head_Owl");
   Click("UISetHeadIconlView/togHeadFrame");
   AwaitNode("UISetHeadIconlView/frameDot");
-  ChooseItem<HeadDecorationItem>("UISetHeadIconlView/frames", [](auto& item) { return item.DefineName() == "Frame_Blossom"; });
+  ChooseItem<HeadDecorationItem>("UISetHeadIconlView/frames",
+                                 [](auto& item) { return item.DefineName() == "Frame_Blossom"; });
   Await([] { return Me().HeadFrames.Find("Frame_Blossom")->ConfirmedUnlock(); }, "the new frame to be seen");
   Use();
   EXPECT_EQ(Worn(false), "Frame_Blossom");

@@ -33,7 +33,9 @@ struct LooksTest : testing::Test {
 
   // What others see.
   Shared<PlayerInfo> AnnAsSeen() { return ben.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{ann.UserId()}).PlayerInfo; }
-  PlayerHeadFrameHelper::HeadFrameSetting AnnsHead() { return PlayerHeadFrameHelper::GetHeadFrame(AnnAsSeen()->HeadFrame); }
+  PlayerHeadFrameHelper::HeadFrameSetting AnnsHead() {
+    return PlayerHeadFrameHelper::GetHeadFrame(AnnAsSeen()->HeadFrame);
+  }
   int32_t Frame(const std::string& name) { return ann.Ask<UseHeadFrameRspMsg>(UseHeadFrameReqMsg{name}).ErrorCode; }
   int32_t Disguise(const std::string& name) {
     return ann.Ask<UseHeadDisguiseRspMsg>(UseHeadDisguiseReqMsg{name}).ErrorCode;

@@ -122,8 +122,9 @@ void UIPhotoItem::Picked(bool ok, const Bytes& bytes) {
 void UIPhotoItem::Uploaded(const std::string& name, ImageState state) {
   if (!m_Wait->ActiveSelf()) return;
   PhotoManager& photos = PhotoManager::Instance();
-  Request(EnabledScope(), photos.OnAddPhoto, photos.AddPhoto(name, state), [this] { StopWaiting(); },
-          [this](int32_t) { StopWaiting(); });
+  Request(
+      EnabledScope(), photos.OnAddPhoto, photos.AddPhoto(name, state), [this] { StopWaiting(); },
+      [this](int32_t) { StopWaiting(); });
 }
 
 bool UIPhotoPage::IsOwn() const { return m_UserId != 0 && m_UserId == PlayerManager::MyUserId(); }
@@ -236,8 +237,10 @@ void UIPhotoPage::ShowPicture(const std::string& name, const Bytes& bytes) {
   const Picture picture = Picture::Decode(bytes);
   m_imgRawImage->SetActive(static_cast<bool>(picture));
   m_imgDemo->SetActive(!picture);
-  if (picture) m_imgRawImage->SetPicture(picture);
-  else HintUtility::ShowHint(Language::LoadImageFail());
+  if (picture)
+    m_imgRawImage->SetPicture(picture);
+  else
+    HintUtility::ShowHint(Language::LoadImageFail());
   ShowLikes();
 }
 
@@ -263,8 +266,7 @@ void UIPhotoPage::OnClickLike() {
 void UIPhotoPage::OnClickComplain() {
   if (!m_chosen) return;
   PlayerController& players = PlayerController::Instance();
-  Request(EnabledScope(), players.OnComplain,
-          players.Complain(m_UserId, ComplainReason::Image, m_chosen->ImageName()),
+  Request(EnabledScope(), players.OnComplain, players.Complain(m_UserId, ComplainReason::Image, m_chosen->ImageName()),
           [] { HintUtility::ShowHint(Language::ComplainSucess()); });
 }
 

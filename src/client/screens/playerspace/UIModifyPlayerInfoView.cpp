@@ -56,12 +56,13 @@ class UIModifyPlayerInfoView : public UIBaseView {
     ConfirmDialogView::Ask(free ? Language::ModifyNicknameHint() : Language::CostModifyNicknameHint(price), this,
                            [this] {
                              PlayerController& players = PlayerController::Instance();
-                             Request(players.OnModifyNickName, players.ModifyNickName(m_edtNickname->Text()),
-                                     [this] {
-                                       HintUtility::ShowHint(Language::ModifyNicknameSuccess());
-                                       Refresh();
-                                     },
-                                     [this](int32_t) { Refresh(); });
+                             Request(
+                                 players.OnModifyNickName, players.ModifyNickName(m_edtNickname->Text()),
+                                 [this] {
+                                   HintUtility::ShowHint(Language::ModifyNicknameSuccess());
+                                   Refresh();
+                                 },
+                                 [this](int32_t) { Refresh(); });
                            });
   }
 
@@ -74,12 +75,14 @@ class UIModifyPlayerInfoView : public UIBaseView {
 
   void ModifySex(Sex sex) {
     PlayerController& players = PlayerController::Instance();
-    Request(players.OnModifySex, players.ModifySex(sex), [this] { Refresh(); }, [this](int32_t) { Refresh(); });
+    Request(
+        players.OnModifySex, players.ModifySex(sex), [this] { Refresh(); }, [this](int32_t) { Refresh(); });
   }
 
   void OnAgeChange(int index) {
     PlayerController& players = PlayerController::Instance();
-    Request(players.OnModifyAge, players.ModifyAge(index + 1), [this] { Refresh(); }, [this](int32_t) { Refresh(); });
+    Request(
+        players.OnModifyAge, players.ModifyAge(index + 1), [this] { Refresh(); }, [this](int32_t) { Refresh(); });
   }
 
   void OnClickHeadIcon() { UIViewManager::ShowView(views::UISetHeadIconlView); }

@@ -76,8 +76,8 @@ void UIPlayerInfoView::DoResetOpening() {
 void UIPlayerInfoView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   FriendManager& friends = FriendManager::Instance();
-  for (auto* event : {&friends.OnNotifyFriendAddedBy, &friends.OnNotifyFriendRemovedBy,
-                      &friends.OnNotifyAddFriendAcceptedBy})
+  for (auto* event :
+       {&friends.OnNotifyFriendAddedBy, &friends.OnNotifyFriendRemovedBy, &friends.OnNotifyAddFriendAcceptedBy})
     WhileOpen(*event, this, &UIPlayerInfoView::RedrawIfShown);
   const auto redraw = [this](int32_t errorCode, const Shared<Friend>& entry) {
     if (errorCode == EC::Success) RedrawIfShown(entry);
@@ -125,10 +125,10 @@ void UIPlayerInfoView::RefreshFriendship() {
   const FriendState state = entry ? entry->State() : FriendState::RequestAdd;
   m_togFriend->SetIsOnWithoutNotify(state == FriendState::Normal);
   m_togFriend->SetInteractable(m_UserId != PlayerManager::MyUserId());
-  m_labFriend->SetText(state == FriendState::Normal      ? Language::DeleteFriend()
-                       : state == FriendState::ExpectAdd ? Language::AcceptFriend()
+  m_labFriend->SetText(state == FriendState::Normal       ? Language::DeleteFriend()
+                       : state == FriendState::ExpectAdd  ? Language::AcceptFriend()
                        : state == FriendState::RequestAdd ? Language::AddFriend()
-                                                         : "");
+                                                          : "");
 }
 
 void UIPlayerInfoView::RefreshBlock() { m_togBlock->SetIsOnWithoutNotify(BlockManager::IsBlocked(m_UserId)); }

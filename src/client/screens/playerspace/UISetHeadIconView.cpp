@@ -178,7 +178,7 @@ class UIHeadIconPnl : public Component {
   void OnEnabled() override {
     const Player& me = *PlayerManager::MyPlayer();
     _previewPnl->SetCurrentPreviewType(me.HeadIcon().size() > LongestDefineName ? PreviewType::CustomHeadIcon
-                                                                                  : PreviewType::SysHeadIcon);
+                                                                                : PreviewType::SysHeadIcon);
     _systemIcons.CleanPool();
     for (const auto& define : DefineManager::Instance().GetDefines<HeadIconDefine>()) {
       if (!define->IsVisible) continue;
@@ -235,7 +235,7 @@ class UIHeadIconPnl : public Component {
 template <class Define, class Record, class Item, class Manager>
 class HeadDecorationPnl : public Component {
  protected:
-  HeadDecorationPnl(PreviewType type, StrKeySyncDictionary<Record> Player::* owned) : m_type(type), m_owned(owned) {}
+  HeadDecorationPnl(PreviewType type, StrKeySyncDictionary<Record> Player::*owned) : m_type(type), m_owned(owned) {}
 
   // The disguises begin with the entry that takes one off.
   virtual void AddLeadingItems(const std::string& /*worn*/) {}
@@ -260,8 +260,7 @@ class HeadDecorationPnl : public Component {
     const std::string worn = WornName();
     AddLeadingItems(worn);
     for (const auto& record : records)
-      Create(record.Define, record.Define->Name == worn, record.ConfirmedUnlock,
-             owned.Find(record.Define->Name).Get());
+      Create(record.Define, record.Define->Name == worn, record.ConfirmedUnlock, owned.Find(record.Define->Name).Get());
     if (!_toggleGroup->Current() && _items.Count() > 0) {
       const Component& first = _items[0];
       first.GetComponentInChildren<Toggle>(true)->SetIsOnWithoutNotify(true);  // shown chosen, not previewed
@@ -298,7 +297,7 @@ class HeadDecorationPnl : public Component {
   PooledRows<Item> _items;
   Ref<HeadDecorationItem> _chosen;
   PreviewType m_type;
-  StrKeySyncDictionary<Record> Player::* m_owned;
+  StrKeySyncDictionary<Record> Player::*m_owned;
 };
 
 class UIHeadFramePnl : public HeadDecorationPnl<HeadFrameDefine, HeadFrame, HeadFrameItem, HeadFrameManager> {

@@ -1,5 +1,6 @@
 #include "client/widgets/player/HeadIcon.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ImageController.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
@@ -11,7 +12,6 @@
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
-#include "appcore/account/PlayerManager.h"
 
 namespace client {
 

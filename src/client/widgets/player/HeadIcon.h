@@ -33,7 +33,6 @@ class HeadIcon : public PlayerWidget {
   virtual void OnClick() { OnClickEvent(*this); }
 
  private:
-
   Ref<Image> systemHeadIcon;
   Ref<Image> customHeadIcon;
   Ref<Image> headFrame;

@@ -52,7 +52,8 @@ void LikeButton::Refresh(int32_t userId, int32_t count) {
 
 void LikeButton::OnClick() {
   // One's own likes lead to the frames that they earn.
-  if (m_UserId == PlayerManager::MyUserId()) return static_cast<void>(UIViewManager::ShowView(views::UILikeHeadFrameView));
+  if (m_UserId == PlayerManager::MyUserId())
+    return static_cast<void>(UIViewManager::ShowView(views::UILikeHeadFrameView));
   PlayerController& players = PlayerController::Instance();
   const auto liked = [this, userId = m_UserId] {
     PlayerController::Instance().LikedCounts[userId] = ++m_Count;

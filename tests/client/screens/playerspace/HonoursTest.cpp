@@ -32,7 +32,8 @@ struct Honours : support::ScreenTest {
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& label : driver.Get("UIPlayerSpaceView/m_ItemRoot").GetComponentsInChildren<Label>())
-      if (label->GetNode().ActiveInHierarchy() && label->GetNode().Name() == "m_labName") names.push_back(label->Text());
+      if (label->GetNode().ActiveInHierarchy() && label->GetNode().Name() == "m_labName")
+        names.push_back(label->Text());
     return names;
   }
   std::string Count() const { return driver.Get<Label>("UIPlayerSpaceView/m_labCount").Text(); }
