@@ -1,4 +1,5 @@
 import Kit
+import "../Achiev"
 import "../Widgets"
 import "Pieces"
 
@@ -24,6 +25,7 @@ Screen {
             Tab { objectName: "togHome"; icon: "🏡"; textKey: "SpaceHome"; checked: true; shows: m_InfoHome }
             Tab { objectName: "togPhoto"; icon: "📷"; textKey: "SpacePhotos"; shows: m_PhotoPage; selectAction: "OnClickPhoto" }
             Tab { objectName: "togHonour"; icon: "🏅"; textKey: "SpaceHonours"; shows: m_HonourPage; selectAction: "OnClickHonour" }
+            Tab { objectName: "togAchiev"; icon: "🏆"; textKey: "SpaceAchievements"; visible: space.own; shows: achievPage }
         }
         Item {
             Layout.fillWidth: true
@@ -32,6 +34,7 @@ Screen {
             PlayerInfoHome { id: m_InfoHome; anchors.fill: parent }
             PhotoPage { id: m_PhotoPage; anchors.fill: parent }
             HonourPage { id: m_HonourPage; anchors.fill: parent }
+            AchivPage { id: achievPage; anchors.fill: parent }
         }
     }
 }
