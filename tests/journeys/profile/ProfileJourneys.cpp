@@ -85,6 +85,10 @@ TEST_F(ProfileJourney, FromAHeadTheCardBefriendsBlocksUnblocksReportsAndVisits) 
   AwaitView(views::UIPlayerSpaceView);
   AwaitText("Juniper", "UIPlayerSpaceView/m_labNickName");
   EXPECT_FALSE(driver->Find("UIPlayerSpaceView/m_btnModify"));
+  Click("UIPlayerSpaceView/togHonour");
+  AwaitText("0/4", "UIPlayerSpaceView/m_labCount");  // Juniper has won nothing yet
+  AwaitNode("UIPlayerSpaceView/m_empty");
+  EXPECT_FALSE(driver->Find("UIPlayerSpaceView/m_togRoot"));
 }
 
 TEST_F(ProfileJourney, TheOwnSpaceChangesTheProfileTheLooksAndThePhotos) {
@@ -173,6 +177,12 @@ TEST_F(ProfileJourney, TheOwnSpaceChangesTheProfileTheLooksAndThePhotos) {
   Answer();
   Await([] { return Me().Photos.Count() == 1; }, "the photo to be deleted");
   EXPECT_TRUE(Me().Photos.ContainsKey(newest->Id()));
+  EXPECT_EQ(juniper.Ask<GetPhotosRspMsg>(GetPhotosReqMsg{Me().UserId()}).Photos.size(), 1u);
+
+  Click("UIPlayerSpaceView/togHonour");
+  AwaitText("0/4", "UIPlayerSpaceView/m_labCount");
+  Click("UIPlayerSpaceView/m_togNotDone");
+  AwaitText("Champion", "UIPlayerSpaceView/m_ItemRoot");
 }
 
 }  // namespace
