@@ -39,8 +39,8 @@ Dialog {
                     HBox {
                         PlayerSexIcon { id: m_sex; size: 24 }
                         PlayerOnlineState { id: m_labOnline }
-                        Label { text: "·"; color: Theme.muted }
-                        Sprite { sprite: "🎮"; size: 22 }
+                        Label { text: "·"; color: Theme.muted; visible: m_labPlatform.text !== "" }
+                        Sprite { sprite: "🎮"; size: 22; visible: m_labPlatform.text !== "" }
                         Label { id: m_labPlatform; Layout.fillWidth: true; color: Theme.muted }
                     }
                     Label { id: m_labMemo; Layout.fillWidth: true; wrap: true; maximumLineCount: 2; color: Theme.muted; font.italic: true }

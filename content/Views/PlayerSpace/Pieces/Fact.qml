@@ -17,7 +17,7 @@ HBox {
         Layout.fillWidth: true
         spacing: 0
 
-        Label { role: Label.Caption; textKey: fact.captionKey; color: Theme.muted }
+        Label { Layout.fillWidth: true; role: Label.Caption; textKey: fact.captionKey; color: Theme.muted }
         HBox { id: line; Layout.fillWidth: true; spacing: 6 }
     }
 }

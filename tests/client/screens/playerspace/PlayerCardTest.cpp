@@ -147,6 +147,7 @@ TEST_F(PlayerCard, MissingFactsAndTheFamilyInvitation) {
   EXPECT_EQ(Text("UIPlayerInfoView/m_labPlatform"), "");
   EXPECT_EQ(Text("UIPlayerInfoView/m_labAge"), "");
   EXPECT_FALSE(Showing("UIPlayerInfoView/m_btnFamilyInvite"));
+  Photograph("UIPlayerInfoView-new");
   Shut(views::UIPlayerInfoView);
 
   player->FamilyId.Set(7);
