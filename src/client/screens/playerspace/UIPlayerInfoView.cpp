@@ -120,15 +120,25 @@ void UIPlayerInfoView::RefreshUI() {
   RefreshBlock();
 }
 
+// A friendship in a state that this side does not know says nothing, rather than what the last card said.
 void UIPlayerInfoView::RefreshFriendship() {
   const auto entry = FriendOf(m_UserId);
-  const FriendState state = entry ? entry->State() : FriendState::RequestAdd;
-  m_togFriend->SetIsOnWithoutNotify(state == FriendState::Normal);
+  const auto label = [&entry]() -> std::string {
+    if (!entry) return Language::AddFriend();
+    switch (entry->State()) {
+      case FriendState::Normal:
+        return Language::DeleteFriend();
+      case FriendState::ExpectAdd:
+        return Language::AcceptFriend();
+      case FriendState::RequestAdd:
+        return Language::AddFriend();
+      default:
+        return {};
+    }
+  };
+  m_togFriend->SetIsOnWithoutNotify(entry && entry->State() == FriendState::Normal);
   m_togFriend->SetInteractable(m_UserId != PlayerManager::MyUserId());
-  m_labFriend->SetText(state == FriendState::Normal       ? Language::DeleteFriend()
-                       : state == FriendState::ExpectAdd  ? Language::AcceptFriend()
-                       : state == FriendState::RequestAdd ? Language::AddFriend()
-                                                          : "");
+  m_labFriend->SetText(label());
 }
 
 void UIPlayerInfoView::RefreshBlock() { m_togBlock->SetIsOnWithoutNotify(BlockManager::IsBlocked(m_UserId)); }
