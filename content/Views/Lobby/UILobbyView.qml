@@ -68,8 +68,8 @@ View {
             HBox {
                 spacing: 18
 
-                ModeTile { objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
-                ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
+                ModeTile { id: adventureTile; objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
+                ModeTile { id: moreModesTile; objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
         HBox {
@@ -108,4 +108,11 @@ View {
         }
     }
     UIBubbleHint { id: m_BubbleHint }
+    Item {
+        id: guideSteps
+
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 0, _clickRect: null, _speakerPos: null }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: null, _speakerPos: moreModesTile }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: null, _speakerPos: adventureTile }) }
+    }
 }
