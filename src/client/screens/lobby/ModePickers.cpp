@@ -1,5 +1,6 @@
 #include "appcore/fight/MapSelector.h"
 #include "appcore/managers/play/FightMatchManager.h"
+#include "client/screens/guide/GuideSteps.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/ui/Views.h"
@@ -36,6 +37,8 @@ COMPONENT(UIChooseFunModeView, m_labTitle, OnClickSpeed, OnClickProp, OnClick3VS
 
 // Every way to play.
 class UIChooseFightModeView : public UIBaseView {
+  void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
+
   void DoParseOpenParams(const std::string& params) override {
     if (params == "Rank") return RankModeEntry::PlayRank();
     const auto picker = UIChooseFunModeView::Show(GameMode::Fun);
