@@ -2,7 +2,6 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
-#include "appcore/platform/PlatformManager.h"
 #include "common/core/log/Logger.h"
 #include "models/player/Player.h"
 
@@ -247,10 +246,8 @@ void GuideManager::MissionRecordChanged(MissionRecord& record) {
   if (define->Type != MissionType::MainGuide && define->Type != MissionType::SideGuide &&
       define->Type != MissionType::HiddenGuide)
     return;
-  if (define->Name == GuideMission)
-    PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::FinishGuide);
-
   IGuideHost& host = Host();
+  if (define->Name == GuideMission) host.ReportFinished();
   bool changed = false;
   for (const auto& [name, guide] : Guides()) {
     if (guide->MissionName != record.DefineName() || !guide->CompleteOnMissionFinish) continue;

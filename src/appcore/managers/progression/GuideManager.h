@@ -50,6 +50,8 @@ class IGuideHost {
   virtual void CloseGuideView() = 0;
   virtual void OpenView(const std::string& view) = 0;
   virtual void CloseView(const std::string& view) = 0;
+  // Tells the publishing platform that the newcomer has finished the tutorial.
+  virtual void ReportFinished() = 0;
 };
 
 // Drives the tutorial. Screens never ask for a guide: markers in their layouts report the steps that they show, and

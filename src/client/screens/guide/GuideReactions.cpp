@@ -2,6 +2,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/platform/PlatformManager.h"
 #include "client/screens/guide/UIGuideView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "client/startup/PlayerSettings.h"
@@ -43,6 +44,9 @@ class GuideHost : public IGuideHost {
   void CloseGuideView() override { UIViewManager::HidView(views::UIGuideView); }
   void OpenView(const std::string& view) override { UIViewManager::ShowView(ViewName(view)); }
   void CloseView(const std::string& view) override { UIViewManager::HidView(ViewName(view)); }
+  void ReportFinished() override {
+    PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::FinishGuide);
+  }
 };
 
 [[maybe_unused]] const bool installed = GuideManager::InstallHost(New<GuideHost>());
