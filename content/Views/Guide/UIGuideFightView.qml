@@ -10,8 +10,8 @@ PvpFightFrame {
 
         anchors.fill: parent
 
-        // Where the speech stands while the player races: aside, so that the board stays clear.
-        Item { id: aside; x: -parent.x; y: parent.height + 200; width: 8; height: 8 }
+        // Where the speech stands while the player races: in the empty corner below the rivals, clear of the pieces.
+        Item { id: aside; x: parent.width + 400; y: parent.height + 200; width: 8; height: 8 }
 
         Script { type: "GuideFightFirstStep"; set: ({ _guideName: "Guide_Fight0", _step: 1, _clickRect: null, _speakerPos: null }) }
         Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Fight0", _step: 2, _clickRect: board, _speakerPos: aside }) }

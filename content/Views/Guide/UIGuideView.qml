@@ -46,22 +46,22 @@ View {
 
             property bool flipped: false
 
-            width: 600
-            height: 200
+            width: 456
+            height: 170
 
             Sprite {
                 id: _speakerImg
 
                 x: _speakerRectTransform.flipped ? parent.width - width : 0
                 anchors.bottom: parent.bottom
-                size: 170
+                size: 140
             }
             Slab {
                 id: _bubble
 
-                x: _speakerRectTransform.flipped ? 0 : 180
+                x: _speakerRectTransform.flipped ? 0 : 146
                 anchors.verticalCenter: parent.verticalCenter
-                width: 420
+                width: 310
                 height: Math.max(96, _guideText.implicitHeight + 48)
 
                 Label {
@@ -90,8 +90,7 @@ View {
     Button {
         id: _btnSkip
 
-        anchors { right: parent.right; top: parent.top; margins: Theme.margin }
-        small: true
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         textKey: "GuideSkip"
         action: "OnClickSkipGuide"
     }

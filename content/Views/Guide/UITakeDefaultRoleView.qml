@@ -8,9 +8,18 @@ Screen {
     Script { type: "UITakeDefaultRoleView" }
     HBox {
         Layout.alignment: Qt.AlignHCenter
-        spacing: 56
+        spacing: 120
 
-        Sprite { id: portrait; Layout.preferredWidth: 300; Layout.preferredHeight: 360; sprite: _femaleBtn.checked ? "Art/Roles/Bunny.svg" : "Art/Roles/Fox.svg" }
+        Sprite {
+            id: portrait
+
+            Layout.preferredWidth: 300
+            Layout.preferredHeight: 360
+            sprite: _femaleBtn.checked ? "Art/Roles/Bunny.svg" : "Art/Roles/Fox.svg"
+
+            // The tutorial's speech stands over the portrait, beside the controls.
+            Item { id: speech; x: -160; y: parent.height / 2 }
+        }
         VBox {
             Layout.preferredWidth: 460
             spacing: Theme.gap * 2
@@ -31,7 +40,7 @@ Screen {
         }
     }
     Item {
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Default_Disguise1", _step: 1, _clickRect: null, _speakerPos: _nickNameInput }) }
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Default_Disguise1", _step: 2, _clickRect: takeRole, _speakerPos: null }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Default_Disguise1", _step: 1, _clickRect: null, _speakerPos: speech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Default_Disguise1", _step: 2, _clickRect: takeRole, _speakerPos: speech }) }
     }
 }

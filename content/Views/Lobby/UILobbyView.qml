@@ -68,8 +68,8 @@ View {
             HBox {
                 spacing: 18
 
-                ModeTile { id: adventureTile; objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
-                ModeTile { id: moreModesTile; objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
+                ModeTile { objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
+                ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
         HBox {
@@ -111,8 +111,13 @@ View {
     Item {
         id: guideSteps
 
+        anchors.fill: parent
+
+        // Where the tour's speech stands: beside the tiles that it tells of.
+        Item { id: tilesSpeech; x: parent.width / 2 - 260; y: parent.height / 2 + 60 }
+
         Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 0, _clickRect: null, _speakerPos: null }) }
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: null, _speakerPos: moreModesTile }) }
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: null, _speakerPos: adventureTile }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: null, _speakerPos: tilesSpeech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: null, _speakerPos: tilesSpeech }) }
     }
 }

@@ -58,6 +58,7 @@ class GuideJourney : public support::FightJourney {
     AwaitBattle(views::UIGuideFightView);
     TapOn("Guide_Fight0", 1);
     AwaitStep("Guide_Fight0", 2);  // it lets the taps through to the board
+    Photograph(views::UIGuideFightView);
     LinkPair();
     TapOn("Guide_Fight1", 1);
     ClearBoard();
@@ -81,6 +82,8 @@ class GuideJourney : public support::FightJourney {
 
   // The tour ends at its mission; only then does the notice come.
   void TourTheLobby() {
+    AwaitStep("Guide_Lobby", 0);
+    Photograph("UIGuideView.Lobby");
     for (const int32_t step : {0, 1}) {
       TapOn("Guide_Lobby", step);
       EXPECT_FALSE(UIViewManager::ViewIsShow(views::UINoticeBoardView));
@@ -118,7 +121,7 @@ TEST_F(GuideJourney, ASkippedRaceLeadsToTheRoleAsAWonOneDoes) {
   Answer("fresh");
   AwaitBattle(views::UIGuideFightView);
   AwaitStep("Guide_Fight0", 1);
-  Photograph(views::UIGuideView);
+  Photograph("UIGuideView.Fight");
   Click("UIGuideView/_btnSkip");
   TakeRole();
   EXPECT_TRUE(GuideManager::Instance().GuideIsComplete("Default_Disguise0"));

@@ -15,6 +15,8 @@ class GuideHighlightMask : public Component {
 
   bool CanRaycast() const { return m_CanRaycast; }
   void SetCanRaycast(bool canRaycast) { m_CanRaycast = canRaycast; }
+  // How dark the shade is, from 0 to 1.
+  void SetStrength(float strength) { GetNode().Set("strength", strength); }
   // With no target the whole rectangle is dark. The effect target is what a click must hit when clicking elsewhere is
   // allowed; the effect sits on it, or on the target.
   void SetTarget(Ref<Node> target, Ref<Node> effectTarget, bool allowClickOtherUI);

@@ -33,7 +33,7 @@ void UIGuideView::DoCloseStart() {
 
 void UIGuideView::DoStep(const Shared<GuideStepItem>& item) {
   _bActive = _handleClickEvent = false;
-  m_Mask->GetNode().SetAlpha(0);
+  m_Mask->SetStrength(0);
   _nextStepHint->SetActive(false);
   _guideStepContentDisplayTimer.Stop();
   _nextStepHintTimer.Stop();
@@ -48,7 +48,7 @@ void UIGuideView::DoStep(const Shared<GuideStepItem>& item) {
     _content->SetActive(true);
     _bActive = true;
   } else if (step.DelaySecond <= std::numeric_limits<float>::epsilon()) {
-    m_Mask->GetNode().SetAlpha(step.MaskingAlpha);
+    m_Mask->SetStrength(step.MaskingAlpha);
     RefreshContent(true);
     _content->SetActive(true);
     if (step.Type == GuideStepItemType::HintText)
@@ -65,7 +65,7 @@ void UIGuideView::DoStep(const Shared<GuideStepItem>& item) {
 
 void UIGuideView::OnTimerTick() {
   const GuideStep& step = *_item->StepConfig;
-  m_Mask->GetNode().SetAlpha(step.MaskingAlpha);
+  m_Mask->SetStrength(step.MaskingAlpha);
   _bActive = _handleClickEvent = true;
   if (step.Type == GuideStepItemType::ClickButton) {
     m_Mask->SetCanRaycast(true);
