@@ -8,6 +8,7 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/progression/GuideFightMessages.h"
+#include "serialisation/room/RoomMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
@@ -181,6 +182,63 @@ TEST_F(GuideScreen, TheAnswerIsStoredBeforeTheRoadGoesOn) {
   EXPECT_THAT(std::string(server.LastSent<ModifySettingsReqMsg>().Settings), HasSubstr(R"("IsOldHand":false)"));
   EXPECT_EQ(std::string(server.LastSent<StartGuideFightReqMsg>().MapName), "Map_Guide_Props");
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISetOldHandGuideView));
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+TEST_F(GuideScreen, TheHelpOpensTheLastStandWalkThroughWhichRunsPageByPage) {
+  Open(views::UIChooseFightModeView);
+  Open("UIChooseFightModeView/help", views::UIHelpView);
+  Photograph(views::UIHelpView);
+  Click("UIHelpView/lastStandGuide");
+  Pass(1500);  // behind the curtain
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UILastStandFightGuideView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIHelpView));
+  EXPECT_TRUE(Showing("UILastStandFightGuideView/first"));
+  Photograph(views::UILastStandFightGuideView);
+  Click("UILastStandFightGuideView/first/next");
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/second/next")) << "the buttons come a moment later";
+  Pass(1000);
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/first"));
+  EXPECT_TRUE(Showing("UILastStandFightGuideView/second/next"));
+
+  Click("UILastStandFightGuideView/second/skip");
+  Pass(1000);
+  EXPECT_TRUE(Showing("UILastStandFightGuideView/last"));
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/m_BG"));
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/m_Mask"));
+  Click("UILastStandFightGuideView/last/next");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UILastStandFightGuideView));
+}
+
+TEST_F(GuideScreen, TheFirstTeamRacePickShowsHowItGoesOnce) {
+  Open(views::UIChooseFightModeView);
+  Click("UIChooseFightModeView/casual");
+  Click("teams");
+  Deliver(AddRoomRspMsg{EC::InvalidOperation});  // the room is not what this is about
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UI3V3GuideView));
+  EXPECT_THAT(std::string(server.LastSent<ModifySettingsReqMsg>().Settings), HasSubstr("Guide3V3FightGuideKey"));
+  EXPECT_FALSE(Showing("UI3V3GuideView/m_BtnFirstPrev"));
+  EXPECT_FALSE(Showing("UI3V3GuideView/m_BtnClose"));
+  Pass(4000);  // for the toast to go
+  Photograph(views::UI3V3GuideView);
+  for (int page = 0; page < 3; ++page) Click("UI3V3GuideView/m_BtnLastNext");
+  EXPECT_TRUE(Shows("first team to clear", "UI3V3GuideView"));
+  EXPECT_FALSE(Showing("UI3V3GuideView/m_BtnLastNext"));
+  Click("UI3V3GuideView/m_BtnFirstPrev");
+  EXPECT_TRUE(Showing("UI3V3GuideView/m_BtnLastNext"));
+  Click("UI3V3GuideView/m_BtnLastNext");
+  Click("UI3V3GuideView/m_BtnClose");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UI3V3GuideView));
+
+  Click("teams");
+  EXPECT_EQ(server.Sent<AddRoomReqMsg>().size(), size_t{2}) << "a later pick starts the race as the first did";
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UI3V3GuideView));
 }
 
 }  // namespace
