@@ -23,29 +23,35 @@ class GuideJourney : public support::FightJourney {
 
   // Until that guide's step shows and takes taps.
   void AwaitStep(const std::string& guide, int32_t step) {
-    Await([&] {
-      const auto& current = GuideManager::Instance().CurrentStep();
-      const auto view = UIViewManager::GetView(views::UIGuideView);
-      return current->Name == guide && current->StepIndex == step && view && view->IsShown() &&
-             driver->Find("UIGuideView/_content") && driver->Get("UIGuideView/_content").ActiveInHierarchy();
-    }, Format("{0} at step {1}", guide, step));
+    Await(
+        [&] {
+          const auto& current = GuideManager::Instance().CurrentStep();
+          const auto view = UIViewManager::GetView(views::UIGuideView);
+          return current->Name == guide && current->StepIndex == step && view && view->IsShown() &&
+                 driver->Find("UIGuideView/_content") && driver->Get("UIGuideView/_content").ActiveInHierarchy();
+        },
+        Format("{0} at step {1}", guide, step));
   }
   // A tap on the shade leaves a step of text.
   void TapOn(const std::string& guide, int32_t step) {
     AwaitStep(guide, step);
     Click("UIGuideView/m_Mask");
-    Await([&] {
-      const auto& current = GuideManager::Instance().CurrentStep();
-      return current->Name != guide || current->StepIndex != step;
-    }, "the step to be left");
+    Await(
+        [&] {
+          const auto& current = GuideManager::Instance().CurrentStep();
+          return current->Name != guide || current->StepIndex != step;
+        },
+        "the step to be left");
   }
 
   // The question stands over the curtain, which stays until it is answered.
   void AwaitQuestion() {
-    Await([] {
-      const auto view = UIViewManager::GetView(views::UISetOldHandGuideView);
-      return view && view->IsShown();
-    }, "the question");
+    Await(
+        [] {
+          const auto view = UIViewManager::GetView(views::UISetOldHandGuideView);
+          return view && view->IsShown();
+        },
+        "the question");
     driver->Advance(0.6);
   }
   void Answer(const std::string& choice) {

@@ -109,8 +109,8 @@ void GuideManager::ReportStep(const std::string& guideName, int32_t stepIndex, N
   if (!item) {
     const Shared<GuideStep> step = GuideModel::GetStep(*guide, stepIndex);
     if (!step) return Logger::LogWarning(Format("Add Guide Step : {0}-{1}. Not Found Config", guideName, stepIndex));
-    item = New<GuideStepItem>(GuideStepItem{.StepIndex = stepIndex, .Name = guideName, .StepConfig = step,
-                                            .GuideConfig = guide});
+    item = New<GuideStepItem>(
+        GuideStepItem{.StepIndex = stepIndex, .Name = guideName, .StepConfig = step, .GuideConfig = guide});
     steps.emplace(stepIndex, item);
   }
   // A screen or row that was built again reports its new control: the step follows it.
@@ -124,9 +124,9 @@ void GuideManager::ReportStep(const std::string& guideName, int32_t stepIndex, N
   }
 
   if (!guide->PreGuideName.empty() && !m_completed.contains(guide->PreGuideName)) return;
-  const bool free = (m_current->IsEmpty() && stepIndex == 0) || (m_current->GuideConfig && m_current->GuideConfig->IsTrigger);
-  const bool missionOpen =
-      guide->MissionName.empty() || MissionIs(guide->MissionName, IsOpen);
+  const bool free =
+      (m_current->IsEmpty() && stepIndex == 0) || (m_current->GuideConfig && m_current->GuideConfig->IsTrigger);
+  const bool missionOpen = guide->MissionName.empty() || MissionIs(guide->MissionName, IsOpen);
   if (free && missionOpen) ShowGuide(guideName);
 
   // A passive step ends as soon as the one after it is on screen.

@@ -71,7 +71,8 @@ void FollowClicks(Component& marker, const Ref<Node>& control, Action onClick, S
 }  // namespace
 
 void UIGuideStep::OnEnabled() {
-  FollowClicks(*this, _clickRect, [this] { OnClick(); }, EnabledScope());
+  FollowClicks(
+      *this, _clickRect, [this] { OnClick(); }, EnabledScope());
   ReportStep();
 }
 
@@ -98,7 +99,10 @@ void SkipGuideFightStep::DoBeforeReportStep() {
   if (!_skipGuide) _skipGuide = New<SkipGuideFight>();
 }
 
-void UIClickReportGuideStep::OnEnabled() { FollowClicks(*this, _clickRect, [this] { OnClick(); }, EnabledScope()); }
+void UIClickReportGuideStep::OnEnabled() {
+  FollowClicks(
+      *this, _clickRect, [this] { OnClick(); }, EnabledScope());
+}
 
 void UIClickReportGuideStep::OnClickReport() {
   GuideManager::Instance().ReportStep(_guideName, _step, _speakerPos, _clickRect);

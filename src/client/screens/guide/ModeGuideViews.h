@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "client/startup/PlayerSettings.h"
-#include "engine/assets/Sprites.h"
 #include "client/ui/views/UIBaseView.h"
 #include "common/timers/Timer.h"
+#include "engine/assets/Sprites.h"
 
 namespace engine {
 class UITweenedCtrler;

@@ -66,7 +66,8 @@ class UIGuideFightView : public BasePvpFightView {
     const std::string name(guide);
     GuideManager& guides = GuideManager::Instance();
     guides.ShowGuide(name);
-    if (guides.CurrentGuideName() != name && (name == GuideModel::GuideFightOvertime || name == GuideModel::DefaultDisguise0))
+    if (guides.CurrentGuideName() != name &&
+        (name == GuideModel::GuideFightOvertime || name == GuideModel::DefaultDisguise0))
       OnGuideComplete(name);
   }
 

@@ -52,7 +52,8 @@ void UIGuideView::DoStep(const Shared<GuideStepItem>& item) {
     RefreshContent(true);
     _content->SetActive(true);
     if (step.Type == GuideStepItemType::HintText)
-      _nextStepHintTimer.After(Milliseconds(_nextStepHintDelaySeconds), this, &UIGuideView::OnClickNextStepHintTimerTick);
+      _nextStepHintTimer.After(Milliseconds(_nextStepHintDelaySeconds), this,
+                               &UIGuideView::OnClickNextStepHintTimerTick);
     _btnSkip->SetActive(static_cast<bool>(item->SkipGuide));
     _bActive = _handleClickEvent = true;
   } else {
@@ -130,8 +131,10 @@ void UIGuideView::PlaceSpeaker() {
   const Vec2 direction = length > 0 ? towards / length : Vec2{};
   const Vec2 half = _speakerRectTransform->Size() / 2;
   Vec2 place = a + direction * _speakerOffset;
-  place.x = std::clamp(place.x, screen.Min.x + half.x + 24, std::max(screen.Min.x + half.x + 24, screen.Max.x - half.x - 24));
-  place.y = std::clamp(place.y, screen.Min.y + half.y + 24, std::max(screen.Min.y + half.y + 24, screen.Max.y - half.y - 24));
+  place.x =
+      std::clamp(place.x, screen.Min.x + half.x + 24, std::max(screen.Min.x + half.x + 24, screen.Max.x - half.x - 24));
+  place.y =
+      std::clamp(place.y, screen.Min.y + half.y + 24, std::max(screen.Min.y + half.y + 24, screen.Max.y - half.y - 24));
   // The portrait stands on the side away from the middle.
   const bool flipped = direction.x < 0;
   if (_speakerRectTransform->Get("flipped").AsBool() != flipped) _speakerRectTransform->Set("flipped", flipped);
@@ -154,7 +157,8 @@ void UIGuideView::OnClickSkipGuide() {
   if (!_handleClickEvent) return;
   GuideManager::Instance().Skip(*_item);
   if (_item->Name == GuideModel::GuideFight0)
-    HintUtility::ShowHintAtErrorCode(PlayerController::Instance().ReportOperation(OperationLogReason::ClickSkipGuideFight));
+    HintUtility::ShowHintAtErrorCode(
+        PlayerController::Instance().ReportOperation(OperationLogReason::ClickSkipGuideFight));
 }
 
 }  // namespace client

@@ -13,7 +13,8 @@ namespace client {
 class UISetOldHandGuideView : public UIBaseView {
   void DoOpenComplete() override {
     UIBaseView::DoOpenComplete();
-    HintUtility::ShowHintAtErrorCode(PlayerController::Instance().ReportOperation(OperationLogReason::ShowViewNeedGuideView));
+    HintUtility::ShowHintAtErrorCode(
+        PlayerController::Instance().ReportOperation(OperationLogReason::ShowViewNeedGuideView));
   }
 
   // Stored before anything is reported, so that a report that fails loses nothing.
@@ -34,8 +35,8 @@ class UISetOldHandGuideView : public UIBaseView {
     SetChoice(false);
     Report(OperationLogReason::ChooseNeedGuide, "ChooseNeedGuide");
     FightManager& fights = FightManager::Instance();
-    client::Request(WhicheverScreen(), fights.OnStartGuideFight, fights.StartGuideFight(std::string(GuideModel::GuideFightMap)),
-            [] {});
+    client::Request(WhicheverScreen(), fights.OnStartGuideFight,
+                    fights.StartGuideFight(std::string(GuideModel::GuideFightMap)), [] {});
     Close();
     UIEffectSceneView::Hide();
   }
