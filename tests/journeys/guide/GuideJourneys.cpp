@@ -173,5 +173,22 @@ TEST_F(LostGuideJourney, ALostRaceIsComfortedAndLeadsToTheRole) {
   TourTheLobby();
 }
 
+// The fight's guides never become current when the tutorial is switched off; the race must still lead on.
+class SwitchedOffGuideJourney : public GuideJourney {
+ protected:
+  SwitchedOffGuideJourney() { Configure(R"({"ControlSwitches": {"ForceGameNotice": true, "SkipGuide": true}})"); }
+};
+
+TEST_F(SwitchedOffGuideJourney, WithoutItsGuidesTheRaceStillLeadsToTheRole) {
+  Launch();
+  Answer("fresh");
+  AwaitBattle(views::UIGuideFightView);
+  ClearBoard();
+  AwaitView(views::UITakeDefaultRoleView);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  Click("UITakeDefaultRoleView/takeRole");
+  AwaitLobby();
+}
+
 }  // namespace
 }  // namespace client

@@ -13,12 +13,17 @@ namespace client {
 
 // The last step of a new player's start: a name, a sex, and the default role; then the lobby.
 class UITakeDefaultRoleView : public UIBaseView {
-  void DoOpenComplete() override {
-    UIBaseView::DoOpenComplete();
+  // Filled as it opens, so that a tap during its opening already sends the player's name.
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
     const Player& player = *PlayerManager::MyPlayer();
     _maleBtn->SetIsOnWithoutNotify(player.Sex() == Sex::Male);
     _femaleBtn->SetIsOnWithoutNotify(player.Sex() == Sex::Female);
     _nickNameInput->SetText(player.NickName());
+  }
+
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
     GuideManager::Instance().ShowGuide(std::string(GuideModel::DefaultDisguise1));
     HintUtility::ShowHintAtErrorCode(
         PlayerController::Instance().ReportOperation(OperationLogReason::OpenTakeDefaultRoleUI));
