@@ -3,7 +3,6 @@
 #include "appcore/account/PlayerController.h"
 #include "client/screens/guide/GuideHighlightMask.h"
 #include "client/ui/Views.h"
-#include "client/widgets/SpriteAtlasHelper.h"
 #include "common/core/Numbers.h"
 #include "views/Guide.h"
 
@@ -84,13 +83,7 @@ void UIGuideView::OnClickNextStepHintTimerTick() { _nextStepHint->SetActive(true
 
 void UIGuideView::RefreshContent(bool canRaycast) {
   const GuideStep& step = *_item->StepConfig;
-  _bigImage->SetActive(!step.BgpName.empty());
-  if (!step.BgpName.empty()) _bigImage->SetSprite(SpriteAtlasHelper::GetSprite(step.BgpAtlas, step.BgpName));
-  const bool speaks = !step.SpeakerAtlas.empty() && !step.Speaker.empty();
-  _speakerImg->SetActive(speaks);
-  if (speaks) _speakerImg->SetSprite(SpriteAtlasHelper::GetSprite(step.SpeakerAtlas, step.Speaker));
-  _bubble->SetActive(!step.Text.empty());
-  _guideText->SetText(step.Text);
+  Speech().Show(step);
 
   const Ref<Node> whole = step.AllowClickOtherUI ? Ref<Node>(&GetNode()) : Ref<Node>();
   switch (step.Type) {
@@ -115,30 +108,10 @@ void UIGuideView::OnLateUpdate() {
   if (_bActive) PlaceSpeaker();
 }
 
-// Between the anchor and the middle of the screen, kept whole on the screen.
 void UIGuideView::PlaceSpeaker() {
   if (_item->IsEmpty()) return Close();
-  const bool speaks = !_item->StepConfig->Text.empty();
-  if (_speakerRectTransform->ActiveSelf() != speaks) _speakerRectTransform->SetActive(speaks);
-  if (!speaks) return;
-
   const Ref<Node>& anchor = _item->SpeakerPos ? _item->SpeakerPos : _item->ClickRect;
-  const Rect screen = GetNode().WorldRect();
-  const Vec2 centre = screen.Center();
-  const Vec2 a = anchor && anchor->ActiveInHierarchy() ? anchor->WorldRect().Center() : centre;
-  const Vec2 towards = centre - a;
-  const float length = std::hypot(towards.x, towards.y);
-  const Vec2 direction = length > 0 ? towards / length : Vec2{};
-  const Vec2 half = _speakerRectTransform->Size() / 2;
-  Vec2 place = a + direction * _speakerOffset;
-  place.x =
-      std::clamp(place.x, screen.Min.x + half.x + 24, std::max(screen.Min.x + half.x + 24, screen.Max.x - half.x - 24));
-  place.y =
-      std::clamp(place.y, screen.Min.y + half.y + 24, std::max(screen.Min.y + half.y + 24, screen.Max.y - half.y - 24));
-  // The portrait stands on the side away from the middle.
-  const bool flipped = direction.x < 0;
-  if (_speakerRectTransform->Get("flipped").AsBool() != flipped) _speakerRectTransform->Set("flipped", flipped);
-  if (_speakerRectTransform->Position() != place) _speakerRectTransform->SetPosition(place);
+  Speech().Place(*_item->StepConfig, GetNode().WorldRect(), anchor, _speakerOffset);
 }
 
 void UIGuideView::OnClickNextStep() {

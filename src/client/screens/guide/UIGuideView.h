@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appcore/managers/progression/GuideManager.h"
+#include "client/screens/guide/GuideSpeech.h"
 #include "client/ui/views/UIBaseView.h"
 #include "common/timers/Timer.h"
 
@@ -23,6 +24,7 @@ class UIGuideView : public UIBaseView {
   void OnClickNextStepHintTimerTick();
   void RefreshContent(bool canRaycast);
   void PlaceSpeaker();
+  GuideSpeech Speech() const { return {_speakerRectTransform, _speakerImg, _bubble, _guideText, _bigImage}; }
   void OnClickNextStep();
   void OnClickNotTargetEvent();
   void OnClickSkipGuide();

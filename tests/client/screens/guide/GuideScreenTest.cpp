@@ -241,5 +241,16 @@ TEST_F(GuideScreen, TheFirstTeamRacePickShowsHowItGoesOnce) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UI3V3GuideView));
 }
 
+TEST_F(GuideScreen, TheClickHintShadesTheScreenAndTakesItsPresses) {
+  OpenRoleView();
+  GuideManager::Instance().Skip("Default_Disguise1");
+  UIViewManager::HidView(views::UIGuideView);
+  Open(views::UIClickHintView);
+  Photograph(views::UIClickHintView);
+  const std::string given = Name();
+  TapOn("UITakeDefaultRoleView/randomName");
+  EXPECT_EQ(Name(), given) << "with no control to highlight, nothing beneath is reached";
+}
+
 }  // namespace
 }  // namespace client
