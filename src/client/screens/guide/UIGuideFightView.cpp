@@ -36,7 +36,9 @@ class UIGuideFightView : public BasePvpFightView {
     if (newStateId == PVPFightStateId::RelaxedBattlingState) Show(GuideModel::GuideFight0);
   }
 
+  // Nothing here leads away from the race: not the quit button, nor a long press on a skill.
   void DoOnClickQuiteFight() override { HintUtility::ShowHint(Language::QuitGuideFightHint()); }
+  bool AnswersLongPress() const override { return false; }
   void DoBeforeNotifyQuitFight(bool, bool) override {}
 
   void DoCloseStart() override {
