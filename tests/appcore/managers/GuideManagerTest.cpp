@@ -204,5 +204,21 @@ TEST_F(GuideManagerTest, APassiveStepEndsWhenTheNextOneIsOnScreen) {
   EXPECT_THAT(host->shown, ElementsAre("Named:1", "Named:2"));
 }
 
+// Passes its step by as soon as it would show.
+class PassesBy : public ISkipGuide {
+ public:
+  SkipGuideType SkipType() const override { return SkipGuideType::Auto; }
+  void Skip(GuideManager& manager, const GuideStepItem&) override { manager.GoToNextStep(); }
+};
+
+TEST_F(GuideManagerTest, AStepThatPassesItselfByIsNeverShown) {
+  Guides().Init();
+  Watch(Guides().OnGuideComplete, "complete");
+  Guides().ReportStep("Intro", 0, {}, {}, New<PassesBy>());
+  EXPECT_THAT(host->shown, IsEmpty());
+  EXPECT_THAT(Raised(), ElementsAre("complete Intro"));
+  EXPECT_THAT(host->stored, ElementsAre("Intro"));
+}
+
 }  // namespace
 }  // namespace appcore

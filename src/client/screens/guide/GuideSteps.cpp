@@ -30,7 +30,7 @@ class SkipCurrentGuide : public ISkipGuide {
 };
 
 // Leaves the step as soon as it would show.
-class SkipCurrentGuideStepHandler : public ISkipGuide {
+class SkipCuurentGuideStep : public ISkipGuide {
  public:
   SkipGuideType SkipType() const override { return SkipGuideType::Auto; }
   void Skip(GuideManager& manager, const GuideStepItem&) override { manager.GoToNextStep(); }
@@ -88,7 +88,7 @@ void SkipCurrentGuideStep::DoBeforeReportStep() {
 }
 
 void GuideAutoSkipStep::DoBeforeReportStep() {
-  if (!_skipGuide) _skipGuide = New<SkipCurrentGuideStepHandler>();
+  if (!_skipGuide) _skipGuide = New<SkipCuurentGuideStep>();
 }
 
 void GuideFightFirstStep::DoBeforeReportStep() {
