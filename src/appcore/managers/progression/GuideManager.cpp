@@ -150,7 +150,7 @@ void GuideManager::ShowGuide(const std::string& guideName) {
   ShowView(m_current);
 }
 
-void GuideManager::ShowView(const Shared<GuideStepItem>& item) {
+void GuideManager::ShowView(Shared<GuideStepItem> item) {
   const Shared<Guide> guide = GuideModel::Instance().GetGuide(item->Name);
   if (!guide) return;
   IGuideHost& host = Host();

@@ -79,7 +79,8 @@ class GuideManager : public Manager<GuideManager> {
                   Shared<ISkipGuide> skipGuide = nullptr);
   // Starts the guide again at its first reported step.
   void ShowGuide(const std::string& guideName);
-  void ShowView(const Shared<GuideStepItem>& item);
+  // Takes its own share of the item: a skip may replace the current step meanwhile.
+  void ShowView(Shared<GuideStepItem> item);
   // Leaves that step of the current guide; a late click on a step already left does nothing.
   void GoToNextStep(int32_t stepIndex);
   void GoToNextStep();
