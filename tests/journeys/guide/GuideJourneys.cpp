@@ -65,6 +65,9 @@ class GuideJourney : public support::FightJourney {
     TapOn("Guide_Fight0", 1);
     AwaitStep("Guide_Fight0", 2);  // it lets the taps through to the board
     Photograph(views::UIGuideFightView);
+    TapThrough("UIGuideFightView/quit");
+    AwaitToast("Finish this first race");
+    EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideFightView)) << "the quit button only explains";
     LinkPair();
     TapOn("Guide_Fight1", 1);
     ClearBoard();
