@@ -8,7 +8,7 @@ Screen {
     Script { type: "UITakeDefaultRoleView" }
     HBox {
         Layout.alignment: Qt.AlignHCenter
-        spacing: 120
+        spacing: 140
 
         Sprite {
             id: portrait

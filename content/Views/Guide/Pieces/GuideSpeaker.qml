@@ -10,7 +10,7 @@ Item {
     readonly property alias bubble: speech
     readonly property alias text: words
 
-    width: 456
+    width: 442
     height: 170
 
     Sprite {
@@ -25,7 +25,7 @@ Item {
 
         x: block.flipped ? 0 : 146
         anchors.verticalCenter: parent.verticalCenter
-        width: 310
+        width: 296
         height: Math.max(96, words.implicitHeight + 48)
 
         Label {
