@@ -127,6 +127,7 @@ View {
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
             }
+            IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
         }
     }
     UIBubbleHint { id: m_BubbleHint }

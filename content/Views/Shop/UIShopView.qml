@@ -1,0 +1,53 @@
+import Kit
+import "../Widgets"
+
+Dialog {
+    titleKey: "ShopTitle"
+    formType: "NormalUp"
+    panelWidth: 1080
+    panelHeight: 620
+
+    Script { type: "UIShopView" }
+    HBox {
+        Layout.fillWidth: true
+
+        Tabs {
+            id: m_TabPage
+
+            Script { type: "UITabPage" }
+            Tab { objectName: "togRecommend"; icon: "⭐"; textKey: "ShopRecommend"; action: "OnRecommendChange" }
+            Tab { objectName: "togTool"; icon: "🔨"; textKey: "ShopTools"; action: "OnToolChange" }
+            Tab { objectName: "togDiamond"; icon: "💎"; textKey: "ShopDiamonds"; action: "OnDiamondChange" }
+        }
+        Spacer {}
+        CoinLabel {}
+        DiamondLabel {}
+    }
+    HBox {
+        id: m_PageNormal
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.margin
+
+        Script { type: "UIGoodPageNormal" }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ScrollView {
+                anchors.fill: parent
+
+                ToggleGroup {
+                    implicitWidth: m_GoodsRoot.implicitWidth
+                    implicitHeight: m_GoodsRoot.implicitHeight
+                    allowSwitchOff: true
+
+                    Grid { id: m_GoodsRoot; columns: 5; spacing: Theme.gap; property string row: "Views/Shop/PFBGoodItem" }
+                }
+            }
+            EmptyState { id: m_empty; anchors.centerIn: parent; visible: false; icon: "🛒"; textKey: "ShopEmpty" }
+        }
+        Item { id: m_PreivewParent; Layout.preferredWidth: 320; Layout.fillHeight: true; visible: false }
+    }
+}
