@@ -1,6 +1,7 @@
 #include "client/screens/contest/UIContestAwardItem.h"
 
 #include "client/ui/Views.h"
+#include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"
 
 namespace client {
@@ -17,8 +18,10 @@ void UIContestAwardItem::ShowAll(PooledRows<UIContestAwardItem>& rows, const Con
   });
 }
 
-std::string UIContestAwardItem::AwardName(const ContestAwardScheme& scheme) {
-  const auto award = scheme.AwardDefine();
+std::string UIContestAwardItem::AwardName(const ContestAwardScheme& scheme) { return AwardName(scheme.Award); }
+
+std::string UIContestAwardItem::AwardName(const std::string& awardName) {
+  const auto award = DefineManager::Instance().GetDefine<AwardDefine>(awardName);
   if (!award) return {};
   return award->Amount > 1 ? Format("{0} {1}", award->Amount, award->DisplayName) : award->DisplayName;
 }

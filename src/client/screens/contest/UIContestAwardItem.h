@@ -11,6 +11,7 @@ class UIContestAwardItem : public Component {
   static void ShowAll(PooledRows<UIContestAwardItem>& rows, const ContestDefine& contest);
   // Empty for an unknown award.
   static std::string AwardName(const ContestAwardScheme& scheme);
+  static std::string AwardName(const std::string& awardName);
 
  private:
   Ref<Label> m_labTitle;
