@@ -55,6 +55,8 @@ TEXT_KEY(OtherPlayerGetFirstPlace);
 TEXT_KEY(OtherPlayerSurpassByMe);
 TEXT_KEY(OtherPlayerSurpassMe);
 TEXT_KEY(OtherPlayerUseProps);
+TEXT_KEY(OwnBoardCleared);
+TEXT_KEY(OwnBoardClearedResults);
 TEXT_KEY(PlayerComboHint);
 TEXT_KEY(PveLevelTimeLimit);
 TEXT_KEY(QuitContestFightHint);

@@ -9,6 +9,7 @@
 #include "client/fight/fight/hud/FightGauges.h"
 #include "client/fight/fight/hud/FightMapBriefInfo.h"
 #include "client/fight/fight/hud/StandingPanels.h"
+#include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/fight/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/fight/messages/PlayerBehaviorHandler.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
@@ -28,6 +29,10 @@ const ViewName& FirstResultViewOf(const Map& map) {
   if (map.GameMode == GameMode::Competition) return views::UIRankScoreFightResultView;
   return map.IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView;
 }
+
+// A race of each for themselves without cards goes on for the places behind the first finisher; a team's finish
+// decides its fight, and so does the first finish where cards are played.
+bool PlaysOnAfterMe(const Map& map) { return !map.IsTeamMode && !map.IsPropsMode; }
 
 }  // namespace
 
@@ -72,7 +77,11 @@ void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
   const auto& fight = dynamic_cast<TraditionalPVPFightController&>(controller);
   if (fight.EnableAFKTimeOutt()) _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight.AFKTimeout());
   WhileFighting(controller.OnPlayerCompleteBattle, this, [this](const Shared<IFightContext>& context, bool isWin) {
-    if (context == Controller()->MyContext()) AnnounceFinisher(context, isWin);
+    if (context != Controller()->MyContext()) return;
+    // The board is empty now: say why nothing happens on it until the results come.
+    FightSystemMsgHandlersManager::PostHint(PlaysOnAfterMe(*Controller()->Map()) ? Language::OwnBoardCleared()
+                                                                                 : Language::OwnBoardClearedResults());
+    AnnounceFinisher(context, isWin);
   });
 }
 
