@@ -205,9 +205,9 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheL
 
   Await([&] { return Fight().StateId() >= BattleendState; }, "the battle's end");
   EXPECT_FALSE(driver->Find("UISpectateView/endCountdownText"));
-  Await([&] { return Fight().MyContext()->BattleEnded() && Fight().StateId() == WaitFinalSettleState; },
-        "the last settlement");
-  QuitWatching();
+  // The last settlement takes the watcher out of the fight, and back to the table of all players.
+  AwaitToast(Language::FightFinished());
+  AwaitClosed(views::UISpectateView);
   AwaitView(views::UISoloModeFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));

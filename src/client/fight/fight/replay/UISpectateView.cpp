@@ -7,6 +7,7 @@
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/StandingPanels.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/ui/Views.h"
 #include "common/core/Numbers.h"
 #include "models/general/TimeSpanExtensions.h"
@@ -41,6 +42,7 @@ class UISpectateView : public BaseLineFightView {
       board->SetActive(false);
     }
     WhileOpen(FightManager::Instance().OnBeforeNotifyQuitFight, this, [this] { Close(); });
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &UISpectateView::OnSettlement);
     if (const auto& controller = Controller()) scoreDivisionInfo->SetData(controller->Map()->GameMode, *MyPlayer());
   }
 
@@ -143,6 +145,16 @@ class UISpectateView : public BaseLineFightView {
     }
     const auto watched = myCheckerboard->FightContext();
     if (watched && watched->Union() == side) SetMainBoard(watched, grid);
+  }
+
+  // Once the watcher's own final settlement comes, nothing moves any more: the watcher leaves, and the table of all
+  // players beneath shows the final places.
+  void OnSettlement(const Shared<TraditionalPvpFightResult>& result) {
+    const auto& controller = Controller();
+    const bool isMine = result->TargetUserId == 0 || result->TargetUserId == PlayerManager::MyUserId();
+    if (!controller || !isMine || !result->BattleEnded) return;
+    HintUtility::ShowHint(Language::FightFinished());
+    ToastUnlessSuccess(controller->Quit());
   }
 
   void OnClickQuitFight() {
