@@ -206,7 +206,7 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheL
   Await([&] { return Fight().StateId() >= BattleendState; }, "the battle's end");
   EXPECT_FALSE(driver->Find("UISpectateView/endCountdownText"));
   // The last settlement takes the watcher out of the fight, and back to the table of all players.
-  AwaitToast(Language::FightFinished());
+  AwaitToast(Language::WatchedFightOver());
   AwaitClosed(views::UISpectateView);
   AwaitView(views::UISoloModeFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());

@@ -71,6 +71,7 @@ TEXT_KEY(SuggestUseChongLieProps);
 TEXT_KEY(SuggestUseZhanDanProps);
 TEXT_KEY(SuperSurpassBattleHint);
 TEXT_KEY(SystemChongLieHint);
+TEXT_KEY(WatchedFightOver);
 TEXT_KEY(WinRate);
 
 }  // namespace client::Language

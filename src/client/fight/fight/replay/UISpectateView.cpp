@@ -7,7 +7,6 @@
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/StandingPanels.h"
-#include "client/fight/settlement/SettlementTexts.h"
 #include "client/ui/Views.h"
 #include "common/core/Numbers.h"
 #include "models/general/TimeSpanExtensions.h"
@@ -153,7 +152,7 @@ class UISpectateView : public BaseLineFightView {
     const auto& controller = Controller();
     const bool isMine = result->TargetUserId == 0 || result->TargetUserId == PlayerManager::MyUserId();
     if (!controller || !isMine || !result->BattleEnded) return;
-    HintUtility::ShowHint(Language::FightFinished());
+    HintUtility::ShowHint(Language::WatchedFightOver());
     ToastUnlessSuccess(controller->Quit());
   }
 
