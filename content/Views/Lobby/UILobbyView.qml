@@ -103,8 +103,30 @@ View {
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
             }
+            IconButton {
+                objectName: "mail"
+                icon: "✉️"
+                captionKey: "MailTitle"
+                action: "OnClickMail"
+
+                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
+                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
+                RedDot { id: unreadMail }
+                RedDot { id: newNotes; anchors { right: undefined; left: parent.left } }
+            }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
+            IconButton {
+                id: familyButton
+
+                objectName: "family"
+                icon: "🏡"
+                captionKey: "LobbyFamily"
+                action: "OnClickFamily"
+
+                FamilyInvitedHint { parent: familyButton }
+                JoinRequestDot { parent: familyButton }
+            }
         }
     }
     UIBubbleHint { id: m_BubbleHint }

@@ -12,8 +12,10 @@
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "views/BindPhone.h"
+#include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/Mail.h"
 #include "views/Notice.h"
 #include "views/Room.h"
 #include "views/Settings.h"
@@ -46,6 +48,7 @@ class UILobbyView : public UIBaseView {
   void OnClickSetting() { UIViewManager::ShowView(views::UISettingView); }
   void OnClickGetFreeAward() { UIViewManager::ShowView(views::UIAdTakeFreePointView); }
   void OnClickBindPhone() { UIViewManager::ShowView(views::UIBindPhoneView); }
+  void OnClickMail() { UIViewManager::ShowView(views::UIMailView); }
 
   void OnClickExitApp() {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
@@ -67,12 +70,14 @@ class UILobbyView : public UIBaseView {
       UIViewManager::ShowView(views::UIFriendView);
   }
 
+  void OnClickFamily() { UIViewManager::ShowView(views::UIFamilyView); }
+
   Timer m_prepare;
   size_t m_prepared = 0;
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
