@@ -85,6 +85,8 @@ void WebServices::ServeConfig(HttpContext& context) const {
   config.ReportOperationUrl = m_baseUrl + "/report";
   config.ReplayDataUrl = m_baseUrl + std::string(ReplayPath) + "?id={0}";
   if (config.ShareUrl.empty()) config.ShareUrl = m_baseUrl + std::string(SharePath) + "?code={0}";
+  config.ImageUrl = m_baseUrl + std::string(ImagePath);
+  config.UploadImageUrl = m_baseUrl + std::string(UploadImagePath);
   Respond(context, "application/json", ToJsonText(config));
 }
 
