@@ -169,7 +169,8 @@ class UIShopView : public UIBaseView {
     WhileOpen(shop.OnBuyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
       if (errorCode == EC::Success) m_PageNormal->Refresh(m_PageNormal->CurrentPage(), false);
     });
-    if (m_TabPage->GetCurrentPageName().empty()) m_TabPage->ActivePage(PAGE_RECOMMEND);
+    // Each opening starts on the picks; an opener that names a page turns to it after.
+    m_TabPage->ActivePage(PAGE_RECOMMEND);
   }
 
   void DoParseOpenParams(const std::string& paramsStr) override { m_TabPage->ActivePage(paramsStr); }
