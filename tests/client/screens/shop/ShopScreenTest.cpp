@@ -3,10 +3,12 @@
 #include "appcore/account/AuthController.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/shop/GoodItem.h"
 #include "client/screens/shop/GoodPreview.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "common/config/DefineManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/ShopMessages.h"
@@ -189,6 +191,32 @@ TEST_F(ShopScreen, AMinorRefusedIsToldInADialogAndNothingIsOrdered) {
   EXPECT_THAT(server.Sent<AddPayOrderReqMsg>(), IsEmpty());
   Click("UIShopView/Goods_Diamond_330");  // 4.99 is within
   EXPECT_EQ(server.LastSent<AddPayOrderReqMsg>().DefineName, "Goods_Diamond_330");
+}
+
+// An item's effect goes back to the pool whenever the item shows other goods, or its view closes.
+TEST_F(ShopScreen, AnItemKeepsOnlyTheEffectOfTheGoodsThatItShows) {
+  const auto shines = [this](std::string_view view) {
+    size_t shown = 0;
+    for (const auto& item : driver.Get(view).GetComponentsInChildren<UIGoodItem>()) {
+      if (!item->GetNode().ActiveInHierarchy()) continue;
+      for (const auto& effect : item->GetNode().Find("m_imgGoodsIcon")->Children()) shown += effect->ActiveSelf();
+    }
+    return shown;
+  };
+  OpenOn("togDiamond");
+  EXPECT_EQ(shines("UIShopView"), 1u);
+  Click("UIShopView/togTool");
+  Click("UIShopView/togDiamond");
+  EXPECT_EQ(shines("UIShopView"), 1u) << "a page shown again";
+
+  const auto& defines = DefineManager::Instance();
+  const auto result = UIViewManager::ShowView(views::UIShopResultView);
+  result->CustomObjectAction(defines.GetDefine<GoodsDefine>("Goods_Diamond_1500"));
+  Settle();
+  EXPECT_EQ(shines("UIShopResultView"), 1u);
+  result->CustomObjectAction(defines.GetDefine<GoodsDefine>("Goods_Diamond_60"));
+  Settle();
+  EXPECT_EQ(shines("UIShopResultView"), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "client/screens/shop/GoodPreview.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
+#include "client/widgets/currency/ShopRules.h"
+#include "models/cosmetics/Disguise.h"
 #include "support/client/ViewTest.h"
 #include "views/Shop.h"
 
@@ -10,6 +14,45 @@ using ShopViewsTest = support::ViewTest;
 TEST_F(ShopViewsTest, TheGiftCodeViewOpens) {
   Open(views::UIGiftCodeView);
   Photograph(views::UIGiftCodeView);
+}
+
+Shared<Disguise> Owned(const std::string& name, DisguiseType type, int64_t expiry = 0) {
+  static int64_t nextSyncId = 700;
+  auto owned = New<Disguise>();
+  owned->SyncId.Set(nextSyncId++);
+  owned->DefineName.Set(name);
+  owned->Type.Set(type);
+  owned->ExpiredTimestamp.Set(expiry);
+  return owned;
+}
+
+// A new role is greeted with the count of roles, a new look with the count of looks.
+TEST_F(ShopViewsTest, TheGotAvatarViewCountsWhatItsKindHas) {
+  auto me = New<Player>();
+  me->Disguises.Add("Role_Fox", Owned("Role_Fox", DisguiseType::Role));
+  me->Disguises.Add("Fashion_Fox", Owned("Fashion_Fox", DisguiseType::Fashion));
+  me->Disguises.Add("Role_Panda", Owned("Role_Panda", DisguiseType::Role, 4102444800));
+  SignIn(me);
+  auto goods = New<GoodsDefine>();
+  goods->DisplayName = "Fenna";
+  goods->ItemName = "Role_Fox";
+  goods->SpriteAtlas = "SpriteAtlas/Roles";
+  goods->BigImage = "FoxFull";
+
+  UIGotAvatarView::ShowGotAvatarView(goods);
+  Settle();
+  EXPECT_TRUE(driver.Shows(Language::NewRole(), "UIGotAvatarView"));
+  EXPECT_TRUE(driver.Shows(Language::RoleCount(2), "UIGotAvatarView"));
+  Photograph(views::UIGotAvatarView);
+
+  goods->ItemName = "Fashion_Fox";
+  UIGotAvatarView::ShowGotAvatarView(goods);
+  Settle();
+  EXPECT_TRUE(driver.Shows(Language::FasionCount(1), "UIGotAvatarView"));
+
+  EXPECT_TRUE(ShopRules::IsForevery("Role_Fox"));
+  EXPECT_FALSE(ShopRules::IsForevery("Role_Panda")) << "owned for a time";
+  EXPECT_FALSE(ShopRules::IsForevery(""));
 }
 
 }  // namespace
