@@ -18,6 +18,8 @@ class UIGoodItem : public Component {
 
   // `previewParent` is where a preview panel goes; empty for an item outside the shop's pages.
   void Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent);
+  // One of the pass-coin shop's stock: how many are left, or the sold-out cover.
+  void Refresh(const StockGoods& stock, Ref<Node> previewParent);
   // The page's own choice of its first item: it previews, and never buys.
   void Choose() { Select(false); }
   // Gives back the effect that the goods shows, if any.

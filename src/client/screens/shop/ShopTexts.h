@@ -14,12 +14,15 @@ TEXT_KEY(BuyGoodHint);
 TEXT_KEY(BuyPowerHint);
 TEXT_KEY(BuyPowerSucess);
 TEXT_KEY(BuySuccess);
+TEXT_KEY(ConfirmRefreshShop);
 TEXT_KEY(FasionCount);
 TEXT_KEY(GiftCodeCanNotBeNull);
 TEXT_KEY(NewFasion);
 TEXT_KEY(NewRole);
 TEXT_KEY(OwnForevery);
 TEXT_KEY(RoleCount);
+TEXT_KEY(ShopRefresh);
+TEXT_KEY(Stock);
 TEXT_KEY(VIPBuyItNow);
 TEXT_KEY(VIPLevelNotEnough);
 

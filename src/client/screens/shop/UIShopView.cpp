@@ -43,6 +43,17 @@ void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewPar
   ShowEffect();
 }
 
+void UIGoodItem::Refresh(const StockGoods& stock, Ref<Node> previewParent) {
+  ClearEffect();
+  m_pnlVipLock->SetActive(false);
+  m_imgBlock->SetActive(stock.Quantity() == 0);
+  m_imgStockBG->SetActive(stock.Quantity() > 0);
+  m_labStockCount->SetText(Language::Stock(stock.Quantity()));
+  m_Define = stock.Define();
+  m_PreviewParent = std::move(previewParent);
+  ShowPrice();
+}
+
 void UIGoodItem::ShowPrice() {
   const GoodsDefine& goods = *m_Define;
   m_CI->SetType(goods.CurrencyType);
@@ -108,8 +119,12 @@ class UIGoodPageNormal : public Component {
   void Refresh(const std::string& category, bool bNeedPreview) {
     m_PreivewParent->SetActive(bNeedPreview);
     m_CurPage = category;
+    m_PVECoin->SetActive(category == PagePve);
     Clear();
-    RefreshNormal(category);
+    if (category == PagePve)
+      RefreshPVE();
+    else
+      RefreshNormal(category);
     m_empty->SetActive(m_GoodsRoot.IsEmpty());
     if (!m_GoodsRoot.IsEmpty() && bNeedPreview) m_GoodsRoot[0].Choose();
   }
@@ -122,8 +137,11 @@ class UIGoodPageNormal : public Component {
 
   const std::string& CurrentPage() const { return m_CurPage; }
 
+  static constexpr const char* PagePve = "togPVE";
+
  private:
   void RefreshNormal(const std::string& category) {
+    m_BtnRefresh->GetNode().Parent()->SetActive(false);
     const auto me = PlayerManager::MyPlayer();
     if (!me) return;
     std::vector<Shared<GoodsDefine>> listed;
@@ -138,7 +156,49 @@ class UIGoodPageNormal : public Component {
     });
   }
 
+  // What is in stock by the goods' order, then what sold out by when it did; a record whose goods the table lacks is
+  // passed over.
+  void RefreshPVE() {
+    m_BtnRefresh->GetNode().Parent()->SetActive(true);
+    const auto me = PlayerManager::MyPlayer();
+    if (!me) return;
+    const auto shop = StockShop::Table().GetOrDefault(StockGoodsType::Pass);
+    m_labRefresh->SetText(Language::ShopRefresh(me->PassStockGoodsesFreeRefreshTimes() >= 1
+                                                    ? Language::GetText("Free")
+                                                    : Format("{0} {1}", shop ? shop->Cost : 0, Language::Diamond())));
+    std::vector<Shared<StockGoods>> inStock;
+    std::vector<Shared<StockGoods>> soldOut;
+    for (const auto& stock : me->PassStockGoodses.Values()) {
+      const auto goods = stock->Define();
+      if (!goods) {
+        Logger::LogError("deifine is null:{0}", stock->DefineName());
+        continue;
+      }
+      if (goods->IsVisible) (stock->Quantity() >= 1 ? inStock : soldOut).push_back(stock);
+    }
+    std::ranges::stable_sort(inStock, {}, [](const Shared<StockGoods>& stock) { return stock->Define()->Order; });
+    std::ranges::stable_sort(soldOut, {}, [](const Shared<StockGoods>& stock) { return stock->SelloutTimestamp(); });
+    inStock.insert(inStock.end(), soldOut.begin(), soldOut.end());
+    m_GoodsRoot.Rebuild(inStock, [this](UIGoodItem& item, const Shared<StockGoods>& stock) {
+      item.GetNode().SetName(stock->DefineName());
+      item.GetNode().SetScale(1);
+      item.Refresh(*stock, m_PreivewParent);
+    });
+  }
+
+  void OnClickRefresh() {
+    ConfirmDialogView::Ask(Language::ConfirmRefreshShop(), this, [this] {
+      ShopManager& shop = ShopManager::Instance();
+      Request(EnabledScope(), shop.OnRefreshStockGoodses, shop.RefreshStockGoodses(StockGoodsType::Pass), [this] {
+        if (m_CurPage == PagePve) Refresh(m_CurPage, false);
+      });
+    });
+  }
+
   Ref<Node> m_PreivewParent;
+  Ref<Node> m_PVECoin;
+  Ref<Button> m_BtnRefresh;
+  Ref<Label> m_labRefresh;
   PooledRows<UIGoodItem> m_GoodsRoot;
   Ref<Node> m_empty;
   std::string m_CurPage;
@@ -150,6 +210,7 @@ class UIShopView : public UIBaseView {
   static constexpr const char* PAGE_RECOMMEND = "togRecommend";
   static constexpr const char* PAGE_TOOL = "togTool";
   static constexpr const char* PAGE_DIAMOND = "togDiamond";
+  static constexpr const char* PAGE_PVE = UIGoodPageNormal::PagePve;
 
   static bool IsRole(const GoodsDefine& goods) { return ShopRules::IsRole(goods); }
   static bool IsFashion(const GoodsDefine& goods) { return ShopRules::IsFashion(goods); }
@@ -183,6 +244,7 @@ class UIShopView : public UIBaseView {
   void OnRecommendChange(bool bValue) { Show(bValue, PAGE_RECOMMEND); }
   void OnToolChange(bool bValue) { Show(bValue, PAGE_TOOL); }
   void OnDiamondChange(bool bValue) { Show(bValue, PAGE_DIAMOND); }
+  void OnPVEChange(bool bValue) { Show(bValue, PAGE_PVE); }
   void Show(bool bValue, const char* page) {
     if (bValue) m_PageNormal->Refresh(page, false);
   }
@@ -256,8 +318,9 @@ class ShopEntrance : public Component {
 COMPONENT(ShopEntrance, m_page, OnClick);
 COMPONENT(UIGoodItem, m_labPrice, m_labStockCount, m_labName, m_imgGoodsIcon, m_pnlVipLock, m_VipIcon, m_imgStockBG,
           m_CI, m_tog, m_imgBlock, m_NormalPriceColor, m_NotEnoughPriceColor, OnClick);
-COMPONENT(UIGoodPageNormal, m_PreivewParent, m_GoodsRoot, m_empty);
-COMPONENT(UIShopView, m_PageNormal, m_TabPage, OnRecommendChange, OnToolChange, OnDiamondChange);
+COMPONENT(UIGoodPageNormal, m_PreivewParent, m_PVECoin, m_BtnRefresh, m_labRefresh, m_GoodsRoot, m_empty,
+          OnClickRefresh);
+COMPONENT(UIShopView, m_PageNormal, m_TabPage, OnRecommendChange, OnToolChange, OnDiamondChange, OnPVEChange);
 COMPONENT(UIShopResultView, m_Item, _scaleDuration, _burstDuration, _explode, _upLine, _downLine);
 
 }  // namespace client

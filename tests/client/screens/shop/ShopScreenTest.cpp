@@ -193,6 +193,47 @@ TEST_F(ShopScreen, AMinorRefusedIsToldInADialogAndNothingIsOrdered) {
   EXPECT_EQ(server.LastSent<AddPayOrderReqMsg>().DefineName, "Goods_Diamond_330");
 }
 
+Shared<StockGoods> Stock(const std::string& goods, int32_t quantity, int64_t soldOutAt = 0) {
+  static int64_t nextSyncId = 800;
+  auto stock = New<StockGoods>();
+  stock->SyncId.Set(nextSyncId++);
+  stock->DefineName.Set(goods);
+  stock->Quantity.Set(quantity);
+  stock->SelloutTimestamp.Set(soldOutAt);
+  return stock;
+}
+
+// In stock by the goods' order, then sold out by when; a refresh is free while free ones last.
+TEST_F(ShopScreen, ThePassShopListsItsStockAndRefreshesIt) {
+  player->PassStockGoodses.Add("Goods_Pass_Explosive", Stock("Goods_Pass_Explosive", 0, 200));
+  player->PassStockGoodses.Add("Goods_Pass_MagicStick", Stock("Goods_Pass_MagicStick", 2));
+  player->PassStockGoodses.Add("Goods_Pass_CrossBomb", Stock("Goods_Pass_CrossBomb", 0, 100));
+  player->PassStockGoodses.Add("Goods_Pass_Hammer", Stock("Goods_Pass_Hammer", 3));
+  player->PassStockGoodsesFreeRefreshTimes.Set(1);
+  OpenOn("togPVE");
+  EXPECT_THAT(Listed(), ElementsAre("Hammer", "Magic Wand", "Cross Rocket", "Dynamite"));
+  EXPECT_TRUE(Shows(Language::Stock(3), "UIShopView/Goods_Pass_Hammer"));
+  EXPECT_TRUE(Showing("UIShopView/Goods_Pass_Explosive/m_imgBlock"));
+  EXPECT_TRUE(Shows(Language::ShopRefresh(Language::GetText("Free")), "UIShopView/refresh"));
+  Photograph("UIShopView-pass");
+
+  Click("UIShopView/Goods_Pass_Explosive");
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIGoodsInfoView));
+  EXPECT_FALSE(Showing("UIGoodsInfoView/buy")) << "sold out";
+  Shut(views::UIGoodsInfoView);
+
+  Click("UIShopView/refresh");
+  Answer();
+  EXPECT_EQ(server.LastSent<RefreshStockGoodsesReqMsg>().Type, StockGoodsType::Pass);
+  player->PassStockGoodsesFreeRefreshTimes.Set(0);
+  player->PassStockGoodses.Remove("Goods_Pass_Hammer");
+  Deliver(RefreshStockGoodsesRspMsg{EC::Success, StockGoodsType::Pass});
+  EXPECT_THAT(Listed(), ElementsAre("Magic Wand", "Cross Rocket", "Dynamite"));
+  EXPECT_TRUE(Shows(Language::ShopRefresh("10 " + Language::Diamond()), "UIShopView/refresh"));
+  Click("UIShopView/togTool");
+  EXPECT_FALSE(Showing("UIShopView/refresh"));
+}
+
 // An item's effect goes back to the pool whenever the item shows other goods, or its view closes.
 TEST_F(ShopScreen, AnItemKeepsOnlyTheEffectOfTheGoodsThatItShows) {
   const auto shines = [this](std::string_view view) {
