@@ -3,6 +3,7 @@
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
+#include "models/economy/Goods.h"
 #include "models/economy/props/Props.h"
 #include "models/player/Player.h"
 #include "views/Lobby.h"
@@ -43,6 +44,34 @@ TEST_F(ShopJourney, ToolsAreBoughtForDiamondsAndDiamondsForMoney) {
   EXPECT_EQ(Me().MonthlyAccCharge(), 499);
   Photograph("UIShopResultView-diamonds");
   Shut(views::UIShopResultView);
+  Shut(views::UIShopView);
+}
+
+// The adventure page's stock: one of it bought for pass coins, then a new stock, free once and then for diamonds.
+TEST_F(ShopJourney, ThePassStockIsBoughtFromAndRefreshedFreeThenForDiamonds) {
+  Play();
+  Open("UILobbyView/togRecommend", views::UIShopView);
+  Click("UIShopView/togPVE");
+  AwaitText(Language::ShopRefresh(Language::GetText("Free")), "UIShopView/refresh");
+  const auto first = Me().PassStockGoodses.Values().front();
+  const std::string name = first->DefineName();
+  const int32_t left = first->Quantity();
+  Open("UIShopView/" + name, views::UIGoodsInfoView);
+  Click("UIGoodsInfoView/buy");
+  Answer();
+  AwaitView(views::UIShopResultView);
+  Shut(views::UIShopResultView);
+  Await([&] { return Me().PassStockGoodses.Find(name)->Quantity() == left - 1; }, "one fewer in stock");
+  AwaitText(Language::Stock(left - 1), "UIShopView/" + name);
+
+  const int32_t diamonds = Me().Diamond();
+  Click("UIShopView/refresh");
+  Answer();
+  AwaitText(Language::ShopRefresh("10 " + Language::Diamond()), "UIShopView/refresh");
+  EXPECT_EQ(Me().Diamond(), diamonds);
+  Click("UIShopView/refresh");
+  Answer();
+  Await([&] { return Me().Diamond() == diamonds - 10; }, "the refresh's price");
   Shut(views::UIShopView);
 }
 
