@@ -21,6 +21,7 @@ Dialog {
             Tab { objectName: "togDiamond"; icon: "💎"; textKey: "ShopDiamonds"; action: "OnDiamondChange" }
         }
         Spacer {}
+        Button { id: m_btnTavixGame; objectName: "hallMembership"; small: true; icon: "🎫"; textKey: "ShopHallMembership"; action: "OnClickBuyTavixGame"; visible: false }
         CoinLabel {}
         DiamondLabel {}
     }

@@ -2,7 +2,9 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/economy/ShopManager.h"
+#include "appcore/platform/PlatformManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
+#include "client/platform/portal/ITavixGameHallPlatform.h"
 #include "client/screens/shop/GoodItem.h"
 #include "client/screens/shop/GoodPreview.h"
 #include "client/screens/shop/ShopTexts.h"
@@ -101,7 +103,7 @@ void UIGoodItem::Select(bool byPlayer) {
     // The page's own first choice must never spend the player's money.
     if (std::ranges::find(goods.Categories, "togDiamond") != goods.Categories.end()) {
       if (byPlayer) UIGoodPreviewBase::Buy(m_Define, false);
-    } else if (byPlayer) {
+    } else {
       UIGoodsInfoView::ShowView(m_Define, inStock);
     }
   } else if (const auto panel = SceneObjectPool::Allocate<UIGoodPreviewBase>(goods.PreviewPrefab, m_PreviewParent)) {
@@ -230,6 +232,7 @@ class UIShopView : public UIBaseView {
     WhileOpen(shop.OnBuyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
       if (errorCode == EC::Success) m_PageNormal->Refresh(m_PageNormal->CurrentPage(), false);
     });
+    m_btnTavixGame->SetActive(PlatformManager::CurrentAs<ITavixGameHallPlatform>() != nullptr);
     // Each opening starts on the picks; an opener that names a page turns to it after.
     m_TabPage->ActivePage(PAGE_RECOMMEND);
   }
@@ -239,6 +242,11 @@ class UIShopView : public UIBaseView {
   void DoCloseComplete() override {
     m_PageNormal->Clear();
     UIBaseView::DoCloseComplete();
+  }
+
+  // The game hall sells its own membership, on its own page.
+  void OnClickBuyTavixGame() {
+    if (const auto hall = PlatformManager::CurrentAs<ITavixGameHallPlatform>()) hall->OpenSkyshardVip();
   }
 
   void OnRecommendChange(bool bValue) { Show(bValue, PAGE_RECOMMEND); }
@@ -251,6 +259,7 @@ class UIShopView : public UIBaseView {
 
   Ref<UIGoodPageNormal> m_PageNormal;
   Ref<UITabPage> m_TabPage;
+  Ref<Node> m_btnTavixGame;
 };
 
 // What was just bought, growing into place with a burst and two streaks of light.
@@ -320,7 +329,8 @@ COMPONENT(UIGoodItem, m_labPrice, m_labStockCount, m_labName, m_imgGoodsIcon, m_
           m_CI, m_tog, m_imgBlock, m_NormalPriceColor, m_NotEnoughPriceColor, OnClick);
 COMPONENT(UIGoodPageNormal, m_PreivewParent, m_PVECoin, m_BtnRefresh, m_labRefresh, m_GoodsRoot, m_empty,
           OnClickRefresh);
-COMPONENT(UIShopView, m_PageNormal, m_TabPage, OnRecommendChange, OnToolChange, OnDiamondChange, OnPVEChange);
+COMPONENT(UIShopView, m_PageNormal, m_TabPage, m_btnTavixGame, OnClickBuyTavixGame, OnRecommendChange, OnToolChange,
+          OnDiamondChange, OnPVEChange);
 COMPONENT(UIShopResultView, m_Item, _scaleDuration, _burstDuration, _explode, _upLine, _downLine);
 
 }  // namespace client
