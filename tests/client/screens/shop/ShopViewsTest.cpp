@@ -1,7 +1,9 @@
 #include "client/screens/shop/GoodPreview.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
+#include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
+#include "client/widgets/player/NicknameLabel.h"
 #include "models/cosmetics/Disguise.h"
 #include "support/client/ViewTest.h"
 #include "views/Shop.h"
@@ -53,6 +55,21 @@ TEST_F(ShopViewsTest, TheGotAvatarViewCountsWhatItsKindHas) {
   EXPECT_TRUE(ShopRules::IsForevery("Role_Fox"));
   EXPECT_FALSE(ShopRules::IsForevery("Role_Panda")) << "owned for a time";
   EXPECT_FALSE(ShopRules::IsForevery(""));
+}
+
+TEST_F(ShopViewsTest, PricesAreWholeButMoneyInHundredthsAndBadgesHaveThreeTiers) {
+  EXPECT_EQ(CurrencyIcon::GetPrice(CurrencyType::Money, 600), "6.00");
+  EXPECT_EQ(CurrencyIcon::GetPrice(CurrencyType::Money, 1999), "19.99");
+  EXPECT_EQ(CurrencyIcon::GetPrice(CurrencyType::Diamond, 600), "600");
+  EXPECT_EQ(CurrencyIcon::GetText(CurrencyType::Coin), Language::PointCurrency());
+  EXPECT_EQ(CurrencyIcon::GetText(CurrencyType::Candy), "");
+
+  Open(views::UIShopResultView);
+  UIVIPIcon& badge = *driver.Get("UIShopResultView").GetComponentInChildren<UIVIPIcon>(true);
+  for (const auto& [level, tier] : std::vector<std::pair<int32_t, int>>{{3, 0}, {4, 1}, {6, 1}, {7, 2}}) {
+    badge.Refresh(level);
+    EXPECT_EQ(badge.GetNode().Get("tier").AsNumber(), tier) << "level " << level;
+  }
 }
 
 }  // namespace
