@@ -42,8 +42,8 @@ View {
             y: 20
 
             SliderPower { objectName: "power" }
-            CoinLabel { objectName: "coins" }
-            DiamondLabel { objectName: "diamonds" }
+            CoinLabel { objectName: "coins"; action: "OnClickAdd" }
+            DiamondLabel { objectName: "diamonds"; action: "OnClickAdd" }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }

@@ -317,14 +317,21 @@ class UIShopResultView : public UIBaseView {
   Sequence m_show;
 };
 
-// A button elsewhere that opens the shop on one of its pages.
+// A button elsewhere that opens the shop on one of its pages; from a dialog, which would cover the shop, it leaves the
+// dialog (`m_closeOwnView`).
 class ShopEntrance : public Component {
-  void OnClick() { ShopRules::ShowPage(views::UIShopView, m_page); }
+  void OnClick() {
+    if (m_closeOwnView) {
+      if (const auto own = GetNode().GetComponentInParent<UIBaseView>()) own->Close();
+    }
+    ShopRules::ShowPage(views::UIShopView, m_page);
+  }
 
   std::string m_page = UIShopView::PAGE_RECOMMEND;
+  bool m_closeOwnView = false;
 };
 
-COMPONENT(ShopEntrance, m_page, OnClick);
+COMPONENT(ShopEntrance, m_page, m_closeOwnView, OnClick);
 COMPONENT(UIGoodItem, m_labPrice, m_labStockCount, m_labName, m_imgGoodsIcon, m_pnlVipLock, m_VipIcon, m_imgStockBG,
           m_CI, m_tog, m_imgBlock, m_NormalPriceColor, m_NotEnoughPriceColor, OnClick);
 COMPONENT(UIGoodPageNormal, m_PreivewParent, m_PVECoin, m_BtnRefresh, m_labRefresh, m_GoodsRoot, m_empty,

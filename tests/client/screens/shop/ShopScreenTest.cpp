@@ -69,9 +69,31 @@ TEST_F(ShopScreen, EachTabListsItsGoodsInOrderAndTheLobbyOpensOnPicks) {
   Click("UIShopView/togDiamond");
   EXPECT_THAT(Listed(), ElementsAre("60 Diamonds", "330 Diamonds", "700 Diamonds", "1500 Diamonds"));
   EXPECT_TRUE(Shows("9.99", "UIShopView/m_GoodsRoot")) << "money in hundredths, with two decimals";
+  Photograph("UIShopView-diamonds");
   Click("UIShopView/togTool");
   EXPECT_EQ(Listed().front(), "Hammer");
   Photograph(views::UIShopView);
+}
+
+// The day's free award leads to the shop's picks, and a currency's plus to its page.
+TEST_F(ShopScreen, TheFreeAwardAndTheBalancesOpenTheirPages) {
+  Open(views::UIAdTakeFreePointView);
+  Open("UIAdTakeFreePointView/shop", "UIShopView");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAdTakeFreePointView)) << "it would cover the shop";
+  EXPECT_TRUE(driver.Get<Toggle>("UIShopView/togRecommend").IsOn());
+  UIViewManager::HidView(views::UIShopView);
+  Settle();
+  Open(views::UILobbyView);
+  Open("UILobbyView/coins", "UIShopView");
+  Settle();
+  EXPECT_TRUE(driver.Get<Toggle>("UIShopView/togRecommend").IsOn());
+  UIViewManager::HidView(views::UIShopView);
+  Settle();
+  LiveController::Instance().ClientConfig.ControlSwitches["ShopDiamondTog"] = true;
+  Open("UILobbyView/diamonds", "UIShopView");
+  Settle();
+  EXPECT_TRUE(driver.Get<Toggle>("UIShopView/togDiamond").IsOn());
 }
 
 // A tool is shown first, and bought only once the player says so; the shell then tells the purchase once.
