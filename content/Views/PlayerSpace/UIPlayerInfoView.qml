@@ -89,6 +89,7 @@ Dialog {
                     Label { id: m_labFriend; color: "white"; size: 24 }
                 }
                 Button { objectName: "space"; icon: "🏡"; textKey: "PlayerVisitSpace"; action: "OnClickHome" }
+                Button { objectName: "message"; icon: "📝"; textKey: "PlayerLeaveMessage"; action: "OnClickOfflineMessage" }
                 Button { id: m_btnFamilyInvite; icon: "👪"; textKey: "PlayerInviteFamily"; action: "OnClickFamilyInvite" }
                 Button { objectName: "report"; icon: "⚠️"; textKey: "PlayerReport"; color: Theme.red; action: "OnClickComplain" }
             }
