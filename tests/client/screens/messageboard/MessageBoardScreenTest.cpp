@@ -50,6 +50,10 @@ struct BoardScreen : support::ScreenTest {
     Deliver(MessageBoardGetMoreOtherReceivedItemsRspMsg{0, Other, {Note(5, "Theirs")}});
   }
 
+  Node& Row(size_t index) const {
+    return driver.Get("m_OfflineMessagePage").GetComponentsInChildren<UIOfflineMessageItem>().at(index)->GetNode();
+  }
+
   std::vector<int64_t> Shown() const {
     std::vector<int64_t> ids;
     for (const auto& row : driver.Get("m_OfflineMessagePage").GetComponentsInChildren<UIOfflineMessageItem>()) {
@@ -71,7 +75,7 @@ TEST_F(BoardScreen, TheOwnBoardShowsItsPinFirstAndMarksNewMessagesRead) {
   Pass(1000);
   Photograph("OfflineMessagePage");
 
-  driver.Click(*driver.Get("m_OfflineMessagePage").GetComponentsInChildren<UIOfflineMessageItem>()[1]->GetNode().Find("remove"));
+  driver.Click(*Row(1).Find("remove"));
   Answer();
   EXPECT_EQ(server.LastSent<MessageBoardRemoveReceivedItemReqMsg>().ItemId, 30);
   Deliver(MessageBoardRemoveReceivedItemRspMsg{0, 30});
@@ -119,8 +123,7 @@ TEST_F(BoardScreen, AnotherBoardOffersNoOwnerButtonsAndLeavesNewOwnMessagesUnrea
 // A message's head opens its author's card, and from there the author can be answered on their own board.
 TEST_F(BoardScreen, AMessagesHeadOpensItsAuthorsCardWhichLeavesThemAMessage) {
   OpenOwnBoard();
-  driver.Click(driver.Get("m_OfflineMessagePage").GetComponentsInChildren<UIOfflineMessageItem>()[0]->GetNode().Find(
-      "m_HeadIcon"));
+  driver.Click(*Row(0).Find("m_HeadIcon"));
   Settle();
   ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIPlayerInfoView));
   EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, 301);
