@@ -172,6 +172,7 @@ TEST_F(BoardScreen, TheLobbyDotAsksAgainWhenThePlayerComesBackUnlessItIsLit) {
   EXPECT_EQ(asked(), before + 1);
   Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {Note(50, "New")}, 10});
   EXPECT_TRUE(Showing("UILobbyView/newNotes"));
+  Photograph("UILobbyView-newNotes");
 
   Open("UILobbyView/myHead", "UIPlayerSpaceView");
   const size_t lit = asked();
