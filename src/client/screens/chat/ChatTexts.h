@@ -15,7 +15,6 @@ TEXT_KEY(FirstUnionChangedToEnemy);
 TEXT_KEY(FirstUnionChangedToUs);
 TEXT_KEY(JoinFamilyHello);
 TEXT_KEY(LeaveFamily);
-TEXT_KEY(System);
 TEXT_KEY(WelcomeJoin);
 TEXT_KEY(WelcomeNewFamilyMember);
 
