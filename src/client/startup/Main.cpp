@@ -7,6 +7,7 @@
 #include "client/platform/device/SystemInfo.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/PrivacyHelper.h"
+#include "client/screens/chat/ChatController.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -31,6 +32,7 @@ void Main::OnStarted() {
   GameMusic::Play(GameMusic::Lobby);
   PlayerSettings::Init();
   SubSystemUnlockController::Instance().Init();
+  ChatController::Instance().Init();
 
   OnQualityLevelChanged(CustomConfig::QualityLevel());
   CustomConfig::OnQualityLevelChangedEvent.Add(this, OnQualityLevelChanged);
@@ -54,6 +56,7 @@ void Main::OnStarted() {
 void Main::OnDestroyed() {
   LiveController::Instance().ReportOperation(LiveOperationReason::AppQuit);
   AllReactions::StopAll();
+  ChatController::Instance().UnInit();
   SubSystemUnlockController::Instance().UnInit();
   TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();
