@@ -1,5 +1,6 @@
 #include "client/screens/chat/ChatInput.h"
 
+#include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
@@ -46,7 +47,7 @@ void ChatTextInput::OnEndEdit() {
 
 void ChatTextInput::OnEmojiPicked(EmojiItem& cell) {
   // What the player had typed is dropped: the emoji is a line of its own.
-  if (EmojiTable::WithPreview(cell.EmojiName)) Send(std::to_string(cell.Index), models::ChatMessageContentType::Texture);
+  if (EmojiParse::GetPlaceholder(cell.EmojiName)) Send(std::to_string(cell.Index), models::ChatMessageContentType::Texture);
   emojiPopupFrame->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/screens/chat/ChatTexts.h"
+#include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "client/ui/effects/SpriteAnimPlayer.h"
@@ -144,13 +145,12 @@ void ChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& message)
   nickname->Refresh(sender.NickName, sender.IsValidVip(), sender.VipLevel());
   sex->SetSex(sender.Sex);
   playerHeadIcon->SetPlayerHeadIcon(sender.UserId, sender.HeadIcon, sender.HeadFrame, true);
-  const models::Emoji* emoji = nullptr;
+  const Shared<models::Emoji> emoji = EmojiParse::EmojiOf(*message);
   const bool isText = message->ContentType == models::ChatMessageContentType::Text;
-  if (message->ContentType == models::ChatMessageContentType::Texture) emoji = EmojiTable::RowOf(message->Content);
   // A row is reused, so a line that it cannot show (an unknown kind, an emoji that the table lacks) leaves it empty.
   messsage->SetText(isText ? WithNoBreakSpaces(message->Content) : "");
   messsage->SetActive(isText);
-  spriteAnimPlayer->SetSprites(emoji ? EmojiTable::FramesOf(*emoji) : std::vector<SpriteRef>{});
+  spriteAnimPlayer->SetSprites(emoji ? FramesOf(*emoji) : std::vector<SpriteRef>{});
   spriteAnimPlayer->SetActive(emoji != nullptr);
   if (emoji) {
     spriteAnimPlayer->Play();

@@ -1,35 +1,12 @@
 #include "client/screens/chat/EmojiPicker.h"
 
-#include <charconv>
-
 #include "client/ui/Views.h"
-#include "common/config/ConfigManager.h"
+#include "client/screens/chat/EmojiParse.h"
 
 namespace client {
 
 COMPONENT(EmojiItem, image, OnClick);
 COMPONENT(EmojiPopupFrame, _cells);
-
-namespace EmojiTable {
-
-const List<models::Emoji>& Rows() {
-  static const Shared<List<models::Emoji>> rows = ConfigManager::Instance().Get<List<models::Emoji>>("Emojis.json");
-  return *rows;
-}
-
-const models::Emoji* RowOf(const std::string& content) {
-  int index = -1;
-  const char* end = content.data() + content.size();
-  const auto [next, error] = std::from_chars(content.data(), end, index);
-  if (error != std::errc() || next != end || index < 0 || index >= static_cast<int>(Rows().size())) return nullptr;
-  return &Rows().at(index);
-}
-
-const models::Emoji* WithPreview(const std::string& preview) {
-  const auto& rows = Rows();
-  const auto found = std::ranges::find(rows, preview, &models::Emoji::Preview);
-  return found == rows.end() ? nullptr : &*found;
-}
 
 std::vector<SpriteRef> FramesOf(const models::Emoji& emoji) {
   std::vector<SpriteRef> frames;
@@ -38,8 +15,6 @@ std::vector<SpriteRef> FramesOf(const models::Emoji& emoji) {
   }
   return frames;
 }
-
-}  // namespace EmojiTable
 
 void EmojiItem::SetSprite(int index, const std::string& name, const SpriteRef& picture) {
   Index = index;
@@ -51,11 +26,12 @@ void EmojiItem::SetSprite(int index, const std::string& name, const SpriteRef& p
 
 void EmojiPopupFrame::SetItems() {
   Clear();
-  const auto& rows = EmojiTable::Rows();
+  const auto& rows = EmojiParse::Emojis();
   for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+    const models::Emoji& emoji = *rows[index];
     EmojiItem& cell = _cells.GetPoolObj();
     cell.OnClickEvent.Add(this, &EmojiPopupFrame::OnClickCell);
-    cell.SetSprite(index, rows[index].Preview, SpriteAtlasHelper::GetSprite(rows[index].Atlas, rows[index].Preview));
+    cell.SetSprite(index, emoji.Preview, SpriteAtlasHelper::GetSprite(emoji.Atlas, emoji.Preview));
   }
 }
 

@@ -7,18 +7,8 @@
 
 namespace client {
 
-// The rows of "Emojis.json". An emoji line carries its row's index, in decimal digits.
-namespace EmojiTable {
-
-const List<models::Emoji>& Rows();
-// The row that a line's content names; null for a content that names none, as one from the wire may.
-const models::Emoji* RowOf(const std::string& content);
-// The row whose picker cell has that name; null for none.
-const models::Emoji* WithPreview(const std::string& preview);
-// Its frames, in order; a frame that its atlas lacks is logged and left out.
+// An emoji's frames, in order; a frame that its atlas lacks is logged and left out.
 std::vector<SpriteRef> FramesOf(const models::Emoji& emoji);
-
-}  // namespace EmojiTable
 
 // One cell of the emoji picker.
 class EmojiItem : public Component {

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/ChatController.h"
+#include "client/screens/chat/ChatMessageList.h"
+#include "client/screens/chat/ChatTexts.h"
+#include "client/screens/chat/EmojiParse.h"
+#include "client/screens/chat/EmojiPicker.h"
+#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/screens/chat/UIChatView.h"
+#include "client/ui/Views.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Chat.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Page = UIChatView::ChatViewType;
+
+constexpr int32_t Ash = 201, Birch = 202;
+
+// The chat view, with the hub running as it does from the lobby's start.
+struct ChatScreen : support::ScreenTest {
+  ChatScreen() { ChatController::Instance().Init(); }
+  ~ChatScreen() override { ChatController::Instance().UnInit(); }
+
+  static Shared<ChatMessage> Line(int32_t from, const std::string& name, const std::string& content,
+                                  ChatType type = ChatType::World,
+                                  ChatMessageContentType kind = ChatMessageContentType::Text) {
+    auto line = New<ChatMessage>();
+    line->ChatType = type;
+    line->Sender->UserId = from;
+    line->Sender->NickName = name;
+    line->Content = content;
+    line->ContentType = kind;
+    return line;
+  }
+
+  static Shared<Friend> Entry(int32_t id, const std::string& name, bool isOnline = true) {
+    auto entry = New<Friend>();
+    entry->UserId.Set(Me);
+    entry->FriendId.Set(id);
+    entry->State.Set(FriendState::Normal);
+    entry->Info.Set(New<PlayerInfo>(PlayerInfo{.UserId = id, .NickName = name, .IsOnline = isOnline}));
+    return entry;
+  }
+
+  UIChatView& OpenOn(Page page, int32_t userId = 0) {
+    auto& view = *UIViewManager::ShowView<UIChatView>(views::UIChatView);
+    view.SetType(page, userId);
+    Settle();
+    return view;
+  }
+
+  // Quickly, as a player does: the send limit counts the frames' time.
+  void Say(const std::string& text, const std::string& input = "UIChatView/chatTextInput") {
+    driver.Type(input + "/_input", text);
+    driver.Click(input + "/send");
+  }
+
+  void PickEmoji(int index) {
+    Click("UIChatView/chatTextInput/emoji");
+    const auto cells = driver.Get("UIChatView/emojiPopupFrame").GetComponentsInChildren<EmojiItem>();
+    driver.Click(cells.at(index)->GetNode());
+  }
+
+  // The rows of a list, as what each shows: its text, or "emoji" for a playing animation, or "" for nothing.
+  std::vector<std::string> Shown(std::string_view list) {
+    Pass(200);
+    std::vector<std::string> shown;
+    for (const auto& row : driver.Get(list).GetComponentsInChildren<BaseChatMessageItem>()) {
+      const Ref<Node> emoji = row->GetNode().Find("spriteAnimPlayer");
+      if (emoji && emoji->ActiveSelf()) {
+        shown.push_back("emoji");
+        continue;
+      }
+      const Ref<Node> label = row->GetNode().Find("messsage");
+      const Ref<Node> text = label ? label : row->GetNode().Find("text");
+      shown.push_back(text && text->ActiveSelf() ? text->GetComponent<Label>()->Text() : "");
+    }
+    return shown;
+  }
+};
+
+TEST_F(ChatScreen, TheWorldPageSendsTypedLinesAndEmojiAndShowsWhatComesLiterally) {
+  OpenOn(Page::cvtWorld);
+  EXPECT_TRUE(Showing("UIChatView/chatTextInput"));
+
+  Say("   ");
+  Say("hello  there");
+  Type("UIChatView/chatTextInput/_input", "dropped");
+  PickEmoji(2);
+  EXPECT_FALSE(Showing("UIChatView/emojiPopupFrame"));
+  EXPECT_EQ(driver.Get<TextField>("UIChatView/chatTextInput/_input").Text(), "");
+  const auto sent = server.Sent<SendChatToWorldMsg>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].Content, "hello  there");
+  EXPECT_EQ(sent[0].ContentType, ChatMessageContentType::Text);
+  EXPECT_EQ(sent[1].Content, "2");
+  EXPECT_EQ(sent[1].ContentType, ChatMessageContentType::Texture);
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "<b>hi</b> you")});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "3", ChatType::World, ChatMessageContentType::Texture)});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "99", ChatType::World, ChatMessageContentType::Texture)});
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("<b>hi</b>\u00a0you", "emoji", ""));
+}
+
+TEST_F(ChatScreen, ItRefusesAFastSixthLineUntilTwoSecondsHavePassed) {
+  OpenOn(Page::cvtWorld);
+  for (int line = 1; line <= 6; ++line) Say(Format("line {0}", line));
+  EXPECT_EQ(server.Sent<SendChatToWorldMsg>().size(), 5u);
+  EXPECT_THAT(toasts, ElementsAre(Language::SendFrequentlyMsg()));
+  Pass(1000);
+  Say("still too soon");
+  EXPECT_EQ(server.Sent<SendChatToWorldMsg>().size(), 5u);
+  Pass(1000);
+  Say("now again");
+  EXPECT_EQ(server.Sent<SendChatToWorldMsg>().back().Content, "now again");
+
+  Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});
+  EXPECT_EQ(toasts.size(), 3u);
+}
+
+TEST_F(ChatScreen, APageWhoseTabIsHiddenOpensTheWorldsInstead) {
+  OpenOn(Page::cvtRoom);
+  EXPECT_FALSE(Showing("UIChatView/room"));
+  EXPECT_FALSE(Showing("UIChatView/family"));
+  EXPECT_TRUE(Showing("UIChatView/worldMsgList"));
+  EXPECT_TRUE(Showing("UIChatView/chatTextInput"));
+  EXPECT_EQ(ChatController::Instance().FocusChannel()->ChannelType(), ChatChannelType::World);
+
+  Shut("UIChatView");
+  EXPECT_EQ(ChatController::Instance().FocusChannel(), nullptr);
+}
+
+TEST_F(ChatScreen, TheNewsPageShowsNoticesAndNoInput) {
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::System, "not for the chat", 0});
+  OpenOn(Page::CvtSystem);
+  EXPECT_FALSE(Showing("UIChatView/chatTextInput"));
+  EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
+  Click("UIChatView/world");
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
+}
+
+TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "are you there?", ChatType::Player)});
+  OpenOn(Page::cvtWorld);
+  EXPECT_TRUE(Showing("UIChatView/privateNewMsgHint"));
+  Shut("UIChatView");
+
+  OpenOn(Page::cvtFriend, Birch);
+  EXPECT_FALSE(Showing("UIChatView/privateNewMsgHint"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?"));
+  EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
+  Say("yes!", "UIChatView/privateChat/chatTextInput");
+  const auto sent = server.Sent<SendChatToPlayerMsg>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ReceiverId, Birch);
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?", "yes!"));
+}
+
+TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
+  OpenOn(Page::cvtFriend, 777);
+  EXPECT_NE(PrivateChatChannel::Instance().GetSession(777), nullptr);
+  EXPECT_FALSE(Showing("UIChatView/privateChat/chatTextInput"));
+  EXPECT_TRUE(Showing("UIChatView/noTalk"));
+}
+
+}  // namespace
+}  // namespace client
