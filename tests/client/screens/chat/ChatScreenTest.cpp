@@ -7,6 +7,7 @@
 #include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/screens/chat/PrivateChatChannel.h"
+#include "client/screens/chat/PrivateChatPanel.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
@@ -173,6 +174,28 @@ TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
   EXPECT_NE(PrivateChatChannel::Instance().GetSession(777), nullptr);
   EXPECT_FALSE(Showing("UIChatView/privateChat/chatTextInput"));
   EXPECT_TRUE(Showing("UIChatView/noTalk"));
+}
+
+TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Double coins all weekend!", 0});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "Anyone up for a quick race?")});
+  Deliver(ReceiveChatMessageMsg{Line(Me, "Me", "Sure, give me a minute")});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "1", ChatType::World, ChatMessageContentType::Texture)});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "Count me in too. The last one to the lobby buys the coffee, "
+                                                     "and I am not buying again!")});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "good luck!", ChatType::Player)});
+  OpenOn(Page::cvtWorld);
+  Pass(1000);
+  Photograph(views::UIChatView);
+  Click("UIChatView/chatTextInput/emoji");
+  Photograph("UIChatView-emoji");
+  Click("UIChatView/chatTextInput/emoji");
+
+  Click("UIChatView/friends");
+  driver.Click(driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>().at(0)->GetNode());
+  Pass(1000);
+  Photograph("UIChatView-friends");
 }
 
 }  // namespace
