@@ -17,6 +17,7 @@
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Chat.h"
+#include "views/Lobby.h"
 
 namespace client {
 namespace {
@@ -174,6 +175,30 @@ TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
   EXPECT_NE(PrivateChatChannel::Instance().GetSession(777), nullptr);
   EXPECT_FALSE(Showing("UIChatView/privateChat/chatTextInput"));
   EXPECT_TRUE(Showing("UIChatView/noTalk"));
+}
+
+TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTheChat) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash")}});
+  Open(views::UILobbyView);
+  EXPECT_TRUE(Shows(Language::GetText("ChatWaitingForLines"), "UILobbyView/chat"));
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "first")});
+  Deliver(ReceiveChatMessageMsg{Line(Me, "Me", "second")});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "4", ChatType::World, ChatMessageContentType::Texture)});
+  EXPECT_FALSE(Showing("UILobbyView/chat/hint"));
+  EXPECT_THAT(driver.Texts("UILobbyView/chat/messageList"),
+              ElementsAre("World", "Me : second", "World",
+                          Format("Birch : [{0}]", EmojiParse::Emojis().at(4)->Placeholder)));
+  EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "psst", ChatType::Player)});
+  EXPECT_TRUE(Showing("UILobbyView/chat/newChatDot"));
+  Photograph("UILobbyView-chat");
+
+  Open("UILobbyView/chat", "UIChatView");
+  EXPECT_EQ(ChatController::Instance().FocusChannel()->ChannelType(), ChatChannelType::World);
+  Click("UIChatView/friends");
+  driver.Click(driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>().at(0)->GetNode());
+  Shut("UIChatView");
+  EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
 }
 
 TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
