@@ -21,7 +21,6 @@ TEXT_KEY(JoinFamilyHello);
 TEXT_KEY(LeaveFamily);
 TEXT_KEY(NoChatMsg);
 TEXT_KEY(SendFrequentlyMsg);
-TEXT_KEY(System);
 TEXT_KEY(WelcomeJoin);
 TEXT_KEY(WelcomeNewFamilyMember);
 

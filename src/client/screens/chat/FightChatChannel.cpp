@@ -12,7 +12,7 @@ namespace {
 
 std::string NicknameOf(const BaseFightController::Context& context) {
   const auto* player = dynamic_cast<const PVPFightContext*>(context.Get());
-  return player ? std::string(player->Nickname()) : std::string();
+  return player && player->PlayerInfo ? std::string(player->Nickname()) : std::string();
 }
 
 void Tell(const std::string& text) {
