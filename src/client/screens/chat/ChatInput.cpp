@@ -32,6 +32,11 @@ void ChatTextInput::UnInit() {
   _input->OnBeginEdit.Remove(this);
 }
 
+void ChatTextInput::Clear() {
+  _input->SetTextWithoutNotify("");
+  emojiPopupFrame->SetActive(false);
+}
+
 void ChatTextInput::OnClickEmoji() { emojiPopupFrame->SetActive(!emojiPopupFrame->ActiveSelf()); }
 
 void ChatTextInput::OnClickSend() {

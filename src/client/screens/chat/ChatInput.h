@@ -25,6 +25,8 @@ class ChatTextInput : public Component {
 
   void Init();
   void UnInit();
+  // Empties the field and hides the picker.
+  void Clear();
 
  private:
   void OnClickEmoji();

@@ -56,6 +56,13 @@ void UIChatView::DoInit() {
   OnUnreadMsgCountChanged(family, family.UnreadMsgCount());
 }
 
+// What the player typed and did not send goes with the closing.
+void UIChatView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  chatTextInput->Clear();
+  privateChat->Input().Clear();
+}
+
 void UIChatView::OnDestroyed() {
   PrivateChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);
   FamilyChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);

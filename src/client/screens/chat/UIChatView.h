@@ -30,6 +30,7 @@ class UIChatView : public UIBaseView {
 
  private:
   void DoInit() override;
+  void DoResetOpening() override;
   void DoOpenStart() override;
   void DoOpenComplete() override;
   void DoCloseStart() override;
