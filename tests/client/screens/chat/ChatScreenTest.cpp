@@ -10,14 +10,17 @@
 #include "client/screens/chat/PrivateChatPanel.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/ui/Views.h"
+#include "models/data/MapManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Chat.h"
 #include "views/Lobby.h"
+#include "views/Room.h"
 
 namespace client {
 namespace {
@@ -199,6 +202,39 @@ TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTh
   driver.Click(driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>().at(0)->GetNode());
   Shut("UIChatView");
   EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
+}
+
+TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
+  const auto map = MapManager::Instance().GetMapByName("Map_Room_2V2_Props");
+  const auto scheme = RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme);
+  auto room = New<Room>(scheme->TeamCount, scheme->MemberCountPerTeam);
+  room->Id = 77;
+  room->SchemeName = map->RoomScheme;
+  room->MapName = map->Name;
+  room->Option = New<RoomOption>(RoomOption{PropsModeOption::Have});
+  RoomMember& seat = *room->Seats().at(0);
+  seat.UserId = Me;
+  seat.Info = New<PlayerInfo>(PlayerInfo{.UserId = Me, .NickName = "Rowan", .IsOnline = true});
+  seat.IsOwner = true;
+  seat.State = RoomMemberState::NotReady;
+  Deliver(JoinRoomRspMsg{EC::Success, room});
+  Open(views::UIRoomView);
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "ready when  you are", ChatType::Room)});
+  Deliver(ReceiveChatMessageMsg{Line(Me, "Rowan", "go!", ChatType::Room)});
+  EXPECT_THAT(Shown("UIRoomView/roomChatList"), ElementsAre("Ash\u00a0:\u00a0ready\u00a0when\u00a0\u00a0you\u00a0are",
+                                                            "Me\u00a0:\u00a0go!"));
+  Photograph("UIRoomView-chat");
+
+  Open("UIRoomView/chat", "UIChatView");
+  EXPECT_TRUE(Showing("UIChatView/room"));
+  EXPECT_EQ(ChatController::Instance().FocusChannel()->ChannelType(), ChatChannelType::Room);
+  Say("on my way");
+  EXPECT_EQ(server.Sent<SendChatToRoomMsg>().at(0).Content, "on my way");
+  Shut("UIChatView");
+
+  Deliver(LeaveRoomRspMsg{EC::Success});
+  EXPECT_THAT(Shown("UIRoomView/roomChatList"), IsEmpty());
 }
 
 TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
