@@ -3,6 +3,23 @@ import "Pieces"
 
 PlayerRow {
     Script { type: "UIFriendItem" }
+    Sprite {
+        id: m_btnIntimacy
+
+        size: 32
+
+        Script { type: "UIIntimacyButton"; set: ({ m_imgIcon: m_btnIntimacy }) }
+    }
+    Button {
+        id: m_btnChat
+
+        small: true
+        icon: "💬"
+        textKey: "FriendChat"
+        action: "OnClickChat"
+
+        RedDot { id: m_unread; visible: false }
+    }
     Button { id: m_btnInvite; small: true; primary: true; textKey: "RoomInvite"; action: "OnClickJoinTeam" }
     Button {
         id: m_btnPower

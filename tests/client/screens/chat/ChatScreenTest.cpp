@@ -2,6 +2,7 @@
 
 #include "appcore/managers/social/FriendManager.h"
 #include "client/screens/chat/ChatController.h"
+#include "client/screens/friend/FriendRows.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/screens/chat/ChatTexts.h"
 #include "client/screens/chat/EmojiParse.h"
@@ -19,6 +20,7 @@
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Chat.h"
+#include "views/Friend.h"
 #include "views/Lobby.h"
 #include "views/Room.h"
 
@@ -235,6 +237,34 @@ TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
 
   Deliver(LeaveRoomRspMsg{EC::Success});
   EXPECT_THAT(Shown("UIRoomView/roomChatList"), IsEmpty());
+}
+
+TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
+  auto ash = Entry(Ash, "Ash");
+  ash->Intimacy.Set(70);
+  Deliver(NotifyInitFriendsMsg{{ash, Entry(Birch, "Birch", false)}});
+  Open(views::UIFriendView);
+  const auto row = [this](int32_t id) -> Node& {
+    for (const auto& item : driver.Get("UIFriendView").GetComponentsInChildren<UIFriendItem>())
+      if (item->GetNode().Find("_id")->GetComponentInChildren<Label>()->Text() == std::to_string(id))
+        return item->GetNode();
+    throw std::runtime_error("no row");
+  };
+  EXPECT_FALSE(row(Birch).Find("m_btnChat")->ActiveSelf());  // offline
+  EXPECT_EQ(row(Ash).Find("m_btnIntimacy")->GetComponent<Image>()->Sprite().Name, "Intimacy2");
+  EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "hi", ChatType::Player)});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "you there?", ChatType::Player)});
+  EXPECT_TRUE(row(Ash).Find("m_unread")->ActiveSelf());
+  EXPECT_TRUE(Shows("2", "UIFriendView/m_unread"));
+  Photograph("UIFriendView-chat");
+
+  driver.Click(*row(Ash).Find("m_btnChat"));
+  Settle();
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("hi", "you\u00a0there?"));
+  Shut("UIChatView");
+  EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
 }
 
 TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
