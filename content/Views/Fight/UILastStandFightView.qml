@@ -1,4 +1,5 @@
 import Kit
+import "../Chat/Pieces" as Chat
 import "Pieces"
 import "../Widgets"
 
@@ -10,6 +11,7 @@ View {
             Pill { id: endCountdown; property bool urgent; implicitWidth: 116; icon: "⏱️"; Script { type: "EndCountdown"; set: ({ finalCountdownWarnSecond: -1 }) } }
             Pill { id: _serviving; implicitWidth: 190; icon: "🙂" }
             Pill { id: _defeated; implicitWidth: 130; icon: "🥊" }
+            Chat.FightChatPnl { id: fightChatPnl; below: true }
             Spacer {}
             BarName { Label { id: _mapName; anchors.fill: parent; size: 18; color: "white" } }
             SignalBars {}
