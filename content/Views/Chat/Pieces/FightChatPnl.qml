@@ -1,7 +1,8 @@
 import Kit
 import "../../Widgets"
 
-// The fight's chat, for the bottom bar: its latest lines in small and three buttons; what they open floats above.
+// The fight's chat, for a bar of the fight view: three buttons, and above them the latest lines in small and what the
+// buttons open.
 Item {
     id: pnl
 
@@ -20,27 +21,6 @@ Item {
         spacing: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
 
-        Item {
-            id: thumbs
-
-            width: 250
-            height: 56
-
-            Script { type: "FightChatThumbFrame"; set: ({ messageList: fightLines, hint: fightHint }) }
-            Rectangle { anchors.fill: parent; radius: 14; color: Theme.glass }
-            Column {
-                id: fightLines
-
-                property string row: "Views/Chat/ThumbChatMessageItem"
-
-                x: 10
-                width: parent.width - 20
-                anchors.verticalCenter: parent.verticalCenter
-
-                Script { type: "ThumbChatMessageList"; set: ({ limits: 2, flags: 16, rows: fightLines, showMsgTypeMark: false }) }
-            }
-            Label { id: fightHint; x: 10; width: parent.width - 20; anchors.verticalCenter: parent.verticalCenter; textKey: "ChatFightHint"; size: 16; color: "white" }
-        }
         Tabs {
             allowSwitchOff: true
 
@@ -48,6 +28,30 @@ Item {
             Tab { id: emojiTab; objectName: "emoji"; icon: "😊"; shows: emojis }
             Tab { id: historyTab; objectName: "history"; icon: "📜"; shows: historyPanel }
         }
+    }
+    // The latest lines float over the corner of the board, beside the buttons; what these open covers them.
+    Item {
+        id: thumbs
+
+        x: pnl.width - width
+        y: pnl.below ? pnl.height + Theme.gap : -height - Theme.gap
+        width: 240
+        height: 52
+
+        Script { type: "FightChatThumbFrame"; set: ({ messageList: fightLines, hint: fightHint }) }
+        Rectangle { anchors.fill: parent; radius: 14; color: Theme.glass }
+        Column {
+            id: fightLines
+
+            property string row: "Views/Chat/ThumbChatMessageItem"
+
+            x: 10
+            width: parent.width - 20
+            anchors.verticalCenter: parent.verticalCenter
+
+            Script { type: "ThumbChatMessageList"; set: ({ limits: 2, flags: 16, rows: fightLines, showMsgTypeMark: false }) }
+        }
+        Label { id: fightHint; x: 10; width: parent.width - 20; anchors.verticalCenter: parent.verticalCenter; textKey: "ChatFightHint"; size: 16; color: "white" }
     }
     Panel {
         id: phrasePanel
