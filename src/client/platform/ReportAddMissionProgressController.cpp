@@ -52,11 +52,10 @@ void ReportAddMissionProgressController::FollowPlayer() {
   for (const auto& [name, record] : player->MissionRecords)
     if (record->State() != MissionState::Finished) CreateReporter(name, record);
   m_player.Add(player->MissionRecords.OnAdd, this, &ReportAddMissionProgressController::CreateReporter);
-  m_player.Add(player->MissionRecords.OnRemove, this,
-               [this](const std::string& name, const Shared<MissionRecord>&) {
-                 m_reporters.erase(name);
-                 m_chatReporters.erase(name);
-               });
+  m_player.Add(player->MissionRecords.OnRemove, this, [this](const std::string& name, const Shared<MissionRecord>&) {
+    m_reporters.erase(name);
+    m_chatReporters.erase(name);
+  });
 }
 
 void ReportAddMissionProgressController::CreateReporter(const std::string& name, const Shared<MissionRecord>& record) {

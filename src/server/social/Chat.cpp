@@ -135,9 +135,10 @@ class Chat : public Feature<Chat> {
     int32_t code = CheckLine(request.Content, request.ContentType);
     if (code == EC::Success && familyId == 0) code = EC::NotJoinedFamily;
     if (!Allow(player, code)) return;
+    // Only those in the game can hear it.
     std::vector<int32_t> members;
-    for (const auto& person : Players::Instance().People())
-      if (person->FamilyId() == familyId) members.push_back(person->UserId());
+    for (const auto& session : Sessions::Instance().InGame())
+      if (session && session->Player && session->Player->FamilyId() == familyId) members.push_back(session->UserId);
     Deliver(members, LineOf(player, models::ChatType::Family, request.Content, request.ContentType));
   }
 

@@ -15,8 +15,8 @@ struct WorldNotice {
 struct ChatTuning {
   static const ChatTuning& Get();
 
-  int32_t MaxChatLineLength{};     // in UTF-16 units
-  int32_t RobotReplyDelay{};  // before a robot answers a private line
+  int32_t MaxChatLineLength{};  // in UTF-16 units
+  int32_t RobotReplyDelay{};    // before a robot answers a private line
   List<std::string> RobotReplies;
   int32_t WorldNoticeInterval{};  // between two world notices; 0 for none
   List<Shared<WorldNotice>> WorldNotices;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "models/general/EC.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
@@ -39,6 +40,14 @@ struct ChatTest : testing::Test {
   ReceiveChatMessageMsg AwaitLine(ProtocolClient& client, models::ChatType type, const std::string& content) {
     return client.Await<ReceiveChatMessageMsg>([&](const auto& notice) { return IsLine(notice, type, content); });
   }
+  // Ann's room, which her friend Ben joins.
+  void ShareARoom() {
+    ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
+    ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()});
+    const int64_t room = ann.Ask<AddRoomRspMsg>(AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>()}).Room->Id;
+    ann.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
+    ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room, -1, -1}).ErrorCode, 0);
+  }
   int32_t Refusal(ProtocolClient& client) { return client.Await<SendChatFailMsg>().ErrorCode; }
 };
 
@@ -56,15 +65,22 @@ TEST_F(ChatTest, AWorldLineReachesEveryoneAndAPrivateOneOnlyItsReceiver) {
 }
 
 TEST_F(ChatTest, ARoomLineReachesTheRoomTheSenderToo) {
-  ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
-  ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()});
-  const int64_t room = ann.Ask<AddRoomRspMsg>(AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>()}).Room->Id;
-  ann.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
-  ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room, -1, -1}).ErrorCode, 0);
+  ShareARoom();
 
   ben.Send(SendChatToRoomMsg{"ready?", ChatMessageContentType::Text});
   AwaitLine(ann, models::ChatType::Room, "ready?");
   AwaitLine(ben, models::ChatType::Room, "ready?");
+}
+
+TEST_F(ChatTest, AFightLineReachesTheFightersTheSenderToo) {
+  ShareARoom();
+  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  ASSERT_EQ(ann.Ask<StartRoomFightRspMsg>(StartRoomFightReqMsg{}).ErrorCode, 0);
+  ben.Await<NotifyStartFightMsg>();
+
+  ben.Send(SendChatToFightMsg{"3", ChatMessageContentType::Texture});
+  AwaitLine(ann, models::ChatType::Fight, "3");
+  AwaitLine(ben, models::ChatType::Fight, "3");
 }
 
 TEST_F(ChatTest, LinesThatBreakTheRulesAreRefused) {

@@ -40,30 +40,11 @@ IChatChannel& FamilyChatChannel::Init() {
   m_history.Clear();
   m_systemLines.clear();
   FamilyManager& families = FamilyManager::Instance();
-  // News of a family is dropped while the player holds none: its texts name the family.
-  const auto inFamily = [] { return FamilyManager::MyFamily() != nullptr; };
-  m_family.Add(families.OnSystemMessageJoinFamily, this, [this](int32_t memberId, const std::string& nickName) {
-    if (FamilyManager::MyFamily()) OnJoinFamily(memberId, nickName);
-  });
-  m_family.Add(families.OnSystemMessageLeaveFamily, this, [this, inFamily](int32_t, const std::string& nickName) {
-    if (inFamily())
-      AddSystemLine(MessageType::LeaveFamily, Language::LeaveFamily(nickName, FamilyManager::MyFamily()->Name()));
-  });
-  m_family.Add(families.OnSystemMessageModifyIdentity, this,
-               [this, inFamily](int32_t, const std::string& nickName, FamilyIdentity before, FamilyIdentity after) {
-                 if (inFamily())
-                   AddSystemLine(MessageType::IdentityChanged,
-                                 Language::FamilyIdentityChanged(nickName, IdentityName(before), IdentityName(after)));
-               });
-  m_family.Add(families.OnSystemMessageFamilyVipExpired, this, [this, inFamily] {
-    if (inFamily())
-      AddSystemLine(MessageType::VipExpired, Language::FamilyVipExpired(FamilyManager::MyFamily()->Name()));
-  });
-  m_family.Add(families.OnSystemMessageOpenFamilyVip, this,
-               [this, inFamily](int32_t, const std::string& nickName, int32_t days) {
-                 if (inFamily())
-                   AddSystemLine(MessageType::OpenFamilyVip, Language::FamilyMemberOpenFamilyVip(nickName, days));
-               });
+  m_family.Add(families.OnSystemMessageJoinFamily, this, &FamilyChatChannel::OnJoinFamily);
+  m_family.Add(families.OnSystemMessageLeaveFamily, this, &FamilyChatChannel::OnLeaveFamily);
+  m_family.Add(families.OnSystemMessageModifyIdentity, this, &FamilyChatChannel::OnModifyIdentity);
+  m_family.Add(families.OnSystemMessageFamilyVipExpired, this, &FamilyChatChannel::OnFamilyVipExpired);
+  m_family.Add(families.OnSystemMessageOpenFamilyVip, this, &FamilyChatChannel::OnOpenFamilyVip);
   return *this;
 }
 
@@ -73,8 +54,10 @@ void FamilyChatChannel::UnInit() {
   m_systemLines.clear();
 }
 
+// News of a family is dropped while the player holds none: its texts name the family.
 void FamilyChatChannel::OnJoinFamily(int32_t memberId, const std::string& nickName) {
   const Shared<Family> family = FamilyManager::MyFamily();
+  if (!family) return;
   const std::string familyName = family->Name();
   const int32_t me = PlayerManager::MyUserId();
   HintUtility::ShowHint(Language::WelcomeJoin(nickName, familyName));
@@ -95,6 +78,28 @@ void FamilyChatChannel::OnJoinFamily(int32_t memberId, const std::string& nickNa
   greeting->Sender->HeadFrame = member->HeadFrame();
   greeting->Sender->Identity = member->Identity();
   ChatController::Instance().DoRecvMsg(greeting);
+}
+
+void FamilyChatChannel::OnLeaveFamily(int32_t, const std::string& nickName) {
+  if (const Shared<Family> family = FamilyManager::MyFamily())
+    AddSystemLine(MessageType::LeaveFamily, Language::LeaveFamily(nickName, family->Name()));
+}
+
+void FamilyChatChannel::OnModifyIdentity(int32_t, const std::string& nickName, FamilyIdentity before,
+                                         FamilyIdentity after) {
+  if (FamilyManager::MyFamily())
+    AddSystemLine(MessageType::IdentityChanged,
+                  Language::FamilyIdentityChanged(nickName, IdentityName(before), IdentityName(after)));
+}
+
+void FamilyChatChannel::OnFamilyVipExpired() {
+  if (const Shared<Family> family = FamilyManager::MyFamily())
+    AddSystemLine(MessageType::VipExpired, Language::FamilyVipExpired(family->Name()));
+}
+
+void FamilyChatChannel::OnOpenFamilyVip(int32_t, const std::string& nickName, int32_t days) {
+  if (FamilyManager::MyFamily())
+    AddSystemLine(MessageType::OpenFamilyVip, Language::FamilyMemberOpenFamilyVip(nickName, days));
 }
 
 void FamilyChatChannel::AddSystemLine(MessageType type, const std::string& content) {

@@ -55,7 +55,12 @@ class FamilyChatChannel : public Singleton<FamilyChatChannel>, public IChatChann
 
  private:
   void AddSystemLine(MessageType type, const std::string& content);
+  // The family's news, from the family manager.
   void OnJoinFamily(int32_t memberId, const std::string& nickName);
+  void OnLeaveFamily(int32_t memberId, const std::string& nickName);
+  void OnModifyIdentity(int32_t memberId, const std::string& nickName, FamilyIdentity before, FamilyIdentity after);
+  void OnFamilyVipExpired();
+  void OnOpenFamilyVip(int32_t memberId, const std::string& nickName, int32_t days);
 
   ChatHistory m_history{SaveRecordsCount};
   int32_t m_unreadMsgCount = 0;

@@ -86,14 +86,14 @@ int32_t PrivateChatChannel::UnreadMsgCount() const {
   return total;
 }
 
-const PrivateChatChannel::Session& PrivateChatChannel::GetOrAddSession(int32_t userId) {
+PrivateChatChannel::Session PrivateChatChannel::GetOrAddSession(int32_t userId) {
   if (const Session* held = m_sessions.Find(userId)) return *held;
   const auto session = New<FriendSession>(userId, PlayerManager::MyUserId());
-  const Session& added = m_sessions.Add(userId, session);
+  m_sessions.Add(userId, session);
   session->OnUnreadMsgCountChangedEvent.Add(this, [this] { OnUnreadMsgCountChanged(*this, UnreadMsgCount()); });
   session->OnIsFocusChanged.Add(this, &PrivateChatChannel::OnSessionFocusChanged);
   OnAddSession(session);
-  return added;
+  return session;
 }
 
 void PrivateChatChannel::Unhook(FriendSession& session) {

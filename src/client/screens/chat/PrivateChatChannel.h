@@ -82,7 +82,7 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
   const Session& FocusSession() const { return m_focusSession; }
   int32_t UnreadMsgCount() const;
 
-  const Session& GetOrAddSession(int32_t userId);
+  Session GetOrAddSession(int32_t userId);
   Session GetSession(int32_t userId) const { return m_sessions.GetOrDefault(userId); }
   void RemoveSession(int32_t userId);
   void CancelFocusAnySession();
