@@ -135,6 +135,22 @@ TEST_F(ChatScreen, ItRefusesAFastSixthLineUntilTwoSecondsHavePassed) {
   EXPECT_EQ(toasts.size(), 3u);
 }
 
+TEST_F(ChatScreen, AListKeepsItsLimitAndShowsWhatCameWhileItWasHiddenOnceItOpens) {
+  for (int line = 1; line <= 101; ++line) Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", Format("line {0}", line))});
+  OpenOn(Page::cvtWorld);
+  const auto& list = driver.Get<ChatMessagesScrollList>("UIChatView/worldMsgList");
+  ASSERT_EQ(list.Count(), 100);
+  EXPECT_EQ(list.Rows().front().Message->Content, "line 2");
+  Shut("UIChatView");
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "while you were away")});
+  EXPECT_EQ(list.Rows().back().Message->Content, "line 101");
+  OpenOn(Page::cvtWorld);
+  Pass(200);
+  EXPECT_EQ(list.Count(), 100);
+  EXPECT_EQ(list.Rows().back().Message->Content, "while you were away");
+}
+
 TEST_F(ChatScreen, APageWhoseTabIsHiddenOpensTheWorldsInstead) {
   OpenOn(Page::cvtRoom);
   EXPECT_FALSE(Showing("UIChatView/room"));
