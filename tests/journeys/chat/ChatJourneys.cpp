@@ -55,7 +55,7 @@ struct ChatJourney : support::FightJourney {
     if (!rows) return lines;
     for (const ChatMessageModel& row : rows->Rows())
       lines.push_back(row.Message->ContentType == ChatMessageContentType::Texture ? "emoji"
-                                                                                   : std::string(row.Message->Content));
+                                                                                  : std::string(row.Message->Content));
     return lines;
   }
 

@@ -46,7 +46,8 @@ void WorldChatChannelMessagesList::UnInit() {
 }
 
 std::string WorldChatChannelMessagesList::GetChatMsgItemResPath(const models::ChatMessage& message) const {
-  return IsNotice(message) ? WorldSystemNotifyMsgItem::RES_PATH : ChatMessagesScrollList::GetChatMsgItemResPath(message);
+  return IsNotice(message) ? WorldSystemNotifyMsgItem::RES_PATH
+                           : ChatMessagesScrollList::GetChatMsgItemResPath(message);
 }
 
 void SystemChatChannelMessagesList::Init() {

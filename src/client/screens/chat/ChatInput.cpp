@@ -52,7 +52,8 @@ void ChatTextInput::OnEndEdit() {
 
 void ChatTextInput::OnEmojiPicked(EmojiItem& cell) {
   // What the player had typed is dropped: the emoji is a line of its own.
-  if (EmojiParse::GetPlaceholder(cell.EmojiName)) Send(std::to_string(cell.Index), models::ChatMessageContentType::Texture);
+  if (EmojiParse::GetPlaceholder(cell.EmojiName))
+    Send(std::to_string(cell.Index), models::ChatMessageContentType::Texture);
   emojiPopupFrame->SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include "client/screens/chat/EmojiPicker.h"
 
-#include "client/ui/Views.h"
 #include "client/screens/chat/EmojiParse.h"
+#include "client/ui/Views.h"
 
 namespace client {
 

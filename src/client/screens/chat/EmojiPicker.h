@@ -25,7 +25,6 @@ class EmojiItem : public Component {
   void OnClick() { OnClickEvent(*this); }
 
   Ref<Image> image;
-
 };
 
 // The emoji picker: one cell per row of the table, in its order.
@@ -41,7 +40,6 @@ class EmojiPopupFrame : public Component {
   void OnClickCell(EmojiItem& cell) { OnClickEvent(cell); }
 
   PooledRows<EmojiItem> _cells;
-
 };
 
 }  // namespace client

@@ -47,8 +47,8 @@ std::string TextOf(RecommendPlayerTag tag) {
 
 COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
 COMPONENT(UIIntimacyButton, m_SA, m_imgIcon);
-COMPONENT(UIFriendItem, m_btnInvite, m_btnChat, m_unread, m_btnIntimacy, m_btnPower, m_btnAccept, m_btnReject, OnClickChat,
-          OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
+COMPONENT(UIFriendItem, m_btnInvite, m_btnChat, m_unread, m_btnIntimacy, m_btnPower, m_btnAccept, m_btnReject,
+          OnClickChat, OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
 COMPONENT(UIBlockItem);
 

@@ -2,7 +2,6 @@
 
 #include "appcore/managers/social/FriendManager.h"
 #include "client/screens/chat/ChatController.h"
-#include "client/screens/friend/FriendRows.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/screens/chat/ChatTexts.h"
 #include "client/screens/chat/EmojiParse.h"
@@ -10,6 +9,7 @@
 #include "client/screens/chat/PrivateChatChannel.h"
 #include "client/screens/chat/PrivateChatPanel.h"
 #include "client/screens/chat/UIChatView.h"
+#include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
@@ -207,8 +207,8 @@ TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTh
   Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "4", ChatType::World, ChatMessageContentType::Texture)});
   EXPECT_FALSE(Showing("UILobbyView/chat/hint"));
   EXPECT_THAT(driver.Texts("UILobbyView/chat/messageList"),
-              ElementsAre("World", "Me : second", "World",
-                          Format("Birch : [{0}]", EmojiParse::Emojis().at(4)->Placeholder)));
+              ElementsAre("World", "Me\u00a0:\u00a0second", "World",
+                          Format("Birch\u00a0:\u00a0[{0}]", EmojiParse::Emojis().at(4)->Placeholder)));
   EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "psst", ChatType::Player)});
   EXPECT_TRUE(Showing("UILobbyView/chat/newChatDot"));
@@ -240,8 +240,8 @@ TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
 
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "ready when  you are", ChatType::Room)});
   Deliver(ReceiveChatMessageMsg{Line(Me, "Rowan", "go!", ChatType::Room)});
-  EXPECT_THAT(Shown("UIRoomView/roomChatList"), ElementsAre("Ash\u00a0:\u00a0ready\u00a0when\u00a0\u00a0you\u00a0are",
-                                                            "Me\u00a0:\u00a0go!"));
+  EXPECT_THAT(Shown("UIRoomView/roomChatList"),
+              ElementsAre("Ash\u00a0:\u00a0ready\u00a0when\u00a0\u00a0you\u00a0are", "Me\u00a0:\u00a0go!"));
   Photograph("UIRoomView-chat");
 
   Open("UIRoomView/chat", "UIChatView");
@@ -289,8 +289,9 @@ TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "Anyone up for a quick race?")});
   Deliver(ReceiveChatMessageMsg{Line(Me, "Me", "Sure, give me a minute")});
   Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "1", ChatType::World, ChatMessageContentType::Texture)});
-  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "Count me in too. The last one to the lobby buys the coffee, "
-                                                     "and I am not buying again!")});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch",
+                                     "Count me in too. The last one to the lobby buys the coffee, "
+                                     "and I am not buying again!")});
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "good luck!", ChatType::Player)});
   OpenOn(Page::cvtWorld);
   Pass(1000);
