@@ -14,6 +14,7 @@
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
+#include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/network/ProtocolClient.h"
@@ -21,6 +22,7 @@
 #include "views/Fight.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/Room.h"
 
 namespace client {
 namespace {
@@ -128,6 +130,37 @@ TEST_F(ChatJourney, APrivateTalkIsMarkedAnsweredAndPagedBackAfterARestart) {
   EXPECT_EQ(lines.front(), "line 1");
   EXPECT_EQ(lines.back(), "hi Juniper!");
   Photograph("UIChatView-history");
+  juniper.Disconnect();
+  juniper.AwaitDisconnection();
+  juniper.ForgetUnread();
+}
+
+TEST_F(ChatJourney, ARoomsTalkReachesEveryoneInIt) {
+  Play();
+  support::ProtocolClient juniper(server);
+  Befriend(juniper);
+  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+  Open("UIChooseFightModeView/room", views::UIChooseFunModeView);
+  Open("UIChooseFunModeView/props", views::UIRoomView);
+  Open("UIRoomView/m_btnInvite", views::UIFriendView);
+  Click("UIFriendView/m_btnInvite");
+  const auto invitation = juniper.Await<NotifyInvitedByRoomMsg>().Info;
+  juniper.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{invitation->RoomId, -1, -1});
+  AwaitText("Juniper", views::UIRoomView);
+  Shut(views::UIFriendView);
+
+  juniper.Send(SendChatToRoomMsg{"ready when you are", ChatMessageContentType::Text});
+  AwaitLine("ready when you are", "UIRoomView/roomChatList");
+  Open("UIRoomView/chat", views::UIChatView);
+  // The room keeps no lines: the chat's room page shows what comes from its first opening on.
+  juniper.Send(SendChatToRoomMsg{"the chat is open", ChatMessageContentType::Text});
+  AwaitLine("the chat is open", "UIChatView/roomMsgList");
+  Say("on my way");
+  const auto mine = [](const ReceiveChatMessageMsg& heard) { return heard.Message->Content == "on my way"; };
+  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>(mine).Message->Sender->UserId, Me().UserId());
+  AwaitLine("on my way", "UIChatView/roomMsgList");
+  Shut(views::UIChatView);
+  AwaitLine("on my way", "UIRoomView/roomChatList");
   juniper.Disconnect();
   juniper.AwaitDisconnection();
   juniper.ForgetUnread();
