@@ -8,6 +8,7 @@ View {
     Backdrop {}
     Fit {
         TopBar {
+            z: 1  // what its chat opens drops over the board
             Pill { id: endCountdown; property bool urgent; implicitWidth: 116; icon: "⏱️"; Script { type: "EndCountdown"; set: ({ finalCountdownWarnSecond: -1 }) } }
             Pill { id: _serviving; implicitWidth: 190; icon: "🙂" }
             Pill { id: _defeated; implicitWidth: 130; icon: "🥊" }

@@ -31,7 +31,17 @@ using testing::Contains;
 
 // Two players on one server: the client, and Juniper, who speaks the protocol by hand.
 struct ChatJourney : support::FightJourney {
-  ChatJourney() : FightJourney({{"Server/SocialTuning.json", R"({"RobotAnswerDelay": 1})"}}) {}
+  // Robots that play link a pair at each interval.
+  explicit ChatJourney(int robotInterval = 3'600'000) : FightJourney(Overrides(robotInterval)) {}
+
+  // Quick fights, quick answers, and every mode open.
+  static std::map<std::string, std::string> Overrides(int robotInterval) {
+    auto overrides = support::BriskFights("Board_Picnic", robotInterval);
+    support::Patch(overrides, "Server/SocialTuning.json", R"({"RobotAnswerDelay": 1})");
+    support::Patch(overrides, "MissionDefines.json", R"({"Unlock_Growth": {"State": "Taken", "Progress": 1},
+      "Unlock_Contests": {"State": "Taken", "Progress": 3}})");
+    return overrides;
+  }
 
   void Befriend(support::ProtocolClient& juniper) {
     juniper.EnterAs("Juniper");
@@ -184,6 +194,41 @@ TEST_F(ChatJourney, AFightsChatCarriesPhrasesAndEmojiToAll) {
         "the emoji in the history");
   Click("UILinePVPFightView/history");
   Photograph("UILinePVPFightView-chat");
+  Escape();
+}
+
+TEST_F(ChatJourney, ALastStandsChatOpensBelowItsTopBar) {
+  Play();
+  StartMatch("Map_LastStand", views::UILastStandFightView);
+  Click("UILastStandFightView/phrases");
+  const auto phrases = driver->Get("UILastStandFightView").GetComponentsInChildren<ChatPhraseData>();
+  ASSERT_FALSE(phrases.empty());
+  driver->Click(phrases.back()->GetNode());
+  Await([this] { return driver->Get<FightChatPnl>("UILastStandFightView/fightChatPnl").HistoryCount() == 1; },
+        "the phrase in the history");
+  EXPECT_FALSE(driver->Find("UILastStandFightView/phrasePanel"));  // the send shut the picker
+  Photograph("UILastStandFightView-chat");
+  Escape(views::UILastStandFightView);
+}
+
+struct RacingChatJourney : ChatJourney {
+  RacingChatJourney() : ChatJourney(300) {}
+};
+
+TEST_F(RacingChatJourney, TheFightsChatTellsWhoTakesTheLead) {
+  Play();
+  StartMatch("Map_Fun_Solo_Props");
+  const std::string text = Language::GetText("FirstPlayerChanged");
+  const std::string overtaken = text.substr(text.find("overtaken"), 9);  // a word of it: the lines keep no spaces
+  Click("UILinePVPFightView/history");
+  Await(
+      [this, &overtaken] {
+        for (const auto& line : driver->Get("UILinePVPFightView/historyRows").GetComponentsInChildren<Label>())
+          if (line->Text().find(overtaken) != std::string::npos) return true;
+        return false;
+      },
+      "a lead line", 30);
+  Photograph("UILinePVPFightView-lead");
   Escape();
 }
 

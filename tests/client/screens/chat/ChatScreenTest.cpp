@@ -102,16 +102,21 @@ TEST_F(ChatScreen, TheWorldPageSendsTypedLinesAndEmojiAndShowsWhatComesLiterally
 
   Say("   ");
   Say("hello  there");
+  driver.Type("UIChatView/chatTextInput/_input", "left, not sent");
+  driver.Click("UIChatView/world");  // the field loses its focus without Return
+  driver.Type("UIChatView/chatTextInput/_input", "sent by Return");
+  driver.PressKey(Key::Return);
   Type("UIChatView/chatTextInput/_input", "dropped");
   PickEmoji(2);
   EXPECT_FALSE(Showing("UIChatView/emojiPopupFrame"));
   EXPECT_EQ(driver.Get<TextField>("UIChatView/chatTextInput/_input").Text(), "");
   const auto sent = server.Sent<SendChatToWorldMsg>();
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0].Content, "hello  there");
   EXPECT_EQ(sent[0].ContentType, ChatMessageContentType::Text);
-  EXPECT_EQ(sent[1].Content, "2");
-  EXPECT_EQ(sent[1].ContentType, ChatMessageContentType::Texture);
+  EXPECT_EQ(sent[1].Content, "sent by Return");
+  EXPECT_EQ(sent[2].Content, "2");
+  EXPECT_EQ(sent[2].ContentType, ChatMessageContentType::Texture);
 
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "<b>hi</b> you")});
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "3", ChatType::World, ChatMessageContentType::Texture)});
