@@ -14,8 +14,8 @@ class GradientTextTest : public support::SceneTest {
   // label's own colour, each stretch once.
   std::vector<std::string> Column(float top, float bottom) {
     std::vector<std::string> stretches;
-    for (float y = top; y >= bottom; y -= 6) {
-      const Color c = driver.ColorAt({0, y});
+    for (int step = 0; top - 6.0f * static_cast<float>(step) >= bottom; ++step) {
+      const Color c = driver.ColorAt({0, top - 6.0f * static_cast<float>(step)});
 
       const char* name = c.r > 0.6 && c.b < 0.4 ? "red" : c.b > 0.6 && c.r < 0.4 ? "blue" : c.g > 0.6 ? "green" : "";
       if (*name && (stretches.empty() || stretches.back() != name)) stretches.emplace_back(name);

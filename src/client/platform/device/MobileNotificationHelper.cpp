@@ -16,23 +16,32 @@ Notifications& Current() {
   return notifications;
 }
 
-INotificationService& Service() {
+}  // namespace
+
+INotificationService& MobileNotificationHelper::InitAndroidNotification() {
   Notifications& current = Current();
   if (!std::exchange(current.Inited, true)) current.Service->RegisterChannel({});
   return *current.Service;
 }
 
-}  // namespace
-
 int32_t MobileNotificationHelper::AddNotification(const std::string& title, const std::string& text,
                                                   TimeSpan interval) {
-  const INotificationService::Channel channel;
-  return Service().Send(channel.Id, title, text, DateTime::Now() + interval);
+  return AddAndroidNotification(title, text, interval);
 }
 
-void MobileNotificationHelper::RemoveNotification(int32_t id) { Service().Cancel(id); }
+void MobileNotificationHelper::RemoveNotification(int32_t id) { RemoveAndroidNotification(id); }
 
-void MobileNotificationHelper::RemoveAllNotifications() { Service().CancelAll(); }
+void MobileNotificationHelper::RemoveAllNotifications() { RemoveAllAndroidNotifications(); }
+
+int32_t MobileNotificationHelper::AddAndroidNotification(const std::string& title, const std::string& text,
+                                                         TimeSpan interval) {
+  INotificationService& service = InitAndroidNotification();
+  return service.Send(INotificationService::Channel().Id, title, text, DateTime::Now() + interval);
+}
+
+void MobileNotificationHelper::RemoveAndroidNotification(int32_t id) { InitAndroidNotification().Cancel(id); }
+
+void MobileNotificationHelper::RemoveAllAndroidNotifications() { InitAndroidNotification().CancelAll(); }
 
 void MobileNotificationHelper::SetService(INotificationService* service) {
   Current().Service = service ? service : &Current().Android;

@@ -40,6 +40,13 @@ class MobileNotificationHelper {
 
   // In place of the Android one; null puts it back. The channel is registered again on the next call.
   static void SetService(INotificationService* service);
+
+ private:
+  // Registers the channel, once.
+  static INotificationService& InitAndroidNotification();
+  static int32_t AddAndroidNotification(const std::string& title, const std::string& text, TimeSpan interval);
+  static void RemoveAndroidNotification(int32_t id);
+  static void RemoveAllAndroidNotifications();
 };
 
 }  // namespace client
