@@ -26,7 +26,6 @@ class BaseChatMessageItem : public Component {
 class ChatMessageItemAgent : public ListAdapterItem {
  public:
   void Refresh(const ChatMessageModel& model, int index);
-  Ref<BaseChatMessageItem> Item() const { return _chatMessageItem; }
 
  private:
   void OnDestroyed() override;

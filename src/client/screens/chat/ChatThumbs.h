@@ -37,7 +37,6 @@ class ThumbChatMessageList : public Component, public IChatTypeFilter {
 
   bool ReceivedMsg() const { return m_receivedMsg; }
   void SetReceivedMsg(bool received);
-  int Count() const { return rows.Count(); }
 
  private:
   void OnDestroyed() override;

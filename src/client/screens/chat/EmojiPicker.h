@@ -34,7 +34,6 @@ class EmojiPopupFrame : public Component {
 
   void SetItems();
   void Clear();
-  int Count() const { return _cells.Count(); }
 
  private:
   void OnClickCell(EmojiItem& cell) { OnClickEvent(cell); }

@@ -56,7 +56,6 @@ class UIPrivateChat : public Component {
 
   int SessionCount() const { return static_cast<int>(m_rows.size()); }
   ChatTextInput& Input() const { return *chatTextInput; }
-  FriendChatChannelMessagesList& MessagesList() const { return *messagesList; }
 
  private:
   using Session = PrivateChatChannel::Session;

@@ -309,6 +309,10 @@ TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
   driver.Click(driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>().at(0)->GetNode());
   Pass(1000);
   Photograph("UIChatView-friends");
+
+  driver.Resize(800, 450);  // the smallest window that the game fills
+  Pass(500);
+  Photograph("UIChatView-small");
 }
 
 }  // namespace
