@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/ChatChannelLists.h"
 #include "client/screens/chat/ChatController.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/screens/chat/ChatTexts.h"
 #include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
+#include "client/screens/chat/FamilyChatChannel.h"
 #include "client/screens/chat/PrivateChatChannel.h"
 #include "client/screens/chat/PrivateChatPanel.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
+#include "common/config/ConfigManager.h"
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
@@ -27,6 +31,7 @@
 namespace client {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Page = UIChatView::ChatViewType;
@@ -286,6 +291,33 @@ TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
   EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("hi", "you\u00a0there?"));
   Shut("UIChatView");
   EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
+}
+
+TEST_F(ChatScreen, AWelcomeInTheFamilysTalkGreetsOnceAndAnUntypedNoticeOffersNothing) {
+  player->FamilyId.Set(5);
+  auto family = New<Family>();
+  family->SyncId.Set(9105);
+  family->Name.Set("Owls");
+  FamilyManager::Instance().SetMyFamily(family);
+  auto welcome = New<FamilyChatChannel::FamilySystemMessage>();
+  welcome->Type = FamilyChatChannel::MessageType::JoinFamily;
+  welcome->Content = "Ash has joined Owls.";
+  FamilyChatChannel::Instance().RecvFamilySystemMsg(welcome);
+  ChatController::Instance().DoRecvMsg(Line(0, "", "an untyped notice", ChatType::Family));
+  OpenOn(Page::cvtFamily);
+  Pass(200);
+  const auto rows = driver.Get("UIChatView/familyMsgList").GetComponentsInChildren<FamilySystemNotifyMsgItem>();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(rows[1]->GetNode().Find("greet")->ActiveSelf());
+
+  const auto greet = rows[0]->GetNode().Find("greet");
+  driver.Click(*greet);
+  driver.Click(*greet);
+  const auto sent = server.Sent<SendChatToFamilyMsg>();
+  ASSERT_EQ(sent.size(), 1u);
+  const auto speeches = ConfigManager::Instance().Get<List<std::string>>("WelcomingSpeeches.json");
+  EXPECT_THAT(*speeches, Contains(std::string(sent[0].Content)));
+  FamilyManager::Instance().SetMyFamily(nullptr);
 }
 
 TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
