@@ -17,6 +17,7 @@
 #include "server/play/rooms/HostedRoom.h"
 #include "server/social/ChatTuning.h"
 #include "server/social/Contacts.h"
+#include "server/social/Families.h"
 
 namespace server {
 namespace {
@@ -139,7 +140,12 @@ class Chat : public Feature<Chat> {
     std::vector<int32_t> members;
     for (const auto& session : Sessions::Instance().InGame())
       if (session && session->Player && session->Player->FamilyId() == familyId) members.push_back(session->UserId);
-    Deliver(members, LineOf(player, models::ChatType::Family, request.Content, request.ContentType));
+    const auto line = LineOf(player, models::ChatType::Family, request.Content, request.ContentType);
+    // The family's talk names each member by their place in it.
+    const auto family = FamilyOf(player);
+    if (const auto member = family ? family->FamilyMembers.Find(player.UserId()) : nullptr)
+      line->Sender->Identity = member->Identity();
+    Deliver(members, line);
   }
 
   void ToFight(Player& player, const SendChatToFightMsg& request) {

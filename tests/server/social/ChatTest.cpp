@@ -5,6 +5,8 @@
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FamilyAdministrationMessages.h"
+#include "serialisation/social/FamilyMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
@@ -19,6 +21,7 @@ using support::ProtocolClient;
 std::map<std::string, std::string> Tuned(const std::string& chat) {
   std::map<std::string, std::string> overrides;
   support::Patch(overrides, "Server/ChatTuning.json", chat);
+  support::Patch(overrides, "Misc.json", R"({"CreateFamilyCost": 50})");
   return overrides;
 }
 
@@ -81,6 +84,22 @@ TEST_F(ChatTest, AFightLineReachesTheFightersTheSenderToo) {
   ben.Send(SendChatToFightMsg{"3", ChatMessageContentType::Texture});
   AwaitLine(ann, models::ChatType::Fight, "3");
   AwaitLine(ben, models::ChatType::Fight, "3");
+}
+
+TEST_F(ChatTest, AFamilyLineReachesTheMembersWithTheSendersPlaceInTheFamily) {
+  const auto family = ann.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Maple"}).Family;
+  ASSERT_TRUE(family);
+  ASSERT_EQ(ben.Ask<JoinFamilyRspMsg>(JoinFamilyReqMsg{family->FamilyId()}).ErrorCode, 0);
+  ASSERT_EQ(ann.Ask<AcceptJoinFamilyRequestRspMsg>(AcceptJoinFamilyRequestReqMsg{ben.UserId()}).ErrorCode, 0);
+  ProtocolClient carl{server};
+  carl.EnterAs("Carlotta");
+
+  ann.Send(SendChatToFamilyMsg{"welcome!", ChatMessageContentType::Text});
+  EXPECT_EQ(AwaitLine(ben, models::ChatType::Family, "welcome!").Message->Sender->Identity, FamilyIdentity::Owner);
+  AwaitLine(ann, models::ChatType::Family, "welcome!");
+  carl.Send(SendChatToWorldMsg{"hello", ChatMessageContentType::Text});
+  AwaitLine(carl, models::ChatType::World, "hello");
+  EXPECT_THAT(carl.UnreadNames(), testing::Not(testing::Contains("ReceiveChatMessageMsg")));
 }
 
 TEST_F(ChatTest, LinesThatBreakTheRulesAreRefused) {

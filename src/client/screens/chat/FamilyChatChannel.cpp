@@ -4,25 +4,13 @@
 #include "appcore/managers/social/ChatManager.h"
 #include "client/screens/chat/ChatController.h"
 #include "client/screens/chat/ChatTexts.h"
+#include "client/screens/family/FamilyIdentityExtension.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/text/Language.h"
-#include "common/config/ConfigManager.h"
 #include "models/general/EC.h"
 #include "models/social/family/Family.h"
 
 namespace client {
-namespace {
-
-// The name of a family identity in "FamilyIdentityDisplayName.json", a list in the enumeration's order. A number from
-// the wire that the list lacks has no name.
-std::string IdentityName(FamilyIdentity identity) {
-  const auto names = ConfigManager::Instance().TryGet<List<std::string>>("FamilyIdentityDisplayName.json");
-  const auto index = static_cast<size_t>(identity);
-  return names && static_cast<int32_t>(identity) >= 0 && index < names->size() ? (*names)[index] : std::string();
-}
-
-}  // namespace
-
 void FamilyChatChannel::SetIsFocus(bool focus) {
   if (focus) SetUnreadMsgCount(0);
   IChatChannel::SetIsFocus(focus);
@@ -89,7 +77,8 @@ void FamilyChatChannel::OnModifyIdentity(int32_t, const std::string& nickName, F
                                          FamilyIdentity after) {
   if (FamilyManager::MyFamily())
     AddSystemLine(MessageType::IdentityChanged,
-                  Language::FamilyIdentityChanged(nickName, IdentityName(before), IdentityName(after)));
+                  Language::FamilyIdentityChanged(nickName, FamilyIdentityExtension::GetDisplayName(before),
+                                                  FamilyIdentityExtension::GetDisplayName(after)));
 }
 
 void FamilyChatChannel::OnFamilyVipExpired() {
@@ -130,9 +119,9 @@ void FamilyChatChannel::DoRecvMessage(const ChatLine& message) {
   if (!IsFocus()) SetUnreadMsgCount(m_unreadMsgCount + 1);
   // Names are rewritten on the shared line, so the hub's filters show the same name.
   ChatContact& sender = *message->Sender;
-  sender.NickName = sender.UserId == 0
-                        ? Language::System()
-                        : Language::FamilyChatSenderNameFormat(IdentityName(sender.Identity), sender.NickName);
+  sender.NickName = sender.UserId == 0 ? Language::System()
+                                       : Language::FamilyChatSenderNameFormat(
+                                             FamilyIdentityExtension::GetDisplayName(sender.Identity), sender.NickName);
   m_history.Add(message);
   OnRecvMessage(message);
 }
