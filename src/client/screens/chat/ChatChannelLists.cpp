@@ -10,6 +10,7 @@
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
 #include "common/random/SafeRandom.h"
+#include "views/Family.h"
 
 namespace client {
 
@@ -123,12 +124,22 @@ void FamilySystemNotifyMsgItem::RefreshMessage(const Shared<models::ChatMessage>
   const auto type = FamilyChatChannel::Instance().SystemTypeOf(message);
   _type = type ? std::optional(static_cast<int32_t>(*type)) : std::nullopt;
   text->SetText(NoticeText(*message));
-  greet->SetActive(type == FamilyChatChannel::MessageType::JoinFamily);
+  const bool welcomes = type == FamilyChatChannel::MessageType::JoinFamily;
+  const bool manages = type == FamilyChatChannel::MessageType::ManageJoinFamily;
+  greet->SetActive(welcomes || manages);
+  greet->Set("textKey", std::string(welcomes ? "ChatGreet" : "ChatGiveIdentity"));
 }
 
 void FamilySystemNotifyMsgItem::OnClick() {
   // A sender-0 line that is no family news has no type, and nothing to do.
-  if (_clicked || _type != static_cast<int32_t>(FamilyChatChannel::MessageType::JoinFamily)) return;
+  if (_clicked) return;
+  if (_type == static_cast<int32_t>(FamilyChatChannel::MessageType::ManageJoinFamily)) {
+    if (const Ref<UIBaseView> management = UIViewManager::ShowView(views::UIFamilyManagementView))
+      management->CustomAction("Member");
+    _clicked = true;
+    return;
+  }
+  if (_type != static_cast<int32_t>(FamilyChatChannel::MessageType::JoinFamily)) return;
   const auto speeches = ConfigManager::Instance().Get<List<std::string>>("WelcomingSpeeches.json");
   if (speeches->empty()) return;
   const std::string& speech = speeches->at(SafeRandom::Instance().Next(static_cast<int32_t>(speeches->size())));

@@ -72,7 +72,8 @@ class WorldSystemNotifyMsgItem : public BaseChatMessageItem {
   Ref<Label> text;
 };
 
-// The family's news. A welcome line can be tapped once, to greet the newcomer with a speech.
+// The family's news. A welcome line can be tapped once, to greet the newcomer with a speech; the owner's line about a
+// newcomer, to give them a title on the family's member page.
 class FamilySystemNotifyMsgItem : public BaseChatMessageItem {
  public:
   static constexpr const char* RES_PATH = "Views/Chat/FamilySystemNotifyMsgItem";

@@ -24,6 +24,7 @@
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Chat.h"
+#include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
 #include "views/Room.h"
@@ -304,10 +305,14 @@ TEST_F(ChatScreen, AWelcomeInTheFamilysTalkGreetsOnceAndAnUntypedNoticeOffersNot
   welcome->Content = "Ash has joined Owls.";
   FamilyChatChannel::Instance().RecvFamilySystemMsg(welcome);
   ChatController::Instance().DoRecvMsg(Line(0, "", "an untyped notice", ChatType::Family));
+  auto newcomer = New<FamilyChatChannel::FamilySystemMessage>();
+  newcomer->Type = FamilyChatChannel::MessageType::ManageJoinFamily;
+  newcomer->Content = "Ash is new in Owls.";
+  FamilyChatChannel::Instance().RecvFamilySystemMsg(newcomer);
   OpenOn(Page::cvtFamily);
   Pass(200);
   const auto rows = driver.Get("UIChatView/familyMsgList").GetComponentsInChildren<FamilySystemNotifyMsgItem>();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_FALSE(rows[1]->GetNode().Find("greet")->ActiveSelf());
 
   const auto greet = rows[0]->GetNode().Find("greet");
@@ -317,6 +322,13 @@ TEST_F(ChatScreen, AWelcomeInTheFamilysTalkGreetsOnceAndAnUntypedNoticeOffersNot
   ASSERT_EQ(sent.size(), 1u);
   const auto speeches = ConfigManager::Instance().Get<List<std::string>>("WelcomingSpeeches.json");
   EXPECT_THAT(*speeches, Contains(std::string(sent[0].Content)));
+
+  driver.Click(*rows[2]->GetNode().Find("greet"));
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIFamilyManagementView));
+  EXPECT_TRUE(driver.Get<Toggle>("UIFamilyManagementView/Member").IsOn());
+  UIViewManager::HidAllView();
+  Settle();
   FamilyManager::Instance().SetMyFamily(nullptr);
 }
 
