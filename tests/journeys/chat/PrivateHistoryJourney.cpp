@@ -69,6 +69,7 @@ TEST_F(PrivateHistoryJourney, ATalkWithAFriendPagesBackAfterARestart) {
                                                       "line 7", "line 6", "line 5", "line 4"),
                                           ElementsAre("line 3", "line 2", "line 1"), testing::IsEmpty()));
   juniper.reset();
+  Await([&] { return !PrivateChatChannel::Instance().GetSession(juniperId); }, "the talk to end again");
 }
 
 }  // namespace
