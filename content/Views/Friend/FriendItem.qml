@@ -1,15 +1,10 @@
 import Kit
 import "Pieces"
+import "../Intimacy"
 
 PlayerRow {
     Script { type: "UIFriendItem" }
-    Sprite {
-        id: m_btnIntimacy
-
-        size: 32
-
-        Script { type: "UIIntimacyButton"; set: ({ m_imgIcon: m_btnIntimacy }) }
-    }
+    IntimacyButton { id: m_intimacy }
     Button {
         id: m_btnChat
 

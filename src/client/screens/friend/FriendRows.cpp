@@ -7,13 +7,13 @@
 #include "appcore/managers/social/PowerGivingManager.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/screens/friend/FriendTexts.h"
+#include "client/screens/intimacy/Intimacy.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/account/ClientDeviceType.h"
-#include "models/social/friends/IntimacyLevelManager.h"
 #include "views/Chat.h"
 
 namespace client {
@@ -46,9 +46,8 @@ std::string TextOf(RecommendPlayerTag tag) {
 }  // namespace
 
 COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
-COMPONENT(UIIntimacyButton, m_SA, m_imgIcon);
-COMPONENT(UIFriendItem, m_btnInvite, m_btnChat, m_unread, m_btnIntimacy, m_btnPower, m_btnAccept, m_btnReject,
-          OnClickChat, OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
+COMPONENT(UIFriendItem, m_btnInvite, m_btnChat, m_unread, m_btnPower, m_btnAccept, m_btnReject, m_intimacy, OnClickChat,
+          OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
 COMPONENT(UIBlockItem);
 
@@ -63,11 +62,6 @@ void PlayerRow::ShowPlayer(const PlayerInfo& info, bool lastSeen) {
   _time->SetText(lastSeen && !info.IsOnline ? DaysAgoHelper::ToString(info.DaysAgoLogin) : "");
 }
 
-void UIIntimacyButton::Refresh(const Shared<Friend>& entry) {
-  const auto level = IntimacyLevelManager::Instance().GetItem(entry->Intimacy());
-  m_imgIcon->SetSprite(level ? SpriteAtlasHelper::GetSprite(m_SA, level->Icon) : SpriteRef{});
-}
-
 void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   const PlayerInfo& info = *entry->Info();
   const bool isFriend = entry->State() == FriendState::Normal;
@@ -79,10 +73,10 @@ void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   FollowSession();
   m_btnInvite->SetActive(isFriend && inRoom && info.IsOnline && !info.IsFighting && !info.InRoom);
   m_btnChat->SetActive(isFriend && info.IsOnline && !inRoom);
-  m_btnIntimacy->SetActive(isFriend && !inRoom);
-  if (isFriend && !inRoom) m_btnIntimacy->Refresh(entry);
   m_btnAccept->SetActive(entry->State() == FriendState::ExpectAdd);
   m_btnReject->SetActive(entry->State() == FriendState::ExpectAdd);
+  m_intimacy->GetNode().SetActive(isFriend);
+  if (isFriend) m_intimacy->Refresh(entry);
 
   const auto power = PowerRecordOf(m_UserId);
   const bool canCollect = power && power->CanAcceptPower();

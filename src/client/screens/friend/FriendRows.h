@@ -12,6 +12,7 @@ class NicknameLabel;
 class PlayerOnlineIcon;
 class PlayerOnlineState;
 class PlayerSexIcon;
+class UIIntimacyButton;
 
 // What every row of the address book says about a player.
 class PlayerRow : public ListAdapterItem {
@@ -29,16 +30,6 @@ class PlayerRow : public ListAdapterItem {
   Ref<PlayerOnlineState> _status;
   Ref<PlayerOnlineIcon> m_POI;
   Ref<Label> _time;
-};
-
-// How close a friend is: the mark of their intimacy's level.
-class UIIntimacyButton : public Component {
- public:
-  void Refresh(const Shared<Friend>& entry);
-
- private:
-  std::string m_SA = "SpriteAtlas/Intimacy";
-  Ref<Image> m_imgIcon;
 };
 
 // A friend, or someone who asks to be one.
@@ -60,10 +51,10 @@ class UIFriendItem : public PlayerRow {
   Ref<Node> m_btnInvite;
   Ref<Node> m_btnChat;
   Ref<Node> m_unread;  // with the count of unread lines
-  Ref<UIIntimacyButton> m_btnIntimacy;
   Ref<Button> m_btnPower;
   Ref<Node> m_btnAccept;
   Ref<Node> m_btnReject;
+  Ref<UIIntimacyButton> m_intimacy;
   ClientOperatingSystem m_operatingSystem{};
   int32_t m_friendId = 0;
   Ref<PrivateChatChannel::FriendSession> m_session;  // whose unread lines the row counts

@@ -267,9 +267,7 @@ TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
 }
 
 TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
-  auto ash = Entry(Ash, "Ash");
-  ash->Intimacy.Set(70);
-  Deliver(NotifyInitFriendsMsg{{ash, Entry(Birch, "Birch", false)}});
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch", false)}});
   Open(views::UIFriendView);
   const auto row = [this](int32_t id) -> Node& {
     for (const auto& item : driver.Get("UIFriendView").GetComponentsInChildren<UIFriendItem>())
@@ -278,7 +276,6 @@ TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
     throw std::runtime_error("no row");
   };
   EXPECT_FALSE(row(Birch).Find("m_btnChat")->ActiveSelf());  // offline
-  EXPECT_EQ(row(Ash).Find("m_btnIntimacy")->GetComponent<Image>()->Sprite().Name, "Intimacy2");
   EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
 
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "hi", ChatType::Player)});
