@@ -7,6 +7,5 @@ namespace client::Language {
 
 TEXT_KEY(BoardLeftInAll);
 TEXT_KEY(BoardLeftToThem);
-TEXT_KEY(ConfirmDelete);
 
 }  // namespace client::Language

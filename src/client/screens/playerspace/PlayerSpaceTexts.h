@@ -9,7 +9,6 @@ TEXT_KEY(AcceptFriend);
 TEXT_KEY(Android);
 TEXT_KEY(CantUsePhoto);
 TEXT_KEY(ComplainSucess);
-TEXT_KEY(ConfirmDelete);
 TEXT_KEY(CostModifyNicknameHint);
 TEXT_KEY(CustomHeadIcon);
 TEXT_KEY(DeleteFriend);

@@ -38,6 +38,7 @@ struct PlayerSpace : support::ScreenTest {
   std::string Text(std::string_view path) const { return driver.Get<Label>(path).Text(); }
   void OpenOwn() {
     Open(views::UILobbyView);
+    server.ForgetSent();  // what the lobby's dots ask
     Click("UILobbyView/myHead");
   }
 };
