@@ -2,12 +2,12 @@
 
 #include <thread>
 
-#include "client/ui/dialogs/Waiting.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "client/ui/views/UIEffectSceneView.h"
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
+#include "views/Common.h"
+#include "views/Lobby.h"
 
 namespace bench {
 
@@ -27,12 +27,12 @@ HeadlessClient::~HeadlessClient() {
 }
 
 bool HeadlessClient::IsCovered() {
-  return UIViewManager::ViewIsShow(Waiting::VIEW_NAME) || UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) ||
+  return UIViewManager::ViewIsShow(views::PFBWaitingView) || UIViewManager::ViewIsShow(views::UIEffectSceneView) ||
          UIViewManager::IsFrozen();
 }
 
 bool HeadlessClient::LobbyTakesInput() {
-  return UIViewManager::ViewIsShow("UILobbyView") && UIViewManager::GetView("UILobbyView")->IsShown() && !IsCovered();
+  return UIViewManager::ViewIsShow(views::UILobbyView) && UIViewManager::GetView(views::UILobbyView)->IsShown() && !IsCovered();
 }
 
 void HeadlessClient::Await(FunctionRef<bool()> condition, const std::string& what, double seconds) {
