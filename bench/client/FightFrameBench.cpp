@@ -45,7 +45,9 @@ class Fight {
     Logger::Instance().Masks = LogMask::Warning | LogMask::Error;
     CustomConfig::PingHint.Set(false);
     CustomConfig::Effect.Set(true);
-    Await([] { return UIViewManager::ViewIsShow(views::UILobbyView) && !UIViewManager::ViewIsShow(views::PFBWaitingView); });
+    Await([] {
+      return UIViewManager::ViewIsShow(views::UILobbyView) && !UIViewManager::ViewIsShow(views::PFBWaitingView);
+    });
     appcore::FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo_Props");
     Await([] {
       const auto& fight = appcore::FightManager::Instance().Controller();

@@ -32,7 +32,8 @@ bool HeadlessClient::IsCovered() {
 }
 
 bool HeadlessClient::LobbyTakesInput() {
-  return UIViewManager::ViewIsShow(views::UILobbyView) && UIViewManager::GetView(views::UILobbyView)->IsShown() && !IsCovered();
+  return UIViewManager::ViewIsShow(views::UILobbyView) && UIViewManager::GetView(views::UILobbyView)->IsShown() &&
+         !IsCovered();
 }
 
 void HeadlessClient::Await(FunctionRef<bool()> condition, const std::string& what, double seconds) {

@@ -39,7 +39,7 @@ void Measured(benchmark::State& state, Measure measure) {
 void FirstWindow(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch& cold) {
     state.counters["cold_ms"] = cold.FirstWindow;
-    Report(state, "ms", warm.FirstWindow, 250);
+    Report(state, "ms", warm.FirstWindow, 162);
   });
 }
 BENCHMARK(FirstWindow)->Name("WarmLaunch/FirstWindow")->Iterations(1)->UseManualTime();
@@ -47,7 +47,7 @@ BENCHMARK(FirstWindow)->Name("WarmLaunch/FirstWindow")->Iterations(1)->UseManual
 void Lobby(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch& cold) {
     state.counters["cold_ms"] = cold.Lobby;
-    Report(state, "ms", warm.Lobby, 1000);
+    Report(state, "ms", warm.Lobby, 300);
   });
 }
 BENCHMARK(Lobby)->Name("WarmLaunch/Lobby")->Iterations(1)->UseManualTime();
@@ -57,10 +57,15 @@ void LobbyResident(benchmark::State& state) {
 }
 BENCHMARK(LobbyResident)->Name("StillLobby/Resident")->Iterations(1)->UseManualTime();
 
+void LobbyProportional(benchmark::State& state) {
+  Measured(state, [&](const Launch& warm, const Launch&) { Report(state, "MiB", warm.ProportionalMiB, 72); });
+}
+BENCHMARK(LobbyProportional)->Name("StillLobby/Proportional")->Iterations(1)->UseManualTime();
+
 void LobbyCore(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch&) {
     state.counters["drawn_per_second"] = warm.IdleFramesPerSecond;
-    Report(state, "core_percent", warm.IdleCorePercent, 2);
+    Report(state, "core_percent", warm.IdleCorePercent, 0.1);
   });
 }
 BENCHMARK(LobbyCore)->Name("StillLobby/Processor")->Iterations(1)->UseManualTime();
