@@ -49,14 +49,14 @@ tidy_run() {
   fi
 }
 
-# The default mode of ./check looks this far back from HEAD's own time: a working session lasts at most 180 minutes.
+# The default mode of ./check looks this far back from HEAD's own time, enough to cover a stretch of work.
 TIDY_WINDOW_MINUTES=190
 # It checks at most this many files for each core, about three minutes' work, so that a large change stays bounded.
 TIDY_FILES_PER_CORE=12
 
 # tidy_base: prints the commit that the default mode compares the work tree with, or nothing when the history has none
 # old enough. TIDY_BASE=REV names it; otherwise it is the newest commit of HEAD's first-parent line that is more than
-# TIDY_WINDOW_MINUTES older than HEAD, so that every commit of the session that made HEAD is newer. The clock is HEAD's,
+# TIDY_WINDOW_MINUTES older than HEAD, so that every commit of the latest stretch of work is newer. The clock is HEAD's,
 # not the machine's: a fresh clone with nothing but the history finds the same base whenever it runs.
 tidy_base() {
   if [ -n "${TIDY_BASE:-}" ]; then

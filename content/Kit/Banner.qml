@@ -6,6 +6,10 @@ Slab {
 
     property alias text: caption.text
     property alias textKey: caption.textKey
+    // What lies on the caption, such as its scripts.
+    property alias captionData: caption.data
+    // The corners of each glyph of the caption (`topLeft`, `topRight`, `bottomLeft`, `bottomRight`), or none.
+    property var gradient: null
 
     implicitWidth: Math.max(caption.implicitWidth + 80, 280)
     implicitHeight: 72
@@ -21,5 +25,6 @@ Slab {
         shrink: true
         color: Theme.textOn(banner.color)
         shadow: banner.lipColor
+        gradient: banner.gradient ? [banner.gradient.topLeft, banner.gradient.topRight, banner.gradient.bottomLeft, banner.gradient.bottomRight] : []
     }
 }

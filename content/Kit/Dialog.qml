@@ -18,6 +18,7 @@ Item {
     readonly property alias scrim: shade
     readonly property alias panel: frame
     readonly property alias titleBanner: banner
+    property alias titleGradient: banner.gradient
     readonly property alias closeButton: close
 
     anchors.fill: parent

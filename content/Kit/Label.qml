@@ -16,6 +16,21 @@ Text {
     property bool markup: false  // never for what a player typed
     property color outline: "transparent"
     property color shadow: "transparent"
+    // Each glyph blends four colours from its corners, in place of `color`: top left, top right, bottom left, bottom
+    // right. The script `TextGradient` sets them.
+    property var gradient: []
+    property color plain
+    property bool painted: false
+
+    onGradientChanged: {
+        if (gradient.length === 4 && !painted) {
+            plain = color
+            color = "transparent"
+        } else if (gradient.length !== 4 && painted) {
+            color = plain
+        }
+        painted = gradient.length === 4
+    }
 
     // The text before its markup is applied. The code sets it, and then calls one of the two functions.
     property string source: keyed
@@ -43,9 +58,16 @@ Text {
     elide: wrap && maximumLineCount > 1000 ? Text.ElideNone : Text.ElideRight
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: wrap ? Text.AlignTop : Text.AlignVCenter
+    // A big label with a shadow has an outline of its own colour, which makes it chunky.
+    readonly property bool chunky: outline.a === 0 && shadow.a > 0 && size >= 24
     style: styleColor.a > 0 ? Text.Outline : Text.Normal
-    styleColor: outline.a === 0 && shadow.a > 0 && size >= 24 ? color : outline  // its own colour makes it chunky
+    styleColor: chunky ? color : outline
 
+    Loader {
+        anchors.fill: parent
+        active: label.gradient.length === 4 && !label.markup
+        sourceComponent: GradientText { follows: label; corners: label.gradient }
+    }
     Loader {
         z: -1
         y: Math.ceil(label.size / 20)

@@ -21,6 +21,9 @@ QtObject {
     readonly property color red: "#f0435a"     // closing, danger and dots
     readonly property color violet: "#8e6be8"  // titles
     readonly property color gold: "#ffd45e"
+    // Four corners of each glyph, for the script TextGradient: a title that catches the light, a number of gold.
+    readonly property var shiningTitle: ({ topLeft: "#ffffff", topRight: "#fff6d8", bottomLeft: "#ffd970", bottomRight: "#ffbf3c" })
+    readonly property var goldNumber: ({ topLeft: "#fff1a8", topRight: "#ffd45e", bottomLeft: "#f59a1b", bottomRight: "#e8700c" })
 
     readonly property string font: "Quicksand"
     readonly property int gap: 8

@@ -7,6 +7,7 @@ Dialog {
     panelWidth: Math.max(520, m_pnlAward.width + 96)
     closeAction: ""
 
+    titleGradient: Theme.shiningTitle
     Script { type: "UIAwardView"; set: ({ m_labTitle: dialog.titleBanner }) }
     Sparkle { parent: dialog.panel; anchors { fill: parent; margins: -150 } z: -1; count: 24; starSize: 44 }
     Grid {

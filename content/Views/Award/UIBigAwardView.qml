@@ -2,6 +2,7 @@ import Kit
 
 Dialog {
     titleKey: "ChooseAwardTitle"
+    titleGradient: Theme.shiningTitle
     panelWidth: Math.max(520, m_Items.width + 96)
 
     Script { type: "UIBigAwardView" }

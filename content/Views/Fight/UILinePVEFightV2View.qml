@@ -56,12 +56,40 @@ View {
 
             Item {
                 id: skillOperationPnl
+                // Too many props for the bar scroll, while the arrow beside them is held.
+                readonly property bool crowded: skillParent.width > bottomBar.width - 2 * (scrollBack.width + 12)
                 anchors.centerIn: parent
-                width: skillParent.width
+                width: crowded ? bottomBar.width - 2 * (scrollBack.width + 12) : skillParent.width
                 height: 80
 
-                Script { type: "PvePropsOperationPnl" }
-                Row { id: skillParent; spacing: 12 }
+                Script { type: "PvePropsOperationPnl"; set: ({ _scrollSpeed: 0.03 }) }
+                // Room above and beside the buttons for their counts, which stick out.
+                ScrollView {
+                    id: _scrollRect
+                    anchors { fill: parent; topMargin: -14; rightMargin: -14 }
+                    horizontal: true
+                    interactive: skillOperationPnl.crowded
+                    clip: skillOperationPnl.crowded
+
+                    Row { id: skillParent; y: 14; spacing: 12 }
+                }
+                RoundButton {
+                    id: scrollBack
+                    anchors { right: parent.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    visible: skillOperationPnl.crowded
+                    size: 44
+                    sign: Glyph.Previous
+                    pressAction: "OnPressScrollBack"
+                    releaseAction: "OnReleaseScroll"
+                }
+                RoundButton {
+                    anchors { left: parent.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                    visible: skillOperationPnl.crowded
+                    size: 44
+                    sign: Glyph.Next
+                    pressAction: "OnPressScrollOn"
+                    releaseAction: "OnReleaseScroll"
+                }
             }
         }
 

@@ -5,7 +5,7 @@ PersonalScreen {
     data: Script { type: "UICompetitionPersonalFightResultView" }
     DivisionLine {
         Label { textKey: "StarLevelExp"; color: Theme.muted }
-        Label { id: _score; role: Label.Title; color: Theme.orange }
+        Label { id: _score; role: Label.Title; color: Theme.orange; Script { type: "TextGradient"; set: ({ vertexGradient: Theme.goldNumber }) } }
     }
     HBox {
         Figure { id: _eraseCount; captionKey: "DestroyedPiecesCount" }

@@ -21,7 +21,7 @@ PersonalScreen {
         Tag { visible: view.newTier; textKey: "ResultNewTier"; color: Theme.orange }
         Spacer {}
         Label { textKey: "Score"; color: Theme.muted }
-        Label { id: _score; role: Label.Title; color: Theme.orange }
+        Label { id: _score; role: Label.Title; color: Theme.orange; Script { type: "TextGradient"; set: ({ vertexGradient: Theme.goldNumber }) } }
         Tag { id: _doubleMark; text: "×2"; color: Theme.red }
         Sprite { id: _vipScoreAddition; size: 32 }
         Sprite { id: _vipCoinDropAddition; size: 32 }

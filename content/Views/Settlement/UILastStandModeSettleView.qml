@@ -8,10 +8,10 @@ PersonalScreen {
     data: Script { type: "UILastStandModeSettleView" }
     DivisionLine {
         Label { textKey: "StarLevelExp"; color: Theme.muted }
-        Label { id: _score; role: Label.Title; color: Theme.orange }
+        Label { id: _score; role: Label.Title; color: Theme.orange; Script { type: "TextGradient"; set: ({ vertexGradient: Theme.goldNumber }) } }
     }
     ListRow {
-        Label { id: _scoreLevel; Layout.preferredWidth: 130; centered: true; size: 96; color: Theme.orange }
+        Label { id: _scoreLevel; Layout.preferredWidth: 130; centered: true; size: 96; color: Theme.orange; Script { type: "TextGradient"; set: ({ vertexGradient: Theme.goldNumber }) } }
         GridLayout {
             columns: 2
             rowSpacing: 0

@@ -19,6 +19,8 @@ void Image::SetSprite(const SpriteRef& sprite) { ItemOf(*this).SetSprite(sprite)
 
 void Image::SetPicture(const Picture& picture) { ItemOf(*this).SetPicture(picture.Native()); }
 
+void Image::SetAlphaHitThreshold(float threshold) { ItemOf(*this).SetHitThreshold(threshold); }
+
 Vec2 Image::NaturalSize() const {
   const QSizeF size = ItemOf(*this).NaturalSize();
   return {float(size.width()), float(size.height())};

@@ -22,6 +22,9 @@ class Image : public Widget {
   void SetFillAmount(float share) { Set("fill", share); }
 
   Vec2 NaturalSize() const;
+
+  // Presses on pixels less opaque than this (0 to 1) pass through the button that the image is the face of.
+  void SetAlphaHitThreshold(float threshold);
 };
 
 // How layouts write a sprite: an emoji, an SVG file, or "SpriteAtlas/Props/Bomb".

@@ -1,6 +1,9 @@
 #include "engine/widgets/Label.h"
 
+#include <QVariantList>
+
 #include "engine/scene/Binding.h"
+#include "engine/scene/detail/QtBridge.h"
 
 namespace engine {
 
@@ -16,6 +19,14 @@ void Label::SetText(std::string_view text) {
 void Label::SetTextKey(std::string_view key) {
   Set("textKey", std::string(key));
   Call("showKey");
+}
+
+void Label::SetGradient(const std::optional<Gradient>& gradient) {
+  QVariantList corners;
+  if (gradient)
+    for (const Color corner : {gradient->TopLeft, gradient->TopRight, gradient->BottomLeft, gradient->BottomRight})
+      corners.append(ToQt(corner));
+  GetNode().Item().setProperty("gradient", corners);
 }
 
 }  // namespace engine

@@ -17,6 +17,12 @@ class Label : public Widget {
   // Transparent for none.
   void SetOutlineColor(Color color) { Set("outline", color); }
   void SetShadowColor(Color color) { Set("shadow", color); }
+  // Paints each glyph in a gradient between the colours of its four corners, in place of the label's colour; none
+  // gives the colour back.
+  struct Gradient {
+    Color TopLeft, TopRight, BottomLeft, BottomRight;
+  };
+  void SetGradient(const std::optional<Gradient>& gradient);
 };
 
 }  // namespace engine

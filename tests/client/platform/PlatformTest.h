@@ -39,13 +39,15 @@ class PlatformTest : public support::ViewTest, private IAndroidLayer {
   AuthController& auth = AuthController::Instance();
   ClientConfig& config = LiveController::Instance().ClientConfig;
   std::vector<std::string> androidCalls;
+  std::map<std::string, Result> androidAnswers;  // by method; none answers nothing
 
  private:
   Result Call(const std::string& method, const std::vector<Argument>& arguments) override {
     std::string& call = androidCalls.emplace_back(method);
     for (const Argument& argument : arguments)
       std::visit([&](const auto& value) { call += ' ' + ToText(value); }, argument);
-    return {};
+    const auto answer = androidAnswers.find(method);
+    return answer == androidAnswers.end() ? Result() : answer->second;
   }
 };
 

@@ -77,5 +77,19 @@ TEST_F(SharedWidgetsTest, AReusedHeadKeepsNothingOfThePlayerBefore) {
   }
 }
 
+TEST_F(SharedWidgetsTest, AHeadTakesPressesOnItsDiscAndNotInTheCornersOfItsSquare) {
+  const auto node = Instantiate("Views/Widgets/HeadIcon");
+  node->Set("canClick", true);
+  int clicks = 0;
+  node->GetComponent<HeadIcon>()->OnClickEvent.Add(this, [&](HeadIcon&) { ++clicks; });
+  driver.Step();
+  const Rect square = node->WorldRect();
+  driver.ClickAt(square.Min + Vec2{4, 4});
+  driver.ClickAt({square.Max.x - 4, square.Min.y + 4});
+  EXPECT_EQ(clicks, 0);
+  driver.ClickAt((square.Min + square.Max) / 2);
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace client

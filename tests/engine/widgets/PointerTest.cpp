@@ -1,4 +1,5 @@
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/engine/SceneTest.h"
 
@@ -54,6 +55,24 @@ TEST_F(PointerTest, AMaskHidesAButtonButCanHandItTheClick) {
 
   driver.Get("mask").SetTakesInput(false);
   EXPECT_EQ(Pointer::HitTest({}).front(), hits[1]);
+}
+
+TEST_F(PointerTest, AButtonShapedByItsPictureLetsPressesOnClearPixelsThrough) {
+  driver.Build(R"(Item { anchors.fill: parent
+    Button { id: below; anchors.centerIn: parent; width: 200; height: 200 }
+    Button { id: round; anchors.centerIn: parent; width: 200; height: 200
+      Sprite { id: face; anchors.fill: parent; sprite: "Art/Heads/Disc.svg" } } })");
+  Watch("below");
+  Watch("round");
+  const Vec2 corner{90, 90};
+  driver.ClickAt(corner);
+  EXPECT_THAT(TakeEvents(), ElementsAre("round down", "round up", "round click"));
+
+  driver.Get<Image>("face").SetAlphaHitThreshold(0.1f);
+  driver.ClickAt(corner);
+  EXPECT_THAT(TakeEvents(), ElementsAre("below down", "below up", "below click"));
+  driver.ClickAt({});
+  EXPECT_THAT(TakeEvents(), ElementsAre("round down", "round up", "round click"));
 }
 
 TEST_F(PointerTest, ADragOnAButtonMovesThePanelAroundItAndClicksNothing) {

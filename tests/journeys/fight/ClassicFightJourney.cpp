@@ -76,11 +76,15 @@ TEST_F(QuickRivalsJourney, ASoloFightIsLostByClickingBehindAQuickerRival) {
   Play();
   StartMatch("Map_Fun_Solo");
   const int32_t mine = Fight().MyContext()->Union();
+  bool risen = false;  // a rival's "Combo n/max" over its small board
   while (!IsBattleOver()) {
     // A pair whenever the leader is two pairs ahead, so the player is always behind.
     Await([&] { return IsBattleOver() || LeadersCleared() >= Cleared(mine) + 4; }, "the leader to move on");
+    for (const std::string& text : driver->Texts())
+      risen |= text.starts_with("Combo ") && text.find('/') != std::string::npos;
     LinkPair();
   }
+  EXPECT_TRUE(risen);
   AwaitText("Good game!");
   EXPECT_GT(Cleared(mine), 0);
   EXPECT_LT(Cleared(mine), LeadersCleared());

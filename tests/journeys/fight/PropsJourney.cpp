@@ -33,8 +33,17 @@ TEST_F(PropsJourney, PropsAreFiredByKeyAtACellAndAtARival) {
 
   BasePropsItem& first = driver->Get<BasePropsItem>("skillOperationPnl");
   EXPECT_LT(first.GetNode().Position().y, -250) << "the buttons lie below the board";
+  // The fired skill's sound: from its button when the server lets it fire, and again from its effect when it hits.
+  const std::string hitSound = first.Skill()->Define()->HitSound;
+  int sounded = 0;
+  Subscriptions listening;
+  AudioSource::OnPlayed().Add(&listening, [&](const AudioClip& clip, float volume) {
+    if (clip.Path == hitSound && volume == static_cast<float>(CustomConfig::SoundVolume())) ++sounded;
+  });
   driver->PressKey(Key::Digit1);
   AwaitFired(first);
+  Await([&] { return sounded == 2; }, "the sound of the button and of the effect", 5);
+  listening.Clear();
   const size_t toastCount = toasts.size();
   driver->PressKey(Key::Digit1);
   EXPECT_EQ(toasts.size(), toastCount + 1) << "a second firing is refused at once";

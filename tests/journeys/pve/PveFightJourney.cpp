@@ -146,6 +146,13 @@ TEST_F(PveFightJourney, QuittingARunningLevelClosesItsView) {
   StartLevel({}, {});
   AwaitState(ChuZhiState);
   LinkPair();
+  LinkPair();  // soon after the first: a combo, which rises over the board
+  Await(
+      [&] {
+        const auto texts = driver->Texts();
+        return std::ranges::any_of(texts, [](const std::string& text) { return text.starts_with("Combo 1/"); });
+      },
+      "a rising combo");
   Photograph(views::UILinePVEFightV2View);
   Click("UILinePVEFightV2View/quit");
   AwaitText(Language::QuitPVEFightHint());

@@ -40,6 +40,12 @@ Item {
         anchors.fill: parent
 
         ComboBadge { id: comboBadge; visible: false }
+        Item {
+            id: floatingText
+            anchors.centerIn: parent
+
+            Script { type: "FloatingText"; set: ({ resPath: "Art/Effect/PFB/FloatingText", offset: [0, 90], duration: 0.8 }) }
+        }
     }
     Sparkle { anchors.fill: parent; visible: board.shielded; count: 14 }
     Avatar {

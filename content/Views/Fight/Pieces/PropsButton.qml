@@ -57,6 +57,7 @@ Item {
     Tag { x: parent.width - width + 6; y: -6; visible: button.limited; text: button.firings; color: button.usedUp ? Theme.muted : Theme.blue }
     Sprite { x: -8; y: 28; visible: button.timeLimited; sprite: "⏳"; size: 22 }
     Tag { anchors.horizontalCenter: parent.horizontalCenter; y: -32; visible: button.choosing; textKey: "PropsChooseTarget"; color: Theme.orange }
+    Item { id: fireSound; Script { type: "AudioSource" } }
     PointerArea {
         id: touch
         anchors.fill: parent

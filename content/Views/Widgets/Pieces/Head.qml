@@ -12,7 +12,8 @@ Clickable {
     enabled: canClick
     action: "OnClick"
 
-    Rectangle { anchors { fill: parent; margins: head.width * 0.06 } radius: width / 2; color: "#ffe9b8" }
+    // The disc is the button's shape: a press beside it, in a corner, goes to what lies below.
+    Sprite { anchors { fill: parent; margins: head.width * 0.06 } sprite: "Art/Heads/Disc.svg"; Script { type: "UIButtonEx" } }
     Sprite { id: systemHeadIcon; anchors.centerIn: parent; size: head.width * 0.6 }
     Sprite { id: customHeadIcon; anchors.centerIn: parent; visible: false; size: head.width * 0.86; radius: width / 2 }
     Sprite { id: headFrame; anchors.fill: parent }

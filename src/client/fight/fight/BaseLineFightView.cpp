@@ -61,6 +61,10 @@ void BaseLineFightView::InitSkills(IFightController& controller, const std::stri
   skillOperationPnl->Init(controller, propsItemPath, responseLongPress);
   m_skillEffects.Init(controller);
   WhileFighting(myCheckerboard->OnClickCellItemEvent, &*skillOperationPnl, &BasePropsOperationPnl::OnClickLineCell);
+  WhileFighting(controller.OnFirePropsSkillRsp, &*skillOperationPnl,
+                [this](const Shared<BasePropsSkill>& skill, int32_t, int32_t errorCode) {
+                  if (skill) skillOperationPnl->OnFireRsp(errorCode, *skill);
+                });
 }
 
 void BaseLineFightView::EnterFight(IFightController& controller) {

@@ -7,6 +7,7 @@ namespace client::Language {
 
 TEXT_KEY(BattleReplayCompelete);
 TEXT_KEY(BigMapSwitchTips);
+TEXT_KEY(Combo);
 TEXT_KEY(CurrentPing);
 TEXT_KEY(EraseSpeedPerMinute);
 TEXT_KEY(FightMapBriefInfoTitle1);

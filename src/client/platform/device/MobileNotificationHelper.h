@@ -6,7 +6,7 @@
 
 namespace client {
 
-// A phone's service for local notifications. A desktop has none.
+// A phone's service for local notifications.
 class INotificationService {
  public:
   struct Channel {
@@ -30,26 +30,23 @@ class INotificationService {
   virtual void CancelAll() = 0;
 };
 
-// Schedules notifications on one channel, which it registers before its first call.
+// Schedules local notifications on one channel, which it registers before its first call of a run. They go to the
+// Android layer's notification service; a desktop has none, and the calls do nothing there.
 class MobileNotificationHelper {
  public:
-  explicit MobileNotificationHelper(INotificationService& service) : m_service(service) {}
+  static int32_t AddNotification(const std::string& title, const std::string& text, TimeSpan interval);
+  static void RemoveNotification(int32_t id);
+  static void RemoveAllNotifications();
 
-  int32_t AddNotification(const std::string& title, const std::string& text, TimeSpan interval) {
-    return Service().Send(m_channel.Id, title, text, DateTime::Now() + interval);
-  }
-  void RemoveNotification(int32_t id) { Service().Cancel(id); }
-  void RemoveAllNotifications() { Service().CancelAll(); }
+  // In place of the Android one; null puts it back. The channel is registered again on the next call.
+  static void SetService(INotificationService* service);
 
  private:
-  INotificationService& Service() {
-    if (!std::exchange(m_inited, true)) m_service.RegisterChannel(m_channel);
-    return m_service;
-  }
-
-  INotificationService& m_service;
-  INotificationService::Channel m_channel;
-  bool m_inited = false;
+  // Registers the channel, once.
+  static INotificationService& InitAndroidNotification();
+  static int32_t AddAndroidNotification(const std::string& title, const std::string& text, TimeSpan interval);
+  static void RemoveAndroidNotification(int32_t id);
+  static void RemoveAllAndroidNotifications();
 };
 
 }  // namespace client

@@ -54,6 +54,13 @@ class CloseButton : public Component {
   }
 };
 
+// Gives the picture that it is on the shape of that picture as a button: its clear pixels let a press through.
+class UIButtonEx : public Component {
+  void OnStarted() override {
+    if (const auto image = GetComponent<Image>()) image->SetAlphaHitThreshold(0.1f);
+  }
+};
+
 // Follows a drag, and snaps back inside its parent when it is dropped.
 class DragableRectTransform : public Component {
   void OnCreated() override {
@@ -77,6 +84,7 @@ COMPONENT(CountdownButton, _time);
 COMPONENT(PushButton, m_Tog);
 COMPONENT(PenetrableButton, onClick);
 COMPONENT(CloseButton, OnClick);
+COMPONENT(UIButtonEx);
 COMPONENT(DragableRectTransform);
 
 }  // namespace client

@@ -15,6 +15,7 @@
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/scene/detail/Script.h"
 #include "engine/widgets/Markup.h"
+#include "engine/widgets/detail/GradientText.h"
 #include "engine/widgets/detail/SpriteItem.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ void RegisterNativeTypes() {
   qmlRegisterType<Script>("Kit.Native", 1, 0, "Script");
   qmlRegisterType<PointerArea>("Kit.Native", 1, 0, "PointerArea");
   qmlRegisterType<SpriteItem>("Kit.Native", 1, 0, "SpriteItem");
+  qmlRegisterType<GradientText>("Kit.Native", 1, 0, "GradientText");
   qmlRegisterSingletonType<Stage>("Kit.Native", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(currentStage, QQmlEngine::CppOwnership);
     return currentStage;

@@ -1,6 +1,7 @@
 #include "engine/input/detail/PointerArea.h"
 
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/widgets/detail/SpriteItem.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,13 @@ constexpr float WheelNotch = 120;
 PointerArea::PointerArea(QQuickItem* parent) : QQuickItem(parent) {
   setAcceptedMouseButtons(Qt::LeftButton);
   setAcceptHoverEvents(true);
+}
+
+void PointerArea::ShapeBy(SpriteItem* face) { m_face = face; }
+
+bool PointerArea::contains(const QPointF& point) const {
+  if (!QQuickItem::contains(point)) return false;
+  return !m_face || m_face->TakesPressAt(mapToItem(m_face, point));
 }
 
 void PointerArea::Track(const QSinglePointEvent& event) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include "engine/input/Pointer.h"
 
 namespace engine {
+
+class SpriteItem;
 
 // The item behind `Pointer`, and the base of the kit's controls. Qt turns the first touch into mouse events for it.
 class PointerArea : public QQuickItem {
@@ -24,6 +27,9 @@ class PointerArea : public QQuickItem {
 
   void ReportTo(Ref<Pointer> pointer) { m_pointer = std::move(pointer); }
   void ShowPressed(bool pressed) { setProperty("pressed", pressed); }
+  // Takes presses only where this picture takes them, as an irregular button does.
+  void ShapeBy(SpriteItem* face);
+  bool contains(const QPointF& point) const override;
 
  signals:
   void actionChanged();
@@ -61,6 +67,7 @@ class PointerArea : public QQuickItem {
   bool m_pressed = false;
   bool m_hovered = false;
 
+  QPointer<SpriteItem> m_face;
   Ref<Pointer> m_pointer;
   Ref<Pointer> m_dragged;
   PointerEvent m_event;

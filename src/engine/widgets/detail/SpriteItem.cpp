@@ -8,6 +8,7 @@
 #include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/assets/SpritePainter.h"
+#include "engine/input/detail/PointerArea.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/widgets/Image.h"
 
@@ -126,12 +127,40 @@ QImage SpriteItem::Cut(const QImage& whole, QSize pixels, qreal pixelRatio) cons
   return cut;
 }
 
+QRectF SpriteItem::DrawnBox() const {
+  QRectF box({}, m_fit == Contain ? m_naturalSize.scaled(size(), Qt::KeepAspectRatio) : size());
+  box.moveCenter(boundingRect().center());
+  return box;
+}
+
+void SpriteItem::SetHitThreshold(qreal threshold) {
+  m_hitThreshold = threshold;
+  // The press goes to the area that the picture is the face of: its own, or the nearest around it.
+  for (QQuickItem* child : childItems())
+    if (auto* area = qobject_cast<PointerArea*>(child)) return area->ShapeBy(this);
+  for (QQuickItem* item = parentItem(); item; item = item->parentItem())
+    if (auto* area = qobject_cast<PointerArea*>(item)) return area->ShapeBy(this);
+}
+
+bool SpriteItem::TakesPressAt(QPointF point) const {
+  if (m_hitThreshold <= 0) return true;
+  const QRectF box = DrawnBox();
+  if (m_naturalSize.isEmpty() || !box.contains(point)) return false;
+  // At the size that it is drawn at on the canvas, which the cache of painted sprites usually holds already.
+  const QSize pixels = box.size().toSize();
+  QImage image;
+  if (!pixels.isEmpty()) TryAndLog([&] { image = Cut(Paint(pixels), pixels, 1); });
+  if (image.isNull()) return false;
+  const QSizeF scale(image.width() / box.width(), image.height() / box.height());
+  const QPoint pixel(int((point.x() - box.left()) * scale.width()), int((point.y() - box.top()) * scale.height()));
+  return image.rect().contains(pixel) && qAlpha(image.pixel(pixel)) >= m_hitThreshold * 255;
+}
+
 // Qt calls this while the main thread waits, so the resources are safe to read.
 QSGNode* SpriteItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
   std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
   if (m_naturalSize.isEmpty() || m_fill <= 0) return nullptr;
-  QRectF box({}, m_fit == Contain ? m_naturalSize.scaled(size(), Qt::KeepAspectRatio) : size());
-  box.moveCenter(boundingRect().center());
+  const QRectF box = DrawnBox();
   const qreal pixelRatio = Stage::Current().PixelRatio();
   const QSize pixels = (box.size() * pixelRatio).toSize();
   QImage image;

@@ -36,6 +36,11 @@ class SpriteItem : public QQuickItem {
   void SetPicture(QImage picture);
   QSizeF NaturalSize() const { return m_naturalSize; }
 
+  // Pixels less opaque than this (0 to 1) let a press through to what lies below; 0 takes every press on the item.
+  void SetHitThreshold(qreal threshold);
+  // Whether a point of the item is opaque enough to take a press.
+  bool TakesPressAt(QPointF point) const;
+
  signals:
   void spriteChanged();
   void lookChanged();
@@ -53,6 +58,7 @@ class SpriteItem : public QQuickItem {
   void Refresh();
   QImage Paint(QSize pixels) const;
   QImage Cut(const QImage& whole, QSize pixels, qreal pixelRatio) const;
+  QRectF DrawnBox() const;
 
   SpriteRef m_sprite;
   QImage m_picture;
@@ -64,6 +70,7 @@ class SpriteItem : public QQuickItem {
   qreal m_radius = 0;
   qreal m_fill = 1;
   FillMethod m_fillMethod = Horizontal;
+  qreal m_hitThreshold = 0;
 };
 
 }  // namespace engine

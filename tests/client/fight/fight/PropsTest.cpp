@@ -6,6 +6,7 @@
 #include "common/config/DefineManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/client/ViewTest.h"
 
 namespace client {
@@ -85,6 +86,35 @@ TEST_F(FightRemarks, EveryPropNameShowsWholeOnItsButton) {
   }
   driver.Advance(0.3);
   driver.Photograph("PropsButtons");
+}
+
+TEST_F(FightRemarks, AnAdventuresPropsScrollWhileAnArrowIsHeld) {
+  driver.Build(R"(Item { anchors.centerIn: parent; width: 400; height: 80
+    Script { type: "PvePropsOperationPnl"; set: ({ _scrollSpeed: 0.1 }) }
+    ScrollView { id: _scrollRect; anchors.fill: parent; horizontal: true
+      Row { id: skillParent; spacing: 12; Repeater { model: 9; Rectangle { width: 80; height: 80 } } } }
+    RoundButton { id: back; x: -60; pressAction: "OnPressScrollBack"; releaseAction: "OnReleaseScroll" }
+    RoundButton { id: on; x: 410; pressAction: "OnPressScrollOn"; releaseAction: "OnReleaseScroll" } })");
+  auto& strip = driver.Get<ScrollView>("_scrollRect");
+  const auto centre = [&](const char* path) {
+    const Rect rect = driver.Get(path).WorldRect();
+    return (rect.Min + rect.Max) / 2;
+  };
+  driver.Press(centre("on"));
+  driver.Step(3);
+  const float held = strip.NormalizedPosition().x;
+  EXPECT_NEAR(held, 0.3, 0.11);
+  driver.Release();
+  driver.Step(3);
+  EXPECT_EQ(strip.NormalizedPosition().x, held) << "it stops when let go";
+  driver.Press(centre("on"));
+  driver.Step(20);
+  EXPECT_FLOAT_EQ(strip.NormalizedPosition().x, 1);
+  driver.Release();
+  driver.Press(centre("back"));
+  driver.Step(20);
+  driver.Release();
+  EXPECT_FLOAT_EQ(strip.NormalizedPosition().x, 0);
 }
 
 TEST_F(FightRemarks, WaitingHintsAreShownByUrgency) {

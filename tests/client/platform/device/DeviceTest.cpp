@@ -4,6 +4,9 @@
 #include "client/platform/device/ImageSaver.h"
 #include "client/platform/device/MobileNotificationHelper.h"
 #include "client/platform/device/PicturePicker.h"
+#include "client/platform/device/Sharer.h"
+#include "client/ui/dialogs/Reactions.h"
+#include "common/core/Strings.h"
 #include "common/util/Files.h"
 #include "engine/services/FileDialogs.h"
 #include "models/progression/Mission.h"
@@ -123,6 +126,48 @@ TEST_F(DeviceTest, AndroidsAnswersAboutAPictureAreAllUnderstood) {
   EXPECT_THAT(androidCalls, ElementsAre("takePhoto", "saveImage /a.jpg image/jpeg"));
 }
 
+TEST_F(DeviceTest, AndroidNotificationsGoOnOneChannelRegisteredBeforeTheFirstCall) {
+  RunOnAndroid();
+  androidAnswers["sendNotification"] = std::string("4");
+  MobileNotificationHelper::SetService(nullptr);  // the Android service, its channel not yet registered
+  MobileNotificationHelper::RemoveAllNotifications();
+  const DateTime due = DateTime::Now() + TimeSpan::FromHours(1);
+  const int32_t id = MobileNotificationHelper::AddNotification("Chest", "It is open", TimeSpan::FromHours(1));
+  MobileNotificationHelper::RemoveNotification(id);
+  ASSERT_EQ(androidCalls.size(), 4u);
+  EXPECT_EQ(
+      androidCalls[0],
+      "createNotificationChannel channel_id Default Channel Generic notifications True False True True False True");
+  EXPECT_EQ(androidCalls[1], "cancelAllNotifications");
+  EXPECT_EQ(androidCalls[3], "cancelNotification 4");
+
+  // The fire time is an hour ahead, in milliseconds since 1970.
+  const std::string send = "sendNotification channel_id Chest It is open ";
+  ASSERT_TRUE(androidCalls[2].starts_with(send));
+  const int64_t fireAt = ParseInt64(androidCalls[2].substr(send.size())).value_or(0);
+  const double dueAt = (due.ToUniversalTime() - DateTime::UnixEpoch()).TotalMilliseconds();
+  EXPECT_NEAR(static_cast<double>(fireAt), dueAt, 2000);
+}
+
+TEST_F(DeviceTest, AnAndroidShareCountsForItsMissionOnlyWhenItSucceeded) {
+  RunOnAndroid();
+  AllReactions::StartAll();  // as the lobby does
+  std::vector<std::string> shares;
+  Sharer::Instance().OnShare.Add(this, [&](Sharer&, bool success, const std::string& context) {
+    shares.push_back(ToText(success) + ' ' + context);
+  });
+  Sharer::Instance().Share("/shot.png", "Come and play", "ShareActivityMission1");
+  Tell("NotifyShare", R"({"Success": false, "Context": "ShareActivityMission1"})");
+  EXPECT_TRUE(server.Sent<ReportAddMissionProgressReqMsg>().empty());
+  Tell("NotifyShare", R"({"Success": true, "Context": "ShareActivityMission1"})");
+  EXPECT_THAT(shares, ElementsAre("False ShareActivityMission1", "True ShareActivityMission1"));
+  EXPECT_THAT(androidCalls, ElementsAre("share /shot.png Come and play ShareActivityMission1"));
+  const auto reports = server.Sent<ReportAddMissionProgressReqMsg>();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].DefineName, "ShareActivityMission1");
+  AllReactions::StopAll();
+}
+
 TEST(NotificationsTest, TheChannelIsRegisteredOnceBeforeAnythingElse) {
   struct : INotificationService {
     std::string Calls;
@@ -134,9 +179,11 @@ TEST(NotificationsTest, TheChannelIsRegisteredOnceBeforeAnythingElse) {
     void Cancel(int32_t id) override { Calls += ", cancel " + ToText(id); }
     void CancelAll() override { Calls += ", cancel all"; }
   } service;
-  MobileNotificationHelper notifications(service);
-  notifications.RemoveAllNotifications();
-  notifications.RemoveNotification(notifications.AddNotification("Chest", "It is open", TimeSpan::FromHours(1)));
+  MobileNotificationHelper::SetService(&service);
+  MobileNotificationHelper::RemoveAllNotifications();
+  MobileNotificationHelper::RemoveNotification(
+      MobileNotificationHelper::AddNotification("Chest", "It is open", TimeSpan::FromHours(1)));
+  MobileNotificationHelper::SetService(nullptr);
   EXPECT_EQ(service.Calls, "register channel_id, cancel all, send channel_id, cancel 4");
 }
 

@@ -3,6 +3,8 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
+#include "client/fight/fight/FightTexts.h"
+#include "client/fight/fight/board/FloatingText.h"
 #include "client/fight/fight/board/Subfields.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/ui/Views.h"
@@ -13,8 +15,8 @@
 
 namespace client {
 
-COMPONENT(CellCheckerboard, ShowEffect, cellCtrller, effectLayer, comboBadge, sightBlockMask, jinshouCountDown,
-          pieceSelectorBubble);
+COMPONENT(CellCheckerboard, ShowEffect, cellCtrller, effectLayer, comboBadge, floatingText, sightBlockMask,
+          jinshouCountDown, pieceSelectorBubble);
 COMPONENT(MyCellCheckerboard);
 COMPONENT(PVECellCheckerboard);
 
@@ -104,18 +106,29 @@ void CellCheckerboard::UpdateComboInfoAndTotalValidCellsCount(bool showComboFloa
   const bool showsCombo = combo > 0 && !m_isSpectate && showComboFloatingText;
   if (showsCombo && (combo == 10 || combo == 20 || combo == 30 || combo == 50)) UISound::PlayOneShot("Art/Sound/Combo");
 
+  if (showsCombo) DoShowComboEffect(combo, m_context->MaxComboCount(), endCellId);
+
   const auto endCell = m_lineGrid->GetCell(endCellId);
   const auto position = endCell && cellCtrller ? cellCtrller->GetCellPosition(endCell->LinePoint()) : std::nullopt;
-  if (!position) return;
-  if (showsCombo) DoShowComboEffect(combo, *position);
-  OnUpdateCombEvent(m_context, *position);
+  if (position) OnUpdateCombEvent(m_context, *position);
 }
 
-void CellCheckerboard::DoShowComboEffect(int32_t comboCount, Vec2 position) {
+void CellCheckerboard::DoShowComboEffect(int32_t comboCount, int32_t, int64_t endCellId) {
+  ShowComboBadge(comboCount, endCellId);
+}
+
+void CellCheckerboard::ShowComboBadge(int32_t comboCount, int64_t endCellId) {
+  const auto endCell = m_lineGrid->GetCell(endCellId);
+  const auto position = endCell && cellCtrller ? cellCtrller->GetCellPosition(endCell->LinePoint()) : std::nullopt;
+  if (!position || !comboBadge) return;
   comboBadge->SetActive(false);
   comboBadge->Set("count", comboCount);
-  comboBadge->SetPosition(position);
+  comboBadge->SetPosition(*position);
   comboBadge->SetActive(true);
+}
+
+void CellCheckerboard::FloatComboText(int32_t comboCount, int32_t maxComboCount) {
+  if (floatingText) floatingText->Show(Format("{0} {1}/{2}", Language::Combo(), comboCount, maxComboCount));
 }
 
 // Lines and clears grow grander at a combo of 10, and again at 20.

@@ -5,6 +5,7 @@
 
 namespace client {
 
+class FloatingText;
 class JinShouCountDown;
 class MultipleSubfieldPieceSelectorBubble;
 
@@ -48,7 +49,10 @@ class CellCheckerboard : public Component {
   void JinShouCountdown(double durationMs);
 
  protected:
-  virtual void DoShowComboEffect(int32_t comboCount, Vec2 position);
+  // The player's own board springs a badge at the link's last cell; the others let "Combo n/max" rise.
+  virtual void DoShowComboEffect(int32_t comboCount, int32_t maxComboCount, int64_t endCellId);
+  void ShowComboBadge(int32_t comboCount, int64_t endCellId);
+  void FloatComboText(int32_t comboCount, int32_t maxComboCount);
   // Whether a fight in that state takes the player's taps.
   virtual bool TakesTapsIn(int32_t /*stateId*/) const { return false; }
 
@@ -63,6 +67,7 @@ class CellCheckerboard : public Component {
   Ref<CellController> cellCtrller;
   Ref<Node> effectLayer;
   Ref<Node> comboBadge;
+  Ref<FloatingText> floatingText;
   Ref<Node> sightBlockMask;
   Ref<JinShouCountDown> jinshouCountDown;
   Ref<MultipleSubfieldPieceSelectorBubble> pieceSelectorBubble;
@@ -77,10 +82,16 @@ class CellCheckerboard : public Component {
 // The large board of a fight against others: the player's own, or one that is watched.
 class MyCellCheckerboard : public CellCheckerboard {
   bool TakesTapsIn(int32_t stateId) const override;
+  void DoShowComboEffect(int32_t comboCount, int32_t, int64_t endCellId) override {
+    ShowComboBadge(comboCount, endCellId);
+  }
 };
 
 class PVECellCheckerboard : public CellCheckerboard {
   bool TakesTapsIn(int32_t stateId) const override;
+  void DoShowComboEffect(int32_t comboCount, int32_t maxComboCount, int64_t) override {
+    FloatComboText(comboCount, maxComboCount);
+  }
 };
 
 }  // namespace client

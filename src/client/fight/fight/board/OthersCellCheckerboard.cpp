@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "appcore/fight/FightManager.h"
 #include "client/ui/Views.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "models/play/ScoreManager.h"
@@ -33,6 +34,17 @@ void OthersCellCheckerboard::Init(const Shared<IFightContext>& context, const Sh
   m_whileBound.Add(lineGrid->OnCellExchangePos, this, &OthersCellCheckerboard::MarkStale);
   m_whileBound.Add(lineGrid->OnCellsExchangePos, this, &OthersCellCheckerboard::MarkStale);
   MarkStale();
+  // Its owner's links make "Combo n/max" rise over it. A board of no running fight, such as a replay's, has none.
+  const auto& fight = FightManager::Instance().Controller();
+  if (fight && lineGrid == fight->LineGridOf(context->Union()))
+    m_whileBound.Add(fight->OnNotifyConnectLineCell, this, &OthersCellCheckerboard::OnLink);
+}
+
+// As on a large board, a teammate's link on a shared board counts, but shows nothing.
+void OthersCellCheckerboard::OnLink(int32_t side, int32_t operatorId, const std::vector<LinePoint>&,
+                                    const Shared<LineCell>&, const Shared<LineCell>& endCell) {
+  if (FightContext() && side == FightContext()->Union() && endCell)
+    UpdateComboInfoAndTotalValidCellsCount(operatorId == FightContext()->UserId(), endCell->Id());
 }
 
 void OthersCellCheckerboard::Init(GameMode gameMode, const Shared<IFightContext>& context,

@@ -18,6 +18,11 @@ class OthersCellCheckerboard : public CellCheckerboard {
   void UnInit() override;
 
  private:
+  void DoShowComboEffect(int32_t comboCount, int32_t maxComboCount, int64_t) override {
+    FloatComboText(comboCount, maxComboCount);
+  }
+  void OnLink(int32_t side, int32_t operatorId, const std::vector<LinePoint>& path, const Shared<LineCell>& startCell,
+              const Shared<LineCell>& endCell);
   void OnLateUpdate() override;
   void OnClickBoard() { OnClickOthersCheckerboardEvent(*this, FightContext()); }
   void MarkStale() { m_isStale = true; }

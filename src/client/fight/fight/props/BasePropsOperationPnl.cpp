@@ -107,6 +107,11 @@ Shared<Firing> BasePropsOperationPnl::TakeClickedSkill() {
   return skill;
 }
 
+void BasePropsOperationPnl::OnFireRsp(int32_t errorCode, const BasePropsSkill& skill) {
+  if (errorCode != EC::Success) return;
+  if (const auto item = TryGetBasePropsItem(skill)) item->PlayerSoundEffect();
+}
+
 void BasePropsOperationPnl::OnClickPlayer(int32_t userId) {
   if (const auto skill = TakeClickedSkill<ISkillFireToPlayer>()) ToastUnlessSuccess(skill->Fire(userId));
 }

@@ -15,6 +15,8 @@ class BasePropsOperationPnl : public Component {
   // Both do nothing unless a skill is waiting for such a target.
   void OnClickPlayer(int32_t userId);
   void OnClickLineCell(const Shared<LineCell>& cell);
+  // A skill that the server has let the player fire sounds on its button.
+  void OnFireRsp(int32_t errorCode, const BasePropsSkill& skill);
   // Gives up the choice of a target.
   void ResetCurClickedProps();
   // Points a stuck player at a button, for that many milliseconds.

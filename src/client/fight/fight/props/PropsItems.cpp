@@ -1,12 +1,14 @@
 #include "client/fight/fight/props/PropsItems.h"
 
+#include "appcore/resources/pools/ResourcePool.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UISuspendView.h"
 #include "models/general/EC.h"
 
 namespace client {
 
-COMPONENT(BasePropsItem, propsIcon, skillCd, _skillName, OnClick, OnLongPress);
+COMPONENT(BasePropsItem, propsIcon, skillCd, _skillName, fireSound, OnClick, OnLongPress);
 COMPONENT(PVPPropsItem);
 COMPONENT(PVEPropsItem);
 
@@ -15,6 +17,8 @@ void BasePropsItem::SetSkill(const Shared<BasePropsSkill>& skill) {
   ShowChooseTargetHint(false);
   propsIcon->SetSprite(SpriteAtlasHelper::GetSprite("SpriteAtlas/Props", skill->Define()->Icon));
   _skillName->SetText(skill->Define()->DisplayName);
+  const std::string& hitSound = skill->Define()->HitSound;
+  m_fireClip = hitSound.empty() ? nullptr : ResourcePool::LoadResource<AudioClip>(hitSound);
   ShowCount();
   StartCoolDown();
   m_whileBound.Add(skill->OnFireEvent, this, &BasePropsItem::OnFire);
@@ -27,11 +31,18 @@ void BasePropsItem::Clear() {
   m_nextCanFireTime.reset();
   GetNode().Set("cooling", 0);
   m_skill.Reset();
+  m_fireClip.Reset();
 }
 
 bool BasePropsItem::IsUsedUp() const {
   const PropsSkillStatus& status = *m_skill->SkillData();
   return status.MaxCanFireCount() > 0 && status.FiredCount() >= status.MaxCanFireCount();
+}
+
+void BasePropsItem::PlayerSoundEffect() const {
+  if (!fireSound || !m_fireClip) return;
+  fireSound->SetVolume(CustomConfig::SoundVolume());
+  fireSound->PlayOneShot(m_fireClip);
 }
 
 void BasePropsItem::OnClick() {

@@ -2,6 +2,7 @@
 
 #include "appcore/fight/skills/BasePropsSkill.h"
 #include "common/timers/Timer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
 
 namespace client {
@@ -19,6 +20,8 @@ class BasePropsItem : public Component {
   bool IsUsedUp() const;
 
   void OnClick();
+  // The skill's fire sound, at the player's sound volume.
+  void PlayerSoundEffect() const;
   // When off, a long press is a click; when on, it describes the skill.
   void ResponseLongPress(bool enable) { m_responseLongPress = enable; }
   void ShowChooseTargetHint(bool show) { GetNode().Set("choosing", show); }
@@ -42,6 +45,8 @@ class BasePropsItem : public Component {
   Ref<Image> propsIcon;
   Ref<Label> skillCd;
   Ref<Label> _skillName;
+  Ref<AudioSource> fireSound;
+  Shared<AudioClip> m_fireClip;
   Shared<BasePropsSkill> m_skill;
   Subscriptions m_whileBound;
   std::optional<DateTime> m_nextCanFireTime;  // while it cools down

@@ -39,8 +39,20 @@ class PropsOperationPnl : public BasePropsOperationPnl {
 
 COMPONENT(PropsOperationPnl, skillParent);
 
-// In a level, a click on a skill that is used up offers more of it.
+// In a level, a click on a skill that is used up offers more of it. Props that do not fit scroll while an arrow beside
+// them is held.
 class PvePropsOperationPnl : public PropsOperationPnl {
+  void OnPressScrollOn() { _direction = 1; }
+  void OnPressScrollBack() { _direction = -1; }
+  void OnReleaseScroll() { _direction = 0; }
+
+  void OnLateUpdate() override {
+    if (_direction == 0 || !_scrollRect) return;
+    const float position = _scrollRect->NormalizedPosition().x;
+    _scrollRect->SetHorizontalPosition(
+        std::clamp(position + _scrollSpeed * static_cast<float>(_direction), 0.0f, 1.0f));
+  }
+
   void OnPropsClick(BasePropsItem& item) override {
     const PropsSkillDefine& skill = *item.Skill()->Define();
     if (skill.MaxFireCount < 1 ||
@@ -55,8 +67,12 @@ class PvePropsOperationPnl : public PropsOperationPnl {
       return;
     }
   }
+
+  Ref<ScrollView> _scrollRect;
+  float _scrollSpeed = 0.03f;  // of the whole way, each frame
+  int _direction = 0;
 };
 
-COMPONENT(PvePropsOperationPnl);
+COMPONENT(PvePropsOperationPnl, _scrollRect, _scrollSpeed, OnPressScrollOn, OnPressScrollBack, OnReleaseScroll);
 
 }  // namespace client
