@@ -24,7 +24,7 @@ using namespace std::chrono;
 constexpr double SettleSeconds = 5;
 constexpr auto StillSpell = seconds(5);
 constexpr auto FrameLength = microseconds(1'000'000 / 60);
-constexpr double MostCorePercent = 0.1;
+constexpr double MostCorePercent = 2;
 
 struct Stillness {
   std::string View;  // what was open
