@@ -105,6 +105,17 @@ View {
             }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
+            IconButton {
+                id: familyButton
+
+                objectName: "family"
+                icon: "🏡"
+                captionKey: "LobbyFamily"
+                action: "OnClickFamily"
+
+                FamilyInvitedHint { parent: familyButton }
+                JoinRequestDot { parent: familyButton }
+            }
         }
     }
     UIBubbleHint { id: m_BubbleHint }

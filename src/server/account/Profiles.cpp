@@ -11,6 +11,7 @@
 #include "server/economy/Bag.h"
 #include "server/progression/Missions.h"
 #include "server/progression/Newcomer.h"
+#include "server/social/Families.h"
 
 namespace server {
 namespace {
@@ -63,8 +64,9 @@ class Profiles : public Feature<Profiles> {
     Require(session.UserId != 0);
     Sessions::Instance().Leave(session);
     const Shared<Player> player = Players::Instance().Find(session.UserId);
-    if (player) Admit(session, player);
-    return {.Player = player};
+    if (!player) return {};
+    Admit(session, player);
+    return {.Player = player, .Family = FamilyOf(*player)};
   }
 
   CreatePlayerRspMsg CreatePlayer(Session& session, const CreatePlayerReqMsg& request) {

@@ -6,7 +6,7 @@
 namespace server {
 
 JSON_RECORD(SocialTuning, RobotAnswerDelay, SeatHoldTime, ListLength, ContestOpenPlaces, ContestJoinInterval,
-            ContestHintDuration, ContestResultPause, ContestPoints);
+            ContestHintDuration, ContestResultPause, ContestPoints, RobotFamilies);
 
 const SocialTuning& SocialTuning::Get() {
   return *ConfigManager::Instance().Get<SocialTuning>("Server/SocialTuning.json");

@@ -17,6 +17,8 @@ struct SocialTuning {
   int32_t ContestHintDuration{};
   int32_t ContestResultPause{};  // from a fight's settlement to the round's verdict
   List<int32_t> ContestPoints;   // by place in a fight; the last is also for any below it
+
+  List<std::string> RobotFamilies;  // the names of the families that robots own, made on the first run
 };
 
 }  // namespace server

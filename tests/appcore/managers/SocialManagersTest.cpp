@@ -134,6 +134,19 @@ TEST_F(Social, FamilySearchesGoOnFromTheLastPageAndWrapAround) {
   EXPECT_THAT(server.LastSent<BatchJoinFamiliesReqMsg>().FamilyIds, ElementsAre(5, 42));
   EXPECT_EQ(cursorAfter(EC::Success, {}), 0);
   EXPECT_EQ(families.BatchJoinFamiliesBySearchResults(), EC::InvalidOperation);
+
+  // A page found by one condition is no place to go on from for another.
+  const auto cursorFor = [&](const std::string& condition) {
+    families.SearchFamilies(condition);
+    const int64_t cursor = server.LastSent<SearchFamiliesReqMsg>().FamilyId;
+    server.Deliver(SearchFamiliesRspMsg{EC::Success, {New<FamilySearchResult>(FamilySearchResult{cursor + 7})}});
+    return cursor;
+  };
+  EXPECT_EQ(cursorFor("Sun"), 0);
+  EXPECT_EQ(cursorFor("Sun"), 7);
+  EXPECT_EQ(cursorFor("Moon"), 0);
+  EXPECT_EQ(cursorFor(""), 0);
+  EXPECT_EQ(cursorFor(""), 7);
 }
 
 TEST_F(Social, ABlockedPlayerIsNeitherHeardNorAbleToInvite) {

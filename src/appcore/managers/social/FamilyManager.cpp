@@ -41,6 +41,8 @@ void FamilyManager::RelaySystemMessages() {
 
 void FamilyManager::Stop() {
   SetMyFamily(nullptr);
+  SearchResults.clear();
+  m_condition.clear();
   Manager::Stop();
 }
 
@@ -53,7 +55,11 @@ void FamilyManager::SetMyFamily(Shared<Family> family) {
 }
 
 int32_t FamilyManager::SearchFamilies(const std::string& condition) {
-  return SendRequest(SearchFamiliesReqMsg{condition, SearchResults.empty() ? 0 : SearchResults.back()->FamilyId});
+  // The held page goes on only from a page found the same way; a new condition starts at the first.
+  const bool goesOn = condition == m_condition && !SearchResults.empty();
+  const int32_t code = SendRequest(SearchFamiliesReqMsg{condition, goesOn ? SearchResults.back()->FamilyId : 0});
+  if (code == EC::Success) m_condition = condition;
+  return code;
 }
 
 int32_t FamilyManager::BatchJoinFamiliesBySearchResults() {

@@ -32,7 +32,7 @@ class FamilyManager : public Manager<FamilyManager> {
   void SetMyFamily(Shared<Family> family);
 
   int32_t CreateFamily(const std::string& name) { return SendUnlessIllegal<CreateFamilyReqMsg>(name, OnCreateFamily); }
-  // Asks for the page after the one held, whatever that was found by.
+  // Asks for the page after the one held when it was found by the same condition, else for the first.
   int32_t SearchFamilies(const std::string& condition);
   int32_t JoinFamily(int64_t familyId) { return SendRequest(JoinFamilyReqMsg{familyId}); }
   int32_t BatchJoinFamilies(std::vector<int64_t> familyIds) {
@@ -66,6 +66,7 @@ class FamilyManager : public Manager<FamilyManager> {
   void HandleNotifyKickedoutFamilyMsg(const NotifyKickedoutFamilyMsg& notice);
 
   Shared<Family> m_myFamily;
+  std::string m_condition;  // that the held page was asked for by
 };
 
 }  // namespace appcore

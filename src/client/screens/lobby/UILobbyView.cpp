@@ -12,6 +12,7 @@
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "views/BindPhone.h"
+#include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
 #include "views/Notice.h"
@@ -67,12 +68,14 @@ class UILobbyView : public UIBaseView {
       UIViewManager::ShowView(views::UIFriendView);
   }
 
+  void OnClickFamily() { UIViewManager::ShowView(views::UIFamilyView); }
+
   Timer m_prepare;
   size_t m_prepared = 0;
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
