@@ -51,7 +51,9 @@ Application::Application(const ApplicationOptions& options) : m_headless(options
   State().Exists = true;
   State().ExitCode.reset();
   QObject::connect(&m_stage->Window(), &QWindow::activeChanged, [] {
-    if (Exists()) TryAndLog([] { OnFocusChanged()(IsFocused()); });
+    if (!Exists()) return;
+    TryAndLog([] { OnFocusChanged()(IsFocused()); });
+    Frame::Wake();
   });
 }
 
