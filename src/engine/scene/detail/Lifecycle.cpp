@@ -79,8 +79,11 @@ void Lifecycle::FollowActivity(Component& component) {
 
 void Lifecycle::Update() {
   Settle();
+  // A started component without hooks of its own at every frame leaves the list until it is next enabled.
   std::erase_if(m_updated, [](const auto& component) {
-    if (component && !component->m_running) component->m_listed = false;
+    if (component &&
+        (!component->m_running || (component->m_started && !component->m_ownUpdate && !component->m_ownLateUpdate)))
+      component->m_listed = false;
     return !component || !component->m_listed;
   });
   // By index, here and below: a hook may enable more components.
