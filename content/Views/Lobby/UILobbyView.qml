@@ -35,7 +35,7 @@ View {
             NicknameLabel { x: 48; y: 6; width: 212; isSelf: true; color: "white" }
             Label { id: _levelLabel; x: 48; y: 33; size: 15; color: Theme.gold }
             ProgressBar { id: _expBar; x: 96; y: 38; width: 160; height: 10; color: Theme.gold; trackColor: Theme.glass }
-            HeadIcon { x: -38; y: -9; size: 78; isSelf: true }
+            PlayerHeadIcon { objectName: "myHead"; x: -38; y: -9; size: 78; isSelf: true; canClick: true }
         }
         HBox {
             anchors { right: parent.right; rightMargin: Theme.margin }
@@ -103,6 +103,17 @@ View {
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
             }
+            IconButton {
+                objectName: "mail"
+                icon: "✉️"
+                captionKey: "MailTitle"
+                action: "OnClickMail"
+
+                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
+                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
+                RedDot { id: unreadMail }
+                RedDot { id: newNotes; anchors { right: undefined; left: parent.left } }
+            }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
             IconButton {
@@ -119,4 +130,16 @@ View {
         }
     }
     UIBubbleHint { id: m_BubbleHint }
+    Item {
+        id: guideSteps
+
+        anchors.fill: parent
+
+        // Where the tour's speech stands: beside the tiles that it tells of.
+        Item { id: tilesSpeech; x: parent.width / 2 - 260; y: parent.height / 2 + 60 }
+
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 0, _clickRect: null, _speakerPos: null }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: null, _speakerPos: tilesSpeech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: null, _speakerPos: tilesSpeech }) }
+    }
 }

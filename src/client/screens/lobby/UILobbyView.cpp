@@ -1,6 +1,7 @@
 #include <array>
 
 #include "appcore/live/LiveController.h"
+#include "client/screens/guide/GuideSteps.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
@@ -15,6 +16,7 @@
 #include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/Mail.h"
 #include "views/Notice.h"
 #include "views/Room.h"
 #include "views/Settings.h"
@@ -36,6 +38,9 @@ class UILobbyView : public UIBaseView {
     if (m_prepared < PreparedViews.size()) m_prepare.Every(PrepareEvery, this, &UILobbyView::PrepareNext);
   }
 
+  // The tutorial's steps here may begin only once the screens above have gone.
+  void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
+
   void PrepareNext() {
     if (m_prepared == PreparedViews.size() || !IsShown()) return m_prepare.Stop();
     UIViewManager::Prepare(*PreparedViews[m_prepared++]);
@@ -47,6 +52,7 @@ class UILobbyView : public UIBaseView {
   void OnClickSetting() { UIViewManager::ShowView(views::UISettingView); }
   void OnClickGetFreeAward() { UIViewManager::ShowView(views::UIAdTakeFreePointView); }
   void OnClickBindPhone() { UIViewManager::ShowView(views::UIBindPhoneView); }
+  void OnClickMail() { UIViewManager::ShowView(views::UIMailView); }
 
   void OnClickExitApp() {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
@@ -75,7 +81,7 @@ class UILobbyView : public UIBaseView {
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
