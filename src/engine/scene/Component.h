@@ -62,10 +62,6 @@ class Component : public Object {
   virtual void OnEnabled() {}
   // Once, before the first update.
   virtual void OnStarted() {}
-  // At every frame. The loop sleeps only while no running component has its own: these mark the class as having none,
-  // so an override does not call them.
-  virtual void OnUpdate() { m_ownUpdate = false; }
-  virtual void OnLateUpdate() { m_ownLateUpdate = false; }
   virtual void OnDisabled() {}
   // Only after `OnCreated`.
   virtual void OnDestroyed() {}
@@ -81,6 +77,11 @@ class Component : public Object {
  private:
   friend class Lifecycle;
   friend class NodeRef;
+
+  // At every frame. The loop sleeps only while no running component has its own: these mark the class as having none,
+  // so they are private, and an override that calls its base's calls an override.
+  virtual void OnUpdate() { m_ownUpdate = false; }
+  virtual void OnLateUpdate() { m_ownLateUpdate = false; }
 
   Ref<Node> m_node;
   Subscriptions m_routines;
