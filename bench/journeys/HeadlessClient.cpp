@@ -6,6 +6,7 @@
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
+#include "support/network/TableOverrides.h"
 #include "views/Common.h"
 #include "views/Lobby.h"
 
@@ -14,7 +15,13 @@ namespace bench {
 using namespace client;
 using namespace std::chrono;
 
-HeadlessClient::HeadlessClient(const std::map<std::string, std::string>& overrides) : server(overrides) {
+std::map<std::string, std::string> WithoutGuide(std::map<std::string, std::string> overrides) {
+  support::Patch(overrides, "Server/ClientConfig.json",
+                 R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true}})");
+  return overrides;
+}
+
+HeadlessClient::HeadlessClient(const std::map<std::string, std::string>& overrides) : server(WithoutGuide(overrides)) {
   driver.emplace();
   m_launcher.emplace(LaunchOptions{.DataDir = profile.Path()}, Deployment::Load(server.DeploymentFile()));
   CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow

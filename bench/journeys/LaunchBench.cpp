@@ -1,3 +1,4 @@
+#include "HeadlessClient.h"
 #include "Launch.h"
 #include "Measures.h"
 #include "support/common/Folders.h"
@@ -12,7 +13,7 @@ struct Launches {
 
   static const Launches& Get() {
     static const Launches launches = [] {
-      support::ServerProcess server;
+      support::ServerProcess server(WithoutGuide());
       support::TemporaryFolder folder;
       const std::filesystem::path profile = folder.Path() / "profile";
       Launches made{LaunchClient(server.DeploymentFile(), profile), {}};
