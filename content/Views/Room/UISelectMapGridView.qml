@@ -58,6 +58,7 @@ Dialog {
 
                 Label { Layout.fillWidth: true; textKey: "BoardYourBest" }
                 Label { id: m_labFast; role: Label.Strong }
+                Button { objectName: "details"; small: true; textKey: "BoardDetails"; action: "OnClickDetails" }
             }
         }
     }
