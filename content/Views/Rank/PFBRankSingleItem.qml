@@ -2,7 +2,7 @@ import Kit
 import "Pieces"
 
 RankRow {
-    front: Label { id: m_labSpeed; Layout.preferredWidth: 130; role: Label.Strong; color: Theme.orange }
+    front: Label { id: m_labSpeed; Layout.preferredWidth: 160; role: Label.Strong; color: Theme.orange }
 
     Script { type: "UIRankSingleItem" }
 }

@@ -3,6 +3,7 @@ import "../Widgets"
 
 Dialog {
     titleKey: "BoardPickerTitle"
+    formType: "NormalUp"  // its details open the leaderboards above it
     panelWidth: 800
 
     Script { type: "UISelectMapGridView" }

@@ -60,12 +60,12 @@ void UIRankSinglePage::OnEnabled() {
   std::vector<std::string> captions;
   for (const auto& option : m_options) captions.push_back(option.Text);
   m_ddMaps->SetOptions(captions);
-  m_ddMaps->SetValueWithoutNotify(0);
+  m_ddMaps->SetValueWithoutNotify(std::max(IndexOf(std::exchange(m_wanted, "")), 0));
   m_Avatar->SetActive(false);
   m_pnlMap->SetActive(true);
   m_item->GetNode().SetActive(false);
   TurnFirstTypeOn();
-  OnGridChange(0);
+  OnGridChange(m_ddMaps->Value());
 }
 
 void UIRankSinglePage::OnDisabled() {
@@ -76,15 +76,26 @@ void UIRankSinglePage::OnDisabled() {
 }
 
 void UIRankSinglePage::Clean() {
+  m_wanted.clear();
   m_rankList.ResetItems(std::vector<Shared<SingleLineGridRaceRank>>());
   ShowEmpty(true);
 }
 
+// A jump may come before the page is first shown, when it has no options yet: it then chooses the board as it shows.
 void UIRankSinglePage::SetDropDrowValue(const std::string& defineName) {
+  if (!GetNode().ActiveInHierarchy()) {
+    m_wanted = defineName;
+    return;
+  }
+  const int index = IndexOf(defineName);
+  if (index < 0) return;
+  m_ddMaps->SetValueWithoutNotify(index);
+  OnGridChange(index);
+}
+
+int UIRankSinglePage::IndexOf(const std::string& defineName) const {
   const auto option = std::ranges::find_if(m_options, [&](const auto& each) { return each.m_Define->Name == defineName; });
-  if (option == m_options.end()) return;
-  m_ddMaps->SetValueWithoutNotify(static_cast<int>(option - m_options.begin()));
-  OnGridChange(m_ddMaps->Value());
+  return option == m_options.end() ? -1 : static_cast<int>(option - m_options.begin());
 }
 
 const Shared<LineGridFileDefine>& UIRankSinglePage::Board() const {

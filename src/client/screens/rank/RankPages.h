@@ -203,6 +203,8 @@ class UIRankSinglePage : public UIRankPage {
   void RefreshList(SingleLineGridRaceRankType type, const std::string& defineName);
   void OnClickRankItem(ListAdapterItem& row);
   const Shared<LineGridFileDefine>& Board() const;
+  // -1 when no option has that board.
+  int IndexOf(const std::string& defineName) const;
 
   Ref<UIRankSingleItem> m_item;
   ListAdapter<UIRankSingleItem, Shared<SingleLineGridRaceRank>> m_rankList;
@@ -211,6 +213,7 @@ class UIRankSinglePage : public UIRankPage {
   Ref<Node> m_Avatar;
   Ref<Node> m_pnlMap;
   std::vector<RankMapOptionData> m_options;
+  std::string m_wanted;  // the board that a jump chose before the page showed
 };
 
 }  // namespace client

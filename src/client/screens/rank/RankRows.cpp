@@ -19,7 +19,8 @@ std::string TimeText(int32_t milliseconds) {
   return TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromMilliseconds(milliseconds), true, true);
 }
 
-std::string RateText(float percent) { return Format("{0}%", percent); }
+// Whole percents: a rate of 40.9 reads "41%".
+std::string RateText(float percent) { return Format("{0}%", std::lround(percent)); }
 
 }  // namespace
 

@@ -154,9 +154,9 @@ TEST_F(RankScreen, RefusedAndEmptyAnswers) {
 // The board picker's details land on that board's times among everyone; a row there shows its player only when it is
 // clicked, and a time below 0 is no time.
 TEST_F(RankScreen, JumpingToOneBoardChoosesItAndRowsShowTheirPlayerOnAClick) {
-  Open(views::UIRankView);
-  RankPages::ShowPage("ToSingle", "Board_Heart");
-  driver.Step();
+  RankPages::ShowPage("ToSingle", "Board_Heart");  // as the board picker does, with the view closed
+  Settle();
+  EXPECT_THAT(server.Sent<GetScoreRanksReqMsg>(), IsEmpty());
   const auto asked = server.LastSent<GetSingleLineGridRaceRanksReqMsg>();
   EXPECT_EQ(asked.Type, SingleLineGridRaceRankType::All);
   EXPECT_EQ(asked.DefineName, "Board_Heart");
@@ -191,9 +191,8 @@ TEST_F(RankScreen, JumpingToOneBoardChoosesItAndRowsShowTheirPlayerOnAClick) {
 
 // A board that is not on the list leaves the first one chosen.
 TEST_F(RankScreen, JumpingToAnUnknownBoardKeepsTheFirst) {
-  Open(views::UIRankView);
   RankPages::ShowPage("ToSingle", "Board_Nowhere");
-  driver.Step();
+  Settle();
   EXPECT_TRUE(driver.Get<Toggle>("UIRankView/ToSingle").IsOn());
   EXPECT_EQ(driver.Get<Dropdown>("UIRankView/m_SinglePage/m_ddMaps").Value(), 0);
   EXPECT_EQ(server.Sent<GetSingleLineGridRaceRanksReqMsg>().size(), 1u);
