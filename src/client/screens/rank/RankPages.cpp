@@ -78,7 +78,7 @@ void UIRankSinglePage::OnDisabled() {
 void UIRankSinglePage::Clean() {
   m_wanted.clear();
   m_rankList.ResetItems(std::vector<Shared<SingleLineGridRaceRank>>());
-  ShowEmpty(true);
+  ShowEmpty(false);
 }
 
 // A jump may come before the page is first shown, when it has no options yet: it then chooses the board as it shows.

@@ -36,10 +36,10 @@ class UIRankBoardPage : public UIRankPage {
  public:
   using Type = std::remove_cvref_t<decltype(std::declval<Manager&>().TypedRanks.begin()->first)>;
 
-  // Empties the list as the view closes; the manager keeps the board.
+  // Empties the list as the view closes; the manager keeps the board. Whether it is empty is told by the next answer.
   void Clear() {
     List().ResetItems(std::vector<Shared<Record>>());
-    ShowEmpty(true);
+    ShowEmpty(false);
   }
 
  protected:

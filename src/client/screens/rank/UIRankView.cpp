@@ -85,13 +85,18 @@ class UIRankView : public UIBaseView {
   bool m_isJump = false;
 };
 
-// What the leaderboards' help tells, by topic: the custom action names the topic's toggle.
+// What the leaderboards' help tells, by topic: the custom action names the topic's toggle. It opens on the first.
 class UIRankHelpView : public UIBaseView {
  public:
   static constexpr const char* PAGE_STAR = "togStar";
   static constexpr const char* PAGE_PASS = "togPass";
 
  private:
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    CustomAction(PAGE_PASS);
+  }
+
   void CustomAction(const std::string& topic) override {
     UIBaseView::CustomAction(topic);
     for (const auto& toggle : m_pnlTypes->GetComponentsInChildren<Toggle>(true))
