@@ -90,10 +90,11 @@ TEST_F(LeaderboardsTest, RaceBoardHasARecordForEverySoloBoard) {
   }
 }
 
-// Among all, robots have times and the player has none; among friends, a player without any stands alone, off the board.
+// Among all, robots have times and the player has none; among friends, a player without any stands alone, off the
+// board.
 TEST_F(LeaderboardsTest, SingleBoardAmongAllAndAmongFriends) {
-  const auto all =
-      Ask<GetSingleLineGridRaceRanksRspMsg>(GetSingleLineGridRaceRanksReqMsg{SingleLineGridRaceRankType::All, "Board_Heart"});
+  const auto all = Ask<GetSingleLineGridRaceRanksRspMsg>(
+      GetSingleLineGridRaceRanksReqMsg{SingleLineGridRaceRankType::All, "Board_Heart"});
   ASSERT_EQ(all.ErrorCode, EC::Success);
   EXPECT_EQ(all.DefineName, "Board_Heart");
   ASSERT_FALSE(all.Ranks.empty());
@@ -114,10 +115,9 @@ TEST_F(LeaderboardsTest, UnknownTypesAndBoardsAreRefused) {
   EXPECT_EQ(Ask<GetScoreRanksRspMsg>(GetScoreRanksReqMsg{static_cast<ScoreRankType>(7), 0}).ErrorCode, EC::InvalidArg);
   EXPECT_EQ(Ask<GetDivisionRanksRspMsg>(GetDivisionRanksReqMsg{static_cast<DivisionRankType>(-1), 0}).ErrorCode,
             EC::InvalidArg);
-  EXPECT_EQ(Ask<GetLineGridRaceRanksRspMsg>(
-                GetLineGridRaceRanksReqMsg{static_cast<LineGridRaceRankType>(2), 0})
-                .ErrorCode,
-            EC::InvalidArg);
+  EXPECT_EQ(
+      Ask<GetLineGridRaceRanksRspMsg>(GetLineGridRaceRanksReqMsg{static_cast<LineGridRaceRankType>(2), 0}).ErrorCode,
+      EC::InvalidArg);
   EXPECT_EQ(Ask<GetSingleLineGridRaceRanksRspMsg>(
                 GetSingleLineGridRaceRanksReqMsg{SingleLineGridRaceRankType::All, "Board_Nowhere"})
                 .ErrorCode,

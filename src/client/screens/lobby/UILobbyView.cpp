@@ -83,8 +83,7 @@ class UILobbyView : public UIBaseView {
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail,
-          OnClickRank);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

@@ -94,7 +94,8 @@ void UIRankSinglePage::SetDropDrowValue(const std::string& defineName) {
 }
 
 int UIRankSinglePage::IndexOf(const std::string& defineName) const {
-  const auto option = std::ranges::find_if(m_options, [&](const auto& each) { return each.m_Define->Name == defineName; });
+  const auto option =
+      std::ranges::find_if(m_options, [&](const auto& each) { return each.m_Define->Name == defineName; });
   return option == m_options.end() ? -1 : static_cast<int>(option - m_options.begin());
 }
 

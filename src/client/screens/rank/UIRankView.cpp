@@ -54,8 +54,8 @@ class UIRankView : public UIBaseView {
   }
 
   std::vector<UIRankPage*> Pages() const {
-    return {m_ScorePage.Get(), m_DivPage.Get(), m_StarPage.Get(), m_PassPage.Get(), m_SpeedPage.Get(),
-            m_SinglePage.Get()};
+    return {m_ScorePage.Get(), m_DivPage.Get(),   m_StarPage.Get(),
+            m_PassPage.Get(),  m_SpeedPage.Get(), m_SinglePage.Get()};
   }
 
   void ShowPlayer(const RankedPlayer& player) {

@@ -66,7 +66,8 @@ TEST_F(RankScreen, ItOpensOnTheScoreBoardWithTheFirstRowChosen) {
 
   Deliver(ScoreBoard());
   EXPECT_FALSE(IsWaiting());
-  EXPECT_THAT(Column("UIRankView/m_ScorePage/m_rankList", "m_labNickName"), ElementsAre("Ash", "Birch", "Cedar", "Dahlia"));
+  EXPECT_THAT(Column("UIRankView/m_ScorePage/m_rankList", "m_labNickName"),
+              ElementsAre("Ash", "Birch", "Cedar", "Dahlia"));
   EXPECT_THAT(Column("UIRankView/m_ScorePage/m_rankList", "m_Text"), ElementsAre("1", "2", "3", "4"));
   EXPECT_TRUE(Showing("UIRankView/sidePanel"));
   EXPECT_TRUE(Shows("Ash", "UIRankView/m_labActiveNickName"));
@@ -137,7 +138,8 @@ TEST_F(RankScreen, RefusedAndEmptyAnswers) {
   Deliver(GetScoreRanksRspMsg{.ErrorCode = EC::InvalidArg, .Type = ScoreRankType::Top});
   EXPECT_FALSE(toasts.empty());
   EXPECT_FALSE(IsWaiting());
-  EXPECT_THAT(Column("UIRankView/m_ScorePage/m_rankList", "m_labNickName"), ElementsAre("Ash", "Birch", "Cedar", "Dahlia"));
+  EXPECT_THAT(Column("UIRankView/m_ScorePage/m_rankList", "m_labNickName"),
+              ElementsAre("Ash", "Birch", "Cedar", "Dahlia"));
 
   Click("UIRankView/toglPVEStar");
   Deliver(GetStarRanksRspMsg{.Type = StarRankType::ThisWeek,
@@ -170,10 +172,8 @@ TEST_F(RankScreen, JumpingToOneBoardChoosesItAndRowsShowTheirPlayerOnAClick) {
   rows[1]->Duration = 52'000;
   auto mine = RowOf<SingleLineGridRaceRank>(Me, "Me", 0);
   mine->Duration = -1;
-  Deliver(GetSingleLineGridRaceRanksRspMsg{.Type = SingleLineGridRaceRankType::All,
-                                           .DefineName = "Board_Heart",
-                                           .Ranks = rows,
-                                           .MyRank = mine});
+  Deliver(GetSingleLineGridRaceRanksRspMsg{
+      .Type = SingleLineGridRaceRankType::All, .DefineName = "Board_Heart", .Ranks = rows, .MyRank = mine});
   EXPECT_THAT(Column("UIRankView/m_SinglePage/m_rankList", "m_labNickName"), ElementsAre("Ash", "Birch"));
   EXPECT_TRUE(Showing("UIRankView/m_SinglePage/m_item"));
   EXPECT_TRUE(Shows(Language::GetText("NoRecord"), "UIRankView/m_SinglePage/m_item/m_labSpeed"));
@@ -210,23 +210,25 @@ TEST_F(RankScreen, Pictures) {
     divisions.back()->DivisionExp = 900 - 120 * i;
     divisions.back()->WinRate = 70.0f - 5 * i;
   }
-  Deliver(GetDivisionRanksRspMsg{.Type = DivisionRankType::ThisSeason, .Ranks = divisions,
-                                 .MyRank = RowOf<DivisionRank>(Me, "Me", 0), .ChangeTag = 3});
+  Deliver(GetDivisionRanksRspMsg{.Type = DivisionRankType::ThisSeason,
+                                 .Ranks = divisions,
+                                 .MyRank = RowOf<DivisionRank>(Me, "Me", 0),
+                                 .ChangeTag = 3});
   Photograph("UIRankView-division");
   Click("UIRankView/toglPVEPass");
   List<Shared<PassRank>> passes = CheckedVector<Shared<PassRank>>();
   passes.push_back(RowOf<PassRank>(Ash, "Ash", 1));
   passes.back()->ChapterIndex = 0;
   passes.back()->LevelIndex = 2;
-  Deliver(GetPassRanksRspMsg{.Type = PassRankType::ThisWeek, .Ranks = passes,
-                             .MyRank = RowOf<PassRank>(Me, "Me", 0), .ChangeTag = 3});
+  Deliver(GetPassRanksRspMsg{
+      .Type = PassRankType::ThisWeek, .Ranks = passes, .MyRank = RowOf<PassRank>(Me, "Me", 0), .ChangeTag = 3});
   Photograph("UIRankView-pass");
   Click("UIRankView/toglPVEStar");
   List<Shared<StarRank>> stars = CheckedVector<Shared<StarRank>>();
   stars.push_back(RowOf<StarRank>(Ash, "Ash", 1));
   stars.back()->Star = 42;
-  Deliver(GetStarRanksRspMsg{.Type = StarRankType::ThisWeek, .Ranks = stars,
-                             .MyRank = RowOf<StarRank>(Me, "Me", 0), .ChangeTag = 3});
+  Deliver(GetStarRanksRspMsg{
+      .Type = StarRankType::ThisWeek, .Ranks = stars, .MyRank = RowOf<StarRank>(Me, "Me", 0), .ChangeTag = 3});
   Photograph("UIRankView-star");
   Click("UIRankView/ToWhole");
   List<Shared<LineGridRace>> races = CheckedVector<Shared<LineGridRace>>();
