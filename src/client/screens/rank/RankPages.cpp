@@ -77,6 +77,7 @@ void UIRankSinglePage::OnDisabled() {
 
 void UIRankSinglePage::Clean() {
   m_wanted.clear();
+  m_hasOwnRow = false;
   m_rankList.ResetItems(std::vector<Shared<SingleLineGridRaceRank>>());
   ShowEmpty(false);
 }
@@ -129,7 +130,7 @@ void UIRankSinglePage::OnGetSingleRanks(int32_t errorCode, SingleLineGridRaceRan
                                         const std::string& defineName) {
   if (errorCode == 0) RefreshList(type, defineName);
   ShowEmpty(m_rankList.Count() == 0);
-  m_item->GetNode().SetActive(m_rankList.Count() > 0);
+  m_item->GetNode().SetActive(m_rankList.Count() > 0 && m_hasOwnRow);
   m_Avatar->SetActive(false);
 }
 
@@ -140,7 +141,8 @@ void UIRankSinglePage::RefreshList(SingleLineGridRaceRankType type, const std::s
   const auto mine = races.TypedMySingleRanks.find(type);
   const auto* rows = lists == races.TypedSingleRanks.end() ? nullptr : lists->second.Find(defineName);
   const auto* own = mine == races.TypedMySingleRanks.end() ? nullptr : mine->second.Find(defineName);
-  if (own && *own) m_item->Refresh(*own, -1);
+  m_hasOwnRow = own && *own;
+  if (m_hasOwnRow) m_item->Refresh(*own, -1);
   m_rankList.SetSelectIndex(0);
   m_rankList.ResetItems(rows ? *rows : List<Shared<SingleLineGridRaceRank>>());
 }

@@ -213,7 +213,8 @@ class UIRankSinglePage : public UIRankPage {
   Ref<Node> m_Avatar;
   Ref<Node> m_pnlMap;
   std::vector<RankMapOptionData> m_options;
-  std::string m_wanted;  // the board that a jump chose before the page showed
+  std::string m_wanted;      // the board that a jump chose before the page showed
+  bool m_hasOwnRow = false;  // of the list shown
 };
 
 }  // namespace client
