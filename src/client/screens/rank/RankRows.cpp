@@ -76,8 +76,10 @@ void UIRankDivisionItem::Refresh(const Shared<DivisionRank>& rank, int index) {
 void UIRankPVEPassItem::Refresh(const Shared<PassRank>& rank, int index) {
   ItemIndex = index;
   ShowPlayer(*rank, rank->Place);
+  // A level's title is its number within its chapter, so the chapter comes first.
   const auto level = rank->Level();
-  m_labText->SetText(level ? level->Title : "");
+  const std::string chapter = level && level->Chapter ? level->Chapter->Title + " " : "";
+  m_labText->SetText(level ? chapter + level->Title : "");
 }
 
 void UIRankPVEStarItem::Refresh(const Shared<StarRank>& rank, int index) {

@@ -27,6 +27,11 @@ Shared<Row> RowOf(int32_t userId, const std::string& name, int32_t place) {
   return row;
 }
 
+Shared<PassRank> NoLevel(Shared<PassRank> row) {
+  row->ChapterIndex = row->LevelIndex = -1;
+  return row;
+}
+
 struct RankScreen : support::ScreenTest {
   // Four players on the score board; the own row is off it.
   GetScoreRanksRspMsg ScoreBoard(ScoreRankType type = ScoreRankType::ThisWeek) {
@@ -53,7 +58,14 @@ struct RankScreen : support::ScreenTest {
     const auto found = node.Find(field);
     return found ? found->GetComponentInChildren<Label>()->Text() : "";
   }
-  std::string SideName() const { return TextOf(driver.Get("UIRankView/m_labActiveNickName"), ""); }
+  template <class Row>
+  void ClickRow(std::string_view list, int index) {
+    const auto rows = driver.Get(list).GetComponentsInChildren<Row>();
+    const auto row = std::ranges::find_if(rows, [index](const auto& each) { return each->ItemIndex == index; });
+    ASSERT_NE(row, rows.end());
+    (*row)->OnClickItem();
+    driver.Step();
+  }
 };
 
 // Opening lands on this week's scores; the first row is chosen and shown beside the list, the places show medals for
@@ -73,6 +85,10 @@ TEST_F(RankScreen, ItOpensOnTheScoreBoardWithTheFirstRowChosen) {
   EXPECT_TRUE(Shows("Ash", "UIRankView/m_labActiveNickName"));
   EXPECT_TRUE(Shows(Language::GetText("NoRankData"), "UIRankView/m_ScorePage/m_MyRankScoreItem/m_Text"));
   EXPECT_FALSE(Showing("UIRankView/m_ScorePage/empty"));
+
+  ClickRow<UIRankScoreItem>("UIRankView/m_ScorePage/m_rankList", 1);
+  EXPECT_TRUE(Shows("Birch", "UIRankView/m_labActiveNickName"));
+  ClickRow<UIRankScoreItem>("UIRankView/m_ScorePage/m_rankList", 0);
 
   Click("UIRankView/space");
   EXPECT_TRUE(Showing("UIPlayerSpaceView"));
@@ -180,11 +196,7 @@ TEST_F(RankScreen, JumpingToOneBoardChoosesItAndRowsShowTheirPlayerOnAClick) {
   EXPECT_FALSE(Showing("UIRankView/sidePanel"));
   EXPECT_TRUE(Showing("UIRankView/boardPanel"));
 
-  const auto second = driver.Get("UIRankView/m_SinglePage/m_rankList").GetComponentsInChildren<UIRankSingleItem>();
-  const auto birch = std::ranges::find_if(second, [](const auto& row) { return row->ItemIndex == 1; });
-  ASSERT_NE(birch, second.end());
-  (*birch)->OnClickItem();
-  driver.Step();
+  ClickRow<UIRankSingleItem>("UIRankView/m_SinglePage/m_rankList", 1);
   EXPECT_TRUE(Showing("UIRankView/sidePanel"));
   EXPECT_TRUE(Shows("Birch", "UIRankView/m_labActiveNickName"));
 }
@@ -220,8 +232,10 @@ TEST_F(RankScreen, Pictures) {
   passes.push_back(RowOf<PassRank>(Ash, "Ash", 1));
   passes.back()->ChapterIndex = 0;
   passes.back()->LevelIndex = 2;
-  Deliver(GetPassRanksRspMsg{
-      .Type = PassRankType::ThisWeek, .Ranks = passes, .MyRank = RowOf<PassRank>(Me, "Me", 0), .ChangeTag = 3});
+  Deliver(GetPassRanksRspMsg{.Type = PassRankType::ThisWeek,
+                             .Ranks = passes,
+                             .MyRank = NoLevel(RowOf<PassRank>(Me, "Me", 0)),
+                             .ChangeTag = 3});
   Photograph("UIRankView-pass");
   Click("UIRankView/toglPVEStar");
   List<Shared<StarRank>> stars = CheckedVector<Shared<StarRank>>();
