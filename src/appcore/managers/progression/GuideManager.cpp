@@ -65,6 +65,9 @@ void GuideManager::Init() {
     if (guide->MissionName.empty() || !guide->CompleteOnMissionFinish) continue;
     if (MissionIs(guide->MissionName, IsDone)) stored |= host.AddStored(name);
   }
+  // Profiles older than the tutorial have a role but no record of the guide that goes with choosing it, and what
+  // follows that guide (the lobby's tour, and all that waits for the tutorial to end) would never come for them.
+  if (!player->Fashion().empty()) stored |= host.AddStored(std::string(GuideModel::DefaultDisguise1));
   for (const auto& [name, guide] : Guides()) {
     if (guide->CompleteAtInit && host.IsStored(guide->PreGuideName)) stored |= host.AddStored(name);
   }
@@ -237,7 +240,7 @@ bool GuideManager::CanSkipGuide() const {
 bool GuideManager::AllGuidesIsComplete() const {
   if (!m_inited) return false;
   if (CanSkipGuide()) return true;
-  return std::ranges::all_of(Guides(), [this](const auto& entry) { return Host().IsStored(entry.first); });
+  return std::ranges::all_of(Guides(), [](const auto& entry) { return Host().IsStored(entry.first); });
 }
 
 void GuideManager::MissionRecordChanged(MissionRecord& record) {
