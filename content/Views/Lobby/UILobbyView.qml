@@ -2,6 +2,7 @@ import Kit
 import "../Common"
 import "../Widgets"
 import "Pieces"
+import "../Mission"
 
 View {
     formType: "Normal"
@@ -103,6 +104,7 @@ View {
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
             }
+            IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
             IconButton {

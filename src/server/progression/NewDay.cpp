@@ -2,7 +2,9 @@
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "models/social/friends/Friend.h"
+#include "serialisation/progression/MissionMessages.h"
 #include "server/core/Feature.h"
+#include "server/progression/Missions.h"
 
 namespace server {
 namespace {
@@ -18,8 +20,11 @@ class NewDay : public Feature<NewDay> {
   }
 
  private:
+  // The first day of the calendar was a Monday, so weeks counted from it begin on Mondays.
+  static int32_t Today() { return static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay); }
+
   void Renew(Player& player) {
-    const auto today = static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay);
+    const int32_t today = Today();
     if (player.DailyMissionResetCount() >= today) return;
     player.DailyMissionResetCount.Set(today);
     player.LikeLimits.Clear();
@@ -29,9 +34,22 @@ class NewDay : public Feature<NewDay> {
       gifts->AcceptedPower.Set(0);
     }
     player.DailyMissionPoint.Set(0);
+    player.DailyMissionPointAwardStates.Set(0);
+    ResetMissions(player, MissionResetMode::Daily);
+    if (player.WeeklyMissionResetCount() < today / 7) {
+      player.WeeklyMissionResetCount.Set(today / 7);
+      player.WeeklyMissionPoint.Set(0);
+      player.WeeklyMissionPointAwardStates.Set(0);
+      ResetMissions(player, MissionResetMode::Weekly);
+    }
+    Missions::Advance(player, "LoginMission");
+    Send(player.UserId(), NotifyMissionsResetMsg{});
+  }
+
+  static void ResetMissions(Player& player, MissionResetMode mode) {
     for (const auto& record : player.MissionRecords.Values()) {
       const auto define = record->Define();
-      if (!define || define->ResetMode != MissionResetMode::Daily) continue;
+      if (!define || define->ResetMode != mode) continue;
       record->Progress.Set(0);
       record->State.Set(define->State);
     }

@@ -15,6 +15,7 @@
 #include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/Mission.h"
 #include "views/Notice.h"
 #include "views/Room.h"
 #include "views/Settings.h"
@@ -69,13 +70,14 @@ class UILobbyView : public UIBaseView {
   }
 
   void OnClickFamily() { UIViewManager::ShowView(views::UIFamilyView); }
+  void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMission);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

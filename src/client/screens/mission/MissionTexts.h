@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/ui/text/TextKey.h"
+
+// The texts that only this folder's code names; one that other code names too is in client/ui/text/LanguageKeys.inc.
+namespace client::Language {
+
+TEXT_KEY(GoToRightNow);
+TEXT_KEY(MissionProcess);
+TEXT_KEY(MissionStateFinished);
+TEXT_KEY(MissionStateLocked);
+TEXT_KEY(MissionStateTaken);
+TEXT_KEY(MissionStateUnlocked);
+TEXT_KEY(MissionTakeGo);
+TEXT_KEY(MissionTakeClaim);
+
+}  // namespace client::Language
