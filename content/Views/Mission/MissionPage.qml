@@ -14,35 +14,49 @@ VBox {
         type: "UIMissionPage"
         set: ({ m_Type: page.type, m_btnAwards: page.hasTrack ? [marker0, marker1, marker2, marker3] : [] })
     }
-    Panel {
+    HBox {
         Layout.fillWidth: true
-        visible: page.hasTrack
-        padding: Theme.margin
+        spacing: Theme.margin
 
-        HBox {
+        Panel {
             Layout.fillWidth: true
-            spacing: Theme.margin
+            visible: page.hasTrack
+            padding: Theme.gap
 
-            VBox {
-                spacing: 0
-
-                Label { textKey: "MissionPoints"; role: Label.Caption; color: Theme.muted }
-                Label { id: m_pointValue; role: Label.Heading; color: Theme.violet }
-            }
-            Item {
+            HBox {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 96
+                spacing: Theme.margin
 
-                ProgressBar { id: m_Slider; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -8 } height: 18 }
+                VBox {
+                    spacing: 0
+
+                    Label { textKey: "MissionPoints"; role: Label.Caption; color: Theme.muted }
+                    Label { id: m_pointValue; role: Label.Heading; color: Theme.violet }
+                }
                 Item {
-                    anchors.fill: m_Slider
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 72
+                    Layout.rightMargin: 24
 
-                    MissionPointMarker { id: marker0 }
-                    MissionPointMarker { id: marker1 }
-                    MissionPointMarker { id: marker2 }
-                    MissionPointMarker { id: marker3 }
+                    ProgressBar { id: m_Slider; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -6 } height: 16 }
+                    Item {
+                        anchors.fill: m_Slider
+
+                        MissionPointMarker { id: marker0 }
+                        MissionPointMarker { id: marker1 }
+                        MissionPointMarker { id: marker2 }
+                        MissionPointMarker { id: marker3 }
+                    }
                 }
             }
+        }
+        Spacer { visible: !page.hasTrack }
+        Button {
+            objectName: "takeAll"
+            visible: page.takeAllAction !== ""
+            primary: true
+            textKey: "MissionTakeAll"
+            action: page.takeAllAction
         }
     }
     Item {
@@ -55,13 +69,5 @@ VBox {
             VBox { id: m_ItemRoot; width: parent.width; spacing: Theme.gap; property string row: "Views/Mission/PFBMissionItem" }
         }
         EmptyState { id: m_imgBlock; anchors.centerIn: parent; icon: "🌙"; textKey: "MissionNothingToDo" }
-    }
-    Button {
-        objectName: "takeAll"
-        Layout.alignment: Qt.AlignRight
-        visible: page.takeAllAction !== ""
-        primary: true
-        textKey: "MissionTakeAll"
-        action: page.takeAllAction
     }
 }

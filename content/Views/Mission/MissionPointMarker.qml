@@ -4,15 +4,18 @@ import Kit
 Clickable {
     id: marker
 
-    width: 64
-    height: 96
-    y: -32
+    readonly property bool opened: reached.visible && !glow.visible
+
+    width: 56
+    height: 80
+    y: -26
     action: "OnClick"
 
     Script { type: "UISilderHandle" }
-    Script { type: "UIMissionAward"; set: ({ m_Effects: [glow], isGot: opened }) }
-    Glow { id: glow; anchors.centerIn: chest; width: 84; height: 84; visible: false }
-    Sprite { id: chest; anchors.horizontalCenter: parent.horizontalCenter; size: 52; sprite: "🎁" }
-    Sprite { id: opened; anchors { right: chest.right; bottom: chest.bottom; margins: -6 } size: 24; visible: false; sprite: "✅" }
-    Tag { id: m_labCount; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+    Script { type: "UIMissionAward"; set: ({ m_Effects: [glow], isGot: reached }) }
+    Item { id: reached; visible: false }
+    Glow { id: glow; anchors.centerIn: chest; width: 76; height: 76; visible: false }
+    Sprite { id: chest; anchors.horizontalCenter: parent.horizontalCenter; size: 44; sprite: "🎁"; opacity: marker.opened ? 0.55 : 1 }
+    Sprite { anchors { right: chest.right; bottom: chest.bottom; margins: -6 } size: 22; visible: marker.opened; sprite: "✅" }
+    Tag { id: m_labCount; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } color: reached.visible ? Theme.green : Theme.violet }
 }
