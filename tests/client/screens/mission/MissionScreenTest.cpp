@@ -68,6 +68,7 @@ struct MissionScreen : support::ScreenTest {
 TEST_F(MissionScreen, FinishedMissionsComeFirstAndTheTrackShowsWhatIsReached) {
   Open(views::UILobbyView);
   EXPECT_EQ(driver.Get<Label>("UILobbyView/missions/count").Text(), "3") << "two missions and a chest";
+  Photograph("UILobbyView-missions");
   Open("UILobbyView/missions", views::UIMissionView);
   EXPECT_THAT(Rows("daily"), ElementsAre("Wanderer", "Good to See You", "Say Hello", "Warm Up", "On Top"));
   EXPECT_EQ(driver.Get<Label>("daily/m_pointValue").Text(), "40/100");
