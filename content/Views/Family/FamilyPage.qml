@@ -30,6 +30,7 @@ HBox {
         FamilyFact { textKey: "FamilyMembersCaption"; Label { id: m_labCount } }
         FamilyFact { textKey: "FamilyFoundedCaption"; Label { id: m_labDate } }
         Spacer {}
+        Button { objectName: "share"; Layout.fillWidth: true; icon: "📷"; textKey: "ResultShare"; action: "OnClickShare" }
         Button { id: m_btnManager; objectName: "manage"; Layout.fillWidth: true; icon: "🛠️"; textKey: "FamilyManage"; action: "OnClickManager" }
         Button { id: m_btnLeaveFamily; objectName: "leave"; Layout.fillWidth: true; color: Theme.red; textKey: "FamilyLeave"; action: "OnClickLeaveFamily" }
         Button { id: m_btnDissolveFamily; objectName: "dissolve"; Layout.fillWidth: true; color: Theme.red; textKey: "FamilyDissolve"; action: "OnClickDissolveFamily" }

@@ -1,8 +1,10 @@
 import Kit
 import "Pieces"
+import "../Intimacy"
 
 PlayerRow {
     Script { type: "UIFriendItem" }
+    IntimacyButton { id: m_intimacy }
     Button { id: m_btnInvite; small: true; primary: true; textKey: "RoomInvite"; action: "OnClickJoinTeam" }
     Button {
         id: m_btnPower

@@ -36,7 +36,7 @@ View {
             NicknameLabel { x: 48; y: 6; width: 212; isSelf: true; color: "white" }
             Label { id: _levelLabel; x: 48; y: 33; size: 15; color: Theme.gold }
             ProgressBar { id: _expBar; x: 96; y: 38; width: 160; height: 10; color: Theme.gold; trackColor: Theme.glass }
-            HeadIcon { x: -38; y: -9; size: 78; isSelf: true }
+            PlayerHeadIcon { objectName: "myHead"; x: -38; y: -9; size: 78; isSelf: true; canClick: true }
         }
         HBox {
             anchors { right: parent.right; rightMargin: Theme.margin }
@@ -103,6 +103,17 @@ View {
                 icon: "📱"
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
+            }
+            IconButton {
+                objectName: "mail"
+                icon: "✉️"
+                captionKey: "MailTitle"
+                action: "OnClickMail"
+
+                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
+                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
+                RedDot { id: unreadMail }
+                RedDot { id: newNotes; anchors { right: undefined; left: parent.left } }
             }
             IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }

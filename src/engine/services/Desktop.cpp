@@ -12,6 +12,10 @@ namespace engine::Desktop {
 
 std::string ClipboardText() { return qGuiApp ? FromQt(QGuiApplication::clipboard()->text()) : std::string(); }
 
+void SetClipboardText(const std::string& text) {
+  if (qGuiApp) QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
 void OpenUrl(const std::string& url) {
   const QUrl address(ToQt(url));
   if (!address.isValid() || address.isRelative() || address.isLocalFile())

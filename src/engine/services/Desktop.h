@@ -8,6 +8,7 @@
 namespace engine::Desktop {
 
 std::string ClipboardText();
+void SetClipboardText(const std::string& text);
 
 // Hands an address to the user's browser, or whichever program has its scheme; no shell sees it. A relative address
 // or a local file is refused with a warning.

@@ -15,6 +15,8 @@ class Dropdown : public Widget {
   // Limited to the options.
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
+  // Shows no choice, until one is made or set.
+  void ClearSelection() { Set("value", -1); }
   void SetInteractable(bool interactable) { Set("interactable", interactable); }
 
   void Connect() override;

@@ -9,6 +9,7 @@
 #include "serialisation/economy/CosmeticMessages.h"
 #include "server/account/Players.h"
 #include "server/economy/Bag.h"
+#include "server/progression/Achievements.h"
 #include "server/progression/Missions.h"
 #include "server/progression/Newcomer.h"
 #include "server/social/Families.h"
@@ -55,6 +56,7 @@ class Profiles : public Feature<Profiles> {
   // The record goes out whole in the answer; pushes begin only after it.
   void Admit(Session& session, const Shared<Player>& player) {
     Missions::AddMissing(*player);
+    Achievements::AddMissing(*player);
     player->LoginTime.Set(DateTime::Now());
     player->LoginTimestamp.Set(ServerTimestamp::Instance().Now());
     AfterAnswer([&session, player] { Sessions::Instance().Enter(session, player); });

@@ -112,6 +112,10 @@ void Bag::GiveHeadFrame(Player& player, const std::string& name, int32_t seconds
   GiveCosmetic(player.HeadFrames, name, seconds);
 }
 
+void Bag::GiveHeadDisguise(Player& player, const std::string& name, int32_t seconds) {
+  GiveCosmetic(player.HeadDisguises, name, seconds);
+}
+
 void Bag::GiveAward(Player& player, const std::string& awardName) {
   const auto award = DefineOf<AwardDefine>(awardName);
   const int32_t amount = award->Amount, seconds = award->IsTimeliness ? award->ValidityTime : 0;
@@ -139,8 +143,7 @@ void Bag::GiveAward(Player& player, const std::string& awardName) {
     case AwardType::PropsCardFragment:
       return GiveFragments(player, award->ItemName, amount);
     case AwardType::HeadDisguise:
-      GiveCosmetic(player.HeadDisguises, award->ItemName, seconds);
-      return;
+      return GiveHeadDisguise(player, award->ItemName, seconds);
     case AwardType::ChapterElement:
       FindOrAdd(player.ChapterElements, award->ItemName);
       return;

@@ -19,5 +19,6 @@ void GiveProps(Player& player, const std::string& propsName, int32_t count);
 // These last for good, unless `seconds` is given.
 void GiveDisguise(Player& player, const std::string& name, int32_t seconds = 0);
 void GiveHeadFrame(Player& player, const std::string& name, int32_t seconds = 0);
+void GiveHeadDisguise(Player& player, const std::string& name, int32_t seconds = 0);
 
 }  // namespace server::Bag

@@ -5,6 +5,7 @@
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/cosmetics/Disguise.h"
+#include "models/cosmetics/HeadDecoration.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/economy/props/PropsCard.h"
@@ -47,6 +48,7 @@ void GiveLooks(Player& player, const Misc& misc) {
   const auto icons = DefineManager::Instance().GetDefines<HeadIconDefine>();
   player.HeadIcon.Set(icons.at(static_cast<size_t>(player.UserId()) % icons.size())->Name);
   Bag::GiveHeadFrame(player, misc.DefaultHeadFrame);
+  player.HeadFrames.Find(misc.DefaultHeadFrame)->ConfirmedUnlock.Set(true);  // given, so never new
   player.HeadFrame.Set(misc.DefaultHeadFrame);
   Bag::GiveDisguise(player, misc.DefaultLineCellFace);
   player.LineCellFace.Set(misc.DefaultLineCellFace);

@@ -29,8 +29,11 @@ class Community : public Feature<Community> {
     limit->TargetId.Set(request.TargetId);
     player.LikeLimits.Add(request.TargetId, limit);
     target->LikeCount.Add(1);
+    // Frames and head disguises alike may be earned by likes.
     for (const auto& frame : DefineManager::Instance().GetDefines<HeadFrameDefine>())
       if (frame->LikeCount == target->LikeCount()) Bag::GiveHeadFrame(*target, frame->Name);
+    for (const auto& disguise : DefineManager::Instance().GetDefines<HeadDisguiseDefine>())
+      if (disguise->LikeCount == target->LikeCount()) Bag::GiveHeadDisguise(*target, disguise->Name);
   }
 
   void Complain(Player& player, const ComplainReqMsg& request) {

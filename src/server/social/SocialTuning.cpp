@@ -6,7 +6,8 @@
 namespace server {
 
 JSON_RECORD(SocialTuning, RobotAnswerDelay, SeatHoldTime, ListLength, ContestOpenPlaces, ContestJoinInterval,
-            ContestHintDuration, ContestResultPause, ContestPoints, RobotFamilies);
+            ContestHintDuration, ContestResultPause, ContestPoints, RobotFamilies, BoardLength, BoardNoteLength,
+            RobotBoardNotes);
 
 const SocialTuning& SocialTuning::Get() {
   return *ConfigManager::Instance().Get<SocialTuning>("Server/SocialTuning.json");

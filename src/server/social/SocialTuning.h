@@ -18,7 +18,10 @@ struct SocialTuning {
   int32_t ContestResultPause{};  // from a fight's settlement to the round's verdict
   List<int32_t> ContestPoints;   // by place in a fight; the last is also for any below it
 
-  List<std::string> RobotFamilies;  // the names of the families that robots own, made on the first run
+  List<std::string> RobotFamilies;    // the names of the families that robots own, made on the first run
+  int32_t BoardLength{};              // notes kept on one board; the oldest make room
+  int32_t BoardNoteLength{};          // in UTF-16 units
+  List<std::string> RobotBoardNotes;  // what robots write on a new player's board
 };
 
 }  // namespace server

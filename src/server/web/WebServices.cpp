@@ -12,6 +12,12 @@ namespace server {
 namespace {
 
 constexpr std::string_view BundlePath = "/bundles";
+constexpr std::string_view SharePath = "/share";  // what a shared picture's code leads to
+
+// The page behind a share link. It says nothing of the code it carries, which the game reads for itself.
+constexpr std::string_view SharePage =
+    "<!doctype html><meta charset=\"utf-8\"><title>Twinpath</title>"
+    "<p>You are invited to a race in Twinpath! Start the game to play together.</p>";
 
 // Only the form that resumes a download: "bytes=START-".
 std::optional<int64_t> RangeStart(std::string_view header) {
@@ -49,6 +55,8 @@ void WebServices::Start(std::string baseUrl, std::vector<std::string> gatewayUrl
   WebServer& web = WebServer::Instance();
   web.RegisterHttpHandler("/config", [this](HttpContext& context) { ServeConfig(context); });
   web.RegisterHttpHandler(Format("{0}/*", BundlePath), ServeBundle);
+  web.RegisterHttpHandler(SharePath,
+                          [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SharePage); });
   // Nobody operates a local server, so reports are taken and not kept.
   web.RegisterHttpHandler("/report", [](HttpContext& context) { Respond(context, "application/json", "{}"); });
 }
@@ -76,6 +84,9 @@ void WebServices::ServeConfig(HttpContext& context) const {
   if (config.ResourceUrl.empty()) config.ResourceUrl = m_baseUrl + std::string(BundlePath);
   config.ReportOperationUrl = m_baseUrl + "/report";
   config.ReplayDataUrl = m_baseUrl + std::string(ReplayPath) + "?id={0}";
+  if (config.ShareUrl.empty()) config.ShareUrl = m_baseUrl + std::string(SharePath) + "?code={0}";
+  config.ImageUrl = m_baseUrl + std::string(ImagePath);
+  config.UploadImageUrl = m_baseUrl + std::string(UploadImagePath);
   Respond(context, "application/json", ToJsonText(config));
 }
 

@@ -17,6 +17,8 @@ class WebServices : public Singleton<WebServices> {
  public:
   // A feature serves these itself, through `WebServer`; the configuration tells the client where they are.
   static constexpr std::string_view ReplayPath = "/replay";
+  static constexpr std::string_view ImagePath = "/images";
+  static constexpr std::string_view UploadImagePath = "/upload-image";
 
   void Start(std::string baseUrl, std::vector<std::string> gatewayUrls, Shared<IConfigLoader> tables);
   std::string ConfigUrlTemplate() const;

@@ -21,7 +21,9 @@ struct RankedResultsJourney : support::FightJourney {
   explicit RankedResultsJourney(const std::map<std::string, std::string>& overrides = support::BriskFights())
       : FightJourney(Unlocked(overrides)) {
     UIViewManager::OnViewOpenEvent.Add(&m_owner, [this](UIBaseView&, const std::string& name) {
-      if (name != views::PFBWaitingView && name != views::UIEffectSceneView) opened.push_back(name);
+      // The share button's bubble, which shows its mission's award, is no step of the road.
+      if (name != views::PFBWaitingView && name != views::UIEffectSceneView && name != views::UIBubbleHintView)
+        opened.push_back(name);
     });
   }
 

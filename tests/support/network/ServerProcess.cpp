@@ -38,7 +38,9 @@ ServerProcess::~ServerProcess() {
 }
 
 void ServerProcess::Override(const std::string& table, const std::string& patch) {
-  WriteFileAtomically(m_folder.Path() / "overrides" / table, patch);
+  const auto file = m_folder.Path() / "overrides" / table;
+  create_directories(file.parent_path());  // a table of defines is a file in a folder of them
+  WriteFileAtomically(file, patch);
 }
 
 void ServerProcess::Kill() { m_process.reset(); }

@@ -3,10 +3,11 @@ import "../../Widgets"
 
 // A player's head, name and presence. The row's own buttons follow.
 ListRow {
-    HeadIcon {
+    PlayerHeadIcon {
         id: _headIcon
 
         size: 60
+        canClick: true
 
         PlayerOnlineIcon { id: m_POI; anchors { right: parent.right; bottom: parent.bottom } }
     }

@@ -16,7 +16,7 @@ ListRow {
 
     Script { type: "FightResultBaseItem" }
     Place { place: line.place }
-    HeadIcon { id: headIcon; size: 50 }
+    PlayerHeadIcon { id: headIcon; size: 50; canClick: true }
     PlayerSexIcon { id: playerSex }
     NicknameLabel { id: nickname; Layout.fillWidth: true }
     HBox { id: cells; Layout.fillWidth: false; spacing: 0 }

@@ -8,6 +8,18 @@ HBox {
 
     anchors { right: parent.right; bottom: parent.bottom }
 
+    Button {
+        id: _ShareBtn
+
+        objectName: "shareResult"
+        textKey: "ResultShare"
+        icon: "📷"
+        color: Theme.paper
+        action: "OnClickShare"
+        target: ways.view
+
+        Script { type: "UIShareButton" }
+    }
     Button { objectName: "replay"; textKey: "ResultReplay"; icon: "🎞️"; color: Theme.paper; action: "OnClickCheckVideo" }
     Button { objectName: "lobby"; textKey: "ResultToLobby"; action: "OnClickBackToLobby" }
     Button { objectName: "room"; visible: ways.view.inRoom; textKey: "ResultToRoom"; action: "OnClickBackToRoom" }

@@ -37,6 +37,7 @@ class BasePvpFightResultView : public BaseFightResultView {
 
   void ShowOutcome(const IPVPFightResult& result, bool won) {
     SetFight(result.FightId, MapOf(result).GameMode == GameMode::Competition);
+    SetShareText(won ? "ShareWinContent" : "ShareLoseContent");
     GetNode().Set("won", won);
     PlaySettleSound(won);
   }

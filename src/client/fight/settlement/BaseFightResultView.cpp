@@ -10,6 +10,7 @@
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/screens/room/UIRoomView.h"
+#include "client/screens/share/UIShareButton.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 #include "views/Fight.h"
@@ -19,7 +20,8 @@
 
 namespace client {
 
-COMPONENT(BaseFightResultView, OnClickBackToRoom, OnClickBackToLobby, OnClickFightAgain, OnClickCheckVideo);
+COMPONENT(BaseFightResultView, OnClickBackToRoom, OnClickBackToLobby, OnClickFightAgain, OnClickCheckVideo,
+          OnClickShare);
 
 namespace {
 
@@ -100,6 +102,11 @@ void BaseFightResultView::GoOn() {
   if (way == Way::FightAgain) return MatchAgain(m_isRanked);
   if (way == Way::BackToLobby) BackToLobby();
   SubSystemUnlockController::Instance().Check();
+}
+
+void BaseFightResultView::OnClickShare() {
+  const auto button = GetComponentInChildren<UIShareButton>();
+  if (button && !m_shareText.empty()) button->Share(Language::GetText(m_shareText));
 }
 
 void BaseFightResultView::OnClickCheckVideo() {

@@ -18,6 +18,8 @@ class BaseFightResultView : public UIBaseView {
 
   // For the replay, and for what "fight again" means outside a room.
   void SetFight(int64_t fightId, bool isRanked);
+  // What the share button says of this result; a result without one shares nothing.
+  void SetShareText(std::string text) { m_shareText = std::move(text); }
 
  private:
   enum class Way { None, BackToRoom, BackToLobby, FightAgain };
@@ -26,12 +28,14 @@ class BaseFightResultView : public UIBaseView {
   void OnClickBackToLobby() { Choose(Way::BackToLobby); }
   void OnClickFightAgain() { Choose(Way::FightAgain); }
   void OnClickCheckVideo();
+  void OnClickShare();
   void Choose(Way way);
   void GoOn();
 
   int64_t m_fightId = 0;
   bool m_isRanked = false;
   Way m_way = Way::None;  // chosen, and waiting for the fight to end
+  std::string m_shareText;
 };
 
 }  // namespace client

@@ -19,6 +19,10 @@ namespace client {
 class PersonalSettleView : public BaseFightResultView {
  protected:
   void ShowOutcome(const PlayerInfo& player, bool won, int32_t place) {
+    SetShareText(won                         ? "ShareRankWinContent"
+                 : place >= 2 && place <= 6  ? "ShareLoseContent"
+                 : place >= 7 && place <= 12 ? "ShareLowRankContent"
+                                             : "");
     GetNode().Set("won", won);
     GetNode().Set("place", place);
     _avatar->Refresh(player.Fashion);

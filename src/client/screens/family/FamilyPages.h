@@ -60,6 +60,7 @@ class UIFamilyPage : public Component {
   void TakeVipAward(bool daily);
   void OnClickLeaveFamily();
   void OnClickDissolveFamily();
+  void OnClickShare();
   void LeaveFamily(const std::string& hint);
 
   Ref<Node> m_btnManager;

@@ -18,6 +18,7 @@
 #include "models/player/Player.h"
 #include "models/social/family/FamilyLevelManager.h"
 #include "views/Family.h"
+#include "views/Share.h"
 
 namespace client {
 
@@ -77,7 +78,8 @@ COMPONENT(UIFamilyView, m_FamilyListPage, m_FamilyPage);
 COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_imgBadge, m_labFamilyName,
           m_labOwnerName, m_labLevel, m_labActive, m_labCount, m_labDate, m_labNickNames, m_Avatars, m_togRoot,
           m_MemberRoot, m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_btnDayAward, m_btnWeekAward,
-          OnClickManager, OnClickHelp, OnClickDayAward, OnClickWeekAward, OnClickLeaveFamily, OnClickDissolveFamily);
+          OnClickManager, OnClickHelp, OnClickDayAward, OnClickWeekAward, OnClickLeaveFamily, OnClickDissolveFamily,
+          OnClickShare);
 COMPONENT(UIFamilyItem, m_labNickName, m_labTitle, m_togSex, m_HeadIcon, m_labActive, OnClickItem);
 
 namespace {
@@ -211,6 +213,8 @@ void UIFamilyPage::TakeVipAward(bool daily) {
   else
     Request(EnabledScope(), vip.OnTakeVipWeeklyAward, vip.TakeVipWeeklyAward(), awards);
 }
+
+void UIFamilyPage::OnClickShare() { UIViewManager::ShowView(views::UIFamilyShareView); }
 
 void UIFamilyPage::OnClickLeaveFamily() { LeaveFamily(Language::MemberLeaveFamilyHint()); }
 void UIFamilyPage::OnClickDissolveFamily() { LeaveFamily(Language::OwnerLeaveFamilyHint()); }

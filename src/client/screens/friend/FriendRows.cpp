@@ -6,6 +6,7 @@
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/PowerGivingManager.h"
 #include "client/screens/friend/FriendTexts.h"
+#include "client/screens/intimacy/Intimacy.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/widgets/player/HeadIcon.h"
@@ -43,8 +44,8 @@ std::string TextOf(RecommendPlayerTag tag) {
 }  // namespace
 
 COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
-COMPONENT(UIFriendItem, m_btnInvite, m_btnPower, m_btnAccept, m_btnReject, OnClickPower, OnClickJoinTeam, OnClickAccept,
-          OnClickReject);
+COMPONENT(UIFriendItem, m_btnInvite, m_btnPower, m_btnAccept, m_btnReject, m_intimacy, OnClickPower, OnClickJoinTeam,
+          OnClickAccept, OnClickReject);
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
 COMPONENT(UIBlockItem);
 
@@ -68,6 +69,8 @@ void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   m_btnInvite->SetActive(isFriend && inRoom && info.IsOnline && !info.IsFighting && !info.InRoom);
   m_btnAccept->SetActive(entry->State() == FriendState::ExpectAdd);
   m_btnReject->SetActive(entry->State() == FriendState::ExpectAdd);
+  m_intimacy->GetNode().SetActive(isFriend);
+  if (isFriend) m_intimacy->Refresh(entry);
 
   const auto power = PowerRecordOf(m_UserId);
   const bool canCollect = power && power->CanAcceptPower();

@@ -11,6 +11,7 @@ class NicknameLabel;
 class PlayerOnlineIcon;
 class PlayerOnlineState;
 class PlayerSexIcon;
+class UIIntimacyButton;
 
 // What every row of the address book says about a player.
 class PlayerRow : public ListAdapterItem {
@@ -45,6 +46,7 @@ class UIFriendItem : public PlayerRow {
   Ref<Button> m_btnPower;
   Ref<Node> m_btnAccept;
   Ref<Node> m_btnReject;
+  Ref<UIIntimacyButton> m_intimacy;
   ClientOperatingSystem m_operatingSystem{};
 };
 

@@ -6,7 +6,6 @@
 namespace client::Language {
 
 TEXT_KEY(AcceptPowerSucess);
-TEXT_KEY(AddFriend);
 TEXT_KEY(CantMathDifferentSystem);
 TEXT_KEY(FriendCountOverload);
 TEXT_KEY(FriendCountVIP);

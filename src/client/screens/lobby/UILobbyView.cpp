@@ -15,6 +15,7 @@
 #include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/Mail.h"
 #include "views/Mission.h"
 #include "views/Notice.h"
 #include "views/Room.h"
@@ -48,6 +49,7 @@ class UILobbyView : public UIBaseView {
   void OnClickSetting() { UIViewManager::ShowView(views::UISettingView); }
   void OnClickGetFreeAward() { UIViewManager::ShowView(views::UIAdTakeFreePointView); }
   void OnClickBindPhone() { UIViewManager::ShowView(views::UIBindPhoneView); }
+  void OnClickMail() { UIViewManager::ShowView(views::UIMailView); }
 
   void OnClickExitApp() {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
@@ -77,7 +79,7 @@ class UILobbyView : public UIBaseView {
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMission);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickMission);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

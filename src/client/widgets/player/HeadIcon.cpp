@@ -1,6 +1,8 @@
 #include "client/widgets/player/HeadIcon.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ImageController.h"
+#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "engine/services/Picture.h"
@@ -108,6 +110,11 @@ void PlayerHeadIcon::SetPlayerHeadIcon(int32_t userId, const std::string& headIc
                                        bool canClick) {
   GetNode().Set("canClick", canClick);
   Refresh(userId, headIcon, headFrameSetting);
+}
+
+void PlayerHeadIcon::OnClick() {
+  HeadIcon::OnClick();
+  PlayerCards::ShowPlayer(m_bIsSelf ? PlayerManager::MyUserId() : UserId());
 }
 
 }  // namespace client

@@ -28,8 +28,11 @@ class HeadIcon : public PlayerWidget {
  private:
   void ShowMine(Player& me) override;
   void FetchPhoto(const std::string& fileName);
-  void OnClick() { OnClickEvent(*this); }
 
+ protected:
+  virtual void OnClick() { OnClickEvent(*this); }
+
+ private:
   Ref<Image> systemHeadIcon;
   Ref<Image> customHeadIcon;
   Ref<Image> headFrame;
@@ -38,11 +41,14 @@ class HeadIcon : public PlayerWidget {
   Subscriptions m_awaitingPhoto;
 };
 
-// The head in a list of players, which may or may not take clicks.
+// The head in a list of players, which may or may not take clicks. A click opens the player's card, or the own space.
 class PlayerHeadIcon : public HeadIcon {
  public:
   void SetPlayerHeadIcon(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting,
                          bool canClick = true);
+
+ private:
+  void OnClick() override;
 };
 
 }  // namespace client

@@ -5,6 +5,7 @@
 #include "client/ui/Views.h"
 #include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
+#include "views/PlayerSpace.h"
 
 namespace client {
 
@@ -50,7 +51,9 @@ void LikeButton::Refresh(int32_t userId, int32_t count) {
 }
 
 void LikeButton::OnClick() {
-  if (m_UserId == PlayerManager::MyUserId()) return;
+  // One's own likes lead to the frames that they earn.
+  if (m_UserId == PlayerManager::MyUserId())
+    return static_cast<void>(UIViewManager::ShowView(views::UILikeHeadFrameView));
   PlayerController& players = PlayerController::Instance();
   const auto liked = [this, userId = m_UserId] {
     PlayerController::Instance().LikedCounts[userId] = ++m_Count;

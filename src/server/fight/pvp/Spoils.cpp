@@ -10,6 +10,7 @@
 #include "server/core/Store.h"
 #include "server/economy/Bag.h"
 #include "server/fight/core/FightTuning.h"
+#include "server/progression/Achievements.h"
 #include "server/progression/Missions.h"
 
 namespace server {
@@ -146,6 +147,7 @@ void Spoils::Grant() const {
   };
   Missions::Advance(*player, "FightMission", counts);
   if (m_standing.IsWin) Missions::Advance(*player, "WinFightMission", counts);
+  if (m_standing.IsWin) Achievements::Advance(*player, "WinFightAchievement");
 }
 
 void Spoils::GrantCasual(Player& player) const {

@@ -16,6 +16,7 @@
 #include "support/client/ScreenTest.h"
 #include "views/Family.h"
 #include "views/Lobby.h"
+#include "views/Share.h"
 
 namespace client {
 namespace {
@@ -168,6 +169,16 @@ TEST_F(FamilyScreen, PortraitSlotsShowTheMembersAndNoMore) {
   family->FamilyMembers.Add(999, MemberOf(999, "Stray"));
   driver.Step();
   EXPECT_TRUE(Showing("UIFamilyView/m_FamilyListPage"));
+}
+
+// The card that is shared shows the family, and the picture of it is offered a moment later.
+TEST_F(FamilyScreen, ItsShareSetsTheFamilysCardForThePicture) {
+  Join(FamilyOf(Me, {MemberOf(Me, "Me", FamilyIdentity::Owner), MemberOf(301, "M1")}));
+  Open(views::UIFamilyView);
+  Click("UIFamilyView/share");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UICropScreenView));
+  Pass(1000);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIFamilyShareView));
 }
 
 TEST_F(FamilyScreen, FamilyVipShowsItsStateAndItsAwardsWaitForIt) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/player/Player.h"
+
+namespace server::Mails {
+
+// Puts a mail made from the template of that name in the player's box. An unknown name is a fault of the tables.
+void Send(Player& player, const std::string& templateName);
+
+// The template that every new player finds in their box.
+inline constexpr const char* Welcome = "Mail_Welcome";
+
+}  // namespace server::Mails

@@ -1,0 +1,217 @@
+#include "common/records/Describe.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/general/EC.h"
+#include "models/general/Misc.h"
+#include "models/social/MessageBoardItem.h"
+#include "serialisation/social/MessageBoardMessages.h"
+#include "server/account/Players.h"
+#include "server/core/Feature.h"
+#include "server/core/Store.h"
+#include "server/play/Robots.h"
+#include "server/social/Contacts.h"
+#include "server/social/SocialTuning.h"
+
+namespace server {
+
+// One message on a board, with who has liked it: each reader sees only whether they have.
+struct BoardNote {
+  Shared<MessageBoardItem> Item;
+  List<int32_t> Likers;
+};
+
+// The newest first; the pinned one is among them.
+struct StoredBoard {
+  List<Shared<BoardNote>> Notes;
+};
+
+RECORD(BoardNote, Item, Likers);
+RECORD(StoredBoard, Notes);
+
+namespace {
+
+constexpr std::string_view Kind = "Boards";
+
+int32_t Today() { return static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay); }
+
+// What players write on each other's boards: the owner pins, removes and clears, anyone may like. Each player may write
+// only so often a day, to one board and in all.
+class MessageBoards : public Feature<MessageBoards> {
+ public:
+  void Start() {
+    Handle(&MessageBoards::Write);
+    Handle(&MessageBoards::Latest);
+    Handle(&MessageBoards::More);
+    Handle(&MessageBoards::MoreOfOther);
+    Handle(&MessageBoards::MarkRead);
+    Handle(&MessageBoards::Remove);
+    Handle(&MessageBoards::Clear);
+    Handle(&MessageBoards::Like);
+    Handle(&MessageBoards::Pin);
+    Players::Instance().OnCreated.Add(this, &MessageBoards::Welcome);
+  }
+
+ private:
+  using Page = List<Shared<MessageBoardItem>>;
+
+  StoredBoard& Load(int32_t userId) {
+    const auto [entry, isNew] = m_boards.try_emplace(userId);
+    if (isNew) entry->second = Store::Instance().Load<StoredBoard>(Kind, ToText(userId)).value_or(StoredBoard{});
+    return entry->second;
+  }
+  void Save(int32_t userId) { Store::Instance().Save(Kind, ToText(userId), Load(userId)); }
+
+  static Shared<BoardNote> Find(const StoredBoard& board, int64_t itemId) {
+    const auto found = std::ranges::find(board.Notes, itemId, [](const auto& note) { return note->Item->Id; });
+    return found == board.Notes.end() ? nullptr : *found;
+  }
+
+  static Shared<MessageBoardItem> AsSeenBy(const BoardNote& note, int32_t readerId) {
+    auto item = New<MessageBoardItem>(*note.Item);
+    item->HasLiked = note.Likers.Contains(readerId);
+    return item;
+  }
+
+  // The pinned note, when asked for, then up to a page of the newest notes older than `before` (0 for the newest).
+  Page PageOf(int32_t ownerId, int32_t readerId, int64_t before, bool withPinned) {
+    Page page;
+    const int32_t length = Misc::Get()->MaxGetMessageBoardItemCount;
+    int32_t count = 0;
+    for (const auto& note : Load(ownerId).Notes) {
+      if (note->Item->IsTop) {
+        if (withPinned) page.insert(page.begin(), AsSeenBy(*note, readerId));
+      } else if ((before == 0 || note->Item->Id < before) && count < length) {
+        page.push_back(AsSeenBy(*note, readerId));
+        ++count;
+      }
+    }
+    return page;
+  }
+
+  static void Renew(Player& player) {
+    if (player.MessageBoardLimitsResetCount() >= Today()) return;
+    player.MessageBoardLimitsResetCount.Set(Today());
+    player.MessageBoardLimits.Clear();
+  }
+
+  static MessageBoardLimit& LimitOf(Player& player, int32_t targetId) {
+    if (!player.MessageBoardLimits.ContainsKey(targetId)) {
+      const auto limit = New<MessageBoardLimit>();
+      limit->UserId.Set(player.UserId());
+      limit->TargetId.Set(targetId);
+      player.MessageBoardLimits.Add(targetId, limit);
+    }
+    return *player.MessageBoardLimits.GetValue(targetId);
+  }
+
+  void Post(const Player& writer, int32_t ownerId, const std::string& content) {
+    const auto item = New<MessageBoardItem>();
+    item->Id = Store::Instance().NextId("BoardNotes");
+    item->UserId = writer.UserId();
+    item->NickName = writer.NickName();
+    item->HeadIcon = writer.HeadIcon();
+    item->HeadFrame = writer.HeadFrame();
+    item->Sex = writer.Sex();
+    item->Content = content;
+    item->Timestamp = ServerTimestamp::Instance().Now();
+    auto& notes = Load(ownerId).Notes;
+    notes.insert(notes.begin(), New<BoardNote>(BoardNote{.Item = item}));
+    // The oldest notes make room, never the pinned one.
+    const auto most = static_cast<size_t>(SocialTuning::Get().BoardLength);
+    for (auto last = notes.end(); notes.size() > most && last != notes.begin();) {
+      --last;
+      if (!(*last)->Item->IsTop) last = notes.erase(last);
+    }
+    Save(ownerId);
+  }
+
+  void Write(Player& player, const MessageBoardSendReqMsg& request) {
+    const Misc& misc = *Misc::Get();
+    const std::string content(Trim(request.Content));
+    Require(!content.empty() && Utf16Length(content) <= SocialTuning::Get().BoardNoteLength, EC::InvalidArg);
+    Require(static_cast<bool>(Players::Instance().Find(request.ReceiverId)), EC::PlayerNotExists);
+    Require(!Contacts::Instance().HasBlocked(request.ReceiverId, player.UserId()), EC::InvalidOperation);
+    Renew(player);
+    const auto limit = player.MessageBoardLimits.Find(request.ReceiverId);
+    Require(player.GetMessageBoardTotalSentTimes() < misc.MaxMessageBoardTotalSentTimes,
+            EC::MessageBoardTotalSentTimesTooMuch);
+    Require(!limit || limit->SentTimes() < misc.MaxMessageBoardEveryoneSentTimes,
+            EC::MessageBoardEveryoneSentTimesTooMuch);
+    LimitOf(player, request.ReceiverId).SentTimes.Add(1);
+    Post(player, request.ReceiverId, content);
+  }
+
+  MessageBoardGetLatestReceivedItemsRspMsg Latest(Player& player, const MessageBoardGetLatestReceivedItemsReqMsg&) {
+    return {.Items = PageOf(player.UserId(), player.UserId(), 0, true), .ReadItemId = player.MessageBoardReadItemId()};
+  }
+
+  MessageBoardGetMoreReceivedItemsRspMsg More(Player& player, const MessageBoardGetMoreReceivedItemsReqMsg& request) {
+    return {.Items = PageOf(player.UserId(), player.UserId(), request.ItemId, request.ItemId == 0)};
+  }
+
+  MessageBoardGetMoreOtherReceivedItemsRspMsg MoreOfOther(Player& player,
+                                                          const MessageBoardGetMoreOtherReceivedItemsReqMsg& request) {
+    Require(static_cast<bool>(Players::Instance().Find(request.UserId)), EC::PlayerNotExists);
+    return {.UserId = request.UserId,
+            .Items = PageOf(request.UserId, player.UserId(), request.ItemId, request.ItemId == 0)};
+  }
+
+  // The mark never goes back, nor beyond the newest note.
+  void MarkRead(Player& player, const MessageBoardReadLatestReceivedItemsReqMsg& request) {
+    const auto& notes = Load(player.UserId()).Notes;
+    int64_t newest = 0;
+    for (const auto& note : notes) newest = std::max(newest, note->Item->Id);
+    const int64_t mark = std::min(request.ItemId, newest);
+    if (mark > player.MessageBoardReadItemId()) player.MessageBoardReadItemId.Set(mark);
+  }
+
+  void Remove(Player& player, const MessageBoardRemoveReceivedItemReqMsg& request) {
+    auto& board = Load(player.UserId());
+    const auto note = Find(board, request.ItemId);
+    Require(static_cast<bool>(note), EC::InvalidArg);
+    std::erase(board.Notes, note);
+    Save(player.UserId());
+  }
+
+  void Clear(Player& player, const MessageBoardClearReceivedItemsReqMsg&) {
+    Load(player.UserId()).Notes.clear();
+    Save(player.UserId());
+  }
+
+  void Like(Player& player, const MessageBoardLikeReqMsg& request) {
+    const Misc& misc = *Misc::Get();
+    Require(static_cast<bool>(Players::Instance().Find(request.TargetId)), EC::PlayerNotExists);
+    const auto note = Find(Load(request.TargetId), request.ItemId);
+    Require(note && !note->Likers.Contains(player.UserId()), EC::InvalidArg);
+    Renew(player);
+    const auto limit = player.MessageBoardLimits.Find(request.TargetId);
+    Require(player.GetMessageBoardTotalLikeCount() < misc.MaxMessageBoardTotalLikeCount,
+            EC::MessageBoardTotalLikeCountTooMuch);
+    Require(!limit || limit->LikeCount() < misc.MaxMessageBoardEveryoneLikeCount,
+            EC::MessageBoardEveryoneLikeCountTooMuch);
+    LimitOf(player, request.TargetId).LikeCount.Add(1);
+    note->Likers.push_back(player.UserId());
+    ++note->Item->LikeCount;
+    Save(request.TargetId);
+  }
+
+  void Pin(Player& player, const MessageBoardMakeTopReqMsg& request) {
+    auto& board = Load(player.UserId());
+    Require(static_cast<bool>(Find(board, request.ItemId)), EC::InvalidArg);
+    for (const auto& note : board.Notes) note->Item->IsTop = note->Item->Id == request.ItemId;
+    Save(player.UserId());
+  }
+
+  // A new player finds a few greetings from robots of their standing.
+  void Welcome(Player& player) {
+    const auto& lines = SocialTuning::Get().RobotBoardNotes;
+    const auto writers = Robots::PickPeers(player, std::min<int32_t>(lines.Count(), 3));
+    for (size_t index = 0; index < writers.size(); ++index) Post(*writers[index], player.UserId(), lines[index]);
+  }
+
+  std::map<int32_t, StoredBoard> m_boards;
+};
+
+FEATURE(MessageBoards);
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,90 @@
+#include "common/bytes/TextCodes.h"
+#include "common/crypto/Hash.h"
+#include "common/records/Describe.h"
+#include "common/records/Json.h"
+#include "models/general/EC.h"
+#include "models/social/ImageUpload.h"
+#include "network/web/server/WebServer.h"
+#include "server/core/Feature.h"
+#include "server/core/Store.h"
+#include "server/web/Pictures.h"
+#include "server/web/WebServices.h"
+
+namespace server {
+namespace {
+
+constexpr size_t LargestPicture = 4 << 20;    // as the album lets one be picked
+constexpr size_t LargestThumbnail = 1 << 20;  // a thumbnail is 200 pixels square
+constexpr std::string_view Kind = "Pictures";
+
+struct StoredPicture {
+  Binary Data;
+};
+RECORD(StoredPicture, Data);
+
+// Takes pictures from players who are signed in, and gives them to anyone who names one. A picture is kept only when
+// it is whole, under the MD5 of its bytes; its thumbnail beside it, or the picture again when none came.
+class ImageService : public Feature<ImageService> {
+ public:
+  void Start() {
+    WebServer& web = WebServer::Instance();
+    web.RegisterHttpHandler(WebServices::UploadImagePath, &Upload);
+    web.RegisterHttpHandler(Format("{0}/*", WebServices::ImagePath), &Download);
+  }
+
+ private:
+  static void Answer(HttpContext& context, int32_t errorCode, ImageState state = ImageState::Unreview) {
+    WebServices::Respond(context, "application/json", ToJsonText(UploadResult{errorCode, state}));
+  }
+
+  static std::optional<Bytes> Decoded(const String& base64) {
+    try {
+      return Base64::Decode(base64);
+    } catch (const std::invalid_argument&) {
+      return std::nullopt;
+    }
+  }
+
+  static void Upload(HttpContext& context) {
+    if (!WebServices::Authorise(context)) return;
+    UploadRequest request;
+    try {
+      request = ParseJson<UploadRequest>(context.RequestData());
+    } catch (const std::exception&) {
+      return Answer(context, EC::InvalidArg);
+    }
+    const auto image = Decoded(request.Image);
+    const auto thumbnail = request.SmallImage.IsAbsent() ? image : Decoded(request.SmallImage);
+    if (!image || !thumbnail) return Answer(context, EC::InvalidArg);
+    if (image->size() >= LargestPicture || thumbnail->size() >= LargestThumbnail)
+      return Answer(context, EC::ImageSizeTooLarge);
+    if (!Pictures::IsPicture(*image) || !Pictures::IsPicture(*thumbnail)) return Answer(context, EC::InvalidArg);
+    // The client names the picture by its bytes too, and shows it under that name.
+    const std::string name = Hash::Md5(*image);
+    if (request.Name != name) return Answer(context, EC::InvalidArg);
+
+    Store& store = Store::Instance();
+    store.Save(Kind, name, StoredPicture{*image});
+    store.Save(Kind, name + "-small", StoredPicture{*thumbnail});
+    store.Commit();
+    // Nobody reviews pictures here, so each is approved as it comes.
+    Answer(context, EC::Success, ImageState::Reviewed);
+  }
+
+  static void Download(HttpContext& context) {
+    const std::string name = context.RequestPath.substr(WebServices::ImagePath.size() + 1);
+    const auto picture =
+        Pictures::IsPictureName(name) ? Store::Instance().Load<StoredPicture>(Kind, name) : std::nullopt;
+    if (!picture) return context.Refuse(404, "Not Found");
+    WebServices::Respond(context, "application/octet-stream", AsText(picture->Data));
+  }
+};
+FEATURE(ImageService);
+
+}  // namespace
+
+bool Pictures::Exists(const std::string& name) {
+  return IsPictureName(name) && Store::Instance().Load<StoredPicture>(Kind, name).has_value();
+}
+
+}  // namespace server

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "client/screens/achiev/AchievRows.h"
+#include "client/screens/playerspace/PlayerCards.h"
+#include "client/ui/Views.h"
+#include "models/player/Player.h"
+#include "serialisation/progression/AchievementMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Achiev.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+struct AchievementPages : support::ScreenTest {
+  void Set(const std::string& name, AchievementState state, int32_t progress = 0) {
+    const auto record = player->AchievementRecords.Find(name);
+    record->State.Set(state);
+    record->Progress.Set(progress);
+  }
+  std::vector<std::string> Names(std::string_view list) const {
+    std::vector<std::string> names;
+    for (const auto& label : driver.Get(list).GetComponentsInChildren<Label>())
+      if (label->GetNode().ActiveInHierarchy() && label->GetNode().Name() == "m_labName")
+        names.push_back(label->Text());
+    return names;
+  }
+};
+
+// The own achievements: a parent's dot while a child's award waits; its children, the waiting one first; one take.
+TEST_F(AchievementPages, AFinishedChildsAwardIsTakenFromTheParentsView) {
+  Set("Achievement_Wins_1", AchievementState::Finished, 1);
+  Set("Achievement_Wins_25", AchievementState::Unfinished, 1);
+  PlayerCards::ShowSpace(Me, "togAchiev");
+  Settle();
+  EXPECT_EQ(driver.Get<Label>("UIPlayerSpaceView/m_labCount").Text(), "1/3");
+  EXPECT_TRUE(Showing("UIPlayerSpaceView/achievPage/m_imgHint"));
+  Click("UIPlayerSpaceView/done");
+  EXPECT_THAT(Names("UIPlayerSpaceView/achievPage/m_ItemRoot"), testing::IsEmpty());
+  Click("UIPlayerSpaceView/doing");
+  Open("UIPlayerSpaceView/achievPage/m_ItemRoot/m_labName", views::UIAchivChildView);
+  EXPECT_THAT(Names("UIAchivChildView/m_ChildRoot"), ElementsAre("First Victory", "Contender", "Unstoppable"));
+  Photograph(views::UIAchivChildView);
+
+  Click("UIAchivChildView/award0");
+  EXPECT_EQ(server.LastSent<TakeAchievementAwardReqMsg>().DefineName, "Achievement_Wins_1");
+  Set("Achievement_Wins_1", AchievementState::Taken, 1);
+  Deliver(TakeAchievementAwardRspMsg{0, "Achievement_Wins_1"});
+  Click("UIAchivChildView/award0");
+  EXPECT_EQ(server.Sent<TakeAchievementAwardReqMsg>().size(), 1u);  // a taken award is taken no more
+  EXPECT_FALSE(Showing("UIAchivChildView/m_ParentItem/m_imgHint"));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "client/screens/messageboard/MessageBoardRows.h"
+#include "client/ui/Views.h"
+#include "journeys/support/Journey.h"
+#include "models/player/Player.h"
+#include "serialisation/social/MessageBoardMessages.h"
+#include "support/network/ProtocolClient.h"
+#include "views/Award.h"
+#include "views/Lobby.h"
+#include "views/Mail.h"
+
+namespace client {
+namespace {
+
+using MailJourney = support::Journey;
+
+TEST_F(MailJourney, TheWelcomeGiftIsTakenAndTheMailDeleted) {
+  Play();
+  AwaitNode("UILobbyView/unreadMail");
+  Open("UILobbyView/mail", views::UIMailView);
+  AwaitText("Welcome to Twinpath!", "m_DetailPanel");
+  Photograph("UIMailView");
+  const int32_t coins = Me().Coin();
+  Click("UIMailView/_takeBtn");
+  AwaitView(views::UIAwardView);
+  Await([&] { return Me().Coin() > coins; }, "the attachment's coins");
+  Click("UIAwardView/m_buttonText");
+  AwaitClosed(views::UIAwardView);
+
+  Click("UIMailView/deleteShown");
+  Answer();
+  AwaitNode("UIMailView/m_empty");
+  EXPECT_TRUE(Me().Mails.empty());
+}
+
+TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {
+  Play();
+  support::ProtocolClient juniper(server);
+  juniper.EnterAs("Juniper");
+  const int32_t me = Me().UserId();
+  ASSERT_EQ(juniper.Ask<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{me, "Hello from Juniper"}).ErrorCode, 0);
+
+  Open("UILobbyView/mail", views::UIMailView);
+  Click("UIMailView/togBoard");
+  AwaitText("Hello from Juniper", "m_board");
+  AwaitText("Welcome to Twinpath! See you on the board", "m_board");  // a robot greets a newcomer
+
+  const auto juniperRow = [&]() -> engine::Node& {
+    for (const auto& row : driver->Get("m_board").GetComponentsInChildren<UIOfflineMessageItem>()) {
+      const auto message = row->GetNode().Find("m_labMessage");
+      if (row->GetNode().ActiveInHierarchy() && message &&
+          message->GetComponent<Label>()->Text() == "Hello from Juniper")
+        return row->GetNode();
+    }
+    throw std::runtime_error("No row for Juniper's message");
+  };
+  driver->Click(*juniperRow().Find("pin"));
+  Await([&] { return juniperRow().Find("pinned")->ActiveInHierarchy(); }, "the pin");
+
+  Type("m_board/m_edtText", "Thanks, Juniper!");
+  Click("m_board/send");
+  AwaitText("Thanks, Juniper!", "m_board");
+  Photograph("OfflineMessagePage");
+  const auto seen =
+      juniper.Ask<MessageBoardGetMoreOtherReceivedItemsRspMsg>(MessageBoardGetMoreOtherReceivedItemsReqMsg{me, 0});
+  ASSERT_GE(seen.Items.size(), 3u);
+  EXPECT_EQ(seen.Items[0]->Content, "Hello from Juniper");  // pinned, then the newest
+  EXPECT_EQ(seen.Items[1]->Content, "Thanks, Juniper!");
+
+  Click("m_board/clearAll");
+  Answer();
+  AwaitNode("m_board/m_empty");
+}
+
+}  // namespace
+}  // namespace client
