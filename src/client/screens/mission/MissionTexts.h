@@ -6,9 +6,7 @@
 namespace client::Language {
 
 TEXT_KEY(GoToRightNow);
-TEXT_KEY(MissionProcess);
 TEXT_KEY(MissionStateFinished);
-TEXT_KEY(MissionStateLocked);
 TEXT_KEY(MissionStateTaken);
 TEXT_KEY(MissionStateUnlocked);
 TEXT_KEY(MissionTakeGo);
