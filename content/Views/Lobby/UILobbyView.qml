@@ -131,5 +131,6 @@ View {
             }
         }
     }
+    MissionBubble { targets: [missionsButton] }
     UIBubbleHint { id: m_BubbleHint }
 }

@@ -5,9 +5,9 @@ Screen {
 
     Script { type: "UIMissionView"; set: ({ m_Pages: [daily, weekly, chapter] }) }
     Tabs {
-        Tab { id: m_DefaultToggle; objectName: "dailyTab"; icon: "☀️"; textKey: "MissionDaily"; checked: true; shows: daily; MissionDot { kind: "mhtDay" } }
-        Tab { objectName: "weeklyTab"; icon: "📅"; textKey: "MissionWeekly"; shows: weekly; MissionDot { kind: "mhtWeek" } }
-        Tab { objectName: "chapterTab"; icon: "🗺️"; textKey: "MissionChapter"; shows: chapter; MissionDot { kind: "mhtPVE" } }
+        Tab { id: m_DefaultToggle; objectName: "dailyTab"; icon: "☀️"; textKey: "MissionDaily"; checked: true; shows: daily; MissionDot { kinds: ["mhtDay"] } }
+        Tab { objectName: "weeklyTab"; icon: "📅"; textKey: "MissionWeekly"; shows: weekly; MissionDot { kinds: ["mhtWeek"] } }
+        Tab { objectName: "chapterTab"; icon: "🗺️"; textKey: "MissionChapter"; shows: chapter; MissionDot { kinds: ["mhtPVE"] } }
     }
     Item {
         Layout.fillWidth: true

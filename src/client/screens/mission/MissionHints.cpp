@@ -73,8 +73,9 @@ int32_t CountClaimable(const Player& player, MissionHintType kind) {
   }
 }
 
-// A red dot, with the number, while missions or chests of its kind wait to be claimed. It follows the records rather
-// than counting on a timer, so that a still lobby stays still.
+// A red dot, with the number, while missions or chests of its kinds wait to be claimed: one kind on a tab, those of a
+// whole screen on its button. It follows the records rather than counting on a timer, so that a still lobby stays
+// still.
 class UIMissionHint : public PlayerWidget {
  public:
   UIMissionHint()
@@ -92,14 +93,15 @@ class UIMissionHint : public PlayerWidget {
 
   void ShowMine(Player& me) override {
     if (!m_ImgHint) return Logger::LogError("UIMissionHint -- Image is null!");
-    const int32_t count = CountClaimable(me, m_MHT);
+    int32_t count = 0;
+    for (const MissionHintType kind : m_MHT) count += CountClaimable(me, kind);
     m_ImgHint->SetActive(count > 0);
     if (!m_Label) return;
     m_Label->SetNumber(count);
     m_Label->SetActive(count > 0);
   }
 
-  MissionHintType m_MHT{};
+  std::vector<MissionHintType> m_MHT;
   Ref<Node> m_ImgHint;
   Ref<Label> m_Label;
 };

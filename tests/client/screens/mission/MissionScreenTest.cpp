@@ -2,6 +2,8 @@
 
 #include "client/screens/mission/MissionRows.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "models/progression/Achievement.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/progression/MissionMessages.h"
@@ -142,6 +144,23 @@ TEST_F(MissionScreen, ARowFollowsItsRecordAndItsGoButtonOpensTheMissionsView) {
 
   Click("chapterTab");
   Open("chapter/m_btnTake", views::UIChoosePVEMapView);
+}
+
+TEST_F(MissionScreen, ABubblePointsAtTheMissionsWhileSomeAreToDoAndTheSettingAllowsIt) {
+  const std::string bubble = Language::GetText("MissionUnCompleteHint");
+  Open(views::UILobbyView);
+  EXPECT_TRUE(Shows(bubble, "UILobbyView/missionBubble"));
+  CustomConfig::MissionHintBubble.Set(false);
+  driver.Step();
+  EXPECT_FALSE(Shows(bubble));
+  CustomConfig::MissionHintBubble.Set(true);
+  driver.Step();
+  EXPECT_TRUE(Shows(bubble));
+
+  for (const auto& record : player->AchievementRecords.Values()) record->State.Set(AchievementState::Taken);
+  for (const auto& record : player->MissionRecords.Values()) record->State.Set(Taken);
+  driver.Step();
+  EXPECT_FALSE(Shows(bubble));
 }
 
 TEST(MissionRowsTest, AChapterChainShowsItsFinishedStepsAndOnlyItsNextOne) {
