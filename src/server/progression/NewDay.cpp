@@ -1,3 +1,5 @@
+#include "server/progression/NewDay.h"
+
 #include "common/timers/Timer.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
@@ -8,6 +10,15 @@
 
 namespace server {
 namespace {
+
+void ResetMissions(Player& player, MissionResetMode mode) {
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (!define || define->ResetMode != mode) continue;
+    record->Progress.Set(0);
+    record->State.Set(define->State);
+  }
+}
 
 // Renews, at midnight or at a player's first visit after it, what they may do once a day.
 class NewDay : public Feature<NewDay> {
@@ -20,39 +31,8 @@ class NewDay : public Feature<NewDay> {
   }
 
  private:
-  // The first day of the calendar was a Monday, so weeks counted from it begin on Mondays.
-  static int32_t Today() { return static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay); }
-
-  void Renew(Player& player) {
-    const int32_t today = Today();
-    if (player.DailyMissionResetCount() >= today) return;
-    player.DailyMissionResetCount.Set(today);
-    player.LikeLimits.Clear();
-    player.HasContestPresent.Set(false);
-    for (const auto& gifts : player.FriendPowerRecords.Values()) {  // one that was not collected keeps
-      gifts->GivenPower.Set(0);
-      gifts->AcceptedPower.Set(0);
-    }
-    player.DailyMissionPoint.Set(0);
-    player.DailyMissionPointAwardStates.Set(0);
-    ResetMissions(player, MissionResetMode::Daily);
-    if (player.WeeklyMissionResetCount() < today / 7) {
-      player.WeeklyMissionResetCount.Set(today / 7);
-      player.WeeklyMissionPoint.Set(0);
-      player.WeeklyMissionPointAwardStates.Set(0);
-      ResetMissions(player, MissionResetMode::Weekly);
-    }
-    Missions::Advance(player, "LoginMission");
-    Send(player.UserId(), NotifyMissionsResetMsg{});
-  }
-
-  static void ResetMissions(Player& player, MissionResetMode mode) {
-    for (const auto& record : player.MissionRecords.Values()) {
-      const auto define = record->Define();
-      if (!define || define->ResetMode != mode) continue;
-      record->Progress.Set(0);
-      record->State.Set(define->State);
-    }
+  static void Renew(Player& player) {
+    RenewDay(player, static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay));
   }
 
   Timer m_timer{TimerType::System, "NewDay"};
@@ -61,4 +41,28 @@ class NewDay : public Feature<NewDay> {
 FEATURE(NewDay);
 
 }  // namespace
+
+bool RenewDay(Player& player, int32_t today) {
+  if (player.DailyMissionResetCount() >= today) return false;
+  player.DailyMissionResetCount.Set(today);
+  player.LikeLimits.Clear();
+  player.HasContestPresent.Set(false);
+  for (const auto& gifts : player.FriendPowerRecords.Values()) {  // one that was not collected keeps
+    gifts->GivenPower.Set(0);
+    gifts->AcceptedPower.Set(0);
+  }
+  player.DailyMissionPoint.Set(0);
+  player.DailyMissionPointAwardStates.Set(0);
+  ResetMissions(player, MissionResetMode::Daily);
+  if (player.WeeklyMissionResetCount() < today / 7) {
+    player.WeeklyMissionResetCount.Set(today / 7);
+    player.WeeklyMissionPoint.Set(0);
+    player.WeeklyMissionPointAwardStates.Set(0);
+    ResetMissions(player, MissionResetMode::Weekly);
+  }
+  Missions::Advance(player, "LoginMission");
+  Send(player.UserId(), NotifyMissionsResetMsg{});
+  return true;
+}
+
 }  // namespace server
