@@ -125,8 +125,9 @@ void UIMissionItem::DrawAwards(bool finished) {
     cell.Refresh(*award, false);
     Node& node = cell.GetNode();
     if (!m_MD->AwardIcon.empty())  // the mission's own picture stands for all that it pays
-      node.Find("m_imgIcon")->GetComponent<Image>()->SetSprite(
-          SpriteAtlasHelper::GetSprite(m_MD->SpriteAtlas, m_MD->AwardIcon));
+      node.Find("m_imgIcon")
+          ->GetComponent<Image>()
+          ->SetSprite(SpriteAtlasHelper::GetSprite(m_MD->SpriteAtlas, m_MD->AwardIcon));
     node.Find("m_Effect")->SetActive(finished);
   }
 }

@@ -18,8 +18,9 @@ namespace client {
 
 namespace {
 
-bool AnyUnlocked(const Player& player, std::initializer_list<MissionType> types,
-                 FunctionRef<bool(const MissionDefine&)> also = [](const MissionDefine&) { return true; }) {
+bool AnyUnlocked(
+    const Player& player, std::initializer_list<MissionType> types,
+    FunctionRef<bool(const MissionDefine&)> also = [](const MissionDefine&) { return true; }) {
   for (const auto& record : player.MissionRecords.Values()) {
     const auto define = record->Define();
     if (define && record->State() == MissionState::Unlocked && std::ranges::find(types, define->Type) != types.end() &&
@@ -37,7 +38,9 @@ bool Daily(const Player& player) { return AnyUnlocked(player, {MissionType::Dail
 bool Weekly(const Player& player) { return AnyUnlocked(player, {MissionType::Weekly}); }
 bool Chapter(const Player& player) { return AnyUnlocked(player, {MissionType::Chapter}); }
 bool Guides(const Player& player) { return AnyUnlocked(player, {MissionType::MainGuide, MissionType::SideGuide}); }
-bool Day7Guide(const Player& player) { return AnyUnlocked(player, {MissionType::Day7Guide, MissionType::Day7GuideBox}); }
+bool Day7Guide(const Player& player) {
+  return AnyUnlocked(player, {MissionType::Day7Guide, MissionType::Day7GuideBox});
+}
 
 bool Achievements(const Player& player) {
   for (const auto& record : player.AchievementRecords.Values()) {

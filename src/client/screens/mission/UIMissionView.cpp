@@ -11,9 +11,10 @@ class UIMissionView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     MissionManager& missions = MissionManager::Instance();
-    WhileOpen(missions.OnTakeMissionAward, this, [this](MissionManager&, int32_t code, const Shared<MissionDefine>&, int32_t) {
-      if (code == EC::Success) RefreshData();
-    });
+    WhileOpen(missions.OnTakeMissionAward, this,
+              [this](MissionManager&, int32_t code, const Shared<MissionDefine>&, int32_t) {
+                if (code == EC::Success) RefreshData();
+              });
     WhileOpen(missions.OnTakeDailyMissionPointAward, this, &UIMissionView::RefreshData);
     WhileOpen(missions.OnTakeWeeklyMissionPointAward, this, &UIMissionView::RefreshData);
     WhileOpen(missions.OnBatchTakeMissionAward, this, &UIMissionView::RefreshData);
@@ -31,7 +32,8 @@ class UIMissionView : public UIBaseView {
     Request(missions.OnBatchTakeMissionAward, missions.BatchTakeMissionAward(type),
             [](const List<Shared<MissionDefine>>& taken) {
               std::vector<std::string> awards;
-              for (const auto& mission : taken) awards.insert(awards.end(), mission->Awards.begin(), mission->Awards.end());
+              for (const auto& mission : taken)
+                awards.insert(awards.end(), mission->Awards.begin(), mission->Awards.end());
               UIAwardView::ShowAwardView(awards, Language::GetAward());
             });
   }
