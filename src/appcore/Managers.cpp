@@ -22,6 +22,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/progression/AchievementManager.h"
 #include "appcore/managers/progression/ChapterBook.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/managers/progression/SignedinManager.h"
 #include "appcore/managers/social/BlockManager.h"
@@ -69,6 +70,7 @@ constexpr ManagerEntry Table[] = {
     EntryOf<SignedinManager>,
     EntryOf<MissionManager>,
     EntryOf<AchievementManager>,
+    EntryOf<GuideManager>,
     EntryOf<PropsManager>,
     EntryOf<PropsCardManager>,
     EntryOf<MessageBoard>,

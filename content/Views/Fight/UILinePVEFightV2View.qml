@@ -200,4 +200,9 @@ View {
             }
         }
     }
+    Item {
+        id: guideSteps
+
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Adventure", _step: 1, _clickRect: null, _speakerPos: _levelTargetsController }) }
+    }
 }

@@ -5,7 +5,7 @@ import "Pieces"
 Screen {
     titleKey: "ChooseModeTitle"
     paper: false
-    corner: [ CoinLabel {}, DiamondLabel {} ]
+    corner: [ CoinLabel {}, DiamondLabel {}, IconButton { objectName: "help"; size: 54; icon: "❓"; action: "OnClickHelp" } ]
 
     Script { type: "UIChooseFightModeView" }
     HBox {

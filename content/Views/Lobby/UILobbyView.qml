@@ -133,4 +133,16 @@ View {
     }
     MissionBubble { targets: [missionsButton] }
     UIBubbleHint { id: m_BubbleHint }
+    Item {
+        id: guideSteps
+
+        anchors.fill: parent
+
+        // Where the tour's speech stands: beside the tiles that it tells of.
+        Item { id: tilesSpeech; x: parent.width / 2 - 260; y: parent.height / 2 + 60 }
+
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 0, _clickRect: null, _speakerPos: null }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: null, _speakerPos: tilesSpeech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: null, _speakerPos: tilesSpeech }) }
+    }
 }

@@ -10,7 +10,7 @@ Screen {
     paper: false
     closeAction: ""
     align: Qt.AlignHCenter
-    corner: [ Pill { id: m_labCount; icon: "🙂" }, Pill { id: m_labTimeCount; icon: "⏱️" } ]
+    corner: [ Pill { id: m_labCount; icon: "🙂" }, Pill { id: m_labTimeCount; icon: "⏱️" }, IconButton { objectName: "help"; size: 54; icon: "❓"; action: "OnClickHelp" } ]
 
     Script { type: "UIMatchingView" }
     Banner { id: m_labModeName }

@@ -64,4 +64,9 @@ View {
             RoundButton { objectName: "closeLevels"; x: parent.width - 30; y: -14; size: 44; action: "OnClickClose" }
         }
     }
+    Item {
+        id: guideSteps
+
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Adventure", _step: 0, _clickRect: null, _speakerPos: m_lastLevelTitleName }) }
+    }
 }

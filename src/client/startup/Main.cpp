@@ -3,6 +3,7 @@
 
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "appcore/shell/NetPinger.h"
 #include "client/platform/device/SystemInfo.h"
 #include "client/platform/login/Login.h"
@@ -31,6 +32,8 @@ void Main::OnStarted() {
   GameMusic::Play(GameMusic::Lobby);
   PlayerSettings::Init();
   SubSystemUnlockController::Instance().Init();
+  // While a step of the tutorial shows, the opening of a view must not freeze the screen beneath it.
+  UIViewManager::SetGuideQuery(*this, [] { return !GuideManager::Instance().CurrentGuideName().empty(); });
 
   OnQualityLevelChanged(CustomConfig::QualityLevel());
   CustomConfig::OnQualityLevelChangedEvent.Add(this, OnQualityLevelChanged);
@@ -90,6 +93,7 @@ void Main::ConnectTo() {
 }
 
 void Main::OnDisconnected() {
+  GuideManager::Instance().UnInit();
   UIViewManager::HidAllView();
   Waiting::HideLoading();
   if (std::exchange(m_signingOut, false)) {

@@ -5,6 +5,7 @@
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/ITouTiao.h"
@@ -22,6 +23,7 @@
 #include "engine/app/Application.h"
 #include "models/account/NameLibrary.h"
 #include "models/progression/Mission.h"
+#include "views/Guide.h"
 #include "views/Lobby.h"
 #include "views/Login.h"
 #include "views/Room.h"
@@ -135,6 +137,7 @@ void Main::OnEnterGame() {
             OnCreatePlayer, Refused(Reason::CreatePlayerFail));
     return;
   }
+  GuideManager::Instance().Init();
   // The answer to the last of these opens the lobby.
   ToastUnlessSuccess(RoomManager::Instance().RestoreRoom());
   ToastUnlessSuccess(ContestManager::Instance().ResotreRegisteredContest());
@@ -143,6 +146,7 @@ void Main::OnEnterGame() {
 
 void Main::OnCreatePlayer() {
   Report(Reason::CreatePlayerSuccess);
+  GuideManager::Instance().Init();
   DoEnterGame(true);
   DoBeforeStartGuideFight();
 }

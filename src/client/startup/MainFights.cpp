@@ -3,9 +3,9 @@
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "client/startup/Main.h"
 #include "client/ui/Views.h"
-#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "views/Fight.h"
+#include "views/Guide.h"
 
 namespace client {
 namespace {

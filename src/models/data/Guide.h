@@ -47,27 +47,6 @@ struct Guide {
 // Whether the tutorial offers a button that passes a step over, or passes it over instead of showing it.
 enum class SkipGuideType : int32_t { Manual, Auto };
 
-struct GuideStepItem;
-
-// What passes over a step that need not be taken.
-class ISkipGuide {
- public:
-  virtual ~ISkipGuide() = default;
-  virtual SkipGuideType SkipType() const = 0;
-  virtual void Skip(const GuideStepItem& item) = 0;
-};
-
-// A step that a screen has reported, with its rows of the table. The one without a name stands for no step.
-struct GuideStepItem {
-  int32_t StepIndex{};
-  std::string Name;  // of the guide
-  Shared<GuideStep> StepConfig;
-  Shared<Guide> GuideConfig;
-  Shared<ISkipGuide> SkipGuide;  // empty for a step that cannot be skipped
-
-  bool IsEmpty() const { return Name.empty(); }
-};
-
 // The table of guides, "Guide.json", in the order of the file.
 class GuideModel : public Singleton<GuideModel> {
  public:

@@ -98,7 +98,9 @@ class Profiles : public Feature<Profiles> {
 
   void ModifyNickName(Player& player, const ModifyNickNameReqMsg& request) {
     RequireNickName(request.NickName);
-    if (player.FreeModifyTimesOfNickName() > 0)
+    if (player.Fashion().empty()) {
+      // A newcomer names themselves on the way to a first role, for nothing.
+    } else if (player.FreeModifyTimesOfNickName() > 0)
       player.FreeModifyTimesOfNickName.Add(-1);
     else
       Bag::Charge(player, CurrencyType::Diamond, Misc::Get()->DiamondOfModifyNickName);

@@ -1,10 +1,14 @@
 #include "server/progression/Missions.h"
 
+#include "common/timers/ServerTimestamp.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "server/economy/Bag.h"
 
 namespace server {
 namespace {
+
+// The end of the tutorial, which starts the newcomer's days.
+constexpr std::string_view GuideMission = "Guide_M_2_13";
 
 // A "PlayMission" takes a step with every fight and every passed level.
 bool FollowsRule(const MissionDefine& define, std::string_view rule) {
@@ -21,6 +25,8 @@ void Pay(Player& player, MissionRecord& record, const MissionDefine& define) {
 void Finish(Player& player, MissionRecord& record, const MissionDefine& define) {
   record.FinishTimes.Add(1);
   record.State.Set(MissionState::Finished);
+  if (define.Name == GuideMission && player.FinishGuideTimestamp() == 0)
+    player.FinishGuideTimestamp.Set(ServerTimestamp::Instance().Now());
   if (define.AutoTakeAward) Pay(player, record, define);
   for (const std::string& name : define.NextMissions) {
     const auto next = player.MissionRecords.Find(name);

@@ -69,9 +69,10 @@ class LiveFight : public testing::Test, public Object {
 
   // Waits are short, and the robots never move. The overrides patch those tables.
   void Launch(const std::string& board, const Overrides& overrides = {}) {
-    // Ben joins a match before the robots fill it.
+    // Ben joins a match before the robots fill it. A race that plays on past Ann's finish ends soon after it.
     Overrides patched = support::BriskFights(
-        board, 3'600'000, R"({"RobotJoinInterval": 250, "StalemateDelay": 50, "MinSpawnInterval": 1})");
+        board, 3'600'000,
+        R"({"RobotJoinInterval": 250, "StalemateDelay": 50, "MinSpawnInterval": 1, "SeriousDuration": 300})");
     support::Patch(patched, "Misc.json", R"({"ContestReadyTime": 0})");
     for (const auto& [table, patch] : overrides) support::Patch(patched, table, patch);
     server.emplace(patched);

@@ -110,7 +110,9 @@ struct DivisionJourney : RankedResultsJourney {
   DivisionJourney() : RankedResultsJourney(PromotingWins()) {}
 
   static std::map<std::string, std::string> PromotingWins() {
-    return support::BriskFights("Board_Picnic", 150, R"({"Awards": {"DivisionExp": [270, -15, -15, -15, -15, -15]}})");
+    // The race goes on past the first finisher for no more than a second.
+    return support::BriskFights("Board_Picnic", 150, R"({"Awards": {"DivisionExp": [270, -15, -15, -15, -15, -15]},
+      "SeriousDuration": 1000})");
   }
 
   static std::string DivisionOf(int32_t exp) { return DivisionManager::Instance().GetItem(exp)->Name; }

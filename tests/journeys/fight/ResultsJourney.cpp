@@ -12,6 +12,7 @@
 #include "models/fight/context/PVPFightContext.h"
 #include "models/player/PlayerInfo.h"
 #include "views/Fight.h"
+#include "views/Lobby.h"
 #include "views/Room.h"
 #include "views/Settlement.h"
 
@@ -168,8 +169,42 @@ TEST_F(ContestResultsJourney, EachRoundEndsInItsResultAndTheLastLeadsToTheLobby)
     AwaitText("You win!", views::ContestFightResultView);
   }
   Await([] { return ContestManager::Instance().IsOver; }, "the contest's end");
-  Click("ContestFightResultView/lobby");
+  AwaitView(views::ContestObsoletedView);
   AwaitClosed(views::ContestFightResultView);
+  Click("ContestObsoletedView/lobby");
+  AwaitView(views::UILobbyView);
+}
+
+// The week has less left to give than the doubled coins: both screens show what the balance rises by.
+struct WeeksEndJourney : ResultsJourney {
+  static constexpr int32_t WeeklyLimit = 45;
+  WeeksEndJourney() : ResultsJourney(NearTheLimit()) {}
+
+  static std::map<std::string, std::string> NearTheLimit() {
+    auto tables = support::BriskFights();
+    support::Patch(tables, "Server/FightTuning.json", Format(R"({{"WeeklyPointLimit": {0}}})", WeeklyLimit));
+    return tables;
+  }
+};
+
+TEST_F(WeeksEndJourney, DoubledCoinsStopAtTheWeeksLimit) {
+  Play();
+  const int64_t coins = Me().Coin();
+  StartMatch("Map_Fun_Solo");
+  ClearBoard();
+  GoOnFrom(views::UISoloModeMVPSettlementView);
+  LookAt(views::UITakePVPDropPointView);
+  const int32_t dropped = std::stoi(driver->Get<Label>("UITakePVPDropPointView/_pointAmount").Text());
+  ASSERT_GT(2 * dropped, WeeklyLimit);
+  Click("UITakePVPDropPointView/offer");
+  AwaitText(std::to_string(WeeklyLimit), "UITakePVPDropPointView/_pointAmount");
+
+  LookAt(views::UIFunModePersonalFightResultView);
+  EXPECT_TRUE(driver->Shows(Format("+{0}", WeeklyLimit), "_fightResultDropPoint"));
+  EXPECT_TRUE(driver->Shows(Format("({0}/{0})", WeeklyLimit), "_fightResultDropPoint"));
+  Click("UIFunModePersonalFightResultView/lobby");
+  AwaitView(views::UILobbyView);
+  Await([&] { return Me().Coin() == coins + WeeklyLimit; }, "the coins");
 }
 
 }  // namespace

@@ -142,18 +142,26 @@ struct SpectateJourney : WatchJourney {
   SpectateJourney() : WatchJourney(PlayingRobots()) {}
 
   void StartWatching() {
-    FinishFirstInARoom();
+    FinishFirstInACasualRace();
     Click("allPlayers");
     Click("UISoloModeFightResultView/spectateBtn");
     AwaitView(views::UISpectateView);
   }
 
-  void FinishFirstInARoom() {
-    GameModes::CreateRoom("Solo", "", GameMode::Room, PropsModeOption::NotHave);
+  // As a player goes: a casual free-for-all without cards, from the lobby, and on through the results.
+  void FinishFirstInACasualRace() {
+    Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+    Open("UIChooseFightModeView/casual", views::UIChooseFunModeView);
+    Click("UIChooseFunModeView/speed");
     AwaitView(views::UIRoomView);
     Click("UIRoomView/m_labStart");
     AwaitBattle();
     ClearBoard();
+    AwaitText(Language::OwnBoardCleared(), "UILinePVPFightView");
+    AwaitView(views::UISoloModeMVPSettlementView);
+    Click("UISoloModeMVPSettlementView/continue");
+    AwaitView(views::UITakePVPDropPointView);
+    Click("UITakePVPDropPointView/continue");
     AwaitView(views::UIFunModePersonalFightResultView);
   }
 
@@ -161,11 +169,10 @@ struct SpectateJourney : WatchJourney {
     Click("UISpectateView/quit");
     Answer();
     AwaitClosed(views::UISpectateView);
-    AwaitView(views::UISoloModeFightResultView);
   }
 };
 
-TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheRoom) {
+TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheLobby) {
   Play();
   StartWatching();
   const std::string me = Fight().MyContext().As<PVPFightContext>()->Nickname();
@@ -198,14 +205,15 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheR
 
   Await([&] { return Fight().StateId() >= BattleendState; }, "the battle's end");
   EXPECT_FALSE(driver->Find("UISpectateView/endCountdownText"));
-  Await([&] { return Fight().MyContext()->BattleEnded() && Fight().StateId() == WaitFinalSettleState; },
-        "the last settlement");
-  QuitWatching();
+  // The last settlement takes the watcher out of the fight, and back to the table of all players.
+  AwaitToast(Language::WatchedFightOver());
+  AwaitClosed(views::UISpectateView);
+  AwaitView(views::UISoloModeFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
   EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));  // the table is final
-  Click("UISoloModeFightResultView/room");
-  AwaitView(views::UIRoomView);
+  Click("UISoloModeFightResultView/lobby");
+  AwaitView(views::UILobbyView);
 }
 
 TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
@@ -213,18 +221,19 @@ TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
   StartWatching();
   ASSERT_LT(Fight().StateId(), BattleendState);
   QuitWatching();
+  AwaitView(views::UISoloModeFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISpectateView));
   Click("UISoloModeFightResultView/spectateBtn");
   AwaitToast(Language::FightFinished());
-  Click("UISoloModeFightResultView/room");
-  AwaitView(views::UIRoomView);
+  Click("UISoloModeFightResultView/lobby");
+  AwaitView(views::UILobbyView);
 }
 
 // The others' links go on while the early finisher watches the recording of what came before them.
 TEST_F(SpectateJourney, AReplayDuringTheRaceShowsOnlyTheRecording) {
   Play();
-  FinishFirstInARoom();
+  FinishFirstInACasualRace();
   OpenReplay();
   Await([&] { return SmallBoardsOf(views::FightReplayView).size() + 1 == Fight().Contexts().size(); },
         "everyone's boards");

@@ -31,8 +31,6 @@ class LaunchJourney : public support::Journey {
         this, [this] { failedGateways.push_back(AgentManager::Instance().CurrentUrl()); });
   }
 
-  void Configure(const std::string& patch) { server.Override("Server/ClientConfig.json", patch); }
-
   void AwaitAnswers(int count) {
     Subscriptions scope;
     scope.Add(LiveController::Instance().OnRequestSuccess, this, [&] { --count; });

@@ -3,6 +3,7 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/BlockManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/contest/ContestTexts.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/screens/room/RoomTexts.h"
@@ -227,6 +228,9 @@ TEST_F(ContestJourney, AContestLeadsThroughItsRoundsToThePrize) {
     Photograph(views::ContestFightResultView);
   }
   Await([&] { return contests.IsOver; }, "the verdict");
+  AwaitView(views::ContestObsoletedView);
+  AwaitText(Language::ContestChampionText(), views::ContestObsoletedView);
+  EXPECT_TRUE(driver->Shows("You win 1500 Coins.", views::ContestObsoletedView));
   EXPECT_EQ(Me().Coin(), coins - 200 + 1500);
 }
 

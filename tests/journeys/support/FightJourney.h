@@ -12,7 +12,8 @@ namespace support {
 // A journey that plays boards by clicking their cells. By default, fights have no waits and robots never move.
 class FightJourney : public Journey {
  protected:
-  explicit FightJourney(const std::map<std::string, std::string>& overrides = BriskFights()) : Journey(overrides) {}
+  explicit FightJourney(const std::map<std::string, std::string>& overrides = BriskFights(), bool guided = false)
+      : Journey(overrides, guided) {}
 
   static appcore::IFightController& Fight();
   // The fight, when it is a level.

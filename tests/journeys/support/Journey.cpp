@@ -6,6 +6,7 @@
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIEffectSceneView.h"
+#include "support/network/TableOverrides.h"
 #include "views/Common.h"
 #include "views/Lobby.h"
 
@@ -15,7 +16,21 @@ using namespace client;
 using namespace std::chrono;
 using testing::Contains, testing::HasSubstr, testing::IsEmpty, testing::Not;
 
-Journey::Journey(const std::map<std::string, std::string>& overrides) : server(overrides) {
+namespace {
+
+constexpr const char* ClientConfigTable = "Server/ClientConfig.json";
+constexpr const char* WithoutGuide =
+    R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true}})";
+
+std::map<std::string, std::string> Guided(std::map<std::string, std::string> overrides, bool guided) {
+  if (!guided) Patch(overrides, ClientConfigTable, WithoutGuide);
+  return overrides;
+}
+
+}  // namespace
+
+Journey::Journey(const std::map<std::string, std::string>& overrides, bool guided)
+    : server(Guided(overrides, guided)), m_configuration(guided ? "{}" : WithoutGuide) {
   HintUtility::OnShowHint.Add(this, [this](const std::string& text) { toasts.push_back(text); });
 }
 
@@ -24,8 +39,12 @@ void Journey::TearDown() {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-void Journey::SetGateway(const std::string& url) {
-  server.Override("Server/ClientConfig.json", Format(R"({{"AgentUrls": ["{0}"]}})", url));
+void Journey::SetGateway(const std::string& url) { Configure(Format(R"({{"AgentUrls": ["{0}"]}})", url)); }
+
+void Journey::Configure(const std::string& patch) {
+  std::map<std::string, std::string> merged{{ClientConfigTable, m_configuration}};
+  Patch(merged, ClientConfigTable, patch);
+  server.Override(ClientConfigTable, merged.at(ClientConfigTable));
 }
 
 void Journey::Play() {

@@ -18,12 +18,15 @@ namespace support {
 // a length of time.
 class Journey : public testing::Test, public common::Object {
  protected:
-  // Patches for the server's tables, as `ServerProcess` takes them.
-  explicit Journey(const std::map<std::string, std::string>& overrides = {});
+  // Patches for the server's tables, as `ServerProcess` takes them. Unless `guided`, a new player finds the tutorial
+  // switched off, as a player who has done it would, and goes straight to the lobby with a role.
+  explicit Journey(const std::map<std::string, std::string>& overrides = {}, bool guided = false);
   void TearDown() override;
 
   // Points the client at that gateway alone, from its next request for the configuration on.
   void SetGateway(const std::string& url);
+  // Patches the client configuration that the server gives, from the next request on, in place of the last patch.
+  void Configure(const std::string& patch);
   // Launches the client, and goes on until the player stands in the open lobby with a role.
   void Play();
   // Only opens the first scene. The profile is the same at every launch.
@@ -72,6 +75,7 @@ class Journey : public testing::Test, public common::Object {
   void ExpectNoSecretsInTheLogs();
 
   std::optional<client::AppLauncher> m_launcher;
+  std::string m_configuration;  // the patch that every one of `Configure` begins with
 };
 
 }  // namespace support

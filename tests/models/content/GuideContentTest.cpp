@@ -8,9 +8,13 @@ namespace {
 
 TEST_F(Content, EveryGuideRunsFromItsFirstStepToItsLast) {
   const GuideModel& guides = GuideModel::Instance();
+  // Shown by name only: a reported step 0 would start one at once, wherever its marker stands.
   for (const std::string_view name : {GuideModel::GuideFight0, GuideModel::GuideFight1, GuideModel::GuideFightOvertime,
-                                      GuideModel::DefaultDisguise0, GuideModel::DefaultDisguise1})
-    EXPECT_TRUE(guides.GetGuide(std::string(name))) << name;
+                                      GuideModel::DefaultDisguise0, GuideModel::DefaultDisguise1}) {
+    const auto guide = guides.GetGuide(std::string(name));
+    ASSERT_TRUE(guide) << name;
+    EXPECT_FALSE(GuideModel::GetStep(*guide, 0)) << name;
+  }
   ExpectDefine<MissionDefine>(std::string(GuideModel::GuideFightMission));
   EXPECT_TRUE(MapManager::Instance().GetMapByName(std::string(GuideModel::GuideFightMap)));
 
@@ -21,6 +25,10 @@ TEST_F(Content, EveryGuideRunsFromItsFirstStepToItsLast) {
       EXPECT_TRUE(other.empty() || guides.GetGuide(other)) << other;
     for (const auto& step : guide->Steps) {
       EXPECT_TRUE(step->Type == GuideStepItemType::HintText || step->Type == GuideStepItemType::ClickButton);
+      // A passive step handles no click itself, so it must let them through.
+      if (step->DelaySecond < 0) {
+        EXPECT_TRUE(step->AllowClickOtherUI) << step->StepIndex;
+      }
       if (!step->Speaker.empty()) ExpectSprite(step->SpeakerAtlas, step->Speaker);
       if (!step->BgpName.empty()) ExpectSprite(step->BgpAtlas, step->BgpName);
     }

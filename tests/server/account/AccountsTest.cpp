@@ -12,6 +12,7 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
@@ -202,6 +203,27 @@ TEST(AccountLimits, AFloodOfWrongPasswordsNeitherSucceedsNorHoldsUpOthers) {
   EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Victim", .Password = "secret-Victim"}).ErrorCode,
             EC::SystemBusy)
       << "the account waits out its delay";
+}
+
+TEST_F(AccountsTest, ANewcomerNamesThemselvesFreelyAndTheTutorialsEndStartsTheirDays) {
+  const auto usual = ProtocolClient(server).EnterAs("Bob");
+  client.Ask<RegistRspMsg>(RegistReqMsg{.Account = "test-Ann", .Password = "secret-Ann"});
+  ASSERT_EQ(Login("test-Ann", "secret-Ann"), EC::Success);
+  ASSERT_FALSE(client.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player);
+  client.Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{"SnappyBadger"});
+  for (const char* name : {"Juniper", "Rowan"})
+    EXPECT_EQ(client.Ask<ModifyNickNameRspMsg>(ModifyNickNameReqMsg{name}).ErrorCode, EC::Success) << name;
+  client.Ask<TakeDefaultRoleRspMsg>(TakeDefaultRoleReqMsg{});
+  EXPECT_EQ(client.Ask<ReportAddMissionProgressRspMsg>(ReportAddMissionProgressReqMsg{"Guide_M_2_13"}).ErrorCode,
+            EC::Success);
+
+  const auto ann = ProtocolClient(server).EnterAs("Ann");
+  EXPECT_EQ(ann->NickName(), "Rowan");
+  EXPECT_EQ(std::pair(ann->FreeModifyTimesOfNickName(), ann->Diamond()),
+            std::pair(usual->FreeModifyTimesOfNickName(), usual->Diamond()));
+  EXPECT_EQ(ann->MissionRecords.Find("Guide_M_2_13")->State(), MissionState::Finished);
+  EXPECT_GT(ann->FinishGuideTimestamp(), 0);
+  EXPECT_EQ(usual->FinishGuideTimestamp(), 0);
 }
 
 }  // namespace

@@ -209,5 +209,17 @@ TEST_F(LevelTest, TheGuideFightSettlesAndLeavesByItself) {
   ann.Until<NotifyQuitFightMsg>();
 }
 
+TEST_F(LevelTest, ASkippedGuideFightIsAnsweredThenWonByTheNewcomer) {
+  ASSERT_EQ(ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
+  ann.StartBattle();
+  ann.UntilState(PVPFightStateId::RelaxedBattlingState);
+  EXPECT_EQ(ann.Do<SkipGuideFightRspMsg>(SkipGuideFightReqMsg{}).ErrorCode, 0);
+  const auto settle = ann.Until<NotifyGuideFightSettleMsg>();
+  EXPECT_EQ(settle.WinnerUnion, ann.Context()->Union());
+  EXPECT_TRUE(settle.BattleEnded);
+  ann.Until<NotifyQuitFightMsg>();
+  EXPECT_EQ(ann.Do<SkipGuideFightRspMsg>(SkipGuideFightReqMsg{}).ErrorCode, EC::NotFighting);
+}
+
 }  // namespace
 }  // namespace server

@@ -100,7 +100,7 @@ struct PvpFightTest : testing::Test {
 };
 
 TEST_F(PvpFightTest, ACasualMatchRunsInOrderFromTheRequestToTheQuitNotice) {
-  Serve(BriskFights());
+  Serve(BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
   const int32_t coins = ann->Player->Coin();
   ann->StartMatch("Map_Fun_Solo");
   EXPECT_THAT(HeardOf({"NotifyStartFightMatchMsg", "NotifyFightMatchSuccessMsg", "NotifyStartFightMsg",
@@ -118,12 +118,13 @@ TEST_F(PvpFightTest, ACasualMatchRunsInOrderFromTheRequestToTheQuitNotice) {
               ElementsAre("HP", "State", "HP", "State", "ComboCount", "TotalDestroyedPieceCount",
                           "NotifyConnectLineCellMsg", "ConnectLineCellRspMsg"));
 
+  // The first to finish is settled at once, and the others play on to the end of the final phase.
   ann->ClearBoard();
   const auto result = ann->Until<NotifyFunModeSettleMsg>().FightResult;
   ann->UntilState(WaitFinalSettleState);
   EXPECT_THAT(HeardOf({"CompletedBattle", "NotifyPlayerCompleteFightMsg", "NotifyFunModeSettleMsg"}),
-              ElementsAre("CompletedBattle", "NotifyPlayerCompleteFightMsg", "State 5", "State 6",
-                          "NotifyFunModeSettleMsg", "State 20"));
+              ElementsAre("CompletedBattle", "NotifyPlayerCompleteFightMsg", "State 4", "NotifyFunModeSettleMsg",
+                          "State 5", "State 6", "NotifyFunModeSettleMsg", "State 20"));
   ASSERT_EQ(result->Results.size(), 6u);
   const auto line = result->Results[0];
   EXPECT_TRUE(result->IsWin && result->BattleEnded && ann->Context()->BattleEnded());

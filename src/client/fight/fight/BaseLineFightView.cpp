@@ -114,6 +114,8 @@ void BaseLineFightView::AnnounceFinalPhase(IFightController& controller) {
   if (controller.Map()->IsPropsMode) return;
   const int64_t seconds = controller.SeriousBattleStateDuration() / 1000;
   const auto first = controller.FirstCompletedBattlePlayer().As<PVPFightContext>();
+  // A finisher is told on their own board, and goes on to the results, which a toast would cover.
+  if (first && first->UserId() == controller.MyContext()->UserId()) return;
   HintUtility::ShowHint(first ? Language::FirstCompleteBattleHint1(first->Nickname(), seconds)
                               : Language::SeriousBattlingStateHint(seconds));
 }

@@ -75,7 +75,7 @@ void BasePvpFightView::OnReady(IFightController& controller) {
   _playerStatusManager->Init(controller);
   _clearCompletionProgress->Init(controller);
   _rankChangeHint->Init(controller);
-  InitSkills(controller, "Views/Fight/PVPPropsItem", true);
+  InitSkills(controller, "Views/Fight/PVPPropsItem", AnswersLongPress());
   WhileFighting(_playerStatusManager->OnOtherPlayerClickEvent, this,
                 [this](const Shared<IFightContext>& rival) { skillOperationPnl->OnClickPlayer(rival->UserId()); });
   OnStateChanged(controller, controller.StateId(), controller.StateId());

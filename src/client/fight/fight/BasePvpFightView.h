@@ -20,6 +20,8 @@ class BasePvpFightView : public BaseLineFightView {
   virtual void DoAfterStateChanged(IFightController&, int32_t /*oldStateId*/, int32_t /*newStateId*/) {}
   // The boards are up.
   virtual void DoOnReady(IFightController& controller) { controller.ReportStandby(); }
+  // Whether a long press on a skill explains it, rather than firing it.
+  virtual bool AnswersLongPress() const { return true; }
 
   void DoResetOpening() override;
   void DoOpenStart() override;

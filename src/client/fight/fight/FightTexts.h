@@ -56,6 +56,8 @@ TEXT_KEY(OtherPlayerGetFirstPlace);
 TEXT_KEY(OtherPlayerSurpassByMe);
 TEXT_KEY(OtherPlayerSurpassMe);
 TEXT_KEY(OtherPlayerUseProps);
+TEXT_KEY(OwnBoardCleared);
+TEXT_KEY(OwnBoardClearedResults);
 TEXT_KEY(PlayerComboHint);
 TEXT_KEY(PveLevelTimeLimit);
 TEXT_KEY(QuitContestFightHint);
@@ -69,6 +71,7 @@ TEXT_KEY(SuggestUseChongLieProps);
 TEXT_KEY(SuggestUseZhanDanProps);
 TEXT_KEY(SuperSurpassBattleHint);
 TEXT_KEY(SystemChongLieHint);
+TEXT_KEY(WatchedFightOver);
 TEXT_KEY(WinRate);
 
 }  // namespace client::Language

@@ -9,6 +9,7 @@
 #include "client/fight/fight/hud/FightGauges.h"
 #include "client/fight/fight/hud/FightMapBriefInfo.h"
 #include "client/fight/fight/hud/StandingPanels.h"
+#include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/fight/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/fight/messages/PlayerBehaviorHandler.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
@@ -28,6 +29,10 @@ const ViewName& FirstResultViewOf(const Map& map) {
   if (map.GameMode == GameMode::Competition) return views::UIRankScoreFightResultView;
   return map.IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView;
 }
+
+// A race of each for themselves without cards goes on for the places behind the first finisher; a team's finish
+// decides its fight, and so does the first finish where cards are played.
+bool PlaysOnAfterMe(const Map& map) { return !map.IsTeamMode && !map.IsPropsMode; }
 
 }  // namespace
 
@@ -71,8 +76,12 @@ void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
   _playerBehaviorHandler->Init(_playerStatusManager);
   const auto& fight = dynamic_cast<TraditionalPVPFightController&>(controller);
   if (fight.EnableAFKTimeOutt()) _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight.AFKTimeout());
-  WhileFighting(controller.OnPlayerCompleteBattle, this, [this](const Shared<IFightContext>& context, bool isWin) {
-    if (context == Controller()->MyContext()) AnnounceFinisher(context, isWin);
+  WhileFighting(controller.OnPlayerCompleteBattle, this, [this](const Shared<IFightContext>& context, bool /*isWin*/) {
+    if (context != Controller()->MyContext()) return;
+    // The board is empty now: say why nothing happens on it until the results come. This line stands for the
+    // announcement of a finisher, whose toast would cover the results.
+    FightSystemMsgHandlersManager::PostHint(PlaysOnAfterMe(*Controller()->Map()) ? Language::OwnBoardCleared()
+                                                                                 : Language::OwnBoardClearedResults());
   });
 }
 

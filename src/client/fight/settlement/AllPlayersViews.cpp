@@ -8,9 +8,11 @@
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/ResultTable.h"
+#include "client/screens/contest/UIContestAwardItem.h"
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
+#include "models/play/Search.h"
 #include "views/Contest.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
@@ -178,10 +180,11 @@ class ContestFightResultView : public BasePvpFightResultView {
     _remainFightCount->SetText(Language::RemainContestCount(Contests().PendingFightCount));
   }
 
+  // A player knocked out, or the last round's end, hands over to the view of the player's end of the contest.
   void OnNotifyRoundFinished() {
     if (Contests().IsBeforeOver) Logger::LogInfo("The contest has reached its final round.");
-    if (!Contests().IsObsoleted) return RefreshMyRank();
-    if (Contests().IsBeforeOver) return;
+    const bool endsHere = Contests().IsOver || (Contests().IsObsoleted && !Contests().IsBeforeOver);
+    if (!endsHere) return RefreshMyRank();
     Close();
     UIViewManager::ShowView(views::ContestObsoletedView);
   }
@@ -191,13 +194,30 @@ class ContestFightResultView : public BasePvpFightResultView {
   int32_t m_lastRankPlace = 0;
 };
 
+// Where the player's contest ends: knocked out, or at the end of the last round, with the champion named.
 class ContestObsoletedView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    const Shared<ContestRank>& rank = ContestManager::Instance().MyRank;
-    _text->SetText(Language::ContestObsoletedText(ContestFightResultView::MyPlace()));
-    _tips->SetActive(rank && !rank->Award.empty());
+    const ContestManager& contests = ContestManager::Instance();
+    const Shared<ContestRank>& rank = contests.MyRank;
+    const int32_t place = ContestFightResultView::MyPlace();
+    _text->SetText(contests.IsOver ? ContestEnd(contests, place) : Language::ContestObsoletedText(place));
+    const bool wins = rank && !rank->Award.empty();
+    _tips->SetActive(wins);
+    if (wins) _tips->SetText(PrizeText(rank->Award));
     GameMusic::Play(GameMusic::Lobby);
+  }
+
+  static std::string ContestEnd(const ContestManager& contests, int32_t place) {
+    if (place == 1) return Language::ContestChampionText();
+    const auto champion = FirstWith(contests.Ranks, &ContestRank::Place, 1);
+    if (!champion) return Language::ContestObsoletedText(place);
+    return Language::ContestOverText(std::string(champion->NickName), place);
+  }
+
+  static std::string PrizeText(const std::string& award) {
+    const std::string name = UIContestAwardItem::AwardName(award);
+    return name.empty() ? Language::ResultContestAward() : Language::ResultContestPrize(name);
   }
 
   // The contests' list, or whatever else led to the contest, may lie beneath.
@@ -212,8 +232,7 @@ class ContestObsoletedView : public UIBaseView {
       view->RefreshData(ContestManager::Instance().LastRegisteredContestDefineName);
   }
 
-  Ref<Label> _text;
-  Ref<Node> _tips;
+  Ref<Label> _text, _tips;
 };
 
 COMPONENT(BasePvpFightResultView, OnClickGiveLike, OnClickAddFriend, OnClickReportCheater);

@@ -31,6 +31,12 @@ bool IsBelowWeeklyLimit(const Shared<PlayerInfo>& player) {
   return player && player->PVPWeeklyDroppedPoint < player->PVPWeeklyDropMaxPoint;
 }
 
+int32_t CreditedPoints(int32_t dropped, bool doubled, const PlayerInfo& player) {
+  if (!doubled) return dropped;
+  const int64_t left = std::max<int64_t>(int64_t{player.PVPWeeklyDropMaxPoint} - player.PVPWeeklyDroppedPoint, dropped);
+  return static_cast<int32_t>(std::min(2 * int64_t{dropped}, left));
+}
+
 int32_t SpeedOf(const PvpLine& line) {
   const double seconds = line.SpentTime.TotalSeconds();
   return seconds > 0 ? RoundToInt(line.PersonalErasedCellsCount / seconds * 60) : 0;

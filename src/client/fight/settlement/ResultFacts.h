@@ -24,6 +24,8 @@ Shared<PvpLine> MyLineOf(const TraditionalPvpFightResult& result);
 // The lines of each union, in the order in which the unions first appear.
 std::vector<PvpLines> TeamsOf(const TraditionalPvpFightResult& result);
 bool IsBelowWeeklyLimit(const Shared<PlayerInfo>& player);
+// The coins that the player's balance rises by: doubling them never passes what the week has left to give.
+int32_t CreditedPoints(int32_t dropped, bool doubled, const PlayerInfo& player);
 
 // Pieces in a minute; 0 when no time has passed.
 int32_t SpeedOf(const PvpLine& line);

@@ -76,6 +76,8 @@ void ShowDropPointStep(const PvpResult& result) {
   const PlayerInfo& profile = *me->PlayerInfo;
   const bool reachesLimit = int64_t{me->DroppedPoint} + profile.PVPWeeklyDroppedPoint >= profile.PVPWeeklyDropMaxPoint;
   if (reachesLimit && FightManager::Instance().Controller() && SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn)) {
+    // An early finisher stays in the fight, to watch it from the table of all players; leaving it later pays.
+    if (!result->BattleEnded) return void(OpenPersonalFightResultView(result));
     QuitRunningFight();
     OpenPersonalFightResultView(result);
   } else if (!ShowViewWith(views::UITakePVPDropPointView, result)) {

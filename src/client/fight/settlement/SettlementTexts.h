@@ -7,8 +7,10 @@ namespace client::Language {
 
 TEXT_KEY(AttackElemetCount);
 TEXT_KEY(Battling);
+TEXT_KEY(ContestChampionText);
 TEXT_KEY(ContestFightResultTitle);
 TEXT_KEY(ContestObsoletedText);
+TEXT_KEY(ContestOverText);
 TEXT_KEY(DefeatCount);
 TEXT_KEY(DestroyedPiecesCount);
 TEXT_KEY(DivisionProtectionHintText);
@@ -22,6 +24,8 @@ TEXT_KEY(MaxCombo);
 TEXT_KEY(PVPAwardExplain);
 TEXT_KEY(PVPAwardExplainText);
 TEXT_KEY(RemainContestCount);
+TEXT_KEY(ResultContestAward);
+TEXT_KEY(ResultContestPrize);
 TEXT_KEY(ScoreProtectionHintText);
 TEXT_KEY(ScoreProtectionHintTitle);
 TEXT_KEY(SettleSpentTimeFormat);

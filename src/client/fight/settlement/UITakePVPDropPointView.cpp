@@ -6,7 +6,8 @@
 
 namespace client {
 
-// The coins that the fight has dropped, and the offer to double them. Going on quits the fight, which pays them out.
+// The coins that the fight has dropped, and the offer to double them. Going on quits a fight that has ended, which
+// pays them out.
 class UITakePVPDropPointView : public UIBaseView {
  public:
   void CustomObjectAction(const std::any& value) override {
@@ -32,14 +33,15 @@ class UITakePVPDropPointView : public UIBaseView {
 
   void OnDoubled() {
     m_me->UseDounblePoint = true;
-    _pointAmount->Play(m_me->DroppedPoint, 2 * m_me->DroppedPoint, m_countSeconds);
+    _pointAmount->Play(m_me->DroppedPoint, CreditedPoints(m_me->DroppedPoint, true, *m_me->PlayerInfo), m_countSeconds);
     CallAfter(m_countSeconds + _closeAfterAnimaComplete, [this] { OnClickContinue(); });
   }
 
   void OnClickContinue() {
     CancelDelayedCalls();
     const auto& fight = FightManager::Instance().Controller();
-    if (!fight) return ShowPersonalView();
+    // An early finisher stays in the fight, to watch it from the table of all players; leaving it later pays.
+    if (!fight || !m_result->BattleEnded) return ShowPersonalView();
     m_wantsToQuit = Request(fight->OnQuit, fight->Quit(), [] {});
   }
 

@@ -8,8 +8,10 @@ namespace client::Language {
 TEXT_KEY(ContestCondition);
 TEXT_KEY(ContestCountDown);
 TEXT_KEY(ContestCountHint);
+TEXT_KEY(ContestOneToken);
 TEXT_KEY(ContestOpenCount);
 TEXT_KEY(ContestPresent);
+TEXT_KEY(ContestPresentOne);
 TEXT_KEY(ContestQuitConfirm);
 TEXT_KEY(ContestRegist);
 TEXT_KEY(ContestRegistConfirm);

@@ -1,6 +1,9 @@
 #include "client/screens/contest/UIContestAwardItem.h"
 
+#include "client/screens/contest/ContestTexts.h"
 #include "client/ui/Views.h"
+#include "client/widgets/currency/CurrencyIcon.h"
+#include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"
 
 namespace client {
@@ -17,10 +20,17 @@ void UIContestAwardItem::ShowAll(PooledRows<UIContestAwardItem>& rows, const Con
   });
 }
 
-std::string UIContestAwardItem::AwardName(const ContestAwardScheme& scheme) {
-  const auto award = scheme.AwardDefine();
+std::string UIContestAwardItem::AwardName(const ContestAwardScheme& scheme) { return AwardName(scheme.Award); }
+
+std::string UIContestAwardItem::AwardName(const std::string& awardName) {
+  const auto award = DefineManager::Instance().GetDefine<AwardDefine>(awardName);
   if (!award) return {};
   return award->Amount > 1 ? Format("{0} {1}", award->Amount, award->DisplayName) : award->DisplayName;
+}
+
+std::string UIContestAwardItem::FeeText(const ContestDefine& contest) {
+  if (contest.Price == 1 && contest.CurrencyType == CurrencyType::ContestCoin) return Language::ContestOneToken();
+  return Format("{0} {1}", contest.Price, ToLower(CurrencyIcon::GetText(contest.CurrencyType)));
 }
 
 void UIFContestAwardItem::Refresh(const ContestAwardScheme& scheme) {

@@ -11,6 +11,9 @@ class UIContestAwardItem : public Component {
   static void ShowAll(PooledRows<UIContestAwardItem>& rows, const ContestDefine& contest);
   // Empty for an unknown award.
   static std::string AwardName(const ContestAwardScheme& scheme);
+  static std::string AwardName(const std::string& awardName);
+  // The entry fee, as "200 coins" or "1 contest token".
+  static std::string FeeText(const ContestDefine& contest);
 
  private:
   Ref<Label> m_labTitle;

@@ -2,7 +2,6 @@
 #include "client/screens/contest/ContestTexts.h"
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
-#include "client/widgets/currency/CurrencyIcon.h"
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
 #include "views/Contest.h"
@@ -44,8 +43,7 @@ class UIContestItem : public Component {
     m_labCondition->SetText(
         Language::ContestCondition(ScoreManager::Instance().GetItem(define.RegisterScore)->Name,
                                    DivisionManager::Instance().GetItem(define.RegisterDivisionExp)->Name));
-    m_labTicketPrice->SetText(
-        Language::ContestTicketPrice(define.Price, ToLower(CurrencyIcon::GetText(define.CurrencyType))));
+    m_labTicketPrice->SetText(Language::ContestTicketPrice(UIContestAwardItem::FeeText(define)));
     m_award->GetNode().SetActive(!prizes.empty());
     if (!prizes.empty()) m_award->Refresh(prizes[0]);
   }

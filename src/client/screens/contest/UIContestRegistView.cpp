@@ -3,7 +3,6 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "client/screens/contest/ContestTexts.h"
 #include "client/ui/Views.h"
-#include "client/widgets/currency/CurrencyIcon.h"
 
 namespace client {
 
@@ -38,7 +37,8 @@ void UIContestRegistView::DoOpenStart() {
   WhileOpen(contests.OnRegisterContest, this, &UIContestRegistView::Redraw);
   WhileOpen(contests.OnUnregisterContest, this, &UIContestRegistView::Redraw);
   WhileOpen(contests.OnGetContestPresent, this, [](int32_t /*errorCode*/, int32_t amount) {
-    if (amount >= 1) HintUtility::ShowHint(Language::ContestPresent(amount));
+    if (amount >= 1)
+      HintUtility::ShowHint(amount == 1 ? Language::ContestPresentOne() : Language::ContestPresent(amount));
   });
   // Once registered, the contest's own changes are pushed.
   PollWhileOpen(m_TimerInterval, this, [] {
@@ -76,12 +76,11 @@ void UIContestRegistView::OnClickRegist() {
   if (IsRegistered()) {
     Request(contests.OnUnregisterContest, contests.UnregisterContest(), [] {});
   } else if (m_define) {
-    ConfirmDialogView::Ask(
-        Language::ContestRegistConfirm(m_define->Price, ToLower(CurrencyIcon::GetText(m_define->CurrencyType))),
-        &OpenScope(), [this, &contests, name = m_define->Name] {
-          Request(contests.OnRegisterContest, contests.RegisterContest(name),
-                  [] { HintUtility::ShowHint(Language::ContestRegistSuccess()); });
-        });
+    ConfirmDialogView::Ask(Language::ContestRegistConfirm(UIContestAwardItem::FeeText(*m_define)), &OpenScope(),
+                           [this, &contests, name = m_define->Name] {
+                             Request(contests.OnRegisterContest, contests.RegisterContest(name),
+                                     [] { HintUtility::ShowHint(Language::ContestRegistSuccess()); });
+                           });
   }
 }
 

@@ -1,10 +1,13 @@
 #include "appcore/fight/MapSelector.h"
 #include "appcore/managers/play/FightMatchManager.h"
+#include "client/screens/guide/GuideSteps.h"
+#include "client/screens/guide/ModeGuideViews.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/ui/Views.h"
 #include "models/data/Map.h"
 #include "views/Contest.h"
+#include "views/Guide.h"
 #include "views/Lobby.h"
 
 namespace client {
@@ -20,7 +23,12 @@ class UIChooseFunModeView : public UIBaseView {
 
   void OnClickSpeed() { GameModes::CreateRoom("Solo", "Match", m_Mode, PropsModeOption::NotHave); }
   void OnClickProp() { GameModes::CreateRoom("Solo", "Match", m_Mode, PropsModeOption::Have); }
-  void OnClick3VS3() { GameModes::CreateRoom("3V3", "Match", m_Mode, PropsModeOption::Have); }
+  // The first pick also shows how a team race goes.
+  void OnClick3VS3() {
+    const bool first = UI3V3GuideView::ShowOnFirstPick();
+    GameModes::CreateRoom("3V3", "Match", m_Mode, PropsModeOption::Have);
+    if (first) UIViewManager::ShowView(views::UI3V3GuideView);
+  }
 
  private:
   void SetMode(GameMode mode) {
@@ -36,6 +44,8 @@ COMPONENT(UIChooseFunModeView, m_labTitle, OnClickSpeed, OnClickProp, OnClick3VS
 
 // Every way to play.
 class UIChooseFightModeView : public UIBaseView {
+  void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
+
   void DoParseOpenParams(const std::string& params) override {
     if (params == "Rank") return RankModeEntry::PlayRank();
     const auto picker = UIChooseFunModeView::Show(GameMode::Fun);
@@ -49,6 +59,7 @@ class UIChooseFightModeView : public UIBaseView {
     if (command == "Fun") OnClickFun();
   }
 
+  void OnClickHelp() { UIViewManager::ShowView(views::UIHelpView); }
   void OnClickFun() { UIChooseFunModeView::Show(GameMode::Fun); }
   void OnClickRoom() { UIChooseFunModeView::Show(GameMode::Room); }
   void OnClickContest() { UIViewManager::ShowView(views::UIContestListView); }
@@ -61,6 +72,6 @@ class UIChooseFightModeView : public UIBaseView {
   }
 };
 
-COMPONENT(UIChooseFightModeView, OnClickFun, OnClickRoom, OnClickContest, OnClickPVE, OnClickQuick);
+COMPONENT(UIChooseFightModeView, OnClickFun, OnClickRoom, OnClickContest, OnClickPVE, OnClickQuick, OnClickHelp);
 
 }  // namespace client

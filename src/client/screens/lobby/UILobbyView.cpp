@@ -1,6 +1,7 @@
 #include <array>
 
 #include "appcore/live/LiveController.h"
+#include "client/screens/guide/GuideSteps.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
@@ -37,6 +38,9 @@ class UILobbyView : public UIBaseView {
     UIBaseView::DoOpenComplete();
     if (m_prepared < PreparedViews.size()) m_prepare.Every(PrepareEvery, this, &UILobbyView::PrepareNext);
   }
+
+  // The tutorial's steps here may begin only once the screens above have gone.
+  void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
 
   void PrepareNext() {
     if (m_prepared == PreparedViews.size() || !IsShown()) return m_prepare.Stop();

@@ -11,6 +11,7 @@
 #include "models/play/FightMatchRound.h"
 #include "models/play/RoomScheme.h"
 #include "models/player/PlayerInfo.h"
+#include "views/Guide.h"
 
 namespace client {
 
@@ -105,6 +106,8 @@ class UIMatchingView : public UIBaseView {
   }
 
   // Whatever the answer, the match is over for this screen.
+  void OnClickHelp() { UIViewManager::ShowView(views::UIHelpView); }
+
   void OnClickCancel() {
     FightMatchManager& matching = FightMatchManager::Instance();
     Request(
@@ -123,6 +126,6 @@ class UIMatchingView : public UIBaseView {
 };
 
 COMPONENT(UIMatchingView, m_Members, m_LastStandMembers, m_labCount, m_labModeName, m_labTimeCount, m_labTitle,
-          m_TimerInterval, OnClickCancel);
+          m_TimerInterval, OnClickCancel, OnClickHelp);
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #include "client/screens/notice/UINoticeBoardView.h"
 
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "client/screens/notice/UINoticeBoard.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/scene/Binding.h"
@@ -21,6 +22,7 @@ COMPONENT(UINoticeBoardView, _uINoticeBoard);
 void UINoticeBoardView::ShowGameNoticeView() {
   const LiveController& live = LiveController::Instance();
   if (!live.ClientConfig.GetControlSwitchState("ForceGameNotice") || !live.CheckShowGameNotice()) return;
+  if (!GuideManager::Instance().AllGuidesIsComplete()) return;  // it comes when the tutorial ends
   live.EnsureShowGameNotice();
   UIForcePopViewManager::AddPopView(views::UINoticeBoardView);
 }

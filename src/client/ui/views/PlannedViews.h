@@ -7,11 +7,8 @@
 // build writes for its folder takes the place of this one (the views' test includes both, and stops compiling).
 namespace views {
 inline const client::ViewName UIGoodsInfoView{client::ViewName::Constant, "UIGoodsInfoView"};
-inline const client::ViewName UIGuideFightView{client::ViewName::Constant, "UIGuideFightView"};
 inline const client::ViewName UISeasonAwardPreviewView{client::ViewName::Constant, "UISeasonAwardPreviewView"};
 inline const client::ViewName UISeasonSettlementView{client::ViewName::Constant, "UISeasonSettlementView"};
-inline const client::ViewName UISetOldHandGuideView{client::ViewName::Constant, "UISetOldHandGuideView"};
 inline const client::ViewName UIShopView{client::ViewName::Constant, "UIShopView"};
-inline const client::ViewName UITakeDefaultRoleView{client::ViewName::Constant, "UITakeDefaultRoleView"};
 inline const client::ViewName UIVIPView{client::ViewName::Constant, "UIVIPView"};
 }  // namespace views

@@ -134,8 +134,12 @@ void ClassicFight::PutOutIdler(Fighter& fighter) {
   Leave(fighter);
 }
 
+// A race without props goes on for the places behind the first, and an early finisher may watch it. Two teams are
+// decided by the first, and a contest's round and the guide fight end with it.
 bool ClassicFight::PlaysOnAfterFirstFinisher() const {
-  return Map().GameMode == GameMode::Room && !Map().IsTeamMode && !Map().IsPropsMode;
+  const GameMode mode = Map().GameMode;
+  const bool isMatch = mode == GameMode::Room || mode == GameMode::Fun || mode == GameMode::Competition;
+  return isMatch && !Map().IsTeamMode && !Map().IsPropsMode;
 }
 
 void ClassicFight::DoBoardsCleared(Side& side) {

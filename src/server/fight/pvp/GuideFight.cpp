@@ -13,6 +13,15 @@ class GuideFight : public ClassicFight {
  public:
   using ClassicFight::ClassicFight;
 
+  // A newcomer who skips the race is settled at once as its winner, and goes on to take a role.
+  void SettleSkipped(Fighter& fighter) {
+    if (fighter.Context->BattleEnded()) return;
+    MarkSettled(fighter);
+    const auto result = ResultFor(fighter);
+    result->WinnerUnion = fighter.Side->Union();
+    SendSettlement(fighter, result);
+  }
+
  private:
   int32_t IdleTimeout() const override { return 0; }
   int32_t RobotLevel() const override { return 1; }
@@ -51,7 +60,7 @@ class GuideFights : public Feature<GuideFights> {
 
   void Skip(Player& player, const SkipGuideFightReqMsg&) {
     const auto [fight, fighter] = Fights::Instance().SeatOf<GuideFight>(player.UserId());
-    AfterAnswer([left = Share(&fight), who = Share(&fighter)] { left->Leave(*who); });
+    AfterAnswer([skipped = Share(&fight), who = Share(&fighter)] { skipped->SettleSkipped(*who); });
   }
 };
 

@@ -189,6 +189,52 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
   contests.MyRank.Reset();
 }
 
+// The last round ends for everyone at its table: each is told who won the contest, where they finished and what
+// they won.
+TEST_F(ResultViews, TheLastRoundEndsOnTheChampionAndThePrize) {
+  struct Case {
+    int32_t place;
+    const char* award;
+    const char* says;
+    const char* prize;  // nullptr: no prize is shown
+  };
+  for (const auto& [place, award, says, prize] : {
+           Case{1, "Award_Coin_1500", "You are the champion!", "You win 1500 Coins."},
+           Case{3, "Award_Coin_500", "Player 10002 is the champion. You finished in place 3.", "You win 500 Coins."},
+           Case{8, "", "Player 10002 is the champion. You finished in place 8.", nullptr},
+       }) {
+    SCOPED_TRACE(place);
+    ContestManager& contests = ContestManager::Instance();
+    contests.Ranks.clear();
+    for (const int32_t rankPlace : {2, 1, 3}) {  // in any order
+      const auto& rank = contests.Ranks.emplace_back(New<ContestRank>());
+      rank->Place = rankPlace;
+      rank->NickName = Format("Player {0}", Me + rankPlace);
+    }
+    contests.MyRank = New<ContestRank>();
+    contests.MyRank->Place = place;
+    contests.MyRank->Award = award;
+    NotifyContestSettleMsg result;
+    result.MapName = "Map_Contest_Props";
+    ContestSettleInfo& line = result.Results.emplace_back();
+    line.PlayerInfo = Profile(line.UserId = Me);
+    ShowViewWith(views::ContestFightResultView, result);
+
+    contests.IsOver = true;
+    contests.IsObsoleted = place > 1;
+    contests.OnNotifyRoundFinished(contests);
+    Settle();
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::ContestFightResultView));
+    EXPECT_TRUE(driver.Shows(says, views::ContestObsoletedView));
+    EXPECT_EQ(driver.Shows(prize ? prize : "You win", views::ContestObsoletedView), prize != nullptr);
+    if (place == 1) Photograph("ContestObsoletedView-champion");
+    UIViewManager::HidView(views::ContestObsoletedView);
+  }
+  ContestManager::Instance().IsOver = ContestManager::Instance().IsObsoleted = false;
+  ContestManager::Instance().MyRank.Reset();
+  ContestManager::Instance().Ranks.clear();
+}
+
 TEST_F(ResultViews, TheTwoPageSettlementShowsTheStarsAndThenTheNewDivision) {
   const auto view = UIViewManager::ShowView<CompetitionModeSettleView>();
   view->SetData(true, Silver() - 10, 30);

@@ -1,9 +1,11 @@
+#include "appcore/managers/progression/GuideManager.h"
 #include "client/platform/Platform.h"
 #include "client/platform/PlatformTest.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
+#include "common/core/ScopeExit.h"
 #include "common/crypto/Hash.h"
 #include "views/Award.h"
 #include "views/BindPhone.h"
@@ -194,6 +196,10 @@ TEST_F(LoginViewsTest, OnlyTheLatestPlayTimeHintIsFollowedUp) {
 }
 
 TEST_F(LoginViewsTest, AForcedNoticePopsUpOnce) {
+  SignIn(New<Player>());
+  config.ControlSwitches["SkipGuide"] = true;  // the notice waits for the tutorial's end
+  GuideManager::Instance().Init();
+  const ScopeExit stop([] { GuideManager::Instance().Stop(); });
   config.GameNoticeId = 3;
   config.GameNotices = {{"Welcome", "Link two tiles with the same face."}, {"Weekend", "Coins count double."}};
   for (const auto& [forced, shown] : {std::pair(false, false), std::pair(true, true), std::pair(true, false)}) {

@@ -137,12 +137,13 @@ TEST_F(ContestScreen, TheViewPollsUntilTheRegistrationThenFollowsTheCountdownToT
 }
 
 TEST_F(ContestScreen, TheDaysGiftIsToastedWhenThereIsOne) {
-  for (const int32_t amount : {0, 2}) {
+  for (const auto& [amount, toasted] : std::vector<std::pair<int32_t, std::vector<std::string>>>{
+           {0, {}}, {1, {"Today's gift: a contest token"}}, {2, {"Today's gift: 2 contest tokens"}}}) {
     toasts.clear();
     Open<UIContestRegistView>().RefreshData("Contest_Clover");
     EXPECT_EQ(server.Sent<GetContestPresentReqMsg>().size(), 1U);
     Deliver(GetContestPresentRspMsg{EC::Success, amount});
-    EXPECT_EQ(toasts, amount == 0 ? std::vector<std::string>{} : std::vector{Language::ContestPresent(amount)});
+    EXPECT_EQ(toasts, toasted);
     Shut(views::UIContestRegistView);
     server.ForgetSent();
   }

@@ -41,6 +41,7 @@ class UISpectateView : public BaseLineFightView {
       board->SetActive(false);
     }
     WhileOpen(FightManager::Instance().OnBeforeNotifyQuitFight, this, [this] { Close(); });
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &UISpectateView::OnSettlement);
     if (const auto& controller = Controller()) scoreDivisionInfo->SetData(controller->Map()->GameMode, *MyPlayer());
   }
 
@@ -143,6 +144,16 @@ class UISpectateView : public BaseLineFightView {
     }
     const auto watched = myCheckerboard->FightContext();
     if (watched && watched->Union() == side) SetMainBoard(watched, grid);
+  }
+
+  // Once the watcher's own final settlement comes, nothing moves any more: the watcher leaves, and the table of all
+  // players beneath shows the final places.
+  void OnSettlement(const Shared<TraditionalPvpFightResult>& result) {
+    const auto& controller = Controller();
+    const bool isMine = result->TargetUserId == 0 || result->TargetUserId == PlayerManager::MyUserId();
+    if (!controller || !isMine || !result->BattleEnded) return;
+    HintUtility::ShowHint(Language::WatchedFightOver());
+    ToastUnlessSuccess(controller->Quit());
   }
 
   void OnClickQuitFight() {

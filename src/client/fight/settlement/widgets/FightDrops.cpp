@@ -12,9 +12,10 @@ COMPONENT(UIFightResultDropPoint, _pointAward, _pointAwardLimit, _pointDoubleDro
 COMPONENT(UIBoxGetHint, _boxInHand);
 
 void UIFightResultDropPoint::Refresh(int32_t dropped, bool doubled, const Shared<PlayerInfo>& player) {
-  const int64_t shown = int64_t{dropped} * (doubled ? 2 : 1);
-  CountUp(*_pointAward, static_cast<int32_t>(shown), [](int32_t points) { return Format("+{0}", points); });
-  _pointAwardLimit->SetText(Format("({0}/{1})", player->PVPWeeklyDroppedPoint + shown, player->PVPWeeklyDropMaxPoint));
+  const int32_t shown = CreditedPoints(dropped, doubled, *player);
+  CountUp(*_pointAward, shown, [](int32_t points) { return Format("+{0}", points); });
+  _pointAwardLimit->SetText(
+      Format("({0}/{1})", int64_t{player->PVPWeeklyDroppedPoint} + shown, player->PVPWeeklyDropMaxPoint));
   _pointDoubleDropped->SetActive(doubled);
   _adButton->OnGranted.Set(this, [=, this] { Refresh(dropped, true, player); });
   _adButton->OfferDoubleDrop(!doubled && dropped > 0 && IsBelowWeeklyLimit(player));

@@ -1,0 +1,72 @@
+#include "client/screens/guide/GuideHighlightMask.h"
+
+#include "engine/Ui.h"
+
+namespace client {
+
+COMPONENT(GuideHighlightMask, m_CanRaycast, m_Effect);
+
+void GuideHighlightMask::OnCreated() {
+  Pointer& pointer = GetNode().GetPointer();
+  pointer.OnDown.Add(this, [this](const PointerEvent& event) { OnPointer(PointerAction::Down, event); });
+  pointer.OnUp.Add(this, [this](const PointerEvent& event) { OnPointer(PointerAction::Up, event); });
+  pointer.OnClick.Add(this, [this](const PointerEvent& event) { OnPointer(PointerAction::Click, event); });
+}
+
+void GuideHighlightMask::SetTarget(Ref<Node> target, Ref<Node> effectTarget, bool allowClickOtherUI) {
+  _target = std::move(target);
+  _effectTarget = std::move(effectTarget);
+  _allowClickOtherUI = allowClickOtherUI;
+  RefreshHole();
+}
+
+// Every frame, so that a target that moves or grows stays cut out; the layout redraws only when the hole changes.
+void GuideHighlightMask::RefreshHole() {
+  Rect hole{};
+  const bool hasTarget = _target && _target->ActiveInHierarchy();
+  if (hasTarget) {
+    const Rect own = GetNode().WorldRect(), target = _target->WorldRect();
+    hole.Min = {std::clamp(target.Min.x - own.Min.x, 0.0f, own.Size().x),
+                std::clamp(own.Max.y - target.Max.y, 0.0f, own.Size().y)};
+    hole.Max = {std::clamp(target.Max.x - own.Min.x, 0.0f, own.Size().x),
+                std::clamp(own.Max.y - target.Min.y, 0.0f, own.Size().y)};
+  }
+  if (m_Effect) {
+    const Ref<Node>& at = _effectTarget ? _effectTarget : _target;
+    if (at && at->ActiveInHierarchy() && m_Effect->Position() != at->WorldRect().Center())
+      m_Effect->SetPosition(at->WorldRect().Center());
+  }
+  if (hole == m_hole) return;
+  m_hole = hole;
+  Node& node = GetNode();
+  node.Set("hasHole", hasTarget);
+  node.Set("holeX", hole.Min.x);
+  node.Set("holeY", hole.Min.y);
+  node.Set("holeWidth", hole.Size().x);
+  node.Set("holeHeight", hole.Size().y);
+}
+
+bool GuideHighlightMask::IsInTarget(Vec2 point) const {
+  return _target && _target->ActiveInHierarchy() && _target->WorldRect().Contains(point);
+}
+
+void GuideHighlightMask::OnPointer(PointerAction action, const PointerEvent& event) {
+  if (action == PointerAction::Click && !m_CanRaycast) return OnClickEvent();
+  if (!m_CanRaycast || !IsInTarget(event.Position)) return;  // swallowed
+  if (action == PointerAction::Click) {
+    const bool beside = _allowClickOtherUI && _effectTarget && !_effectTarget->WorldRect().Contains(event.Position);
+    beside ? OnClickNotTargetEvent() : OnClickEvent();
+  }
+  Forward(action, event);
+}
+
+// To the first node under the point that is not the mask, or the nearest one above it that takes this kind of event.
+void GuideHighlightMask::Forward(PointerAction action, const PointerEvent& event) {
+  for (const Ref<Node>& hit : Pointer::HitTest(event.Position)) {
+    if (hit->IsInside(GetNode())) continue;
+    Pointer::Send(hit, action, event);
+    return;
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "models/data/Guide.h"
+
+namespace client {
+
+// What a step shows of itself, in the guide view and in a finger step alike: a picture, the speaker and the speech.
+struct GuideSpeech {
+  Ref<Node> Block;  // the speaker with the speech, which stands beside the anchor
+  Ref<Image> Speaker;
+  Ref<Node> Bubble;
+  Ref<Label> Text;
+  Ref<Image> BigImage;
+
+  void Show(const GuideStep& step) const;
+  // Between the anchor and the middle of the screen, that far from the anchor, and whole on the screen.
+  void Place(const GuideStep& step, const Rect& screen, const Ref<Node>& anchor, float offset) const;
+};
+
+}  // namespace client

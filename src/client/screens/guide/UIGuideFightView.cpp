@@ -1,0 +1,87 @@
+#include "appcore/account/PlayerController.h"
+#include "appcore/account/PlayerManager.h"
+#include "appcore/fight/FightManager.h"
+#include "appcore/managers/progression/GuideManager.h"
+#include "appcore/managers/progression/MissionManager.h"
+#include "appcore/platform/PlatformManager.h"
+#include "client/fight/fight/BasePvpFightView.h"
+#include "client/screens/guide/GuideTexts.h"
+#include "client/ui/Views.h"
+#include "client/ui/sound/GameMusic.h"
+#include "models/fight/FightStateId.h"
+#include "models/player/Player.h"
+#include "views/Guide.h"
+#include "views/Lobby.h"
+
+namespace client {
+
+// A newcomer's first race, with the tutorial over it: the fight's guides come as it begins, at the first link and at
+// its end, the quit button only explains, and the end leads to the choice of a role.
+class UIGuideFightView : public BasePvpFightView {
+  void DoOpenStart() override {
+    BasePvpFightView::DoOpenStart();
+    WhileOpen(FightManager::Instance().OnNotifyGuideFightSettle, this, &UIGuideFightView::OnNotifyGuideFightSettle);
+    WhileOpen(GuideManager::Instance().OnGuideComplete, this, &UIGuideFightView::OnGuideComplete);
+    HintUtility::ShowHintAtErrorCode(PlayerController::Instance().ReportOperation(OperationLogReason::StartGuide));
+    PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::StartGuide);
+  }
+
+  void DoOnEnterFight(IFightController& controller) override {
+    WhileFighting(controller.OnNotifyConnectLineCell, this,
+                  [this](int32_t, int32_t operatorId, const LinkChecker::Corners&, const Shared<LineCell>&,
+                         const Shared<LineCell>&) { OnLink(operatorId); });
+  }
+
+  void DoAfterStateChanged(IFightController&, int32_t, int32_t newStateId) override {
+    if (newStateId == PVPFightStateId::RelaxedBattlingState) Show(GuideModel::GuideFight0);
+  }
+
+  // Nothing here leads away from the race: not the quit button, nor a long press on a skill.
+  void DoOnClickQuiteFight() override { HintUtility::ShowHint(Language::QuitGuideFightHint()); }
+  bool AnswersLongPress() const override { return false; }
+  void DoBeforeNotifyQuitFight(bool, bool) override {}
+
+  void DoCloseStart() override {
+    GameMusic::Play(GameMusic::Lobby);
+    BasePvpFightView::DoCloseStart();
+  }
+
+  void OnLink(int32_t operatorId) {
+    if (Controller() && operatorId == Controller()->MyContext()->UserId()) Show(GuideModel::GuideFight1);
+  }
+
+  void OnNotifyGuideFightSettle(const NotifyGuideFightSettleMsg& settle) {
+    if (!Controller() || !Controller()->FightDataIsInited()) return;
+    if (settle.WinnerUnion != Controller()->MyContext()->Union()) return Show(GuideModel::GuideFightOvertime);
+    if (GuideManager::Instance().GuideIsComplete(std::string(GuideModel::DefaultDisguise0))) return Leave();
+    Show(GuideModel::DefaultDisguise0);
+  }
+
+  void OnGuideComplete(const std::string& name) {
+    if (name == GuideModel::GuideFightOvertime) Show(GuideModel::DefaultDisguise0);
+    if (name == GuideModel::DefaultDisguise0) Leave();
+  }
+
+  // A guide that does not start (switched off, done in an earlier fight, or without its steps) counts as over at once,
+  // so that the fight can always be left.
+  void Show(std::string_view guide) {
+    const std::string name(guide);
+    GuideManager& guides = GuideManager::Instance();
+    guides.ShowGuide(name);
+    if (guides.CurrentGuideName() != name &&
+        (name == GuideModel::GuideFightOvertime || name == GuideModel::DefaultDisguise0))
+      OnGuideComplete(name);
+  }
+
+  void Leave() {
+    if (!IsShown()) return;
+    Close();
+    const Shared<Player>& player = PlayerManager::MyPlayer();
+    UIViewManager::ShowView(player && player->Fashion().empty() ? views::UITakeDefaultRoleView : views::UILobbyView);
+    ToastUnlessSuccess(MissionManager::Instance().ReportAddProgress(std::string(GuideModel::GuideFightMission)));
+  }
+};
+
+COMPONENT(UIGuideFightView);
+
+}  // namespace client

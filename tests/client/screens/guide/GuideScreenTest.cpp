@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/progression/GuideManager.h"
+#include "appcore/platform/PlatformManager.h"
+#include "client/ui/Views.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
+#include "serialisation/economy/CosmeticMessages.h"
+#include "serialisation/progression/GuideFightMessages.h"
+#include "serialisation/room/RoomMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Guide.h"
+#include "views/Lobby.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A newcomer without a role, who has answered the question, and whose tour of the lobby is open.
+Shared<Player> Newcomer(Sex sex = Sex::Male) {
+  auto record = New<Player>();
+  record->NickName.Set("SnappyBadger");
+  record->Sex.Set(sex);
+  record->Settings.Set(R"({"HasSetOldHandOrFresh": true})");
+  return record;
+}
+
+// The role's guide, as shipped unless the test gives its second step.
+std::map<std::string, std::string> RoleGuide(const std::string& secondStep = {}) {
+  if (secondStep.empty()) return {};
+  return {{"Guide.json", Format(R"({{"Default_Disguise1": {{"Steps": [
+            {{"StepIndex": 1, "LastStepIndex": -1, "NextStepIndex": 2, "Type": "HintText", "Text": "Hello"}},
+            {{"StepIndex": 2, "LastStepIndex": 1, "NextStepIndex": -1, {0}, "Text": "Here"}}]}}}})",
+                                secondStep)}};
+}
+
+class GuideScreen : public support::ScreenTest {
+ protected:
+  explicit GuideScreen(std::map<std::string, std::string> tables = {}, Shared<Player> record = Newcomer())
+      : ScreenTest(std::move(record), std::move(tables)) {
+    PlatformManager::Instance().Start();  // the screens tell the platform of a newcomer's steps
+    GuideManager::Instance().Init();
+  }
+  ~GuideScreen() override { PlatformManager::Instance().Stop(); }
+
+  static std::string Current() {
+    const auto& step = GuideManager::Instance().CurrentStep();
+    return step->IsEmpty() ? "" : Format("{0}:{1}", step->Name, step->StepIndex);
+  }
+  // A tap where the player sees the node, whatever lies over it.
+  void TapOn(std::string_view path) {
+    driver.ClickAt(driver.Get(path).WorldRect().Center());
+    Settle();
+  }
+  void OpenRoleView() {
+    Open(views::UITakeDefaultRoleView);
+    Settle();
+  }
+  std::string Name() const { return driver.Get<TextField>("UITakeDefaultRoleView/_nickNameInput").Text(); }
+};
+
+TEST_F(GuideScreen, ATextStepLeavesAtAnyTapAndInvitesOneAfterAWhile) {
+  OpenRoleView();
+  ASSERT_EQ(Current(), "Default_Disguise1:1");
+  EXPECT_FALSE(Showing("UIGuideView/_nextStepHint"));
+  Pass(2100);
+  EXPECT_TRUE(Showing("UIGuideView/_nextStepHint"));
+  Photograph(views::UIGuideView);
+  Click("UIGuideView/m_Mask");
+  EXPECT_EQ(Current(), "Default_Disguise1:2");
+  EXPECT_FALSE(Showing("UIGuideView/_nextStepHint"));
+}
+
+class ClickStepScreen : public GuideScreen {
+ protected:
+  ClickStepScreen() : GuideScreen(RoleGuide(R"("Type": "ClickButton")")) {}
+};
+
+TEST_F(ClickStepScreen, OnlyAClickOnItsControlLeavesAClickStepAndThatClickGoesThrough) {
+  OpenRoleView();
+  Click("UIGuideView/m_Mask");
+  ASSERT_EQ(Current(), "Default_Disguise1:2");
+  const std::string given = Name();
+  TapOn("UITakeDefaultRoleView/randomName");
+  EXPECT_EQ(Name(), given) << "the shade kept the click";
+  EXPECT_EQ(Current(), "Default_Disguise1:2");
+
+  TapOn("UITakeDefaultRoleView/takeRole");
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(GuideManager::Instance().GuideIsComplete("Default_Disguise1"));
+  EXPECT_EQ(std::string(server.LastSent<ModifyNickNameReqMsg>().NickName), given);
+}
+
+TEST_F(GuideScreen, AClickBesideTheControlOfAStepThatAllowsItEndsTheStepAndGoesOn) {
+  OpenRoleView();
+  Click("UIGuideView/m_Mask");
+  const std::string given = Name();
+  TapOn("UITakeDefaultRoleView/randomName");
+  EXPECT_NE(Name(), given);
+  EXPECT_EQ(Current(), "");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  EXPECT_TRUE(server.Sent<ModifyNickNameReqMsg>().empty());
+}
+
+class DelayedStepScreen : public GuideScreen {
+ protected:
+  DelayedStepScreen() : GuideScreen(RoleGuide(R"("Type": "HintText", "DelaySecond": 1)")) {}
+};
+
+TEST_F(DelayedStepScreen, ADelayedStepTakesNoTapUntilItShows) {
+  OpenRoleView();
+  Click("UIGuideView/m_Mask");
+  ASSERT_EQ(Current(), "Default_Disguise1:2");
+  EXPECT_FALSE(Showing("UIGuideView/_content"));
+  Click("UIGuideView/m_Mask");
+  EXPECT_EQ(Current(), "Default_Disguise1:2");
+  Pass(1000);
+  EXPECT_TRUE(Showing("UIGuideView/_content"));
+  Click("UIGuideView/m_Mask");
+  EXPECT_EQ(Current(), "");
+}
+
+TEST_F(GuideScreen, AStepPointsAtTheControlOfItsLatestReport) {
+  OpenRoleView();
+  Click("UIGuideView/m_Mask");
+  const auto& step = GuideManager::Instance().CurrentStep();
+  EXPECT_EQ(step->ClickRect, driver.Find("UITakeDefaultRoleView/takeRole"));
+  const Ref<Node> rebuilt = Node::Create("rebuilt");
+  GuideManager::Instance().ReportStep("Default_Disguise1", 2, {}, rebuilt);
+  EXPECT_EQ(step->ClickRect, rebuilt);
+  rebuilt->Destroy();
+}
+
+TEST_F(GuideScreen, TheRoleViewTakesTheNameFirstAndTheRoleOnlyOnceTheNameIsAccepted) {
+  OpenRoleView();
+  Click("UIGuideView/m_Mask");
+  Click("UIGuideView/m_Mask");  // the guide is over
+  Type("UITakeDefaultRoleView/_nickNameInput", "Juniper");
+  Click("UITakeDefaultRoleView/takeRole");
+  EXPECT_EQ(std::string(server.LastSent<ModifyNickNameReqMsg>().NickName), "Juniper");
+  Deliver(ModifyNickNameRspMsg{EC::ContainsIllegalWord});
+  EXPECT_TRUE(server.Sent<TakeDefaultRoleReqMsg>().empty());
+  EXPECT_TRUE(Showing("UITakeDefaultRoleView"));
+  ASSERT_EQ(toasts.size(), size_t{1});
+
+  Click("UITakeDefaultRoleView/takeRole");
+  Deliver(ModifyNickNameRspMsg{});
+  EXPECT_EQ(server.Sent<TakeDefaultRoleReqMsg>().size(), size_t{1});
+  Deliver(TakeDefaultRoleRspMsg{});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UITakeDefaultRoleView));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UILobbyView));
+}
+
+TEST_F(GuideScreen, OnlyAChangeOfSexIsSent) {
+  OpenRoleView();
+  GuideManager::Instance().Skip("Default_Disguise1");
+  UIViewManager::HidView(views::UIGuideView);
+  Settle();
+  EXPECT_TRUE(driver.Get<Toggle>("UITakeDefaultRoleView/_maleBtn").IsOn());
+  Click("UITakeDefaultRoleView/_maleBtn");
+  EXPECT_TRUE(server.Sent<ModifySexReqMsg>().empty()) << "neither the opening nor the sex the player has";
+  Click("UITakeDefaultRoleView/_femaleBtn");
+  EXPECT_EQ(server.LastSent<ModifySexReqMsg>().Sex, Sex::Female);
+}
+
+TEST_F(GuideScreen, TheAnswerIsStoredBeforeTheRoadGoesOn) {
+  player->Settings.Set("{}");
+  Open(views::UISetOldHandGuideView);
+  Photograph(views::UISetOldHandGuideView);
+  Click("UISetOldHandGuideView/oldHand");
+  EXPECT_THAT(std::string(server.LastSent<ModifySettingsReqMsg>().Settings), HasSubstr(R"("IsOldHand":true)"));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UITakeDefaultRoleView));
+  EXPECT_TRUE(server.Sent<StartGuideFightReqMsg>().empty());
+
+  Open(views::UISetOldHandGuideView);
+  Click("UISetOldHandGuideView/fresh");
+  EXPECT_THAT(std::string(server.LastSent<ModifySettingsReqMsg>().Settings), HasSubstr(R"("IsOldHand":false)"));
+  EXPECT_EQ(std::string(server.LastSent<StartGuideFightReqMsg>().MapName), "Map_Guide_Props");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISetOldHandGuideView));
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+TEST_F(GuideScreen, TheHelpOpensTheLastStandWalkThroughWhichRunsPageByPage) {
+  Open(views::UIChooseFightModeView);
+  Open("UIChooseFightModeView/help", views::UIHelpView);
+  Photograph(views::UIHelpView);
+  Click("UIHelpView/lastStandGuide");
+  Pass(1500);  // behind the curtain
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UILastStandFightGuideView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIHelpView));
+  EXPECT_TRUE(Showing("UILastStandFightGuideView/first"));
+  Photograph(views::UILastStandFightGuideView);
+  Click("UILastStandFightGuideView/first/next");
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/second/next")) << "the buttons come a moment later";
+  Pass(1000);
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/first"));
+  EXPECT_TRUE(Showing("UILastStandFightGuideView/second/next"));
+
+  Click("UILastStandFightGuideView/second/skip");
+  Pass(1000);
+  EXPECT_TRUE(Showing("UILastStandFightGuideView/last"));
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/m_BG"));
+  EXPECT_FALSE(Showing("UILastStandFightGuideView/m_Mask"));
+  Click("UILastStandFightGuideView/last/next");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UILastStandFightGuideView));
+}
+
+TEST_F(GuideScreen, TheFirstTeamRacePickShowsHowItGoesOnce) {
+  Open(views::UIChooseFightModeView);
+  Click("UIChooseFightModeView/casual");
+  Click("teams");
+  Deliver(AddRoomRspMsg{EC::InvalidOperation});  // the room is not what this is about
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UI3V3GuideView));
+  EXPECT_THAT(std::string(server.LastSent<ModifySettingsReqMsg>().Settings), HasSubstr("Guide3V3FightGuideKey"));
+  EXPECT_FALSE(Showing("UI3V3GuideView/m_BtnFirstPrev"));
+  EXPECT_FALSE(Showing("UI3V3GuideView/m_BtnClose"));
+  Pass(4000);  // for the toast to go
+  Photograph(views::UI3V3GuideView);
+  for (int page = 0; page < 3; ++page) Click("UI3V3GuideView/m_BtnLastNext");
+  EXPECT_TRUE(Shows("first team to clear", "UI3V3GuideView"));
+  EXPECT_FALSE(Showing("UI3V3GuideView/m_BtnLastNext"));
+  Click("UI3V3GuideView/m_BtnFirstPrev");
+  EXPECT_TRUE(Showing("UI3V3GuideView/m_BtnLastNext"));
+  Click("UI3V3GuideView/m_BtnLastNext");
+  Click("UI3V3GuideView/m_BtnClose");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UI3V3GuideView));
+
+  Click("teams");
+  EXPECT_EQ(server.Sent<AddRoomReqMsg>().size(), size_t{2}) << "a later pick starts the race as the first did";
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UI3V3GuideView));
+}
+
+TEST_F(GuideScreen, TheClickHintShadesTheScreenAndTakesItsPresses) {
+  OpenRoleView();
+  GuideManager::Instance().Skip("Default_Disguise1");
+  UIViewManager::HidView(views::UIGuideView);
+  Open(views::UIClickHintView);
+  Photograph(views::UIClickHintView);
+  const std::string given = Name();
+  TapOn("UITakeDefaultRoleView/randomName");
+  EXPECT_EQ(Name(), given) << "with no control to highlight, nothing beneath is reached";
+}
+
+}  // namespace
+}  // namespace client

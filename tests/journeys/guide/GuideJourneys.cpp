@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/progression/GuideManager.h"
+#include "client/ui/views/UIViewManager.h"
+#include "engine/widgets/TextField.h"
+#include "journeys/support/FightJourney.h"
+#include "models/player/Player.h"
+#include "views/Guide.h"
+#include "views/Lobby.h"
+#include "views/Notice.h"
+
+namespace client {
+namespace {
+
+// A new profile's road through the tutorial, with the shipped switches: the question, the guide fight, the role and
+// the tour of the lobby. Robots race at the given pace.
+class GuideJourney : public support::FightJourney {
+ protected:
+  explicit GuideJourney(int robotInterval = 3'600'000)
+      : FightJourney(support::BriskFights("Board_Picnic", robotInterval), true) {
+    Configure(R"({"ControlSwitches": {"ForceGameNotice": true}})");
+  }
+
+  // Until that guide's step shows and takes taps.
+  void AwaitStep(const std::string& guide, int32_t step) {
+    Await(
+        [&] {
+          const auto& current = GuideManager::Instance().CurrentStep();
+          const auto view = UIViewManager::GetView(views::UIGuideView);
+          return current->Name == guide && current->StepIndex == step && view && view->IsShown() &&
+                 driver->Find("UIGuideView/_content") && driver->Get("UIGuideView/_content").ActiveInHierarchy();
+        },
+        Format("{0} at step {1}", guide, step));
+  }
+  // A tap on the shade leaves a step of text.
+  void TapOn(const std::string& guide, int32_t step) {
+    AwaitStep(guide, step);
+    Click("UIGuideView/m_Mask");
+    Await(
+        [&] {
+          const auto& current = GuideManager::Instance().CurrentStep();
+          return current->Name != guide || current->StepIndex != step;
+        },
+        "the step to be left");
+  }
+
+  // The question stands over the curtain, which stays until it is answered.
+  void AwaitQuestion() {
+    Await(
+        [] {
+          const auto view = UIViewManager::GetView(views::UISetOldHandGuideView);
+          return view && view->IsShown();
+        },
+        "the question");
+    driver->Advance(0.6);
+  }
+  void Answer(const std::string& choice) {
+    AwaitQuestion();
+    driver->Click("UISetOldHandGuideView/" + choice);
+  }
+
+  // The fight's first guide, a link, its praise, and the rest of the board.
+  void WinGuideFight() {
+    AwaitBattle(views::UIGuideFightView);
+    TapOn("Guide_Fight0", 1);
+    AwaitStep("Guide_Fight0", 2);  // it lets the taps through to the board
+    Photograph(views::UIGuideFightView);
+    TapThrough("UIGuideFightView/quit");
+    AwaitToast("Finish this first race");
+    EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideFightView)) << "the quit button only explains";
+    LinkPair();
+    TapOn("Guide_Fight1", 1);
+    ClearBoard();
+    TapOn("Default_Disguise0", 1);
+  }
+
+  // A tap that lands on what the guide's shade lets through.
+  void TapThrough(std::string_view path) { driver->ClickAt(AwaitNode(path).WorldRect().Center()); }
+
+  // Under its guide, which points at the button; the name is the one that the player was given.
+  void TakeRole() {
+    AwaitView(views::UITakeDefaultRoleView);
+    TapOn("Default_Disguise1", 1);
+    AwaitStep("Default_Disguise1", 2);
+    const std::string name = driver->Get<TextField>("UITakeDefaultRoleView/_nickNameInput").Text();
+    TapThrough("UITakeDefaultRoleView/takeRole");
+    AwaitLobby();
+    EXPECT_EQ(Me().NickName(), name);
+    EXPECT_TRUE(GuideManager::Instance().GuideIsComplete("Default_Disguise1"));
+  }
+
+  // The tour ends at its mission; only then does the notice come.
+  void TourTheLobby() {
+    AwaitStep("Guide_Lobby", 0);
+    Photograph("UIGuideView.Lobby");
+    for (const int32_t step : {0, 1}) {
+      TapOn("Guide_Lobby", step);
+      EXPECT_FALSE(UIViewManager::ViewIsShow(views::UINoticeBoardView));
+    }
+    TapOn("Guide_Lobby", 2);
+    AwaitView(views::UINoticeBoardView);
+    EXPECT_THAT(Me().MissionRecords.Find("Guide_M_2_13")->State(), testing::Eq(MissionState::Finished));
+    EXPECT_GT(Me().FinishGuideTimestamp(), 0);
+    EXPECT_TRUE(GuideManager::Instance().AllGuidesIsComplete());
+  }
+};
+
+TEST_F(GuideJourney, ANewcomerIsGuidedThroughTheRaceToARoleAndTheLobby) {
+  Launch();
+  Answer("fresh");
+  WinGuideFight();
+
+  // A tap beside the button the guide points at ends the guide, and goes on to what it landed on.
+  AwaitView(views::UITakeDefaultRoleView);
+  TapOn("Default_Disguise1", 1);
+  AwaitStep("Default_Disguise1", 2);
+  const std::string given = driver->Get<TextField>("UITakeDefaultRoleView/_nickNameInput").Text();
+  TapThrough("UITakeDefaultRoleView/randomName");
+  AwaitClosed(views::UIGuideView);
+  EXPECT_NE(driver->Get<TextField>("UITakeDefaultRoleView/_nickNameInput").Text(), given);
+  Type("UITakeDefaultRoleView/_nickNameInput", "Juniper");
+  Click("UITakeDefaultRoleView/takeRole");
+  AwaitLobby();
+  EXPECT_EQ(Me().NickName(), "Juniper");
+  TourTheLobby();
+}
+
+TEST_F(GuideJourney, ASkippedRaceLeadsToTheRoleAsAWonOneDoes) {
+  Launch();
+  Answer("fresh");
+  AwaitBattle(views::UIGuideFightView);
+  AwaitStep("Guide_Fight0", 1);
+  Photograph("UIGuideView.Fight");
+  Click("UIGuideView/_btnSkip");
+  TakeRole();
+  EXPECT_TRUE(GuideManager::Instance().GuideIsComplete("Default_Disguise0"));
+  TourTheLobby();
+}
+
+TEST_F(GuideJourney, AnOldHandGoesStraightToTheRole) {
+  Launch();
+  AwaitQuestion();
+  Photograph(views::UISetOldHandGuideView);
+  Answer("oldHand");
+  TakeRole();
+  EXPECT_FALSE(GuideManager::Instance().GuideIsComplete("Guide_Fight0"));
+  TourTheLobby();
+}
+
+TEST_F(GuideJourney, ARestartBeforeTheRoleComesBackToIt) {
+  Launch();
+  Answer("fresh");
+  WinGuideFight();
+  AwaitView(views::UITakeDefaultRoleView);
+  Photograph(views::UITakeDefaultRoleView);
+  Exit();
+
+  Launch();
+  TakeRole();
+  TourTheLobby();
+}
+
+class LostGuideJourney : public GuideJourney {
+ protected:
+  LostGuideJourney() : GuideJourney(40) {}
+};
+
+TEST_F(LostGuideJourney, ALostRaceIsComfortedAndLeadsToTheRole) {
+  Launch();
+  Answer("fresh");
+  AwaitBattle(views::UIGuideFightView);
+  TapOn("Guide_Fight0", 1);
+  TapOn("Guide_Fight_Overtime", 1);
+  TapOn("Default_Disguise0", 1);
+  TakeRole();
+  TourTheLobby();
+}
+
+// The fight's guides never become current when the tutorial is switched off; the race must still lead on.
+class SwitchedOffGuideJourney : public GuideJourney {
+ protected:
+  SwitchedOffGuideJourney() { Configure(R"({"ControlSwitches": {"ForceGameNotice": true, "SkipGuide": true}})"); }
+};
+
+TEST_F(SwitchedOffGuideJourney, WithoutItsGuidesTheRaceStillLeadsToTheRole) {
+  Launch();
+  Answer("fresh");
+  AwaitBattle(views::UIGuideFightView);
+  ClearBoard();
+  AwaitView(views::UITakeDefaultRoleView);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  Click("UITakeDefaultRoleView/takeRole");
+  AwaitLobby();
+}
+
+}  // namespace
+}  // namespace client
