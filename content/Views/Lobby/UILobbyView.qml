@@ -115,6 +115,17 @@ View {
                 RedDot { id: unreadMail }
                 RedDot { id: newNotes; anchors { right: undefined; left: parent.left } }
             }
+            IconButton {
+                id: sevenDaysButton
+
+                objectName: "sevenDays"
+                icon: "🗓️"
+                captionKey: "LobbySevenDays"
+                action: "OnClickGuideMission"
+
+                Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
+                MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+            }
             IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }

@@ -3,6 +3,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "server/economy/Bag.h"
+#include "server/progression/SevenDays.h"
 
 namespace server {
 namespace {
@@ -19,6 +20,7 @@ bool FollowsRule(const MissionDefine& define, std::string_view rule) {
 void Pay(Player& player, MissionRecord& record, const MissionDefine& define) {
   for (const std::string& award : define.Awards) Bag::GiveAward(player, award);
   record.State.Set(MissionState::Taken);
+  SevenDays::Taken(player, define);
 }
 
 // The finished state is told on its own, so that the client sees the goal reached before the award is taken.
@@ -28,6 +30,7 @@ void Finish(Player& player, MissionRecord& record, const MissionDefine& define) 
   if (define.Name == GuideMission && player.FinishGuideTimestamp() == 0)
     player.FinishGuideTimestamp.Set(ServerTimestamp::Instance().Now());
   if (define.AutoTakeAward) Pay(player, record, define);
+  SevenDays::Finished(player, define);
   for (const std::string& name : define.NextMissions) {
     const auto next = player.MissionRecords.Find(name);
     if (next && next->State() == MissionState::Locked) next->State.Set(MissionState::Unlocked);
@@ -90,6 +93,7 @@ void Missions::TakeAward(Player& player, const TakeMissionAwardReqMsg& request) 
     Require(request.AwardIndex >= 0 && request.AwardIndex < define->Awards.Count(), EC::InvalidArg);
     Bag::GiveAward(player, define->Awards[request.AwardIndex]);
     record->State.Set(MissionState::Taken);
+    SevenDays::Taken(player, *define);
   } else {
     Pay(player, *record, *define);
   }

@@ -7,6 +7,7 @@
 #include "serialisation/progression/MissionMessages.h"
 #include "server/core/Feature.h"
 #include "server/progression/Missions.h"
+#include "server/progression/SevenDays.h"
 
 namespace server {
 namespace {
@@ -60,6 +61,7 @@ bool RenewDay(Player& player, int32_t today) {
     player.WeeklyMissionPointAwardStates.Set(0);
     ResetMissions(player, MissionResetMode::Weekly);
   }
+  SevenDays::Renew(player);
   Missions::Advance(player, "LoginMission");
   Send(player.UserId(), NotifyMissionsResetMsg{});
   return true;

@@ -77,13 +77,15 @@ class UILobbyView : public UIBaseView {
 
   void OnClickFamily() { UIViewManager::ShowView(views::UIFamilyView); }
   void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
+  void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickMission);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickMission,
+          OnClickGuideMission);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

@@ -11,6 +11,7 @@
 #include "client/widgets/Gauges.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Player.h"
+#include "views/Mission.h"
 
 namespace client {
 
@@ -145,6 +146,7 @@ void UIMissionItem::OnClickTake() {
             });
   } else if (record->State() == MissionState::Unlocked && !m_MD->GoToViewAndParams.empty()) {
     UIViewManager::ShowViewWithParams(m_MD->GoToViewAndParams);
+    UIViewManager::HidView(views::UIGuideMissionView);
   }
 }
 
