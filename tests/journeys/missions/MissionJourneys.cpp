@@ -1,4 +1,5 @@
 #include "client/ui/Views.h"
+#include "engine/widgets/Toggle.h"
 #include "journeys/support/FightJourney.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
@@ -11,6 +12,8 @@ namespace client {
 namespace {
 
 struct MissionJourney : support::FightJourney {
+  using FightJourney::FightJourney;
+
   // Closes the awards that a claim shows.
   void Collect() {
     AwaitView(views::UIAwardView);
@@ -57,6 +60,44 @@ TEST_F(MissionJourney, AMatchFinishesADailyMissionWhoseAwardsAreClaimedOnTheMiss
   Photograph("UIMissionView-claimed");
 
   Open("daily/m_btnTake", views::UIChooseFightModeView);  // the first mission still to do is a match's
+}
+
+// The first day mission is done on arrival here, and the week's big box opens with it.
+struct SevenDaysJourney : MissionJourney {
+  SevenDaysJourney()
+      : MissionJourney({{"MissionDefines/Day7.json",
+                         R"({"Day7_Day1_Play": {"EntityType": "LoginMission"}, "Day7_Box_4": {"MaxProgress": 1}})"}}) {}
+};
+
+TEST_F(SevenDaysJourney, TheGiftTheFirstDayAndABoxWithAChoiceAreClaimedAndTomorrowStaysLocked) {
+  Play();
+  AwaitText("4", "UILobbyView/sevenDays/count");  // the gift, the first day's gift, a day mission and the box
+  Open("UILobbyView/sevenDays", views::UIGuideMissionView);
+  Photograph(views::UIGuideMissionView);
+  const int32_t diamonds = Me().Diamond();
+  Click("UIGuideMissionView/receiveGift");
+  Collect();
+  EXPECT_EQ(Me().Diamond(), diamonds + 50);
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_Gift")->State(), MissionState::Taken);
+
+  Click("UIGuideMissionView/signTab");
+  Photograph("UIGuideMissionView-signIn");
+  Click("UIGuideMissionView/receiveSign");
+  Collect();
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_SignIn_1")->State(), MissionState::Taken);
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_SignIn_2")->State(), MissionState::Locked) << "tomorrow";
+
+  Click("UIGuideMissionView/daysTab");
+  EXPECT_TRUE(driver->Find("UIGuideMissionView/day1/lock"));
+  EXPECT_FALSE(driver->Find("UIGuideMissionView/day0/lock"));
+  Photograph("UIGuideMissionView-days");
+  Click("UIGuideMissionView/box3");
+  AwaitView(views::UIBigAwardView);
+  driver->Click(driver->Get("UIBigAwardView/m_Items").GetComponentsInChildren<Toggle>().at(1)->GetNode());
+  Click("UIBigAwardView/m_btnOk");
+  Collect();
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_Box_4")->State(), MissionState::Taken);
+  EXPECT_EQ(Me().Diamond(), diamonds + 50 + 100) << "the second award was chosen";
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ std::vector<std::string> AwardsOf(const MissionDefine& define) {
   return std::vector<std::string>(define.Awards.begin(), define.Awards.end());
 }
 
-void PreviewAwards(const MissionDefine& define) { UIAwardView::ShowAwardView(AwardsOf(define), Language::AwardPreview()); }
+void PreviewAwards(const MissionDefine& define) {
+  UIAwardView::ShowAwardView(AwardsOf(define), Language::AwardPreview());
+}
 
 // Claims every award of the mission, and shows them.
 void Claim(const MissionRecord& record) {
@@ -137,7 +139,8 @@ void UIGuideMissionPage::Refresh(int32_t dayIndex) {
 void UIDay7SignItem::Refresh(const Shared<MissionRecord>& record) {
   m_MR = record;
   const MissionDefine& define = *record->Define();
-  const auto award = define.Awards.empty() ? nullptr : DefineManager::Instance().GetDefine<AwardDefine>(define.Awards[0]);
+  const auto award =
+      define.Awards.empty() ? nullptr : DefineManager::Instance().GetDefine<AwardDefine>(define.Awards[0]);
   if (award) {
     m_AwardIcon->SetSprite(SpriteAtlasHelper::GetSprite(award->SpriteAtlas, award->Icon));
     m_AwardName->SetText(award->DisplayName);
@@ -164,7 +167,8 @@ void UIDay7SignPage::Refresh() {
     UIDay7SignItems[i]->SetActive(i < days.size());
     if (i < days.size()) UIDay7SignItems[i]->Refresh(days[i]);
   }
-  const bool waiting = std::ranges::any_of(days, [](const auto& day) { return day->State() == MissionState::Finished; });
+  const bool waiting =
+      std::ranges::any_of(days, [](const auto& day) { return day->State() == MissionState::Finished; });
   m_btnReceive->SetText(waiting ? Language::TakeAwardFree() : Language::AwardBeTaked());
   m_btnReceive->SetInteractable(waiting);
 }
@@ -179,12 +183,15 @@ void UIDay7SignPage::OnClickReceive() {
 void UINewComersGiftPage::Refresh() {
   const auto gifts = MissionsOfType(MissionType::NewDay7GuideFreshmanGift);
   Record = gifts.empty() ? nullptr : gifts.back();
-  GetNode().SetActive(Record != nullptr);  // without a gift the page has nothing to show
-  if (!Record) return;
+  m_btnReceive->SetActive(Record != nullptr);  // without a gift there is nothing to claim
+  if (!Record) {
+    for (const auto& cell : m_Awards) cell->SetActive(false);
+    return;
+  }
   const MissionDefine& define = *Record->Define();
   for (size_t i = 0; i < m_Awards.size(); ++i) {
-    const auto award = i < define.Awards.size() ? DefineManager::Instance().GetDefine<AwardDefine>(define.Awards[i])
-                                                : nullptr;
+    const auto award =
+        i < define.Awards.size() ? DefineManager::Instance().GetDefine<AwardDefine>(define.Awards[i]) : nullptr;
     m_Awards[i]->SetActive(award != nullptr);
     if (award) m_Awards[i]->Refresh(*award, true);
   }
