@@ -43,9 +43,10 @@ void Claim(const MissionRecord& record) {
           });
 }
 
+// The day of the week, from 1; a player without a creation time is on the first.
 int32_t Today() {
   const auto me = PlayerManager::MyPlayer();
-  return me ? me->CreateForDay() : 0;
+  return std::max(me ? me->CreateForDay() : 0, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/screens/mission/MissionRows.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "engine/widgets/Slider.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/progression/Achievement.h"
@@ -161,6 +162,44 @@ TEST_F(MissionScreen, ABubblePointsAtTheMissionsWhileSomeAreToDoAndTheSettingAll
   for (const auto& record : player->MissionRecords.Values()) record->State.Set(Taken);
   driver.Step();
   EXPECT_FALSE(Shows(bubble));
+}
+
+// The only missions: a week of two sign-in days, no gift, five boxes and no day missions, for a player without a
+// creation time.
+constexpr const char* SparseWeek = R"({
+  "Day7_SignIn_1": {"Type": "NewDay7GuideSignIn", "Order": 1, "State": "Finished", "MaxProgress": 1,
+                    "Awards": ["Award_Coin_500"], "EntityType": "Day7SignInMission"},
+  "Day7_SignIn_2": {"Type": "NewDay7GuideSignIn", "Order": 2, "MaxProgress": 1, "Awards": ["Award_Diamond_20"],
+                    "EntityType": "Day7SignInMission"},
+  "Day7_Box_1": {"Type": "NewDay7GuideBox", "Order": 1, "State": "Unlocked", "MaxProgress": 2, "EntityType": "Day7BoxMission"},
+  "Day7_Box_2": {"Type": "NewDay7GuideBox", "Order": 2, "State": "Unlocked", "MaxProgress": 4, "EntityType": "Day7BoxMission"},
+  "Day7_Box_3": {"Type": "NewDay7GuideBox", "Order": 3, "State": "Unlocked", "MaxProgress": 6, "EntityType": "Day7BoxMission"},
+  "Day7_Box_4": {"Type": "NewDay7GuideBox", "Order": 4, "State": "Unlocked", "MaxProgress": 8, "EntityType": "Day7BoxMission"},
+  "Day7_Box_5": {"Type": "NewDay7GuideBox", "Order": 5, "State": "Unlocked", "MaxProgress": 10, "EntityType": "Day7BoxMission"}
+})";
+
+struct SparseWeekScreen : support::ScreenTest {
+  SparseWeekScreen() : ScreenTest(New<Player>(), {{"MissionDefines.json", SparseWeek}}) {}
+};
+
+TEST_F(SparseWeekScreen, WhatTheWeekLacksHasNoCellAndAPlayerWithoutACreationTimeIsOnTheFirstDay) {
+  Open(views::UIGuideMissionView);
+  EXPECT_TRUE(driver.Get<Toggle>("signTab").IsOn()) << "a sign-in day waits, and no gift";
+  EXPECT_TRUE(Showing("sign0"));
+  EXPECT_TRUE(Showing("sign1"));
+  EXPECT_FALSE(Showing("sign2"));
+  EXPECT_FALSE(Showing("receiveGift"));
+
+  Click("daysTab");
+  EXPECT_TRUE(driver.Get<Toggle>("day0").IsOn());
+  EXPECT_FALSE(Showing("day0/lock"));
+  EXPECT_TRUE(Showing("day1/lock"));
+  EXPECT_TRUE(Showing("box3"));  // the fourth box of five is the last that is drawn
+  EXPECT_EQ(driver.Get<Slider>("daysPage/m_Slider").Max(), 8);
+
+  Click("signTab");
+  Click("receiveSign");
+  EXPECT_EQ(server.LastSent<TakeMissionAwardReqMsg>().DefineName, "Day7_SignIn_1");
 }
 
 TEST(MissionRowsTest, AChapterChainShowsItsFinishedStepsAndOnlyItsNextOne) {
