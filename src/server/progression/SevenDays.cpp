@@ -12,7 +12,9 @@ namespace {
 // Which rule moves what: a box, by the day missions that finish; a sign-in day, by the day's first visit.
 constexpr std::string_view BoxRule = "Day7BoxMission", SignInRule = "Day7SignInMission";
 
-bool IsOfTheWeek(MissionType type) { return type >= MissionType::NewDay7Guide && type <= MissionType::NewDay7GuideFreshmanGift; }
+bool IsOfTheWeek(MissionType type) {
+  return type >= MissionType::NewDay7Guide && type <= MissionType::NewDay7GuideFreshmanGift;
+}
 
 std::vector<Shared<MissionRecord>> RecordsOf(const Player& player, MissionType type) {
   auto records = player.MissionRecords.Values();

@@ -3,8 +3,8 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
-#include "appcore/managers/progression/MissionManager.h"
 #include "appcore/managers/progression/GuideManager.h"
+#include "appcore/managers/progression/MissionManager.h"
 #include "client/screens/mission/MissionHints.h"
 #include "client/screens/mission/SevenDayPages.h"
 #include "client/ui/Views.h"
@@ -15,8 +15,8 @@
 
 namespace client {
 
-COMPONENT(UIGuideMissionView, m_GuideMissionPage, m_DayToggles, m_UIDay7SignPage, m_UINewComersGiftPage,
-          m_PageToggles, OnClickDay0, OnClickDay1, OnClickDay2, OnClickDay3, OnClickDay4, OnClickDay5, OnClickDay6,
+COMPONENT(UIGuideMissionView, m_GuideMissionPage, m_DayToggles, m_UIDay7SignPage, m_UINewComersGiftPage, m_PageToggles,
+          OnClickDay0, OnClickDay1, OnClickDay2, OnClickDay3, OnClickDay4, OnClickDay5, OnClickDay6,
           OnClickNewComersGift, OnClickSendDisguise, OnClickSendClothes);
 
 namespace {
