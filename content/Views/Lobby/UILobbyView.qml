@@ -36,7 +36,17 @@ View {
             NicknameLabel { x: 48; y: 6; width: 212; isSelf: true; color: "white" }
             Label { id: _levelLabel; x: 48; y: 33; size: 15; color: Theme.gold }
             ProgressBar { id: _expBar; x: 96; y: 38; width: 160; height: 10; color: Theme.gold; trackColor: Theme.glass }
-            PlayerHeadIcon { objectName: "myHead"; x: -38; y: -9; size: 78; isSelf: true; canClick: true }
+            PlayerHeadIcon {
+                objectName: "myHead"
+                x: -38
+                y: -9
+                size: 78
+                isSelf: true
+                canClick: true
+
+                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
+                RedDot { id: newNotes }
+            }
         }
         HBox {
             anchors { right: parent.right; rightMargin: Theme.margin }
@@ -111,9 +121,7 @@ View {
                 action: "OnClickMail"
 
                 Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
-                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
                 RedDot { id: unreadMail }
-                RedDot { id: newNotes; anchors { right: undefined; left: parent.left } }
             }
             IconButton {
                 id: sevenDaysButton

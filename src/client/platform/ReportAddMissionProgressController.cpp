@@ -45,17 +45,21 @@ ReportAddMissionProgressController::ReportAddMissionProgressController() {
 void ReportAddMissionProgressController::FollowPlayer() {
   m_player.Clear();
   m_reporters.clear();
+  m_chatReporters.clear();
   const Shared<Player>& player = PlayerManager::MyPlayer();
   if (!player) return;
   // Every record gets one, whatever its state: a finished mission counts again once it is reset.
   for (const auto& [name, record] : player->MissionRecords) CreateReporter(name, record);
   m_player.Add(player->MissionRecords.OnAdd, this, &ReportAddMissionProgressController::CreateReporter);
-  m_player.Add(player->MissionRecords.OnRemove, this,
-               [this](const std::string& name, const Shared<MissionRecord>&) { m_reporters.erase(name); });
+  m_player.Add(player->MissionRecords.OnRemove, this, [this](const std::string& name, const Shared<MissionRecord>&) {
+    m_reporters.erase(name);
+    m_chatReporters.erase(name);
+  });
 }
 
 void ReportAddMissionProgressController::CreateReporter(const std::string& name, const Shared<MissionRecord>& record) {
   m_reporters.erase(name);
+  m_chatReporters.erase(name);
   const auto define = record->Define();
   if (!define) return Logger::LogError("ReportAddMissionProgressController CreateReporter define is null ");
   // A step counts only while the mission is open; the reporter stays through the other states.
@@ -70,6 +74,8 @@ void ReportAddMissionProgressController::CreateReporter(const std::string& name,
       return BindAccountMission(m_reporters[name], report);
     case ClientAddProgressType::WatchAd:
       return WatchAdMission(m_reporters[name], report);
+    case ClientAddProgressType::SendWorldChatMsg:
+      return m_chatReporters[name].Init(record);
     default:
       return;
   }

@@ -17,8 +17,6 @@ TEXT_KEY(FightReadyStartCountdown);
 TEXT_KEY(FightingRankDown);
 TEXT_KEY(FightingRankIsNo1);
 TEXT_KEY(FightingRankIsWorst);
-TEXT_KEY(FireSkillOnOthers);
-TEXT_KEY(FireSkillOnSelf);
 TEXT_KEY(FirstCompleteBattleHint1);
 TEXT_KEY(FirstCompleteBattleHint2);
 TEXT_KEY(FirstRankAt5thSecondBattleHint);
