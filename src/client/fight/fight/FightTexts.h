@@ -44,7 +44,6 @@ TEXT_KEY(LineGridFileDifficultyBeginner);
 TEXT_KEY(LineGridFileDifficultyEasy);
 TEXT_KEY(LineGridFileDifficultyHard);
 TEXT_KEY(LineGridFileDifficultyMiddling);
-TEXT_KEY(Me);
 TEXT_KEY(MySelfUsePropsHit);
 TEXT_KEY(MySelfUsePropsMissing);
 TEXT_KEY(NoValidPropsTarget);

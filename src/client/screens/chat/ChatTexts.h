@@ -6,6 +6,10 @@
 namespace client::Language {
 
 TEXT_KEY(ChangeNewFamilyMemberIdentity);
+TEXT_KEY(ChatTypeFamily);
+TEXT_KEY(ChatTypePrivate);
+TEXT_KEY(ChatTypeRoom);
+TEXT_KEY(ChatTypeWorld);
 TEXT_KEY(FamilyChatSenderNameFormat);
 TEXT_KEY(FamilyIdentityChanged);
 TEXT_KEY(FamilyMemberOpenFamilyVip);
@@ -15,6 +19,8 @@ TEXT_KEY(FirstUnionChangedToEnemy);
 TEXT_KEY(FirstUnionChangedToUs);
 TEXT_KEY(JoinFamilyHello);
 TEXT_KEY(LeaveFamily);
+TEXT_KEY(NoChatMsg);
+TEXT_KEY(SendFrequentlyMsg);
 TEXT_KEY(WelcomeJoin);
 TEXT_KEY(WelcomeNewFamilyMember);
 
