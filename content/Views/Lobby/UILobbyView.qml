@@ -1,4 +1,5 @@
 import Kit
+import "../Chat/Pieces" as Chat
 import "../Common"
 import "../Widgets"
 import "Pieces"
@@ -82,6 +83,7 @@ View {
                 ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
+        Chat.ChatThumbFrame { objectName: "chat"; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
         HBox {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 18 }
             spacing: 32
