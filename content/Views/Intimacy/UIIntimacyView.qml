@@ -9,7 +9,7 @@ Dialog {
     HBox {
         spacing: 14
 
-        HeadIcon { id: m_HeadIcon; size: 72 }
+        PlayerHeadIcon { id: m_HeadIcon; size: 72; canClick: true }
         VBox {
             HBox {
                 Label { id: m_labNickName; role: Label.Heading }

@@ -14,7 +14,15 @@ Item {
     Slab { anchors.fill: parent; visible: seat.taken; radius: 24; color: seat.mine ? Theme.highlight : Theme.paper }
     Rectangle { anchors.fill: parent; visible: !seat.taken; radius: 24; color: "#38ffffff"; border { width: 3; color: "#90ffffff" } }
     Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 140; width: 120; height: 20; radius: 10; visible: seat.taken; color: Theme.violet; opacity: 0.3 }
-    RolePortrait { id: m_Avatar; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 146 }
+    RolePortrait {
+        id: m_Avatar
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        size: 146
+
+        Clickable { objectName: "figure"; anchors.fill: parent; action: "OnClickAvatar" }
+    }
     NicknameLabel { id: m_labNickName; x: 10; y: 168; width: parent.width - 20; centered: true; size: 18 }
     Sprite { anchors.centerIn: parent; visible: !seat.taken && !m_btnInvite.visible; sprite: "🪑"; size: 64; opacity: 0.6 }
     Sprite { id: m_imgOwner; x: 10; y: 8; sprite: "👑"; size: 34 }

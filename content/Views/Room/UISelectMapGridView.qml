@@ -42,7 +42,7 @@ Dialog {
 
                 Layout.preferredHeight: 130
 
-                HeadIcon { id: m_HeadIcon }
+                PlayerHeadIcon { id: m_HeadIcon; canClick: true }
                 PlayerSexIcon { id: m_sex }
                 Label { id: m_labName; Layout.fillWidth: true }
                 Label { id: m_labTime; role: Label.Strong; color: Theme.orange }

@@ -8,7 +8,7 @@ Dialog {
     titleKey: allTime ? "ResultBestEver" : "ResultBestOfWeek"
 
     Script { type: "UIBreakRaceRankingFightResultView" }
-    HeadIcon { id: _headIcon; size: 120; Sparkle { anchors { fill: parent; margins: -40 } } }
+    PlayerHeadIcon { id: _headIcon; size: 120; canClick: true; Sparkle { anchors { fill: parent; margins: -40 } } }
     Label { id: _nickname; role: Label.Strong }
     Label { id: _mapName; color: Theme.muted }
     Amount { id: _spentTime; icon: "⏱️"; role: Label.Title; color: Theme.orange }

@@ -39,7 +39,7 @@ PersonalScreen {
                 spacing: Theme.gap
 
                 Script { type: "UIHurtMePlayerInfo" }
-                HeadIcon { id: _headIcon; size: 48 }
+                PlayerHeadIcon { id: _headIcon; size: 48; canClick: true }
                 Label { id: _nickname }
                 Label { id: _attackCount; role: Label.Caption }
             }

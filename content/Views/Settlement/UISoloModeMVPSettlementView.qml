@@ -11,7 +11,14 @@ ResultScreen {
         Banner { anchors.horizontalCenter: parent.horizontalCenter; textKey: "ResultMvp"; color: Theme.orange }
         Glow { anchors.centerIn: _mvpAvatar; width: 460; height: 460; rays: true }
         // The figure stands on the card, and is smaller when many honours make the card taller.
-        RolePortrait { id: _mvpAvatar; anchors { horizontalCenter: parent.horizontalCenter; bottom: _mvpCard.top } size: Math.min(300, _mvpCard.y - 64) }
+        RolePortrait {
+            id: _mvpAvatar
+
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: _mvpCard.top }
+            size: Math.min(300, _mvpCard.y - 64)
+
+            Clickable { objectName: "mvpFigure"; anchors.fill: parent; action: "OnClickMvp" }
+        }
         Sprite { id: _mvpEmoji; x: 380; y: Math.max(_mvpAvatar.y + 26, 64); size: 88 }
         Panel {
             id: _mvpCard
@@ -41,7 +48,7 @@ ResultScreen {
                 spacing: 12
 
                 Script { type: "PVPPlayerHonorItem"; set: ({ _avatar: null }) }
-                HeadIcon { id: _playerHeadIcon; size: 64 }
+                PlayerHeadIcon { id: _playerHeadIcon; size: 64; canClick: true }
                 Sprite { id: _emoji; size: 36 }
                 NicknameLabel { id: _nickname; Layout.fillWidth: true }
                 HonorList { id: _honorsList }

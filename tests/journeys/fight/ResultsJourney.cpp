@@ -13,6 +13,7 @@
 #include "models/player/PlayerInfo.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
+#include "views/PlayerSpace.h"
 #include "views/Room.h"
 #include "views/Settlement.h"
 
@@ -94,6 +95,24 @@ TEST_F(ResultsJourney, ACasualWinIsDoubledByAnAdAndKeptOverARestart) {
   Play();
   EXPECT_GT(dropped, 0);
   EXPECT_EQ(Me().Coin(), coins + 2 * dropped);
+}
+
+// A robot's head on the results opens its card, for the server answers a robot's profile as any other.
+TEST_F(ResultsJourney, ARivalsHeadOnTheResultsOpensTheirCard) {
+  Play();
+  Win("Map_Fun_Solo");
+  AwaitView(views::UISoloModeMVPSettlementView);
+  Node& head = driver->Get("UISoloModeMVPSettlementView/_othersHonorsParent/_playerHeadIcon");
+  const std::string name =
+      head.Parent()->GetComponentInChildren<NicknameLabel>()->GetComponentInChildren<Label>()->Text();
+  driver->Click(head);
+  AwaitView(views::UIPlayerInfoView);
+  AwaitText(name, "UIPlayerInfoView/m_card");
+  Photograph("UIPlayerInfoView-robot");
+  Click("UIPlayerInfoView/close");
+  AwaitClosed(views::UIPlayerInfoView);
+  GoOnFrom(views::UISoloModeMVPSettlementView);
+  AwaitView(views::UITakePVPDropPointView);
 }
 
 TEST_F(ResultsJourney, ATeamFightLeadsOnToAnotherFightAndItsResults) {

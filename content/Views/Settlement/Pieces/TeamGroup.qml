@@ -31,6 +31,7 @@ Item {
 
                 Sprite { id: _emoji; x: 130; y: -30; size: 56 }
                 Tag { visible: member.mvp; textKey: "ResultMvp"; color: Theme.red }
+                Clickable { objectName: "figure"; anchors.fill: parent; action: "OnClickAvatar" }
             }
             NicknameLabel { id: _nickname; Layout.preferredWidth: 184; centered: true; color: member.mine ? Theme.blue : Theme.ink }
             HonorList { id: _honorsList; Layout.preferredWidth: 184 }

@@ -22,7 +22,7 @@ Item {
             spacing: Theme.gap
 
             Place { place: card.place; size: 56 }
-            HeadIcon { id: _playerHeadIcon; size: 56 }
+            PlayerHeadIcon { id: _playerHeadIcon; size: 56; canClick: true }
             Label { id: _nickName; Layout.fillWidth: true; role: Label.Strong }
         }
         HBox {

@@ -4,6 +4,7 @@
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/HonorWidgets.h"
+#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
@@ -29,6 +30,7 @@ class PVPPlayerHonorItem : public Component {
   void Refresh(const PvpLine& line, bool happy) {
     const PlayerInfo& player = *line.PlayerInfo;
     const bool isMe = player.UserId == PlayerManager::MyUserId();
+    m_userId = player.UserId;
     GetNode().Set("mine", isMe);
     _emoji->SetSprite(RandomEmoji(happy));
     ShowName(*_nickname, player);
@@ -46,6 +48,9 @@ class PVPPlayerHonorItem : public Component {
   Ref<Avatar> _avatar;
   Ref<LikeButton> _likeButton;
   Ref<PVPHonorDropDownList> _honorsList;
+  int32_t m_userId = 0;
+
+  void OnClickAvatar() { PlayerCards::ShowPlayer(m_userId); }
 };
 
 class UIMVPTeamGroup : public Component {
@@ -100,7 +105,10 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
     _mvpHonorsParent->Refresh(line.PVPHonors);
     _mvpAvatar->Refresh(line.PlayerInfo->Fashion);
     _mvpEmoji->SetSprite(RandomEmoji(true));
+    m_mvpUserId = line.PlayerInfo->UserId;
   }
+
+  void OnClickMvp() { PlayerCards::ShowPlayer(m_mvpUserId); }
 
   Ref<NicknameLabel> _nicknameLabel;
   Ref<Label> _mvpFightBrief;
@@ -108,6 +116,7 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
   Ref<Avatar> _mvpAvatar;
   Ref<Image> _mvpEmoji;
   PooledRows<PVPPlayerHonorItem> _othersHonorsParent;
+  int32_t m_mvpUserId = 0;
 };
 
 class UITeamModeMVPSettlementView : public MVPSettlementView {
@@ -122,11 +131,11 @@ class UITeamModeMVPSettlementView : public MVPSettlementView {
   Ref<UIMVPTeamGroup> _team1, _team2;
 };
 
-COMPONENT(PVPPlayerHonorItem, _emoji, _nickname, _playerHeadIcon, _avatar, _likeButton, _honorsList);
+COMPONENT(PVPPlayerHonorItem, _emoji, _nickname, _playerHeadIcon, _avatar, _likeButton, _honorsList, OnClickAvatar);
 COMPONENT(UIMVPTeamGroup, _membersRoot);
 COMPONENT(MVPSettlementView, OnClickContinue);
 COMPONENT(UISoloModeMVPSettlementView, _nicknameLabel, _mvpFightBrief, _mvpHonorsParent, _mvpAvatar, _mvpEmoji,
-          _othersHonorsParent);
+          _othersHonorsParent, OnClickMvp);
 COMPONENT(UITeamModeMVPSettlementView, _team1, _team2);
 
 }  // namespace client

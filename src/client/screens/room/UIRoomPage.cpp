@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/NicknameLabel.h"
@@ -12,7 +13,7 @@
 namespace client {
 
 COMPONENT(UIRoomMember, m_imgOwner, m_imgReady, m_btnKick, m_btnInvite, m_labNickName, m_Avatar, OnClickInvite,
-          OnClickKick);
+          OnClickKick, OnClickAvatar);
 COMPONENT(UIRoomPage, m_Members, m_Schem);
 
 void UIRoomMember::Refresh(const Room& room, const RoomMember& seat, bool iAmOwner) {
@@ -35,6 +36,8 @@ void UIRoomMember::Refresh(const Room& room, const RoomMember& seat, bool iAmOwn
 }
 
 void UIRoomMember::OnClickInvite() { UIViewManager::ShowView(views::UIFriendView); }
+
+void UIRoomMember::OnClickAvatar() { PlayerCards::ShowPlayer(m_userId); }
 
 void UIRoomMember::OnClickKick() {
   RoomManager& rooms = RoomManager::Instance();

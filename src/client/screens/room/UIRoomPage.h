@@ -16,6 +16,7 @@ class UIRoomMember : public Component {
  private:
   void OnClickInvite();
   void OnClickKick();
+  void OnClickAvatar();
 
   Ref<Node> m_imgOwner;
   Ref<Node> m_imgReady;

@@ -4,16 +4,20 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/play/ContestManager.h"
+#include "client/fight/settlement/RankViews.h"
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SmallResultViews.h"
+#include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Lobby.h"
+#include "views/PlayerSpace.h"
 #include "views/Settlement.h"
 
 namespace client {
@@ -321,6 +325,71 @@ TEST_F(ResultViews, ALikeCountsAlikeOnEveryViewOfTheSettlement) {
   TraditionalPVPFightResultShow::Instance().ShowAllPlayers();
   Settle();
   EXPECT_THAT(counts(views::UISoloModeFightResultView), ElementsAre("5"));
+}
+
+// Every player a result shows, by head or by figure, leads to their card; the own one leads to the own space.
+TEST_F(ResultViews, AHeadOrFigureOpensItsPlayersCardOrTheOwnSpace) {
+  const auto lastStand = New<LastStandModeFightResult>();
+  for (int32_t index = 0; index < 3; ++index) {
+    const auto line = lastStand->SimpleFightResults.emplace_back(New<LastStandSimpleFightResult>());
+    line->UserId = Me + index;
+    line->Ranking = index + 1;
+    lastStand->PlayerInfos.Add(Me + index, Profile(Me + index));
+  }
+  lastStand->PlayerInfo = lastStand->PlayerInfos.at(Me);
+  lastStand->AttackerCellsCount = {{Me + 2, 5}};
+
+  // The player comes second, behind the rival: one in each team, or the solo MVP.
+  const auto rivalFirst = [](const char* map) {
+    const PvpResult result = Classic(map);
+    const auto rival = result->Results.emplace_back(New<PvpLine>());
+    rival->PlayerInfo = Profile(Me + 1);
+    rival->Union = 1;
+    rival->Ranking = 1;
+    rival->IsWin = true;
+    result->Results[0]->Ranking = 2;
+    return result;
+  };
+  struct Case {
+    std::function<void()> show;
+    std::string head;
+    std::string opens;
+  };
+  for (const auto& [show, head, opens] : std::vector<Case>{
+           {[&] { ShowViewWith(views::UILastStandModeSettleView, lastStand); }, "_attackerList/_headIcon",
+            "card 10003"},
+           {[&] { UIViewManager::ShowView<UILastStandRankTop3View>()->SetData(true, *lastStand); },
+            "UILastStandRankTop3View/second/_playerHeadIcon", "card 10002"},
+           {[&] { UIViewManager::ShowView<UILastStandRankTop3View>()->SetData(true, *lastStand); },
+            "UILastStandRankTop3View/first/_playerHeadIcon", "space 10001"},
+           {[&] { ShowViewWith(views::UISoloModeMVPSettlementView, rivalFirst("Map_Fun_Solo")); },
+            "UISoloModeMVPSettlementView/mvpFigure", "card 10002"},
+           {[&] { ShowViewWith(views::UISoloModeMVPSettlementView, rivalFirst("Map_Fun_Solo")); },
+            "UISoloModeMVPSettlementView/_othersHonorsParent/_playerHeadIcon", "space 10001"},
+           {[&] { ShowViewWith(views::UITeamModeMVPSettlementView, rivalFirst("Map_Fun_3V3_Props")); },
+            "UITeamModeMVPSettlementView/_team2/figure", "card 10002"},
+           {[&] { ShowViewWith(views::UITeamModeMVPSettlementView, rivalFirst("Map_Fun_3V3_Props")); },
+            "UITeamModeMVPSettlementView/_team1/figure", "space 10001"},
+           {[] {
+              auto& show = TraditionalPVPFightResultShow::Instance();
+              show.FightResult = Classic("Map_Fun_Solo");
+              TraditionalPVPFightResultShow::Show(show.FightResult);
+            },
+            "UIBreakRaceRankingFightResultView/_headIcon", "space 10001"},  // last, for its road goes on
+       }) {
+    SCOPED_TRACE(head);
+    show();
+    Settle();
+    server.ForgetSent();
+    Click(head);
+    const bool isSpace = UIViewManager::ViewIsShow(views::UIPlayerSpaceView);
+    ASSERT_TRUE(isSpace || UIViewManager::ViewIsShow(views::UIPlayerInfoView));
+    const int32_t shown =
+        isSpace ? UIViewManager::GetView<UIPlayerSpaceView>()->UserId() : server.LastSent<GetPlayerInfoReqMsg>().UserId;
+    EXPECT_EQ(Format("{0} {1}", isSpace ? "space" : "card", shown), opens);
+    UIViewManager::HidAllView();
+    Settle();
+  }
 }
 
 TEST_F(ResultViews, AnHonoursPageWithoutHonoursSaysSo) {

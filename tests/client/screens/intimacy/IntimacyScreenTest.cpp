@@ -4,8 +4,10 @@
 #include "client/ui/Views.h"
 #include "client/widgets/Gauges.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Intimacy.h"
+#include "views/PlayerSpace.h"
 
 namespace client {
 namespace {
@@ -59,6 +61,12 @@ TEST_F(IntimacyScreen, BeyondTheLastThresholdIsTheLastLevel) {
   OpenOn(450);
   EXPECT_TRUE(Shows("Close friends"));
   EXPECT_TRUE(Marks()[2]->IsOn());
+}
+
+TEST_F(IntimacyScreen, TheFriendsHeadOpensTheirCard) {
+  OpenOn(150);
+  Open("UIIntimacyView/m_HeadIcon", views::UIPlayerInfoView);
+  EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, 202);
 }
 
 }  // namespace

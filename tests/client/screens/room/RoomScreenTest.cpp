@@ -3,6 +3,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/screens/friend/FriendTexts.h"
+#include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/ui/Views.h"
@@ -10,12 +11,15 @@
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
+#include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/MatchMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Common.h"
 #include "views/Friend.h"
+#include "views/PlayerSpace.h"
 #include "views/Room.h"
 
 namespace client {
@@ -209,6 +213,45 @@ TEST_F(RoomScreen, TheBoardTakesAMembership) {
   EXPECT_TRUE(Showing("UIRoomView/m_UnlockEffect"));
   Open("UIRoomView/m_btnMap", views::UISelectMapGridView);
   EXPECT_EQ(server.LastSent<SelectRoomLineGridFileReqMsg>().LineGridFile, "");
+}
+
+// A seat's figure opens the card of the player who sits there, or the own space; so does the head of a board's
+// record holder.
+TEST_F(RoomScreen, AFigureInASeatOrARecordsHeadOpensThePlayersCard) {
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);  // to choose the board
+  Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}, {Juniper, "Juniper"}}));
+  const auto figureOf = [this](const std::string& name) {
+    for (const auto& seat : driver.Get(views::UIRoomView).GetComponentsInChildren<UIRoomMember>()) {
+      const Node& node = seat->GetNode();
+      if (node.ActiveInHierarchy() && node.Find("m_labNickName")->GetComponentInChildren<Label>()->Text() == name)
+        return node.Find("figure");
+    }
+    return Ref<Node>();
+  };
+  driver.Click(*figureOf("Juniper"));
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIPlayerInfoView));
+  EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, Juniper);
+  UIViewManager::HidView(views::UIPlayerInfoView);
+  Settle();
+
+  driver.Click(*figureOf("Rowan"));
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIPlayerSpaceView));
+  EXPECT_EQ(UIViewManager::GetView<UIPlayerSpaceView>()->UserId(), Me);
+  UIViewManager::HidView(views::UIPlayerSpaceView);
+  Settle();
+
+  Open("UIRoomView/m_btnMap", views::UISelectMapGridView);
+  driver.Get<Dropdown>("UISelectMapGridView/m_ddMaps").SetValue(1);
+  for (int answer = 0; answer < 2; ++answer) Deliver(SelectRoomLineGridFileRspMsg{EC::Success});  // both choices
+  const auto race = New<LineGridRace>();
+  race->UserId = Birch;
+  race->NickName = "Birch";
+  Deliver(GetLineGridRaceRspMsg{EC::Success, server.LastSent<GetLineGridRaceReqMsg>().Type, race});
+  server.ForgetSent();
+  Open("UISelectMapGridView/m_HeadIcon", views::UIPlayerInfoView);
+  EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, Birch);
 }
 
 // From the room, the address book offers to invite the friends who are free to come, on a device of the same kind.
