@@ -4,7 +4,7 @@ import "Pieces"
 
 Dialog {
     titleKey: "PlayerCardTitle"
-    panelWidth: 780
+    panelWidth: 920  // room for every action at once: a friend who could join the own family
 
     Script { type: "UIPlayerInfoView" }
     Item {
@@ -89,6 +89,7 @@ Dialog {
 
                     Label { id: m_labFriend; color: "white"; size: 24 }
                 }
+                Button { id: m_btnChat; icon: "💬"; textKey: "PlayerChat"; action: "OnClickChat" }
                 Button { objectName: "space"; icon: "🏡"; textKey: "PlayerVisitSpace"; action: "OnClickHome" }
                 Button { objectName: "message"; icon: "📝"; textKey: "PlayerLeaveMessage"; action: "OnClickOfflineMessage" }
                 Button { id: m_btnFamilyInvite; icon: "👪"; textKey: "PlayerInviteFamily"; action: "OnClickFamilyInvite" }

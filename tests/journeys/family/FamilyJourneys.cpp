@@ -6,9 +6,11 @@
 #include "journeys/support/Journey.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
+#include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "support/network/ProtocolClient.h"
+#include "views/Chat.h"
 #include "views/Family.h"
 #include "views/Lobby.h"
 #include "views/PlayerSpace.h"
@@ -61,6 +63,24 @@ TEST_F(FamilyJourney, APlayerIsInvitedInFindsAnotherFamilyJoinsAndLeaves) {
   AwaitText("Juniper", "UIPlayerSpaceView/m_labNickName");
   AwaitText("Willow", "UIPlayerSpaceView/m_labFamilyName");
   Shut(views::UIPlayerSpaceView);
+
+  // The family's talk, from the lobby's chat: her line reaches the player, the player's reaches her.
+  Shut(views::UIFamilyView);
+  juniper.Send(SendChatToFamilyMsg{"Welcome!", ChatMessageContentType::Text});
+  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>().Message->Content, "Welcome!");  // the sender hears it too
+  Open("UILobbyView/chat", views::UIChatView);
+  Click("UIChatView/family");
+  AwaitText("Welcome!", "UIChatView/familyMsgList");
+  Type("UIChatView/chatTextInput/_input", "Thanks");
+  Click("UIChatView/chatTextInput/send");
+  const auto heard = juniper.Await<ReceiveChatMessageMsg>().Message;
+  EXPECT_EQ(heard->Content, "Thanks");
+  EXPECT_EQ(heard->ChatType, ChatType::Family);
+  EXPECT_EQ(heard->Sender->UserId, Me().UserId());
+  Shut(views::UIChatView);
+  Open("UILobbyView/family", views::UIFamilyView);
+  AwaitFamilyPage("Willow");
+
   juniper.Ask<KickoutFamilyRspMsg>(KickoutFamilyReqMsg{Me().UserId()});
   AwaitNode("UIFamilyView/m_FamilyListPage");
   AwaitText("Maple", "UIFamilyView/m_ItemRoot");  // back on the list, it goes on to the second page

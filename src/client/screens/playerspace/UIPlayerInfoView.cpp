@@ -5,6 +5,7 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/UIChatView.h"
 #include "client/screens/messageboard/UIOfflineMessageSendView.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
@@ -16,6 +17,7 @@
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "client/widgets/standing/ScoreWidgets.h"
 #include "models/player/Player.h"
+#include "views/Chat.h"
 #include "views/MessageBoard.h"
 #include "views/PlayerSpace.h"
 
@@ -52,8 +54,8 @@ std::string OrNone(const std::string& text) { return text.empty() ? Language::No
 
 COMPONENT(UIPlayerInfoView, m_HeadIcon, m_POI, m_labOnline, m_NickName, m_btnLike, m_labPlatform, m_DS, m_DI,
           m_labDivsion, m_labScoreLevel, m_labFamily, m_labAge, m_labLocation, m_labMemo, m_sex, m_togFriend,
-          m_labFriend, m_togBlock, m_btnFamilyInvite, m_card, OnClickAddFriend, OnClickRemoveFriend, OnClickTogBlock,
-          OnClickFamilyInvite, OnClickHome, OnClickComplain, OnClickOfflineMessage);
+          m_labFriend, m_togBlock, m_btnFamilyInvite, m_btnChat, m_card, OnClickAddFriend, OnClickRemoveFriend,
+          OnClickTogBlock, OnClickFamilyInvite, OnClickChat, OnClickHome, OnClickComplain, OnClickOfflineMessage);
 
 void UIPlayerInfoView::Refresh(int32_t userId) {
   m_UserId = userId;
@@ -138,7 +140,10 @@ void UIPlayerInfoView::RefreshFriendship() {
         return {};
     }
   };
-  m_togFriend->SetIsOnWithoutNotify(entry && entry->State() == FriendState::Normal);
+  const bool isFriend = entry && entry->State() == FriendState::Normal;
+  m_togFriend->SetIsOnWithoutNotify(isFriend);
+  // One talks privately with a friend who is online; the card is drawn only once the profile has come.
+  m_btnChat->SetActive(isFriend && m_PlayerInfo && m_PlayerInfo->IsOnline);
   m_togFriend->SetInteractable(m_UserId != PlayerManager::MyUserId());
   m_labFriend->SetText(label());
 }
@@ -192,6 +197,14 @@ void UIPlayerInfoView::OnClickFamilyInvite() {
   FamilyManager& families = FamilyManager::Instance();
   Request(families.OnInviteJoinMyFamily, families.InviteJoinMyFamily(m_UserId),
           [] { HintUtility::ShowHint(Language::InviteFamilySuccess()); });
+}
+
+void UIPlayerInfoView::OnClickChat() {
+  if (m_UserId == 0) return;
+  const int32_t userId = m_UserId;
+  Close();
+  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
+    chat->SetType(UIChatView::ChatViewType::cvtFriend, userId);
 }
 
 void UIPlayerInfoView::OnClickHome() {

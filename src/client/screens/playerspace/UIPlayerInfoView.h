@@ -38,6 +38,7 @@ class UIPlayerInfoView : public UIBaseView {
   void OnClickRemoveFriend();
   void OnClickTogBlock(bool on);
   void OnClickFamilyInvite();
+  void OnClickChat();
   void OnClickHome();
   void OnClickComplain();
   void OnClickOfflineMessage();
@@ -61,7 +62,8 @@ class UIPlayerInfoView : public UIBaseView {
   Ref<Label> m_labFriend;
   Ref<Toggle> m_togBlock;
   Ref<Node> m_btnFamilyInvite;
-  Ref<Node> m_card;  // hidden until the profile has come
+  Ref<Node> m_btnChat;  // only for a friend who is online
+  Ref<Node> m_card;     // hidden until the profile has come
 
   int32_t m_UserId = 0;
   Shared<PlayerInfo> m_PlayerInfo;

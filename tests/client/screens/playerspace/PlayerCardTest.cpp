@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/screens/chat/ChatController.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/screens/playerspace/UIPlayerInfoView.h"
@@ -8,9 +9,11 @@
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/BlockMessages.h"
+#include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Chat.h"
 #include "views/Friend.h"
 #include "views/PlayerSpace.h"
 
@@ -132,6 +135,44 @@ TEST_F(PlayerCard, TheBlockToggleFollowsTheBlockList) {
   EXPECT_EQ(server.LastSent<RemoveBlockReqMsg>().BlockId, Ash);
   Deliver(RemoveBlockRspMsg{0, Ash});
   EXPECT_FALSE(driver.Get<Toggle>("UIPlayerInfoView/m_togBlock").IsOn());
+}
+
+// Only an online friend can be talked to; the button leaves the card for the private talk with them.
+TEST_F(PlayerCard, TheChatButtonOpensThePrivateTalkWithAnOnlineFriend) {
+  struct Case {
+    const char* what;
+    std::optional<FriendState> state;
+    bool online;
+  };
+  for (const auto& [what, state, online] : {
+           Case{"no friend", {}, true},
+           Case{"asked", FriendState::RequestAdd, true},
+           Case{"asking", FriendState::ExpectAdd, true},
+           Case{"offline friend", FriendState::Normal, false},
+       }) {
+    SCOPED_TRACE(what);
+    Deliver(NotifyInitFriendsMsg{state ? List<Shared<Friend>>{Entry(Ash, *state)} : List<Shared<Friend>>{}});
+    auto info = Profile(Ash, "Ash");
+    info->IsOnline = online;
+    Show(Ash, info);
+    EXPECT_FALSE(Showing("UIPlayerInfoView/m_btnChat"));
+    Shut(views::UIPlayerInfoView);
+  }
+
+  ChatController::Instance().Init();  // the hub runs from the lobby's start
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, FriendState::Normal)}});
+  player->FamilyId.Set(7);
+  Show(Ash, Profile(Ash, "Ash"));
+  ASSERT_TRUE(Showing("UIPlayerInfoView/m_btnChat"));
+  Photograph("UIPlayerInfoView-friend");  // the most buttons a card shows
+  Click("UIPlayerInfoView/m_btnChat");
+  Settle();  // the page is chosen once the view has opened
+  EXPECT_FALSE(Showing("UIPlayerInfoView"));
+  ASSERT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
+  driver.Type("UIChatView/privateChat/chatTextInput/_input", "hello");
+  driver.Click("UIChatView/privateChat/chatTextInput/send");
+  EXPECT_EQ(server.LastSent<SendChatToPlayerMsg>().ReceiverId, Ash);
+  ChatController::Instance().UnInit();
 }
 
 // Missing facts say so, an unknown platform or an untold age shows nothing, and inviting needs a family of one's own.
