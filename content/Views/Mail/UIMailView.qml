@@ -46,7 +46,7 @@ Dialog {
                 spacing: 2 * Theme.gap
 
                 Script { type: "UIMailDetailPanel" }
-                Label { id: _Title; Layout.fillWidth: true; role: Label.Heading; wrap: true }
+                Label { id: _title; Layout.fillWidth: true; role: Label.Heading; wrap: true }
                 Label { id: _labTimeout; role: Label.Caption; color: Theme.orange }
                 ScrollView {
                     Label { id: _content; width: parent.width; wrap: true }

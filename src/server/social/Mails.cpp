@@ -31,7 +31,7 @@ class Mailbox : public Feature<Mailbox> {
     Handle(&Mailbox::RemoveBatch);
     Players::Instance().OnCreated.Add(this, [](Player& player) { Mails::Send(player, Mails::Welcome); });
     Sessions::Instance().OnEntered.Add(this, &Mailbox::Sweep);
-    m_sweep.Every(SweepEvery, this, [this] {
+    m_sweep.Every(SweepEvery, this, [] {
       for (const auto& session : Sessions::Instance().InGame()) Sweep(*session->Player);
     });
   }

@@ -237,7 +237,7 @@ bool GuideManager::CanSkipGuide() const {
 bool GuideManager::AllGuidesIsComplete() const {
   if (!m_inited) return false;
   if (CanSkipGuide()) return true;
-  return std::ranges::all_of(Guides(), [this](const auto& entry) { return Host().IsStored(entry.first); });
+  return std::ranges::all_of(Guides(), [](const auto& entry) { return Host().IsStored(entry.first); });
 }
 
 void GuideManager::MissionRecordChanged(MissionRecord& record) {

@@ -12,6 +12,7 @@ class UIAchivChildItem;
 // One parent achievement with its children, those whose award waits first.
 class UIAchivChildView : public UIBaseView {
  public:
+  using UIBaseView::Refresh;
   void Refresh(const Shared<AchievementDefine>& parent);
 
  private:

@@ -14,6 +14,7 @@ namespace {
 std::vector<Shared<AudioClip>> Clips(const std::vector<std::string>& paths,
                                      FunctionRef<Shared<AudioClip>(const std::string&)> load) {
   std::vector<Shared<AudioClip>> clips;
+  clips.reserve(paths.size());
   for (const std::string& path : paths) clips.push_back(Resources::Exists(path) ? load(path) : nullptr);
   return clips;
 }

@@ -29,6 +29,7 @@ class UIIntimacyButton : public Component {
 // One friend's intimacy along a bar marked with the levels' thresholds; a mark shows what its level brings.
 class UIIntimacyView : public UIBaseView {
  public:
+  using UIBaseView::Refresh;
   void Refresh(const Shared<Friend>& entry);
 
  private:

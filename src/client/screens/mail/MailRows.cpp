@@ -83,7 +83,7 @@ void MailAttachments::Show(const Mail& mail, PooledRows<UIAwardItem>& cells, But
 
 void UIMailDetailPanel::SetMail(const Shared<Mail>& mail) {
   _mail = mail;
-  _Title->SetText(mail->Title());
+  _title->SetText(mail->Title());
   _content->SetText(mail->Content());
   _labTimeout->SetText(Language::MailTimeOut(MailExpiresText(*mail)));
   MailAttachments().Show(*mail, _awardItemParent, *_takeBtn);
@@ -121,7 +121,7 @@ void UIMailDetailPanel::OnClickDelete() {
 
 COMPONENT(UIMailTitleItem, _title, _recvTime, _expiredTime, _unreadMark, _togCheck, _togRead, OnClickDelete,
           OnCheckChange);
-COMPONENT(UIMailDetailPanel, _Title, _labTimeout, _content, _takeBtn, _awardItemParent, OnClickTakeAttachments,
+COMPONENT(UIMailDetailPanel, _title, _labTimeout, _content, _takeBtn, _awardItemParent, OnClickTakeAttachments,
           OnClickDelete);
 
 }  // namespace client

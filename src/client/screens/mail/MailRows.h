@@ -55,7 +55,7 @@ class UIMailDetailPanel : public Component {
   void OnClickTakeAttachments();
   void OnClickDelete();
 
-  Ref<Label> _Title;
+  Ref<Label> _title;
   Ref<Label> _labTimeout;
   Ref<Label> _content;
   Ref<Button> _takeBtn;

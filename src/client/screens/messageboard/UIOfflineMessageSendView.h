@@ -11,6 +11,7 @@ class PlayerSexIcon;
 // Leaves a message on another player's board, with how many the day still allows.
 class UIOfflineMessageSendView : public UIBaseView {
  public:
+  using UIBaseView::Refresh;
   void Refresh(const PlayerInfo& receiver);
 
  private:

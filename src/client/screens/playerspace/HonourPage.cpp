@@ -18,6 +18,7 @@ constexpr const char* MedalAtlas = SpriteAtlasHelper::CommonUI;
 // The view of one medal: what it is, and how it is earned.
 class UIHonourItemInfoView : public UIBaseView {
  public:
+  using UIBaseView::Refresh;
   void Refresh(const AchievementRecord& record) {
     const auto define = record.Define();
     if (!define) return;

@@ -34,7 +34,7 @@ class UIModifyPlayerInfoView : public UIBaseView {
     Refresh();
   }
 
-  void Refresh() {
+  void Refresh() override {
     const Player& me = *PlayerManager::MyPlayer();
     m_edtNickname->SetTextWithoutNotify(me.NickName());
     const int32_t free = me.FreeModifyTimesOfNickName();

@@ -20,6 +20,7 @@ class ScoreLevelLabel;
 // The card of another player: their public profile, and what the signed-in player can do about them.
 class UIPlayerInfoView : public UIBaseView {
  public:
+  using UIBaseView::Refresh;
   // Asks for the player's profile; the card is drawn when it comes.
   void Refresh(int32_t userId);
 

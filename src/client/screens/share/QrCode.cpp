@@ -154,7 +154,7 @@ QrCode::QrCode(std::string_view text) {
   std::vector<std::vector<uint8_t>> blocks, corrections;
   size_t taken = 0;
   for (int block = 0; block < layout.ShortBlocks + layout.LongBlocks; ++block) {
-    const auto size = static_cast<size_t>(layout.ShortData + (block < layout.ShortBlocks ? 0 : 1));
+    const size_t size = static_cast<size_t>(layout.ShortData) + (block < layout.ShortBlocks ? 0u : 1u);
     blocks.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(taken),
                         data.begin() + static_cast<std::ptrdiff_t>(taken + size));
     corrections.push_back(ErrorCorrection(blocks.back(), layout.EcPerBlock));
@@ -170,7 +170,7 @@ QrCode::QrCode(std::string_view text) {
     for (const auto& correction : corrections) codewords.push_back(correction[i]);
   }
 
-  m_modules.assign(static_cast<size_t>(m_size * m_size), false);
+  m_modules.assign(static_cast<size_t>(m_size) * static_cast<size_t>(m_size), false);
   m_isFunction.assign(m_modules.size(), false);
   DrawFunctionPatterns();
   DrawCodewords(codewords);

@@ -24,7 +24,7 @@ class ShareCardView : public UIBaseView {
     CallAfter(CloseAfter, [this] { Close(); });
   }
 
-  virtual void Refresh() {}
+  void Refresh() override {}
   virtual void CropScreen() = 0;
 };
 

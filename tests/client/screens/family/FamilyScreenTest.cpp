@@ -28,7 +28,7 @@ constexpr int32_t Ash = 201, Birch = 202;
 
 Shared<FamilyMember> MemberOf(int32_t userId, const std::string& name,
                               FamilyIdentity identity = FamilyIdentity::Member) {
-  const auto member = New<FamilyMember>();
+  auto member = New<FamilyMember>();
   member->SyncId.Set(1000 + userId);
   member->UserId.Set(userId);
   member->NickName.Set(name);
@@ -41,7 +41,7 @@ Shared<FamilyMember> MemberOf(int32_t userId, const std::string& name,
 
 // The player's family, as the server would give it: `ownerId` heads it, with the members named.
 Shared<Family> FamilyOf(int32_t ownerId, std::vector<Shared<FamilyMember>> members) {
-  const auto family = New<Family>();
+  auto family = New<Family>();
   family->SyncId.Set(77);
   family->FamilyId.Set(5);
   family->OwnerId.Set(ownerId);
@@ -251,7 +251,7 @@ struct FamilyManagement : FamilyScreen {
   FamilyManagement() { Join(family); }
 
   static Shared<FamilyJoinRequest> Asking(int32_t userId, const std::string& name) {
-    const auto request = New<FamilyJoinRequest>();
+    auto request = New<FamilyJoinRequest>();
     request->SyncId.Set(2000 + userId);
     request->UserId.Set(userId);
     request->NickName.Set(name);

@@ -16,9 +16,7 @@
 namespace client {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 // A newcomer without a role, who has answered the question, and whose tour of the lobby is open.
 Shared<Player> Newcomer(Sex sex = Sex::Male) {

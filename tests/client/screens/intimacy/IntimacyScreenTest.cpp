@@ -43,6 +43,7 @@ TEST_F(IntimacyScreen, TheBarRunsToTheLastThresholdWithAMarkForEachLevel) {
   const auto marks = Marks();
   ASSERT_EQ(marks.size(), 3u);
   std::vector<float> places;
+  places.reserve(marks.size());
   for (const auto& mark : marks) places.push_back(mark->GetNode().GetComponent<UISilderHandle>()->GetValue());
   EXPECT_THAT(places, testing::ElementsAre(0.0f, testing::FloatEq(1.0f / 3), 1.0f));
   EXPECT_TRUE(marks[1]->IsOn());

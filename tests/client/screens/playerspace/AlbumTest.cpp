@@ -59,7 +59,7 @@ struct Album : support::ScreenTest {
   }
   // A photo whose picture and thumbnail are at hand.
   static Shared<Photo> Pictured(int64_t id, ImageState state = ImageState::Reviewed) {
-    const auto photo = MakePhoto(id, state);
+    auto photo = MakePhoto(id, state);
     const Bytes jpeg = Picture::FromPixels(8, 8, [](int, int) { return Color{0.9f, 0.5f, 0.2f, 1}; }).EncodeJpeg();
     Cached(photo->ImageName(), AsText(jpeg));
     Cached(ImageController::GetSmallImageName(photo->ImageName()), AsText(jpeg));
@@ -115,9 +115,9 @@ TEST_F(Album, AnotherPlayersAlbumShowsReviewedPhotosToLike) {
 
 // What the add slot refuses before anything is sent.
 TEST_F(Album, TheAddSlotRefusesAFullAlbumAndATooLargePicture) {
-  const auto file = std::filesystem::path(testing::TempDir()) / "big.png";
-  WriteFileAtomically(file, std::string(4 << 20, 'x'));
-  FileDialogs::SetChooser([file](const auto&) { return file; });
+  const auto big = [] { return std::filesystem::path(testing::TempDir()) / "big.png"; };
+  WriteFileAtomically(big(), std::string(4 << 20, 'x'));
+  FileDialogs::SetChooser([big](const auto&) { return big(); });
   OpenAlbum(Me);
   Click("UIPlayerSpaceView/m_btnAdd");
   driver.Step(2);

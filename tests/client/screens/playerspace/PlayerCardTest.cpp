@@ -18,7 +18,6 @@ namespace client {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr int32_t Ash = 201, Birch = 202;
 
