@@ -112,6 +112,8 @@ void AddKeySteps(std::vector<KeyStep>& steps, const RecordTable& table, ptrdiff_
       step.Kind = Int64;
     } else if (type->Kind == TypeKind::String) {
       step.Kind = String;
+    } else if (type->Kind == TypeKind::Any) {
+      step.Kind = Untyped;
     } else {
       step.Kind = Other;
     }

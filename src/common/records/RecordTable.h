@@ -34,7 +34,7 @@ struct Member {
 // One step of writing a record's keys in a single loop: a member, a gap, or the array header of a record held by value,
 // whose own steps follow it in place.
 struct KeyStep {
-  enum class Op : uint8_t { Nil, Int32, Int64, String, Header, Other };
+  enum class Op : uint8_t { Nil, Int32, Int64, String, Untyped, Header, Other };
   Op Kind = Op::Nil;
   uint32_t Count = 0;  // of a header's keys
   ptrdiff_t Offset = 0;

@@ -34,6 +34,8 @@ void WriteRecord(MessagePackWriter& writer, const RecordTable& table, const void
       writer.WriteInteger(At<int64_t>(value));
     } else if (step.Kind == String && !At<std::string>(value).empty()) {
       writer.WriteString(At<std::string>(value));
+    } else if (step.Kind == Untyped) {
+      writer.WriteValue(At<Value>(value));
     } else if (step.Kind == Header) {
       writer.WriteArrayHeader(step.Count);
     } else if (step.Kind == Nil) {
