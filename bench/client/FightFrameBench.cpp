@@ -7,9 +7,7 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/fight/fight/BaseLineFightView.h"
 #include "client/startup/AppLauncher.h"
-#include "client/ui/dialogs/Waiting.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "client/ui/views/UIEffectSceneView.h"
 #include "client/ui/views/UIViewManager.h"
 #include "engine/testing/Driver.h"
 #include "models/board/LineGrid.h"
@@ -17,6 +15,8 @@
 #include "support/common/Folders.h"
 #include "support/network/ServerProcess.h"
 #include "support/network/TableOverrides.h"
+#include "views/Common.h"
+#include "views/Lobby.h"
 
 namespace client {
 namespace {
@@ -45,12 +45,14 @@ class Fight {
     Logger::Instance().Masks = LogMask::Warning | LogMask::Error;
     CustomConfig::PingHint.Set(false);
     CustomConfig::Effect.Set(true);
-    Await([] { return UIViewManager::ViewIsShow("UILobbyView") && !UIViewManager::ViewIsShow(Waiting::VIEW_NAME); });
+    Await([] {
+      return UIViewManager::ViewIsShow(views::UILobbyView) && !UIViewManager::ViewIsShow(views::PFBWaitingView);
+    });
     appcore::FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo_Props");
     Await([] {
       const auto& fight = appcore::FightManager::Instance().Controller();
       return fight && fight->StateId() == models::PVPFightStateId::RelaxedBattlingState &&
-             !UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) && !UIViewManager::IsFrozen();
+             !UIViewManager::ViewIsShow(views::UIEffectSceneView) && !UIViewManager::IsFrozen();
     });
   }
   ~Fight() { m_launcher.reset(); }

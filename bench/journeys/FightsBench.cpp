@@ -4,6 +4,7 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/views/UIViewManager.h"
 #include "support/network/TableOverrides.h"
+#include "views/Lobby.h"
 
 namespace bench {
 namespace {
@@ -12,7 +13,7 @@ using namespace client;
 
 constexpr int Fights = 50, WarmUpFights = 5;
 // What the first fights unlock is announced over their results.
-constexpr std::array Announcements{"UISubsystemUnlockHintView", "UISubsystemUnlockProgressView"};
+const std::array Announcements{&views::UISubsystemUnlockHintView, &views::UISubsystemUnlockProgressView};
 // What the allocator may keep back between fights without that being growth.
 constexpr double MostGrowthMiB = 2;
 
@@ -31,9 +32,9 @@ void LoseAFight(HeadlessClient& game) {
       [&] {
         if (IsBackInTheLobby()) return true;
         if (HeadlessClient::IsCovered()) return false;
-        for (const char* announcement : Announcements) {
-          if (!UIViewManager::ViewIsShow(announcement)) continue;
-          UIViewManager::HidView(announcement);
+        for (const ViewName* announcement : Announcements) {
+          if (!UIViewManager::ViewIsShow(*announcement)) continue;
+          UIViewManager::HidView(*announcement);
           return false;
         }
         for (const char* wayOn : {"lobby", "continue"}) {

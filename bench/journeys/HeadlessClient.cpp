@@ -2,19 +2,26 @@
 
 #include <thread>
 
-#include "client/ui/dialogs/Waiting.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "client/ui/views/UIEffectSceneView.h"
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
+#include "support/network/TableOverrides.h"
+#include "views/Common.h"
+#include "views/Lobby.h"
 
 namespace bench {
 
 using namespace client;
 using namespace std::chrono;
 
-HeadlessClient::HeadlessClient(const std::map<std::string, std::string>& overrides) : server(overrides) {
+std::map<std::string, std::string> WithoutGuide(std::map<std::string, std::string> overrides) {
+  support::Patch(overrides, "Server/ClientConfig.json",
+                 R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true}})");
+  return overrides;
+}
+
+HeadlessClient::HeadlessClient(const std::map<std::string, std::string>& overrides) : server(WithoutGuide(overrides)) {
   driver.emplace();
   m_launcher.emplace(LaunchOptions{.DataDir = profile.Path()}, Deployment::Load(server.DeploymentFile()));
   CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow
@@ -27,12 +34,13 @@ HeadlessClient::~HeadlessClient() {
 }
 
 bool HeadlessClient::IsCovered() {
-  return UIViewManager::ViewIsShow(Waiting::VIEW_NAME) || UIViewManager::ViewIsShow(UIEffectSceneView::VIEW_NAME) ||
+  return UIViewManager::ViewIsShow(views::PFBWaitingView) || UIViewManager::ViewIsShow(views::UIEffectSceneView) ||
          UIViewManager::IsFrozen();
 }
 
 bool HeadlessClient::LobbyTakesInput() {
-  return UIViewManager::ViewIsShow("UILobbyView") && UIViewManager::GetView("UILobbyView")->IsShown() && !IsCovered();
+  return UIViewManager::ViewIsShow(views::UILobbyView) && UIViewManager::GetView(views::UILobbyView)->IsShown() &&
+         !IsCovered();
 }
 
 void HeadlessClient::Await(FunctionRef<bool()> condition, const std::string& what, double seconds) {

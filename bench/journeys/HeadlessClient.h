@@ -12,6 +12,10 @@
 
 namespace bench {
 
+// The server's tables with the tutorial switched off, as the journeys have them: the lobby is measured as a player who
+// has been through it meets it.
+std::map<std::string, std::string> WithoutGuide(std::map<std::string, std::string> overrides = {});
+
 // The real client in this process, headless and in stepped frames, against a real server, as the journeys play it.
 class HeadlessClient {
  public:

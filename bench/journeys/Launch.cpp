@@ -70,6 +70,7 @@ int RunClient(const std::filesystem::path& report, const std::filesystem::path& 
       reporter.Say("core", 100 * (ProcessorSeconds() - before) / seconds);
       reporter.Say("drawn", (swaps - swapsBefore) / seconds);
       reporter.Say("resident", ResidentMiB());
+      reporter.Say("proportional", ProportionalMiB());
       CustomConfig::QuietQuit = true;
       Application::Quit();
     });
@@ -98,7 +99,7 @@ std::optional<int> RunLaunchedClient(int argc, char** argv) {
   }
 }
 
-Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile) {
+Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile, Display display) {
   const std::string report = profile.string() + ".report", log = profile.string() + ".log";
   std::filesystem::remove(report);
   const int64_t start = Now();
@@ -108,8 +109,12 @@ Launch LaunchClient(const std::filesystem::path& deployment, const std::filesyst
     const int logFile = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(logFile, STDOUT_FILENO);
     dup2(logFile, STDERR_FILENO);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_QUICK_BACKEND", "software", 1);
+    if (display == Display::Headless) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      setenv("QT_QUICK_BACKEND", "software", 1);
+    } else {
+      for (const char* choice : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) unsetenv(choice);
+    }
     execl("/proc/self/exe", "twinpath", Flag, report.c_str(), deployment.c_str(), profile.c_str(), nullptr);
     _exit(127);
   }
@@ -137,6 +142,7 @@ Launch LaunchClient(const std::filesystem::path& deployment, const std::filesyst
     if (name == "window") launch.FirstWindow = sinceStart();
     if (name == "lobby") launch.Lobby = sinceStart();
     if (name == "resident") launch.ResidentMiB = value;
+    if (name == "proportional") launch.ProportionalMiB = value;
     if (name == "core") launch.IdleCorePercent = value;
     if (name == "drawn") launch.IdleFramesPerSecond = value;
   }

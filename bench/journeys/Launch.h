@@ -12,14 +12,22 @@ struct Launch {
   double Lobby = 0;        // the lobby was open and took input
   // Taken after the lobby had been left alone for a while.
   double ResidentMiB = 0;
+  double ProportionalMiB = 0;  // resident, with each page shared with other processes counted in its share
   double IdleCorePercent = 0;
   double IdleFramesPerSecond = 0;  // drawn
   std::string Failure;             // empty when it went to its end
 };
 
-// Launches this program as the client, headless on the software renderer, on the deployment and the profile, and waits
-// for it to reach the lobby, stay there still and quit by itself.
-Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile);
+// Where the launched client draws.
+enum class Display {
+  Headless,  // offscreen, on the software renderer
+  Window,    // in a window of the display that this process has, with the renderer that the client chooses itself
+};
+
+// Launches this program as the client on the deployment and the profile, and waits for it to reach the lobby, stay
+// there still and quit by itself.
+Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile,
+                    Display display = Display::Headless);
 
 // The side of the launched process: `arguments` are what `LaunchClient` gives it. Returns the exit code, or nothing
 // when the arguments are not those of a launch.

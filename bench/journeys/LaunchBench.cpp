@@ -1,3 +1,4 @@
+#include "HeadlessClient.h"
 #include "Launch.h"
 #include "Measures.h"
 #include "support/common/Folders.h"
@@ -12,7 +13,7 @@ struct Launches {
 
   static const Launches& Get() {
     static const Launches launches = [] {
-      support::ServerProcess server;
+      support::ServerProcess server(WithoutGuide());
       support::TemporaryFolder folder;
       const std::filesystem::path profile = folder.Path() / "profile";
       Launches made{LaunchClient(server.DeploymentFile(), profile), {}};
@@ -39,7 +40,7 @@ void Measured(benchmark::State& state, Measure measure) {
 void FirstWindow(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch& cold) {
     state.counters["cold_ms"] = cold.FirstWindow;
-    Report(state, "ms", warm.FirstWindow, 250);
+    Report(state, "ms", warm.FirstWindow, 162);
   });
 }
 BENCHMARK(FirstWindow)->Name("WarmLaunch/FirstWindow")->Iterations(1)->UseManualTime();
@@ -47,7 +48,7 @@ BENCHMARK(FirstWindow)->Name("WarmLaunch/FirstWindow")->Iterations(1)->UseManual
 void Lobby(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch& cold) {
     state.counters["cold_ms"] = cold.Lobby;
-    Report(state, "ms", warm.Lobby, 1000);
+    Report(state, "ms", warm.Lobby, 300);
   });
 }
 BENCHMARK(Lobby)->Name("WarmLaunch/Lobby")->Iterations(1)->UseManualTime();
@@ -57,10 +58,15 @@ void LobbyResident(benchmark::State& state) {
 }
 BENCHMARK(LobbyResident)->Name("StillLobby/Resident")->Iterations(1)->UseManualTime();
 
+void LobbyProportional(benchmark::State& state) {
+  Measured(state, [&](const Launch& warm, const Launch&) { Report(state, "MiB", warm.ProportionalMiB, 72); });
+}
+BENCHMARK(LobbyProportional)->Name("StillLobby/Proportional")->Iterations(1)->UseManualTime();
+
 void LobbyCore(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch&) {
     state.counters["drawn_per_second"] = warm.IdleFramesPerSecond;
-    Report(state, "core_percent", warm.IdleCorePercent, 2);
+    Report(state, "core_percent", warm.IdleCorePercent, 0.1);
   });
 }
 BENCHMARK(LobbyCore)->Name("StillLobby/Processor")->Iterations(1)->UseManualTime();

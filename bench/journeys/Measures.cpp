@@ -16,6 +16,14 @@ double ResidentMiB() {
   return 0;
 }
 
+double ProportionalMiB() {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.starts_with("Pss:")) return std::stod(line.substr(4)) / 1024;
+  }
+  return 0;
+}
+
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -28,7 +36,7 @@ void Report(benchmark::State& state, const std::string& counter, double value, d
   state.counters[counter] = value;
   state.counters["target"] = target;
   const bool met = lowerIsBetter ? value <= target : value >= target;
-  state.SetLabel(common::Format("{0}: {1:F1} against {2}", met ? "met" : "MISSED", value, target) +
+  state.SetLabel(common::Format("{0}: {1:F2} against {2}", met ? "met" : "MISSED", value, target) +
                  (note.empty() ? "" : " (" + note + ")"));
 }
 

@@ -6,8 +6,10 @@
 
 namespace bench {
 
-// What the kernel says of this process: its resident memory, and the processor time of all its threads.
+// What the kernel says of this process: its resident memory, the same with shared pages counted in their share, and the
+// processor time of all its threads.
 double ResidentMiB();
+double ProportionalMiB();
 double ProcessorSeconds();
 
 // A measure taken once, reported with its target: the label says whether the target was met, and then the note.

@@ -9,6 +9,10 @@
 #include "common/core/Format.h"
 #include "engine/app/detail/Stage.h"
 #include "support/network/FightFollower.h"
+#include "views/Lobby.h"
+#include "views/PVEMap.h"
+#include "views/Room.h"
+#include "views/Settlement.h"
 
 namespace bench {
 namespace {
@@ -30,7 +34,7 @@ struct Stillness {
 
 // Leaves the screen alone, then runs frames at 60 a second of real time with the window drawn as Qt has it drawn, and
 // takes the processor time of this process and the frames drawn meanwhile. The server runs in a process of its own.
-Stillness StandStill(HeadlessClient& game, const std::string& view) {
+Stillness StandStill(HeadlessClient& game, const ViewName& view) {
   game.driver->Advance(SettleSeconds);
   engine::Stage& stage = engine::Stage::Current();
   stage.Window().grabWindow();  // brings the renderer up to date
@@ -51,13 +55,13 @@ Stillness StandStill(HeadlessClient& game, const std::string& view) {
   return {view, 100 * spent / seconds, drawn / seconds};
 }
 
-void Open(HeadlessClient& game, const std::string& button, const std::string& view) {
+void Open(HeadlessClient& game, const std::string& button, const ViewName& view) {
   game.driver->Click(button);
   game.Await([&] { return UIViewManager::ViewIsShow(view) && !HeadlessClient::IsCovered(); }, view);
 }
 
 void BackToTheLobby(HeadlessClient& game) {
-  UIViewManager::HidAllViewEX({"UILobbyView"});
+  UIViewManager::HidAllViewEX({views::UILobbyView});
   game.Await([] { return HeadlessClient::LobbyTakesInput(); }, "the lobby");
 }
 
@@ -68,30 +72,30 @@ std::map<std::string, Stillness> StandOnScreens() {
   {
     HeadlessClient game(
         std::map<std::string, std::string>{{"Server/FightTuning.json", R"({"RobotJoinInterval": 60000})"}});
-    screens["Lobby"] = StandStill(game, "UILobbyView");  // as the launched lobby, for comparison
-    Open(game, "UILobbyView/dailyGift", "UIAdTakeFreePointView");
-    screens["GiftOverLobby"] = StandStill(game, "UIAdTakeFreePointView");
+    screens["Lobby"] = StandStill(game, views::UILobbyView);  // as the launched lobby, for comparison
+    Open(game, "UILobbyView/dailyGift", views::UIAdTakeFreePointView);
+    screens["GiftOverLobby"] = StandStill(game, views::UIAdTakeFreePointView);
     BackToTheLobby(game);
 
-    Open(game, "UILobbyView/adventure", "UIChoosePVEMapView");
+    Open(game, "UILobbyView/adventure", views::UIChoosePVEMapView);
     game.driver->Click("section0");
     game.driver->WaitFor("_UiChoosePveLevel");
-    screens["AdventureLevels"] = StandStill(game, "UIChoosePVEMapView");
+    screens["AdventureLevels"] = StandStill(game, views::UIChoosePVEMapView);
     BackToTheLobby(game);
 
-    Open(game, "UILobbyView/moreModes", "UIChooseFightModeView");
-    Open(game, "UIChooseFightModeView/quick", "UIMatchingView");
-    screens["Matching"] = StandStill(game, "UIMatchingView");
-    Open(game, "UIMatchingView/cancel", "UIChooseFightModeView");
+    Open(game, "UILobbyView/moreModes", views::UIChooseFightModeView);
+    Open(game, "UIChooseFightModeView/quick", views::UIMatchingView);
+    screens["Matching"] = StandStill(game, views::UIMatchingView);
+    Open(game, "UIMatchingView/cancel", views::UIChooseFightModeView);
 
-    Open(game, "UIChooseFightModeView/room", "UIChooseFunModeView");
-    Open(game, "UIChooseFunModeView/props", "UIRoomView");
-    screens["Room"] = StandStill(game, "UIRoomView");
+    Open(game, "UIChooseFightModeView/room", views::UIChooseFunModeView);
+    Open(game, "UIChooseFunModeView/props", views::UIRoomView);
+    screens["Room"] = StandStill(game, views::UIRoomView);
   }
   {
     HeadlessClient game(support::BriskFights("Board_Picnic", 1));
     FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo");
-    const char* result = "UISoloModeMVPSettlementView";
+    const ViewName& result = views::UISoloModeMVPSettlementView;
     game.Await([&] { return UIViewManager::ViewIsShow(result) && !HeadlessClient::IsCovered(); }, result);
     screens["Result"] = StandStill(game, result);
   }

@@ -7,6 +7,7 @@
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "engine/app/detail/Stage.h"
+#include "views/Lobby.h"
 
 namespace bench {
 namespace {
@@ -31,10 +32,10 @@ struct Opening {
 void OpenEach(HeadlessClient& game, std::vector<Opening>& openings, std::vector<std::string>& leftOut) {
   game.driver->Advance(LobbyFirst);
   for (const ViewManagerTemplatesData& entry : ViewManagerData::Load().Templates) {
-    if (UIViewManager::ViewIsShow(entry.Name)) continue;
+    if (UIViewManager::ViewIsShow(ViewName(entry.Name))) continue;
     game.log.Clear();
     const auto asked = steady_clock::now();
-    const Ref<UIBaseView> view = UIViewManager::ShowView(entry.Name);
+    const Ref<UIBaseView> view = UIViewManager::ShowView(ViewName(entry.Name));
     Opening opening{entry.Name};
     while (view && !view->GetNode().ActiveInHierarchy() && opening.Frames < FramesToGiveUp) {
       game.driver->Step();
@@ -51,9 +52,9 @@ void OpenEach(HeadlessClient& game, std::vector<Opening>& openings, std::vector<
     } else {
       openings.push_back(opening);
     }
-    UIViewManager::HidAllViewEX({"UILobbyView"});
+    UIViewManager::HidAllViewEX({views::UILobbyView});
     game.driver->Advance(1);
-    if (!UIViewManager::ViewIsShow("UILobbyView")) UIViewManager::ShowView("UILobbyView");
+    if (!UIViewManager::ViewIsShow(views::UILobbyView)) UIViewManager::ShowView(views::UILobbyView);
     game.Await([] { return HeadlessClient::LobbyTakesInput(); }, "the lobby after " + entry.Name, 20);
     game.log.Clear();
   }

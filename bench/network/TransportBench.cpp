@@ -64,6 +64,14 @@ class Echo {
   Client m_client;
 };
 
+// Measured first, as the others' yardstick.
+double BareRoundTripMicroseconds = 0;
+
+double RoundTripMicroseconds(const benchmark::State& state, std::chrono::steady_clock::time_point start) {
+  const double elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  return state.iterations() > 0 ? elapsed / static_cast<double>(state.iterations()) : 0;
+}
+
 void BareSocketRoundTrip(benchmark::State& state) {
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
   const int client = socket(AF_INET, SOCK_STREAM, 0);
@@ -84,21 +92,30 @@ void BareSocketRoundTrip(benchmark::State& state) {
     }
   });
   Message message{};
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     send(client, &message, sizeof message, MSG_NOSIGNAL);
     recv(client, &message, sizeof message, MSG_WAITALL);
   }
+  BareRoundTripMicroseconds = RoundTripMicroseconds(state, start);
   close(client);
   echo.join();
   close(server);
   close(listener);
 }
 
-// For TCP and KCP both ends share the one network thread.
+// For TCP and KCP both ends share the one network thread. The target is three times a bare socket's round trip.
 template <class Client, class Server>
 void RoundTrip(benchmark::State& state) {
+  constexpr double MostTimesBare = 3;
   Echo<Client, Server> echo;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) echo.RoundTrip();
+  if (BareRoundTripMicroseconds <= 0) return;
+  const double times = RoundTripMicroseconds(state, start) / BareRoundTripMicroseconds;
+  state.counters["times_bare"] = times;
+  state.SetLabel(std::string(times <= MostTimesBare ? "met: " : "MISSED: ") + std::to_string(times).substr(0, 4) +
+                 " times a bare socket, against 3");
 }
 
 // Counts both ends.

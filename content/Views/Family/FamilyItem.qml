@@ -1,12 +1,12 @@
 import Kit
 import "../Widgets"
 
-// A member on the family page; a click selects them.
+// A member on the family page; a click selects them, a click on the head opens their card.
 ListRow {
     action: "OnClickItem"
 
     Script { type: "UIFamilyItem" }
-    HeadIcon { id: m_HeadIcon; size: 52 }
+    PlayerHeadIcon { id: m_HeadIcon; size: 52; canClick: true }
     VBox {
         Layout.fillWidth: true
         spacing: 2

@@ -4,7 +4,7 @@ import "../Widgets"
 // A player who asks to join.
 ListRow {
     Script { type: "FamilyJoinRequestRow" }
-    HeadIcon { id: _headIcon; size: 52 }
+    PlayerHeadIcon { id: _headIcon; size: 52; canClick: true }
     PlayerSexIcon { id: _sex; size: 20 }
     NicknameLabel { id: _nickname; Layout.fillWidth: true }
     Button { objectName: "reject"; small: true; textKey: "Reject"; action: "OnClickReject" }

@@ -83,6 +83,7 @@ HBox {
 
                         RolePortrait { id: m_SelectedAvatar; size: 190 }
                         Label { id: m_labSelectNickName; Layout.fillWidth: true; role: Label.Strong; centered: true; shrink: true }
+                        Button { objectName: "visitSpace"; small: true; icon: "🏡"; textKey: "FamilyVisitSpace"; action: "OnClickPlaySpace" }
                     }
                 }
             }

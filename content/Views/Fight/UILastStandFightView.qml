@@ -1,4 +1,5 @@
 import Kit
+import "../Chat/Pieces" as Chat
 import "Pieces"
 import "../Widgets"
 
@@ -7,9 +8,11 @@ View {
     Backdrop {}
     Fit {
         TopBar {
+            z: 1  // what its chat opens drops over the board
             Pill { id: endCountdown; property bool urgent; implicitWidth: 116; icon: "⏱️"; Script { type: "EndCountdown"; set: ({ finalCountdownWarnSecond: -1 }) } }
             Pill { id: _serviving; implicitWidth: 190; icon: "🙂" }
             Pill { id: _defeated; implicitWidth: 130; icon: "🥊" }
+            Chat.FightChatPnl { id: fightChatPnl; below: true }
             Spacer {}
             BarName { Label { id: _mapName; anchors.fill: parent; size: 18; color: "white" } }
             SignalBars {}

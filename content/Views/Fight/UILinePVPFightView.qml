@@ -1,10 +1,12 @@
 import Kit
+import "../Chat/Pieces" as Chat
 import "Pieces"
 
 PvpFightFrame {
     data: Script { type: "LinePVPFightView" }
 
     tools: [
+        Chat.FightChatPnl { id: fightChatPnl },
         Tabs {
             id: _subfieldCtrllerPnl
             visible: false

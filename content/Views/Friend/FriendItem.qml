@@ -5,6 +5,16 @@ import "../Intimacy"
 PlayerRow {
     Script { type: "UIFriendItem" }
     IntimacyButton { id: m_intimacy }
+    Button {
+        id: m_btnChat
+
+        small: true
+        icon: "💬"
+        textKey: "FriendChat"
+        action: "OnClickChat"
+
+        RedDot { id: m_unread; visible: false }
+    }
     Button { id: m_btnInvite; small: true; primary: true; textKey: "RoomInvite"; action: "OnClickJoinTeam" }
     Button {
         id: m_btnPower

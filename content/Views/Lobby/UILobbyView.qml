@@ -1,4 +1,5 @@
 import Kit
+import "../Chat/Pieces" as Chat
 import "../Common"
 import "../Widgets"
 import "Pieces"
@@ -35,7 +36,17 @@ View {
             NicknameLabel { x: 48; y: 6; width: 212; isSelf: true; color: "white" }
             Label { id: _levelLabel; x: 48; y: 33; size: 15; color: Theme.gold }
             ProgressBar { id: _expBar; x: 96; y: 38; width: 160; height: 10; color: Theme.gold; trackColor: Theme.glass }
-            PlayerHeadIcon { objectName: "myHead"; x: -38; y: -9; size: 78; isSelf: true; canClick: true }
+            PlayerHeadIcon {
+                objectName: "myHead"
+                x: -38
+                y: -9
+                size: 78
+                isSelf: true
+                canClick: true
+
+                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
+                RedDot { id: newNotes }
+            }
         }
         HBox {
             anchors { right: parent.right; rightMargin: Theme.margin }
@@ -72,6 +83,7 @@ View {
                 ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
+        Chat.ChatThumbFrame { objectName: "chat"; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
         HBox {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 18 }
             spacing: 32
@@ -110,9 +122,7 @@ View {
                 action: "OnClickMail"
 
                 Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
-                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
                 RedDot { id: unreadMail }
-                RedDot { id: newNotes; anchors { right: undefined; left: parent.left } }
             }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }

@@ -1,5 +1,4 @@
 import Kit
-import "../MessageBoard"
 
 Dialog {
     titleKey: "MailTitle"
@@ -9,11 +8,6 @@ Dialog {
 
     Script { type: "UIMailView" }
     ToggleGroup { id: m_selection; visible: false }
-    Tabs {
-        Tab { id: m_togMail; icon: "✉️"; textKey: "MailTitle"; checked: true; shows: mailPage }
-        Tab { id: m_togBoard; objectName: "togBoard"; icon: "📝"; textKey: "BoardTitle"; shows: m_board }
-    }
-    OfflineMessagePage { id: m_board; Layout.fillWidth: true; Layout.fillHeight: true }
     HBox {
         id: mailPage
 

@@ -8,7 +8,7 @@ ListRow {
     spacing: 14
 
     Script { type: "UIOfflineMessageItem" }
-    HeadIcon { id: m_HeadIcon; size: 64; Layout.alignment: Qt.AlignTop }
+    PlayerHeadIcon { id: m_HeadIcon; size: 64; Layout.alignment: Qt.AlignTop; canClick: true }
     VBox {
         Layout.fillWidth: true
         spacing: 4

@@ -42,6 +42,7 @@ Dialog {
                         Label { text: "·"; color: Theme.muted; visible: m_labPlatform.text !== "" }
                         Sprite { sprite: "🎮"; size: 22; visible: m_labPlatform.text !== "" }
                         Label { id: m_labPlatform; Layout.fillWidth: true; color: Theme.muted }
+                        Button { objectName: "report"; small: true; icon: "⚠️"; textKey: "PlayerReport"; color: Theme.red; action: "OnClickComplain" }
                     }
                     Label { id: m_labMemo; Layout.fillWidth: true; wrap: true; maximumLineCount: 2; color: Theme.muted; font.italic: true }
                 }
@@ -89,8 +90,8 @@ Dialog {
                     Label { id: m_labFriend; color: "white"; size: 24 }
                 }
                 Button { objectName: "space"; icon: "🏡"; textKey: "PlayerVisitSpace"; action: "OnClickHome" }
+                Button { objectName: "message"; icon: "📝"; textKey: "PlayerLeaveMessage"; action: "OnClickOfflineMessage" }
                 Button { id: m_btnFamilyInvite; icon: "👪"; textKey: "PlayerInviteFamily"; action: "OnClickFamilyInvite" }
-                Button { objectName: "report"; icon: "⚠️"; textKey: "PlayerReport"; color: Theme.red; action: "OnClickComplain" }
             }
         }
     }

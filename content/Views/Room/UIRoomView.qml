@@ -1,4 +1,5 @@
 import Kit
+import "../Chat/Pieces" as Chat
 
 Screen {
     paper: false
@@ -70,7 +71,7 @@ Screen {
                 }
             }
             Label { id: m_ImgRace; Layout.fillWidth: true; role: Label.Caption; wrap: true }
-            Spacer {}
+            Chat.InRoomChat { Layout.fillWidth: true; Layout.fillHeight: true }
             Button { id: m_labStart; Layout.fillWidth: true; Layout.preferredHeight: 80; primary: true; action: "OnClickStart" }
         }
     }

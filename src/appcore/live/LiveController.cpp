@@ -127,6 +127,7 @@ bool LiveController::CheckShowGameNotice() const {
 
 void LiveController::EnsureShowGameNotice() const {
   StoredSettings::SetInt(KeyGameNoticeId, ClientConfig.GameNoticeId);
+  OnGameNoticeShown();
 }
 
 void LiveController::ReportOperation(LiveOperationReason reason, std::vector<std::string> remarks) const {

@@ -28,6 +28,8 @@ class LiveController : public Singleton<LiveController> {
   Event<LiveController&, int32_t> OnDownloadUpgradePackageProgress;  // percent
   Event<LiveController&> OnDownloadUpgradePackageFail;
   Event<LiveController&, const std::string&> OnInstallApk;  // the package's path
+  // The player has been shown the game notice, so `CheckShowGameNotice` may answer otherwise.
+  mutable Event<> OnGameNoticeShown;
 
   void Start();
   void Stop();

@@ -46,17 +46,21 @@ ReportAddMissionProgressController::ReportAddMissionProgressController() {
 void ReportAddMissionProgressController::FollowPlayer() {
   m_player.Clear();
   m_reporters.clear();
+  m_chatReporters.clear();
   const Shared<Player>& player = PlayerManager::MyPlayer();
   if (!player) return;
   for (const auto& [name, record] : player->MissionRecords)
     if (record->State() != MissionState::Finished) CreateReporter(name, record);
   m_player.Add(player->MissionRecords.OnAdd, this, &ReportAddMissionProgressController::CreateReporter);
-  m_player.Add(player->MissionRecords.OnRemove, this,
-               [this](const std::string& name, const Shared<MissionRecord>&) { m_reporters.erase(name); });
+  m_player.Add(player->MissionRecords.OnRemove, this, [this](const std::string& name, const Shared<MissionRecord>&) {
+    m_reporters.erase(name);
+    m_chatReporters.erase(name);
+  });
 }
 
 void ReportAddMissionProgressController::CreateReporter(const std::string& name, const Shared<MissionRecord>& record) {
   m_reporters.erase(name);
+  m_chatReporters.erase(name);
   const auto define = record->Define();
   if (!define) return Logger::LogError("ReportAddMissionProgressController CreateReporter define is null ");
   const Action report = [define] { ToastUnlessSuccess(MissionManager::Instance().ReportAddProgress(define->Name)); };
@@ -67,6 +71,8 @@ void ReportAddMissionProgressController::CreateReporter(const std::string& name,
       return BindAccountMission(m_reporters[name], report);
     case ClientAddProgressType::WatchAd:
       return WatchAdMission(m_reporters[name], report);
+    case ClientAddProgressType::SendWorldChatMsg:
+      return m_chatReporters[name].Init(record);
     default:
       return;
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/screens/chat/SendWorldChatMsgMission.h"
 #include "common/core/Event.h"
 
 namespace models {
@@ -11,7 +12,7 @@ class MissionRecord;
 namespace client {
 
 // Reports the steps of the player's missions that only the client can see, for as long as it lives: an opened view, a
-// linked account, a watched ad. The server decides whether a step counts.
+// linked account, a watched ad, a line in the world chat. The server decides whether a step counts.
 class ReportAddMissionProgressController : public Object {
  public:
   ReportAddMissionProgressController();
@@ -22,6 +23,7 @@ class ReportAddMissionProgressController : public Object {
 
   Subscriptions m_player;
   std::map<std::string, Subscriptions> m_reporters;  // by the mission's name
+  std::map<std::string, SendWorldChatMsgMission> m_chatReporters;
 };
 
 }  // namespace client

@@ -8,6 +8,7 @@
 #include "client/platform/device/SystemInfo.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/PrivacyHelper.h"
+#include "client/screens/chat/ChatController.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -32,6 +33,7 @@ void Main::OnStarted() {
   GameMusic::Play(GameMusic::Lobby);
   PlayerSettings::Init();
   SubSystemUnlockController::Instance().Init();
+  ChatController::Instance().Init();
   // While a step of the tutorial shows, the opening of a view must not freeze the screen beneath it.
   UIViewManager::SetGuideQuery(*this, [] { return !GuideManager::Instance().CurrentGuideName().empty(); });
 
@@ -57,6 +59,7 @@ void Main::OnStarted() {
 void Main::OnDestroyed() {
   LiveController::Instance().ReportOperation(LiveOperationReason::AppQuit);
   AllReactions::StopAll();
+  ChatController::Instance().UnInit();
   SubSystemUnlockController::Instance().UnInit();
   TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();

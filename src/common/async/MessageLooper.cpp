@@ -8,10 +8,13 @@ namespace common {
 void DelayedPost::Cancel() { Scheduler::Instance().Cancel(std::exchange(m_wait, 0)); }
 
 void MessageLooper::Post(Action action, std::string name) {
-  const std::lock_guard guard(m_lock);
-  if (!action || m_completed) return;
-  m_queue.push_back({std::move(action), std::move(name)});
-  m_changed.notify_one();
+  {
+    const std::lock_guard guard(m_lock);
+    if (!action || m_completed) return;
+    m_queue.push_back({std::move(action), std::move(name)});
+    m_changed.notify_one();
+  }
+  if (const auto waker = m_waker.load()) waker();
 }
 
 void MessageLooper::DelayPost(int64_t millisecondsDelay, Action action, std::string name) {
@@ -20,10 +23,13 @@ void MessageLooper::DelayPost(int64_t millisecondsDelay, Action action, std::str
 
 DelayedPost MessageLooper::DelayPostWithCancellation(int64_t millisecondsDelay, Action action, std::string name) {
   auto post = [this, item = RunItem{std::move(action), std::move(name)}]() mutable {
-    const std::lock_guard guard(m_lock);
-    // A refused action is kept: here, under the scheduler's lock, is no place to destroy what it captured.
-    if (item.Action) (m_completed ? m_refused : m_queue).push_back(std::move(item));
-    m_changed.notify_one();
+    {
+      const std::lock_guard guard(m_lock);
+      // A refused action is kept: here, under the scheduler's lock, is no place to destroy what it captured.
+      if (item.Action) (m_completed ? m_refused : m_queue).push_back(std::move(item));
+      m_changed.notify_one();
+    }
+    if (const auto waker = m_waker.load()) waker();
   };
   return DelayedPost(
       Scheduler::Instance().Once(TimeSpan::FromMilliseconds(static_cast<double>(millisecondsDelay)), std::move(post)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -34,6 +35,9 @@ class MessageLooper : public Singleton<MessageLooper> {
   // Milliseconds.
   int64_t RunTimeout = 3000;
   Event<MessageLooper&, const std::string&> OnRunTimeout;
+
+  // Called on the posting thread once an action is queued, so that a loop that sleeps wakes; or none.
+  void SetWaker(void (*waker)()) { m_waker = waker; }
 
   void Post(Action action, std::string name = {});
   void DelayPost(int64_t millisecondsDelay, Action action, std::string name = {});
@@ -80,6 +84,7 @@ class MessageLooper : public Singleton<MessageLooper> {
   std::deque<RunItem> m_queue;
   std::deque<RunItem> m_refused;
   bool m_completed = false;
+  std::atomic<void (*)()> m_waker{nullptr};
 };
 
 }  // namespace common

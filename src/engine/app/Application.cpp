@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "common/async/MessageLooper.h"
+
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
 #include "engine/app/detail/Stage.h"
@@ -14,6 +16,8 @@ namespace {
 
 // After a stall, animations go on from where they were instead of jumping to their end.
 constexpr TimeSpan LongestFrame{TimeSpan::TicksPerMillisecond * 333};
+// A still screen sleeps; it looks in this often all the same, for whatever may change unseen.
+constexpr int LongestSleepMilliseconds = 1000;
 
 struct ApplicationState : Singleton<ApplicationState> {
   bool Exists = false;
@@ -23,9 +27,20 @@ struct ApplicationState : Singleton<ApplicationState> {
   std::function<bool()> QuitQuery;
   Event<> OnQuitting;
   Event<bool> OnFocusChanged;
+  std::function<void()> WakeUp;  // the running loop's, on the main thread
 };
 
 ApplicationState& State() { return ApplicationState::Instance(); }
+
+// Any thread: the loop wakes on the main thread.
+void WakeLoop() {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        if (State().WakeUp) State().WakeUp();
+      },
+      Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -36,7 +51,9 @@ Application::Application(const ApplicationOptions& options) : m_headless(options
   State().Exists = true;
   State().ExitCode.reset();
   QObject::connect(&m_stage->Window(), &QWindow::activeChanged, [] {
-    if (Exists()) TryAndLog([] { OnFocusChanged()(IsFocused()); });
+    if (!Exists()) return;
+    TryAndLog([] { OnFocusChanged()(IsFocused()); });
+    Frame::Wake();
   });
 }
 
@@ -48,23 +65,46 @@ Application::~Application() {
   if (m_headless) Clock::Freeze(false);
 }
 
+// Headless, frames follow each other in stepped time. Otherwise, after a frame that nothing woke the loop sleeps, and
+// the frame after a sleep moves time on by one frame, so that what starts then starts from its beginning.
 int Application::Run() {
   QTimer ticker;
   ticker.setTimerType(Qt::PreciseTimer);
   Stopwatch sinceFrame;
+  bool asleep = false;
+  const auto frameInterval = [] { return 1000 / State().FrameRate; };
   QObject::connect(&ticker, &QTimer::timeout, [&] {
-    const TimeSpan delta = std::min(sinceFrame.Elapsed(), LongestFrame);
+    TimeSpan delta = std::min(sinceFrame.Elapsed(), LongestFrame), slept;
+    if (std::exchange(asleep, false)) {
+      slept = sinceFrame.Elapsed();
+      delta = std::min(slept, TimeSpan::FromMilliseconds(frameInterval()));
+      slept = slept - delta;
+    }
     sinceFrame.Restart();
     if (m_headless) {
       Step({TimeSpan::TicksPerMillisecond * ticker.interval()});
     } else {
-      RunFrame(delta);
+      RunFrame(delta, slept);
     }
-    if (const int interval = 1000 / State().FrameRate; interval != ticker.interval()) ticker.setInterval(interval);
+    asleep = !m_headless && Frame::IsStill();
+    int interval = frameInterval();
+    if (asleep) {
+      const double due = std::ceil((Frame::StillUntil() - Frame::Time()) * 1000);
+      interval = static_cast<int>(std::clamp<double>(due, interval, LongestSleepMilliseconds));
+    }
+    if (interval != ticker.interval()) ticker.setInterval(interval);
     if (IsQuitting()) QCoreApplication::exit();
   });
+  State().WakeUp = [&] {
+    if (asleep) ticker.start(0);
+  };
+  Frame::SetWaker(&WakeLoop);
+  MessageLooper::Instance().SetWaker(&Frame::Wake);
   ticker.start(0);
   QGuiApplication::exec();
+  MessageLooper::Instance().SetWaker(nullptr);
+  Frame::SetWaker(nullptr);
+  State().WakeUp = nullptr;
   AnnounceQuit();
   return State().ExitCode.value_or(0);
 }
@@ -75,8 +115,8 @@ void Application::Step(TimeSpan delta) {
   RunFrame(delta);
 }
 
-void Application::RunFrame(TimeSpan delta) {
-  Frame::Run(static_cast<float>(delta.TotalSeconds()));
+void Application::RunFrame(TimeSpan delta, TimeSpan slept) {
+  Frame::Run(static_cast<float>(delta.TotalSeconds()), slept.TotalSeconds());
   Input::EndFrame();
 }
 

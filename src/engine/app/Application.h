@@ -46,7 +46,7 @@ class Application {
   static Event<bool>& OnFocusChanged();
 
  private:
-  void RunFrame(TimeSpan delta);
+  void RunFrame(TimeSpan delta, TimeSpan slept = {});
   void AnnounceQuit();
 
   std::unique_ptr<Stage> m_stage;

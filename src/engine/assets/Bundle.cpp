@@ -4,32 +4,35 @@
 #include <QResource>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
-#include "common/util/Files.h"
 #include "engine/assets/ResourceIndex.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
-const uchar* Bytes(const std::string& data) { return reinterpret_cast<const uchar*>(data.data()); }
-
 // Qt takes data in memory on trust, so see first that its three sections lie inside it.
-bool HasSoundHeader(const std::string& data) {
+bool HasSoundHeader(const uchar* data, size_t size) {
   constexpr size_t HeaderSize = 20;
-  if (data.size() < HeaderSize || !data.starts_with("qres")) return false;
+  if (size < HeaderSize || std::memcmp(data, "qres", 4) != 0) return false;
   return std::ranges::all_of(std::array{8, 12, 16},
-                             [&](int field) { return qFromBigEndian<quint32>(Bytes(data) + field) <= data.size(); });
+                             [&](int field) { return qFromBigEndian<quint32>(data + field) <= size; });
 }
 
 // All bundles share one tree, so that layouts can import each other. To tell what this one
 // contributes, it is first mounted alone under a root of its own.
-std::vector<std::string> ListAssets(const std::string& data) {
+std::vector<std::string> ListAssets(const uchar* data) {
   const QString root = "/listing";
   std::vector<std::string> names;
-  if (!QResource::registerResource(Bytes(data), root)) return names;
+  if (!QResource::registerResource(data, root)) return names;
   for (QDirIterator file(':' + root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
     names.push_back(file.next().mid(root.size() + 2).toStdString());
-  QResource::unregisterResource(Bytes(data), root);
+  QResource::unregisterResource(data, root);
   std::ranges::stable_sort(names);
   return names;
 }
@@ -41,23 +44,41 @@ std::unique_ptr<Bundle> Bundle::Mount(std::string name, std::string data) {
   return bundle->Register() ? std::move(bundle) : nullptr;
 }
 
-std::unique_ptr<Bundle> Bundle::MountFile(const std::filesystem::path& file) {
-  auto data = ReadFile(file);
-  return data ? Mount(file.filename(), std::move(*data)) : nullptr;
+std::unique_ptr<Bundle> Bundle::MountFile(const std::filesystem::path& file, std::string name) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  void* mapping = MAP_FAILED;
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+    mapping = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+  close(descriptor);
+  if (mapping == MAP_FAILED) return nullptr;
+  auto bundle = std::make_unique<Bundle>(Passkey{}, name.empty() ? file.filename().string() : std::move(name), mapping,
+                                         static_cast<size_t>(status.st_size));
+  return bundle->Register() ? std::move(bundle) : nullptr;
 }
 
 Bundle::Bundle(Passkey, std::string name, std::string data) : m_name(std::move(name)), m_data(std::move(data)) {}
 
+Bundle::Bundle(Passkey, std::string name, const void* mapping, size_t size)
+    : m_name(std::move(name)), m_mapping(mapping), m_mappedSize(size) {}
+
 Bundle::~Bundle() {
-  if (!m_mounted) return;
-  ResourceIndex::Remove(m_assetNames);
-  QResource::unregisterResource(Bytes(m_data));
+  if (m_mounted) {
+    ResourceIndex::Remove(m_assetNames);
+    QResource::unregisterResource(Bytes());
+  }
+  if (m_mapping) munmap(const_cast<void*>(m_mapping), m_mappedSize);
+}
+
+const uchar* Bundle::Bytes() const {
+  return static_cast<const uchar*>(m_mapping ? m_mapping : static_cast<const void*>(m_data.data()));
 }
 
 bool Bundle::Register() {
-  if (!HasSoundHeader(m_data)) return false;
-  m_assetNames = ListAssets(m_data);
-  m_mounted = QResource::registerResource(Bytes(m_data));
+  if (!HasSoundHeader(Bytes(), Size())) return false;
+  m_assetNames = ListAssets(Bytes());
+  m_mounted = QResource::registerResource(Bytes());
   if (m_mounted) ResourceIndex::Add(m_assetNames);
   return m_mounted;
 }

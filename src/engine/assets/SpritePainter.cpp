@@ -32,16 +32,13 @@ bool IsEmoji(const std::string& source) {
          std::ranges::all_of(text, [&](uint c) { return c == EmojiSelector || font.supportsCharacter(c); });
 }
 
-const QImage& EmojiImage(const std::string& emoji) {
-  static std::map<std::string, QImage> images;
-  auto& image = images[emoji];
-  if (image.isNull()) {
-    image = QImage(EmojiSide, EmojiSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(EmojiFont());
-    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(emoji));
-  }
+// Not kept: Qt's glyph cache holds the font's bitmap already, and a sprite keeps what was painted from it.
+QImage EmojiImage(const std::string& emoji) {
+  QImage image(EmojiSide, EmojiSide, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(EmojiFont());
+  painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(emoji));
   return image;
 }
 

@@ -12,6 +12,7 @@ struct InputState : Singleton<InputState> {
   std::set<Key> HeldKeys;
   Event<Key> OnKeyDown;
   Event<Key> OnKeyUp;
+  Event<> OnPointerPressed;
   Vec2 Pointer;
   bool Held = false;
   bool Pressed = false;
@@ -48,6 +49,7 @@ void ObservePointer(QPointerEvent& event, bool held) {
   // A press anywhere else ends the edit.
   QQuickItem* field = EditedField();
   if (held && field && !field->contains(field->mapFromScene(position))) field->setFocus(false);
+  if (held) TryAndLog([&] { state.OnPointerPressed(); });
 }
 
 }  // namespace
@@ -58,6 +60,7 @@ Event<Key>& Input::OnKeyUp() { return State().OnKeyUp; }
 Vec2 Input::PointerPosition() { return State().Pointer; }
 bool Input::WasPointerPressed() { return State().Pressed; }
 bool Input::WasPointerReleased() { return State().Released; }
+Event<>& Input::OnPointerPressed() { return State().OnPointerPressed; }
 
 void Input::Observe(QEvent& event) {
   switch (event.type()) {

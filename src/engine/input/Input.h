@@ -37,6 +37,8 @@ class Input {
   static Vec2 PointerPosition();
   // Since the frame before.
   static bool WasPointerPressed();
+  // At the press, before the item under the pointer sees it.
+  static Event<>& OnPointerPressed();
   static bool WasPointerReleased();
 
  private:

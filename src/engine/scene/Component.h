@@ -62,8 +62,6 @@ class Component : public Object {
   virtual void OnEnabled() {}
   // Once, before the first update.
   virtual void OnStarted() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
   virtual void OnDisabled() {}
   // Only after `OnCreated`.
   virtual void OnDestroyed() {}
@@ -80,6 +78,11 @@ class Component : public Object {
   friend class Lifecycle;
   friend class NodeRef;
 
+  // At every frame. The loop sleeps only while no running component has its own: these mark the class as having none,
+  // so they are private, and an override that calls its base's calls an override.
+  virtual void OnUpdate() { m_ownUpdate = false; }
+  virtual void OnLateUpdate() { m_ownLateUpdate = false; }
+
   Ref<Node> m_node;
   Subscriptions m_routines;
   Subscriptions m_delayedCalls;
@@ -87,8 +90,10 @@ class Component : public Object {
   bool m_enabled = true;
   bool m_created = false;
   bool m_started = false;
-  bool m_running = false;  // between `OnEnabled` and `OnDisabled`
-  bool m_listed = false;   // among those that the frame loop updates
+  bool m_running = false;   // between `OnEnabled` and `OnDisabled`
+  bool m_listed = false;    // among those that the frame loop updates
+  bool m_ownUpdate = true;  // until the base's hook has run
+  bool m_ownLateUpdate = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/scene/Frame.h"
 
+#include <atomic>
+#include <limits>
+
 #include "common/core/log/Logger.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
@@ -14,7 +17,13 @@ struct FrameState : Singleton<FrameState> {
   int64_t Count = 0;
   Event<float> OnUpdate;
   Event<> OnEnd;
+  bool Still = false;
+  double StillUntil = 0;
 };
+
+// Outside the state, which belongs to the main thread.
+std::atomic<bool> woken{false};
+std::atomic<void (*)()> wakeLoop{nullptr};
 
 }  // namespace
 
@@ -24,10 +33,26 @@ int64_t Frame::Count() { return FrameState::Instance().Count; }
 Event<float>& Frame::OnUpdate() { return FrameState::Instance().OnUpdate; }
 Event<>& Frame::OnEnd() { return FrameState::Instance().OnEnd; }
 
-void Frame::Run(float delta) {
+bool Frame::IsStill() { return FrameState::Instance().Still; }
+double Frame::StillUntil() { return FrameState::Instance().StillUntil; }
+
+void Frame::WakeAt(double time) {
   auto& state = FrameState::Instance();
+  state.StillUntil = std::min(state.StillUntil, time);
+}
+void Frame::SetWaker(void (*waker)()) { wakeLoop = waker; }
+
+void Frame::Wake() {
+  if (woken.exchange(true)) return;
+  if (const auto waker = wakeLoop.load()) waker();
+}
+
+void Frame::Run(float delta, double slept) {
+  auto& state = FrameState::Instance();
+  woken = false;
+  state.StillUntil = std::numeric_limits<double>::infinity();
   state.Delta = delta;
-  state.Time += delta;
+  state.Time += delta + slept;
   ++state.Count;
 
   auto& lifecycle = Lifecycle::Instance();
@@ -38,6 +63,7 @@ void Frame::Run(float delta) {
   TryAndLog([&] { state.OnEnd(); });
   lifecycle.DestroyMarked();
   Scenes::LoadRequested();
+  state.Still = !woken;
 }
 
 }  // namespace engine

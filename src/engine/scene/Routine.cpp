@@ -28,12 +28,15 @@ bool Routine::Advance() {
   auto& mayGoOn = m_handle.promise().MayGoOn;
   if (mayGoOn && !mayGoOn()) return false;
   mayGoOn = nullptr;
+  m_handle.promise().Inner = nullptr;
+  m_handle.promise().LookAt.reset();
   m_handle.resume();
   return m_handle.done();
 }
 
 void Routine::await_suspend(Handle caller) {
   caller.promise().MayGoOn = [this] { return Advance(); };
+  caller.promise().Inner = &m_handle.promise();
 }
 
 void Routine::await_resume() const {
@@ -42,6 +45,7 @@ void Routine::await_resume() const {
 
 void Until::await_suspend(Routine::Handle caller) {
   caller.promise().MayGoOn = [this, since = Frame::Count()] { return Frame::Count() > since && m_condition(); };
+  caller.promise().LookAt = m_lookAt;
 }
 
 Until NextFrame() {
@@ -49,7 +53,8 @@ Until NextFrame() {
 }
 
 Until Seconds(double seconds) {
-  return Until([end = Frame::Time() + seconds - TimeTolerance] { return Frame::Time() >= end; });
+  const double end = Frame::Time() + seconds - TimeTolerance;
+  return Until([end] { return Frame::Time() >= end; }, end);
 }
 
 void RunningRoutine::Stop() {
@@ -72,12 +77,21 @@ void RunningRoutine::ResumeAll() {
   const auto snapshot = all;
   for (const auto& routine : snapshot) routine->Resume();
   std::erase_if(all, [](const auto& routine) { return routine->IsOver(); });
+  // The loop sleeps until the first that waits for a time, unless one looks at every frame.
+  for (const auto& routine : all) {
+    if (const auto lookAt = routine->m_routine.NextLook()) {
+      Frame::WakeAt(*lookAt);
+    } else {
+      Frame::Wake();
+    }
+  }
 }
 
 Ref<RunningRoutine> StartRoutine(const Object& owner, Routine routine) {
   const auto running = New<RunningRoutine>(owner, std::move(routine));
   Ref<RunningRoutine> handle = running;
   Running::Instance().All.push_back(running);
+  Frame::Wake();
   running->Resume();
   return handle;
 }

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "common/core/Event.h"
@@ -22,6 +23,12 @@ class [[nodiscard]] Routine {
   struct promise_type {
     std::function<bool()> MayGoOn;
     std::exception_ptr Failure;
+    // What it waits for: the routine that it runs, or else the game time before which it need not look (none: it
+    // looks at every frame).
+    promise_type* Inner = nullptr;
+    std::optional<double> LookAt;
+
+    std::optional<double> NextLook() const { return Inner ? Inner->NextLook() : LookAt; }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -36,6 +43,9 @@ class [[nodiscard]] Routine {
 
   // Runs on to the next wait, unless the present one lasts. Returns whether the routine has ended.
   bool Advance();
+
+  // The game time before which the routine need not be looked at, if it waits for a time.
+  std::optional<double> NextLook() const { return m_handle.promise().NextLook(); }
 
   bool await_ready() { return Advance(); }
   void await_suspend(Handle caller);
@@ -57,7 +67,11 @@ class [[nodiscard]] Until {
   void await_resume() const {}
 
  private:
+  friend Until Seconds(double seconds);
+  Until(std::function<bool()> condition, double lookAt) : m_condition(std::move(condition)), m_lookAt(lookAt) {}
+
   std::function<bool()> m_condition;
+  std::optional<double> m_lookAt;
 };
 
 Until NextFrame();

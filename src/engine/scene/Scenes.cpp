@@ -20,7 +20,10 @@ void DestroyChildren(const Node& root) {
 
 }  // namespace
 
-void Scenes::Load(std::string_view name) { SceneState::Instance().Requested = name; }
+void Scenes::Load(std::string_view name) {
+  SceneState::Instance().Requested = name;
+  Frame::Wake();
+}
 const std::string& Scenes::Current() { return SceneState::Instance().Current; }
 Event<const std::string&>& Scenes::OnLoaded() { return SceneState::Instance().OnLoaded; }
 Node& Scenes::Root() { return Node::Of(Stage::Current().SceneRoot()); }

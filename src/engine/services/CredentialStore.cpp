@@ -8,6 +8,7 @@
 
 #include "common/core/log/Logger.h"
 #include "common/util/Files.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/services/DataFolders.h"
 #include "engine/services/Display.h"
@@ -76,7 +77,10 @@ class Store : public Singleton<Store> {
     Job* job = std::make_unique<Job>("Twinpath").release();  // a job deletes itself
     job->setKey(ToQt(m_file.parent_path().string()));
     if constexpr (std::is_same_v<Job, QKeychain::WritePasswordJob>) job->setTextData(text);
-    QObject::connect(job, &Job::finished, [job, finished] { finished(*job); });
+    QObject::connect(job, &Job::finished, [job, finished] {
+      finished(*job);
+      Frame::Wake();
+    });
     job->start();
   }
 

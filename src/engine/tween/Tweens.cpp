@@ -35,6 +35,7 @@ class StepTimeline : public Timeline {
 }  // namespace
 
 std::weak_ptr<Timeline> Launch(std::shared_ptr<Timeline> timeline) {
+  Frame::Wake();
   return Running().emplace_back(std::move(timeline));
 }
 
@@ -59,6 +60,7 @@ void Tweens::Update(double deltaSeconds) {
     if (!sound || timeline->IsComplete()) timeline->Kill();
   }
   std::erase_if(Running(), [](const auto& timeline) { return timeline->IsNested || timeline->IsOver(); });
+  if (!Running().empty()) Frame::Wake();
 }
 
 }  // namespace engine

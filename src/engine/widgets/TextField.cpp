@@ -12,7 +12,12 @@ void TextField::Connect() {
     if (!m_silent) OnValueChanged(Text());
   });
   Listen("editingChanged()", [this] {
-    if (!IsFocused() && ActiveInHierarchy()) OnEndEdit(Text());
+    if (!ActiveInHierarchy()) return;
+    if (IsFocused()) {
+      OnBeginEdit();
+    } else {
+      OnEndEdit(Text());
+    }
   });
 }
 

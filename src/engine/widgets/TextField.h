@@ -11,6 +11,8 @@ class TextField : public Widget {
   Event<const std::string&> OnValueChanged;
   // The field lost the focus, or Return was pressed.
   Event<const std::string&> OnEndEdit;
+  // The field took the focus: the player tapped it, or code focused it.
+  Event<> OnBeginEdit;
 
   std::string Text() const { return Get("text").AsText(); }
   void SetText(std::string_view text) { Set("text", std::string(text)); }

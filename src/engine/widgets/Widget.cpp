@@ -11,11 +11,15 @@ namespace engine {
 void Widget::Call(const char* function) { QMetaObject::invokeMethod(&GetNode().Item(), function); }
 
 void Widget::Listen(const char* signal, Action reaction) {
-  const auto relayed = Bind(this, [reaction = std::move(reaction)] { TryAndLog(reaction); });
+  const auto relayed = Bind(this, [reaction = std::move(reaction)] {
+    TryAndLog(reaction);
+    Frame::Wake();
+  });
   SignalRelay::Attach(GetNode().Item(), signal, relayed);
 }
 
 void Widget::React(FunctionRef<void()> reaction) {
+  Frame::Wake();
   Lifecycle::Instance().Settle();
   TryAndLog(reaction);
   Lifecycle::Instance().Settle();

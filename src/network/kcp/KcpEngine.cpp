@@ -137,6 +137,8 @@ std::optional<uint32_t> KcpEngine::Check(uint32_t now) const {
   }
   if (wait == Never) return std::nullopt;
 
+  // New data goes out at once while the window has room for it; acknowledgements and resends keep to the interval.
+  if (CanAdmit()) return 0;
   const uint32_t sinceFlush = m_lastFlush ? now - *m_lastFlush : Never;
   return std::max(wait, m_settings.Interval - std::min(sinceFlush, m_settings.Interval));
 }

@@ -47,7 +47,7 @@ class KcpEngine {
   InputResult Input(Bytes datagram, uint32_t now);
   std::optional<std::vector<uint8_t>> Receive();
 
-  // Flushes, at most once per interval.
+  // Flushes at once when new data fits the peer's window, and otherwise at most once per interval.
   void Update(uint32_t now);
   // Time until Update has work to do; empty while it has none before the next Send, Input or Receive.
   std::optional<uint32_t> Check(uint32_t now) const;

@@ -12,6 +12,7 @@
 #include "common/util/UserIdHelper.h"
 #include "models/account/IllegalWordManager.h"
 #include "models/general/Misc.h"
+#include "models/player/PlayerInfo.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "server/account/Players.h"
@@ -99,6 +100,12 @@ class Families : public Feature<Families> {
     Sessions::Instance().OnEntered.Add(this, [this](Player& player) { Follow(player, true); });
     Sessions::Instance().OnLeft.Add(this, [this](Player& player) { Follow(player, false); });
     Store::Instance().OnBeforeCommit.Add(this, &Families::SaveChanged);
+    // A profile names the family that its player belongs to now.
+    Players::Instance().OnDescribe.Add(this, [this](PlayerInfo& info) {
+      const Shared<Family> family = Of(info.UserId);
+      info.FamilyId = family ? family->FamilyId() : 0;
+      info.FamilyName = family ? std::string(family->Name()) : "";
+    });
   }
 
   Shared<Family> Of(int32_t userId) {

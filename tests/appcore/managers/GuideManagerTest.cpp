@@ -47,6 +47,8 @@ constexpr const char* Table = R"({
   "Intro": {"Steps": [{"StepIndex": 0, "LastStepIndex": -1, "NextStepIndex": -1, "Type": "HintText"}]},
   "After": {"PreGuideName": "Intro", "Steps": [{"StepIndex": 0, "LastStepIndex": -1, "NextStepIndex": -1}]},
   "Veteran": {"OldHandSkip": true, "Steps": [{"StepIndex": 0, "LastStepIndex": -1, "NextStepIndex": -1}]},
+  "Default_Disguise1": {"Steps": [{"StepIndex": 1, "LastStepIndex": -1, "NextStepIndex": -1}]},
+  "Lobby": {"PreGuideName": "Default_Disguise1", "Steps": [{"StepIndex": 0, "LastStepIndex": -1, "NextStepIndex": -1}]},
   "Named": {"RestoreView": "UITakeDefaultRoleView", "Steps": [
     {"StepIndex": 1, "LastStepIndex": -1, "NextStepIndex": 2, "DelaySecond": -1},
     {"StepIndex": 2, "LastStepIndex": 1, "NextStepIndex": -1}]}
@@ -192,6 +194,19 @@ TEST_F(GuideManagerTest, SignInStoresWhatMissionsFinishedAndRestoresTheRoleView)
   EXPECT_EQ(host->saves, 1);
   EXPECT_THAT(host->opened, ElementsAre("UITakeDefaultRoleView"));
   EXPECT_TRUE(Guides().AllGuidesIsComplete()) << "the tour's mission lets every guide be skipped";
+}
+
+TEST_F(GuideManagerTest, APlayerWithARoleHasTakenTheRoleGuideSoWhatFollowsItStarts) {
+  for (const std::string role : {"", "Fox"}) {
+    SCOPED_TRACE(role.empty() ? "a newcomer without a role" : "a profile older than the tutorial");
+    player->Fashion.Set(role);
+    Guides().Init();
+    Report("Lobby", 0);
+    EXPECT_EQ(Current(), role.empty() ? "" : "Lobby:0");
+    EXPECT_EQ(host->IsStored("Default_Disguise1"), !role.empty());
+    Guides().Stop();
+    Start<GuideManager>();
+  }
 }
 
 TEST_F(GuideManagerTest, APassiveStepEndsWhenTheNextOneIsOnScreen) {

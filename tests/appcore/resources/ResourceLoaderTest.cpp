@@ -159,6 +159,28 @@ TEST_F(ResourceLoaderTest, ACorruptCacheHealsAndATamperedDownloadIsNeverMounted)
   }
 }
 
+// A bundle is checked whole when it is written, and trusted afterwards while its size and time stay: a change that
+// keeps both and still mounts goes unseen, one that keeps both and does not mount is caught, and any other is checked.
+TEST_F(ResourceLoaderTest, ACheckedBundleIsTrustedByItsSizeAndTimeUntilItNoLongerMounts) {
+  RunPass();
+  const fs::path data = cache / "config" / Version(0).hash / "__data";
+  const auto rewriteInPlace = [&](const std::string& from, const std::string& to) {
+    const auto written = fs::last_write_time(data);
+    WriteFileAtomically(data, ReplaceAll(*ReadFile(data), from, to));
+    fs::last_write_time(data, written);
+  };
+  rewriteInPlace("[1]", "[6]");
+  EXPECT_EQ(Restart(), "success");
+  EXPECT_EQ(ConfigLoader().Load("Misc"), "[6]");
+
+  rewriteInPlace("qres", "xres");
+  EXPECT_EQ(Restart(), "load bundle is null");
+  EXPECT_THAT(log.Warnings(), testing::Contains("The bundle config does not mount"));
+  EXPECT_FALSE(fs::exists(data));
+  EXPECT_EQ(RunPass(), "success");
+  EXPECT_EQ(ConfigLoader().Load("Misc"), "[1]");
+}
+
 TEST_F(ResourceLoaderTest, AHostileManifestTouchesNothing) {
   const fs::path precious = cache / "../precious/file";
   WriteFileAtomically(precious, "");

@@ -21,6 +21,26 @@ TEST(HashTest, MatchesPublishedValues) {
   EXPECT_EQ(Hash::HmacSha1({}, {}), "+9sdGxiqbAgyS31ktx+3Y3BpDh0=");
 }
 
+// The CRC takes eight bytes at a time: every length and alignment agrees with the plain bit-by-bit definition.
+TEST(HashTest, TheCrcOfAnyLengthMatchesItsDefinition) {
+  const auto bitByBit = [](ByteSpan bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (const uint8_t byte : bytes) {
+      crc ^= uint32_t{byte} << 24;
+      for (int bit = 0; bit < 8; ++bit) crc = (crc << 1) ^ (crc >> 31 != 0 ? 0x04C11DB7 : 0);
+    }
+    return crc;
+  };
+  Bytes data(80);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 151 + 7);
+  for (size_t start = 0; start < 8; ++start) {
+    for (size_t length = 0; start + length <= data.size(); ++length) {
+      const ByteSpan part(data.data() + start, length);
+      ASSERT_EQ(Crc32::Compute(part), bitByBit(part)) << start << " + " << length;
+    }
+  }
+}
+
 TEST(AesTest, EveryModeMatchesPublishedValues) {
   const std::map<CipherMode, std::string> ciphers{
       {CipherMode::ECB, "3ad77bb40d7a3660a89ecaf32466ef97f5d3d58503b9699de785895a96fdbaaf"},

@@ -52,6 +52,12 @@ class Witness : public Component {
 };
 COMPONENT(Witness, m_notesFrames, m_failsIn);
 
+// Has no hook of its own at every frame.
+class Quiet : public Component {
+  void OnEnabled() override { calls.push_back("quiet"); }
+};
+COMPONENT(Quiet);
+
 class LifecycleTest : public support::SceneTest {
  protected:
   void SetUp() override { calls.clear(); }
@@ -126,6 +132,40 @@ TEST_F(LifecycleTest, HidingEndsRoutinesButOnlyDestructionEndsDelayedCalls) {
   witness->GetNode().Destroy();
   driver.Advance(2);
   EXPECT_THAT(calls, ElementsAre("w 1", "w disabled", "early", "w destroyed"));
+}
+
+// The loop may sleep after a frame that nothing woke: not while a component updates itself at every frame or a routine
+// waits.
+TEST_F(LifecycleTest, OnlyWhatNeedsTheNextFrameKeepsTheLoopAwake) {
+  const auto quiet = Node::Create("q")->AddComponent<Quiet>();
+  driver.Step();
+  EXPECT_TRUE(Frame::IsStill()) << "the frame that started it had all it needed";
+
+  const auto witness = StartedWitness();
+  driver.Step();
+  EXPECT_FALSE(Frame::IsStill()) << "its own update";
+  witness->SetActive(false);
+  driver.Step(2);
+  EXPECT_TRUE(Frame::IsStill());
+
+  // A routine that waits for a time lets the loop sleep until then; one that looks at every frame does not.
+  quiet->CallAfter(0.5, [] { calls.push_back("called"); });
+  const auto counting = quiet->StartRoutine(witness->Count(2));
+  driver.Step();
+  EXPECT_TRUE(Frame::IsStill());
+  EXPECT_NEAR(Frame::StillUntil() - Frame::Time(), 0.5 - 1 / 60.0, 1e-3);
+  driver.Step(40);
+  EXPECT_NEAR(Frame::StillUntil() - Frame::Time(), 1 - 41 / 60.0, 1e-3) << "the count's next number";
+  const auto looking = quiet->StartRoutine([]() -> Routine { co_await Until([] { return false; }); }());
+  driver.Step();
+  EXPECT_FALSE(Frame::IsStill());
+  looking->Stop();
+  counting->Stop();
+  driver.Step();
+  EXPECT_TRUE(Frame::IsStill());
+  EXPECT_EQ(Frame::StillUntil(), std::numeric_limits<double>::infinity());
+
+  EXPECT_THAT(TakeCalls(), ElementsAre("w disabled", "w 1", "called"));
 }
 
 TEST_F(LifecycleTest, OnlyKeptNodesSurviveASceneChange) {

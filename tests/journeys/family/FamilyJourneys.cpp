@@ -11,6 +11,7 @@
 #include "support/network/ProtocolClient.h"
 #include "views/Family.h"
 #include "views/Lobby.h"
+#include "views/PlayerSpace.h"
 
 namespace client {
 namespace {
@@ -54,6 +55,12 @@ TEST_F(FamilyJourney, APlayerIsInvitedInFindsAnotherFamilyJoinsAndLeaves) {
   EXPECT_TRUE(driver->Find("UIFamilyView/leave"));
   EXPECT_FALSE(driver->Find("UIFamilyView/manage"));
   EXPECT_EQ(juniper.Await<SystemMessageJoinFamilyMsg>().MemberId, Me().UserId());
+  driver->ClickText("Juniper", "UIFamilyView/m_MemberRoot");  // the head of the family, in her space
+  AwaitText("Juniper", "UIFamilyView/m_labSelectNickName");
+  Open("UIFamilyView/visitSpace", views::UIPlayerSpaceView);
+  AwaitText("Juniper", "UIPlayerSpaceView/m_labNickName");
+  AwaitText("Willow", "UIPlayerSpaceView/m_labFamilyName");
+  Shut(views::UIPlayerSpaceView);
   juniper.Ask<KickoutFamilyRspMsg>(KickoutFamilyReqMsg{Me().UserId()});
   AwaitNode("UIFamilyView/m_FamilyListPage");
   AwaitText("Maple", "UIFamilyView/m_ItemRoot");  // back on the list, it goes on to the second page

@@ -9,6 +9,8 @@
 #include "views/Award.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
+#include "views/MessageBoard.h"
+#include "views/PlayerSpace.h"
 
 namespace client {
 namespace {
@@ -34,6 +36,8 @@ TEST_F(MailJourney, TheWelcomeGiftIsTakenAndTheMailDeleted) {
   EXPECT_TRUE(Me().Mails.empty());
 }
 
+// The own board is a page of the own space; a message's head leads to its author's card, and from there to their
+// board, in their space.
 TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {
   Play();
   support::ProtocolClient juniper(server);
@@ -41,13 +45,16 @@ TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {
   const int32_t me = Me().UserId();
   ASSERT_EQ(juniper.Ask<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{me, "Hello from Juniper"}).ErrorCode, 0);
 
-  Open("UILobbyView/mail", views::UIMailView);
-  Click("UIMailView/togBoard");
-  AwaitText("Hello from Juniper", "m_board");
-  AwaitText("Welcome to Twinpath! See you on the board", "m_board");  // a robot greets a newcomer
+  const auto openOwnBoard = [&] {
+    Open("UILobbyView/myHead", views::UIPlayerSpaceView);
+    Click("UIPlayerSpaceView/togOfflineMessage");
+  };
+  openOwnBoard();
+  AwaitText("Hello from Juniper", "m_OfflineMessagePage");
+  AwaitText("Welcome to Twinpath! See you on the board", "m_OfflineMessagePage");  // a robot greets a newcomer
 
   const auto juniperRow = [&]() -> engine::Node& {
-    for (const auto& row : driver->Get("m_board").GetComponentsInChildren<UIOfflineMessageItem>()) {
+    for (const auto& row : driver->Get("m_OfflineMessagePage").GetComponentsInChildren<UIOfflineMessageItem>()) {
       const auto message = row->GetNode().Find("m_labMessage");
       if (row->GetNode().ActiveInHierarchy() && message &&
           message->GetComponent<Label>()->Text() == "Hello from Juniper")
@@ -58,19 +65,36 @@ TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {
   driver->Click(*juniperRow().Find("pin"));
   Await([&] { return juniperRow().Find("pinned")->ActiveInHierarchy(); }, "the pin");
 
-  Type("m_board/m_edtText", "Thanks, Juniper!");
-  Click("m_board/send");
-  AwaitText("Thanks, Juniper!", "m_board");
-  Photograph("OfflineMessagePage");
+  Type("m_OfflineMessagePage/m_edtText", "Thanks, Juniper!");
+  Click("m_OfflineMessagePage/send");
+  AwaitText("Thanks, Juniper!", "m_OfflineMessagePage");
   const auto seen =
       juniper.Ask<MessageBoardGetMoreOtherReceivedItemsRspMsg>(MessageBoardGetMoreOtherReceivedItemsReqMsg{me, 0});
   ASSERT_GE(seen.Items.size(), 3u);
   EXPECT_EQ(seen.Items[0]->Content, "Hello from Juniper");  // pinned, then the newest
   EXPECT_EQ(seen.Items[1]->Content, "Thanks, Juniper!");
 
-  Click("m_board/clearAll");
+  // An answer on Juniper's own board, left from her card.
+  driver->Click(*juniperRow().Find("m_HeadIcon"));
+  AwaitView(views::UIPlayerInfoView);
+  AwaitText("Juniper", "UIPlayerInfoView");
+  Open("UIPlayerInfoView/message", views::UIOfflineMessageSendView);
+  Type("UIOfflineMessageSendView/m_edtText", "Come and race!");
+  Click("UIOfflineMessageSendView/send");
+  AwaitClosed(views::UIOfflineMessageSendView);
+  Click("UIPlayerInfoView/space");
+  AwaitClosed(views::UIPlayerInfoView);
+  AwaitText("Juniper", "UIPlayerSpaceView/m_labNickName");
+  Click("UIPlayerSpaceView/togOfflineMessage");
+  AwaitText("Come and race!", "m_OfflineMessagePage");
+  EXPECT_FALSE(driver->Find("m_OfflineMessagePage/clearAll")) << "only the owner clears a board";
+  Shut(views::UIPlayerSpaceView);
+
+  openOwnBoard();
+  AwaitText("Thanks, Juniper!", "m_OfflineMessagePage");
+  Click("m_OfflineMessagePage/clearAll");
   Answer();
-  AwaitNode("m_board/m_empty");
+  AwaitNode("m_OfflineMessagePage/m_empty");
 }
 
 }  // namespace

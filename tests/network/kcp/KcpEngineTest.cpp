@@ -63,6 +63,22 @@ TEST(KcpEngine, SpeaksTheStandardWireFormat) {
   EXPECT_EQ(sender.Engine.Check(0x01020310), std::nullopt) << "nothing is left to wake up for";
 }
 
+// A message is not held back by the interval that a flush of acknowledgements has just begun, so a request and its
+// answer cross a quiet link without waiting; acknowledgements alone still wait for the interval.
+TEST(KcpEngine, SendsNewDataAtOnceButAcknowledgementsOncePerInterval) {
+  Peer peer;
+  peer.Engine.Input(Segment({.Command = KcpCommand::Push, .Window = 64, .Sequence = 0}, {'a'}), 100);
+  EXPECT_EQ(peer.Update(100).size(), 1u) << "the acknowledgement";
+  peer.Engine.Input(Segment({.Command = KcpCommand::Push, .Window = 64, .Sequence = 1}, {'b'}), 101);
+  EXPECT_EQ(peer.Engine.Check(101), 9u) << "the next acknowledgement waits for the interval";
+  peer.Engine.Send(Datagram{'c'});
+  EXPECT_EQ(peer.Engine.Check(101), 0u);
+  const auto sent = peer.Update(101);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(KcpHeader::Read(sent[0]).value().Command, KcpCommand::Ack);
+  EXPECT_EQ(sent[0].size(), 2 * KcpHeader::Size + 1) << "the data goes with the acknowledgement";
+}
+
 TEST(KcpEngine, CountsFragmentsDownAndRefusesWhatCannotFitTheWindow) {
   Peer peer;
   EXPECT_EQ(peer.Engine.Send(Datagram(88'065)), KcpEngine::SendResult::TooLarge);

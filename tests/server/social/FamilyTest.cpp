@@ -3,6 +3,7 @@
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
 #include "serialisation/account/EnterGameMessages.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "support/models/ShippedTables.h"
@@ -112,7 +113,10 @@ TEST_F(FamilyTest, OnlyTheHeadRunsTheFamilyAndTheHeadAloneIsHead) {
 TEST_F(FamilyTest, ALeaveStartsTheCooldownAndTheHeadsLeaveDissolves) {
   const auto family = Found();
   TakeInBen(family->FamilyId());
+  const auto profileOfBen = [&] { return ann.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{ben.UserId()}).PlayerInfo; };
+  EXPECT_EQ(profileOfBen()->FamilyName, "Maple") << "a profile names the family";
   EXPECT_EQ(ben.Ask<LeaveFamilyRspMsg>(LeaveFamilyReqMsg{}).ErrorCode, 0);
+  EXPECT_EQ(profileOfBen()->FamilyName, "");
   EXPECT_EQ(ann.Await<SystemMessageLeaveFamilyMsg>().MemberId, ben.UserId());
   EXPECT_EQ(ben.Ask<JoinFamilyRspMsg>(JoinFamilyReqMsg{family->FamilyId()}).ErrorCode, EC::JoinFamilyCding);
   EXPECT_EQ(ben.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Mine"}).ErrorCode, EC::JoinFamilyCding);

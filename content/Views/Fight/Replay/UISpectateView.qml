@@ -49,6 +49,23 @@ View {
             height: 64
 
             OwnStanding { id: scoreDivisionInfo; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle {
+                anchors { left: scoreDivisionInfo.right; leftMargin: 16; right: parent.right; top: parent.top; bottom: parent.bottom }
+                radius: 14
+                color: Theme.row
+
+                Item {
+                    id: spectatorChat
+
+                    anchors { fill: parent; margins: 6 }
+
+                    Script {
+                        type: "SpectatorChatMsgList"
+                        set: ({ _chatMessagesListAdapter: spectatorRows, othersItemResPath: "Views/Chat/InRoomSimpleChatItem", selfItemResPath: "Views/Chat/InRoomSimpleChatItem", msgLimit: 30 })
+                    }
+                    RecyclingList { id: spectatorRows; anchors.fill: parent; row: "Views/Chat/ChatMessageRow"; spacing: 0 }
+                }
+            }
         }
     }
 }

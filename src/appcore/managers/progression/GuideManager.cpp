@@ -65,6 +65,9 @@ void GuideManager::Init() {
     if (guide->MissionName.empty() || !guide->CompleteOnMissionFinish) continue;
     if (MissionIs(guide->MissionName, IsDone)) stored |= host.AddStored(name);
   }
+  // Profiles older than the tutorial have a role but no record of the guide that goes with choosing it, and what
+  // follows that guide (the lobby's tour, and all that waits for the tutorial to end) would never come for them.
+  if (!player->Fashion().empty()) stored |= host.AddStored(std::string(GuideModel::DefaultDisguise1));
   for (const auto& [name, guide] : Guides()) {
     if (guide->CompleteAtInit && host.IsStored(guide->PreGuideName)) stored |= host.AddStored(name);
   }

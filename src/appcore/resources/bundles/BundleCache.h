@@ -9,7 +9,8 @@
 namespace appcore {
 
 // The bundles on this device: <name>/<hash>/__data, and beside it an empty folder named after the CRC, which marks that
-// the data was written whole and passed its checks.
+// the data was written whole and passed its checks, and `__checked`, the size and time of the data when it last passed
+// them whole.
 class BundleCache {
  public:
   explicit BundleCache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
@@ -19,7 +20,8 @@ class BundleCache {
   std::filesystem::path DraftPath(const BundleVerInfo& bundle) const { return m_folder / bundle.name / "__download"; }
   bool Has(const BundleVerInfo& bundle) const;
 
-  // Checks the data again and mounts it. A copy that fails is deleted, so that it is fetched anew.
+  // Mounts the data, checked again unless its size and time are those of its last check. A copy that fails, or no
+  // longer mounts, is deleted, so that it is fetched anew.
   std::unique_ptr<Bundle> Open(const BundleVerInfo& bundle) const;
   // Replaces every version of the bundle, and removes the draft. Returns false for data that does not match, and logs
   // what differs; throws when it cannot write.
@@ -31,6 +33,7 @@ class BundleCache {
     return m_folder / bundle.name / bundle.hash;
   }
   std::filesystem::path Marker(const BundleVerInfo& bundle) const;
+  std::filesystem::path CheckedPath(const BundleVerInfo& bundle) const { return VersionFolder(bundle) / "__checked"; }
   // Logs what differs.
   static bool Check(const BundleVerInfo& bundle, std::string_view data);
 

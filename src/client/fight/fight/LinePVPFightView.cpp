@@ -13,6 +13,7 @@
 #include "client/fight/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/fight/messages/PlayerBehaviorHandler.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
+#include "client/screens/chat/FightChatPanel.h"
 #include "client/ui/Views.h"
 #include "models/data/MapManager.h"
 #include "models/fight/FightStateId.h"
@@ -37,7 +38,8 @@ bool PlaysOnAfterMe(const Map& map) { return !map.IsTeamMode && !map.IsPropsMode
 }  // namespace
 
 COMPONENT(LinePVPFightView, _winEffect, _loseEffect, _winEffectDuration, _loseEffectDuration, _subfieldCtrllerPnl,
-          _afkCountdown, _speedLabel, scoreDivisionInfo, _mapBriefInfo, _systemMsgHandler, _playerBehaviorHandler);
+          _afkCountdown, _speedLabel, scoreDivisionInfo, _mapBriefInfo, _systemMsgHandler, _playerBehaviorHandler,
+          fightChatPnl);
 
 void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& result) {
   const auto map = MapManager::Instance().GetMapByName(result->MapName);
@@ -65,6 +67,7 @@ void LinePVPFightView::DoClear() {
   _playerBehaviorHandler->UnInit();
   _afkCountdown->Stop();
   _speedLabel->Stop();
+  fightChatPnl->UnInit();
   BasePvpFightView::DoClear();
 }
 
@@ -87,6 +90,7 @@ void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
 
 void LinePVPFightView::DoOnReady(IFightController& controller) {
   Waiting::HideLoading();
+  fightChatPnl->Init();
   EndOpening();
   if (controller.StateId() != WaitClientReportStandbyState) return;
   const auto fight = Share(&controller).As<PvpFightController>();

@@ -9,6 +9,7 @@ namespace client {
 
 class AveEraseSpeedLabel;
 class CheesboardSubfieldCtrllerPnl;
+class FightChatPnl;
 class FightMapBriefInfo;
 class PlayerScoreDivisionInfo;
 class FightSystemMsgBoard;
@@ -48,6 +49,7 @@ class LinePVPFightView : public BasePvpFightView {
   Ref<PlayerScoreDivisionInfo> scoreDivisionInfo;
   Ref<FightSystemMsgBoard> _systemMsgHandler;
   Ref<PlayerBehaviorHandler> _playerBehaviorHandler;
+  Ref<FightChatPnl> fightChatPnl;
   Shared<TraditionalPVPFightSysMsgDispatchers> m_dispatchers;
   Sequence m_opening;
   bool m_showingFightResult = false;

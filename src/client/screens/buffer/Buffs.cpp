@@ -54,11 +54,15 @@ void UIBufferPlane::ShowMine(Player& me) {
   std::erase_if(buffs,
                 [](const auto& buff) { return buff->IsExpired() || !buff->Define() || !buff->Define()->IsVisible; });
   m_ItemRoot.Rebuild(buffs, &UIBufferItem::Refresh);
+  if (!m_ItemRoot.DisplayItems().empty() && !m_dropping) m_dropping = StartRoutine(DropExpired());
 }
 
-void UIBufferPlane::OnUpdate() {
-  for (const auto& item : m_ItemRoot.DisplayItems())
-    if (item->IsExpired()) m_ItemRoot.ReturnPoolObj(*item);
+Routine UIBufferPlane::DropExpired() {
+  while (!m_ItemRoot.DisplayItems().empty()) {
+    co_await NextFrame();
+    for (const auto& item : m_ItemRoot.DisplayItems())
+      if (item->IsExpired()) m_ItemRoot.ReturnPoolObj(*item);
+  }
 }
 
 void SetActiveByBuff::OnStarted() {

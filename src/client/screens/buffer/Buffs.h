@@ -34,9 +34,11 @@ class UIBufferPlane : public PlayerWidget {
  private:
   void Follow(Player& me, Subscriptions& following) override;
   void ShowMine(Player& me) override;
-  void OnUpdate() override;
+  // At every frame while it shows buffs, and not at all without them.
+  Routine DropExpired();
 
   PooledRows<UIBufferItem> m_ItemRoot;
+  Ref<RunningRoutine> m_dropping;
 };
 
 // Shows its node while the player holds a buff. It goes on listening while the node is hidden.

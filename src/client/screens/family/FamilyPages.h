@@ -53,6 +53,7 @@ class UIFamilyPage : public Component {
   void RefreshVip(const Family& family);
 
   void OnClickMemeber(UIFamilyItem& row);
+  void OnClickPlaySpace();
   void OnClickHelp();
   void OnClickManager();
   void OnClickDayAward() { TakeVipAward(true); }

@@ -7,6 +7,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/family/FamilyPages.h"
 #include "client/screens/family/FamilyTexts.h"
+#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/ui/text/DaysAgoHelper.h"
@@ -79,7 +80,7 @@ COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_i
           m_labOwnerName, m_labLevel, m_labActive, m_labCount, m_labDate, m_labNickNames, m_Avatars, m_togRoot,
           m_MemberRoot, m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_btnDayAward, m_btnWeekAward,
           OnClickManager, OnClickHelp, OnClickDayAward, OnClickWeekAward, OnClickLeaveFamily, OnClickDissolveFamily,
-          OnClickShare);
+          OnClickShare, OnClickPlaySpace);
 COMPONENT(UIFamilyItem, m_labNickName, m_labTitle, m_togSex, m_HeadIcon, m_labActive, OnClickItem);
 
 namespace {
@@ -192,6 +193,12 @@ void UIFamilyPage::OnClickMemeber(UIFamilyItem& row) {
   m_CurFI = &row;
   m_labSelectNickName->SetText(row.Member()->NickName());
   m_SelectedAvatar->Refresh(row.Member()->Fashion());
+}
+
+// The chosen member's space, or the own one when nobody is chosen.
+void UIFamilyPage::OnClickPlaySpace() {
+  const bool chosen = m_CurFI && m_CurFI->Member();
+  PlayerCards::ShowSpace(chosen ? m_CurFI->Member()->UserId() : PlayerManager::MyUserId());
 }
 
 void UIFamilyPage::OnClickHelp() {

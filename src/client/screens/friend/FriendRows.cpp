@@ -5,6 +5,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/PowerGivingManager.h"
+#include "client/screens/chat/UIChatView.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/screens/intimacy/Intimacy.h"
 #include "client/ui/Views.h"
@@ -13,6 +14,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/account/ClientDeviceType.h"
+#include "views/Chat.h"
 
 namespace client {
 
@@ -44,8 +46,8 @@ std::string TextOf(RecommendPlayerTag tag) {
 }  // namespace
 
 COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
-COMPONENT(UIFriendItem, m_btnInvite, m_btnPower, m_btnAccept, m_btnReject, m_intimacy, OnClickPower, OnClickJoinTeam,
-          OnClickAccept, OnClickReject);
+COMPONENT(UIFriendItem, m_btnInvite, m_btnChat, m_unread, m_btnPower, m_btnAccept, m_btnReject, m_intimacy, OnClickChat,
+          OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
 COMPONENT(UIBlockItem);
 
@@ -66,7 +68,11 @@ void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   const bool inRoom = static_cast<bool>(RoomManager::Instance().Room);
   ShowPlayer(info, isFriend);
   m_operatingSystem = info.OperatingSystem;
+  if (m_friendId != entry->FriendId()) Clean();
+  m_friendId = entry->FriendId();
+  FollowSession();
   m_btnInvite->SetActive(isFriend && inRoom && info.IsOnline && !info.IsFighting && !info.InRoom);
+  m_btnChat->SetActive(isFriend && info.IsOnline && !inRoom);
   m_btnAccept->SetActive(entry->State() == FriendState::ExpectAdd);
   m_btnReject->SetActive(entry->State() == FriendState::ExpectAdd);
   m_intimacy->GetNode().SetActive(isFriend);
@@ -77,6 +83,42 @@ void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   m_btnPower->SetActive(isFriend && !inRoom);
   m_btnPower->SetInteractable(canCollect || !power || power->CanGivePower());
   m_btnPower->GetNode().Set("collects", canCollect);
+}
+
+// The friend's talk may begin after the row is shown: the row waits for it.
+void UIFriendItem::FollowSession() {
+  PrivateChatChannel& channel = PrivateChatChannel::Instance();
+  const auto session = channel.GetSession(m_friendId);
+  if (!session) {
+    channel.OnAddSession.Add(this, [this](const PrivateChatChannel::Session& added) {
+      if (added->FriendId() == m_friendId) FollowSession();
+    });
+    return OnUnreadMsgCountChanged(0);
+  }
+  channel.OnAddSession.Remove(this);
+  if (m_session.Get() != session.Get()) {
+    if (m_session) m_session->OnUnreadMsgCountChangedEvent.Remove(this);
+    session->OnUnreadMsgCountChangedEvent.Add(this, &UIFriendItem::OnUnreadMsgCountChanged);
+    m_session = session;
+  }
+  OnUnreadMsgCountChanged(session->UnreadMsgCount());
+}
+
+void UIFriendItem::Clean() {
+  PrivateChatChannel::Instance().OnAddSession.Remove(this);
+  if (m_session) m_session->OnUnreadMsgCountChangedEvent.Remove(this);
+  m_session = nullptr;
+}
+
+void UIFriendItem::OnUnreadMsgCountChanged(int32_t unread) {
+  const bool shown = unread >= 1 && !RoomManager::Instance().Room;
+  m_unread->SetActive(shown);
+  if (shown) m_unread->Set("text", std::to_string(unread));
+}
+
+void UIFriendItem::OnClickChat() {
+  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
+    chat->SetType(UIChatView::ChatViewType::cvtFriend, m_friendId);
 }
 
 void UIFriendItem::OnClickPower() {

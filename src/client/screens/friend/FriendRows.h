@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/screens/chat/PrivateChatChannel.h"
 #include "client/ui/binding/ListAdapter.h"
 #include "models/social/friends/Block.h"
 #include "models/social/friends/Friend.h"
@@ -37,17 +38,26 @@ class UIFriendItem : public PlayerRow {
   void Refresh(const Shared<Friend>& entry, int index);
 
  private:
+  void OnDestroyed() override { Clean(); }
+  void Clean();
+  void FollowSession();
+  void OnUnreadMsgCountChanged(int32_t unread);
+  void OnClickChat();
   void OnClickPower();
   void OnClickJoinTeam();
   void OnClickAccept();
   void OnClickReject();
 
   Ref<Node> m_btnInvite;
+  Ref<Node> m_btnChat;
+  Ref<Node> m_unread;  // with the count of unread lines
   Ref<Button> m_btnPower;
   Ref<Node> m_btnAccept;
   Ref<Node> m_btnReject;
   Ref<UIIntimacyButton> m_intimacy;
   ClientOperatingSystem m_operatingSystem{};
+  int32_t m_friendId = 0;
+  Ref<PrivateChatChannel::FriendSession> m_session;  // whose unread lines the row counts
 };
 
 // A player who was found or is recommended.

@@ -104,7 +104,6 @@ void UIGuideView::RefreshContent(bool canRaycast) {
 }
 
 void UIGuideView::OnLateUpdate() {
-  UIBaseView::OnLateUpdate();
   if (_bActive) PlaceSpeaker();
 }
 

@@ -2,7 +2,6 @@
 #include "appcore/managers/social/MailManager.h"
 #include "client/screens/mail/MailRows.h"
 #include "client/screens/mail/MailTexts.h"
-#include "client/screens/messageboard/UIOfflineMessagePage.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/player/Player.h"
@@ -10,19 +9,16 @@
 namespace client {
 
 // The player's mails, newest first, with the chosen one read beside the list. The list is rebuilt from the record at
-// every change of the box, and marks for the batch delete go with it. The player's own board is its second page.
+// every change of the box, and marks for the batch delete go with it.
 class UIMailView : public UIBaseView {
   void DoResetOpening() override {
     UIBaseView::DoResetOpening();
     ClearMail();
     m_DetailPanel->Clear();
-    m_togMail->SetIsOn(true);
   }
 
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    m_board->Init();
-    m_board->Refresh(PlayerManager::MyUserId());
     auto& mails = PlayerManager::MyPlayer()->Mails;
     WhileOpen(mails.OnAdd, this, &UIMailView::RefreshMail);
     WhileOpen(mails.OnRemove, this, &UIMailView::RefreshMail);
@@ -30,7 +26,6 @@ class UIMailView : public UIBaseView {
   }
 
   void DoCloseComplete() override {
-    m_board->Clear();
     ClearMail();
     m_DetailPanel->Clear();
     UIBaseView::DoCloseComplete();
@@ -89,12 +84,9 @@ class UIMailView : public UIBaseView {
   Ref<Button> m_btnDelete;
   Ref<Node> m_empty;
   Ref<UIMailDetailPanel> m_DetailPanel;
-  Ref<UIOfflineMessagePage> m_board;
-  Ref<Toggle> m_togMail;
   std::vector<int32_t> _toDeleteList;
 };
 
-COMPONENT(UIMailView, _mailTitleList, m_selection, m_btnDelete, m_empty, m_DetailPanel, m_board, m_togMail,
-          OnClickDelete);
+COMPONENT(UIMailView, _mailTitleList, m_selection, m_btnDelete, m_empty, m_DetailPanel, OnClickDelete);
 
 }  // namespace client

@@ -9,9 +9,15 @@
 
 namespace client {
 
-// Shows a dot while a notice is due.
+// Shows a dot while a notice is due: the answer changes when the notice is shown or a new configuration arrives.
 class UINoticeHint : public Component {
-  void OnUpdate() override { m_Image->SetActive(LiveController::Instance().CheckShowGameNotice()); }
+  void OnEnabled() override {
+    LiveController& live = LiveController::Instance();
+    WhileEnabled(live.OnGameNoticeShown, this, &UINoticeHint::Refresh);
+    WhileEnabled(live.OnRequestSuccess, this, [this](LiveController&) { Refresh(); });
+    Refresh();
+  }
+  void Refresh() { m_Image->SetActive(LiveController::Instance().CheckShowGameNotice()); }
 
   Ref<Node> m_Image;
 };

@@ -5,6 +5,7 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "client/screens/messageboard/UIOfflineMessageSendView.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/screens/playerspace/UIComplainView.h"
@@ -15,6 +16,7 @@
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "client/widgets/standing/ScoreWidgets.h"
 #include "models/player/Player.h"
+#include "views/MessageBoard.h"
 #include "views/PlayerSpace.h"
 
 namespace client {
@@ -51,7 +53,7 @@ std::string OrNone(const std::string& text) { return text.empty() ? Language::No
 COMPONENT(UIPlayerInfoView, m_HeadIcon, m_POI, m_labOnline, m_NickName, m_btnLike, m_labPlatform, m_DS, m_DI,
           m_labDivsion, m_labScoreLevel, m_labFamily, m_labAge, m_labLocation, m_labMemo, m_sex, m_togFriend,
           m_labFriend, m_togBlock, m_btnFamilyInvite, m_card, OnClickAddFriend, OnClickRemoveFriend, OnClickTogBlock,
-          OnClickFamilyInvite, OnClickHome, OnClickComplain);
+          OnClickFamilyInvite, OnClickHome, OnClickComplain, OnClickOfflineMessage);
 
 void UIPlayerInfoView::Refresh(int32_t userId) {
   m_UserId = userId;
@@ -201,6 +203,12 @@ void UIPlayerInfoView::OnClickHome() {
 
 void UIPlayerInfoView::OnClickComplain() {
   if (const auto view = UIViewManager::ShowView<UIComplainView>()) view->SetUserId(m_UserId);
+}
+
+// Only once the profile has come: the view shows whom the message is for.
+void UIPlayerInfoView::OnClickOfflineMessage() {
+  if (!m_PlayerInfo) return;
+  if (const auto view = UIViewManager::ShowView<UIOfflineMessageSendView>()) view->Refresh(*m_PlayerInfo);
 }
 
 }  // namespace client

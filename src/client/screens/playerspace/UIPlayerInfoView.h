@@ -40,6 +40,7 @@ class UIPlayerInfoView : public UIBaseView {
   void OnClickFamilyInvite();
   void OnClickHome();
   void OnClickComplain();
+  void OnClickOfflineMessage();
 
   Ref<HeadIcon> m_HeadIcon;
   Ref<PlayerOnlineIcon> m_POI;

@@ -2,6 +2,8 @@
 
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/MessageBoard.h"
+#include "client/screens/messageboard/UIOfflineMessagePage.h"
 #include "client/screens/playerspace/HonourPage.h"
 #include "client/screens/playerspace/PhotoPage.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
@@ -36,7 +38,8 @@ COMPONENT(UIPlayerInfoHome, m_HeadIcon, m_labNickName, m_labID, m_labDivsion, m_
           m_labFunWinRate, m_labRankCount, m_labRankWinRate, m_labMaxDivsion, m_DivisionStarMax, m_DivsionIconMax,
           m_labMaxScoreLevel, m_MaxScoreIcon, m_labPVELastLevel, m_labPVETotalStar, m_labFamilyName, m_btnLike,
           m_btnModify, m_content, OnClickID, OnClickHeadIcon, OnClickModify, OnEndEditMemo);
-COMPONENT(UIPlayerSpaceView, m_pnlTypes, m_InfoHome, m_PhotoPage, m_HonourPage, OnClickPhoto, OnClickHonour);
+COMPONENT(UIPlayerSpaceView, m_pnlTypes, m_InfoHome, m_PhotoPage, m_HonourPage, m_OfflineMessagePage, OnClickPhoto,
+          OnClickHonour, OnClickOfflinePage);
 
 void UIPlayerInfoHome::OnEnabled() { WhileEnabled(m_HeadIcon->OnClickEvent, this, &UIPlayerInfoHome::OnClickHeadIcon); }
 
@@ -110,6 +113,7 @@ void UIPlayerSpaceView::QueryInfo(int32_t userId) {
   GetNode().Set("own", IsOwn());
   if (m_PhotoPage->GetNode().ActiveInHierarchy()) m_PhotoPage->QueryItems(userId);
   if (m_HonourPage->GetNode().ActiveInHierarchy()) m_HonourPage->Query(userId);
+  if (m_OfflineMessagePage->GetNode().ActiveInHierarchy()) ShowBoard();
   PlayerController& players = PlayerController::Instance();
   Request(players.OnGetPlayerInfo, players.GetPlayerInfo(userId), [this, userId](const Shared<PlayerInfo>& info) {
     // Another screen may have asked about someone else meanwhile.
@@ -149,6 +153,12 @@ void UIPlayerSpaceView::DoOpenStart() {
       if (IsOwn()) AskAgain();
     });
   WhileOpen(players.OnModifySignature, this, &UIPlayerSpaceView::OnModifySignature);
+  m_OfflineMessagePage->Init();
+}
+
+void UIPlayerSpaceView::DoCloseStart() {
+  m_OfflineMessagePage->Clear();
+  UIBaseView::DoCloseStart();
 }
 
 bool UIPlayerSpaceView::IsOwn() const { return m_UserId != 0 && m_UserId == PlayerManager::MyUserId(); }
@@ -174,6 +184,20 @@ void UIPlayerSpaceView::OnClickPhoto() {
 
 void UIPlayerSpaceView::OnClickHonour() {
   if (m_UserId != 0) m_HonourPage->Query(m_UserId);
+}
+
+void UIPlayerSpaceView::OnClickOfflinePage() {
+  if (m_UserId != 0) ShowBoard();
+}
+
+// The own board is held already, and looking at it reads its new messages; another's is asked for, its newest first.
+void UIPlayerSpaceView::ShowBoard() {
+  MessageBoard& board = MessageBoard::Instance();
+  if (IsOwn())
+    board.ReadLatestReceivedItems();
+  else
+    Request(board.OnGetMoreOtherReceivedItems, board.GetMoreOtherReceivedItems(m_UserId), [] {});
+  m_OfflineMessagePage->Refresh(m_UserId);
 }
 
 }  // namespace client

@@ -15,6 +15,7 @@ class NicknameLabel;
 class ScoreIcon;
 class ScoreLevelLabel;
 class UIHonourPage;
+class UIOfflineMessagePage;
 class UIPhotoPage;
 class PlayerSexIcon;
 
@@ -64,12 +65,14 @@ class UIPlayerInfoHome : public Component {
   int32_t m_UserId = 0;
 };
 
-// A player's space: the home page, the album and the honours, on tabs. Another player's is read-only.
+// A player's space: the home page, the album, the honours and the message board, on tabs. Another player's is
+// read-only, but for its board, where anyone may write.
 class UIPlayerSpaceView : public UIBaseView {
  public:
   static constexpr const char* togHome = "togHome";
   static constexpr const char* togPhoto = "togPhoto";
   static constexpr const char* togHonour = "togHonour";
+  static constexpr const char* togOfflineMessage = "togOfflineMessage";
 
   void QueryInfo(int32_t userId);
   void ShowToggle(const std::string& tab);
@@ -79,6 +82,7 @@ class UIPlayerSpaceView : public UIBaseView {
  private:
   void DoResetOpening() override;
   void DoOpenStart() override;
+  void DoCloseStart() override;
   void DoParseOpenParams(const std::string& params) override;
 
   bool IsOwn() const;
@@ -86,11 +90,14 @@ class UIPlayerSpaceView : public UIBaseView {
   void OnModifySignature(int32_t errorCode);
   void OnClickPhoto();
   void OnClickHonour();
+  void OnClickOfflinePage();
+  void ShowBoard();
 
   Ref<Node> m_pnlTypes;
   Ref<UIPlayerInfoHome> m_InfoHome;
   Ref<UIPhotoPage> m_PhotoPage;
   Ref<UIHonourPage> m_HonourPage;
+  Ref<UIOfflineMessagePage> m_OfflineMessagePage;
   int32_t m_UserId = 0;
 };
 

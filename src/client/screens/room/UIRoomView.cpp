@@ -6,6 +6,7 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/screens/chat/UIChatView.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/room/BoardPreview.h"
 #include "client/screens/room/RoomTexts.h"
@@ -14,6 +15,7 @@
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
+#include "views/Chat.h"
 #include "views/Room.h"
 
 namespace client {
@@ -34,7 +36,7 @@ PropsModeOption PropsOption() { return MyRoom().Option->PropsModeOption; }
 
 COMPONENT(UIRoomView, m_labTitle, m_Pages, m_SchemToggles, m_ToolsOptionToggles, m_labStart, m_pnlMap, m_btnMap,
           m_labMap, m_imgMapLock, m_imgMap, m_ImgRace, m_UnlockEffect, _key, OnClickStart, OnClickScheme,
-          OnClickHaveProps, OnClickNoneProps, OnClickRandomProps, OnClickGrid);
+          OnClickHaveProps, OnClickNoneProps, OnClickRandomProps, OnClickGrid, OnClickChat);
 
 void UIRoomView::DoOpenStart() {
   RoomManager& rooms = RoomManager::Instance();
@@ -182,6 +184,11 @@ void UIRoomView::RebuildRoom(const std::string& mapScheme, PropsModeOption props
   if (!map ||
       !Request(rooms.OnRebuildRoom, rooms.RebuildRoom(scheme, map->Name, New<RoomOption>(RoomOption{props})), [] {}))
     RefreshToggles();
+}
+
+void UIRoomView::OnClickChat() {
+  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
+    chat->SetType(UIChatView::ChatViewType::cvtRoom, 0);
 }
 
 }  // namespace client

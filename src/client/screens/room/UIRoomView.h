@@ -31,6 +31,7 @@ class UIRoomView : public UIBaseView {
   void OnClickNoneProps();
   void OnClickRandomProps();
   void OnClickGrid();
+  void OnClickChat();
   void RebuildRoom(const std::string& mapScheme, PropsModeOption props);
 
   Ref<Label> m_labTitle;

@@ -3,6 +3,7 @@
 #include "client/widgets/Pointing.h"
 #include "client/widgets/SpriteAtlasHelper.h"
 #include "engine/Ui.h"
+#include "engine/app/Canvas.h"
 #include "engine/input/Input.h"
 
 namespace client {
@@ -16,7 +17,6 @@ void UIBubbleHint::ShowBubble(NodeRef target, const std::string& text, int autoC
   if (!atlasName.empty()) _icon->SetSprite(SpriteAtlasHelper::GetSprite(atlasName, spriteName));
   _guideText->SetText(text);
   m_target = target.Get();
-  m_fresh = true;
   RefreshPos();
   CancelDelayedCalls();
   if (autoCloseMs > 0) CallAfter(autoCloseMs / 1000.0, [this] { HideBubble(); });
@@ -37,9 +37,16 @@ void UIBubbleHint::RefreshPos() {
   _bubbleTransform->SetPosition(tail - Vec2{inwards.x * TailInset * scale.x, 0});
 }
 
-void UIBubbleHint::OnLateUpdate() {
-  RefreshPos();
-  if (std::exchange(m_fresh, false) || !_bHideOnClickAnywhere || !Input::WasPointerPressed()) return;
+// It is placed when it is shown and when the canvas changes, not at every frame, so a still screen stays still. A press
+// is seen before the control under it acts, so the press that asks for a bubble does not hide it.
+void UIBubbleHint::OnEnabled() {
+  WhileEnabled(Canvas::OnResized(), this, &UIBubbleHint::RefreshPos);
+  WhileEnabled(Input::OnPointerPressed(), this, &UIBubbleHint::OnPressedAnywhere);
+  CallAfter(0, [this] { RefreshPos(); });  // once the layout around the target has settled
+}
+
+void UIBubbleHint::OnPressedAnywhere() {
+  if (!_bHideOnClickAnywhere) return;
   HideBubble();
   OnDismissed();
 }

@@ -18,8 +18,9 @@ class UIBubbleHint : public Component {
   void RefreshPos();
 
  private:
-  void OnLateUpdate() override;
+  void OnEnabled() override;
   void OnDisabled() override { CancelDelayedCalls(); }
+  void OnPressedAnywhere();
 
   Ref<Node> _pointTransform;
   Ref<Node> _bubbleTransform;
@@ -28,7 +29,6 @@ class UIBubbleHint : public Component {
   bool _bHideOnClickAnywhere = true;
 
   Ref<Node> m_target;
-  bool m_fresh = false;  // the press that asked for the bubble must not hide it
 };
 
 }  // namespace client

@@ -7,9 +7,11 @@
 #include "common/core/log/Logger.h"
 #include "engine/app/Canvas.h"
 #include "engine/app/Texts.h"
+#include "engine/app/detail/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/detail/PointerArea.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/scene/detail/Script.h"
 #include "engine/widgets/Markup.h"
@@ -52,6 +54,8 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
   } else if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                  qEnvironmentVariableIsEmpty)) {
     throw std::runtime_error("there is no display to open the window on");  // Qt would abort
+  } else if (ChooseRenderer(BackendChosen()) == Renderer::Software) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
   startingPlatform = true;
   auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
@@ -213,7 +217,11 @@ void Stage::Advance(TimeSpan delta) {
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
-  switch (event->type()) {
+  const QEvent::Type type = event->type();
+  if (event->isInputEvent() || type == QEvent::Resize || type == QEvent::Close || type == QEvent::FocusIn ||
+      type == QEvent::FocusOut || type == QEvent::Enter || type == QEvent::Leave)
+    Frame::Wake();
+  switch (type) {
     case QEvent::Close:
       event->ignore();
       Application::Quit();

@@ -79,8 +79,11 @@ void Lifecycle::FollowActivity(Component& component) {
 
 void Lifecycle::Update() {
   Settle();
+  // A started component without hooks of its own at every frame leaves the list until it is next enabled.
   std::erase_if(m_updated, [](const auto& component) {
-    if (component && !component->m_running) component->m_listed = false;
+    if (component &&
+        (!component->m_running || (component->m_started && !component->m_ownUpdate && !component->m_ownLateUpdate)))
+      component->m_listed = false;
     return !component || !component->m_listed;
   });
   // By index, here and below: a hook may enable more components.
@@ -89,16 +92,20 @@ void Lifecycle::Update() {
     if (!component || !component->m_running || std::exchange(component->m_started, true)) continue;
     TryAndLog([&] { component->OnStarted(); });
   }
-  RunHook(&Component::OnUpdate);
+  RunHook(&Component::OnUpdate, &Component::m_ownUpdate);
 }
 
-void Lifecycle::LateUpdate() { RunHook(&Component::OnLateUpdate); }
+void Lifecycle::LateUpdate() { RunHook(&Component::OnLateUpdate, &Component::m_ownLateUpdate); }
 
-void Lifecycle::RunHook(void (Component::*hook)()) {
+void Lifecycle::RunHook(void (Component::*hook)(), bool Component::*own) {
+  bool updated = false;
   for (size_t i = 0; i < m_updated.size(); ++i) {
     Component* component = m_updated[i].Get();
-    if (component && component->m_running && component->m_started) TryAndLog([&] { (component->*hook)(); });
+    if (!component || !component->m_running || !component->m_started || !(component->*own)) continue;
+    TryAndLog([&] { (component->*hook)(); });
+    updated = updated || component->*own;
   }
+  if (updated) Frame::Wake();
   Settle();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/core/Singleton.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Frame.h"
 
 namespace engine {
 
@@ -18,20 +19,27 @@ class Lifecycle : public Singleton<Lifecycle> {
   // Adds the component without calling a hook yet.
   void Attach(Node& node, const Shared<Component>& component);
 
-  void Touch(Node& node) { m_touched.push_back(&node); }
+  void Touch(Node& node) {
+    m_touched.push_back(&node);
+    Frame::Wake();
+  }
   void Settle();
 
   void Update();
   void LateUpdate();
 
-  void Mark(Node& node) { m_marked.push_back(&node); }
+  void Mark(Node& node) {
+    m_marked.push_back(&node);
+    Frame::Wake();
+  }
   void DestroyMarked();
 
  private:
   static std::vector<Shared<Component>> ComponentsOf(const std::vector<Ref<Node>>& nodes);
   static void Create(Component& component);
   void FollowActivity(Component& component);
-  void RunHook(void (Component::*hook)());
+  // Only for the components whose class has its own hook, which keep the loop awake.
+  void RunHook(void (Component::*hook)(), bool Component::*own);
   void CollectNodes(const QQuickItem& item, std::vector<Ref<Node>>& nodes) const;
   void Destroy(Node& node);
   void Release(const QQuickItem* item);

@@ -15,6 +15,9 @@ class HostedRoom : public Object {
   HostedRoom(int64_t id, int32_t ownerId, const std::string& schemeName, const std::string& mapName,
              const Shared<RoomOption>& option);
 
+  // The room that the user sits in; empty for none.
+  static Shared<HostedRoom> Of(int32_t userId);
+
   const Shared<Room>& Record() const { return m_room; }
   bool Has(int32_t userId) const { return userId != 0 && m_room->GetMemberByUserId(userId); }
   bool IsOwner(int32_t userId) const { return m_room->Owner()->UserId == userId; }

@@ -44,6 +44,8 @@ class Rooms : public Feature<Rooms> {
   }
 
  private:
+  friend class ::server::HostedRoom;
+
   Shared<HostedRoom> Find(int32_t userId) const {
     return FirstThat(m_rooms, [&](const HostedRoom& room) { return room.Has(userId); });
   }
@@ -162,4 +164,7 @@ class Rooms : public Feature<Rooms> {
 FEATURE(Rooms);
 
 }  // namespace
+
+Shared<HostedRoom> HostedRoom::Of(int32_t userId) { return Rooms::Instance().Find(userId); }
+
 }  // namespace server

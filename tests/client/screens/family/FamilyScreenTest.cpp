@@ -4,18 +4,21 @@
 
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/screens/family/FamilyIdentityExtension.h"
+#include "client/screens/family/FamilyPages.h"
 #include "client/screens/family/FamilyRows.h"
 #include "client/screens/family/FamilyTexts.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/VipMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Family.h"
 #include "views/Lobby.h"
+#include "views/PlayerSpace.h"
 #include "views/Share.h"
 
 namespace client {
@@ -142,6 +145,35 @@ TEST_F(FamilyScreen, ItsPageFollowsTheFamilyWithoutReopening) {
   Deliver(NotifyKickedoutFamilyMsg{});
   EXPECT_TRUE(Showing("UIFamilyView/m_FamilyListPage"));
   EXPECT_THAT(toasts, IsEmpty());
+}
+
+// The visit button opens the chosen member's space, the own one when nobody else is chosen; a head opens its card.
+TEST_F(FamilyScreen, AMembersSpaceAndCardAreAClickAway) {
+  Join(FamilyOf(Ash, {MemberOf(Ash, "Ash", FamilyIdentity::Owner), MemberOf(Me, "Me"), MemberOf(Birch, "Birch")}));
+  Open(views::UIFamilyView);
+  const auto rowOf = [this](int32_t userId) -> UIFamilyItem& {
+    for (const auto& row : driver.Get("m_MemberRoot").GetComponentsInChildren<UIFamilyItem>()) {
+      if (row->Member()->UserId() == userId) return *row;
+    }
+    throw std::logic_error("no row for that member");
+  };
+  for (const int32_t userId : {Birch, Me}) {
+    SCOPED_TRACE(userId);
+    driver.Click(rowOf(userId).GetNode());
+    server.ForgetSent();
+    Open("UIFamilyView/visitSpace", views::UIPlayerSpaceView);
+    EXPECT_EQ(driver.Get<UIBaseView>("UIPlayerSpaceView").GetNode().Get("own").AsBool(), userId == Me);
+    if (userId != Me) {
+      EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, userId);
+      Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = userId, .NickName = "Birch"})});
+    }
+    Shut(views::UIPlayerSpaceView);
+  }
+
+  driver.Click(*rowOf(Ash).GetNode().Find("m_HeadIcon"));
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIPlayerInfoView));
+  EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, Ash);
 }
 
 // Six slots, however many the record holds; a member who has gone leaves no name behind.
@@ -309,6 +341,10 @@ TEST_F(FamilyManagement, RequestsArriveWhileShownAndLeaveAsTheyAreAnswered) {
   family->FamilyJoinRequests.Add(402, Asking(402, "Iris"));
   driver.Step();
   EXPECT_THAT(Names("_requestRows"), ElementsAre("Hazel", "Iris"));
+  Open("_requestRows/_headIcon", views::UIPlayerInfoView);  // who is asking
+  EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, 401);
+  UIViewManager::HidView(views::UIPlayerInfoView);
+  Settle();
 
   Click("_requestRows/accept");
   EXPECT_EQ(server.LastSent<AcceptJoinFamilyRequestReqMsg>().MemberId, 401);

@@ -4,14 +4,16 @@
 #include "client/screens/messageboard/MessageBoardRows.h"
 #include "client/screens/messageboard/UIOfflineMessagePage.h"
 #include "client/screens/messageboard/UIOfflineMessageSendView.h"
+#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/MessageBoardMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Lobby.h"
-#include "views/Mail.h"
 #include "views/MessageBoard.h"
+#include "views/PlayerSpace.h"
 
 namespace client {
 namespace {
@@ -30,20 +32,31 @@ Shared<MessageBoardItem> Note(int64_t id, const std::string& text, bool isTop = 
                                                 .IsTop = isTop});
 }
 
-// The board, on the mailbox's second page, with the pages that the server gives.
+// The board, on its page of a space, with the pages that the server gives.
 struct BoardScreen : support::ScreenTest {
   void OpenOwnBoard() {
-    Open(views::UIMailView);
-    Click("togBoard");  // its dot asks for the newest page
+    PlayerCards::ShowSpace(Me, "togOfflineMessage");
+    Settle();  // the page's dot asks for the newest page
     Deliver(MessageBoardGetLatestReceivedItemsRspMsg{
         0, {Note(20, "Twenty"), Note(10, "Pinned", true), Note(30, "Thirty")}, 0});
   }
 
-  UIOfflineMessagePage& Page() const { return driver.Get<UIOfflineMessagePage>("m_board"); }
+  // Another player's space, turned to their board, which is asked for.
+  void OpenTheirBoard() {
+    PlayerCards::ShowSpace(Other, "togOfflineMessage");
+    Settle();
+    Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = Other, .NickName = "Juniper"})});
+    EXPECT_EQ(server.LastSent<MessageBoardGetMoreOtherReceivedItemsReqMsg>().UserId, Other);
+    Deliver(MessageBoardGetMoreOtherReceivedItemsRspMsg{0, Other, {Note(5, "Theirs")}});
+  }
+
+  Node& Row(size_t index) const {
+    return driver.Get("m_OfflineMessagePage").GetComponentsInChildren<UIOfflineMessageItem>().at(index)->GetNode();
+  }
 
   std::vector<int64_t> Shown() const {
     std::vector<int64_t> ids;
-    for (const auto& row : driver.Get("m_board").GetComponentsInChildren<UIOfflineMessageItem>()) {
+    for (const auto& row : driver.Get("m_OfflineMessagePage").GetComponentsInChildren<UIOfflineMessageItem>()) {
       if (row->GetNode().ActiveInHierarchy()) ids.push_back(row->ItemId());
     }
     return ids;
@@ -53,58 +66,73 @@ struct BoardScreen : support::ScreenTest {
 TEST_F(BoardScreen, TheOwnBoardShowsItsPinFirstAndMarksNewMessagesRead) {
   OpenOwnBoard();
   EXPECT_THAT(Shown(), ElementsAre(10, 30, 20));
-  EXPECT_TRUE(Showing("m_board/clearAll"));
-  EXPECT_TRUE(Showing("m_board/remove"));
+  EXPECT_TRUE(Showing("m_OfflineMessagePage/clearAll"));
+  EXPECT_TRUE(Showing("m_OfflineMessagePage/remove"));
   EXPECT_EQ(server.LastSent<MessageBoardReadLatestReceivedItemsReqMsg>().ItemId, 30);
-  EXPECT_TRUE(Showing("m_board/pageDot"));
+  EXPECT_TRUE(Showing("m_OfflineMessagePage/pageDot"));
   Deliver(MessageBoardReadLatestReceivedItemsRspMsg{0});
-  EXPECT_FALSE(Showing("m_board/pageDot"));
+  EXPECT_FALSE(Showing("m_OfflineMessagePage/pageDot"));
   Pass(1000);
   Photograph("OfflineMessagePage");
 
-  driver.Click(*driver.Get("m_board").GetComponentsInChildren<UIOfflineMessageItem>()[1]->GetNode().Find("remove"));
+  driver.Click(*Row(1).Find("remove"));
   Answer();
   EXPECT_EQ(server.LastSent<MessageBoardRemoveReceivedItemReqMsg>().ItemId, 30);
   Deliver(MessageBoardRemoveReceivedItemRspMsg{0, 30});
   EXPECT_THAT(Shown(), ElementsAre(10, 20));
 
-  Click("m_board/clearAll");
+  Click("m_OfflineMessagePage/clearAll");
   Answer();
   server.LastSent<MessageBoardClearReceivedItemsReqMsg>();
   Deliver(MessageBoardClearReceivedItemsRspMsg{0});
   EXPECT_THAT(Shown(), IsEmpty());
-  EXPECT_TRUE(Showing("m_board/m_empty"));
+  EXPECT_TRUE(Showing("m_OfflineMessagePage/m_empty"));
 }
 
 TEST_F(BoardScreen, AnotherBoardOffersNoOwnerButtonsAndLeavesNewOwnMessagesUnread) {
   OpenOwnBoard();
   Deliver(MessageBoardReadLatestReceivedItemsRspMsg{0});
   const size_t reads = server.Sent<MessageBoardReadLatestReceivedItemsReqMsg>().size();
-  Deliver(MessageBoardGetMoreOtherReceivedItemsRspMsg{0, Other, {Note(5, "Theirs")}});
-  Page().Refresh(Other);
-  driver.Step();
+  OpenTheirBoard();
   EXPECT_THAT(Shown(), ElementsAre(5));
-  EXPECT_FALSE(Showing("m_board/remove"));
-  EXPECT_FALSE(Showing("m_board/pin"));
-  EXPECT_FALSE(Showing("m_board/clearAll"));
-  EXPECT_FALSE(Showing("m_board/m_OfflineMessageHint"));
+  Pass(1000);
+  Photograph("OfflineMessagePage-Theirs");
+  EXPECT_FALSE(Showing("m_OfflineMessagePage/remove"));
+  EXPECT_FALSE(Showing("m_OfflineMessagePage/pin"));
+  EXPECT_FALSE(Showing("m_OfflineMessagePage/clearAll"));
+  EXPECT_FALSE(Showing("m_OfflineMessagePage/m_OfflineMessageHint"));
 
   Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {Note(40, "Forty")}, 30});
   EXPECT_EQ(server.Sent<MessageBoardReadLatestReceivedItemsReqMsg>().size(), reads);
 
-  Click("m_board/like");
+  Click("m_OfflineMessagePage/like");
   EXPECT_EQ(server.LastSent<MessageBoardLikeReqMsg>().TargetId, Other);
   Deliver(MessageBoardLikeRspMsg{0, Other, 5});
-  EXPECT_TRUE(driver.Get("m_board/m_imgLike").Get("liked").AsBool());
+  EXPECT_TRUE(driver.Get("m_OfflineMessagePage/m_imgLike").Get("liked").AsBool());
   Pass(1000);
-  Click("m_board/send");  // nothing typed: nothing sent
+  Click("m_OfflineMessagePage/send");  // nothing typed: nothing sent
   EXPECT_THAT(server.Sent<MessageBoardSendReqMsg>(), IsEmpty());
-  Type("m_board/m_edtText", "Hello there");
-  Click("m_board/send");
+  Type("m_OfflineMessagePage/m_edtText", "Hello there");
+  Click("m_OfflineMessagePage/send");
   EXPECT_EQ(server.LastSent<MessageBoardSendReqMsg>().ReceiverId, Other);
   Deliver(MessageBoardSendRspMsg{0});
   EXPECT_EQ(server.LastSent<MessageBoardGetMoreOtherReceivedItemsReqMsg>().UserId, Other);
-  EXPECT_EQ(driver.Get<TextField>("m_board/m_edtText").Text(), "");
+  EXPECT_EQ(driver.Get<TextField>("m_OfflineMessagePage/m_edtText").Text(), "");
+}
+
+// A message's head opens its author's card, and from there the author can be answered on their own board.
+TEST_F(BoardScreen, AMessagesHeadOpensItsAuthorsCardWhichLeavesThemAMessage) {
+  OpenOwnBoard();
+  driver.Click(*Row(0).Find("m_HeadIcon"));
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIPlayerInfoView));
+  EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, 301);
+  Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = 301, .NickName = "Juniper"})});
+  Open("UIPlayerInfoView/message", views::UIOfflineMessageSendView);
+  EXPECT_TRUE(Shows("Juniper", "UIOfflineMessageSendView/m_labName"));
+  Type("UIOfflineMessageSendView/m_edtText", "Thanks!");
+  Click("UIOfflineMessageSendView/send");
+  EXPECT_EQ(server.LastSent<MessageBoardSendReqMsg>().ReceiverId, 301);
 }
 
 TEST_F(BoardScreen, TheLeaveAMessageViewCountsWhatTheDayStillAllows) {
@@ -138,17 +166,26 @@ TEST_F(BoardScreen, TheLobbyDotAsksAgainWhenThePlayerComesBackUnlessItIsLit) {
   Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {}, 0});
   EXPECT_FALSE(Showing("UILobbyView/newNotes"));
 
-  Open("UILobbyView/mail", "UIMailView");
-  const size_t before = asked();  // the board page's own dot asks too
-  Shut("UIMailView");
+  Open("UILobbyView/myHead", "UIPlayerSpaceView");
+  const size_t before = asked();
+  Shut("UIPlayerSpaceView");
   EXPECT_EQ(asked(), before + 1);
   Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {Note(50, "New")}, 10});
   EXPECT_TRUE(Showing("UILobbyView/newNotes"));
+  Photograph("UILobbyView-newNotes");
 
-  Open("UILobbyView/mail", "UIMailView");
+  Open("UILobbyView/myHead", "UIPlayerSpaceView");
   const size_t lit = asked();
-  Shut("UIMailView");
+  Shut("UIPlayerSpaceView");
   EXPECT_EQ(asked(), lit);  // nothing more to learn while it is lit
+
+  // The own head leads to the board, and reading it puts the dot out.
+  Open("UILobbyView/myHead", "UIPlayerSpaceView");
+  Click("UIPlayerSpaceView/togOfflineMessage");
+  EXPECT_EQ(server.LastSent<MessageBoardReadLatestReceivedItemsReqMsg>().ItemId, 50);
+  Deliver(MessageBoardReadLatestReceivedItemsRspMsg{0});
+  Shut("UIPlayerSpaceView");
+  EXPECT_FALSE(Showing("UILobbyView/newNotes"));
 }
 
 TEST(BoardDate, IsWrittenWithoutLeadingZeros) {

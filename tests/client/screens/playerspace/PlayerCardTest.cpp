@@ -151,6 +151,7 @@ TEST_F(PlayerCard, MissingFactsAndTheFamilyInvitation) {
 
   player->FamilyId.Set(7);
   Show(Ash, Profile(Ash, "Ash"));
+  Photograph("UIPlayerInfoView-family");  // every button at once
   Click("UIPlayerInfoView/m_btnFamilyInvite");
   EXPECT_EQ(server.LastSent<InviteJoinMyFamilyReqMsg>().InvitedUserId, Ash);
   Deliver(InviteJoinMyFamilyRspMsg{0});

@@ -11,6 +11,7 @@
 #include "client/fight/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/fight/messages/LastStandFightSystemMsgDispatchers.h"
 #include "client/fight/settlement/ResultRoads.h"
+#include "client/screens/chat/FightChatPanel.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
 #include "common/core/Numbers.h"
@@ -72,6 +73,7 @@ class LineLastStandFightView : public BaseLineFightView {
     _comboCountDown->Stop();
     _dangerEffect->SetActive(false);
     endCountdown->Stop();
+    fightChatPnl->UnInit();
     BaseLineFightView::DoClear();
     _playerStatusManager->UnInit();
   }
@@ -88,6 +90,7 @@ class LineLastStandFightView : public BaseLineFightView {
     InitSkills(fight, "Views/Fight/PVPPropsItem", true);
     OnStateChanged(fight.StateId(), fight.StateId());
     fight.ReportStandby();
+    fightChatPnl->Init();
 
     m_dispatchers = New<LastStandFightSystemMsgDispatchers>(fight);
     _systemMsgHandler->Init();
@@ -160,6 +163,7 @@ class LineLastStandFightView : public BaseLineFightView {
   Ref<LastStandPlayerStatusManager> _playerStatusManager;
   Ref<FightSystemMsgBoard> _systemMsgHandler;
   Ref<ComboCountDown> _comboCountDown;
+  Ref<FightChatPnl> fightChatPnl;
   Ref<Node> _winEffect, _loseEffect, _dangerEffect;
   float _winEffectDuration = 2;
   float _loseEffectDuration = 1.5f;
@@ -168,6 +172,6 @@ class LineLastStandFightView : public BaseLineFightView {
 
 COMPONENT(LineLastStandFightView, _mapName, _serviving, _defeated, scoreDivisionInfo, endCountdown, _attackModePnl,
           _playerStatusManager, _systemMsgHandler, _comboCountDown, _winEffect, _loseEffect, _dangerEffect,
-          _winEffectDuration, _loseEffectDuration, OnClickQuitFight);
+          _winEffectDuration, _loseEffectDuration, fightChatPnl, OnClickQuitFight);
 
 }  // namespace client

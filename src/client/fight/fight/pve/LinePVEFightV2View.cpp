@@ -97,7 +97,6 @@ class LinePVEFightV2View : public BaseLineFightView {
   }
 
   void OnUpdate() override {
-    BaseLineFightView::OnUpdate();
     const auto& controller = Controller();
     if (!controller || !_updateCountdown) return;
     const int64_t remaining = controller->RemainingTime();

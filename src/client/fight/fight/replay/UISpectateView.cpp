@@ -7,6 +7,7 @@
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/hud/StandingPanels.h"
+#include "client/screens/chat/ChatChannelLists.h"
 #include "client/ui/Views.h"
 #include "common/core/Numbers.h"
 #include "models/general/TimeSpanExtensions.h"
@@ -60,9 +61,11 @@ class UISpectateView : public BaseLineFightView {
     WhileOpen(controller->OnNotifyAfterChangeChessboard, this, &UISpectateView::OnAfterChangeChessboard);
     // The fight is ready already: its view below has its boards up.
     OnReady(*controller);
+    spectatorChat->Init();
   }
 
   void DoCloseStart() override {
+    spectatorChat->UnInit();
     m_countDownTimer.Stop();
     myCheckerboard->UnInit();
     for (const auto& board : othersCheckerboard) {
@@ -176,12 +179,13 @@ class UISpectateView : public BaseLineFightView {
   Ref<PlayerScoreDivisionInfo> scoreDivisionInfo;
   std::vector<Ref<OthersCellCheckerboard>> othersCheckerboard;
   Ref<Label> spentTime;
+  Ref<SpectatorChatMsgList> spectatorChat;  // the talk of the room whose fight this is
   Timer m_countDownTimer;
   int32_t m_remainSeconds = 0;
   std::map<int32_t, Ref<OthersCellCheckerboard>> m_cellCheckerboards;  // by user id
 };
 
 COMPONENT(UISpectateView, currentSpectatedPlayer, endCountdownText, endCountdownClock, scoreDivisionInfo,
-          othersCheckerboard, spentTime, OnClickQuitFight);
+          othersCheckerboard, spentTime, spectatorChat, OnClickQuitFight);
 
 }  // namespace client

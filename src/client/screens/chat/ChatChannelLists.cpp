@@ -1,0 +1,150 @@
+#include "client/screens/chat/ChatChannelLists.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/social/FamilyManager.h"
+#include "client/screens/chat/FamilyChatChannel.h"
+#include "client/screens/chat/RoomChatChannel.h"
+#include "client/screens/chat/SystemChatChannel.h"
+#include "client/screens/chat/WorldChatChannel.h"
+#include "client/ui/Views.h"
+#include "common/config/ConfigManager.h"
+#include "common/random/SafeRandom.h"
+#include "views/Family.h"
+
+namespace client {
+
+COMPONENT(WorldChatChannelMessagesList);
+COMPONENT(SystemChatChannelMessagesList);
+COMPONENT(RoomChatChannelMessagesList);
+COMPONENT(InRoomChatMessageList);
+COMPONENT(SpectatorChatMsgList);
+COMPONENT(FamilyChatChannelMessagesList);
+COMPONENT(FriendChatChannelMessagesList);
+COMPONENT(WorldSystemNotifyMsgItem, text);
+COMPONENT(FamilySystemNotifyMsgItem, text, greet, OnClick);
+
+namespace {
+
+bool IsNotice(const models::ChatMessage& message) { return message.Sender->UserId == 0; }
+
+std::string NoticeText(const models::ChatMessage& message) {
+  return WithNoBreakSpaces(std::string(message.Sender->NickName) + ":" + std::string(message.Content));
+}
+
+}  // namespace
+
+void WorldChatChannelMessagesList::Init() {
+  ChatMessagesScrollList::Init();
+  WorldChatChannel& channel = WorldChatChannel::Instance();
+  channel.OnRecvMessage.Add(this, &WorldChatChannelMessagesList::ShowNewMessage);
+  channel.RecoverMessages();
+}
+
+void WorldChatChannelMessagesList::UnInit() {
+  WorldChatChannel::Instance().OnRecvMessage.Remove(this);
+  ChatMessagesScrollList::UnInit();
+}
+
+std::string WorldChatChannelMessagesList::GetChatMsgItemResPath(const models::ChatMessage& message) const {
+  return IsNotice(message) ? WorldSystemNotifyMsgItem::RES_PATH
+                           : ChatMessagesScrollList::GetChatMsgItemResPath(message);
+}
+
+void SystemChatChannelMessagesList::Init() {
+  ChatMessagesScrollList::Init();
+  SystemChatChannel& channel = SystemChatChannel::Instance();
+  channel.OnRecvMessage.Add(this, &SystemChatChannelMessagesList::ShowNewMessage);
+  channel.RecoverMessages();
+}
+
+void SystemChatChannelMessagesList::UnInit() {
+  SystemChatChannel::Instance().OnRecvMessage.Remove(this);
+  ChatMessagesScrollList::UnInit();
+}
+
+std::string SystemChatChannelMessagesList::GetChatMsgItemResPath(const models::ChatMessage&) const {
+  return WorldSystemNotifyMsgItem::RES_PATH;
+}
+
+void RoomChatChannelMessagesList::Init() {
+  ChatMessagesScrollList::Init();
+  RoomManager& rooms = RoomManager::Instance();
+  RoomChatChannel::Instance().OnRecvMessage.Add(this, &RoomChatChannelMessagesList::ShowNewMessage);
+  rooms.OnLeaveRoom.Add(this, &RoomChatChannelMessagesList::OnLeaveRoom);
+  rooms.OnNotifyBeforeLeaveRoom.Add(this, &RoomChatChannelMessagesList::OnNotifyBeforeLeaveRoom);
+}
+
+void RoomChatChannelMessagesList::UnInit() {
+  RoomManager::Instance().OnLeaveRoom.Remove(this);
+  RoomManager::Instance().OnNotifyBeforeLeaveRoom.Remove(this);
+  RoomChatChannel::Instance().OnRecvMessage.Remove(this);
+  ChatMessagesScrollList::UnInit();
+}
+
+void RoomChatChannelMessagesList::OnLeaveRoom(int32_t errorCode) {
+  if (errorCode == 0) ClearMessages();
+}
+
+void RoomChatChannelMessagesList::OnNotifyBeforeLeaveRoom(const Shared<models::RoomMember>& member, bool) {
+  if (member && member->UserId == PlayerManager::MyUserId()) ClearMessages();
+}
+
+void FamilyChatChannelMessagesList::Init() {
+  ChatMessagesScrollList::Init();
+  FamilyChatChannel& channel = FamilyChatChannel::Instance();
+  channel.OnRecvMessage.Add(this, &FamilyChatChannelMessagesList::ShowNewMessage);
+  channel.RecoverMessages();
+  FamilyManager::Instance().OnNotifyKickedoutFamily.Add(this, &FamilyChatChannelMessagesList::ClearMessages);
+  FamilyManager::Instance().OnLeaveFamily.Add(this, &FamilyChatChannelMessagesList::OnLeaveFamily);
+}
+
+void FamilyChatChannelMessagesList::UnInit() {
+  FamilyManager::Instance().OnNotifyKickedoutFamily.Remove(this);
+  FamilyManager::Instance().OnLeaveFamily.Remove(this);
+  FamilyChatChannel::Instance().OnRecvMessage.Remove(this);
+  ChatMessagesScrollList::UnInit();
+}
+
+std::string FamilyChatChannelMessagesList::GetChatMsgItemResPath(const models::ChatMessage& message) const {
+  return IsNotice(message) ? FamilySystemNotifyMsgItem::RES_PATH
+                           : ChatMessagesScrollList::GetChatMsgItemResPath(message);
+}
+
+void FamilyChatChannelMessagesList::OnLeaveFamily(int32_t errorCode) {
+  if (errorCode == 0) ClearMessages();
+}
+
+void WorldSystemNotifyMsgItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
+  text->SetText(NoticeText(*message));
+}
+
+void FamilySystemNotifyMsgItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
+  _clicked = false;
+  const auto type = FamilyChatChannel::Instance().SystemTypeOf(message);
+  _type = type ? std::optional(static_cast<int32_t>(*type)) : std::nullopt;
+  text->SetText(NoticeText(*message));
+  const bool welcomes = type == FamilyChatChannel::MessageType::JoinFamily;
+  const bool manages = type == FamilyChatChannel::MessageType::ManageJoinFamily;
+  greet->SetActive(welcomes || manages);
+  greet->Set("textKey", std::string(welcomes ? "ChatGreet" : "ChatGiveIdentity"));
+}
+
+void FamilySystemNotifyMsgItem::OnClick() {
+  // A sender-0 line that is no family news has no type, and nothing to do.
+  if (_clicked) return;
+  if (_type == static_cast<int32_t>(FamilyChatChannel::MessageType::ManageJoinFamily)) {
+    if (const Ref<UIBaseView> management = UIViewManager::ShowView(views::UIFamilyManagementView))
+      management->CustomAction("Member");
+    _clicked = true;
+    return;
+  }
+  if (_type != static_cast<int32_t>(FamilyChatChannel::MessageType::JoinFamily)) return;
+  const auto speeches = ConfigManager::Instance().Get<List<std::string>>("WelcomingSpeeches.json");
+  if (speeches->empty()) return;
+  const std::string& speech = speeches->at(SafeRandom::Instance().Next(static_cast<int32_t>(speeches->size())));
+  FamilyChatChannel::Instance().SendMessage(speech, models::ChatMessageContentType::Text,
+                                            Bind(this, [this](int32_t, const std::string&) { _clicked = true; }));
+}
+
+}  // namespace client

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+
+#include "client/screens/chat/ChatChannel.h"
+
+namespace client {
+
+// The last lines of a channel, oldest first, for a list that opens later.
+class ChatHistory {
+ public:
+  explicit ChatHistory(size_t capacity) : m_capacity(capacity) {}
+
+  void Add(const ChatLine& line) {
+    if (m_lines.size() >= m_capacity) m_lines.pop_front();
+    m_lines.push_back(line);
+  }
+  void Clear() { m_lines.clear(); }
+  const std::deque<ChatLine>& Lines() const { return m_lines; }
+  // Raises the event once for each line, oldest first.
+  void Replay(const Event<const ChatLine&>& event) const {
+    const auto lines = m_lines;
+    for (const ChatLine& line : lines) event(line);
+  }
+
+ private:
+  size_t m_capacity;
+  std::deque<ChatLine> m_lines;
+};
+
+}  // namespace client

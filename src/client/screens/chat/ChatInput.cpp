@@ -1,0 +1,84 @@
+#include "client/screens/chat/ChatInput.h"
+
+#include "client/screens/chat/EmojiParse.h"
+#include "client/screens/chat/EmojiPicker.h"
+#include "client/ui/Views.h"
+#include "common/config/ConfigManager.h"
+#include "engine/input/Input.h"
+
+namespace client {
+
+COMPONENT(ChatTextInput, _input, emojiPopupFrame, OnClickEmoji, OnClickSend, OnEndEdit);
+COMPONENT(ChatPhraseData, label, OnClick);
+COMPONENT(ChatPhrasesSelector, scrollList);
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+  return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
+
+void ChatTextInput::Init() {
+  emojiPopupFrame->OnClickEvent.Add(this, &ChatTextInput::OnEmojiPicked);
+  _input->OnBeginEdit.Add(this, &ChatTextInput::OnClickInput);
+  emojiPopupFrame->SetActive(false);
+  emojiPopupFrame->SetItems();
+}
+
+void ChatTextInput::UnInit() {
+  emojiPopupFrame->OnClickEvent.Remove(this);
+  _input->OnBeginEdit.Remove(this);
+}
+
+void ChatTextInput::Clear() {
+  _input->SetTextWithoutNotify("");
+  emojiPopupFrame->SetActive(false);
+}
+
+void ChatTextInput::OnClickEmoji() { emojiPopupFrame->SetActive(!emojiPopupFrame->ActiveSelf()); }
+
+void ChatTextInput::OnClickSend() {
+  const std::string text = _input->Text();
+  if (IsBlank(text)) return;
+  Send(text, models::ChatMessageContentType::Text);
+}
+
+// The field also ends its edit when the player taps elsewhere: only Return sends.
+void ChatTextInput::OnEndEdit() {
+  if (Input::IsKeyHeld(Key::Return) || Input::IsKeyHeld(Key::KeypadEnter)) OnClickSend();
+}
+
+void ChatTextInput::OnEmojiPicked(EmojiItem& cell) {
+  // What the player had typed is dropped: the emoji is a line of its own.
+  if (EmojiParse::GetPlaceholder(cell.EmojiName))
+    Send(std::to_string(cell.Index), models::ChatMessageContentType::Texture);
+  emojiPopupFrame->SetActive(false);
+}
+
+void ChatTextInput::Send(const std::string& text, models::ChatMessageContentType type) {
+  if (OnInputText) OnInputText(text, type);
+  _input->SetText("");
+}
+
+void ChatPhraseData::SetData(int index, const std::string& text) {
+  Index = index;
+  label->SetText(text);
+}
+
+void ChatPhrasesSelector::Init() {
+  options = *ConfigManager::Instance().Get<List<std::string>>("ChatPhrases.json");
+  int index = 0;
+  scrollList.Rebuild(options, [this, &index](ChatPhraseData& button, const std::string& phrase) {
+    button.OnChosen.Add(this, &ChatPhrasesSelector::OnChosen);
+    button.SetData(index++, phrase);
+  });
+}
+
+void ChatPhrasesSelector::UnInit() {
+  for (const Ref<ChatPhraseData>& button : scrollList.DisplayItems()) button->OnChosen.Remove(this);
+  scrollList.CleanPool();
+}
+
+}  // namespace client

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include "client/ui/binding/PooledRows.h"
+#include "engine/scene/Component.h"
+#include "models/social/Chat.h"
+
+namespace client {
+
+class EmojiItem;
+class EmojiPopupFrame;
+
+// The line editor of the chat pages, with its send button and emoji picker. It hands each line, or each picked emoji,
+// to its owner and empties itself; sending, filtering and limiting are the owner's.
+class ChatTextInput : public Component {
+ public:
+  using ChatTextInputClickedEvent = Event<>;
+  // The owner's send: the text and its kind. An emoji goes as its row's index. Its answer is not used here.
+  using InputHandler = std::function<bool(const std::string& text, models::ChatMessageContentType type)>;
+
+  InputHandler OnInputText;
+  // The player tapped the field.
+  ChatTextInputClickedEvent onClick;
+
+  void Init();
+  void UnInit();
+  // Empties the field and hides the picker.
+  void Clear();
+
+ private:
+  void OnClickEmoji();
+  void OnClickSend();
+  void OnEndEdit();
+  void OnClickInput() { onClick(); }
+  void OnEmojiPicked(EmojiItem& cell);
+  void Send(const std::string& text, models::ChatMessageContentType type);
+
+  Ref<TextField> _input;
+  Ref<EmojiPopupFrame> emojiPopupFrame;
+};
+
+// One phrase button.
+class ChatPhraseData : public Component {
+ public:
+  static constexpr const char* ResPath = "Views/Chat/ChatPhraseItem";
+
+  Event<ChatPhraseData&> OnChosen;
+  int Index = -1;
+
+  void SetData(int index, const std::string& text);
+
+ private:
+  void OnClick() { OnChosen(*this); }
+
+  Ref<Label> label;
+};
+
+// The fixed phrases of "ChatPhrases.json", as buttons; reports the one that the player picks.
+class ChatPhrasesSelector : public Component {
+ public:
+  Event<const std::string&> OnChatPhrasesChosen;
+
+  void Init();
+  void UnInit();
+
+ private:
+  void OnChosen(ChatPhraseData& button) { OnChatPhrasesChosen(options.at(button.Index)); }
+
+  PooledRows<ChatPhraseData> scrollList;
+  List<std::string> options;
+};
+
+}  // namespace client

@@ -1,0 +1,167 @@
+#include "client/screens/chat/ChatMessageList.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
+#include "client/screens/chat/ChatTexts.h"
+#include "client/screens/chat/EmojiParse.h"
+#include "client/screens/chat/EmojiPicker.h"
+#include "client/ui/Views.h"
+#include "client/ui/effects/SpriteAnimPlayer.h"
+#include "client/widgets/player/HeadIcon.h"
+#include "client/widgets/player/NicknameLabel.h"
+#include "client/widgets/player/PlayerBadges.h"
+
+namespace client {
+
+COMPONENT(ChatMessageItemAgent, holder);
+COMPONENT(ChatMessagesScrollList, othersItemResPath, selfItemResPath, msgLimit, _chatMessagesListAdapter);
+COMPONENT(ChatMessageItem, playerHeadIcon, sex, nickname, messsage, spriteAnimPlayer);
+COMPONENT(InRoomSimpleChatItem, text);
+
+namespace {
+
+constexpr float FollowSeconds = 0.2f;
+// How much of the last row may lie below the view for the list still to rest at its bottom, and how much must for it
+// to have left.
+constexpr float BackAtBottomShare = 0.1f;
+constexpr float LeftBottomShare = 0.25f;
+
+bool IsMine(const models::ChatMessage& message) { return message.Sender->UserId == PlayerManager::MyUserId(); }
+
+}  // namespace
+
+std::string WithNoBreakSpaces(std::string text) {
+  static constexpr std::string_view NoBreakSpace = "\u00a0";
+  for (size_t at = 0; (at = text.find(' ', at)) != std::string::npos; at += NoBreakSpace.size())
+    text.replace(at, 1, NoBreakSpace);
+  return text;
+}
+
+void ChatMessageItemAgent::Refresh(const ChatMessageModel& model, int) {
+  _isMySendt = IsMine(*model.Message);
+  GetNode().Set("mine", _isMySendt);
+  if (_chatMessageItem) SceneObjectPool::Free(_chatMessageItem->GetNode());
+  _chatMessageItem = nullptr;
+  const Ref<Node> item = SceneObjectPool::Allocate(model.ItemResPath, holder);
+  if (!item) return;
+  item->SetScale(1);
+  item->SetLocalPosition({});
+  _chatMessageItem = item->GetComponent<BaseChatMessageItem>();
+  if (_chatMessageItem) _chatMessageItem->RefreshMessage(model.Message);
+}
+
+void ChatMessageItemAgent::OnDestroyed() {
+  if (_chatMessageItem) SceneObjectPool::Free(_chatMessageItem->GetNode());
+}
+
+void ChatMessagesScrollList::Init() {
+  if (!_initialised) {
+    _initialised = true;
+    List().OnScrolled.Add(this, &ChatMessagesScrollList::OnScrolled);
+    List().OnEndDrag.Add(this, &ChatMessagesScrollList::OnEndDrag);
+  }
+}
+
+void ChatMessagesScrollList::UnInit() {
+  List().OnScrolled.Remove(this);
+  List().OnEndDrag.Remove(this);
+  _initialised = false;
+  _newChatMessages.clear();
+  ClearMessages();
+}
+
+std::string ChatMessagesScrollList::GetChatMsgItemResPath(const models::ChatMessage& message) const {
+  return IsMine(message) ? selfItemResPath : othersItemResPath;
+}
+
+ChatMessageModel ChatMessagesScrollList::ModelOf(const Shared<models::ChatMessage>& message) const {
+  return {message, GetChatMsgItemResPath(*message)};
+}
+
+void ChatMessagesScrollList::ShowNewMessage(const Shared<models::ChatMessage>& message) {
+  if (!ActiveSelf() && Count() > 0) {
+    _newChatMessages.push_back(message);
+    return;
+  }
+  if (msgLimit > 0 && Count() >= msgLimit) _chatMessagesListAdapter.RemoveItems(0, 1, RecyclingList::Keep::Bottom);
+  const bool wasAtBottom = _scrollAtBottom;
+  _chatMessagesListAdapter.InsertItems(Count(), {ModelOf(message)}, RecyclingList::Keep::Top);
+  if (!ActiveInHierarchy()) return;
+  if (wasAtBottom || IsMine(*message)) {
+    if (List().IsSmoothScrolling()) {
+      List().ScrollTo(Count() - 1);
+    } else {
+      List().SmoothScrollTo(Count() - 1, FollowSeconds);
+    }
+  }
+}
+
+void ChatMessagesScrollList::ShowHistoryMessage(const std::vector<Shared<models::ChatMessage>>& page) {
+  if (page.empty()) return;
+  std::vector<ChatMessageModel> models;
+  models.reserve(page.size());
+  for (auto line = page.rbegin(); line != page.rend(); ++line) models.push_back(ModelOf(*line));
+  _chatMessagesListAdapter.InsertItems(0, models, RecyclingList::Keep::Bottom);
+}
+
+void ChatMessagesScrollList::ClearMessages() {
+  if (Count() > 0) _chatMessagesListAdapter.ResetItems(std::vector<ChatMessageModel>{});
+}
+
+void ChatMessagesScrollList::RefreshOnOpenComplete() {
+  if (!ActiveSelf()) return;
+  const auto held = std::exchange(_newChatMessages, {});
+  for (const auto& message : held) ShowNewMessage(message);
+}
+
+void ChatMessagesScrollList::ReLayoutAndScrollToBottom() {
+  if (Count() > 0) List().ScrollTo(Count() - 1);
+}
+
+void ChatMessagesScrollList::SetScrollAtBottom(bool atBottom) {
+  if (atBottom == _scrollAtBottom) return;
+  _scrollAtBottom = atBottom;
+  if (atBottom) ScrolledToBottom();
+}
+
+void ChatMessagesScrollList::OnScrolled(Vec2 position) {
+  if (position.y == _currentPos) return;
+  _currentPos = position.y;
+  const int last = Count() - 1;
+  if (IsValidRow(last) && List().HiddenShare(0) <= 0 && List().HiddenShare(last) <= BackAtBottomShare &&
+      !_scrollAtBottom)
+    SetScrollAtBottom(true);
+}
+
+void ChatMessagesScrollList::OnEndDrag(Vec2 dragged) {
+  // The world's y grows upwards: pulling the list down past its top moves the pointer down.
+  if (dragged.y < 0 && List().NormalizedPosition().y >= 1) ScrolledToTop();
+  const int last = Count() - 1;
+  if (IsValidRow(last) && List().HiddenShare(last) >= LeftBottomShare && _scrollAtBottom) _scrollAtBottom = false;
+}
+
+void ChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
+  const models::ChatContact& sender = *message->Sender;
+  nickname->Refresh(sender.NickName, sender.IsValidVip(), sender.VipLevel());
+  sex->SetSex(sender.Sex);
+  playerHeadIcon->SetPlayerHeadIcon(sender.UserId, sender.HeadIcon, sender.HeadFrame, true);
+  const Shared<models::Emoji> emoji = EmojiParse::EmojiOf(*message);
+  const bool isText = message->ContentType == models::ChatMessageContentType::Text;
+  // A row is reused, so a line that it cannot show (an unknown kind, an emoji that the table lacks) leaves it empty.
+  messsage->SetText(isText ? WithNoBreakSpaces(message->Content) : "");
+  messsage->SetActive(isText);
+  spriteAnimPlayer->SetSprites(emoji ? FramesOf(*emoji) : std::vector<SpriteRef>{});
+  spriteAnimPlayer->SetActive(emoji != nullptr);
+  if (emoji) {
+    spriteAnimPlayer->Play();
+  } else {
+    spriteAnimPlayer->GetComponent<Image>()->SetSprite({});
+  }
+}
+
+void InRoomSimpleChatItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
+  const std::string name = IsMine(*message) ? Language::Me() : std::string(message->Sender->NickName);
+  text->SetText(WithNoBreakSpaces(Format("{0} : {1}", name, std::string(message->Content))));
+}
+
+}  // namespace client

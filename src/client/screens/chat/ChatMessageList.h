@@ -1,0 +1,111 @@
+#pragma once
+
+#include "client/ui/binding/ListAdapter.h"
+#include "models/social/Chat.h"
+
+namespace client {
+
+class NicknameLabel;
+class PlayerHeadIcon;
+class PlayerSexIcon;
+class SpriteAnimPlayer;
+
+// One row's data: the line, and the item view that shows it.
+struct ChatMessageModel {
+  Shared<models::ChatMessage> Message;
+  std::string ItemResPath;
+};
+
+// The base of every item view of a chat row.
+class BaseChatMessageItem : public Component {
+ public:
+  virtual void RefreshMessage(const Shared<models::ChatMessage>& message) = 0;
+};
+
+// A row of a chat list. It holds the item view that its line asks for, from the pool, and gives it back when refilled.
+class ChatMessageItemAgent : public ListAdapterItem {
+ public:
+  void Refresh(const ChatMessageModel& model, int index);
+
+ private:
+  void OnDestroyed() override;
+
+  Ref<Node> holder;
+  Ref<BaseChatMessageItem> _chatMessageItem;
+  bool _isMySendt = false;
+};
+
+using ChatMessagesListAdapter = ListAdapter<ChatMessageItemAgent, ChatMessageModel>;
+
+// The scrolling list of every chat page, newest line at the bottom. It follows new lines while the player rests at the
+// bottom, puts older pages on top without moving what is on screen, and holds back the lines that come while it is
+// hidden. Each channel's list derives from it and binds it to its channel.
+class ChatMessagesScrollList : public Component {
+ public:
+  // The player pulled the list past its top: time for an older page.
+  Event<> ScrolledToTop;
+  // The list came back to its bottom.
+  Event<> ScrolledToBottom;
+
+  virtual void Init();
+  virtual void UnInit();
+
+  void ShowNewMessage(const Shared<models::ChatMessage>& message);
+  // Newest first, as a history page comes.
+  void ShowHistoryMessage(const std::vector<Shared<models::ChatMessage>>& page);
+  void ClearMessages();
+  // Shows the lines that were held back while the list was hidden.
+  void RefreshOnOpenComplete();
+  void ReLayoutAndScrollToBottom();
+
+  bool ScrollAtBottom() const { return _scrollAtBottom; }
+  void SetScrollAtBottom(bool atBottom);
+  int Count() const { return _chatMessagesListAdapter.Count(); }
+  const std::vector<ChatMessageModel>& Rows() const { return _chatMessagesListAdapter.Data(); }
+
+ protected:
+  virtual std::string GetChatMsgItemResPath(const models::ChatMessage& message) const;
+  ChatMessageModel ModelOf(const Shared<models::ChatMessage>& message) const;
+
+ private:
+  RecyclingList& List() const { return _chatMessagesListAdapter.List(); }
+  bool IsValidRow(int index) const { return index >= 1 && index < Count(); }
+  void OnScrolled(Vec2 position);
+  void OnEndDrag(Vec2 dragged);
+
+  std::string othersItemResPath = "Views/Chat/ChatMessageItem";
+  std::string selfItemResPath = "Views/Chat/ChatMessageItemSelf";
+  int msgLimit = 0;  // no limit
+  ChatMessagesListAdapter _chatMessagesListAdapter;
+  std::vector<Shared<models::ChatMessage>> _newChatMessages;
+  double _currentPos = 0;
+  bool _scrollAtBottom = true;
+  bool _initialised = false;
+};
+
+// What a player wrote: their head, sex and name, then the text or the emoji's animation.
+class ChatMessageItem : public BaseChatMessageItem {
+ public:
+  void RefreshMessage(const Shared<models::ChatMessage>& message) override;
+
+ private:
+  Ref<PlayerHeadIcon> playerHeadIcon;
+  Ref<PlayerSexIcon> sex;
+  Ref<NicknameLabel> nickname;
+  Ref<Label> messsage;
+  Ref<SpriteAnimPlayer> spriteAnimPlayer;
+};
+
+// A line in the room's small list: "name : text".
+class InRoomSimpleChatItem : public BaseChatMessageItem {
+ public:
+  void RefreshMessage(const Shared<models::ChatMessage>& message) override;
+
+ private:
+  Ref<Label> text;
+};
+
+// One-line chat texts never break at a space.
+std::string WithNoBreakSpaces(std::string text);
+
+}  // namespace client

@@ -1,0 +1,103 @@
+#include "client/screens/chat/ChatThumbs.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "client/screens/chat/ChatController.h"
+#include "client/screens/chat/ChatTexts.h"
+#include "client/screens/chat/EmojiParse.h"
+#include "client/screens/chat/UIChatView.h"
+#include "client/ui/Views.h"
+#include "views/Chat.h"
+
+namespace client {
+
+COMPONENT(ThumbChatMessageItem, mark, privateMark, roomMark, worldMark, chatType, message);
+COMPONENT(ThumbChatMessageList, limits, rows, flags, showMsgTypeMark);
+COMPONENT(ChatThumbFrame, openPrevious, chatType, messageList, hint, OnClick);
+COMPONENT(FightChatThumbFrame, messageList, hint);
+
+void ThumbChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& line, bool showMark) {
+  std::string type;
+  SpriteRef picture;
+  switch (static_cast<int32_t>(line->ChatType)) {
+    case static_cast<int32_t>(models::ChatType::Player):
+      type = Language::ChatTypePrivate();
+      picture = privateMark;
+      break;
+    case static_cast<int32_t>(models::ChatType::Room):
+      type = Language::ChatTypeRoom();
+      picture = roomMark;
+      break;
+    case static_cast<int32_t>(models::ChatType::World):
+    case static_cast<int32_t>(models::ChatType::World | models::ChatType::System):
+      type = Language::ChatTypeWorld();
+      picture = worldMark;
+      break;
+    case static_cast<int32_t>(models::ChatType::Family):
+      type = Language::ChatTypeFamily();
+      picture = worldMark;
+      break;
+    case static_cast<int32_t>(models::ChatType::System):
+      type = Language::System();
+      picture = worldMark;
+      break;
+    default:  // a fight's line, among others, is not marked
+      break;
+  }
+  mark->SetActive(showMark && picture);
+  mark->SetSprite(picture);
+  chatType->SetText(type);
+  const bool mine = line->Sender->UserId == PlayerManager::MyUserId();
+  const std::string name = mine ? Language::Me() : std::string(line->Sender->NickName);
+  message->SetText(WithNoBreakSpaces(Format("{0} : {1}", name, EmojiParse::GetRealMsgText(*line))));
+}
+
+void ThumbChatMessageList::Init() {
+  SetReceivedMsg(false);
+  if (!m_registered) ChatController::Instance().RegisterChatTypeFilter(*this);
+  m_registered = true;
+}
+
+void ThumbChatMessageList::UnInit() {
+  if (m_registered) ChatController::Instance().UnregisterChatTypeFilter(*this);
+  m_registered = false;
+  rows.CleanPool();
+  SetReceivedMsg(false);
+}
+
+void ThumbChatMessageList::OnDestroyed() {
+  if (m_registered) ChatController::Instance().UnregisterChatTypeFilter(*this);
+  m_registered = false;
+}
+
+void ThumbChatMessageList::SetReceivedMsg(bool received) {
+  if (received == m_receivedMsg) return;
+  m_receivedMsg = received;
+  ReceivedMsgChanged(received);
+}
+
+void ThumbChatMessageList::OnRecvMessage(const ChatLine& line) {
+  SetReceivedMsg(true);
+  // The oldest row goes back, and comes out again as the newest.
+  if (limits > 0 && rows.Count() >= limits) rows.ReturnPoolObj(rows[0]);
+  rows.GetPoolObj().RefreshMessage(line, showMsgTypeMark);
+}
+
+void ChatThumbFrame::OnEnabled() {
+  messageList->Init();
+  ShowHint(messageList->ReceivedMsg());
+  WhileEnabled(messageList->ReceivedMsgChanged, this, &ChatThumbFrame::ShowHint);
+}
+
+void ChatThumbFrame::OnDisabled() { messageList->UnInit(); }
+
+void ChatThumbFrame::OnClick() {
+  const Ref<UIChatView> view = UIViewManager::ShowView<UIChatView>(views::UIChatView);
+  if (view && !openPrevious) view->SetType(static_cast<UIChatView::ChatViewType>(chatType), 0);
+}
+
+void FightChatThumbFrame::OnEnabled() {
+  ShowHint(messageList->ReceivedMsg());
+  WhileEnabled(messageList->ReceivedMsgChanged, this, &FightChatThumbFrame::ShowHint);
+}
+
+}  // namespace client

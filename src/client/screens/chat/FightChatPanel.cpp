@@ -1,0 +1,71 @@
+#include "client/screens/chat/FightChatPanel.h"
+
+#include "client/screens/chat/ChatInput.h"
+#include "client/screens/chat/ChatMessageList.h"
+#include "client/screens/chat/ChatThumbs.h"
+#include "client/screens/chat/EmojiParse.h"
+#include "client/screens/chat/EmojiPicker.h"
+#include "client/screens/chat/FightChatChannel.h"
+#include "client/ui/Views.h"
+
+namespace client {
+
+COMPONENT(FightChatPnl, chatPhrasesSelector, emojiPopupFrame, historyScroll, _history, emojiToggle, historyToggle,
+          phraseToggle, thumbFrame, OnClickHideChatPhrase, OnClickHideEmojiPopup, OnClickHideChatHistoryList);
+
+void FightChatPnl::Init() {
+  chatPhrasesSelector->Init();
+  chatPhrasesSelector->OnChatPhrasesChosen.Add(this, &FightChatPnl::OnChatPhrasesChosen);
+  emojiPopupFrame->SetItems();
+  emojiPopupFrame->OnClickEvent.Add(this, &FightChatPnl::EmojiOnClickEvent);
+  FightChatChannel::Instance().OnRecvMessage.Add(this, &FightChatPnl::OnRecvChatMessage);
+  emojiToggle->SetIsOn(false);
+  phraseToggle->SetIsOn(false);
+  thumbFrame->Init();
+}
+
+void FightChatPnl::UnInit() {
+  thumbFrame->UnInit();
+  emojiToggle->SetIsOn(false);
+  historyToggle->SetIsOn(false);
+  phraseToggle->SetIsOn(false);
+  FightChatChannel::Instance().OnRecvMessage.Remove(this);
+  emojiPopupFrame->OnClickEvent.Remove(this);
+  chatPhrasesSelector->OnChatPhrasesChosen.Remove(this);
+  chatPhrasesSelector->UnInit();
+  _history.CleanPool();
+}
+
+void FightChatPnl::OnClickHideChatPhrase() { phraseToggle->SetIsOn(false); }
+
+void FightChatPnl::OnClickHideEmojiPopup() { emojiToggle->SetIsOn(false); }
+
+void FightChatPnl::OnClickHideChatHistoryList() { historyToggle->SetIsOn(false); }
+
+void FightChatPnl::OnRecvChatMessage(const ChatLine& line) {
+  AddItem(Format("{0} : {1}", std::string(line->Sender->NickName), EmojiParse::GetRealMsgText(*line)));
+}
+
+void FightChatPnl::AddItem(const std::string& text) {
+  _history.GetPoolObj().SetText(WithNoBreakSpaces(text));
+  historyScroll->SetVerticalPosition(0);  // its bottom
+}
+
+void FightChatPnl::OnChatPhrasesChosen(const std::string& phrase) {
+  FightChatChannel::Instance().SendMessage(phrase, models::ChatMessageContentType::Text,
+                                           Bind(this, [this](int32_t code, const std::string&) {
+                                             HintUtility::ShowHintAtErrorCode(code);
+                                             phraseToggle->SetIsOn(false);
+                                           }));
+}
+
+void FightChatPnl::EmojiOnClickEvent(EmojiItem& cell) {
+  if (!EmojiParse::GetPlaceholder(cell.EmojiName)) return;
+  FightChatChannel::Instance().SendMessage(std::to_string(cell.Index), models::ChatMessageContentType::Texture,
+                                           Bind(this, [this](int32_t code, const std::string&) {
+                                             HintUtility::ShowHintAtErrorCode(code);
+                                             emojiToggle->SetIsOn(false);
+                                           }));
+}
+
+}  // namespace client

@@ -1,0 +1,41 @@
+#include "client/screens/chat/SystemChatChannel.h"
+
+#include "appcore/managers/social/ChatManager.h"
+#include "client/screens/chat/ChatController.h"
+#include "client/screens/chat/EmojiParse.h"
+
+namespace client {
+
+IChatChannel& SystemChatChannel::Init() {
+  m_history.Clear();
+  SetIsFocus(false);
+  PlayerController::Instance().OnReceiveWorldNotification.Add(
+      this, [this](WorldNotificationType type, const std::string& text, DateTime) {
+        OnReceiveWorldNotification(type, text);
+      });
+  return *this;
+}
+
+void SystemChatChannel::UnInit() {
+  PlayerController::Instance().OnReceiveWorldNotification.Remove(this);
+  m_history.Clear();
+}
+
+void SystemChatChannel::OnReceiveWorldNotification(WorldNotificationType type, const std::string& text) {
+  models::ChatType bits = models::ChatType::Unkown;
+  if (HasFlag(type, WorldNotificationType::SystemNotification)) bits |= models::ChatType::System;
+  if (HasFlag(type, WorldNotificationType::WorldNotification)) bits |= models::ChatType::World;
+  if (bits == models::ChatType::Unkown) return;
+  ChatController::Instance().DoRecvMsg(MakeSystemLine(bits, text));
+}
+
+void SystemChatChannel::DoRecvMessage(const ChatLine& message) {
+  m_history.Add(message);
+  OnRecvMessage(message);
+}
+
+void SystemChatChannel::SendMessage(const std::string& text, ChatMessageContentType type, TextSent completed) {
+  ChatManager::Instance().SendChatToWorld(EmojiParse::ParsePlaceholders(text), type, std::move(completed));
+}
+
+}  // namespace client

@@ -1,0 +1,215 @@
+#include "client/screens/chat/UIChatView.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/social/ChatManager.h"
+#include "client/screens/chat/ChatChannelLists.h"
+#include "client/screens/chat/ChatController.h"
+#include "client/screens/chat/ChatInput.h"
+#include "client/screens/chat/ChatTexts.h"
+#include "client/screens/chat/FamilyChatChannel.h"
+#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/screens/chat/PrivateChatPanel.h"
+#include "client/ui/Views.h"
+#include "common/core/log/Logger.h"
+#include "models/player/Player.h"
+
+namespace client {
+
+COMPONENT(UIChatView, m_TypeToggles, privateNewMsgHint, familyNewMsgHint, systemMsgList, worldMsgList, roomMsgList,
+          familyMsgList, privateChat, chatTextInput, OnClickActiveWorldChannel, OnClickActivePrivateChannel,
+          OnClickActiveRoomChannel, OnClickActiveFamilyChannel, OnClickActiveSystemChannel);
+
+namespace {
+
+// The lists held back lines while they were hidden; they show them once the page has settled.
+constexpr double RefreshDelaySeconds = 0.1;
+
+}  // namespace
+
+void UIChatView::SetType(ChatViewType type, int32_t userId) {
+  m_ChatViewType = type;
+  m_UserId = userId;
+}
+
+void UIChatView::DoInit() {
+  UIBaseView::DoInit();
+  systemMsgList->Init();
+  worldMsgList->Init();
+  roomMsgList->Init();
+  privateChat->Init();
+  familyMsgList->Init();
+  ChatManager::Instance().OnSendFail.Add(this, [](int32_t code) { HintUtility::ShowHintAtErrorCode(code); });
+  chatTextInput->Init();
+  // The inputs are parts of this view, and go with it.
+  const auto send = [this](const std::string& text, models::ChatMessageContentType type) {
+    return OnClickSendMsg(text, type);
+  };
+  chatTextInput->OnInputText = send;
+  privateChat->Input().OnInputText = send;
+  chatTextInput->onClick.Add(this, &UIChatView::OnClickInput);
+  PrivateChatChannel& privates = PrivateChatChannel::Instance();
+  FamilyChatChannel& family = FamilyChatChannel::Instance();
+  privates.OnUnreadMsgCountChanged.Add(this, &UIChatView::OnUnreadMsgCountChanged);
+  family.OnUnreadMsgCountChanged.Add(this, &UIChatView::OnUnreadMsgCountChanged);
+  OnUnreadMsgCountChanged(privates, privates.UnreadMsgCount());
+  OnUnreadMsgCountChanged(family, family.UnreadMsgCount());
+}
+
+// What the player typed and did not send goes with the closing.
+void UIChatView::DoResetOpening() {
+  UIBaseView::DoResetOpening();
+  chatTextInput->Clear();
+  privateChat->Input().Clear();
+}
+
+void UIChatView::OnDestroyed() {
+  PrivateChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);
+  FamilyChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);
+  if (chatTextInput) chatTextInput->UnInit();
+  if (privateChat) privateChat->UnInit();
+  for (const Ref<ChatMessagesScrollList>& list : std::initializer_list<Ref<ChatMessagesScrollList>>{
+           roomMsgList.Get(), worldMsgList.Get(), familyMsgList.Get(), systemMsgList.Get()})
+    if (list) list->UnInit();
+  ChatManager::Instance().OnSendFail.Remove(this);
+  UIBaseView::OnDestroyed();
+}
+
+void UIChatView::OnUnreadMsgCountChanged(IChatChannel& channel, int32_t count) {
+  if (channel.ChatType() == models::ChatType::Family) familyNewMsgHint->SetActive(count > 0);
+  if (channel.ChatType() == models::ChatType::Player) privateNewMsgHint->SetActive(count > 0);
+}
+
+void UIChatView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  HidePages();
+  WhileOpen(ChatController::Instance().OnSwitchChannel, this, &UIChatView::RefreshOnOpenComplete);
+  for (const Ref<Toggle>& tab : m_TypeToggles) tab->SetActive(false);
+}
+
+void UIChatView::HidePages() {
+  for (Component* page : std::initializer_list<Component*>{systemMsgList.Get(), worldMsgList.Get(), privateChat.Get(),
+                                                           roomMsgList.Get(), familyMsgList.Get()})
+    page->SetActive(false);
+}
+
+void UIChatView::DoOpenComplete() {
+  UIBaseView::DoOpenComplete();
+  for (const Ref<Toggle>& tab : m_TypeToggles) tab->SetActive(true);
+  const bool inRoom = static_cast<bool>(RoomManager::Instance().Room);
+  const bool inFamily = PlayerManager::MyPlayer()->FamilyId() != 0;
+  Toggle& roomTab = *m_TypeToggles.at(static_cast<size_t>(ChatViewType::cvtRoom));
+  roomTab.SetActive(inRoom);
+  if (!inRoom) roomTab.SetIsOnWithoutNotify(false);
+  m_TypeToggles.at(static_cast<size_t>(ChatViewType::cvtFamily))->SetActive(inFamily);
+  // A page whose tab is hidden cannot be shown: the world's is, in its place.
+  ChatViewType type = m_ChatViewType;
+  if ((type == ChatViewType::cvtRoom && !inRoom) || (type == ChatViewType::cvtFamily && !inFamily))
+    type = ChatViewType::cvtWorld;
+  ShowPage(type);
+  if (type == ChatViewType::cvtFriend && m_UserId != 0) privateChat->ChatWithFriend(m_UserId);
+  chatTextInput->SetActive(type == ChatViewType::cvtWorld || type == ChatViewType::cvtRoom ||
+                           type == ChatViewType::cvtFamily);
+  RefreshOnOpenComplete();
+  for (const Ref<ChatMessagesScrollList>& list : std::initializer_list<Ref<ChatMessagesScrollList>>{
+           systemMsgList.Get(), worldMsgList.Get(), roomMsgList.Get(), familyMsgList.Get()})
+    list->ReLayoutAndScrollToBottom();
+}
+
+// Switching the tab on runs its handler, which switches the channel, even when it was on already.
+void UIChatView::ShowPage(ChatViewType type) {
+  Toggle& tab = *m_TypeToggles.at(static_cast<size_t>(type));
+  if (tab.IsOn()) {
+    tab.SetIsOnWithoutNotify(false);
+  }
+  tab.SetIsOn(true);
+}
+
+void UIChatView::OnClickActiveWorldChannel(bool on) {
+  if (!on) return;
+  chatTextInput->SetActive(true);
+  ChatController::Instance().SwitchChannel(ChatChannelType::World);
+}
+
+void UIChatView::OnClickActiveRoomChannel(bool on) {
+  if (!on) return;
+  chatTextInput->SetActive(true);
+  ChatController::Instance().SwitchChannel(ChatChannelType::Room);
+}
+
+void UIChatView::OnClickActiveFamilyChannel(bool on) {
+  if (!on) return;
+  chatTextInput->SetActive(true);
+  ChatController::Instance().SwitchChannel(ChatChannelType::Family);
+}
+
+void UIChatView::OnClickActiveSystemChannel(bool on) {
+  if (!on) return;
+  chatTextInput->SetActive(false);
+  ChatController::Instance().SwitchChannel(ChatChannelType::System);
+}
+
+void UIChatView::OnClickActivePrivateChannel(bool on) {
+  if (!on) return;
+  chatTextInput->SetActive(false);
+  ChatController::Instance().SwitchChannel(ChatChannelType::Player);
+  privateChat->SetActive(true);
+  privateChat->RefreshFocusFriendChatMsgList();
+}
+
+void UIChatView::OnClickInput() {
+  for (const Ref<ChatMessagesScrollList>& list : std::initializer_list<Ref<ChatMessagesScrollList>>{
+           systemMsgList.Get(), worldMsgList.Get(), roomMsgList.Get(), familyMsgList.Get()})
+    list->ReLayoutAndScrollToBottom();
+  privateChat->ReLayoutAndScrollToBottom();
+}
+
+void UIChatView::RefreshOnOpenComplete() {
+  CancelDelayedCalls();
+  CallAfter(RefreshDelaySeconds, [this] {
+    systemMsgList->RefreshOnOpenComplete();
+    worldMsgList->RefreshOnOpenComplete();
+    roomMsgList->RefreshOnOpenComplete();
+    familyMsgList->RefreshOnOpenComplete();
+  });
+}
+
+void UIChatView::DoCloseStart() {
+  UIBaseView::DoCloseStart();
+  HidePages();
+}
+
+void UIChatView::DoCloseComplete() {
+  CancelDelayedCalls();
+  for (const Ref<Toggle>& tab : m_TypeToggles) tab->SetIsOnWithoutNotify(false);
+  ChatController::Instance().SwitchChannel(ChatChannelType::Unkown);
+  UIBaseView::DoCloseComplete();
+}
+
+bool UIChatView::OnClickSendMsg(const std::string& text, models::ChatMessageContentType type) {
+  const double now = Frame::Time();
+  if (now < _sentTimeWindowStartPoint + _sentTimeWindow) {
+    ++_sentCount;
+  } else {
+    _sentTimeWindowStartPoint = now;
+    _sentCount = 1;
+  }
+  if (_sentCount > _maxCountAtWindow) {
+    HintUtility::ShowHint(Language::SendFrequentlyMsg());
+    return false;
+  }
+  IChatChannel* channel = ChatController::Instance().FocusChannel();
+  if (!channel) {
+    Logger::LogError("No Channel To Send Message");
+    return false;
+  }
+  // The completion may come later, once the word filter has run: it outlives this call.
+  const auto succeeded = std::make_shared<bool>(false);
+  channel->SendMessage(text, type, [succeeded](int32_t code, const std::string&) {
+    if (code != 0) return HintUtility::ShowHintAtErrorCode(code);
+    *succeeded = true;
+  });
+  return *succeeded;
+}
+
+}  // namespace client

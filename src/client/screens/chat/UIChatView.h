@@ -1,0 +1,69 @@
+#pragma once
+
+#include "client/ui/views/UIBaseView.h"
+#include "models/social/Chat.h"
+
+namespace client {
+
+class ChatTextInput;
+class FamilyChatChannelMessagesList;
+class IChatChannel;
+class RoomChatChannelMessagesList;
+class SystemChatChannelMessagesList;
+class UIPrivateChat;
+class WorldChatChannelMessagesList;
+
+// The chat, full screen: a page per channel (world, friends, room, family, news), the input that the world, room and
+// family pages share, and the friends' talks. The friends and family tabs are marked while they hold unread lines, and
+// the player may send only so fast.
+class UIChatView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIChatView";
+
+  enum class ChatViewType : int32_t { cvtWorld, cvtFriend, cvtRoom, cvtFamily, CvtSystem };
+
+  // The page to open on, and on the friends page whose talk; applied when the opening completes.
+  void SetType(ChatViewType type, int32_t userId);
+
+  // The send of both inputs: whether the channel told of success before returning.
+  bool OnClickSendMsg(const std::string& text, models::ChatMessageContentType type);
+
+ private:
+  void DoInit() override;
+  void DoResetOpening() override;
+  void DoOpenStart() override;
+  void DoOpenComplete() override;
+  void DoCloseStart() override;
+  void DoCloseComplete() override;
+  void OnDestroyed() override;
+
+  void OnClickActiveWorldChannel(bool on);
+  void OnClickActivePrivateChannel(bool on);
+  void OnClickActiveRoomChannel(bool on);
+  void OnClickActiveFamilyChannel(bool on);
+  void OnClickActiveSystemChannel(bool on);
+  void OnClickInput();
+  void RefreshOnOpenComplete();
+  void OnUnreadMsgCountChanged(IChatChannel& channel, int32_t count);
+  void ShowPage(ChatViewType type);
+  void HidePages();
+
+  std::vector<Ref<Toggle>> m_TypeToggles;  // by `ChatViewType`
+  Ref<Node> privateNewMsgHint;
+  Ref<Node> familyNewMsgHint;
+  Ref<SystemChatChannelMessagesList> systemMsgList;
+  Ref<WorldChatChannelMessagesList> worldMsgList;
+  Ref<RoomChatChannelMessagesList> roomMsgList;
+  Ref<FamilyChatChannelMessagesList> familyMsgList;
+  Ref<UIPrivateChat> privateChat;
+  Ref<ChatTextInput> chatTextInput;
+
+  int _sentCount = 0;
+  double _sentTimeWindowStartPoint = -1e9;  // seconds of the frame clock
+  int32_t m_UserId = 0;
+  ChatViewType m_ChatViewType = ChatViewType::cvtWorld;
+  static constexpr double _sentTimeWindow = 2;
+  static constexpr int _maxCountAtWindow = 5;
+};
+
+}  // namespace client

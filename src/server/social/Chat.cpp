@@ -1,0 +1,180 @@
+#include <charconv>
+
+#include "common/async/MessageLooper.h"
+#include "common/config/ConfigManager.h"
+#include "common/core/Strings.h"
+#include "common/random/SafeRandom.h"
+#include "common/timers/Timer.h"
+#include "common/util/UnixTimestamp.h"
+#include "common/util/UserIdHelper.h"
+#include "models/general/Misc.h"
+#include "models/player/Player.h"
+#include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/CommunityMessages.h"
+#include "server/account/Players.h"
+#include "server/core/Feature.h"
+#include "server/fight/Fights.h"
+#include "server/play/rooms/HostedRoom.h"
+#include "server/social/ChatTuning.h"
+#include "server/social/Contacts.h"
+#include "server/social/Families.h"
+
+namespace server {
+namespace {
+
+// Chat lines, which have no answer: a line is delivered, or refused with `SendChatFailMsg`. World, room, family and
+// fight lines reach everyone there, the sender too; a private line only its receiver, and a robot answers it. World
+// notices come in turn from the tuning table.
+class Chat : public Feature<Chat> {
+ public:
+  void Start() {
+    Handle(&Chat::ToPlayer);
+    Handle(&Chat::ToRoom);
+    Handle(&Chat::ToWorld);
+    Handle(&Chat::ToFamily);
+    Handle(&Chat::ToFight);
+    if (const int32_t interval = ChatTuning::Get().WorldNoticeInterval; interval > 0)
+      m_noticeTimer.Every(interval, this, &Chat::TellNotice);
+  }
+
+ private:
+  // Refuses a line that no client would send: empty, too long, or an emoji that the table lacks.
+  static int32_t CheckLine(const String& content, ChatMessageContentType type) {
+    if (content.empty()) return EC::InvalidArg;
+    if (type == ChatMessageContentType::Texture) return IsEmojiIndex(content) ? EC::Success : EC::InvalidArg;
+    if (type != ChatMessageContentType::Text) return EC::InvalidArg;
+    return Utf16Length(content) <= ChatTuning::Get().MaxChatLineLength ? EC::Success : EC::InvalidArg;
+  }
+
+  static bool IsEmojiIndex(const std::string& content) {
+    const auto emojis = ConfigManager::Instance().TryGet<List<Shared<Emoji>>>("Emojis.json");
+    size_t index = 0;
+    const auto [end, failure] = std::from_chars(content.data(), content.data() + content.size(), index);
+    return failure == std::errc() && end == content.data() + content.size() && emojis && index < emojis->size();
+  }
+
+  static Shared<ChatMessage> LineOf(const Player& sender, models::ChatType type, const String& content,
+                                    ChatMessageContentType contentType) {
+    auto line = New<ChatMessage>();
+    line->ChatType = type;
+    line->Sender->CopyFrom(sender);
+    line->Content = content;
+    line->ContentType = contentType;
+    return line;
+  }
+
+  // Sends the refusal, and returns whether the line may go.
+  static bool Allow(const Player& sender, int32_t errorCode) {
+    if (errorCode != EC::Success) Send(sender.UserId(), SendChatFailMsg{errorCode});
+    return errorCode == EC::Success;
+  }
+
+  static void Deliver(const std::vector<int32_t>& userIds, const Shared<ChatMessage>& line) {
+    const ReceiveChatMessageMsg message{line};
+    for (const int32_t userId : userIds)
+      if (!UserIdHelper::IsRobot(userId)) Send(userId, message);
+  }
+
+  void ToPlayer(Player& player, const SendChatToPlayerMsg& request) {
+    const int32_t receiverId = request.ReceiverId;
+    const auto receiver = receiverId != player.UserId() ? Players::Instance().Find(receiverId) : nullptr;
+    int32_t code = CheckLine(request.Content, request.ContentType);
+    if (code == EC::Success && !receiver) code = EC::PlayerNotExists;
+    if (code == EC::Success && !receiver->IsRobot() && !Sessions::Instance().Find(receiverId))
+      code = EC::ChatReceiverOffline;
+    if (!Allow(player, code)) return;
+    // A blocked sender is not told: to them the line went as any other.
+    if (!Contacts::Instance().HasBlocked(receiverId, player.UserId()))
+      Send(receiverId,
+           ReceiveChatMessageMsg{LineOf(player, models::ChatType::Player, request.Content, request.ContentType)});
+    if (receiver->IsRobot()) LetRobotAnswer(receiverId, player.UserId());
+  }
+
+  void LetRobotAnswer(int32_t robotId, int32_t userId) {
+    const ChatTuning& tuning = ChatTuning::Get();
+    if (tuning.RobotReplies.empty()) return;
+    // One answer at a time: a robot that has one on the way says nothing more.
+    if (!m_answering.insert({robotId, userId}).second) return;
+    MessageLooper::Instance().DelayPost(tuning.RobotReplyDelay, this, [this, robotId, userId] {
+      m_answering.erase({robotId, userId});
+      const auto robot = Players::Instance().Find(robotId);
+      const auto& answers = ChatTuning::Get().RobotReplies;
+      if (!robot || answers.empty()) return;
+      const std::string text = SafeRandom::Instance().Range(answers);
+      Send(userId, ReceiveChatMessageMsg{LineOf(*robot, models::ChatType::Player, text, ChatMessageContentType::Text)});
+    });
+  }
+
+  void ToRoom(Player& player, const SendChatToRoomMsg& request) {
+    const auto room = HostedRoom::Of(player.UserId());
+    int32_t code = CheckLine(request.Content, request.ContentType);
+    if (code == EC::Success && !room) code = EC::NotFoundRoom;
+    if (!Allow(player, code)) return;
+    std::vector<int32_t> members;
+    for (const auto& seat : room->Record()->Seats())
+      if (seat && seat->UserId != 0) members.push_back(seat->UserId);
+    Deliver(members, LineOf(player, models::ChatType::Room, request.Content, request.ContentType));
+  }
+
+  void ToWorld(Player& player, const SendChatToWorldMsg& request) {
+    const DateTime now = DateTime::Now();
+    const auto last = m_lastWorldLine.find(player.UserId());
+    const bool resting =
+        last != m_lastWorldLine.end() && now < last->second + TimeSpan::FromSeconds(Misc::Get()->CdOfSendChatToWorld);
+    int32_t code = CheckLine(request.Content, request.ContentType);
+    if (code == EC::Success && resting) code = EC::ChatSendTooFrequently;
+    if (!Allow(player, code)) return;
+    m_lastWorldLine[player.UserId()] = now;
+    std::vector<int32_t> everyone;
+    for (const auto& session : Sessions::Instance().InGame())
+      if (session) everyone.push_back(session->UserId);
+    Deliver(everyone, LineOf(player, models::ChatType::World, request.Content, request.ContentType));
+  }
+
+  void ToFamily(Player& player, const SendChatToFamilyMsg& request) {
+    const int64_t familyId = player.FamilyId();
+    int32_t code = CheckLine(request.Content, request.ContentType);
+    if (code == EC::Success && familyId == 0) code = EC::NotJoinedFamily;
+    if (!Allow(player, code)) return;
+    // Only those in the game can hear it.
+    std::vector<int32_t> members;
+    for (const auto& session : Sessions::Instance().InGame())
+      if (session && session->Player && session->Player->FamilyId() == familyId) members.push_back(session->UserId);
+    const auto line = LineOf(player, models::ChatType::Family, request.Content, request.ContentType);
+    // The family's talk names each member by their place in it.
+    const auto family = FamilyOf(player);
+    if (const auto member = family ? family->FamilyMembers.Find(player.UserId()) : nullptr)
+      line->Sender->Identity = member->Identity();
+    Deliver(members, line);
+  }
+
+  void ToFight(Player& player, const SendChatToFightMsg& request) {
+    const auto fight = Fights::Instance().Of(player.UserId());
+    int32_t code = CheckLine(request.Content, request.ContentType);
+    if (code == EC::Success && !fight) code = EC::NotFighting;
+    if (!Allow(player, code)) return;
+    std::vector<int32_t> fighters;
+    for (const auto& fighter : fight->Fighters())
+      if (fighter && !fighter->HasLeft()) fighters.push_back(fighter->UserId);
+    Deliver(fighters, LineOf(player, models::ChatType::Fight, request.Content, request.ContentType));
+  }
+
+  void TellNotice() {
+    const auto& notices = ChatTuning::Get().WorldNotices;
+    if (notices.empty()) return;
+    const auto& notice = notices[m_nextNotice++ % notices.size()];
+    if (!notice) return;
+    const ReceiveWorldNotificationMsg message{notice->Type, notice->Content, UnixTimestamp::Now()};
+    for (const auto& session : Sessions::Instance().InGame())
+      if (session) session->Send(message);
+  }
+
+  std::map<int32_t, DateTime> m_lastWorldLine;        // by user id
+  std::set<std::pair<int32_t, int32_t>> m_answering;  // robot and person
+  size_t m_nextNotice = 0;
+  Timer m_noticeTimer{TimerType::System, "WorldNotices"};
+};
+FEATURE(Chat);
+
+}  // namespace
+}  // namespace server

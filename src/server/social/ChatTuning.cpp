@@ -1,0 +1,13 @@
+#include "server/social/ChatTuning.h"
+
+#include "common/config/ConfigManager.h"
+#include "common/records/Describe.h"
+
+namespace server {
+
+JSON_RECORD(WorldNotice, Type, Content);
+JSON_RECORD(ChatTuning, MaxChatLineLength, RobotReplyDelay, RobotReplies, WorldNoticeInterval, WorldNotices);
+
+const ChatTuning& ChatTuning::Get() { return *ConfigManager::Instance().Get<ChatTuning>("Server/ChatTuning.json"); }
+
+}  // namespace server

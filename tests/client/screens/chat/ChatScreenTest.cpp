@@ -1,0 +1,360 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/social/FamilyManager.h"
+#include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/ChatChannelLists.h"
+#include "client/screens/chat/ChatController.h"
+#include "client/screens/chat/ChatMessageList.h"
+#include "client/screens/chat/ChatTexts.h"
+#include "client/screens/chat/EmojiParse.h"
+#include "client/screens/chat/EmojiPicker.h"
+#include "client/screens/chat/FamilyChatChannel.h"
+#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/screens/chat/PrivateChatPanel.h"
+#include "client/screens/chat/UIChatView.h"
+#include "client/screens/friend/FriendRows.h"
+#include "client/ui/Views.h"
+#include "common/config/ConfigManager.h"
+#include "models/data/MapManager.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/room/RoomMessages.h"
+#include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Chat.h"
+#include "views/Family.h"
+#include "views/Friend.h"
+#include "views/Lobby.h"
+#include "views/Room.h"
+
+namespace client {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Page = UIChatView::ChatViewType;
+
+constexpr int32_t Ash = 201, Birch = 202;
+
+// The chat view, with the hub running as it does from the lobby's start.
+struct ChatScreen : support::ScreenTest {
+  ChatScreen() { ChatController::Instance().Init(); }
+  ~ChatScreen() override { ChatController::Instance().UnInit(); }
+
+  static Shared<ChatMessage> Line(int32_t from, const std::string& name, const std::string& content,
+                                  ChatType type = ChatType::World,
+                                  ChatMessageContentType kind = ChatMessageContentType::Text) {
+    auto line = New<ChatMessage>();
+    line->ChatType = type;
+    line->Sender->UserId = from;
+    line->Sender->NickName = name;
+    line->Content = content;
+    line->ContentType = kind;
+    return line;
+  }
+
+  static Shared<Friend> Entry(int32_t id, const std::string& name, bool isOnline = true) {
+    auto entry = New<Friend>();
+    entry->UserId.Set(Me);
+    entry->FriendId.Set(id);
+    entry->State.Set(FriendState::Normal);
+    entry->Info.Set(New<PlayerInfo>(PlayerInfo{.UserId = id, .NickName = name, .IsOnline = isOnline}));
+    return entry;
+  }
+
+  UIChatView& OpenOn(Page page, int32_t userId = 0) {
+    auto& view = *UIViewManager::ShowView<UIChatView>(views::UIChatView);
+    view.SetType(page, userId);
+    Settle();
+    return view;
+  }
+
+  // Quickly, as a player does: the send limit counts the frames' time.
+  void Say(const std::string& text, const std::string& input = "UIChatView/chatTextInput") {
+    driver.Type(input + "/_input", text);
+    driver.Click(input + "/send");
+  }
+
+  void PickEmoji(int index) {
+    Click("UIChatView/chatTextInput/emoji");
+    const auto cells = driver.Get("UIChatView/emojiPopupFrame").GetComponentsInChildren<EmojiItem>();
+    driver.Click(cells.at(index)->GetNode());
+  }
+
+  // The rows of a list, as what each shows: its text, or "emoji" for a playing animation, or "" for nothing.
+  std::vector<std::string> Shown(std::string_view list) {
+    Pass(200);
+    std::vector<std::string> shown;
+    for (const auto& row : driver.Get(list).GetComponentsInChildren<BaseChatMessageItem>()) {
+      const Ref<Node> emoji = row->GetNode().Find("spriteAnimPlayer");
+      if (emoji && emoji->ActiveSelf()) {
+        shown.push_back("emoji");
+        continue;
+      }
+      const Ref<Node> label = row->GetNode().Find("messsage");
+      const Ref<Node> text = label ? label : row->GetNode().Find("text");
+      shown.push_back(text && text->ActiveSelf() ? text->GetComponent<Label>()->Text() : "");
+    }
+    return shown;
+  }
+};
+
+TEST_F(ChatScreen, TheWorldPageSendsTypedLinesAndEmojiAndShowsWhatComesLiterally) {
+  OpenOn(Page::cvtWorld);
+  EXPECT_TRUE(Showing("UIChatView/chatTextInput"));
+
+  Say("   ");
+  Say("hello  there");
+  driver.Type("UIChatView/chatTextInput/_input", "left, not sent");
+  driver.Click("UIChatView/world");  // the field loses its focus without Return
+  driver.Type("UIChatView/chatTextInput/_input", "sent by Return");
+  driver.PressKey(Key::Return);
+  Type("UIChatView/chatTextInput/_input", "dropped");
+  PickEmoji(2);
+  EXPECT_FALSE(Showing("UIChatView/emojiPopupFrame"));
+  EXPECT_EQ(driver.Get<TextField>("UIChatView/chatTextInput/_input").Text(), "");
+  const auto sent = server.Sent<SendChatToWorldMsg>();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].Content, "hello  there");
+  EXPECT_EQ(sent[0].ContentType, ChatMessageContentType::Text);
+  EXPECT_EQ(sent[1].Content, "sent by Return");
+  EXPECT_EQ(sent[2].Content, "2");
+  EXPECT_EQ(sent[2].ContentType, ChatMessageContentType::Texture);
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "<b>hi</b> you")});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "3", ChatType::World, ChatMessageContentType::Texture)});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "99", ChatType::World, ChatMessageContentType::Texture)});
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("<b>hi</b>\u00a0you", "emoji", ""));
+}
+
+TEST_F(ChatScreen, ItRefusesAFastSixthLineUntilTwoSecondsHavePassed) {
+  OpenOn(Page::cvtWorld);
+  for (int line = 1; line <= 6; ++line) Say(Format("line {0}", line));
+  EXPECT_EQ(server.Sent<SendChatToWorldMsg>().size(), 5u);
+  EXPECT_THAT(toasts, ElementsAre(Language::SendFrequentlyMsg()));
+  Pass(1000);
+  Say("still too soon");
+  EXPECT_EQ(server.Sent<SendChatToWorldMsg>().size(), 5u);
+  Pass(1000);
+  Say("now again");
+  EXPECT_EQ(server.Sent<SendChatToWorldMsg>().back().Content, "now again");
+
+  Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});
+  EXPECT_EQ(toasts.size(), 3u);
+}
+
+TEST_F(ChatScreen, AListKeepsItsLimitAndShowsWhatCameWhileItWasHiddenOnceItOpens) {
+  for (int line = 1; line <= 101; ++line) Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", Format("line {0}", line))});
+  OpenOn(Page::cvtWorld);
+  const auto& list = driver.Get<ChatMessagesScrollList>("UIChatView/worldMsgList");
+  ASSERT_EQ(list.Count(), 100);
+  EXPECT_EQ(list.Rows().front().Message->Content, "line 2");
+  Shut("UIChatView");
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "while you were away")});
+  EXPECT_EQ(list.Rows().back().Message->Content, "line 101");
+  OpenOn(Page::cvtWorld);
+  Pass(200);
+  EXPECT_EQ(list.Count(), 100);
+  EXPECT_EQ(list.Rows().back().Message->Content, "while you were away");
+}
+
+TEST_F(ChatScreen, APageWhoseTabIsHiddenOpensTheWorldsInstead) {
+  OpenOn(Page::cvtRoom);
+  EXPECT_FALSE(Showing("UIChatView/room"));
+  EXPECT_FALSE(Showing("UIChatView/family"));
+  EXPECT_TRUE(Showing("UIChatView/worldMsgList"));
+  EXPECT_TRUE(Showing("UIChatView/chatTextInput"));
+  EXPECT_EQ(ChatController::Instance().FocusChannel()->ChannelType(), ChatChannelType::World);
+
+  Shut("UIChatView");
+  EXPECT_EQ(ChatController::Instance().FocusChannel(), nullptr);
+}
+
+TEST_F(ChatScreen, TheNewsPageShowsNoticesAndNoInput) {
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::System, "not for the chat", 0});
+  OpenOn(Page::CvtSystem);
+  EXPECT_FALSE(Showing("UIChatView/chatTextInput"));
+  EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
+  Click("UIChatView/world");
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
+}
+
+TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "are you there?", ChatType::Player)});
+  OpenOn(Page::cvtWorld);
+  EXPECT_TRUE(Showing("UIChatView/privateNewMsgHint"));
+  Shut("UIChatView");
+
+  OpenOn(Page::cvtFriend, Birch);
+  EXPECT_FALSE(Showing("UIChatView/privateNewMsgHint"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?"));
+  EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
+  Say("yes!", "UIChatView/privateChat/chatTextInput");
+  const auto sent = server.Sent<SendChatToPlayerMsg>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ReceiverId, Birch);
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?", "yes!"));
+}
+
+TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
+  OpenOn(Page::cvtFriend, 777);
+  EXPECT_NE(PrivateChatChannel::Instance().GetSession(777), nullptr);
+  EXPECT_FALSE(Showing("UIChatView/privateChat/chatTextInput"));
+  EXPECT_TRUE(Showing("UIChatView/noTalk"));
+}
+
+TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTheChat) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash")}});
+  Open(views::UILobbyView);
+  EXPECT_TRUE(Shows(Language::GetText("ChatWaitingForLines"), "UILobbyView/chat"));
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "first")});
+  Deliver(ReceiveChatMessageMsg{Line(Me, "Me", "second")});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "4", ChatType::World, ChatMessageContentType::Texture)});
+  EXPECT_FALSE(Showing("UILobbyView/chat/hint"));
+  EXPECT_THAT(driver.Texts("UILobbyView/chat/messageList"),
+              ElementsAre("World", "Me\u00a0:\u00a0second", "World",
+                          Format("Birch\u00a0:\u00a0[{0}]", EmojiParse::Emojis().at(4)->Placeholder)));
+  EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "psst", ChatType::Player)});
+  EXPECT_TRUE(Showing("UILobbyView/chat/newChatDot"));
+  Photograph("UILobbyView-chat");
+
+  Open("UILobbyView/chat", "UIChatView");
+  EXPECT_EQ(ChatController::Instance().FocusChannel()->ChannelType(), ChatChannelType::World);
+  Click("UIChatView/friends");
+  driver.Click(driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>().at(0)->GetNode());
+  Shut("UIChatView");
+  EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
+}
+
+TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
+  const auto map = MapManager::Instance().GetMapByName("Map_Room_2V2_Props");
+  const auto scheme = RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme);
+  auto room = New<Room>(scheme->TeamCount, scheme->MemberCountPerTeam);
+  room->Id = 77;
+  room->SchemeName = map->RoomScheme;
+  room->MapName = map->Name;
+  room->Option = New<RoomOption>(RoomOption{PropsModeOption::Have});
+  RoomMember& seat = *room->Seats().at(0);
+  seat.UserId = Me;
+  seat.Info = New<PlayerInfo>(PlayerInfo{.UserId = Me, .NickName = "Rowan", .IsOnline = true});
+  seat.IsOwner = true;
+  seat.State = RoomMemberState::NotReady;
+  Deliver(JoinRoomRspMsg{EC::Success, room});
+  Open(views::UIRoomView);
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "ready when  you are", ChatType::Room)});
+  Deliver(ReceiveChatMessageMsg{Line(Me, "Rowan", "go!", ChatType::Room)});
+  EXPECT_THAT(Shown("UIRoomView/roomChatList"),
+              ElementsAre("Ash\u00a0:\u00a0ready\u00a0when\u00a0\u00a0you\u00a0are", "Me\u00a0:\u00a0go!"));
+  Photograph("UIRoomView-chat");
+
+  Open("UIRoomView/chat", "UIChatView");
+  EXPECT_TRUE(Showing("UIChatView/room"));
+  EXPECT_EQ(ChatController::Instance().FocusChannel()->ChannelType(), ChatChannelType::Room);
+  Say("on my way");
+  EXPECT_EQ(server.Sent<SendChatToRoomMsg>().at(0).Content, "on my way");
+  Shut("UIChatView");
+
+  Deliver(LeaveRoomRspMsg{EC::Success});
+  EXPECT_THAT(Shown("UIRoomView/roomChatList"), IsEmpty());
+}
+
+TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch", false)}});
+  Open(views::UIFriendView);
+  const auto row = [this](int32_t id) -> Node& {
+    for (const auto& item : driver.Get("UIFriendView").GetComponentsInChildren<UIFriendItem>())
+      if (item->GetNode().Find("_id")->GetComponentInChildren<Label>()->Text() == std::to_string(id))
+        return item->GetNode();
+    throw std::runtime_error("no row");
+  };
+  EXPECT_FALSE(row(Birch).Find("m_btnChat")->ActiveSelf());  // offline
+  EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "hi", ChatType::Player)});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "you there?", ChatType::Player)});
+  EXPECT_TRUE(row(Ash).Find("m_unread")->ActiveSelf());
+  EXPECT_TRUE(Shows("2", "UIFriendView/m_unread"));
+  Photograph("UIFriendView-chat");
+
+  driver.Click(*row(Ash).Find("m_btnChat"));
+  Settle();
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("hi", "you\u00a0there?"));
+  Shut("UIChatView");
+  EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
+}
+
+TEST_F(ChatScreen, AWelcomeInTheFamilysTalkGreetsOnceAndAnUntypedNoticeOffersNothing) {
+  player->FamilyId.Set(5);
+  auto family = New<Family>();
+  family->SyncId.Set(9105);
+  family->Name.Set("Owls");
+  FamilyManager::Instance().SetMyFamily(family);
+  auto welcome = New<FamilyChatChannel::FamilySystemMessage>();
+  welcome->Type = FamilyChatChannel::MessageType::JoinFamily;
+  welcome->Content = "Ash has joined Owls.";
+  FamilyChatChannel::Instance().RecvFamilySystemMsg(welcome);
+  ChatController::Instance().DoRecvMsg(Line(0, "", "an untyped notice", ChatType::Family));
+  auto newcomer = New<FamilyChatChannel::FamilySystemMessage>();
+  newcomer->Type = FamilyChatChannel::MessageType::ManageJoinFamily;
+  newcomer->Content = "Ash is new in Owls.";
+  FamilyChatChannel::Instance().RecvFamilySystemMsg(newcomer);
+  OpenOn(Page::cvtFamily);
+  Pass(200);
+  const auto rows = driver.Get("UIChatView/familyMsgList").GetComponentsInChildren<FamilySystemNotifyMsgItem>();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(rows[1]->GetNode().Find("greet")->ActiveSelf());
+
+  const auto greet = rows[0]->GetNode().Find("greet");
+  driver.Click(*greet);
+  driver.Click(*greet);
+  const auto sent = server.Sent<SendChatToFamilyMsg>();
+  ASSERT_EQ(sent.size(), 1u);
+  const auto speeches = ConfigManager::Instance().Get<List<std::string>>("WelcomingSpeeches.json");
+  EXPECT_THAT(*speeches, Contains(std::string(sent[0].Content)));
+
+  driver.Click(*rows[2]->GetNode().Find("greet"));
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIFamilyManagementView));
+  EXPECT_TRUE(driver.Get<Toggle>("UIFamilyManagementView/Member").IsOn());
+  UIViewManager::HidAllView();
+  Settle();
+  FamilyManager::Instance().SetMyFamily(nullptr);
+}
+
+TEST_F(ChatScreen, ItIsPhotographedForTheGallery) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Double coins all weekend!", 0});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "Anyone up for a quick race?")});
+  Deliver(ReceiveChatMessageMsg{Line(Me, "Me", "Sure, give me a minute")});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "1", ChatType::World, ChatMessageContentType::Texture)});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch",
+                                     "Count me in too. The last one to the lobby buys the coffee, "
+                                     "and I am not buying again!")});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "good luck!", ChatType::Player)});
+  OpenOn(Page::cvtWorld);
+  Pass(1000);
+  Photograph(views::UIChatView);
+  Click("UIChatView/chatTextInput/emoji");
+  Photograph("UIChatView-emoji");
+  Click("UIChatView/chatTextInput/emoji");
+
+  Click("UIChatView/friends");
+  driver.Click(driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>().at(0)->GetNode());
+  Pass(1000);
+  Photograph("UIChatView-friends");
+
+  driver.Resize(800, 450);  // the smallest window that the game fills
+  Pass(500);
+  Photograph("UIChatView-small");
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/ui/Views.h"
+#include "journeys/support/Journey.h"
+#include "models/player/Player.h"
+#include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "support/network/ProtocolClient.h"
+#include "views/Friend.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+// What the talk with a friend pages back to, page by page until an empty one.
+std::vector<std::vector<std::string>> History(const PrivateChatChannel::Session& talk) {
+  std::vector<std::vector<std::string>> pages;
+  Object listener;
+  talk->OnReadHistoryMessageEvent.Add(&listener, [&](const std::vector<ChatLine>& page) {
+    auto& contents = pages.emplace_back();
+    for (const auto& line : page) contents.push_back(line->Content);
+  });
+  for (int32_t index = 0; pages.empty() || !pages.back().empty(); ++index) talk->ReadHistory(index);
+  return pages;
+}
+
+struct PrivateHistoryJourney : support::Journey {
+  PrivateHistoryJourney() : Journey({{"Server/SocialTuning.json", R"({"RobotAnswerDelay": 1})"}}) {}
+
+  PrivateChatChannel::Session AwaitTalk(int32_t friendId) {
+    Await([&] { return PrivateChatChannel::Instance().GetSession(friendId) != nullptr; }, "a talk with the friend");
+    return PrivateChatChannel::Instance().GetSession(friendId);
+  }
+};
+
+// Juniper is played by a protocol client in this process, whose buffers the client counts at its exit as its own:
+// Juniper leaves before each exit.
+TEST_F(PrivateHistoryJourney, ATalkWithAFriendPagesBackAfterARestart) {
+  Play();
+  auto juniper = std::make_optional<support::ProtocolClient>(server);
+  juniper->EnterAs("Juniper");
+  const int32_t juniperId = juniper->UserId();
+  juniper->Ask<AddFriendRspMsg>(AddFriendReqMsg{Me().UserId()});
+  Open("UILobbyView/friends", views::UIFriendView);
+  AwaitText("Juniper", "UIFriendView/requestPage");
+  Click("UIFriendView/m_btnAccept");
+  const auto talk = AwaitTalk(juniperId);
+  Shut(views::UIFriendView);
+
+  for (int line = 1; line <= 12; ++line)
+    juniper->Send(SendChatToPlayerMsg{Me().UserId(), Format("line {0}", line), ChatMessageContentType::Text});
+  Await([&] { return talk->UnreadMsgCount() == 12; }, "twelve unread lines");
+  talk->SetIsFocus(true);
+  PrivateChatChannel::Instance().SendMessage("thanks!", ChatMessageContentType::Text, {});
+  EXPECT_EQ(juniper->Await<ReceiveChatMessageMsg>().Message->Content, "thanks!");
+  juniper.reset();
+  Await([&] { return !PrivateChatChannel::Instance().GetSession(juniperId); }, "the talk to end");
+
+  Exit();
+  Play();
+  juniper.emplace(server);
+  juniper->EnterAs("Juniper");
+  const auto again = AwaitTalk(juniperId);
+  EXPECT_EQ(again->UnreadMsgCount(), 0);
+  EXPECT_THAT(History(again), ElementsAre(ElementsAre("thanks!", "line 12", "line 11", "line 10", "line 9", "line 8",
+                                                      "line 7", "line 6", "line 5", "line 4"),
+                                          ElementsAre("line 3", "line 2", "line 1"), testing::IsEmpty()));
+  juniper.reset();
+  Await([&] { return !PrivateChatChannel::Instance().GetSession(juniperId); }, "the talk to end again");
+}
+
+}  // namespace
+}  // namespace client
