@@ -95,7 +95,7 @@ void AddKeySteps(std::vector<KeyStep>& steps, const RecordTable& table, ptrdiff_
   for (const Member& member : table.Keys()) {
     const Type* type = member.ValueType;
     KeyStep step{.Offset = offset + member.Offset, .ValueType = type};
-    if (type && type->Kind == TypeKind::Record) {
+    if (type && type->Kind == TypeKind::Record && FindTable(*type->Info)) {  // one without a table fails when written
       const RecordTable& inner = type->Table();
       steps.push_back({.Kind = Header, .Count = static_cast<uint32_t>(inner.KeyCount)});
       steps.insert(steps.end(), inner.KeySteps.begin(), inner.KeySteps.end());
