@@ -14,4 +14,5 @@ Dialog {
     }
     Label { id: _awardDisplayText; wrap: true }
     Button { id: _adBtn; textKey: "FreeAwardWatch"; icon: "🎬"; primary: true; action: "OnClickWatchAd" }
+    Button { objectName: "shop"; textKey: "ShopTitle"; icon: "🛒"; action: "OnClick"; Script { type: "ShopEntrance"; set: ({ m_closeOwnView: true }) } }
 }

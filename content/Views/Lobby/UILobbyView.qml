@@ -53,8 +53,8 @@ View {
             y: 20
 
             SliderPower { objectName: "power" }
-            CoinLabel { objectName: "coins" }
-            DiamondLabel { objectName: "diamonds" }
+            CoinLabel { objectName: "coins"; action: "OnClickAdd" }
+            DiamondLabel { objectName: "diamonds"; action: "OnClickAdd" }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
@@ -137,6 +137,7 @@ View {
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
             }
+            IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
         }
     }
     UIBubbleHint { id: m_BubbleHint }

@@ -7,6 +7,7 @@
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
 #include "server/economy/Bag.h"
+#include "server/economy/StockShops.h"
 
 namespace server {
 namespace {
@@ -17,7 +18,8 @@ struct GiftCode {
 
 JSON_RECORD(GiftCode, Awards);
 
-// Sells power and props for the game's own currencies, and redeems gift codes, each once for a player.
+// Sells power and props for the game's own currencies, the pass-coin shop's stock among them, and redeems gift codes,
+// each once for a player.
 class Shop : public Feature<Shop> {
  public:
   void Start() {
@@ -29,6 +31,7 @@ class Shop : public Feature<Shop> {
   void BuyGoods(Player& player, const BuyGoodsReqMsg& request) {
     const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
+    if (goods->StockGoodsType == StockGoodsType::Pass) return StockShops::Sell(player, *goods);
     Require(goods->StockGoodsType == StockGoodsType::Undefined && goods->VipGoodsType == VipGoodsType::Undefined,
             EC::GoodsWasSellout);
     Bag::Charge(player, goods->CurrencyType, goods->Price);

@@ -5,6 +5,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/CurrencyIcon.h"
+#include "views/Shop.h"
 
 namespace client {
 

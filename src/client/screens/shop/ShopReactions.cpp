@@ -5,11 +5,13 @@
 #include "appcore/managers/economy/PropsManager.h"
 #include "appcore/managers/economy/ShopManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/shop/GoodPreview.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
-#include "client/ui/views/PlannedViews.h"
+#include "client/widgets/currency/ShopRules.h"
 #include "engine/services/Desktop.h"
-#include "views/Login.h"
+#include "views/Shop.h"
 
 namespace client {
 
@@ -17,36 +19,29 @@ class ShopReactions : public Reactions<ShopReactions> {
  public:
   void Start() {
     IPlatform& platform = PlatformManager::CurrentPlatform();
-    Follow(platform.OnAddPayOrder, &ShopReactions::OnAddPayOrder);
+    // The order's refusal is the buy routine's to tell, as it sent the order.
     Follow(platform.OnConfirmPayOrder, [](int32_t errorCode, PayChannel) { ToastUnlessSuccess(errorCode); });
     Follow(platform.OnPayFail, &ShopReactions::OfferGroupForPayError);
     Follow(platform.OnPayCancel, &ShopReactions::OfferGroupForPayError);
 
     ShopManager& shop = ShopManager::Instance();
     Follow(shop.OnBuyGoods, [](int32_t errorCode, const Shared<GoodsDefine>& goods) {
-      if (errorCode != EC::Success) return;
+      if (errorCode != EC::Success || !goods) return;
       UIViewManager::HidView(views::UIGoodsInfoView);
+      if (ShopRules::IsRole(*goods) || ShopRules::IsFashion(*goods)) return UIGotAvatarView::ShowGotAvatarView(goods);
       ShowPurchase(goods);
     });
     // The last step of a payment, which no screen waits for.
     Follow(shop.OnNotifyBuyMoneyGoods, [](int32_t errorCode, const Shared<GoodsDefine>& goods) {
-      if (ToastUnlessSuccess(errorCode)) ShowPurchase(goods);
+      if (ToastUnlessSuccess(errorCode) && goods) ShowPurchase(goods);
     });
 
     Follow(PropsManager::Instance().OnUse, [](int32_t errorCode, const Shared<PropsDefine>& props) {
-      if (errorCode == EC::Success) HintUtility::ShowHint(Language::UseBagItemSucess(props->DisplayName));
+      if (errorCode == EC::Success && props) HintUtility::ShowHint(Language::UseBagItemSucess(props->DisplayName));
     });
   }
 
  private:
-  // A guest must bind an account before paying.
-  void OnAddPayOrder(int32_t errorCode, const std::string&, PayChannel) {
-    if (errorCode != EC::RefuseGuest) return HintUtility::ShowHintAtErrorCode(errorCode);
-    ConfirmDialogView::Confirm(Language::BindAccountHint(), [](bool confirmed) {
-      if (confirmed) UIViewManager::ShowView(views::UILoginWrapperView);
-    });
-  }
-
   void OfferGroupForPayError() {
     if (!SwitchHelper::SwitchIsOn(SwitchNames::ShowJoinTavixGroupBtn)) return;
     const ClientConfig& config = LiveController::Instance().ClientConfig;
@@ -57,7 +52,8 @@ class ShopReactions : public Reactions<ShopReactions> {
 
   static void ShowPurchase(const Shared<GoodsDefine>& goods) {
     if (goods->IsHideResult) return;
-    HintUtility::ShowHint(Language::Buy() + Language::Success());
+    HintUtility::ShowHint(Language::BuySuccess());
+    if (const auto view = UIViewManager::ShowView(views::UIShopResultView)) view->CustomObjectAction(goods);
   }
 };
 

@@ -5,8 +5,25 @@
 // The texts that only this folder's code names; one that other code names too is in client/ui/text/LanguageKeys.inc.
 namespace client::Language {
 
+TEXT_KEY(AntiAddictionAccChargeAgeBetween8And16);
+TEXT_KEY(AntiAddictionAccChargeAgeGreaterThan16);
+TEXT_KEY(AntiAddictionChargeAgeBetween8And16);
+TEXT_KEY(AntiAddictionChargeAgeGreaterThan16);
+TEXT_KEY(AntiAddictionChargeAgeLessThan8);
 TEXT_KEY(BuyGoodHint);
+TEXT_KEY(BuyPowerHint);
 TEXT_KEY(BuyPowerSucess);
+TEXT_KEY(BuySuccess);
+TEXT_KEY(ConfirmRefreshShop);
+TEXT_KEY(FasionCount);
 TEXT_KEY(GiftCodeCanNotBeNull);
+TEXT_KEY(NewFasion);
+TEXT_KEY(NewRole);
+TEXT_KEY(OwnForevery);
+TEXT_KEY(RoleCount);
+TEXT_KEY(ShopRefresh);
+TEXT_KEY(Stock);
+TEXT_KEY(VIPBuyItNow);
+TEXT_KEY(VIPLevelNotEnough);
 
 }  // namespace client::Language

@@ -15,7 +15,7 @@ class UIBuyPowerView : public UIBaseView {
     m_CI->SetType(goods->CurrencyType);
     m_labPrice->SetNumber(goods->Price);
     m_labAmount->SetNumber(goods->Amount);
-    m_labHint->SetText(Language::BuyGoodHint(goods->Price, CurrencyIcon::GetText(goods->CurrencyType), goods->Amount));
+    m_labHint->SetText(Language::BuyPowerHint(goods->Price, CurrencyIcon::GetText(goods->CurrencyType), goods->Amount));
   }
 
   void OnClickOK() {

@@ -7,6 +7,7 @@
 #include "client/ui/views/UIViewManager.h"
 #include "models/general/EC.h"
 #include "views/PVEMap.h"
+#include "views/Shop.h"
 
 namespace client {
 namespace {

@@ -38,7 +38,8 @@ Shared<GoodsDefine> ShopRules::GetRoleByFashion(const GoodsDefine& fashion) {
 }
 
 bool ShopRules::IsForevery(const std::string& defineName) {
-  const auto owned = PlayerManager::MyPlayer()->Disguises.Find(defineName);
+  const auto me = PlayerManager::MyPlayer();
+  const auto owned = me && !defineName.empty() ? me->Disguises.Find(defineName) : nullptr;
   return owned && !owned->IsTimeliness();
 }
 

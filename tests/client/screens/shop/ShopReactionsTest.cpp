@@ -1,5 +1,6 @@
 #include "appcore/managers/economy/ShopManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
 #include "models/general/EC.h"
@@ -35,7 +36,7 @@ class ShopReactionsTest : public support::ViewTest {
 };
 
 TEST_F(ShopReactionsTest, ABuyIsToldWhicheverScreenIsOpenAndItsRefusalOnlyOnce) {
-  const std::string bought = Language::Buy() + Language::Success();
+  const std::string bought = Language::BuySuccess();
   Buy("Goods_Hammer");
   server.Deliver(serialisation::BuyGoodsRspMsg{EC::InvalidArg, "Goods_Hammer"});
   Settle();
@@ -60,7 +61,7 @@ TEST_F(ShopReactionsTest, StoppedReactionsTellNothing) {
   AllReactions::StartAll();
   server.Deliver(serialisation::NotifyBuyMoneyGoodsMsg{EC::Success, "Goods_Hammer"});
   Settle();
-  EXPECT_THAT(toasts, ElementsAre(Language::Buy() + Language::Success()));
+  EXPECT_THAT(toasts, ElementsAre(Language::BuySuccess()));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Ui.h"
+#include "models/economy/Goods.h"
+
+namespace client {
+
+class CurrencyIcon;
+class UIVIPIcon;
+
+// One goods of a shop page, or of the purchase result. A click previews it beside the page, shows it in the goods
+// view, or buys it at once; the item of the result, which has no place for a preview, ignores clicks.
+class UIGoodItem : public Component {
+ public:
+  static constexpr const char* RES_NAME = "Views/Shop/PFBGoodItem";
+
+  static bool IsForevery(const std::string& defineName);
+
+  // `previewParent` is where a preview panel goes; empty for an item outside the shop's pages.
+  void Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent);
+  // One of the pass-coin shop's stock: how many are left, or the sold-out cover.
+  void Refresh(const StockGoods& stock, Ref<Node> previewParent);
+  // The page's own choice of its first item: it previews, and never buys.
+  void Choose() { Select(false); }
+  // Gives back the effect that the goods shows, if any.
+  void ClearEffect();
+  void Clear() { m_PreviewParent = nullptr; }
+
+  const Shared<GoodsDefine>& Define() const { return m_Define; }
+
+ private:
+  void OnClick() { Select(true); }
+  void Select(bool byPlayer);
+  void ShowPrice();
+  void ShowEffect();
+
+  Ref<Label> m_labPrice;
+  Ref<Label> m_labStockCount;
+  Ref<Label> m_labName;
+  Ref<Image> m_imgGoodsIcon;
+  Ref<Node> m_pnlVipLock;
+  Ref<UIVIPIcon> m_VipIcon;
+  Ref<Node> m_imgStockBG;
+  Ref<CurrencyIcon> m_CI;
+  Ref<Toggle> m_tog;
+  Ref<Node> m_imgBlock;
+  Color m_NormalPriceColor;
+  Color m_NotEnoughPriceColor;
+  std::string m_LoadPath = "Art/Effect/PFB/";
+
+  Shared<GoodsDefine> m_Define;
+  Ref<Node> m_PreviewParent;
+  Ref<Node> m_Effect;
+};
+
+}  // namespace client

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "client/screens/shop/ShopTexts.h"
+#include "client/ui/Views.h"
+#include "journeys/support/Journey.h"
+#include "models/economy/Goods.h"
+#include "models/economy/props/Props.h"
+#include "models/player/Player.h"
+#include "views/Lobby.h"
+#include "views/Shop.h"
+
+namespace client {
+namespace {
+
+using ShopJourney = support::Journey;
+
+// From the lobby through every tab; a tool for diamonds, then diamonds for money through a pay order.
+TEST_F(ShopJourney, ToolsAreBoughtForDiamondsAndDiamondsForMoney) {
+  Play();
+  Open("UILobbyView/togRecommend", views::UIShopView);
+  AwaitText("3 Hammers", views::UIShopView);
+  Click("UIShopView/togDiamond");
+  AwaitText("60 Diamonds", views::UIShopView);
+  Click("UIShopView/togTool");
+  AwaitText("Cross Rocket", views::UIShopView);
+
+  const int32_t diamonds = Me().Diamond();
+  const int32_t hammers = Me().GetPropsRecord("HammerProps") ? Me().GetPropsRecord("HammerProps")->Count() : 0;
+  Open("UIShopView/Goods_Hammer", views::UIGoodsInfoView);
+  Click("UIGoodsInfoView/buy");
+  Answer();
+  AwaitView(views::UIShopResultView);
+  AwaitToast(Language::BuySuccess());
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGoodsInfoView));
+  Await([&] { return Me().Diamond() == diamonds - 10; }, "the hammer's price");
+  EXPECT_EQ(Me().GetPropsRecord("HammerProps")->Count(), hammers + 1);
+  Shut(views::UIShopResultView);
+
+  Click("UIShopView/togDiamond");
+  Click("UIShopView/Goods_Diamond_330");
+  AwaitView(views::UIShopResultView);
+  AwaitText("330 Diamonds", views::UIShopResultView);
+  Await([&] { return Me().Diamond() == diamonds - 10 + 330; }, "the diamonds paid for");
+  EXPECT_EQ(Me().MonthlyAccCharge(), 499);
+  Photograph("UIShopResultView-diamonds");
+  Shut(views::UIShopResultView);
+  Shut(views::UIShopView);
+}
+
+// The adventure page's stock: one of it bought for pass coins, then a new stock, free once and then for diamonds.
+TEST_F(ShopJourney, ThePassStockIsBoughtFromAndRefreshedFreeThenForDiamonds) {
+  Play();
+  Open("UILobbyView/togRecommend", views::UIShopView);
+  Click("UIShopView/togPVE");
+  AwaitText(Language::ShopRefresh(Language::GetText("Free")), "UIShopView/refresh");
+  const auto first = Me().PassStockGoodses.Values().front();
+  const std::string name = first->DefineName();
+  const int32_t left = first->Quantity();
+  Open("UIShopView/" + name, views::UIGoodsInfoView);
+  Click("UIGoodsInfoView/buy");
+  Answer();
+  AwaitView(views::UIShopResultView);
+  Shut(views::UIShopResultView);
+  Await([&] { return Me().PassStockGoodses.Find(name)->Quantity() == left - 1; }, "one fewer in stock");
+  AwaitText(Language::Stock(left - 1), "UIShopView/" + name);
+
+  const int32_t diamonds = Me().Diamond();
+  Click("UIShopView/refresh");
+  Answer();
+  AwaitText(Language::ShopRefresh("10 " + Language::Diamond()), "UIShopView/refresh");
+  EXPECT_EQ(Me().Diamond(), diamonds);
+  Click("UIShopView/refresh");
+  Answer();
+  Await([&] { return Me().Diamond() == diamonds - 10; }, "the refresh's price");
+  Shut(views::UIShopView);
+}
+
+}  // namespace
+}  // namespace client
