@@ -138,6 +138,7 @@ View {
                 JoinRequestDot { parent: familyButton }
             }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
+            IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }
     }
     UIBubbleHint { id: m_BubbleHint }

@@ -3,6 +3,7 @@ import "../Widgets"
 
 Dialog {
     titleKey: "BoardPickerTitle"
+    formType: "NormalUp"  // its details open the leaderboards above it
     panelWidth: 800
 
     Script { type: "UISelectMapGridView" }
@@ -58,6 +59,7 @@ Dialog {
 
                 Label { Layout.fillWidth: true; textKey: "BoardYourBest" }
                 Label { id: m_labFast; role: Label.Strong }
+                Button { objectName: "details"; small: true; textKey: "BoardDetails"; action: "OnClickDetails" }
             }
         }
     }

@@ -18,6 +18,7 @@
 #include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/Notice.h"
+#include "views/Rank.h"
 #include "views/Room.h"
 #include "views/Settings.h"
 
@@ -75,13 +76,14 @@ class UILobbyView : public UIBaseView {
   }
 
   void OnClickFamily() { UIViewManager::ShowView(views::UIFamilyView); }
+  void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

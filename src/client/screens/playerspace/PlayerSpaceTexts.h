@@ -30,7 +30,6 @@ TEXT_KEY(MissionStateLocked);
 TEXT_KEY(ModifyNameCost);
 TEXT_KEY(ModifyNicknameHint);
 TEXT_KEY(ModifyNicknameSuccess);
-TEXT_KEY(NoRecord);
 TEXT_KEY(NotYetJoined);
 TEXT_KEY(PC);
 TEXT_KEY(PhotoUsedByHeadIcon);

@@ -1,6 +1,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/screens/rank/UIRankView.h"
 #include "client/screens/room/BoardPreview.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
@@ -81,6 +82,9 @@ class UISelectMapGridView : public UIBaseView {
               [this](LineGridRaceRankType, const Shared<LineGridRace>& race) { ShowRace(race); });
   }
 
+  // Every time on the chosen board, on the leaderboards.
+  void OnClickDetails() { RankPages::ShowPage("ToSingle", Board() ? Board()->Name : ""); }
+
   void ShowRace(const Shared<LineGridRace>& race) {
     m_pnlInfo->SetActive(static_cast<bool>(race));
     m_pnlNull->SetActive(!race);
@@ -108,6 +112,6 @@ class UISelectMapGridView : public UIBaseView {
 };
 
 COMPONENT(UISelectMapGridView, m_imgPreview, m_ddMaps, m_togWeek, m_HeadIcon, m_sex, m_labName, m_labTime, m_labHelp,
-          m_labFast, m_pnlInfo, m_pnlNull, m_pnlHint, _raceNode, OnGridChange, AskForRace);
+          m_labFast, m_pnlInfo, m_pnlNull, m_pnlHint, _raceNode, OnGridChange, AskForRace, OnClickDetails);
 
 }  // namespace client

@@ -1,0 +1,23 @@
+import Kit
+import "../../Widgets"
+
+// A player's place, head and name on a board; the board's own columns follow, and `front` goes before the head.
+ListRow {
+    id: row
+
+    default property alias columns: tail.data
+    property alias front: lead.data
+    property bool placed: true
+    property int podium: 0  // 1 to 3 for the first three places
+
+    Layout.preferredHeight: 76
+    action: "OnClickItem"
+    color: highlighted ? Theme.highlight : [Theme.row, "#fff0b3", "#eef0f5", "#f8e1cc"][podium]
+
+    RankIndex { id: m_Index; visible: row.placed }
+    HBox { id: lead; spacing: Theme.margin }
+    HeadIcon { id: m_HeadIcon; size: 56 }
+    PlayerSexIcon { id: m_TogSex; size: 20 }
+    NicknameLabel { id: m_labNickName; Layout.fillWidth: true; Layout.minimumWidth: 120 }
+    HBox { id: tail; spacing: Theme.margin }
+}
