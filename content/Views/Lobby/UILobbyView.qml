@@ -3,6 +3,7 @@ import "../Chat/Pieces" as Chat
 import "../Common"
 import "../Widgets"
 import "Pieces"
+import "../Mission"
 
 View {
     formType: "Normal"
@@ -124,6 +125,18 @@ View {
                 Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
                 RedDot { id: unreadMail }
             }
+            IconButton {
+                id: sevenDaysButton
+
+                objectName: "sevenDays"
+                icon: "🗓️"
+                captionKey: "LobbySevenDays"
+                action: "OnClickGuideMission"
+
+                Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
+                MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+            }
+            IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
             IconButton {
@@ -141,6 +154,7 @@ View {
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }
     }
+    MissionBubble { targets: [missionsButton] }
     UIBubbleHint { id: m_BubbleHint }
     Item {
         id: guideSteps

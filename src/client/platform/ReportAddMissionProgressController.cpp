@@ -15,8 +15,7 @@ namespace {
 
 void OpenSomeViewMission(Subscriptions& reporter, const Shared<MissionRecord>& record, const Action& report) {
   UIViewManager::OnViewOpenEvent.Add(&reporter, [=](const std::string& viewName) {
-    const bool named = record->Define()->GoToViewAndParams.find(viewName) != std::string::npos;
-    if (named && record->State() == MissionState::Unlocked) report();
+    if (record->Define()->GoToViewAndParams.find(viewName) != std::string::npos) report();
   });
 }
 
@@ -49,8 +48,8 @@ void ReportAddMissionProgressController::FollowPlayer() {
   m_chatReporters.clear();
   const Shared<Player>& player = PlayerManager::MyPlayer();
   if (!player) return;
-  for (const auto& [name, record] : player->MissionRecords)
-    if (record->State() != MissionState::Finished) CreateReporter(name, record);
+  // Every record gets one, whatever its state: a finished mission counts again once it is reset.
+  for (const auto& [name, record] : player->MissionRecords) CreateReporter(name, record);
   m_player.Add(player->MissionRecords.OnAdd, this, &ReportAddMissionProgressController::CreateReporter);
   m_player.Add(player->MissionRecords.OnRemove, this, [this](const std::string& name, const Shared<MissionRecord>&) {
     m_reporters.erase(name);
@@ -63,7 +62,11 @@ void ReportAddMissionProgressController::CreateReporter(const std::string& name,
   m_chatReporters.erase(name);
   const auto define = record->Define();
   if (!define) return Logger::LogError("ReportAddMissionProgressController CreateReporter define is null ");
-  const Action report = [define] { ToastUnlessSuccess(MissionManager::Instance().ReportAddProgress(define->Name)); };
+  // A step counts only while the mission is open; the reporter stays through the other states.
+  const Action report = [define, record] {
+    if (record->State() == MissionState::Unlocked)
+      ToastUnlessSuccess(MissionManager::Instance().ReportAddProgress(define->Name));
+  };
   switch (define->ClientAddProgressType) {
     case ClientAddProgressType::OpenView:
       return OpenSomeViewMission(m_reporters[name], record, report);

@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "client/startup/Main.h"
 #include "client/startup/PlayerSettings.h"
@@ -175,6 +176,7 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
   if (onlyShowLobbyView) return;
 
   UINoticeBoardView::ShowGameNoticeView();
+  UIGuideMissionView::ShowDay7GuideView();
   if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
     UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);
 }

@@ -66,7 +66,7 @@ struct MissionDefine : Define {
   List<std::string> ItemNames;
   std::string MapName;
   std::string GoodsName;
-  std::string GoToViewAndParams;  // of a mission that unlocks a feature: the views that it unlocks
+  std::string GoToViewAndParams;  // where its go button leads; for an unlock mission, the views it unlocks
   int32_t RankPlace{};
   int32_t Score{};
   int32_t DivisionExp{};

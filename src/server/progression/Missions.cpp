@@ -3,6 +3,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "server/economy/Bag.h"
+#include "server/progression/SevenDays.h"
 
 namespace server {
 namespace {
@@ -16,19 +17,34 @@ bool FollowsRule(const MissionDefine& define, std::string_view rule) {
   return define.EntityType == "PlayMission" && (rule == "FightMission" || rule == "PassLevelMission");
 }
 
+void Pay(Player& player, MissionRecord& record, const MissionDefine& define) {
+  for (const std::string& award : define.Awards) Bag::GiveAward(player, award);
+  record.State.Set(MissionState::Taken);
+  SevenDays::Taken(player, define);
+}
+
+// The finished state is told on its own, so that the client sees the goal reached before the award is taken.
 void Finish(Player& player, MissionRecord& record, const MissionDefine& define) {
   record.FinishTimes.Add(1);
   record.State.Set(MissionState::Finished);
   if (define.Name == GuideMission && player.FinishGuideTimestamp() == 0)
     player.FinishGuideTimestamp.Set(ServerTimestamp::Instance().Now());
-  if (define.AutoTakeAward) {
-    for (const std::string& award : define.Awards) Bag::GiveAward(player, award);
-    record.State.Set(MissionState::Taken);
-  }
+  if (define.AutoTakeAward) Pay(player, record, define);
+  SevenDays::Finished(player, define);
   for (const std::string& name : define.NextMissions) {
     const auto next = player.MissionRecords.Find(name);
     if (next && next->State() == MissionState::Locked) next->State.Set(MissionState::Unlocked);
   }
+}
+
+// A chest of the points' track, paid once the points reach it; its taken bit is set by `take`.
+void TakePointAward(Player& player, const List<Shared<MissionPointAward>>& table, int32_t index, int32_t points,
+                    bool taken, FunctionRef<void()> take) {
+  Require(index >= 0 && index < table.Count(), EC::InvalidArg);
+  Require(!taken, EC::MissionTaked);
+  Require(points >= table[index]->Point, EC::MissionUnfinished);
+  for (const std::string& award : table[index]->Awards) Bag::GiveAward(player, award);
+  take();
 }
 
 }  // namespace
@@ -38,6 +54,9 @@ FEATURE(Missions);
 void Missions::Start() {
   Handle(&Missions::ReportAddProgress);
   Handle(&Missions::TakeAward);
+  Handle(&Missions::TakeAll);
+  Handle(&Missions::TakeDailyPointAward);
+  Handle(&Missions::TakeWeeklyPointAward);
 }
 
 void Missions::Advance(Player& player, std::string_view rule, FunctionRef<bool(const MissionDefine&)> counts) {
@@ -73,10 +92,40 @@ void Missions::TakeAward(Player& player, const TakeMissionAwardReqMsg& request) 
   if (define->SelectableAwards) {
     Require(request.AwardIndex >= 0 && request.AwardIndex < define->Awards.Count(), EC::InvalidArg);
     Bag::GiveAward(player, define->Awards[request.AwardIndex]);
+    record->State.Set(MissionState::Taken);
+    SevenDays::Taken(player, *define);
   } else {
-    for (const std::string& award : define->Awards) Bag::GiveAward(player, award);
+    Pay(player, *record, *define);
   }
-  record->State.Set(MissionState::Taken);
+}
+
+// Every finished mission of the kind but those whose award is to be chosen.
+BatchTakeMissionAwardRspMsg Missions::TakeAll(Player& player, const BatchTakeMissionAwardReqMsg& request) {
+  auto records = player.MissionRecords.Values();
+  std::erase_if(records, [&](const auto& record) {
+    const auto define = record->Define();
+    return !define || define->Type != request.Type || define->SelectableAwards ||
+           record->State() != MissionState::Finished;
+  });
+  Require(!records.empty(), EC::FinishedMissionNotFound);
+  BatchTakeMissionAwardRspMsg response;
+  for (const auto& record : records) {
+    Pay(player, *record, *record->Define());
+    response.DefineNames.push_back(record->DefineName());
+  }
+  return response;
+}
+
+void Missions::TakeDailyPointAward(Player& player, const TakeDailyMissionPointAwardReqMsg& request) {
+  TakePointAward(player, MissionPointAward::DailyTable(), request.Index, player.DailyMissionPoint(),
+                 player.GetDailyMissionPointAwardState(request.Index),
+                 [&] { player.SetDailyMissionPointAwardState(request.Index, true); });
+}
+
+void Missions::TakeWeeklyPointAward(Player& player, const TakeWeeklyMissionPointAwardReqMsg& request) {
+  TakePointAward(player, MissionPointAward::WeeklyTable(), request.Index, player.WeeklyMissionPoint(),
+                 player.GetWeeklyMissionPointAwardState(request.Index),
+                 [&] { player.SetWeeklyMissionPointAwardState(request.Index, true); });
 }
 
 void Missions::ReportAddProgress(Player& player, const ReportAddMissionProgressReqMsg& request) {

@@ -4,8 +4,12 @@
 #include "server/core/Feature.h"
 
 namespace serialisation {
+struct BatchTakeMissionAwardReqMsg;
+struct BatchTakeMissionAwardRspMsg;
 struct ReportAddMissionProgressReqMsg;
+struct TakeDailyMissionPointAwardReqMsg;
 struct TakeMissionAwardReqMsg;
+struct TakeWeeklyMissionPointAwardReqMsg;
 }  // namespace serialisation
 
 namespace server {
@@ -26,6 +30,9 @@ class Missions : public Feature<Missions> {
 
  private:
   void TakeAward(Player& player, const TakeMissionAwardReqMsg& request);
+  BatchTakeMissionAwardRspMsg TakeAll(Player& player, const BatchTakeMissionAwardReqMsg& request);
+  void TakeDailyPointAward(Player& player, const TakeDailyMissionPointAwardReqMsg& request);
+  void TakeWeeklyPointAward(Player& player, const TakeWeeklyMissionPointAwardReqMsg& request);
   void ReportAddProgress(Player& player, const ReportAddMissionProgressReqMsg& request);
 };
 

@@ -6,6 +6,5 @@
 namespace client::Language {
 
 TEXT_KEY(GetAchievWay);
-TEXT_KEY(MissionProcess);
 
 }  // namespace client::Language

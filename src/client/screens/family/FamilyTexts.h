@@ -5,7 +5,6 @@
 // The texts that only this folder's code names; one that other code names too is in client/ui/text/LanguageKeys.inc.
 namespace client::Language {
 
-TEXT_KEY(AwardBeTaked);
 TEXT_KEY(CreateFamily);
 TEXT_KEY(CreateFamilyHint);
 TEXT_KEY(FamilyVIPHelpText);

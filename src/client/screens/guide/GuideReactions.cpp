@@ -4,6 +4,7 @@
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/guide/UIGuideView.h"
+#include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -85,7 +86,9 @@ class GuideReactions : public Reactions<GuideReactions> {
   // The pop-ups of the lobby waited for the tutorial.
   static void OnMissionChanged(MissionRecord& record) {
     if (record.DefineName() != GuideManager::GuideMission || record.State() != MissionState::Finished) return;
-    if (UIViewManager::ViewIsShow(views::UILobbyView)) UINoticeBoardView::ShowGameNoticeView();
+    if (!UIViewManager::ViewIsShow(views::UILobbyView)) return;
+    UINoticeBoardView::ShowGameNoticeView();
+    UIGuideMissionView::ShowDay7GuideView();
   }
 
   Subscriptions m_missions;

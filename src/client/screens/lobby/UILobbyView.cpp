@@ -17,6 +17,7 @@
 #include "views/Friend.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
+#include "views/Mission.h"
 #include "views/Notice.h"
 #include "views/Rank.h"
 #include "views/Room.h"
@@ -77,13 +78,16 @@ class UILobbyView : public UIBaseView {
 
   void OnClickFamily() { UIViewManager::ShowView(views::UIFamilyView); }
   void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
+  void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
+  void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
-          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank);
+          OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
+          OnClickGuideMission);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

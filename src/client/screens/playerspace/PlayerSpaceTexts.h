@@ -26,7 +26,6 @@ TEXT_KEY(LikeNotEnough);
 TEXT_KEY(LikeSelf);
 TEXT_KEY(LoadImageFail);
 TEXT_KEY(MemoTooLong);
-TEXT_KEY(MissionStateLocked);
 TEXT_KEY(ModifyNameCost);
 TEXT_KEY(ModifyNicknameHint);
 TEXT_KEY(ModifyNicknameSuccess);

@@ -33,7 +33,8 @@ const StoredSetting<int32_t> MusicVolume{"MusicVolume", 1, Raise<OnMusicVolumeCh
 const StoredSetting<int32_t> SoundVolume{"SoundVolume", 1, Raise<OnSoundVolumeChange>};
 const StoredSetting<bool> Effect{"Destroy_Piece_Effect", 1, Raise<OnEffectChanged>};
 const StoredSetting<bool> RealtimeShadow{"RealtimeShadow", 1, Raise<OnRealtimeShadowChangedEvent>};
-const StoredSetting<bool> MissionHintBubble{.Key = "MissionHintBubble", .Default = 1, .AnyPositiveIsOn = true};
+const StoredSetting<bool> MissionHintBubble{
+    .Key = "MissionHintBubble", .Default = 1, .Announce = Raise<OnMissionHintBubbleChanged>, .AnyPositiveIsOn = true};
 const StoredSetting<bool> PingHint{.Key = "PingHint", .Default = 1, .AnyPositiveIsOn = true};
 const StoredSetting<int32_t> QualityLevel{"QUALITY_LEVEL", 2, Raise<OnQualityLevelChangedEvent>};
 const StoredSetting<bool> FullScreen{"full_screen", 0, Raise<OnFullScreenChangedEvent>};

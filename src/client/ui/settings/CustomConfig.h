@@ -23,6 +23,7 @@ namespace CustomConfig {
 inline Event<float> OnMusicVolumeChange;
 inline Event<float> OnSoundVolumeChange;
 inline Event<bool> OnEffectChanged;
+inline Event<bool> OnMissionHintBubbleChanged;
 inline Event<bool> OnRealtimeShadowChangedEvent;
 inline Event<int32_t> OnQualityLevelChangedEvent;
 inline Event<bool> OnFullScreenChangedEvent;

@@ -1,3 +1,4 @@
+#include "client/platform/OpenManager.h"
 #include "client/platform/PlatformTest.h"
 #include "client/platform/ReportAddMissionProgressController.h"
 #include "client/platform/ads/AdHelper.h"
@@ -7,7 +8,9 @@
 #include "client/platform/device/Sharer.h"
 #include "client/ui/dialogs/Reactions.h"
 #include "common/core/Strings.h"
+#include "common/timers/ServerTimestamp.h"
 #include "common/util/Files.h"
+#include "common/util/UnixTimestamp.h"
 #include "engine/services/FileDialogs.h"
 #include "models/progression/Mission.h"
 #include "serialisation/account/ServiceMessages.h"
@@ -90,6 +93,53 @@ TEST_F(DeviceTest, EachKindOfClientStepIsReportedForItsMission) {
   for (const auto& report : server.Sent<ReportAddMissionProgressReqMsg>()) heard.push_back(report.DefineName);
   EXPECT_THAT(std::vector(heard.begin() + 4, heard.end()),
               ElementsAre(defines[2]->Name, defines[0]->Name, defines[1]->Name));
+}
+
+// A mission finished before the player arrived still has its reporter, which waits until a reset opens the mission.
+TEST_F(DeviceTest, AMissionFinishedOnArrivalCountsAgainOnceItIsReset) {
+  const auto stored = New<Player>();
+  MissionDefine& define = *DefineManager::Instance().GetDefines<MissionDefine>().at(0);
+  define.ClientAddProgressType = ClientAddProgressType::OpenView;
+  define.GoToViewAndParams = "UIAdviceView?page";
+  const auto record = New<MissionRecord>();
+  record->SyncId.Set(1);
+  record->DefineName.Set(define.Name);
+  record->State.Set(MissionState::Finished);
+  stored->MissionRecords.Add(define.Name, record);
+  ReportAddMissionProgressController reporters;
+  SignIn(stored);
+
+  for (const auto state : {MissionState::Finished, MissionState::Taken, MissionState::Unlocked}) {
+    player->MissionRecords.Find(define.Name)->State.Set(state);
+    Open(views::UIAdviceView);
+    UIViewManager::HidView(views::UIAdviceView);
+    Settle();
+  }
+  const auto reports = server.Sent<ReportAddMissionProgressReqMsg>();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].DefineName, define.Name);
+}
+
+// A clock that a test sets.
+struct SetClock : IServerTimestamp {
+  int64_t seconds = 1'700'000'000;
+  int64_t NowInMilliseconds() const override { return seconds * 1000; }
+  DateTime ConvertToDateTime(int64_t unix) const override { return UnixTimestamp::ToDateTime(unix); }
+};
+
+TEST_F(DeviceTest, APopUpIsOfferedAgainADayAfterItOpenedForEachPlayerApart) {
+  SetClock clock;
+  ServerTimestamp::Install(&clock);
+  const std::string view = "UIVIPRenewView";
+  EXPECT_FALSE(OpenManager::HasOpened(1, view)) << "never opened";
+  OpenManager::ReportViewOpen(1, view);
+  clock.seconds += 24 * 3600 - 60;
+  EXPECT_TRUE(OpenManager::HasOpened(1, view));
+  EXPECT_FALSE(OpenManager::HasOpened(2, view)) << "another player on the device";
+  EXPECT_FALSE(OpenManager::HasOpened(1, "UIVIPFirstPayView"));
+  clock.seconds += 60;
+  EXPECT_FALSE(OpenManager::HasOpened(1, view));
+  ServerTimestamp::Install(nullptr);
 }
 
 TEST_F(DeviceTest, ADesktopSavesAndPicksThroughItsFileDialog) {

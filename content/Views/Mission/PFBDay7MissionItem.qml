@@ -1,0 +1,2 @@
+// A mission of one of the week's days.
+PFBMissionItem {}

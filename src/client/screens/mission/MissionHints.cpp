@@ -1,0 +1,111 @@
+#include "client/screens/mission/MissionHints.h"
+
+#include "appcore/managers/progression/MissionManager.h"
+#include "client/ui/Views.h"
+#include "client/widgets/player/PlayerWidget.h"
+#include "models/player/Player.h"
+#include "models/progression/Achievement.h"
+
+namespace client {
+
+ENUM_NAMES(MissionHintType, mhtAll, mhtDay, mhtWeek, mhtPVE, mhtAch, mhtActive, mhtGuide, mhtDay7Guide, mhtTavixGame,
+           mhtTavixGameVIP, mhtSeason, mhtDaySeason, mhtWeekSeason, mhtDivisionSeasonally);
+
+namespace {
+
+int32_t CountFinished(const Player& player, std::initializer_list<MissionType> types) {
+  int32_t count = 0;
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (define && record->State() == MissionState::Finished && std::ranges::find(types, define->Type) != types.end())
+      ++count;
+  }
+  return count;
+}
+
+int32_t CountFinishedAchievements(const Player& player) {
+  int32_t count = 0;
+  for (const auto& record : player.AchievementRecords.Values()) {
+    const auto define = record->Define();
+    if (define && record->State() == AchievementState::Finished && define->Type == AchievementType::Child) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+int32_t CountPointAwards(const Player& player, MissionType type) {
+  const MissionManager& missions = MissionManager::Instance();
+  const bool daily = type == MissionType::Daily;
+  if (!daily && type != MissionType::Weekly) return 0;
+  const auto& table = daily ? missions.DailyMissionPointAwards : missions.WeeklyMissionPointAwards;
+  const int32_t points = daily ? player.DailyMissionPoint() : player.WeeklyMissionPoint();
+  int32_t count = 0;
+  for (int32_t index = 0; index < table.Count(); ++index) {
+    const bool taken =
+        daily ? player.GetDailyMissionPointAwardState(index) : player.GetWeeklyMissionPointAwardState(index);
+    if (!taken && points >= table[index]->Point) ++count;
+  }
+  return count;
+}
+
+int32_t CountClaimable(const Player& player, MissionHintType kind) {
+  switch (kind) {
+    case MissionHintType::mhtAll:
+      return CountClaimable(player, MissionHintType::mhtDay) + CountClaimable(player, MissionHintType::mhtWeek) +
+             CountClaimable(player, MissionHintType::mhtPVE) + CountClaimable(player, MissionHintType::mhtAch);
+    case MissionHintType::mhtDay:
+      return CountPointAwards(player, MissionType::Daily) + CountFinished(player, {MissionType::Daily});
+    case MissionHintType::mhtWeek:
+      return CountPointAwards(player, MissionType::Weekly) + CountFinished(player, {MissionType::Weekly});
+    case MissionHintType::mhtPVE:
+      return CountFinished(player, {MissionType::Chapter});
+    case MissionHintType::mhtAch:
+      return CountFinishedAchievements(player);
+    case MissionHintType::mhtDay7Guide:
+      return CountFinished(player, {MissionType::NewDay7Guide, MissionType::NewDay7GuideSignIn,
+                                    MissionType::NewDay7GuideBox, MissionType::NewDay7GuideFreshmanGift});
+    case MissionHintType::mhtTavixGame:
+      return CountFinished(
+          player, {MissionType::TavixGameHallGrow, MissionType::TavixGameHallRegist, MissionType::TavixGameHallDaily});
+    default:
+      return 0;
+  }
+}
+
+// A red dot, with the number, while missions or chests of its kinds wait to be claimed: one kind on a tab, those of a
+// whole screen on its button. It follows the records rather than counting on a timer, so that a still lobby stays
+// still.
+class UIMissionHint : public PlayerWidget {
+ public:
+  UIMissionHint()
+      : PlayerWidget({&Player::DailyMissionPoint, &Player::WeeklyMissionPoint, &Player::DailyMissionPointAwardStates,
+                      &Player::WeeklyMissionPointAwardStates},
+                     true) {}
+
+ private:
+  void Follow(Player& me, Subscriptions& following) override {
+    following.Add(me.MissionRecords.OnAdd, this, &UIMissionHint::Redraw);
+    following.Add(me.MissionRecords.OnItemChanged, this, &UIMissionHint::Redraw);
+    following.Add(me.MissionRecords.OnRemove, this, &UIMissionHint::Redraw);
+    following.Add(me.AchievementRecords.OnItemChanged, this, &UIMissionHint::Redraw);
+  }
+
+  void ShowMine(Player& me) override {
+    if (!m_ImgHint) return Logger::LogError("UIMissionHint -- Image is null!");
+    int32_t count = 0;
+    for (const MissionHintType kind : m_MHT) count += CountClaimable(me, kind);
+    m_ImgHint->SetActive(count > 0);
+    if (!m_Label) return;
+    m_Label->SetNumber(count);
+    m_Label->SetActive(count > 0);
+  }
+
+  std::vector<MissionHintType> m_MHT;
+  Ref<Node> m_ImgHint;
+  Ref<Label> m_Label;
+};
+
+COMPONENT(UIMissionHint, m_MHT, m_ImgHint, m_Label);
+
+}  // namespace client

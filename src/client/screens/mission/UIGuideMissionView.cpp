@@ -1,0 +1,119 @@
+#include "client/screens/mission/UIGuideMissionView.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/live/LogReporter.h"
+#include "appcore/live/SwitchHelper.h"
+#include "appcore/managers/progression/GuideManager.h"
+#include "appcore/managers/progression/MissionManager.h"
+#include "client/screens/mission/MissionHints.h"
+#include "client/screens/mission/SevenDayPages.h"
+#include "client/ui/Views.h"
+#include "client/ui/views/UIForcePopViewManager.h"
+#include "client/widgets/player/PlayerWidget.h"
+#include "models/player/Player.h"
+#include "views/Mission.h"
+
+namespace client {
+
+COMPONENT(UIGuideMissionView, m_GuideMissionPage, m_DayToggles, m_UIDay7SignPage, m_UINewComersGiftPage, m_PageToggles,
+          OnClickDay0, OnClickDay1, OnClickDay2, OnClickDay3, OnClickDay4, OnClickDay5, OnClickDay6,
+          OnClickNewComersGift, OnClickSendDisguise, OnClickSendClothes);
+
+namespace {
+
+bool AnyPending(std::initializer_list<MissionType> types) {
+  for (const MissionType type : types) {
+    for (const auto& record : MissionsOfType(type))
+      if (record->State() == MissionState::Unlocked || record->State() == MissionState::Finished) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UIGuideMissionView::ShowDay7GuideView() {
+  const auto me = PlayerManager::MyPlayer();
+  if (!me || !SwitchHelper::SwitchIsOn(SwitchNames::ForceShowGuideMissionView)) return;
+  if (!GuideManager::Instance().AllGuidesIsComplete()) return;  // it comes when the tutorial ends
+  if (MissionsToDo::Day7Guide(*me)) UIForcePopViewManager::AddPopView(views::UIGuideMissionView);
+}
+
+void UIGuideMissionView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  MissionManager& missions = MissionManager::Instance();
+  WhileOpen(missions.OnTakeMissionAward, this, [this](MissionManager&, int32_t code, const auto&, int32_t) {
+    if (code == EC::Success) RefreshAll();
+  });
+  ChoosePage();
+  m_UIDay7SignPage->Refresh();
+  m_UINewComersGiftPage->Refresh();
+  const int32_t today = RefreshDayToggle();
+  m_DayToggles.at(static_cast<size_t>(today))->GetToggle().SetIsOnWithoutNotify(true);
+  m_GuideMissionPage->Refresh(today);
+  LogReporter::ReportBehavior("GuideMissionOpen");
+}
+
+// The gift while it waits, else the sign-in days while they wait beside the day missions, else the day missions.
+void UIGuideMissionView::ChoosePage() {
+  const bool gift = AnyPending({MissionType::NewDay7GuideFreshmanGift});
+  const bool signIn = AnyPending({MissionType::NewDay7GuideSignIn});
+  const bool days = AnyPending({MissionType::NewDay7Guide, MissionType::NewDay7GuideBox});
+  size_t page = 2;
+  if (gift || (!signIn && !days))
+    page = 0;
+  else if (signIn)
+    page = 1;
+  m_PageToggles.at(page)->SetIsOnWithoutNotify(true);
+}
+
+int32_t UIGuideMissionView::RefreshDayToggle() {
+  for (size_t i = 0; i < m_DayToggles.size(); ++i) m_DayToggles[i]->Refresh(static_cast<int32_t>(i));
+  const auto me = PlayerManager::MyPlayer();
+  const int32_t today = me ? me->CreateForDay() - 1 : 0;
+  return today >= 0 && today < static_cast<int32_t>(m_DayToggles.size()) ? today : 0;
+}
+
+void UIGuideMissionView::RefreshAll() {
+  RefreshDayToggle();
+  m_UINewComersGiftPage->Refresh();
+  m_UIDay7SignPage->Refresh();
+  for (size_t i = 0; i < m_DayToggles.size(); ++i) {
+    if (m_DayToggles[i]->GetToggle().IsOn()) return m_GuideMissionPage->Refresh(static_cast<int32_t>(i));
+  }
+}
+
+void UIGuideMissionView::OnClickDay(int32_t day, bool on) {
+  if (on) m_GuideMissionPage->Refresh(day);
+}
+
+void UIGuideMissionView::ReportPage(bool on, const std::string& page) {
+  if (on) LogReporter::ReportBehavior("GuideMissionJump", {{"Name", page}});
+}
+
+// The lobby's way to the week, while any of it is left to take.
+class CheckDay7ButtonActive : public PlayerWidget {
+ public:
+  CheckDay7ButtonActive() : PlayerWidget({}, true) {}
+
+ private:
+  void Follow(Player& me, Subscriptions& following) override {
+    following.Add(me.MissionRecords.OnAdd, this, &CheckDay7ButtonActive::Redraw);
+    following.Add(me.MissionRecords.OnItemChanged, this, &CheckDay7ButtonActive::Redraw);
+    following.Add(me.MissionRecords.OnRemove, this, &CheckDay7ButtonActive::Redraw);
+  }
+
+  void ShowMine(Player&) override {
+    bool allTaken = true;
+    for (const MissionType type : {MissionType::NewDay7GuideFreshmanGift, MissionType::NewDay7Guide,
+                                   MissionType::NewDay7GuideBox, MissionType::NewDay7GuideSignIn}) {
+      for (const auto& record : MissionsOfType(type)) allTaken = allTaken && record->State() == MissionState::Taken;
+    }
+    m_Btn->SetActive(!allTaken);
+  }
+
+  Ref<Node> m_Btn;
+};
+
+COMPONENT(CheckDay7ButtonActive, m_Btn);
+
+}  // namespace client

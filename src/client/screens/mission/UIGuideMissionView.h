@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "client/ui/views/UIBaseView.h"
+#include "engine/widgets/Toggle.h"
+
+namespace client {
+
+class UIDay7Toggle;
+class UIGuideMissionPage;
+class UIDay7SignPage;
+class UINewComersGiftPage;
+
+// The newcomer's first week: a welcome gift, a gift for each day signed in, and each day's missions with the boxes that
+// they fill. Days still to come are locked.
+class UIGuideMissionView : public UIBaseView {
+ public:
+  // At the lobby's entry, after its other pop-ups: queues the view while the week's mission is open, once the tutorial
+  // is over and the live switch asks for it.
+  static void ShowDay7GuideView();
+
+ private:
+  void DoOpenStart() override;
+
+  void ChoosePage();
+  // Draws the tabs, and returns the index of today's, or 0 past the week.
+  int32_t RefreshDayToggle();
+  void RefreshAll();
+
+  void OnClickDay(int32_t day, bool on);
+  void OnClickDay0(bool on) { OnClickDay(0, on); }
+  void OnClickDay1(bool on) { OnClickDay(1, on); }
+  void OnClickDay2(bool on) { OnClickDay(2, on); }
+  void OnClickDay3(bool on) { OnClickDay(3, on); }
+  void OnClickDay4(bool on) { OnClickDay(4, on); }
+  void OnClickDay5(bool on) { OnClickDay(5, on); }
+  void OnClickDay6(bool on) { OnClickDay(6, on); }
+  void OnClickNewComersGift(bool on) { ReportPage(on, "萌新豪礼"); }
+  void OnClickSendDisguise(bool on) { ReportPage(on, "登录送挂饰"); }
+  void OnClickSendClothes(bool on) { ReportPage(on, "萌新送时装"); }
+  // Tells the live service which page the player turned to, by the names that its reports know.
+  static void ReportPage(bool on, const std::string& page);
+
+  Ref<UIGuideMissionPage> m_GuideMissionPage;
+  std::vector<Ref<UIDay7Toggle>> m_DayToggles;
+  Ref<UIDay7SignPage> m_UIDay7SignPage;
+  Ref<UINewComersGiftPage> m_UINewComersGiftPage;
+  std::vector<Ref<Toggle>> m_PageToggles;  // the gift, the sign-in days, the day missions
+};
+
+}  // namespace client

@@ -1,0 +1,104 @@
+#include "client/ui/Views.h"
+#include "engine/widgets/Toggle.h"
+#include "journeys/support/FightJourney.h"
+#include "models/player/Player.h"
+#include "models/progression/Mission.h"
+#include "views/Award.h"
+#include "views/Lobby.h"
+#include "views/Mission.h"
+#include "views/Settlement.h"
+
+namespace client {
+namespace {
+
+struct MissionJourney : support::FightJourney {
+  using FightJourney::FightJourney;
+
+  // Closes the awards that a claim shows.
+  void Collect() {
+    AwaitView(views::UIAwardView);
+    Click("UIAwardView/m_buttonText");
+    AwaitClosed(views::UIAwardView);
+  }
+};
+
+TEST_F(MissionJourney, AMatchFinishesADailyMissionWhoseAwardsAreClaimedOnTheMissionsScreen) {
+  Play();
+  const auto dot = [this] { return driver->Get<Label>("UILobbyView/missions/count").Text(); };
+  AwaitText("1", "UILobbyView/missions/count");  // signing in was the day's first deed
+
+  StartMatch("Map_Fun_Solo");
+  ClearBoard();
+  AwaitView(views::UISoloModeMVPSettlementView);
+  Click("UISoloModeMVPSettlementView/continue");
+  Click("UITakePVPDropPointView/continue");
+  AwaitView(views::UIFunModePersonalFightResultView);
+  Click("UIFunModePersonalFightResultView/lobby");
+  AwaitClosed(views::UIFunModePersonalFightResultView);
+  AwaitNode("UISubsystemUnlockHintView/_other");  // the first match unlocks a feature
+  Shut(views::UISubsystemUnlockHintView);
+  AwaitText("2", "UILobbyView/missions/count");
+
+  Open("UILobbyView/missions", views::UIMissionView);
+  const int32_t coins = Me().Coin();
+  Click("daily/m_btnTake");  // the latest finished one comes first
+  Collect();
+  EXPECT_EQ(Me().MissionRecords.Find("Daily_Win")->State(), MissionState::Taken);
+  EXPECT_EQ(dot(), "2") << "one mission, and the chest that its points reached";
+
+  Click("daily/takeAll");
+  Collect();
+  EXPECT_EQ(Me().MissionRecords.Find("Daily_Login")->State(), MissionState::Taken);
+  EXPECT_EQ(Me().DailyMissionPoint(), 40);
+
+  for (const char* marker : {"daily/marker0", "daily/marker1"}) {
+    Click(marker);
+    Collect();
+  }
+  Await([&] { return !driver->Find("UILobbyView/missions/dot"); }, "the dot to go out");
+  EXPECT_EQ(Me().Coin(), coins + 100);
+  Photograph("UIMissionView-claimed");
+
+  Open("daily/m_btnTake", views::UIChooseFightModeView);  // the first mission still to do is a match's
+}
+
+// The first day mission is done on arrival here, and the week's big box opens with it.
+struct SevenDaysJourney : MissionJourney {
+  SevenDaysJourney()
+      : MissionJourney({{"MissionDefines/Day7.json",
+                         R"({"Day7_Day1_Play": {"EntityType": "LoginMission"}, "Day7_Box_4": {"MaxProgress": 1}})"}}) {}
+};
+
+TEST_F(SevenDaysJourney, TheGiftTheFirstDayAndABoxWithAChoiceAreClaimedAndTomorrowStaysLocked) {
+  Play();
+  AwaitText("4", "UILobbyView/sevenDays/count");  // the gift, the first day's gift, a day mission and the box
+  Open("UILobbyView/sevenDays", views::UIGuideMissionView);
+  Photograph(views::UIGuideMissionView);
+  const int32_t diamonds = Me().Diamond();
+  Click("UIGuideMissionView/receiveGift");
+  Collect();
+  EXPECT_EQ(Me().Diamond(), diamonds + 50);
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_Gift")->State(), MissionState::Taken);
+
+  Click("UIGuideMissionView/signTab");
+  Photograph("UIGuideMissionView-signIn");
+  Click("UIGuideMissionView/receiveSign");
+  Collect();
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_SignIn_1")->State(), MissionState::Taken);
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_SignIn_2")->State(), MissionState::Locked) << "tomorrow";
+
+  Click("UIGuideMissionView/daysTab");
+  EXPECT_TRUE(driver->Find("UIGuideMissionView/day1/lock"));
+  EXPECT_FALSE(driver->Find("UIGuideMissionView/day0/lock"));
+  Photograph("UIGuideMissionView-days");
+  Click("UIGuideMissionView/box3");
+  AwaitView(views::UIBigAwardView);
+  driver->Click(driver->Get("UIBigAwardView/m_Items").GetComponentsInChildren<Toggle>().at(1)->GetNode());
+  Click("UIBigAwardView/m_btnOk");
+  Collect();
+  EXPECT_EQ(Me().MissionRecords.Find("Day7_Box_4")->State(), MissionState::Taken);
+  EXPECT_EQ(Me().Diamond(), diamonds + 50 + 100) << "the second award was chosen";
+}
+
+}  // namespace
+}  // namespace client
