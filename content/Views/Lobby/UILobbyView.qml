@@ -84,10 +84,10 @@ View {
                 ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
-        Chat.ChatThumbFrame { objectName: "chat"; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
+        Chat.ChatThumbFrame { objectName: "chat"; width: 330; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
         HBox {
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 40; bottomMargin: 18 }
-            spacing: 32
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 18 }
+            spacing: 16
 
             Script { type: "BindPhoneButton"; set: ({ m_button: bindPhone }) }
             IconButton {

@@ -102,10 +102,7 @@ void UIChatView::DoOpenComplete() {
   roomTab.SetActive(inRoom);
   if (!inRoom) roomTab.SetIsOnWithoutNotify(false);
   m_TypeToggles.at(static_cast<size_t>(ChatViewType::cvtFamily))->SetActive(inFamily);
-  // A page whose tab is hidden cannot be shown: the world's is, in its place.
-  ChatViewType type = m_ChatViewType;
-  if ((type == ChatViewType::cvtRoom && !inRoom) || (type == ChatViewType::cvtFamily && !inFamily))
-    type = ChatViewType::cvtWorld;
+  const ChatViewType type = OpeningPage();
   ShowPage(type);
   if (type == ChatViewType::cvtFriend && m_UserId != 0) privateChat->ChatWithFriend(m_UserId);
   chatTextInput->SetActive(type == ChatViewType::cvtWorld || type == ChatViewType::cvtRoom ||
@@ -114,6 +111,15 @@ void UIChatView::DoOpenComplete() {
   for (const Ref<ChatMessagesScrollList>& list : std::initializer_list<Ref<ChatMessagesScrollList>>{
            systemMsgList.Get(), worldMsgList.Get(), roomMsgList.Get(), familyMsgList.Get()})
     list->ReLayoutAndScrollToBottom();
+}
+
+// A page whose tab is hidden cannot be shown: the world's is, in its place.
+UIChatView::ChatViewType UIChatView::OpeningPage() const {
+  const bool inRoom = static_cast<bool>(RoomManager::Instance().Room);
+  const bool inFamily = PlayerManager::MyPlayer()->FamilyId() != 0;
+  if ((m_ChatViewType == ChatViewType::cvtRoom && !inRoom) || (m_ChatViewType == ChatViewType::cvtFamily && !inFamily))
+    return ChatViewType::cvtWorld;
+  return m_ChatViewType;
 }
 
 // Switching the tab on runs its handler, which switches the channel, even when it was on already.
@@ -199,6 +205,11 @@ bool UIChatView::OnClickSendMsg(const std::string& text, models::ChatMessageCont
     return false;
   }
   IChatChannel* channel = ChatController::Instance().FocusChannel();
+  if (!channel && IsShown()) {
+    // A line sent while the view is still opening goes to the page that the opening will show.
+    ShowPage(OpeningPage());
+    channel = ChatController::Instance().FocusChannel();
+  }
   if (!channel) {
     Logger::LogError("No Channel To Send Message");
     return false;

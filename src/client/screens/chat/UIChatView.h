@@ -46,6 +46,8 @@ class UIChatView : public UIBaseView {
   void RefreshOnOpenComplete();
   void OnUnreadMsgCountChanged(IChatChannel& channel, int32_t count);
   void ShowPage(ChatViewType type);
+  // The page that the opening asks for, or the world's when its tab is hidden.
+  ChatViewType OpeningPage() const;
   void HidePages();
 
   std::vector<Ref<Toggle>> m_TypeToggles;  // by `ChatViewType`
