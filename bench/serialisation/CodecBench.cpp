@@ -2,6 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include <unistd.h>
+
 #define MSGPACK_USE_BOOST
 #include <msgpack.hpp>
 
@@ -137,5 +143,53 @@ COMPARE(SyncUpdate, peer::SyncUpdate);
 COMPARE(LinkNotice, peer::LinkNotice);
 COMPARE(SixBoards, peer::Restore);
 
+// The usual table, then each figure as a ratio to msgpack-cxx beside its target: at most as long.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) m_samples[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
+      if (run.aggregate_name == "median") m_medians[run.run_name.str()] = run.GetAdjustedCPUTime();
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    constexpr double target = 1.0;
+    std::printf("\nCodec, ours / msgpack-cxx, median CPU time (target: at most %.2f)\n", target);
+    for (const char* figure : {"SyncUpdate", "LinkNotice", "SixBoards"}) {
+      for (const auto& [ours, label] : {std::pair("Write", "written"), {"Read", "read"}}) {
+        const std::string name = std::string(ours) + "/" + figure, peer = "Peer" + name;
+        if (!Has(name) || !Has(peer)) continue;
+        const double ratio = Median(name) / Median(peer);
+        std::printf("  %-12s %-8s %5.2f  %s\n", figure, label, ratio, ratio <= target ? "met" : "missed");
+      }
+    }
+  }
+
+ private:
+  bool Has(const std::string& name) const { return m_medians.contains(name) || m_samples.contains(name); }
+  double Median(const std::string& name) {
+    if (const auto found = m_medians.find(name); found != m_medians.end()) return found->second;
+    std::vector<double>& samples = m_samples[name];
+    std::ranges::nth_element(samples, samples.begin() + static_cast<ptrdiff_t>(samples.size() / 2));
+    return samples[samples.size() / 2];
+  }
+
+  std::map<std::string, double> m_medians;
+  std::map<std::string, std::vector<double>> m_samples;
+};
+
 }  // namespace
 }  // namespace serialisation
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  serialisation::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}

@@ -103,6 +103,9 @@ class TableBuilder : public TableBuilderBase {
     table.RecordType = &TypeOf<T>;
     table.OnWire = onWire;
     table.MessageId = messageId;
+    if constexpr (std::derived_from<T, ObservableRecord>) {
+      table.AsObservable = [](void* record) -> ObservableRecord& { return At<T>(record); };
+    }
   }
 
   template <class Base>

@@ -37,12 +37,18 @@ bool ObservedBase::Clamp(const MemberRules* rules, void* value) {
 
 void ObservedBase::Announce(const MemberRules* rules, const void* old, const void* now) const {
   ObservableRecord& record = *m_owner;
-  if (!rules) return record.PropertyChanged(record, m_name);
+  const bool heard = record.PropertyChanged.HasHandlers();
+  if (!rules) {
+    if (heard) record.PropertyChanged(record, m_name);
+    return;
+  }
 
   const auto pin = record.weak_from_this().lock();  // a handler may drop the last owner between two steps
   if (rules->Before) rules->Before(record);
-  for (const std::string_view dependant : rules->Dependants) record.PropertyChanged(record, dependant);
-  if (!rules->Silent) record.PropertyChanged(record, m_name);
+  if (heard) {
+    for (const std::string_view dependant : rules->Dependants) record.PropertyChanged(record, dependant);
+    if (!rules->Silent) record.PropertyChanged(record, m_name);
+  }
   for (const auto& step : rules->After) step(record, old, now);
 }
 

@@ -15,7 +15,10 @@ struct Registration {
   RecordTable Table;
 
   const RecordTable& Get() {
-    std::call_once(Built, Build, Table);
+    std::call_once(Built, [this] {
+      Build(Table);
+      detail::AddKeySteps(Table.KeySteps, Table, 0);
+    });
     return Table;
   }
 };
@@ -85,6 +88,37 @@ void InheritTable(RecordTable& table, const RecordTable& base, ptrdiff_t baseOff
 void AddMember(RecordTable& table, const Member& member, bool keyed) {
   const auto position = keyed ? table.Members.begin() + static_cast<ptrdiff_t>(table.KeyCount++) : table.Members.end();
   table.Members.insert(position, member);
+}
+
+void AddKeySteps(std::vector<KeyStep>& steps, const RecordTable& table, ptrdiff_t offset) {
+  using enum KeyStep::Op;
+  for (const Member& member : table.Keys()) {
+    const Type* type = member.ValueType;
+    KeyStep step{.Offset = offset + member.Offset, .ValueType = type};
+    if (type && type->Kind == TypeKind::Record && FindTable(*type->Info)) {  // one without a table fails when written
+      const RecordTable& inner = type->Table();
+      steps.push_back({.Kind = Header, .Count = static_cast<uint32_t>(inner.KeyCount)});
+      steps.insert(steps.end(), inner.KeySteps.begin(), inner.KeySteps.end());
+      for (auto step = steps.end() - static_cast<ptrdiff_t>(inner.KeySteps.size()); step != steps.end(); ++step) {
+        step->Offset += offset + member.Offset;
+      }
+      continue;
+    }
+    if (!type) {
+      step.Kind = Nil;
+    } else if (type->Kind == TypeKind::Int32 || type->Kind == TypeKind::Enum) {
+      step.Kind = Int32;
+    } else if (type->Kind == TypeKind::Int64) {
+      step.Kind = Int64;
+    } else if (type->Kind == TypeKind::String) {
+      step.Kind = String;
+    } else if (type->Kind == TypeKind::Any) {
+      step.Kind = Untyped;
+    } else {
+      step.Kind = Other;
+    }
+    steps.push_back(step);
+  }
 }
 
 MemberRules& RulesAt(RecordTable& table, ptrdiff_t offset) {

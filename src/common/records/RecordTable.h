@@ -31,6 +31,16 @@ struct Member {
   }
 };
 
+// One step of writing a record's keys in a single loop: a member, a gap, or the array header of a record held by value,
+// whose own steps follow it in place.
+struct KeyStep {
+  enum class Op : uint8_t { Nil, Int32, Int64, String, Untyped, Header, Other };
+  Op Kind = Op::Nil;
+  uint32_t Count = 0;  // of a header's keys
+  ptrdiff_t Offset = 0;
+  const Type* ValueType = nullptr;
+};
+
 // What a change of one observed member does; see `Rules`.
 struct MemberRules {
   ptrdiff_t Offset = 0;  // of the member from its `ObservableRecord`
@@ -39,6 +49,8 @@ struct MemberRules {
   std::vector<std::string_view> Dependants;
   bool Silent = false;
   std::vector<std::function<void(ObservableRecord&, const void* old, const void* now)>> After;
+  // Whether one of `After` is a step of the record's own rather than an event that it raises.
+  bool Steps = false;
 };
 
 // The one description of a record, from which its wire form, its JSON form and its by-name access follow.
@@ -52,10 +64,14 @@ struct RecordTable {
   std::vector<Member> Members;
   size_t KeyCount = 0;
   std::vector<MemberRules> Rules;
+  // The keys, with those of the records that they hold by value spliced in; made once the table is whole.
+  std::vector<KeyStep> KeySteps;
   // Makes a record with its start values and hands its address to `use`; null for an abstract class.
   void (*WithNew)(Filler use) = nullptr;
   // Only for an observable record: makes one and lets `fill` write its members.
   Shared<ObservableRecord> (*Create)(Filler fill) = nullptr;
+  // Only for an observable record: the record at that address, as one.
+  ObservableRecord& (*AsObservable)(void* record) = nullptr;
 
   std::span<const Member> Keys() const { return {Members.data(), KeyCount}; }
   const Member* Find(std::string_view name) const;
@@ -75,6 +91,7 @@ namespace detail {
 bool RegisterTable(const std::type_info& type, void (*build)(RecordTable&));
 void InheritTable(RecordTable& table, const RecordTable& base, ptrdiff_t baseOffset);
 void AddMember(RecordTable& table, const Member& member, bool keyed);
+void AddKeySteps(std::vector<KeyStep>& steps, const RecordTable& table, ptrdiff_t offset);
 MemberRules& RulesAt(RecordTable& table, ptrdiff_t offset);
 
 }  // namespace detail

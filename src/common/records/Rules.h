@@ -60,9 +60,13 @@ class MemberRulesOf {
   }
 
   MemberRulesOf& After(void (*step)(T&)) {
+    m_rules.Steps = true;
     return Then([step](T& record, const V&, const V&) { step(record); });
   }
-  MemberRulesOf& After(void (*step)(T&, const V& old, const V& now)) { return Then(step); }
+  MemberRulesOf& After(void (*step)(T&, const V& old, const V& now)) {
+    m_rules.Steps = true;
+    return Then(step);
+  }
 
  private:
   template <class Step>

@@ -61,6 +61,9 @@ struct Type {
   // The key is null for a list or a grid.
   void (*Foreach)(const void* collection, FunctionRef<void(const void* key, const void* item)> visit) = nullptr;
   void (*Append)(void* list, Filler item) = nullptr;
+  // Only for a list whose items lie side by side: the first of them.
+  const void* (*Items)(const void* list) = nullptr;
+  size_t ItemSize = 0;
   void (*Insert)(void* map, Filler key, Filler item) = nullptr;
   std::pair<int32_t, int32_t> (*Shape)(const void* grid) = nullptr;
   // Fills the first `count` items, row by row.

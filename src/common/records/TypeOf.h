@@ -129,6 +129,10 @@ template <class T>
 constexpr void DescribeList(Type& type) {
   using Item = typename T::value_type;
   DescribeSequence<T, Item>(type);
+  if constexpr (std::ranges::contiguous_range<const T>) {
+    type.Items = [](const void* value) -> const void* { return std::ranges::data(At<T>(value)); };
+    type.ItemSize = sizeof(Item);
+  }
   type.Append = [](void* value, Filler fill) {
     Item item{};
     fill(&item);

@@ -23,20 +23,37 @@ void StoreInt32(void* value, int32_t number) { std::memcpy(value, &number, sizeo
 
 void WriteRecord(MessagePackWriter& writer, const RecordTable& table, const void* record) {
   writer.WriteArrayHeader(table.KeyCount);
-  for (const Member& member : table.Keys()) {
-    const Type* type = member.ValueType;
-    const void* value = member.In(record);
-    // Most members are integers or texts, and are spared the general road.
-    if (!type) {
-      writer.WriteNil();
-    } else if (type->Kind == TypeKind::Int32 || type->Kind == TypeKind::Int64) {
-      writer.WriteInteger(type->Kind == TypeKind::Int32 ? At<int32_t>(value) : At<int64_t>(value));
-    } else if (type->Kind == TypeKind::String && !At<std::string>(value).empty()) {
+  // Most members are numbers, texts or small records such as points, and are spared the general road. Tests in this
+  // order are better foreseen by the processor than a jump through a table.
+  using enum KeyStep::Op;
+  for (const KeyStep& step : table.KeySteps) {
+    const void* value = static_cast<const char*>(record) + step.Offset;
+    if (step.Kind == Int32) {
+      writer.WriteInteger(LoadInt32(value));
+    } else if (step.Kind == Int64) {
+      writer.WriteInteger(At<int64_t>(value));
+    } else if (step.Kind == String && !At<std::string>(value).empty()) {
       writer.WriteString(At<std::string>(value));
+    } else if (step.Kind == Untyped) {
+      writer.WriteValue(At<Value>(value));
+    } else if (step.Kind == Header) {
+      writer.WriteArrayHeader(step.Count);
+    } else if (step.Kind == Nil) {
+      writer.WriteNil();
     } else {
-      Serialize(writer, *type, value);
+      Serialize(writer, *step.ValueType, value);
     }
   }
+}
+
+// A record of 32-bit numbers only, such as a point.
+bool IsPlain(const RecordTable& table) {
+  return std::ranges::all_of(table.KeySteps, [](const KeyStep& step) { return step.Kind == KeyStep::Op::Int32; });
+}
+
+void WritePlainRecord(MessagePackWriter& writer, const RecordTable& table, const char* record) {
+  writer.WriteArrayHeader(table.KeyCount);
+  for (const KeyStep& step : table.KeySteps) writer.WriteInteger(LoadInt32(record + step.Offset));
 }
 
 void WriteCollection(MessagePackWriter& writer, const Type& type, const void* collection) {
@@ -49,6 +66,18 @@ void WriteCollection(MessagePackWriter& writer, const Type& type, const void* co
   const size_t count = type.Count(collection);
   type.Kind == TypeKind::Map ? writer.WriteMapHeader(count) : writer.WriteArrayHeader(count);
   const RecordTable* table = type.Element->Table ? &type.Element->Table() : nullptr;
+  if (type.Items) {
+    const auto* item = static_cast<const char*>(type.Items(collection));
+    const char* const end = item + count * type.ItemSize;
+    if (table && IsPlain(*table)) {
+      for (; item != end; item += type.ItemSize) WritePlainRecord(writer, *table, item);
+    } else {
+      for (; item != end; item += type.ItemSize) {
+        table ? WriteRecord(writer, *table, item) : Serialize(writer, *type.Element, item);
+      }
+    }
+    return;
+  }
   type.Foreach(collection, [&](const void* key, const void* item) {
     if (key) Serialize(writer, *type.Key, key);
     table ? WriteRecord(writer, *table, item) : Serialize(writer, *type.Element, item);
@@ -63,16 +92,34 @@ void Zero(const Type& type, void* value) {
   }
 }
 
-void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* record) {
+// Whether the observed members of a record that nobody has seen yet may be stored in place, as its constructor stores
+// them: true unless a rule of its class clamps a value or derives one member from another. Nobody listens to such a
+// record, so only the caches that its rules drop are left to drop, once it is whole.
+bool StoresInPlace(const RecordTable& table) {
+  thread_local const RecordTable* lastTable = nullptr;  // records come in runs of one class, such as a board's cells
+  thread_local bool lastAnswer = false;
+  if (std::exchange(lastTable, &table) != &table) {
+    lastAnswer = std::ranges::none_of(table.Rules, [](const MemberRules& rules) { return rules.Clamp || rules.Steps; });
+  }
+  return lastAnswer;
+}
+
+void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* record, bool fresh) {
   if (reader.TryReadNil()) throw SerializationError("typecode is null, struct not supported");
   const MessagePackReader::Nesting nesting(reader);
   reader.Reserve(table.KeyCount);
+  const bool inPlace = fresh && StoresInPlace(table);
   size_t left = reader.ReadArrayHeader();
   for (const Member& member : table.Keys()) {
     const bool given = left > 0;
     left -= given;
-    if (given && !member.SetObserved && member.ValueType == &TypeOf<int32_t>) {
-      At<int32_t>(member.In(record)) = reader.ReadInteger<int32_t>();  // the commonest member
+    if (given && (inPlace || !member.SetObserved) && member.ValueType) {
+      const Type& type = *member.ValueType;
+      if (type.Kind == TypeKind::Int32) {
+        At<int32_t>(member.In(record)) = reader.ReadInteger<int32_t>();  // the commonest member
+      } else {
+        Deserialize(reader, type, member.In(record));
+      }
     } else if (member.ValueType) {
       const Type& type = *member.ValueType;
       member.Write(record, [&](void* value) { given ? Deserialize(reader, type, value) : Zero(type, value); });
@@ -81,6 +128,10 @@ void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* recor
     }
   }
   for (; left > 0; --left) reader.Skip();
+  if (!inPlace) return;
+  for (const MemberRules& rules : table.Rules) {
+    if (rules.Before) rules.Before(table.AsObservable(record));
+  }
 }
 
 void ReadList(MessagePackReader& reader, const Type& type, void* list) {
@@ -111,6 +162,13 @@ void ReadGrid(MessagePackReader& reader, const Type& type, void* grid) {
 void ReadBytes(MessagePackReader& reader, const Type& type, void* value) {
   const ByteSpan bytes = reader.ReadBinary();
   At<Bytes>(type.Renew(value)).assign(bytes.begin(), bytes.end());
+}
+
+// The target of a pointer is a record that the reader has just made.
+void ReadTarget(MessagePackReader& reader, const Type& type, void* target) {
+  if (type.Kind != TypeKind::Record) return Deserialize(reader, type, target);
+  if (type.Reset && reader.TryReadNil()) return type.Reset(target);
+  ReadRecord(reader, type.Table(), target, true);
 }
 
 }  // namespace
@@ -196,9 +254,9 @@ void Formatter::Deserialize(MessagePackReader& reader, const Type& type, void* v
       At<Value>(value) = reader.ReadValue();
       return;
     case TypeKind::Record:
-      return ReadRecord(reader, type.Table(), value);
+      return ReadRecord(reader, type.Table(), value, false);
     case TypeKind::Pointer:
-      return Deserialize(reader, *type.Element, type.Renew(value));
+      return ReadTarget(reader, *type.Element, type.Renew(value));
     case TypeKind::List:
       return ReadList(reader, type, value);
     case TypeKind::Grid:

@@ -4,6 +4,18 @@ namespace serialisation {
 
 namespace Code = MessagePackCode;
 
+void MessagePackWriter::WriteWideInteger(int64_t number) {
+  using namespace MessagePackCode;
+  if (number > 0) {
+    if (number <= UINT8_MAX) return WriteFixed(UInt8, static_cast<uint8_t>(number));
+    if (number <= UINT16_MAX) return WriteFixed(UInt16, static_cast<uint16_t>(number));
+    return number <= UINT32_MAX ? WriteFixed(UInt32, static_cast<uint32_t>(number)) : WriteFixed(UInt64, number);
+  }
+  if (number >= INT8_MIN) return WriteFixed(Int8, static_cast<int8_t>(number));
+  if (number >= INT16_MIN) return WriteFixed(Int16, static_cast<int16_t>(number));
+  return number >= INT32_MIN ? WriteFixed(Int32, static_cast<int32_t>(number)) : WriteFixed(Int64, number);
+}
+
 void MessagePackWriter::WriteBinary(ByteSpan bytes) {
   WriteShortLength(Code::Bin8, bytes.size());
   WriteRaw(bytes);

@@ -25,16 +25,8 @@ class MessagePackWriter {
   void WriteFloat64(double number) { WriteFixed(MessagePackCode::Float64, std::bit_cast<uint64_t>(number)); }
 
   void WriteInteger(int64_t number) {
-    using namespace MessagePackCode;
-    if (number >= -32 && number <= MaxPositiveFixInt) return WriteCode(static_cast<uint8_t>(number));
-    if (number > 0) {
-      if (number <= UINT8_MAX) return WriteFixed(UInt8, static_cast<uint8_t>(number));
-      if (number <= UINT16_MAX) return WriteFixed(UInt16, static_cast<uint16_t>(number));
-      return number <= UINT32_MAX ? WriteFixed(UInt32, static_cast<uint32_t>(number)) : WriteFixed(UInt64, number);
-    }
-    if (number >= INT8_MIN) return WriteFixed(Int8, static_cast<int8_t>(number));
-    if (number >= INT16_MIN) return WriteFixed(Int16, static_cast<int16_t>(number));
-    return number >= INT32_MIN ? WriteFixed(Int32, static_cast<int32_t>(number)) : WriteFixed(Int64, number);
+    if (number >= -32 && number <= MessagePackCode::MaxPositiveFixInt) return WriteCode(static_cast<uint8_t>(number));
+    WriteWideInteger(number);
   }
 
   void WriteArrayHeader(size_t count) {
@@ -77,6 +69,8 @@ class MessagePackWriter {
   }
 
   void WriteCode(uint8_t code) { *Extend(1) = code; }
+  // An integer beyond the one-byte forms.
+  void WriteWideInteger(int64_t number);
   // The forms of one family have consecutive codes, from the narrowest length up.
   void WriteShortLength(uint8_t code8, size_t length);
   void WriteLength(uint8_t code16, size_t length);

@@ -26,6 +26,54 @@ RECORD(Link, Next);
 struct Row {};
 JSON_RECORD(Row);
 
+enum class Shade : int32_t { Dark = 3 };
+
+struct Spot {
+  int32_t Row{}, Col{};
+};
+RECORD(Spot, Row, Col);
+
+// Records held by value, with a gap and a text, nested two deep, and a list of plain ones.
+struct Stroke {
+  Spot From;
+  Shade Colour{};
+  List<Spot> Path;
+};
+RECORD(Stroke, From, Gap, Colour, Path);
+
+struct Drawing {
+  int64_t Id{};
+  Stroke Line;
+  String Title;
+  List<Stroke> Strokes;
+};
+RECORD(Drawing, Id, Line, Title, Strokes);
+
+// Observed members, one clamped, one whose change derives another, and one that drops a cache.
+struct Gauge : ObservableRecord {
+  OBSERVED(int32_t, Level);
+  OBSERVED(int32_t, Best);
+  OBSERVED(String, Label);
+  int32_t Drops = 0;
+
+  static void Describe(Rules<Gauge>& rules) {
+    rules.For(&Gauge::Level).After([](Gauge& gauge) { gauge.Best.Set(std::max(gauge.Best(), gauge.Level())); });
+    rules.For(&Gauge::Best).Clamp([](int32_t best) { return std::min(best, 100); });
+  }
+};
+RECORD(Gauge, Level, Best);
+
+struct Tag : ObservableRecord {
+  OBSERVED(int32_t, Level);
+  OBSERVED(String, Label);
+  int32_t Drops = 0;
+
+  static void Describe(Rules<Tag>& rules) {
+    rules.For(&Tag::Label).Before([](Tag& tag) { ++tag.Drops; }).Announces({"Shown"});
+  }
+};
+RECORD(Tag, Level, Label);
+
 std::string Repeated(std::string_view hex, int count) {
   std::string text;
   while (count-- > 0) text += hex;
@@ -94,6 +142,34 @@ TEST(Codec, CollectionsTravelInTheirOwnOrder) {
     MessagePackSerializer::Deserialize(TypeOf<decltype(links)>, &links, FromHex(read));
     EXPECT_EQ(WireOf(links), written);
   }
+}
+
+TEST(Codec, RecordsHeldByValueAndListsOfThemKeepTheirNesting) {
+  Drawing drawing{.Id = 300, .Line = {.From = {1, 2}, .Colour = Shade::Dark, .Path = {{3, 4}, {-1, 200}}}};
+  drawing.Strokes = {{.From = {5, 6}}, {}};
+  const std::string wire =
+      "94 CD 01 2C 94 92 01 02 C0 03 92 92 03 04 92 FF CC C8 C0 92 94 92 05 06 C0 00 C0 94 92 00 00 C0 00 C0";
+  EXPECT_EQ(WireOf(drawing), wire);
+  EXPECT_EQ(WireOf(FromWire<Drawing>(wire)), wire);
+}
+
+TEST(Codec, RecordsThatTheReaderMakesKeepTheirRules) {
+  const auto gauge = FromWire<Shared<Gauge>>("92 CC C8 CD 01 2C");
+  EXPECT_EQ(gauge->Level(), 200);
+  EXPECT_EQ(gauge->Best(), 100);  // read as 300, and clamped
+
+  const auto tag = FromWire<Shared<Tag>>("92 07 A1 61");
+  EXPECT_EQ(tag->Level(), 7);
+  EXPECT_EQ(tag->Label(), "a");
+  EXPECT_EQ(tag->Drops, 1);
+
+  // A record that others already hold is written through its members, and is heard.
+  std::vector<std::string> heard;
+  tag->PropertyChanged.Add(tag.Get(), [&](ObservableRecord&, std::string_view name) { heard.emplace_back(name); });
+  MessagePackSerializer::Deserialize(TypeOf<Tag>, tag.Get(), FromHex("92 08 A1 62"));
+  EXPECT_EQ(tag->Level(), 8);
+  EXPECT_EQ(tag->Drops, 2);
+  EXPECT_THAT(heard, testing::ElementsAre("Level", "Shown", "Label"));
 }
 
 TEST(Codec, RefusesWhatIsMalformedOrHostile) {
