@@ -75,13 +75,14 @@ int32_t RobotTimeOf(int32_t userId, const std::string& boardName) {
 // Tells whether a board's rows differ from what the client holds; never 0, which is what it holds at first.
 template <class Row>
 int64_t TagOf(const List<Shared<Row>>& rows) {
-  int64_t tag = 17;
-  const auto mix = [&tag](int64_t value) { tag = tag * 1'000'003 + value; };
+  // Unsigned, as the mixing wraps around.
+  uint64_t tag = 17;
+  const auto mix = [&tag](uint64_t value) { tag = tag * 1'000'003 + value; };
   for (const auto& row : rows) {
-    mix(row->UserId);
-    mix(static_cast<int64_t>(std::hash<std::string>()(ToJsonText(*row))));
+    mix(static_cast<uint64_t>(row->UserId));
+    mix(std::hash<std::string>()(ToJsonText(*row)));
   }
-  return tag == 0 ? 1 : tag;
+  return tag == 0 ? 1 : static_cast<int64_t>(tag);
 }
 
 // The rows of people and robots who have something to show, best first, and placed from 1.
