@@ -32,15 +32,9 @@ struct ApplicationState : Singleton<ApplicationState> {
 
 ApplicationState& State() { return ApplicationState::Instance(); }
 
-// Any thread: the loop wakes on the main thread.
-void WakeLoop() {
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [] {
-        if (State().WakeUp) State().WakeUp();
-      },
-      Qt::QueuedConnection);
-}
+// Any thread: the loop wakes on the main thread. A queued call by name: one of a lambda would make Qt allocate a call
+// that clang's analyser, not seeing Qt free it, reports as a leak.
+void WakeLoop() { QMetaObject::invokeMethod(&Stage::Current(), "wakeRequested", Qt::QueuedConnection); }
 
 }  // namespace
 
@@ -98,12 +92,16 @@ int Application::Run() {
   State().WakeUp = [&] {
     if (asleep) ticker.start(0);
   };
+  const QMetaObject::Connection waking = QObject::connect(&Stage::Current(), &Stage::wakeRequested, [] {
+    if (State().WakeUp) State().WakeUp();
+  });
   Frame::SetWaker(&WakeLoop);
   MessageLooper::Instance().SetWaker(&Frame::Wake);
   ticker.start(0);
   QGuiApplication::exec();
   MessageLooper::Instance().SetWaker(nullptr);
   Frame::SetWaker(nullptr);
+  QObject::disconnect(waking);
   State().WakeUp = nullptr;
   AnnounceQuit();
   return State().ExitCode.value_or(0);

@@ -9,6 +9,12 @@
 namespace serialisation {
 namespace {
 
+// Every record type has its table; a type made by hand without one is refused where it is used.
+const RecordTable& TableOf(const Type& type) {
+  if (!type.Table) throw SerializationError("A record type without its table");
+  return type.Table();
+}
+
 using common::detail::At;
 using Formatter::Deserialize;
 using Formatter::Serialize;
@@ -87,7 +93,7 @@ void WriteCollection(MessagePackWriter& writer, const Type& type, const void* co
 void Zero(const Type& type, void* value) {
   if (type.Reset) return type.Reset(value);
   if (type.Kind != TypeKind::Record) return;
-  for (const Member& member : type.Table().Keys()) {
+  for (const Member& member : TableOf(type).Keys()) {
     if (member.ValueType) member.Write(value, [&](void* target) { Zero(*member.ValueType, target); });
   }
 }
@@ -168,7 +174,7 @@ void ReadBytes(MessagePackReader& reader, const Type& type, void* value) {
 void ReadTarget(MessagePackReader& reader, const Type& type, void* target) {
   if (type.Kind != TypeKind::Record) return Deserialize(reader, type, target);
   if (type.Reset && reader.TryReadNil()) return type.Reset(target);
-  ReadRecord(reader, type.Table(), target, true);
+  ReadRecord(reader, TableOf(type), target, true);
 }
 
 }  // namespace
@@ -202,7 +208,7 @@ void Formatter::Serialize(MessagePackWriter& writer, const Type& type, const voi
     case TypeKind::Any:
       return writer.WriteValue(At<Value>(value));
     case TypeKind::Record:
-      return WriteRecord(writer, type.Table(), value);
+      return WriteRecord(writer, TableOf(type), value);
     case TypeKind::Pointer:
       return Serialize(writer, *type.Element, type.Target(value));
     case TypeKind::List:
@@ -254,7 +260,7 @@ void Formatter::Deserialize(MessagePackReader& reader, const Type& type, void* v
       At<Value>(value) = reader.ReadValue();
       return;
     case TypeKind::Record:
-      return ReadRecord(reader, type.Table(), value, false);
+      return ReadRecord(reader, TableOf(type), value, false);
     case TypeKind::Pointer:
       return ReadTarget(reader, *type.Element, type.Renew(value));
     case TypeKind::List:

@@ -26,7 +26,7 @@ class NewDay : public Feature<NewDay> {
  public:
   void Start() {
     Sessions::Instance().OnEntered.Add(this, &NewDay::Renew);
-    m_timer.Every(60'000, this, [this] {
+    m_timer.Every(60'000, this, [] {
       for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
     });
   }

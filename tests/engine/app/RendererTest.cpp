@@ -13,7 +13,7 @@ namespace {
 TEST(Renderer, SoftwareWhereNoGpuDrawsAndNoBackendIsChosen) {
   const support::TemporaryFolder folder;
   const auto machine = [&](const std::string& name, std::initializer_list<const char*> nodes) {
-    const std::filesystem::path devices = folder.Path() / name;
+    std::filesystem::path devices = folder.Path() / name;
     std::filesystem::create_directories(devices);
     for (const char* node : nodes) std::ofstream(devices / node).put('\n');
     return devices;

@@ -27,8 +27,6 @@
 namespace client {
 namespace {
 
-using testing::Contains;
-
 // Two players on one server: the client, and Juniper, who speaks the protocol by hand.
 struct ChatJourney : support::FightJourney {
   // Robots that play link a pair at each interval.

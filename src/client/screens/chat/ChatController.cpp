@@ -15,7 +15,7 @@ namespace client {
 ENUM_NAMES(ChatChannelType, Unkown, Player, Room, World, Family, Fight, System);
 
 ChatLine MakeSystemLine(models::ChatType type, const std::string& content) {
-  const auto line = New<ChatMessage>();
+  auto line = New<ChatMessage>();
   line->ChatType = type;
   line->Sender->NickName = Language::System();
   line->Content = content;

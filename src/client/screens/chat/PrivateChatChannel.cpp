@@ -18,7 +18,7 @@ bool IsOnlineFriend(const Shared<Friend>& entry) {
 
 // What the player sees of a line that they have sent.
 ChatLine OwnLine(const std::string& sent, ChatMessageContentType type) {
-  const auto line = New<ChatMessage>();
+  auto line = New<ChatMessage>();
   line->ChatType = models::ChatType::Player;
   line->ContentType = type;
   line->Content = sent;
@@ -88,7 +88,7 @@ int32_t PrivateChatChannel::UnreadMsgCount() const {
 
 PrivateChatChannel::Session PrivateChatChannel::GetOrAddSession(int32_t userId) {
   if (const Session* held = m_sessions.Find(userId)) return *held;
-  const auto session = New<FriendSession>(userId, PlayerManager::MyUserId());
+  auto session = New<FriendSession>(userId, PlayerManager::MyUserId());
   m_sessions.Add(userId, session);
   session->OnUnreadMsgCountChangedEvent.Add(this, [this] { OnUnreadMsgCountChanged(*this, UnreadMsgCount()); });
   session->OnIsFocusChanged.Add(this, &PrivateChatChannel::OnSessionFocusChanged);

@@ -69,6 +69,7 @@ class UIGotAvatarView : public UIBaseView {
  public:
   static void ShowGotAvatarView(const Shared<GoodsDefine>& define);
 
+  using UIBaseView::Refresh;
   void Refresh(const GoodsDefine& define);
 
  private:

@@ -266,6 +266,7 @@ class UIShopView : public UIBaseView {
 class UIShopResultView : public UIBaseView {
  public:
   // The effect of the goods shown before goes back first.
+  using UIBaseView::Refresh;
   void Refresh(const Shared<GoodsDefine>& define) { m_Item->Refresh(define, nullptr); }
   // The shell hands the goods as a `Shared<GoodsDefine>`.
   void CustomObjectAction(const std::any& value) override {

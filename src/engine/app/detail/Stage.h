@@ -50,6 +50,8 @@ class Stage : public QObject {
 
  signals:
   void pixelRatioChanged();
+  // Raised by name from any thread, queued, so that the frame loop wakes on the main thread.
+  void wakeRequested();
   void textRevisionChanged();
   // The player pressed, moved the pointer, scrolled or typed in the window. What moves on its own may rest without it.
   void playerActed();

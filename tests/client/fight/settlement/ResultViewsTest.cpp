@@ -70,7 +70,7 @@ struct ResultViews : support::ScreenTest {
 };
 
 TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
-  const auto result = New<LastStandModeFightResult>();
+  auto result = New<LastStandModeFightResult>();
   result->IsWin = true;
   result->Ranking = 1;
   result->Score = 30;
@@ -341,7 +341,7 @@ TEST_F(ResultViews, AHeadOrFigureOpensItsPlayersCardOrTheOwnSpace) {
 
   // The player comes second, behind the rival: one in each team, or the solo MVP.
   const auto rivalFirst = [](const char* map) {
-    const PvpResult result = Classic(map);
+    PvpResult result = Classic(map);
     const auto rival = result->Results.emplace_back(New<PvpLine>());
     rival->PlayerInfo = Profile(Me + 1);
     rival->Union = 1;

@@ -13,7 +13,6 @@ namespace client::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Session = PrivateChatChannel::Session;
 
@@ -59,6 +58,7 @@ struct PrivateChatTest : ChatFixture {
     pages.clear();
     session->OnReadHistoryMessageEvent.Add(this, [this](const std::vector<ChatLine>& page) {
       std::vector<std::string> contents;
+      contents.reserve(page.size());
       for (const auto& line : page) contents.push_back(line->Content);
       pages.push_back(contents);
     });

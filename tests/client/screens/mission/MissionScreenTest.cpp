@@ -22,7 +22,7 @@ using testing::ElementsAre;
 using enum MissionState;
 
 Shared<Player> WithMissions(const std::map<std::string, std::pair<MissionState, int32_t>>& states) {
-  const auto player = New<Player>();
+  auto player = New<Player>();
   int64_t syncId = 100;
   for (const auto& [name, stateAndProgress] : states) {
     const auto record = New<MissionRecord>();
@@ -37,11 +37,11 @@ Shared<Player> WithMissions(const std::map<std::string, std::pair<MissionState, 
 
 // Two finished daily missions, one taken, two to do; 40 points, of which the chest at 20 is opened.
 Shared<Player> DailyPlayer() {
-  const auto player = WithMissions({{"Daily_Login", {Finished, 1}},
-                                    {"Daily_Play", {Unlocked, 1}},
-                                    {"Daily_Win", {Taken, 1}},
-                                    {"Daily_Level", {Finished, 2}},
-                                    {"Daily_Chat", {Unlocked, 0}}});
+  auto player = WithMissions({{"Daily_Login", {Finished, 1}},
+                              {"Daily_Play", {Unlocked, 1}},
+                              {"Daily_Win", {Taken, 1}},
+                              {"Daily_Level", {Finished, 2}},
+                              {"Daily_Chat", {Unlocked, 0}}});
   player->DailyMissionPoint.Set(40);
   player->SetDailyMissionPointAwardState(0, true);
   return player;
@@ -213,12 +213,12 @@ TEST(MissionRowsTest, AChapterChainShowsItsFinishedStepsAndOnlyItsNextOne) {
            Case{Finished, {"Chapter_Play_1", "Chapter_Clear_1", "Chapter_Clear_2", "Chapter_Play_2"}},
        }) {
     SCOPED_TRACE(EnumName(firstPlay));
-    const auto player = WithMissions({{"Chapter_Clear_1", {Finished, 1}},
-                                      {"Chapter_Clear_2", {Unlocked, 0}},
-                                      {"Chapter_Clear_3", {Unlocked, 0}},
-                                      {"Chapter_Play_1", {firstPlay, 5}},
-                                      {"Chapter_Play_2", {Unlocked, 0}},
-                                      {"Daily_Login", {Finished, 1}}});
+    auto player = WithMissions({{"Chapter_Clear_1", {Finished, 1}},
+                                {"Chapter_Clear_2", {Unlocked, 0}},
+                                {"Chapter_Clear_3", {Unlocked, 0}},
+                                {"Chapter_Play_1", {firstPlay, 5}},
+                                {"Chapter_Play_2", {Unlocked, 0}},
+                                {"Daily_Login", {Finished, 1}}});
     std::vector<std::string> names;
     for (const auto& record : MissionRows(*player, MissionType::Chapter)) names.push_back(record->DefineName());
     EXPECT_EQ(names, rows);

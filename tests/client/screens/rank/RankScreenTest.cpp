@@ -51,6 +51,7 @@ struct RankScreen : support::ScreenTest {
       if (row->GetNode().ActiveInHierarchy() && row->ItemIndex >= 0)
         rows[row->ItemIndex] = TextOf(row->GetNode(), field);
     std::vector<std::string> texts;
+    texts.reserve(rows.size());
     for (auto& [index, text] : rows) texts.push_back(std::move(text));
     return texts;
   }
