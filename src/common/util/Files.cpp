@@ -33,12 +33,16 @@ bool WriteAll(int descriptor, std::string_view data) {
 
 }  // namespace
 
+// The size is taken from the file that was opened: a file replaced by another in between is read whole, old or new.
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  std::string data(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(data.data(), std::ssize(data))) return std::nullopt;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  if (!stream) return std::nullopt;
+  const std::streamoff size = stream.tellg();
+  if (size < 0 || !stream.seekg(0)) return std::nullopt;
+  std::string data(static_cast<size_t>(size), '\0');
+  if (!stream.read(data.data(), size)) return std::nullopt;
   return data;
 }
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "support/common/Folders.h"
 
@@ -35,6 +36,31 @@ TEST(FilesTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     last = number;
   }
   EXPECT_GE(last, 0) << "it wrote";
+}
+
+// A reader that meets the file while a writer replaces it, short text and long by turns, reads one of them whole.
+TEST(FilesTest, AReaderDuringAReplacementReadsOneWholeText) {
+  const support::TemporaryFolder folder;
+  const auto file = folder.Path() / "settings.json";
+  const std::string texts[] = {"short", std::string(64 * 1024, 'l')};
+  WriteFileAtomically(file, texts[0]);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    for (int turn = 1;; ++turn) WriteFileAtomically(file, texts[turn % 2]);
+  }
+  const ScopeExit stopWriter([writer] {
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+  });
+  int reads = 0;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+       std::chrono::steady_clock::now() < end; ++reads) {
+    const auto read = ReadFile(file);
+    ASSERT_TRUE(read);
+    ASSERT_THAT(*read, testing::AnyOf(texts[0], texts[1])) << "a text of " << read->size() << " bytes";
+  }
+  EXPECT_GT(reads, 100);
 }
 
 // Only what the writer's own drafts are named like goes, and only once no save can still be writing it.
