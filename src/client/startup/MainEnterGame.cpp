@@ -175,10 +175,14 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
   UIViewManager::ShowView(views::UILobbyView);
   if (onlyShowLobbyView) return;
 
-  UINoticeBoardView::ShowGameNoticeView();
-  UIGuideMissionView::ShowDay7GuideView();
+  ShowLobbyPopUps();
   if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
     UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);
+}
+
+void Main::ShowLobbyPopUps() {
+  UINoticeBoardView::ShowGameNoticeView();
+  UIGuideMissionView::ShowDay7GuideView();
 }
 
 void Main::DoBeforeStartGuideFight() {
