@@ -3,7 +3,9 @@
 #include "client/ui/Views.h"
 #include "models/player/Player.h"
 #include "support/client/ScreenTest.h"
+#include "views/Invite.h"
 #include "views/Lobby.h"
+#include "views/Mission.h"
 
 namespace client {
 namespace {
@@ -34,6 +36,20 @@ TEST_F(LobbyScreen, TheGrowthLadderShowsThePlayersScoreOnTheirStep) {
       if (step->Get("current").AsBool()) current.push_back(step->Find("m_labScore")->GetComponent<Label>()->Text());
     EXPECT_THAT(current, testing::ElementsAre(shown)) << score;
     Shut(views::UIGrowView);
+  }
+}
+
+// The buttons of the lobby's gifts and events open what they name.
+TEST_F(LobbyScreen, TheInviteAndDailyVisitButtonsOpenTheirViews) {
+  Open(views::UILobbyView);
+  Photograph(views::UILobbyView);
+  for (const auto& [button, view] : {std::pair{"UILobbyView/share", views::UIShareView},
+                                     std::pair{"UILobbyView/loginAward", views::UILoginAwardView}}) {
+    Click(button);
+    EXPECT_TRUE(UIViewManager::ViewIsShow(view)) << button;
+    Photograph(view);
+    UIViewManager::HidView(view);
+    Settle();
   }
 }
 
