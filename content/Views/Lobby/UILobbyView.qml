@@ -109,8 +109,24 @@ View {
                     Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
                     MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
                 }
-                IconButton { objectName: "share"; icon: "💌"; captionKey: "LobbyInvite"; action: "OnClickBtnShare" }
-                IconButton { objectName: "loginAward"; icon: "🌞"; captionKey: "LoginAwardTitle"; action: "OnClickBoard" }
+                IconButton {
+                    objectName: "share"
+                    icon: "💌"
+                    captionKey: "LobbyInvite"
+                    action: "OnClickBtnShare"
+
+                    Script { type: "NeverClickedHint"; set: ({ _key: "LobbyInvite", _hint: newInvite }) }
+                    RedDot { id: newInvite }
+                }
+                IconButton {
+                    objectName: "loginAward"
+                    icon: "🌞"
+                    captionKey: "LoginAwardTitle"
+                    action: "OnClickBoard"
+
+                    Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
+                    RedDot { id: newLoginAward }
+                }
             }
             Column {
                 id: m_ItemRoot

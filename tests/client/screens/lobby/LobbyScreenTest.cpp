@@ -2,6 +2,7 @@
 
 #include "client/ui/Views.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Invite.h"
 #include "views/Lobby.h"
@@ -51,6 +52,21 @@ TEST_F(LobbyScreen, TheInviteAndDailyVisitButtonsOpenTheirViews) {
     UIViewManager::HidView(view);
     Settle();
   }
+}
+
+// A new button wears a dot until its first click, which the account's settings keep, once.
+TEST_F(LobbyScreen, ANewButtonsDotGoesWithItsFirstClickForGood) {
+  Open(views::UILobbyView);
+  EXPECT_TRUE(Showing("UILobbyView/share/newInvite"));
+  for (int click = 0; click < 2; ++click) {
+    Click("UILobbyView/share");
+    UIViewManager::HidView(views::UIShareView);
+    Settle();
+  }
+  EXPECT_FALSE(Showing("UILobbyView/share/newInvite"));
+  EXPECT_TRUE(Showing("UILobbyView/loginAward/newLoginAward"));
+  EXPECT_EQ(std::ranges::count(server.SentNames(), "ModifySettingsReqMsg"), 1);
+  EXPECT_THAT(server.LastSent<ModifySettingsReqMsg>().Settings, testing::HasSubstr("LobbyInvite"));
 }
 
 }  // namespace
