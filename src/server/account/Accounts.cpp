@@ -96,7 +96,9 @@ class Accounts : public Feature<Accounts> {
 
   // The password is checked on another thread, and the connection's later requests wait for the answer.
   void Login(Session& session, const LoginReqMsg& request) {
-    if (request.AccountType != AccountType::Default) return LoginThroughChannel(session, request);
+    // A portal vouches for its user with an account of the game's own kind.
+    const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
+    if (vouched) return LoginThroughChannel(session, request);
     Require(!request.IsThirdGuest, EC::LoginFail);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
@@ -128,15 +130,15 @@ class Accounts : public Feature<Accounts> {
   // The channel has checked the player; its stand-in checks the channel. A new channel account makes a player.
   void LoginThroughChannel(Session& session, const LoginReqMsg& request) {
     const ChannelStandIn* channel = ChannelStandIn::For(request.PlatformId);
-    Require(channel && !request.IsThirdGuest, EC::LoginFail);
-    const auto vouched = channel->VouchedAccount(request.PlatformId, request.AccountType, request.RawRequst);
-    Require(vouched && *vouched == request.Account, EC::LoginFail);
-    const std::string name = ChannelAccountName(request.AccountType, *vouched);
+    Require(channel && channel->Vouches(request.PlatformId, request.AccountType, request.Account, request.RawRequst),
+            EC::LoginFail);
+    const std::string name = ChannelAccountName(request.AccountType, request.Account);
     auto account = Load(name);
     const bool isNew = !account;
     if (isNew) {
       account = Account{.UserId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1))};
       Save(name, *account);
+      ChannelAccounts::Keep(account->UserId, request.Account);
     }
     // Answered from the queue, as a checked password is, since this route sends its answer itself.
     Requests::Instance().Hold(session);
@@ -181,14 +183,15 @@ class Accounts : public Feature<Accounts> {
     Account account = AccountOf(session);
     const ChannelStandIn* channel = ChannelStandIn::For(session.PlatformId);
     Require(channel != nullptr && request.AccountType != AccountType::Default);
-    const auto vouched = channel->VouchedAccount(session.PlatformId, request.AccountType, request.RawRequest);
-    Require(vouched && *vouched == request.Account, EC::BindThirdFail);
-    const std::string name = ChannelAccountName(request.AccountType, *vouched);
+    Require(channel->Vouches(session.PlatformId, request.AccountType, request.Account, request.RawRequest),
+            EC::BindThirdFail);
+    const std::string name = ChannelAccountName(request.AccountType, request.Account);
     Require(name != session.Account && !Load(name), EC::OtherHasBoundThisType);
     if (account.IsGuest) Store::Instance().Remove("Account", KeyOf(session.Account));
     account.IsGuest = false;
     account.Password = {};
     Save(session.Account = name, account);
+    ChannelAccounts::Keep(account.UserId, request.Account);
     return {.Account = name, .Password = "", .RawResult = name};
   }
 

@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include <nlohmann/json.hpp>
+
 #include "common/bytes/TextCodes.h"
 #include "common/config/ConfigManager.h"
 #include "common/core/Format.h"
@@ -10,6 +12,7 @@
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 #include "common/timers/ServerTimestamp.h"
+#include "server/core/Store.h"
 
 namespace server {
 namespace {
@@ -17,10 +20,10 @@ namespace {
 // A channel's account id is its own, but it becomes part of a stored name and of the texts that are signed.
 constexpr size_t LongestChannelAccount = 64;
 
-struct AccountProof {
+struct ChannelAccount {
   std::string Account;
-  std::string Sign;
 };
+RECORD(ChannelAccount, Account);
 
 struct PaymentProof {
   std::string Order;
@@ -51,8 +54,8 @@ bool IsPrintable(std::string_view text) {
 
 }  // namespace
 
-JSON_RECORD(ChannelStandIn, Channel, Key);
-JSON_RECORD(AccountProof, Account, Sign);
+JSON_RECORD(ChannelStandIn::Member, Level, Super, Year);
+JSON_RECORD(ChannelStandIn, Channel, Key, Members);
 JSON_RECORD(PaymentProof, Order, Sign);
 JSON_RECORD(PellorOrder, appid, partnerid, prepayid, package, noncestr, timestamp, sign);
 JSON_RECORD(AliPayOrder, IsSandbox, OrderInfo);
@@ -73,15 +76,15 @@ bool ChannelStandIn::Verifies(std::string_view text, std::string_view signature)
   return signature.size() == expected.size() && CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) == 0;
 }
 
-std::optional<std::string> ChannelStandIn::VouchedAccount(int32_t platformId, models::AccountType type,
-                                                          std::string_view proof) const {
-  const auto parsed = Parsed<AccountProof>(proof);
-  if (!parsed || parsed->Account.empty() || parsed->Account.size() > LongestChannelAccount ||
-      !IsPrintable(parsed->Account))
-    return std::nullopt;
-  const std::string text = Format("login\n{0}\n{1}\n{2}", platformId, static_cast<int32_t>(type), parsed->Account);
-  if (!Verifies(text, parsed->Sign)) return std::nullopt;
-  return parsed->Account;
+bool ChannelStandIn::Vouches(int32_t platformId, models::AccountType type, std::string_view account,
+                             std::string_view proof) const {
+  if (account.empty() || account.size() > LongestChannelAccount || !IsPrintable(account)) return false;
+  std::string signature(proof);
+  if (const auto parsed = nlohmann::ordered_json::parse(proof, nullptr, false); parsed.is_object()) {
+    const auto member = parsed.contains("Sign") ? parsed.find("Sign") : parsed.find("Flag");
+    signature = member != parsed.end() && member->is_string() ? member->get<std::string>() : "";
+  }
+  return Verifies(Format("login\n{0}\n{1}\n{2}", platformId, static_cast<int32_t>(type), account), signature);
 }
 
 std::optional<std::string> ChannelStandIn::PaidOrder(int32_t platformId, std::string_view proof) const {
@@ -114,6 +117,15 @@ std::string ChannelStandIn::OrderData(int32_t platformId, models::PayChannel pay
     default:
       return order;
   }
+}
+
+void ChannelAccounts::Keep(int32_t userId, const std::string& channelAccount) {
+  Store::Instance().Save("ChannelAccount", std::to_string(userId), ChannelAccount{channelAccount});
+}
+
+std::string ChannelAccounts::Of(int32_t userId) {
+  const auto kept = Store::Instance().Load<ChannelAccount>("ChannelAccount", std::to_string(userId));
+  return kept ? kept->Account : "";
 }
 
 std::string ChannelAccountName(models::AccountType type, std::string_view channelAccount) {

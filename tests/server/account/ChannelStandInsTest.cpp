@@ -25,7 +25,8 @@ constexpr int32_t OnChannel = 20, OnOwnAccounts = 3;
 struct ChannelStandInsTest : testing::Test {
   support::StandInChannel channel{OnChannel};
   support::ShippedTables tables;
-  support::ServerProcess server{{{"Server/ChannelStandIns.json", channel.Table()}}};
+  support::ServerProcess server{
+      {{"Server/ChannelStandIns.json", channel.Table(R"({"hall-9": {"Level": 3, "Super": true}})")}}};
   ProtocolClient client{server};
 
   LoginRspMsg SignIn(ProtocolClient& through, AccountType type, const std::string& account, const std::string& proof,
@@ -49,6 +50,9 @@ struct ChannelStandInsTest : testing::Test {
   static LoginRspMsg SignInAsGuest(ProtocolClient& through, const std::string& device) {
     through.Ask<RegistRspMsg>(RegistReqMsg{OnChannel, device, device, {}, device});
     return through.Ask<LoginRspMsg>(LoginReqMsg{.PlatformId = OnChannel, .Account = device, .Password = device});
+  }
+  CallFunctionRspMsg Call(ProtocolClient& through, int32_t function, const nlohmann::json& request) {
+    return through.Ask<CallFunctionRspMsg>(CallFunctionReqMsg{OnChannel, "", function, request.dump()});
   }
   AddPayOrderRspMsg Order(PayChannel payChannel) {
     return client.Ask<AddPayOrderRspMsg>(AddPayOrderReqMsg{OnChannel, "", "Goods_Diamond_330", "", payChannel});
@@ -99,6 +103,47 @@ TEST_F(ChannelStandInsTest, AChannelsAccountSignsInOnlyWithItsSignatureAndMakesI
   ProtocolClient byName(server);
   EXPECT_EQ(byName.Ask<LoginRspMsg>(LoginReqMsg{.Account = first.RawResult, .Password = ""}).ErrorCode,
             EC::AccountOrPasswordError);
+}
+
+// A portal's user signs in as an account of the game's own kind, with the portal's key, and its client reaches the
+// portal's services through the server.
+TEST_F(ChannelStandInsTest, APortalsUserSignsInByItsKeyAndReachesThePortalsServices) {
+  const std::string key = channel.AccountSignature(AccountType::Default, "hall-9");
+  const auto signIn = [&](ProtocolClient& through, const std::string& proof) {
+    return through.Ask<LoginRspMsg>(
+        LoginReqMsg{.PlatformId = OnChannel, .Account = "hall-9", .IsThirdGuest = true, .RawRequst = proof});
+  };
+  EXPECT_EQ(signIn(client, channel.AccountSignature(AccountType::Default, "hall-8")).ErrorCode, EC::LoginFail);
+  ProtocolClient hall(server);
+  const auto signedIn = signIn(hall, key);
+  ASSERT_EQ(signedIn.ErrorCode, EC::Success);
+  Enter(hall);
+
+  const auto filtered = ParseJsonTree(
+      Call(hall, 3, {{"contextId", 7}, {"openid", "hall-9"}, {"openkey", key}, {"text", "what a moron"}}).RawResult);
+  EXPECT_EQ(filtered->at("contextId"), 7);
+  EXPECT_EQ(filtered->at("text_result_list_").at(0).at("check_ret_"), 1);
+  EXPECT_EQ(filtered->at("text_result_list_").at(0).at("result_text_"), "what a *****");
+  EXPECT_EQ(ParseJsonTree(Call(hall, 1, {{"contextId", 8}, {"text", "hello"}}).RawResult)->at("isIllegal"), false);
+
+  const auto profiles = ParseJsonTree(
+      Call(hall, 2, {{"openid", "hall-9"}, {"openkey", key}, {"userids", {signedIn.UserId, 5, 987654}}}).RawResult);
+  ASSERT_EQ(profiles->at("infos").size(), 2u) << "a robot, and nobody for an unknown id";
+  const auto& mine = profiles->at("infos").at(0);
+  EXPECT_EQ(
+      std::tuple(mine.at("id"), mine.at("nickname"), mine.at("skyshard_vip_level"), mine.at("is_super_skyshard_vip")),
+      std::tuple("hall-9", "Tamsin", 3, 1));
+  EXPECT_EQ(profiles->at("infos").at(1).at("is_skyshard_vip"), 0);
+
+  EXPECT_EQ(Call(hall, 4, {{"openid", "hall-9"}, {"openkey", "guessed"}, {"actionid", 1}}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(Call(hall, 5, {{"openid", "hall-8"}, {"openkey", key}}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(Call(hall, 5, {{"openid", "hall-9"}, {"openkey", key}}).ErrorCode, EC::Success);
+  EXPECT_EQ(Call(hall, 6, {}).ErrorCode, EC::InvalidOperation);
+  EXPECT_EQ(Call(hall, 2, {{"openid", "hall-9"}, {"openkey", key}, {"userids", std::vector<int>(101, 5)}}).ErrorCode,
+            EC::InvalidArg);
+  ProtocolClient elsewhere(server);
+  elsewhere.EnterAs("Ann");
+  EXPECT_EQ(Call(elsewhere, 1, {{"contextId", 1}, {"text", "hello"}}).ErrorCode, EC::InvalidOperation);
 }
 
 TEST_F(ChannelStandInsTest, AGuestWhoBindsAChannelsAccountSignsInThroughItAsTheSamePlayer) {

@@ -10,17 +10,21 @@ namespace support {
 
 using common::Format;
 
-std::string StandInChannel::Table() const {
-  return nlohmann::json{{std::to_string(PlatformId), {{"Channel", "Standin"}, {"Key", Key}}}}.dump();
+std::string StandInChannel::Table(const std::string& members) const {
+  const nlohmann::json entry{{"Channel", "Standin"}, {"Key", Key}, {"Members", nlohmann::json::parse(members)}};
+  return nlohmann::json{{std::to_string(PlatformId), entry}}.dump();
 }
 
 std::string StandInChannel::Sign(const std::string& text) const {
   return common::HexConvert::ToString(common::Base64::Decode(common::Hash::HmacSha1(text, Key)));
 }
 
+std::string StandInChannel::AccountSignature(models::AccountType type, const std::string& account) const {
+  return Sign(Format("login\n{0}\n{1}\n{2}", PlatformId, static_cast<int32_t>(type), account));
+}
+
 std::string StandInChannel::AccountProof(models::AccountType type, const std::string& account) const {
-  const std::string signature = Sign(Format("login\n{0}\n{1}\n{2}", PlatformId, static_cast<int32_t>(type), account));
-  return nlohmann::json{{"Account", account}, {"Sign", signature}}.dump();
+  return nlohmann::json{{"Account", account}, {"Sign", AccountSignature(type, account)}}.dump();
 }
 
 std::string StandInChannel::Receipt(const std::string& order) const {

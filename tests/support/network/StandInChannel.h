@@ -12,11 +12,13 @@ struct StandInChannel {
   int32_t PlatformId;
   std::string Key = "a key that only the channel and the server know";
 
-  // The server's table, naming this channel.
-  std::string Table() const;
+  // The server's table, naming this channel; `members` are those of a portal's hall, as JSON by account.
+  std::string Table(const std::string& members = "{}") const;
 
   std::string Sign(const std::string& text) const;
-  // What the channel hands over when it has signed an account in, or when a player has paid an order.
+  // What the channel hands over when it has signed an account in, or when a player has paid an order. A portal hands
+  // over the bare signature, as the key of its launch string.
+  std::string AccountSignature(models::AccountType type, const std::string& account) const;
   std::string AccountProof(models::AccountType type, const std::string& account) const;
   std::string Receipt(const std::string& order) const;
   // The notice that the channel posts to the server, as JSON.
