@@ -48,6 +48,8 @@ class UnifyPlatform : public Platform {
     m_entered.Add(PlayerController::Instance().OnEnterGame, this, [this](int32_t errorCode) {
       if (errorCode == EC::Success) ConfirmHeldReceipts();
     });
+    // What waits on a confirmation is its answer; the goods follow by themselves.
+    m_entered.Add(PayController::Instance().OnConfirmPayOrder, this, [] { Waiting::HideLoading(); });
   }
 
   void Uninit() override {
@@ -119,7 +121,7 @@ class UnifyPlatform : public Platform {
   }
 
   std::vector<std::string> m_heldReceipts;  // secrets: kept in memory only
-  Subscriptions m_entered;
+  Subscriptions m_entered;                  // and the confirmations' answers
 };
 
 PLATFORM(UnifyPlatform);
