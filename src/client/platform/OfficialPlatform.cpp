@@ -9,7 +9,7 @@
 #include "client/platform/Platform.h"
 #include "client/platform/android/AndroidNative.h"
 #include "client/platform/android/AndroidUtility.h"
-#include "client/platform/pay/PayTexts.h"
+#include "client/platform/PlatformTexts.h"
 #include "client/platform/pay/UIPayDialogView.h"
 #include "client/ui/Views.h"
 #include "common/records/Describe.h"

@@ -1,6 +1,7 @@
 #include "appcore/managers/economy/PayController.h"
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/platform/PlatformTest.h"
+#include "client/platform/PlatformTexts.h"
 #include "client/platform/pay/PayTexts.h"
 #include "engine/services/Desktop.h"
 #include "serialisation/economy/ShopMessages.h"

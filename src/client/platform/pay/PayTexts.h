@@ -6,8 +6,5 @@
 namespace client::Language {
 
 TEXT_KEY(JoinTavixGroupHint);
-TEXT_KEY(PayCancel);
-TEXT_KEY(PayFailed);
-TEXT_KEY(PaySuccess);
 
 }  // namespace client::Language
