@@ -4,9 +4,9 @@
 
 #include "appcore/account/AuthController.h"
 #include "appcore/live/LiveConfiguration.h"
+#include "client/platform/PlatformTexts.h"
 #include "client/platform/android/AndroidNative.h"
 #include "client/platform/login/LoginTexts.h"
-#include "client/platform/PlatformTexts.h"
 #include "client/platform/pay/PayTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/Language.h"
