@@ -79,6 +79,12 @@ TEST_F(OfficialPlatformTest, AChannelSignsInOnlyWithItsAppAndItsProofGoesToTheSe
   EXPECT_EQ(auth.Account, "4:tx-7") << "the server's name is the one kept";
   EXPECT_EQ(Official().AccountName(), "");
 
+  // Checked quietly, the account stands for the name and the card, whatever was typed.
+  config.EnabledQuietAuthenticateRealName = true;
+  EXPECT_EQ(Official().AuthenticateRealName("Ann", "110101200001010000"), EC::Success);
+  const auto checked = server.LastSent<AuthenticateRealNameReqMsg>();
+  EXPECT_EQ(std::tuple(checked.Name, checked.IdCard), std::tuple("4:tx-7", "4:tx-7"));
+
   Official().Logout();
   EXPECT_THAT(androidCalls, Contains("logout 4"));
 }
