@@ -116,7 +116,7 @@ class OfficialJourney : public support::Journey {
 TEST_F(OfficialJourney, TheAccountChoiceOffersTheChannelsAndTavixEntersTheGame) {
   LaunchWithoutGuests();
   const std::string view = views::UILogin3RDView;
-  Photograph(view);
+  Photograph(view + "-Official");
   for (const char* offered : {"Tavix", "Pellor"}) EXPECT_TRUE(driver->Shows(offered, view)) << offered;
   EXPECT_FALSE(driver->Shows("Google", view));
 
