@@ -17,6 +17,8 @@ Dialog {
             Script { type: "UITabPage" }
             Tab { objectName: "togRecommend"; icon: "⭐"; textKey: "ShopRecommend"; action: "OnRecommendChange" }
             Tab { objectName: "togTool"; icon: "🔨"; textKey: "ShopTools"; action: "OnToolChange" }
+            Tab { objectName: "togFashion"; icon: "👗"; textKey: "ShopFashion"; action: "OnFashionChange" }
+            Tab { objectName: "togLineCellFace"; icon: "🧩"; textKey: "ShopCellFaces"; action: "OnElementChange" }
             Tab { objectName: "togPVE"; icon: "🗺️"; textKey: "ShopPass"; action: "OnPVEChange" }
             Tab { objectName: "togDiamond"; icon: "💎"; textKey: "ShopDiamonds"; action: "OnDiamondChange" }
         }
@@ -57,7 +59,7 @@ Dialog {
                         implicitHeight: m_GoodsRoot.implicitHeight
                         allowSwitchOff: true
 
-                        Grid { id: m_GoodsRoot; columns: 5; spacing: Theme.gap; property string row: "Views/Shop/PFBGoodItem" }
+                        Grid { id: m_GoodsRoot; columns: m_PreivewParent.visible ? 3 : 5; spacing: Theme.gap; property string row: "Views/Shop/PFBGoodItem" }
                     }
                 }
                 EmptyState { id: m_empty; anchors.centerIn: parent; visible: false; icon: "🛒"; textKey: "ShopEmpty" }

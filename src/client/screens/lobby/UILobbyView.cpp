@@ -3,6 +3,7 @@
 #include "appcore/live/LiveController.h"
 #include "client/screens/guide/GuideSteps.h"
 #include "client/screens/lobby/GameModes.h"
+#include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
 #include "client/ui/settings/CustomConfig.h"
@@ -12,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "views/Avatar.h"
 #include "views/BindPhone.h"
 #include "views/Family.h"
 #include "views/Friend.h"
@@ -80,6 +82,9 @@ class UILobbyView : public UIBaseView {
   void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
   void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
+  void OnClickAvatar() {
+    if (SubSystemUnlockController::Instance().ViewCanOpen(views::UIAvatarView)) UIViewManager::ShowView(views::UIAvatarView);
+  }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -87,7 +92,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission);
+          OnClickGuideMission, OnClickAvatar);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
