@@ -20,7 +20,7 @@ Item {
                 implicitHeight: m_ItemRoot.implicitHeight
                 allowSwitchOff: true
 
-                Row { id: m_ItemRoot; spacing: Theme.margin; topPadding: Theme.gap; property string row: "Views/Avatar/PFBBagAvatarItem2" }
+                Row { id: m_ItemRoot; spacing: 16; topPadding: Theme.gap; property string row: "Views/Avatar/PFBBagAvatarItem2" }
             }
         }
     }

@@ -13,15 +13,15 @@ Slab {
     Script { type: "UIAvatarItem" }
     Column {
         anchors { top: parent.top; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
-        spacing: Theme.gap
+        spacing: 6
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 300
-            height: 290
+            width: 260
+            height: 240
 
             Glow { anchors.centerIn: parent; rays: true; visible: card.owned }
-            Sprite { id: m_imgBig; anchors.centerIn: parent; size: 270 }
+            Sprite { id: m_imgBig; anchors.centerIn: parent; size: 230 }
         }
         Label { id: m_labName; anchors.horizontalCenter: parent.horizontalCenter; role: Label.Title }
         Row {

@@ -6,6 +6,7 @@ Toggle {
 
     width: parent ? parent.width : 420
     implicitHeight: 84
+    action: "OnClickItem"
 
     Script { type: "UICellFaceItem"; set: ({ m_Toggle: item }) }
     Rectangle { anchors.fill: parent; radius: 18; color: item.checked ? Theme.highlight : item.hovered ? Theme.well : Theme.row }

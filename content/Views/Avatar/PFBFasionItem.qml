@@ -8,6 +8,7 @@ Toggle {
 
     implicitWidth: 196
     implicitHeight: 236
+    action: "OnChangeValue"
 
     Script { type: "UIFasionItem"; set: ({ m_Toggle: item }) }
     Slab {
@@ -20,7 +21,7 @@ Toggle {
         spacing: 4
 
         Sprite { id: m_imgIcon; anchors.horizontalCenter: parent.horizontalCenter; size: 104; grey: !item.owned }
-        Label { id: m_labName; anchors.horizontalCenter: parent.horizontalCenter; width: 180; horizontalAlignment: Text.AlignHCenter; role: Label.Strong }
+        Label { id: m_labName; anchors.horizontalCenter: parent.horizontalCenter; width: 180; horizontalAlignment: Text.AlignHCenter; role: Label.Strong; shrink: true }
         Label { id: m_labTime; anchors.horizontalCenter: parent.horizontalCenter; width: 180; horizontalAlignment: Text.AlignHCenter; role: Label.Caption; color: Theme.muted }
     }
     Button { id: m_btnBuy; objectName: "buyFashion"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 16; small: true; action: "OnClickBuy" }

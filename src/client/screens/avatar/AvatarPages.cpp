@@ -70,7 +70,9 @@ void UIFashionPage::Refresh(const Shared<DisguiseDefine>& role) {
   for (const auto& item : m_ItemRoot.DisplayItems()) item->GetToggle().SetIsOnWithoutNotify(item->IsUsing());
   m_empty->SetActive(m_ItemRoot.IsEmpty());
   // A role not owned tries its first fashion on at once.
-  if (!m_Role && !m_ItemRoot.IsEmpty()) m_ItemRoot[0].GetToggle().SetIsOn(true);
+  if (m_Role || m_ItemRoot.IsEmpty()) return;
+  m_ItemRoot[0].GetToggle().SetIsOnWithoutNotify(true);
+  OnClickFasion(m_ItemRoot[0]);
 }
 
 // Only what the player may wear on a role that they own is put on; anything else is tried on the card.
@@ -120,21 +122,23 @@ void UIAvatarPage::Refresh() {
   std::optional<int> chosen;
   for (int i = 0; i < m_ItemRoot.Count(); ++i)
     if (m_ItemRoot[i].GetToggle().IsOn()) chosen = i;
+  int index = 0;
   m_ItemRoot.Rebuild(Looks(DisguiseType::Role, [](const DisguiseDefine&) { return true; }),
-                     [this, &chosen](UIAvatarItem2& item, const Shared<DisguiseDefine>& role) {
+                     [this, &chosen, &index](UIAvatarItem2& item, const Shared<DisguiseDefine>& role) {
                        item.GetNode().SetName(role->Name);
                        item.GetNode().SetScale(1);
                        item.Refresh(role);
                        item.OnChangeCloth.Add(this, &UIAvatarPage::OnClickChangeCloth);
                        item.OnTap.Add(this, &UIAvatarPage::OnTapRole);
                        item.GetToggle().SetIsOnWithoutNotify(false);
-                       if (!chosen && item.IsUsing()) chosen = m_ItemRoot.Count() - 1;
+                       if (!chosen && item.IsUsing()) chosen = index;
+                       ++index;
                      });
   if (m_ItemRoot.IsEmpty()) return;
-  // The toggle may be on already, from before the rebuild: off first, so that its fashions are shown again.
+  // Chosen by the page, so its fashions are made ready but not shown.
   UIAvatarItem2& item = m_ItemRoot[std::min(chosen.value_or(0), m_ItemRoot.Count() - 1)];
-  item.GetToggle().SetIsOnWithoutNotify(false);
-  item.GetToggle().SetIsOn(true);
+  item.GetToggle().SetIsOnWithoutNotify(true);
+  OnClickChangeCloth(item);
 }
 
 void UIAvatarPage::OnClickChangeCloth(UIAvatarItem2& item) { m_FashionPage->Refresh(item.Define()); }
@@ -191,8 +195,10 @@ void UICellFacePage::Refresh() {
   m_empty->SetActive(m_ItemRoot.IsEmpty());
   m_preview->SetActive(!m_ItemRoot.IsEmpty());
   if (m_ItemRoot.IsEmpty()) return;
-  const auto chosen = getCellFaceItem(m_SelectedItem);
-  (chosen ? *chosen : m_ItemRoot[0]).GetToggle().SetIsOn(true);
+  const auto found = getCellFaceItem(m_SelectedItem);
+  UICellFaceItem& chosen = found ? *found : m_ItemRoot[0];
+  chosen.GetToggle().SetIsOnWithoutNotify(true);
+  OnClickItem(chosen);
 }
 
 Ref<UICellFaceItem> UICellFacePage::getCellFaceItem(const std::string& defineName) const {
