@@ -12,14 +12,14 @@ Slab {
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 260
-            height: 250
+            width: 240
+            height: 220
 
             Glow { anchors.centerIn: parent; rays: true }
-            Sprite { id: m_imgBig; anchors.centerIn: parent; size: 240 }
+            Sprite { id: m_imgBig; anchors.centerIn: parent; size: 210 }
         }
         Label { id: m_labName; width: parent.width; horizontalAlignment: Text.AlignHCenter; role: Label.Heading }
-        Label { id: m_labDesc; width: parent.width; wrap: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
+        Label { id: m_labDesc; width: parent.width; wrap: true; horizontalAlignment: Text.AlignHCenter; role: Label.Caption; color: Theme.muted }
     }
     Button {
         id: m_BtnBuy

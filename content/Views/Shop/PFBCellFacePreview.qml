@@ -12,9 +12,9 @@ Slab {
     Script { type: "UICellFacePreview"; set: ({ m_NormalPriceColor: "white", m_NotEnoughPriceColor: Theme.highlight }) }
     Column {
         anchors { top: parent.top; topMargin: Theme.margin; left: parent.left; right: parent.right; margins: Theme.margin }
-        spacing: Theme.gap * 2
+        spacing: Theme.gap
 
-        Sprite { id: m_imgBig; anchors.horizontalCenter: parent.horizontalCenter; size: 96 }
+        Sprite { id: m_imgBig; anchors.horizontalCenter: parent.horizontalCenter; size: 72 }
         Label { id: m_labName; width: parent.width; horizontalAlignment: Text.AlignHCenter; role: Label.Heading }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -34,17 +34,17 @@ Slab {
                     model: 8
 
                     Rectangle {
-                        width: 54
-                        height: 54
+                        width: 46
+                        height: 46
                         radius: 12
                         color: Theme.paper
 
-                        Sprite { anchors.centerIn: parent; size: 40; sprite: panel.cells ? panel.cells + "/Face" + ("0" + (index + 1)).slice(-2) : "" }
+                        Sprite { anchors.centerIn: parent; size: 34; sprite: panel.cells ? panel.cells + "/Face" + ("0" + (index + 1)).slice(-2) : "" }
                     }
                 }
             }
         }
-        Label { id: m_labDesc; width: parent.width; wrap: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
+        Label { id: m_labDesc; width: parent.width; wrap: true; horizontalAlignment: Text.AlignHCenter; role: Label.Caption; color: Theme.muted }
     }
     Button {
         id: m_BtnBuy

@@ -8,6 +8,21 @@ Dialog {
     panelHeight: 620
 
     Script { type: "UIShopView" }
+    // The balances sit up beside the title, so that the row of tabs has the panel's width.
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 0
+        Layout.bottomMargin: -2 * Theme.gap
+
+        HBox {
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            y: -52
+
+            CoinLabel {}
+            DiamondLabel {}
+        }
+    }
     HBox {
         Layout.fillWidth: true
 
@@ -24,8 +39,6 @@ Dialog {
         }
         Spacer {}
         Button { id: m_btnTavixGame; objectName: "hallMembership"; small: true; icon: "🎫"; textKey: "ShopHallMembership"; action: "OnClickBuyTavixGame"; visible: false }
-        CoinLabel {}
-        DiamondLabel {}
     }
     VBox {
         id: m_PageNormal

@@ -31,6 +31,10 @@ bool IsVisibleTo(const GoodsDefine& goods, const Player& me) {
 
 }  // namespace
 
+void UIGoodItem::OnCreated() {
+  m_tog->OnClick.Add(this, [this] { m_clicked = true; });
+}
+
 bool UIGoodItem::IsForevery(const std::string& defineName) { return ShopRules::IsForevery(defineName); }
 
 void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent) {

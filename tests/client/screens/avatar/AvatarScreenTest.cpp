@@ -188,7 +188,7 @@ TEST_F(AvatarScreen, TheRoleCardPutsARoleInUseAndBuysOrRenewsIt) {
   EXPECT_EQ(server.Sent<UseDisguiseReqMsg>().size(), uses);
   Shut("UIShopView");
   Open("m_AvatarItem/m_btnUnlock", "UIGoodsInfoView");
-  EXPECT_TRUE(Shows("Grey, for a week", "UIGoodsInfoView"));
+  EXPECT_TRUE(Shows("A grey wolf, yours for seven days. Buy again to add seven more.", "UIGoodsInfoView"));
   Shut("UIGoodsInfoView");
 
   // Moss needs VIP 3; his button is there only while the VIP purchase is.
