@@ -17,6 +17,7 @@
 #include "views/BindPhone.h"
 #include "views/Family.h"
 #include "views/Friend.h"
+#include "views/Invite.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/Mission.h"
@@ -82,8 +83,11 @@ class UILobbyView : public UIBaseView {
   void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
   void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
+  void OnClickBtnShare() { UIViewManager::ShowView(views::UIShareView); }
+  void OnClickBoard() { UIViewManager::ShowView(views::UILoginAwardView); }
   void OnClickAvatar() {
-    if (SubSystemUnlockController::Instance().ViewCanOpen(views::UIAvatarView)) UIViewManager::ShowView(views::UIAvatarView);
+    if (SubSystemUnlockController::Instance().ViewCanOpen(views::UIAvatarView))
+      UIViewManager::ShowView(views::UIAvatarView);
   }
 
   Timer m_prepare;
@@ -92,7 +96,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickAvatar);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickAvatar);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
