@@ -15,9 +15,9 @@
 namespace server {
 namespace {
 
-// What others see of a player: the role that stands for them in its fashion, the faces of their board's cells, and their
-// head, with an icon, a frame around it and a disguise over it. Only what the player owns, and has not seen expire, can
-// be worn; a photo only once it has been reviewed.
+// What others see of a player: the role that stands for them in its fashion, the faces of their board's cells, and
+// their head, with an icon, a frame around it and a disguise over it. Only what the player owns, and has not seen
+// expire, can be worn; a photo only once it has been reviewed.
 class Looks : public Feature<Looks> {
  public:
   void Start() {
@@ -128,8 +128,7 @@ void Wardrobe::Sell(Player& player, const GoodsDefine& goods) {
   const auto look = DefineManager::Instance().GetDefine<DisguiseDefine>(goods.ItemName);
   // Money goods come by a pay order, never by a plain purchase.
   Require(look && goods.CurrencyType != CurrencyType::Money, EC::InvalidArg);
-  if (goods.VipLevel > 0)
-    Require(player.IsValidVip() && player.VipLevel() >= goods.VipLevel, EC::VipLevelNotEnough);
+  if (goods.VipLevel > 0) Require(player.IsValidVip() && player.VipLevel() >= goods.VipLevel, EC::VipLevelNotEnough);
   const Shared<Disguise> owned = player.Disguises.Find(look->Name);
   Require(!owned || owned->IsTimeliness(), EC::DisguiseIsUnlocked);
   Bag::Charge(player, goods.CurrencyType, goods.Price);

@@ -33,8 +33,8 @@ TEST_F(LooksJourney, LooksAreBoughtInTheShopAndWornFromTheAvatarView) {
   Play();
   Open("UILobbyView/togRecommend", views::UIShopView);
   const std::vector<std::pair<std::string, std::string>> tabs{
-      {"togTool", "Cross Rocket"},  {"togFashion", "Snowy Fenna"}, {"togLineCellFace", "Sweet shop"},
-      {"togPVE", "Adventure"},      {"togDiamond", "60 Diamonds"}, {"togRecommend", "3 Hammers"}};
+      {"togTool", "Cross Rocket"}, {"togFashion", "Snowy Fenna"}, {"togLineCellFace", "Sweet shop"},
+      {"togPVE", "Adventure"},     {"togDiamond", "60 Diamonds"}, {"togRecommend", "3 Hammers"}};
   for (const auto& [tab, shown] : tabs) {
     Click("UIShopView/" + tab);
     AwaitText(shown, views::UIShopView);

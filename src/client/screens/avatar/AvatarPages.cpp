@@ -60,7 +60,8 @@ void UIFashionPage::Refresh(const Shared<DisguiseDefine>& role) {
   const auto me = PlayerManager::MyPlayer();
   m_Role = me ? me->Disguises.Find(role->Name) : nullptr;
   m_RoleDefine = role;
-  const auto fashions = Looks(DisguiseType::Fashion, [&](const DisguiseDefine& look) { return look.Role == role->Name; });
+  const auto fashions =
+      Looks(DisguiseType::Fashion, [&](const DisguiseDefine& look) { return look.Role == role->Name; });
   m_ItemRoot.Rebuild(fashions, [this, &role](UIFasionItem& item, const Shared<DisguiseDefine>& fashion) {
     item.GetNode().SetName(fashion->Name);
     item.GetNode().SetScale(1);

@@ -236,7 +236,8 @@ class UIShopView : public UIBaseView {
     UIBaseView::DoOpenStart();
     ShopManager& shop = ShopManager::Instance();
     WhileOpen(shop.OnBuyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
-      if (errorCode == EC::Success) m_PageNormal->Refresh(m_PageNormal->CurrentPage(), HasPreview(m_PageNormal->CurrentPage()));
+      if (errorCode == EC::Success)
+        m_PageNormal->Refresh(m_PageNormal->CurrentPage(), HasPreview(m_PageNormal->CurrentPage()));
     });
     m_btnTavixGame->SetActive(PlatformManager::CurrentAs<ITavixGameHallPlatform>() != nullptr);
     // Each opening starts on the picks; an opener that names a page turns to it after.

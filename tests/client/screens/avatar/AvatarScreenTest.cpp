@@ -24,7 +24,8 @@ using testing::IsEmpty;
 int64_t Now() { return ServerTimestamp::Instance().Now(); }
 constexpr int64_t Day = 86400;
 
-Shared<Disguise> Owned(const std::string& name, DisguiseType type, int64_t expiry = 0, const std::string& fashion = {}) {
+Shared<Disguise> Owned(const std::string& name, DisguiseType type, int64_t expiry = 0,
+                       const std::string& fashion = {}) {
   static int64_t nextSyncId = 900;
   auto owned = New<Disguise>();
   owned->SyncId.Set(nextSyncId++);
@@ -38,9 +39,8 @@ Shared<Disguise> Owned(const std::string& name, DisguiseType type, int64_t expir
 // Plays as Bao, the second role; owns Fenna with her snowy look, and Grey, whose week is over. Owns the orchard
 // tiles, in use, the sweets for good and the ocean, whose days are over.
 void FillWardrobe(Player& me) {
-  const auto own = [&](const std::string& name, DisguiseType type, int64_t expiry = 0, const std::string& fashion = {}) {
-    me.Disguises.Add(name, Owned(name, type, expiry, fashion));
-  };
+  const auto own = [&](const std::string& name, DisguiseType type, int64_t expiry = 0,
+                       const std::string& fashion = {}) { me.Disguises.Add(name, Owned(name, type, expiry, fashion)); };
   own("Role_Panda", DisguiseType::Role, 0, "Fashion_Panda");
   own("Fashion_Panda", DisguiseType::Fashion);
   own("Fashion_PandaCrown", DisguiseType::Fashion, Now() + 2 * Day);
