@@ -236,14 +236,19 @@ TEST_F(AvatarScreen, TheTileFacesPageKeepsItsChoiceAndSendsOnlyForAFaceThatLasts
   EXPECT_THAT(Rows("m_CellFacePage/m_ItemRoot", true), ElementsAre("Face_Fruit")) << "a new opening starts afresh";
 }
 
-TEST_F(AvatarScreen, AClosedViewNoLongerFollowsThePlayersLooks) {
+// Each opening follows the answers once, and a closed view not at all.
+TEST_F(AvatarScreen, EachOpeningFollowsTheAnswersOnceAndAClosedViewNotAtAll) {
   OpenAvatar();
   Shut("UIAvatarView");
+  Deliver(UseDisguiseRspMsg{0, "Role_Fox"});
+  EXPECT_THAT(toasts, IsEmpty());
+  Open("UILobbyView/avatar", "UIAvatarView");
+  Deliver(UseDisguiseRspMsg{0, "Role_Fox"});
+  EXPECT_THAT(toasts, ElementsAre("Role changed!"));
+
   player->Disguises.Add("Role_Bunny", Owned("Role_Bunny", DisguiseType::Role));
   driver.Step();
-  EXPECT_FALSE(Showing("UIAvatarView"));
-  Open("UILobbyView/avatar", "UIAvatarView");
-  EXPECT_TRUE(driver.Get("m_RoleList/Role_Bunny").Get("owned").AsBool());
+  EXPECT_TRUE(driver.Get("m_RoleList/Role_Bunny").Get("owned").AsBool()) << "a new role is drawn as it comes";
 }
 
 }  // namespace
