@@ -154,6 +154,7 @@ TEST_F(AvatarScreen, AFashionIsPutOnOnlyWhereItMayBeWornAndElseTriedOn) {
   EXPECT_THAT(Rows("m_FashionPage/m_ItemRoot", true), ElementsAre("Fashion_Bunny"));
   EXPECT_EQ(Text("m_FashionPage/Fashion_Bunny/m_labTime"), "Locked");
   EXPECT_FALSE(Showing("m_FashionPage/Fashion_Bunny/m_btnBuy")) << "sold with its role only";
+  Photograph("UIAvatarView-locked");
   EXPECT_EQ(server.Sent<ModifyRoleFashionReqMsg>().size(), 1u);
 }
 
