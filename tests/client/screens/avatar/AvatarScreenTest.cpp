@@ -135,6 +135,7 @@ TEST_F(AvatarScreen, AFashionIsPutOnOnlyWhereItMayBeWornAndElseTriedOn) {
   EXPECT_THAT(toasts, ElementsAre("New outfit on!"));
   EXPECT_THAT(Rows("m_FashionPage/m_ItemRoot", true), ElementsAre("Fashion_PandaCrown"));
   EXPECT_EQ(CardPicture(), "PandaCrownFull");
+  Photograph("UIAvatarView-dressed");
 
   // Fenna's snowy look has run out: bought again, or tried on.
   Click("m_FashionPage/backToRoles");
