@@ -18,7 +18,6 @@ Item {
             ToggleGroup {
                 implicitWidth: m_ItemRoot.implicitWidth
                 implicitHeight: m_ItemRoot.implicitHeight
-                allowSwitchOff: true
 
                 Row { id: m_ItemRoot; spacing: 16; topPadding: Theme.gap; property string row: "Views/Avatar/PFBBagAvatarItem2" }
             }

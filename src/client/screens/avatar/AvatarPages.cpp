@@ -117,35 +117,39 @@ void UIAvatarPage::Clear() {
   m_FashionPage->Clear();
   m_following.Clear();
   m_ItemRoot.CleanPool();
+  m_chosenRole.clear();
 }
 
+// The role chosen stays chosen through every redraw, whichever is in use; at first it is the one in use.
 void UIAvatarPage::Refresh() {
-  std::optional<int> chosen;
-  for (int i = 0; i < m_ItemRoot.Count(); ++i)
-    if (m_ItemRoot[i].GetToggle().IsOn()) chosen = i;
+  std::optional<int> chosen, inUse;
   int index = 0;
   m_ItemRoot.Rebuild(Looks(DisguiseType::Role, [](const DisguiseDefine&) { return true; }),
-                     [this, &chosen, &index](UIAvatarItem2& item, const Shared<DisguiseDefine>& role) {
+                     [&](UIAvatarItem2& item, const Shared<DisguiseDefine>& role) {
                        item.GetNode().SetName(role->Name);
                        item.GetNode().SetScale(1);
                        item.Refresh(role);
                        item.OnChangeCloth.Add(this, &UIAvatarPage::OnClickChangeCloth);
                        item.OnTap.Add(this, &UIAvatarPage::OnTapRole);
                        item.GetToggle().SetIsOnWithoutNotify(false);
-                       if (!chosen && item.IsUsing()) chosen = index;
+                       if (role->Name == m_chosenRole) chosen = index;
+                       if (!inUse && item.IsUsing()) inUse = index;
                        ++index;
                      });
   if (m_ItemRoot.IsEmpty()) return;
   // Chosen by the page, so its fashions are made ready but not shown.
-  UIAvatarItem2& item = m_ItemRoot[std::min(chosen.value_or(0), m_ItemRoot.Count() - 1)];
+  UIAvatarItem2& item = m_ItemRoot[chosen.value_or(inUse.value_or(0))];
   item.GetToggle().SetIsOnWithoutNotify(true);
   OnClickChangeCloth(item);
 }
 
-void UIAvatarPage::OnClickChangeCloth(UIAvatarItem2& item) { m_FashionPage->Refresh(item.Define()); }
+void UIAvatarPage::OnClickChangeCloth(UIAvatarItem2& item) {
+  m_chosenRole = item.Define()->Name;
+  m_FashionPage->Refresh(item.Define());
+}
 
 void UIAvatarPage::OnTapRole(UIAvatarItem2& item) {
-  m_FashionPage->Refresh(item.Define());
+  OnClickChangeCloth(item);
   ShowFashions(true);
 }
 

@@ -52,6 +52,7 @@ class UIAvatarPage : public Component {
   PooledRows<UIAvatarItem2> m_ItemRoot;
   Ref<Node> m_RoleList;
   Ref<UIFashionPage> m_FashionPage;
+  std::string m_chosenRole;  // by name, while the view is open
   Subscriptions m_following;
 };
 

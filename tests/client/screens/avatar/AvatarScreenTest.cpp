@@ -110,10 +110,11 @@ TEST_F(AvatarScreen, TheRoleInUseIsChosenAtFirstAndATapShowsItsFashionsUntilThey
   Click("m_FashionPage/backToRoles");
   EXPECT_TRUE(Showing("m_AvatarPage/m_RoleList"));
   EXPECT_FALSE(Showing("m_AvatarPage/m_FashionPage"));
-  TapRole("Role_Panda");
+  TapRole("Role_Fox");
   EXPECT_TRUE(Showing("m_AvatarPage/m_FashionPage")) << "the role chosen already opens too";
-  EXPECT_TRUE(Showing("m_AvatarItem/m_imgUsing"));
-  EXPECT_FALSE(Showing("m_AvatarItem/m_btnUse"));
+  player->Disguises.Find("Fashion_Fox")->ExpiredNotified.Set(true);
+  driver.Step();
+  EXPECT_EQ(Text("m_AvatarItem/m_labName"), "Fenna") << "and stays chosen as the page is drawn again";
 }
 
 // Only a fashion that the player may wear on a role of theirs is put on; anything else is tried on the card.
