@@ -107,9 +107,9 @@ void UIAvatarItem::Refresh(const Shared<DisguiseDefine>& define) {
   if (m_Disguise) {
     const auto fashion = WornFashion(m_Disguise);
     m_imgBig->SetSprite(fashion ? Picture(*fashion, fashion->Image) : Picture(*define, define->Image));
-    const bool using_ = InUse(*define);
-    m_btnUse->GetNode().SetActive(!using_);
-    m_imgUsing->SetActive(using_);
+    const bool worn = InUse(*define);
+    m_btnUse->GetNode().SetActive(!worn);
+    m_imgUsing->SetActive(worn);
     timeArea.SetActive(true);
     if (m_Disguise->IsTimeliness()) {
       m_btnUnlock->GetNode().SetActive(goods != nullptr);
