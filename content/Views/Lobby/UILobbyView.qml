@@ -56,6 +56,9 @@ View {
             SliderPower { objectName: "power" }
             CoinLabel { objectName: "coins"; action: "OnClickAdd" }
             DiamondLabel { objectName: "diamonds"; action: "OnClickAdd" }
+            IconButton { id: tavixGame; objectName: "tavixGame"; size: 54; icon: "🎯"; action: "OnClickNormal"; Script { type: "UITavixGameLobbyButton" } MissionDot { parent: tavixGame; kinds: ["mhtTavixGame"] } }
+            IconButton { id: tavixGameVip; objectName: "tavixGameVip"; size: 54; icon: "🔷"; action: "OnClickVIP"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vip" }) } MissionDot { parent: tavixGameVip; kinds: ["mhtTavixGameVIP"] } }
+            IconButton { id: vexmoor; objectName: "vexmoor"; size: 54; icon: "🎯"; action: "OnClickVexmoor"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vexmoor" }) } MissionDot { parent: vexmoor; kinds: ["mhtTavixGame"] } }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }

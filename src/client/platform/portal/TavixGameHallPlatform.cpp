@@ -210,7 +210,10 @@ void TavixGameHallPlatform::OnCallFunction(int32_t errorCode, int32_t functionId
   if (!answer.is_object()) return;
   if (functionId == GetUserInfos) {
     if (errorCode != EC::Success || answer.value("ret", -1) != 0) return;
-    for (const Json& item : answer.value("infos", Json::array())) {
+    const Json infos = answer.value("infos", Json::array());
+    if (!infos.is_array()) return;
+    for (const Json& item : infos) {
+      if (!item.is_object()) continue;
       const auto found = _tavixUserInfos.find(item.value("userid", 0));
       if (found == _tavixUserInfos.end()) continue;
       TavixUserInfo& info = *found->second;

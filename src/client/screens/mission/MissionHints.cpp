@@ -1,6 +1,7 @@
 #include "client/screens/mission/MissionHints.h"
 
 #include "appcore/managers/progression/MissionManager.h"
+#include "client/screens/mission/TavixGameMissions.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerWidget.h"
 #include "models/player/Player.h"
@@ -28,6 +29,20 @@ int32_t CountFinishedAchievements(const Player& player) {
   for (const auto& record : player.AchievementRecords.Values()) {
     const auto define = record->Define();
     if (define && record->State() == AchievementState::Finished && define->Type == AchievementType::Child) ++count;
+  }
+  return count;
+}
+
+// Off the hall, none fits.
+int32_t CountFittingSkyshardMissions(const Player& player) {
+  const Shared<TavixUserInfo> member = MySkyshardMembership();
+  if (!member) return 0;
+  int32_t count = 0;
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (define && record->State() == MissionState::Finished && IsSkyshardMission(define->Type) &&
+        SkyshardMembershipFits(*define, member.Get()))
+      ++count;
   }
   return count;
 }
@@ -68,6 +83,8 @@ int32_t CountClaimable(const Player& player, MissionHintType kind) {
     case MissionHintType::mhtTavixGame:
       return CountFinished(
           player, {MissionType::TavixGameHallGrow, MissionType::TavixGameHallRegist, MissionType::TavixGameHallDaily});
+    case MissionHintType::mhtTavixGameVIP:
+      return CountFittingSkyshardMissions(player);
     default:
       return 0;
   }
