@@ -12,7 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
-#include "client/platform/portal/ITavixGameHallPlatform.h"
+#include "client/platform/portal/NewPlayerName.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "client/startup/Main.h"
@@ -56,46 +56,6 @@ void RestartForUpgrade(bool) {
   if (AndroidNative::Exists()) return AndroidUtility::RestartProcess();
   Application::Quit();
 }
-
-// A new player of the game hall takes the hall's name for them. The hall is asked as the sign-in succeeds and answers
-// within about a second, so the player's creation waits for that answer, a few seconds at most; without it, or on
-// another platform, the name is drawn from the name library.
-class NewPlayerName : public Object {
- public:
-  static constexpr int64_t HallAnswerWait = 3000;
-
-  static void Choose(std::function<void(const std::string&)> create) {
-    auto* hall = PlatformManager::CurrentAs<ITavixGameHallPlatform>();
-    const int32_t userId = AuthController::Instance().UserId;
-    if (!hall || hall->GetTavixUserInfo(userId)->IsValid) return create(Of(hall, userId));
-    static NewPlayerName waiting;
-    waiting.m_hooks.Clear();
-    const auto done = [hall, userId, create] {
-      waiting.m_hooks.Clear();
-      waiting.m_timeout.Stop();
-      create(Of(hall, userId));
-    };
-    waiting.m_hooks.Add(hall->OnGetTavixUserInfo, &waiting, [userId, done](const TavixUserInfo& info) {
-      if (info.UserId == userId) done();
-    });
-    waiting.m_hooks.Add(NetClientServiceManager::Instance().OnDisconnected, &waiting, [] {
-      waiting.m_hooks.Clear();
-      waiting.m_timeout.Stop();
-    });
-    waiting.m_timeout.After(HallAnswerWait, &waiting, done);
-  }
-
- private:
-  static std::string Of(ITavixGameHallPlatform* hall, int32_t userId) {
-    if (hall)
-      if (const auto info = hall->GetTavixUserInfo(userId); info->IsValid && !info->NickName.empty())
-        return info->NickName;
-    return NameLibrary::Instance().RandName();
-  }
-
-  Subscriptions m_hooks;
-  Timer m_timeout;
-};
 
 }  // namespace
 

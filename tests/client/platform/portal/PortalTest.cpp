@@ -4,6 +4,7 @@
 #include "appcore/account/AuthController.h"
 #include "appcore/managers/economy/PayController.h"
 #include "client/platform/CmdLineArgsParser.h"
+#include "client/platform/portal/NewPlayerName.h"
 #include "client/platform/portal/PCVexmoorPlatform.h"
 #include "client/platform/portal/TavixGameHallPlatform.h"
 #include "client/startup/ShellTest.h"
@@ -296,6 +297,39 @@ TEST_F(GameHallTest, ItSignsInAsTheHallsUserAndReportsThePlayersLife) {
     for (const char* name : {"ID", "Key", "PfKey", "PROCPARA"})
       if (post.Request.RequestData.find(Format("\"{0}\"", name)) != std::string::npos) missing.push_back(name);
   EXPECT_THAT(missing, ElementsAre("PfKey", "PROCPARA"));
+}
+
+TEST_F(GameHallTest, ANewPlayerWaitsBrieflyForTheHallsNameForThem) {
+  auth.UserId = 5;
+  std::vector<std::string> names;
+  const auto choose = [&] { NewPlayerName::Choose([&](const std::string& name) { names.push_back(name); }); };
+  const auto answer = [&](int32_t userId, const char* name) {
+    time.Pass(TavixGameHallPlatform::TavixUserInfosTimerInterval);
+    Answer(2, {{"ret", 0}, {"infos", Json::array({{{"userid", userId}, {"nickname", name}}})}});
+  };
+  choose();
+  hall->GetTavixUserInfo(6);
+  answer(6, "Someone else");
+  EXPECT_TRUE(names.empty());
+  answer(5, "Kit");
+  EXPECT_THAT(names, ElementsAre("Kit"));
+  choose();  // the hall has told already
+  EXPECT_THAT(names, ElementsAre("Kit", "Kit"));
+
+  // A silent hall is waited for a few seconds; a dropped connection ends the wait.
+  auth.UserId = 7;
+  names.clear();
+  choose();
+  time.Pass(NewPlayerName::HallAnswerWait - 1);
+  EXPECT_TRUE(names.empty());
+  time.Pass(1);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_FALSE(names[0].empty());
+  auth.UserId = 8;
+  choose();
+  server.Drop();
+  time.Pass(NewPlayerName::HallAnswerWait);
+  EXPECT_EQ(names.size(), 1u);
 }
 
 TEST_F(GameHallTest, PaymentAndTheClubOpenInTheHallsOwnDialog) {
