@@ -64,14 +64,12 @@ std::vector<std::string> Claimable(const engine::Driver& driver, std::string_vie
 struct TavixGameMissionScreen : support::ScreenTest {
   TavixGameMissionScreen() : ScreenTest(WithHallMissions()) {
     live.ClientConfig.ControlSwitches["TavixGame"] = true;
-    PlatformManager::Instance().Stop();
     PlatformManager::Instance().Start(hall);
     Desktop::OnOpenUrl().Add(this, [this](const std::string& url) { opened.push_back(url); });
   }
   ~TavixGameMissionScreen() override {
     live.ClientConfig = {};
     PlatformManager::Instance().Stop();
-    PlatformManager::Instance().Start();
   }
 
   // The hall answers the question about the players that is on its way.
