@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/platform/PlatformManager.h"
 #include "client/screens/mission/TavixGameMissions.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -109,6 +110,9 @@ class UIMissionHint : public PlayerWidget {
     following.Add(me.MissionRecords.OnItemChanged, this, &UIMissionHint::Redraw);
     following.Add(me.MissionRecords.OnRemove, this, &UIMissionHint::Redraw);
     following.Add(me.AchievementRecords.OnItemChanged, this, &UIMissionHint::Redraw);
+    // The club missions that count are those that the membership fits, which the game hall tells.
+    if (auto* hall = PlatformManager::CurrentAs<ITavixGameHallPlatform>())
+      following.Add(hall->OnGetTavixUserInfo, this, &UIMissionHint::Redraw);
   }
 
   void ShowMine(Player& me) override {

@@ -167,8 +167,11 @@ TEST_F(TavixGameMissionScreen, TheBadgeShowsTheLevelThatItsPicturesNameAndTheYea
   EXPECT_FALSE(Showing(badge + "/_vipLevel")) << "before the hall has told";
   const auto level = [&] { return driver.Get<Image>(badge + "/_vipLevel").Sprite().Name; };
 
+  EXPECT_FALSE(Showing("UILobbyView/tavixGameVip/dot"));
   HallTells(Member(Me, 3, true, false, true));
   EXPECT_EQ(level(), "Art/TavixGame/Vip3.svg");
+  EXPECT_EQ(driver.Get<Label>("UILobbyView/tavixGameVip/count").Text(), "3")
+      << "the guide, the daily gifts of the level and of the year";
   EXPECT_TRUE(Showing(badge + "/_yearVip"));
   Photograph("UILobbyView-tavixGameVip");
 
