@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "appcore/fight/MapSelector.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/play/FightMatchManager.h"
 #include "client/platform/portal/TavixGameHallPlatform.h"
 #include "client/platform/portal/UITavixGameVip.h"
 #include "client/screens/mission/UITavixGameMissionItem.h"
 #include "client/ui/Views.h"
 #include "engine/services/Desktop.h"
+#include "models/data/Map.h"
+#include "models/play/FightMatchRound.h"
 #include "models/player/Player.h"
+#include "models/player/PlayerInfo.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "support/client/ScreenTest.h"
@@ -188,6 +193,34 @@ TEST_F(TavixGameMissionScreen, TheBadgeShowsTheLevelThatItsPicturesNameAndTheYea
     EXPECT_FALSE(Showing(badge + "/_vipLevel")) << unnamed;
     EXPECT_TRUE(Showing(badge + "/_yearVip")) << unnamed;
   }
+}
+
+TEST_F(TavixGameMissionScreen, TheMatchingSeatsShowTheBadgeOfThoseWhomTheHallTellsOf) {
+  const auto group = New<FightMatchGroup>();
+  for (const int32_t userId : {Me, Rook}) {
+    const auto member = New<FightMatchMember>();
+    member->Info = New<PlayerInfo>();
+    member->Info->UserId = userId;
+    member->Info->NickName = userId == Me ? "Me" : "Rook";
+    member->Info->Fashion = "Fashion_Fox";
+    group->Members.push_back(member);
+  }
+  const auto round = New<FightMatchRound>();
+  round->MapName = MapSelector::Select(GameMode::Fun, "3V3", PropsModeOption::Have)->Name;
+  round->MaxTotalMemberCount = 6;
+  round->Teams.push_back(New<FightMatchTeam>());
+  round->Teams[0]->Groups.push_back(group);
+  FightMatchManager::Instance().Round = round;
+  Open(views::UIMatchingView);
+  HallTells(Member(Rook, 2, true, true));
+  std::vector<std::string> shown;
+  for (const auto& badge : driver.Get(views::UIMatchingView).GetComponentsInChildren<UITavixGameVip>()) {
+    const auto level = badge->GetNode().Find("_vipLevel");
+    if (level->ActiveInHierarchy()) shown.push_back(level->GetComponent<Image>()->Sprite().Name);
+  }
+  EXPECT_THAT(shown, ElementsAre("Art/TavixGame/SuperVip2.svg"))
+      << "Rook's, and none for a player the hall has not told of";
+  FightMatchManager::Instance().Round = nullptr;
 }
 
 // Off the hall there is no membership to tell: the badge hides, and a club mission cannot be claimed.
