@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "views/Active.h"
 #include "views/BindPhone.h"
 #include "views/Family.h"
 #include "views/Friend.h"
@@ -83,6 +84,7 @@ class UILobbyView : public UIBaseView {
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
   void OnClickBtnShare() { UIViewManager::ShowView(views::UIShareView); }
   void OnClickBoard() { UIViewManager::ShowView(views::UILoginAwardView); }
+  void OnClickActive() { UIViewManager::ShowView(views::UIActiveView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -90,7 +92,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickBtnShare, OnClickBoard);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
