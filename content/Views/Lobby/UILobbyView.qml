@@ -129,6 +129,9 @@ View {
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
                     RedDot { id: newLoginAward }
                 }
+                IconButton { id: tavixGame; objectName: "tavixGame"; icon: "🎯"; captionKey: "TavixGameLobby"; action: "OnClickNormal"; Script { type: "UITavixGameLobbyButton" } MissionDot { parent: tavixGame; kinds: ["mhtTavixGame"] } }
+                IconButton { id: tavixGameVip; objectName: "tavixGameVip"; icon: "🔷"; captionKey: "TavixGameVipLobby"; action: "OnClickVIP"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vip" }) } MissionDot { parent: tavixGameVip; kinds: ["mhtTavixGameVIP"] } }
+                IconButton { id: vexmoor; objectName: "vexmoor"; icon: "🎯"; captionKey: "VexmoorLobby"; action: "OnClickVexmoor"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vexmoor" }) } MissionDot { parent: vexmoor; kinds: ["mhtTavixGame"] } }
             }
             Column {
                 id: m_ItemRoot
