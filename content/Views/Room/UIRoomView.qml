@@ -1,4 +1,5 @@
 import Kit
+import "../Card" as Card
 import "../Chat/Pieces" as Chat
 
 Screen {
@@ -48,6 +49,7 @@ Screen {
                 Tab { objectName: "noProps"; textKey: "RoomPropsOff"; selectAction: "OnClickNoneProps" }
                 Tab { objectName: "anyProps"; textKey: "RoomPropsRandom"; selectAction: "OnClickRandomProps" }
             }
+            Card.CardCarryBag { objectName: "cardBag"; mode: 2; suits: false; Script { type: "UICardCarryBagOnScreen" } }
             VBox {
                 id: m_pnlMap
 

@@ -12,7 +12,9 @@
 #include "engine/app/Application.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "views/Bag.h"
 #include "views/BindPhone.h"
+#include "views/Card.h"
 #include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
@@ -80,6 +82,9 @@ class UILobbyView : public UIBaseView {
   void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
   void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
+  void OnClickDraw() { UIViewManager::ShowView(views::UISlotCardView); }
+  void OnClickCards() { UIViewManager::ShowView(views::UICardView); }
+  void OnClickBag() { UIViewManager::ShowView(views::UIBagView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -87,7 +92,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission);
+          OnClickGuideMission, OnClickDraw, OnClickCards, OnClickBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
