@@ -84,6 +84,15 @@ View {
                 ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
+        // The player's cards and what they hold.
+        VBox {
+            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
+            spacing: 12
+
+            IconButton { objectName: "draw"; icon: "🎴"; captionKey: "LobbyDraw"; action: "OnClickDraw"; Script { type: "UISlotFreeHint"; set: ({ m_Image: freeDraws, m_Label: freeDraws, STRPackageProp1: "ChaseTicketProps", STRPackageProp2: "SmartTicketProps", STRPackageProp3: "SpeedTicketProps" }) } RedDot { id: freeDraws } }
+            IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }
+            IconButton { objectName: "bag"; icon: "🎒"; captionKey: "LobbyBag"; action: "OnClickBag"; Script { type: "UIBagHint"; set: ({ m_objHint: bagDot }) } RedDot { id: bagDot } }
+        }
         Chat.ChatThumbFrame { objectName: "chat"; width: 330; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
         HBox {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 18 }
@@ -151,9 +160,6 @@ View {
                 JoinRequestDot { parent: familyButton }
             }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
-            IconButton { objectName: "draw"; icon: "🎴"; captionKey: "LobbyDraw"; action: "OnClickDraw"; Script { type: "UISlotFreeHint"; set: ({ m_Image: freeDraws, m_Label: freeDraws, STRPackageProp1: "ChaseTicketProps", STRPackageProp2: "SmartTicketProps", STRPackageProp3: "SpeedTicketProps" }) } RedDot { id: freeDraws } }
-            IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }
-            IconButton { objectName: "bag"; icon: "🎒"; captionKey: "LobbyBag"; action: "OnClickBag"; Script { type: "UIBagHint"; set: ({ m_objHint: bagDot }) } RedDot { id: bagDot } }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }
     }

@@ -60,6 +60,7 @@ void UICardCarryBag::RefreshCarryItem(int32_t suitIndex, const Shared<PropsCard>
       if (!define) Logger::LogWarning("A suit holds the card {0}, which has no define", name);
     }
     UICardCarryItem& item = m_ItemRoot.GetPoolObj();
+    item.GetNode().SetName(Format("slot{0}", index));
     item.GetNode().SetScale(1);
     item.Refresh(define, index, m_CardCarryModel, target, m_BubbleTarget);
     return true;

@@ -113,6 +113,7 @@ TEST_F(DrawScreen, TheLobbyCountsTheDrawsThatCostNothing) {
   Open(views::UILobbyView);
   Pass(2100);
   EXPECT_TRUE(Shows("4", "UILobbyView/draw"));
+  Photograph("UILobbyView-cards");
   player->ChaseFreeDrawTimes.Set(0);
   player->PropsRecords.Remove(1);
   player->PropsRecords.Remove(2);
