@@ -17,7 +17,7 @@ ListRow {
         action: "OnClickIcon"
 
         Sprite { id: m_imgIcon; anchors.centerIn: parent; size: 72 }
-        Tag { anchors { right: parent.right; bottom: parent.bottom } Label { id: m_labCount; anchors.centerIn: parent; size: 14; color: "white" } }
+        Tag { id: m_labCount; anchors { right: parent.right; bottom: parent.bottom } size: 14 }
     }
     ColumnLayout {
         Layout.fillWidth: true

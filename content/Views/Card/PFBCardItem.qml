@@ -17,7 +17,7 @@ Clickable {
     Sprite { id: m_imgIcon; anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter } size: 96 }
     Rectangle { id: m_imgMask; anchors.fill: m_imgIcon; radius: 14; color: "#8cfffaf0" }
     Sprite { id: m_imagLock; anchors.centerIn: m_imgIcon; sprite: "🔒"; size: 36 }
-    Tag { id: m_imgWear; anchors { top: parent.top; left: parent.left; margins: 6 } color: Theme.orange; textKey: "CardsCarried"; size: 12 }
+    Tag { id: m_imgWear; anchors { top: parent.top; left: parent.left; margins: 6 } color: Theme.orange; textKey: "CardCarried"; size: 13 }
     Sprite { id: m_imgArrowUp; anchors { top: parent.top; right: parent.right; margins: 6 } sprite: "⬆️"; size: 28 }
     Label {
         id: m_labName

@@ -12,6 +12,7 @@ Item {
     property alias titleKey: title.textKey
     property alias action: face.action
     property string help
+    property string helpAction  // which takes `help`
     readonly property alias button: face
     readonly property alias idle: idleGlow
     readonly property alias drawing: drawShow
@@ -47,7 +48,7 @@ Item {
         implicitWidth: 46
         color: Theme.violet
         icon: "❔"
-        action: "OnClickHelp"
+        action: pack.helpAction
         argument: pack.help
     }
     Row {

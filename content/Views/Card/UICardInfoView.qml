@@ -9,7 +9,7 @@ Dialog {
 
     Script {
         type: "UICardInfoView"
-        set: ({ m_imgFillBar: m_sldCount, m_colNormal: Theme.ink, m_colPreview: Theme.violet, m_colCanUp: Theme.green, m_colShort: Theme.blue, m_colTakeOff: Theme.blue, m_colUse: Theme.orange })
+        set: ({ m_imgFillBar: m_sldCount, m_colNormal: Theme.ink, m_colPreview: Theme.violet, m_colCanUp: Theme.green, m_colShort: Theme.blue, m_colTakeOff: Theme.violet, m_colUse: Theme.blue })
     }
     HBox {
         Layout.fillWidth: true

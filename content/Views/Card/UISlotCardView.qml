@@ -41,7 +41,7 @@ Dialog {
             picture: "SpriteAtlas/Props/ChaseTicket"
             titleKey: "SlotChase"
             action: "OnClickZhuDian"
-            help: "1"
+            help: "1"; helpAction: "OnClickHelp"
 
             Column {
                 anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
@@ -57,7 +57,7 @@ Dialog {
                 Label { id: m_labFreeCountDown; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.muted }
             }
         }
-        SlotPack { id: smart; objectName: "smart"; color: "#bfa4ff"; picture: "SpriteAtlas/Props/SmartTicket"; titleKey: "SlotSmart"; action: "OnClickLingTong"; help: "2" }
-        SlotPack { id: speed; objectName: "speed"; color: "#ffd45f"; picture: "SpriteAtlas/Props/SpeedTicket"; titleKey: "SlotSpeed"; action: "OnClickXingChi"; help: "3" }
+        SlotPack { id: smart; objectName: "smart"; color: "#bfa4ff"; picture: "SpriteAtlas/Props/SmartTicket"; titleKey: "SlotSmart"; action: "OnClickLingTong"; help: "2"; helpAction: "OnClickHelp" }
+        SlotPack { id: speed; objectName: "speed"; color: "#ffd45f"; picture: "SpriteAtlas/Props/SpeedTicket"; titleKey: "SlotSpeed"; action: "OnClickXingChi"; help: "3"; helpAction: "OnClickHelp" }
     }
 }

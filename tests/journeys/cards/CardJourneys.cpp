@@ -17,19 +17,13 @@
 namespace client {
 namespace {
 
-// A newcomer holds a starter ticket and unlimited power, and Clutter is made, and taken a level up, with no pieces.
+// A newcomer holds a starter ticket and unlimited power, and each starter pack holds plenty of common pieces, so that a
+// card is soon made and upgraded.
 struct CardJourney : support::Journey {
   CardJourney()
       : Journey({{"Server/Newcomer.json", R"({"Props": {"ChaseTicketProps": 1, "UnlimitPowerProps": 3}})"},
-                 {"PropsCardLevelTable.json",
-                  R"([{"Group": "Normal", "Level": 0, "UpFragmentCount": 0, "UpCurrencyType": "Coin", "UpPrice": 100},
-                      {"Group": "Normal", "Level": 1, "UpFragmentCount": 0, "UpCurrencyType": "Coin", "UpPrice": 400},
-                      {"Group": "Normal", "Level": 2, "UpFragmentCount": 20, "UpCurrencyType": "Coin", "UpPrice": 1200},
-                      {"Group": "Normal", "Level": 3, "UpFragmentCount": 0, "UpCurrencyType": "Coin", "UpPrice": 0},
-                      {"Group": "Rare", "Level": 0, "UpFragmentCount": 5, "UpCurrencyType": "Coin", "UpPrice": 200},
-                      {"Group": "Rare", "Level": 1, "UpFragmentCount": 0, "UpCurrencyType": "Coin", "UpPrice": 0},
-                      {"Group": "Special", "Level": 0, "UpFragmentCount": 5, "UpCurrencyType": "Coin", "UpPrice": 300},
-                      {"Group": "Special", "Level": 1, "UpFragmentCount": 0, "UpCurrencyType": "Coin", "UpPrice": 0}])"}}) {}
+                 {"PropsPackageDrawings.json",
+                  R"({"Chase": {"Count": 60, "Probabilities": [{"Type": 1, "Percent": 100}], "AlwaysCount": 0}})"}}) {}
 
   int32_t Pieces() const {
     int32_t pieces = 0;
@@ -96,6 +90,7 @@ TEST_F(CardJourney, TheRoomsCardBagOpensTheBagWhoseItemsAreUsedByCountAndByJump)
   Open("UIChooseFightModeView/room", views::UIChooseFunModeView);
   Open("UIChooseFunModeView/props", views::UIRoomView);
   AwaitText("Bomb", "UIRoomView/cardBag");
+  Photograph("UIRoomView-cards");
   Open("UIRoomView/cardBag/slot0", views::UIBagView);
   Photograph(views::UIBagView);
 

@@ -49,6 +49,10 @@ class UIUseBagItemView : public UIBaseView {
   void DoResetOpening() override {
     UIBaseView::DoResetOpening();
     m_PR = nullptr;
+    m_labName->SetText("");
+    m_labDescript->SetText("");
+    m_BtnUse->SetActive(false);
+    m_Count->Init(0, 0, 0, true);
   }
 
   // The count chosen is the count used.
