@@ -15,7 +15,9 @@
 namespace server {
 namespace {
 
-int32_t Today() { return static_cast<int32_t>(ServerTimestamp::Instance().NowDateTime().Ticks() / TimeSpan::TicksPerDay); }
+int32_t Today() {
+  return static_cast<int32_t>(ServerTimestamp::Instance().NowDateTime().Ticks() / TimeSpan::TicksPerDay);
+}
 
 // The fragment types that one draw of the pack yields: the sure ones first, then those that the odds give.
 std::vector<int32_t> DrawTypes(const PropsPackageDrawing& pack) {
@@ -83,7 +85,8 @@ class PropsCards : public Feature<PropsCards> {
     for (const int32_t type : DrawTypes(*pack)) {
       std::vector<Shared<PropsCardFragmentDefine>> kind;
       for (const auto& fragment : fragments)
-        if (fragment->Type == type && DefineManager::Instance().IsDefine(fragment->ComposedCard)) kind.push_back(fragment);
+        if (fragment->Type == type && DefineManager::Instance().IsDefine(fragment->ComposedCard))
+          kind.push_back(fragment);
       if (!kind.empty()) won.push_back(SafeRandom::Instance().Range(kind)->Name);
     }
     Require(!won.empty(), EC::Internal);

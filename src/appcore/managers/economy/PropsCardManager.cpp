@@ -20,9 +20,8 @@ Shared<TDefine> KnownDefine(const std::string& name) {
 void PropsCardManager::Start() {
   Drawings = PropsPackageDrawing::Table();
   // A name that this client has no define for is passed over.
-  Relay<UpLevelPropsCardRspMsg>(OnUpLevel, [](const UpLevelPropsCardRspMsg& answer) {
-    return KnownDefine<PropsCardDefine>(answer.DefineName);
-  });
+  Relay<UpLevelPropsCardRspMsg>(
+      OnUpLevel, [](const UpLevelPropsCardRspMsg& answer) { return KnownDefine<PropsCardDefine>(answer.DefineName); });
   Relay<DrawPropsCardRspMsg>(OnDraw, [](const DrawPropsCardRspMsg& answer) {
     List<Shared<PropsCardFragmentDefine>> fragments;
     if (!answer.DefineNames.IsAbsent()) fragments.clear();

@@ -212,8 +212,8 @@ class UIBagHint : public Component {
 };
 
 COMPONENT(UIUseBagItemView, m_labName, m_labDescript, m_BtnUse, m_imgIcon, m_Count, OnClickUse);
-COMPONENT(UIBagItem, m_labName, m_imgIcon, m_labCount, m_labTip, m_labCountDown, m_IsTimeliness, m_btnUse,
-          OnClickIcon, OnClickUse);
+COMPONENT(UIBagItem, m_labName, m_imgIcon, m_labCount, m_labTip, m_labCountDown, m_IsTimeliness, m_btnUse, OnClickIcon,
+          OnClickUse);
 COMPONENT(UIBagView, m_ItemRoot, m_CardPanel, m_togRoot, _propsCard, _ordinaryProps, m_propsPage, m_empty, OnTabChange);
 COMPONENT(UIBagHint, m_objHint, m_TimerInterval);
 

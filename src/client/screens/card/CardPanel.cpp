@@ -72,8 +72,9 @@ void UICardCarryBag::ChooseSuit(int32_t index, bool on) {
   PropsCardManager& cards = PropsCardManager::Instance();
   // A refused change puts the toggles back on the suit whose slots are shown, so that a card is never worn into a suit
   // that the player does not see.
-  if (!Request(EnabledScope(), cards.OnSetCurrentSuitIndex, cards.SetCurrentSuitIndex(index), [] {},
-               [this](int32_t) { ShowCurrentSuit(); }))
+  if (!Request(
+          EnabledScope(), cards.OnSetCurrentSuitIndex, cards.SetCurrentSuitIndex(index), [] {},
+          [this](int32_t) { ShowCurrentSuit(); }))
     ShowCurrentSuit();
 }
 
@@ -85,7 +86,8 @@ void UICardPanel::Init() {
   m_following.Add(cards.OnSetCurrentSuitIndex, this, [this](int32_t errorCode) {
     if (errorCode == EC::Success) RefreshView();
   });
-  if (const auto me = PlayerManager::MyPlayer()) m_following.Add(me->PropsCards.OnItemChanged, this, [this] { RefreshView(); });
+  if (const auto me = PlayerManager::MyPlayer())
+    m_following.Add(me->PropsCards.OnItemChanged, this, [this] { RefreshView(); });
   m_CarryBag->Init();
 }
 

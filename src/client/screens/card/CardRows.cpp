@@ -106,9 +106,10 @@ void UICardCarryItem::OnClick() {
                                          Language::EmptyCarryCardHint());
       } else if (m_Index >= 0 && m_Index < PropsCardSlotUnlockCondition::Table().Count()) {
         const auto& row = PropsCardSlotUnlockCondition::Table()[m_Index];
-        HintUtility::ShowHint(Language::UnlockCarryCardHint(
-            ScoreManager::Instance().GetItem(row.Score)->Name, DivisionManager::Instance().GetItem(row.DivisionExp)->Name,
-            row.VipLevel >= 0 ? Language::VipLevelHint(row.VipLevel) : std::string()));
+        HintUtility::ShowHint(
+            Language::UnlockCarryCardHint(ScoreManager::Instance().GetItem(row.Score)->Name,
+                                          DivisionManager::Instance().GetItem(row.DivisionExp)->Name,
+                                          row.VipLevel >= 0 ? Language::VipLevelHint(row.VipLevel) : std::string()));
       }
       return;
     }

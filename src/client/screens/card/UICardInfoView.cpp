@@ -86,10 +86,9 @@ void UICardInfoView::Refresh(const Shared<PropsCard>& card) {
   m_imgFillBar->Set("color", up ? m_colCanUp : m_colShort);
   m_labLock->SetActive(!unlocked);
   if (!unlocked) {
-    m_labLock->SetText(
-        define->UnlockedScore < 1
-            ? Language::DivUnlock(DivisionManager::Instance().GetItem(define->UnlockedDivisionExp)->Name)
-            : Language::ScoreUnlock(ScoreManager::Instance().GetItem(define->UnlockedScore)->Name));
+    m_labLock->SetText(define->UnlockedScore < 1
+                           ? Language::DivUnlock(DivisionManager::Instance().GetItem(define->UnlockedDivisionExp)->Name)
+                           : Language::ScoreUnlock(ScoreManager::Instance().GetItem(define->UnlockedScore)->Name));
   }
 
   const auto cost = card->LevelItem();

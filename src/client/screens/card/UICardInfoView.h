@@ -7,7 +7,6 @@ namespace client {
 
 class CurrencyIcon;
 
-
 // One card in full: its level and fragments, what unlocks it, its skill's figures, and what can be done with it. The
 // arrows browse the collection in its own order.
 class UICardInfoView : public UIBaseView {

@@ -36,7 +36,8 @@ class UIFragmentAwardView : public UIBaseView {
     for (const auto& fragment : fragments) {
       if (!fragment) continue;
       if (!DefineManager::Instance().IsDefine(fragment->ComposedCard)) {
-        Logger::LogWarning("The fragment {0} composes {1}, which has no define", fragment->Name, fragment->ComposedCard);
+        Logger::LogWarning("The fragment {0} composes {1}, which has no define", fragment->Name,
+                           fragment->ComposedCard);
         continue;
       }
       UIFragmentAwardItem* item = GetResultItem(fragment->ComposedCard);

@@ -67,8 +67,8 @@ struct CardScreen : support::ScreenTest {
 TEST_F(CardScreen, TheCollectionListsOwnedCardsThenThoseReadyToMakeAndLightsWhileOneCanGoUp) {
   std::vector<std::string> names;
   for (const auto& card : UICardPanel::GetCardList()) names.push_back(card->DefineName());
-  EXPECT_THAT(names, ElementsAre("DongJieCard", "ZhiNanZhenCard", "ChongLieCard", "ZhaDanCard", "LuoPanCard",
-                                 "ZhangAiCard"));
+  EXPECT_THAT(names,
+              ElementsAre("DongJieCard", "ZhiNanZhenCard", "ChongLieCard", "ZhaDanCard", "LuoPanCard", "ZhangAiCard"));
   EXPECT_TRUE(UICardPanel::Hint()) << "the Bomb can be made";
 
   Open(views::UICardView);

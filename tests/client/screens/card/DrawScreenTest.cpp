@@ -49,8 +49,7 @@ struct DrawScreen : support::ScreenTest {
   std::vector<std::string> Awarded() const {
     std::vector<std::string> items;
     for (const auto& item : driver.Get("UIFragmentAwardView").GetComponentsInChildren<UIFragmentAwardItem>()) {
-      if (item->GetNode().ActiveInHierarchy())
-        items.push_back(Format("{0} x{1}", item->CardName(), item->Count));
+      if (item->GetNode().ActiveInHierarchy()) items.push_back(Format("{0} x{1}", item->CardName(), item->Count));
     }
     return items;
   }
