@@ -56,18 +56,85 @@ View {
             SliderPower { objectName: "power" }
             CoinLabel { objectName: "coins"; action: "OnClickAdd" }
             DiamondLabel { objectName: "diamonds"; action: "OnClickAdd" }
+            IconButton {
+                objectName: "news"
+                size: 54
+                icon: "📰"
+                action: "OnClickNotice"
+
+                Script { type: "UINoticeHint"; set: ({ m_Image: unreadNews }) }
+                RedDot { id: unreadNews }
+            }
+            IconButton {
+                objectName: "mail"
+                size: 54
+                icon: "✉️"
+                action: "OnClickMail"
+
+                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
+                RedDot { id: unreadMail }
+            }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
         Column {
-            id: m_ItemRoot
-
-            property string row: "Views/Buffer/PFBBufferItem"
-
             x: Theme.margin
-            y: 104
+            y: 112
+            spacing: 18
 
-            Script { type: "UIBufferPlane" }
+            // Gifts, offers and events, two by two.
+            Grid {
+                objectName: "offers"
+                columns: 2
+                columnSpacing: 22
+                rowSpacing: 34
+
+                IconButton {
+                    objectName: "dailyGift"
+                    icon: "🎁"
+                    captionKey: "FreeAwardTitle"
+                    action: "OnClickGetFreeAward"
+
+                    Script { type: "TakeDailyAdAwardBtn" }
+                    RedDot { id: _hint }
+                }
+                IconButton {
+                    id: sevenDaysButton
+
+                    objectName: "sevenDays"
+                    icon: "🗓️"
+                    captionKey: "LobbySevenDays"
+                    action: "OnClickGuideMission"
+
+                    Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
+                    MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+                }
+                IconButton {
+                    objectName: "share"
+                    icon: "💌"
+                    captionKey: "LobbyInvite"
+                    action: "OnClickBtnShare"
+
+                    Script { type: "NeverClickedHint"; set: ({ _key: "LobbyInvite", _hint: newInvite }) }
+                    RedDot { id: newInvite }
+                }
+                IconButton {
+                    objectName: "loginAward"
+                    icon: "🌞"
+                    captionKey: "LoginAwardTitle"
+                    action: "OnClickBoard"
+
+                    Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
+                    RedDot { id: newLoginAward }
+                }
+            }
+            Column {
+                id: m_ItemRoot
+
+                property string row: "Views/Buffer/PFBBufferItem"
+
+                Script { type: "UIBufferPlane" }
+            }
         }
 
         VBox {
@@ -84,15 +151,6 @@ View {
                 ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
-        // The player's cards and what they hold.
-        VBox {
-            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
-            spacing: 12
-
-            IconButton { objectName: "draw"; icon: "🎴"; captionKey: "LobbyDraw"; action: "OnClickDraw"; Script { type: "UISlotFreeHint"; set: ({ m_Image: freeDraws, m_Label: freeDraws, STRPackageProp1: "ChaseTicketProps", STRPackageProp2: "SmartTicketProps", STRPackageProp3: "SpeedTicketProps" }) } RedDot { id: freeDraws } }
-            IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }
-            IconButton { objectName: "bag"; icon: "🎒"; captionKey: "LobbyBag"; action: "OnClickBag"; Script { type: "UIBagHint"; set: ({ m_objHint: bagDot }) } RedDot { id: bagDot } }
-        }
         Chat.ChatThumbFrame { objectName: "chat"; width: 330; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
         HBox {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 18 }
@@ -100,50 +158,12 @@ View {
 
             Script { type: "BindPhoneButton"; set: ({ m_button: bindPhone }) }
             IconButton {
-                objectName: "dailyGift"
-                icon: "🎁"
-                captionKey: "FreeAwardTitle"
-                action: "OnClickGetFreeAward"
-
-                Script { type: "TakeDailyAdAwardBtn" }
-                RedDot { id: _hint }
-            }
-            IconButton {
-                objectName: "news"
-                icon: "📰"
-                captionKey: "NoticeBoardTitle"
-                action: "OnClickNotice"
-
-                Script { type: "UINoticeHint"; set: ({ m_Image: unreadNews }) }
-                RedDot { id: unreadNews }
-            }
-            IconButton {
                 id: bindPhone
 
                 objectName: "bindPhone"
                 icon: "📱"
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
-            }
-            IconButton {
-                objectName: "mail"
-                icon: "✉️"
-                captionKey: "MailTitle"
-                action: "OnClickMail"
-
-                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
-                RedDot { id: unreadMail }
-            }
-            IconButton {
-                id: sevenDaysButton
-
-                objectName: "sevenDays"
-                icon: "🗓️"
-                captionKey: "LobbySevenDays"
-                action: "OnClickGuideMission"
-
-                Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
-                MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
             }
             IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
@@ -159,6 +179,9 @@ View {
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
             }
+            IconButton { objectName: "draw"; icon: "🎴"; captionKey: "LobbyDraw"; action: "OnClickDraw"; Script { type: "UISlotFreeHint"; set: ({ m_Image: freeDraws, m_Label: freeDraws, STRPackageProp1: "ChaseTicketProps", STRPackageProp2: "SmartTicketProps", STRPackageProp3: "SpeedTicketProps" }) } RedDot { id: freeDraws } }
+            IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }
+            IconButton { objectName: "bag"; icon: "🎒"; captionKey: "LobbyBag"; action: "OnClickBag"; Script { type: "UIBagHint"; set: ({ m_objHint: bagDot }) } RedDot { id: bagDot } }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }

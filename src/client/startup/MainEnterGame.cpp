@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/invite/UIShareView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "client/startup/Main.h"
@@ -182,6 +183,7 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
 
 void Main::ShowLobbyPopUps() {
   UINoticeBoardView::ShowGameNoticeView();
+  UIShareView::ShowShareView();
   UIGuideMissionView::ShowDay7GuideView();
 }
 

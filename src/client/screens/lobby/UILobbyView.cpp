@@ -17,6 +17,7 @@
 #include "views/Card.h"
 #include "views/Family.h"
 #include "views/Friend.h"
+#include "views/Invite.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/Mission.h"
@@ -82,6 +83,8 @@ class UILobbyView : public UIBaseView {
   void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
   void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
+  void OnClickBtnShare() { UIViewManager::ShowView(views::UIShareView); }
+  void OnClickBoard() { UIViewManager::ShowView(views::UILoginAwardView); }
   void OnClickDraw() { UIViewManager::ShowView(views::UISlotCardView); }
   void OnClickCards() { UIViewManager::ShowView(views::UICardView); }
   void OnClickBag() { UIViewManager::ShowView(views::UIBagView); }
@@ -92,7 +95,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickDraw, OnClickCards, OnClickBag);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickDraw, OnClickCards, OnClickBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
