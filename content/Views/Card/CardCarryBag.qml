@@ -7,6 +7,7 @@ ColumnLayout {
 
     property int mode: 0
     property bool suits: true
+    property string slot: "Views/Card/PFBCardCarryItem"  // the slots' layout
 
     spacing: Theme.gap
 
@@ -22,7 +23,7 @@ ColumnLayout {
     Row {
         id: m_ItemRoot
 
-        property string row: "Views/Card/PFBCardCarryItem"
+        property string row: bag.slot
 
         spacing: Theme.gap
     }

@@ -4,7 +4,10 @@ import "../Chat/Pieces" as Chat
 
 Screen {
     paper: false
-    corner: [Label { id: m_labTitle; role: Label.Heading; color: "white"; shadow: Qt.darker(backdrop.sky, 1.5) }]
+    corner: [
+        Card.CardCarryBag { objectName: "cardBag"; mode: 2; suits: false; slot: "Views/Card/PFBCardCarrySlot"; Script { type: "UICardCarryBagOnScreen" } },
+        Label { id: m_labTitle; role: Label.Heading; color: "white"; shadow: Qt.darker(backdrop.sky, 1.5) }
+    ]
 
     Script {
         type: "UIRoomView"
@@ -49,7 +52,6 @@ Screen {
                 Tab { objectName: "noProps"; textKey: "RoomPropsOff"; selectAction: "OnClickNoneProps" }
                 Tab { objectName: "anyProps"; textKey: "RoomPropsRandom"; selectAction: "OnClickRandomProps" }
             }
-            Card.CardCarryBag { objectName: "cardBag"; mode: 2; suits: false; Script { type: "UICardCarryBagOnScreen" } }
             VBox {
                 id: m_pnlMap
 
