@@ -2,6 +2,7 @@
 
 #include "client/screens/card/CardTexts.h"
 #include "client/ui/Views.h"
+#include "journeys/support/FightJourney.h"
 #include "journeys/support/Journey.h"
 #include "models/economy/props/Props.h"
 #include "models/economy/props/PropsCard.h"
@@ -109,6 +110,27 @@ TEST_F(CardJourney, TheRoomsCardBagOpensTheBagWhoseItemsAreUsedByCountAndByJump)
   AwaitNode("UIBagView/cardsPage/ZhaDanCard");
   Photograph("UIBagView-cards");
   Shut(views::UIBagView);
+}
+
+// A fight with power-ups gives the newcomer the skills of the cards in their suit, and those of a card worn since.
+using CardFightJourney = support::FightJourney;
+
+TEST_F(CardFightJourney, APowerUpFightCarriesTheCardsOfTheSuit) {
+  Play();
+  Open("UILobbyView/cards", views::UICardView);
+  Open("UICardView/ZhiNanZhenCard", views::UICardInfoView);
+  Open("UICardInfoView/use", views::UICardWearView);
+  Click("UICardWearView/carryBag/slot1");  // in place of Shuffle
+  AwaitClosed(views::UICardWearView);
+  Shut(views::UICardInfoView);
+  Shut(views::UICardView);
+
+  StartMatch("Map_Fun_Solo_Props");
+  std::vector<std::string> skills;
+  for (const auto& button : SkillButtons()) skills.push_back(button->Skill()->Define()->Name);
+  EXPECT_THAT(skills, testing::IsSupersetOf({"ZhaDan_1", "ZhiNanZhen_1"}));
+  EXPECT_THAT(skills, testing::Not(testing::Contains("ChongLie_1")));
+  Escape();
 }
 
 }  // namespace
