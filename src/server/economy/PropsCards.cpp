@@ -1,3 +1,5 @@
+#include "server/economy/PropsCards.h"
+
 #include "common/random/SafeRandom.h"
 #include "common/timers/ServerTimestamp.h"
 #include "common/timers/Timer.h"
@@ -56,17 +58,7 @@ class PropsCards : public Feature<PropsCards> {
   }
 
  private:
-  static void RenewDraws(Player& player) {
-    const int32_t today = Today();
-    if (player.PropsCardDrawTimesResetCount() >= today) return;
-    const Misc& misc = *Misc::Get();
-    player.PropsCardDrawTimesResetCount.Set(today);
-    player.ChaseFreeDrawTimes.Set(misc.MaxChaseFreeDrawTimes);
-    player.ChaseFreeDrawCdExpiredTimestamp.Set(0);
-    player.RemainingChaseDrawTimes.Set(misc.MaxChaseDrawTimes);
-    player.RemainingSmartDrawTimes.Set(misc.MaxSmartDrawTimes);
-    player.RemainingSpeedDrawTimes.Set(misc.MaxSpeedDrawTimes);
-  }
+  static void RenewDraws(Player& player) { RenewCardDraws(player, Today()); }
 
   static void CountDraw(Player& player, PropsPackageType type) {
     if (type == PropsPackageType::Chase) player.RemainingChaseDrawTimes.Add(-1);
@@ -157,4 +149,17 @@ class PropsCards : public Feature<PropsCards> {
 FEATURE(PropsCards);
 
 }  // namespace
+
+bool RenewCardDraws(Player& player, int32_t today) {
+  if (player.PropsCardDrawTimesResetCount() >= today) return false;
+  const Misc& misc = *Misc::Get();
+  player.PropsCardDrawTimesResetCount.Set(today);
+  player.ChaseFreeDrawTimes.Set(misc.MaxChaseFreeDrawTimes);
+  player.ChaseFreeDrawCdExpiredTimestamp.Set(0);
+  player.RemainingChaseDrawTimes.Set(misc.MaxChaseDrawTimes);
+  player.RemainingSmartDrawTimes.Set(misc.MaxSmartDrawTimes);
+  player.RemainingSpeedDrawTimes.Set(misc.MaxSpeedDrawTimes);
+  return true;
+}
+
 }  // namespace server

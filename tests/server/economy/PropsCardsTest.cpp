@@ -9,6 +9,7 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/PropsMessages.h"
 #include "serialisation/room/MatchMessages.h"
+#include "server/economy/PropsCards.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ProtocolClient.h"
@@ -160,6 +161,24 @@ TEST_F(PropsCardsTest, BagItemsAreUsedByTheCountAskedWhenTheyCanBe) {
   }
   EXPECT_EQ(Ask<UsePropsRspMsg>(UsePropsReqMsg{power, 1}), EC::Success);
   EXPECT_FALSE(Now()->PropsRecords.ContainsKey(power)) << "the last one";
+}
+
+// A spent day's draws, the free ones and their cool-down too, come back on the next day, once.
+TEST(CardDrawsTest, TheDaysDrawsComeBackTheNextDay) {
+  support::ShippedTables tables;
+  const Misc& misc = *Misc::Get();
+  Player player;
+  ASSERT_TRUE(RenewCardDraws(player, 500));
+  player.ChaseFreeDrawTimes.Set(0);
+  player.ChaseFreeDrawCdExpiredTimestamp.Set(INT32_MAX);
+  player.RemainingSmartDrawTimes.Set(0);
+  EXPECT_FALSE(RenewCardDraws(player, 500)) << "once a day";
+  EXPECT_EQ(player.ChaseFreeDrawTimes(), 0);
+
+  ASSERT_TRUE(RenewCardDraws(player, 501));
+  EXPECT_EQ(player.ChaseFreeDrawTimes(), misc.MaxChaseFreeDrawTimes);
+  EXPECT_FALSE(player.InChaseFreeDrawCd());
+  EXPECT_EQ(player.RemainingSmartDrawTimes(), misc.MaxSmartDrawTimes);
 }
 
 // The fight with power-ups gives a player the skills of the cards that their current suit carries.
