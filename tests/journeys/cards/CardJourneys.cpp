@@ -89,6 +89,8 @@ TEST_F(CardJourney, TheRoomsCardBagOpensTheBagWhoseItemsAreUsedByCountAndByJump)
   Play();
   Open("UILobbyView/moreModes", views::UIChooseFightModeView);
   Open("UIChooseFightModeView/room", views::UIChooseFunModeView);
+  AwaitText("Shuffle", "UIChooseFunModeView/cardBag");
+  Photograph("UIChooseFunModeView-cards");
   Open("UIChooseFunModeView/props", views::UIRoomView);
   AwaitText("Bomb", "UIRoomView/cardBag");
   Photograph("UIRoomView-cards");
