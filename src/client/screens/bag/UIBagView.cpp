@@ -6,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/input/IntInputField.h"
+#include "common/config/DefineManager.h"
 #include "common/timers/Timer.h"
 #include "models/economy/props/Props.h"
 #include "models/general/TimeSpanExtensions.h"
@@ -177,7 +178,7 @@ class UIBagView : public UIBaseView {
     std::vector<Shared<PropsRecord>> shown;
     if (const auto me = PlayerManager::MyPlayer()) {
       for (const auto& record : me->PropsRecords.Values()) {
-        if (!record->Define()) {
+        if (!DefineManager::Instance().IsDefine(record->DefineName())) {
           Logger::LogWarning("The bag holds {0}, which has no define", record->DefineName());
           continue;
         }

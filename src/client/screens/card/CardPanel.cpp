@@ -116,12 +116,8 @@ std::vector<Shared<PropsCard>> UICardPanel::GetCardList() {
   std::vector<Shared<PropsCard>> cards;
   const auto me = PlayerManager::MyPlayer();
   if (!me) return cards;
-  for (const auto& card : me->PropsCards.Values()) {
-    if (card->Define())
-      cards.push_back(card);
-    else
-      Logger::LogWarning("The player holds the card {0}, which has no define", card->DefineName());
-  }
+  for (const auto& card : me->PropsCards.Values())
+    if (KnownDefineOf(*card)) cards.push_back(card);
   std::ranges::stable_sort(cards, [](const Shared<PropsCard>& left, const Shared<PropsCard>& right) {
     if (left->IsOwned() != right->IsOwned()) return left->IsOwned();
     if (!left->IsOwned()) {

@@ -28,11 +28,19 @@ std::string UnlockTierName(const PropsCardDefine& define) {
 
 }  // namespace
 
+Shared<PropsCardDefine> KnownDefineOf(const PropsCard& card) {
+  const DefineManager& defines = DefineManager::Instance();
+  if (defines.IsDefine(card.DefineName())) return defines.GetDefine<PropsCardDefine>(card.DefineName());
+  Logger::LogWarning("The card {0} has no define", card.DefineName());
+  return nullptr;
+}
+
 bool UICardItem::CanUp(const PropsCard& card) {
   const auto me = PlayerManager::MyPlayer();
-  const auto define = card.Define();
+  const auto define = DefineManager::Instance().IsDefine(card.DefineName()) ? card.Define() : nullptr;
+  if (!me || !define) return false;
   const auto cost = card.LevelItem();
-  if (!me || !define || !cost) return false;
+  if (!cost) return false;
   return PlayerCurrencyHelper::CheckCurrencyEnough(*me, cost->UpCurrencyType, cost->UpPrice) == EC::Success &&
          me->IsUnlockedPropsCard(card.DefineName()) && card.Level() < define->MaxLevel() &&
          card.FragmentCount() >= cost->UpFragmentCount;
@@ -41,7 +49,7 @@ bool UICardItem::CanUp(const PropsCard& card) {
 void UICardItem::Refresh(const Shared<PropsCard>& card) {
   m_Card = card;
   const auto me = PlayerManager::MyPlayer();
-  const auto define = card ? card->Define() : nullptr;
+  const auto define = card ? KnownDefineOf(*card) : nullptr;
   if (!me || !define) return;
   m_labName->Refresh(*define);
   m_imgIcon->SetSprite(SpriteAtlasHelper::GetSprite(SpriteAtlasHelper::PropsCard, define->Icon));
@@ -68,7 +76,7 @@ void UICardItem::Refresh(const Shared<PropsCard>& card) {
 }
 
 void UICardItem::OnClick() {
-  if (!m_Card || !m_Card->Define()) return;
+  if (!m_Card || !KnownDefineOf(*m_Card)) return;
   if (const auto view = UIViewManager::ShowView<UICardInfoView>()) view->Refresh(m_Card);
 }
 
@@ -153,7 +161,7 @@ class UICardHint : public Component {
     if (!me) return;
     bool lit = false;
     for (const auto& card : me->PropsCards.Values()) {
-      if (me->IsUnlockedPropsCard(card->DefineName()) && UICardItem::CanUp(*card)) {
+      if (UICardItem::CanUp(*card) && me->IsUnlockedPropsCard(card->DefineName())) {
         lit = true;
         break;
       }

@@ -6,6 +6,10 @@
 
 namespace client {
 
+// The define of the card, or null, with a warning, for a card that this version has no define of (a record that the
+// server keeps from another version). Whatever shows a card asks this first.
+Shared<PropsCardDefine> KnownDefineOf(const PropsCard& card);
+
 // Writes a card's name.
 class UICardName : public Component {
  public:

@@ -66,11 +66,8 @@ int32_t UICardInfoView::GetIndexInList(const PropsCard& card) const {
 
 void UICardInfoView::Refresh(const Shared<PropsCard>& card) {
   const auto me = PlayerManager::MyPlayer();
-  const auto define = card ? card->Define() : nullptr;
-  if (!me || !define) {
-    if (card) Logger::LogWarning("The card {0} has no define", card->DefineName());
-    return;
-  }
+  const auto define = card ? KnownDefineOf(*card) : nullptr;
+  if (!me || !define) return;
   m_Card = card;
   m_SuitIndex = me->CurrentPropsCardSuitIndex();
   m_labName->Refresh(*define);

@@ -82,6 +82,13 @@ class UISlotCardView : public UIBaseView {
     PollWhileOpen(500, this, &UISlotCardView::RefreshView);
   }
 
+  // A show cut short by closing sends nothing.
+  void DoCloseStart() override {
+    m_effectEnd.Stop();
+    m_drawing = false;
+    UIBaseView::DoCloseStart();
+  }
+
   void RefreshView() {
     const auto me = PlayerManager::MyPlayer();
     if (!me) return;

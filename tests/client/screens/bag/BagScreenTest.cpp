@@ -35,6 +35,7 @@ Shared<Player> Holder() {
   Hold(*me, 5, "HammerProps", 2);
   Hold(*me, 7, "DivisionProtectionProps", 1, now - 10);
   Hold(*me, 9, "ChaseTicketProps", 1);
+  Hold(*me, 11, "RetiredProps", 1);  // of an older version: passed over with a warning
   return me;
 }
 

@@ -41,6 +41,7 @@ Shared<Player> Collector() {
   card("ZhaDanCard", 0, 5);
   card("ZhangAiCard", 0, 0);
   card("LuoPanCard", 0, 9);
+  card("RetiredCard", 3, 0);  // of an older version: no define has it
   for (int32_t index = 0; index < 3; ++index) {
     auto suit = New<PropsCardSuit>();
     suit->SyncId.Set(++syncId);
@@ -64,6 +65,7 @@ struct CardScreen : support::ScreenTest {
   const Slider& Bar() const { return driver.Get<Slider>("UICardInfoView/m_sldCount"); }
 };
 
+// A card that has no define is passed over, with a warning, not an error.
 TEST_F(CardScreen, TheCollectionListsOwnedCardsThenThoseReadyToMakeAndLightsWhileOneCanGoUp) {
   std::vector<std::string> names;
   for (const auto& card : UICardPanel::GetCardList()) names.push_back(card->DefineName());

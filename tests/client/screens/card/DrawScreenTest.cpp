@@ -94,6 +94,14 @@ TEST_F(DrawScreen, ACoolingFreeDrawCountsDownAndAPaidDrawAsksFirst) {
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIConfirmDialogView)) << "the way to more coins is offered";
 }
 
+TEST_F(DrawScreen, ClosingDuringThePacksShowSendsNothing) {
+  Open(views::UISlotCardView);
+  Click("UISlotCardView/chase");
+  Shut(views::UISlotCardView);
+  Pass(1000);
+  EXPECT_THAT(server.SentNames(), IsEmpty());
+}
+
 TEST_F(DrawScreen, ATicketPaysForItsPack) {
   Hold(*player, 1, "SmartTicketProps", 1);
   Open(views::UISlotCardView);
