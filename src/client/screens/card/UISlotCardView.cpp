@@ -28,9 +28,14 @@ class UISlotCost : public Component {
   Ref<Label> m_labCount;
 };
 
-// The fragments of one draw, a tile for each card in the order that the cards first came.
+// The fragments of one draw, a tile for each card in the order that the cards first came. A box that holds fragments
+// hands them as a `List<Shared<PropsCardFragmentDefine>>` through `CustomObjectAction`.
 class UIFragmentAwardView : public UIBaseView {
  public:
+  void CustomObjectAction(const std::any& value) override {
+    if (const auto* fragments = std::any_cast<List<Shared<PropsCardFragmentDefine>>>(&value)) RefreshView(*fragments);
+  }
+
   void RefreshView(const List<Shared<PropsCardFragmentDefine>>& fragments) {
     m_ItemRoot.CleanPool();
     for (const auto& fragment : fragments) {

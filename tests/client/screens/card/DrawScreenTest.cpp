@@ -2,6 +2,7 @@
 
 #include "client/screens/card/CardRows.h"
 #include "client/ui/Views.h"
+#include "common/config/DefineManager.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/props/Props.h"
 #include "models/general/EC.h"
@@ -70,6 +71,16 @@ TEST_F(DrawScreen, AFreeDrawGoesAtOnceAndItsPiecesAreCountedByCard) {
   ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIFragmentAwardView));
   EXPECT_THAT(Awarded(), ElementsAre("ChongLieCard x3", "ZhaDanCard x1")) << "the unknown piece is passed over";
   EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(DrawScreen, ABoxsFragmentsShowAsADrawsDo) {
+  auto& view = Open(views::UIFragmentAwardView);
+  List<Shared<PropsCardFragmentDefine>> fragments;
+  for (const char* name : {"DongJieFragment", "DongJieFragment"})
+    fragments.push_back(DefineManager::Instance().GetDefine<PropsCardFragmentDefine>(name));
+  view.CustomObjectAction(fragments);
+  driver.Step();
+  EXPECT_THAT(Awarded(), ElementsAre("DongJieCard x2")) << "a card of which the player has no record yet";
 }
 
 TEST_F(DrawScreen, ACoolingFreeDrawCountsDownAndAPaidDrawAsksFirst) {
