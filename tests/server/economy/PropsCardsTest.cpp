@@ -19,7 +19,6 @@
 namespace server {
 namespace {
 
-using testing::Each;
 using testing::SizeIs;
 
 // Clutter is made from no pieces, so that composing shows here; and a newcomer holds unlimited power to use.
