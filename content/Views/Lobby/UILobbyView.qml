@@ -184,6 +184,9 @@ View {
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
             }
+            IconButton { objectName: "draw"; icon: "🎴"; captionKey: "LobbyDraw"; action: "OnClickDraw"; Script { type: "UISlotFreeHint"; set: ({ m_Image: freeDraws, m_Label: freeDraws, STRPackageProp1: "ChaseTicketProps", STRPackageProp2: "SmartTicketProps", STRPackageProp3: "SpeedTicketProps" }) } RedDot { id: freeDraws } }
+            IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }
+            IconButton { objectName: "bag"; icon: "🎒"; captionKey: "LobbyBag"; action: "OnClickBag"; Script { type: "UIBagHint"; set: ({ m_objHint: bagDot }) } RedDot { id: bagDot } }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }
