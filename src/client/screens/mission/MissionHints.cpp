@@ -111,44 +111,33 @@ class UIMissionHint : public PlayerWidget {
 
 COMPONENT(UIMissionHint, m_MHT, m_ImgHint, m_Label);
 
-// A dot on a control until the player has clicked it once. The click is kept in the account's settings, so the dot
-// stays gone on every device; a player newly signed in sees it again until their own settings say otherwise.
-class NeverClickedHint : public Component {
- public:
-  void Check() {
-    if (_hint && PlayerManager::MyPlayer())
-      _hint->SetActive(!PlayerSettings::Contains(PlayerSettings::Settings().ClickedNames, _key));
-  }
+void NeverClickedHint::Check() {
+  if (_hint && PlayerManager::MyPlayer())
+    _hint->SetActive(!PlayerSettings::Contains(PlayerSettings::Settings().ClickedNames, _key));
+}
 
-  void HideHint() {
-    if (_hint) _hint->SetActive(false);
-  }
+void NeverClickedHint::HideHint() {
+  if (_hint) _hint->SetActive(false);
+}
 
-  void OnClick() {
-    HideHint();
-    if (!PlayerManager::MyPlayer()) return;
-    if (PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key)) PlayerSettings::Save();
-  }
+void NeverClickedHint::OnClick() {
+  HideHint();
+  if (!PlayerManager::MyPlayer()) return;
+  if (PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key)) PlayerSettings::Save();
+}
 
- private:
-  void OnEnabled() override {
-    if (!std::exchange(m_following, true)) {
-      m_hooks.Add(PlayerManager::Instance().OnMyPlayerChanged, this, &NeverClickedHint::MyPlayerChanged);
-      if (const auto control = GetNode().GetComponent<Pointer>())
-        m_hooks.Add(control->OnClick, this, [this](const PointerEvent&) { OnClick(); });
-    }
-    Check();
+void NeverClickedHint::OnEnabled() {
+  if (!std::exchange(m_following, true)) {
+    m_hooks.Add(PlayerManager::Instance().OnMyPlayerChanged, this, &NeverClickedHint::MyPlayerChanged);
+    if (const auto control = GetNode().GetComponent<Pointer>())
+      m_hooks.Add(control->OnClick, this, [this](const PointerEvent&) { OnClick(); });
   }
+  Check();
+}
 
-  void MyPlayerChanged(PlayerManager&, const Shared<Player>& now, const Shared<Player>&) {
-    if (now && _hint) _hint->SetActive(true);
-  }
-
-  std::string _key;
-  Ref<Node> _hint;
-  Subscriptions m_hooks;
-  bool m_following = false;
-};
+void NeverClickedHint::MyPlayerChanged(PlayerManager&, const Shared<Player>& now, const Shared<Player>&) {
+  if (now && _hint) _hint->SetActive(true);
+}
 
 COMPONENT(NeverClickedHint, _key, _hint);
 
