@@ -2,11 +2,11 @@
 
 #include "client/ui/Views.h"
 #include "engine/services/Desktop.h"
-#include "network/web/HttpClient.h"
 #include "engine/widgets/Toggle.h"
 #include "journeys/support/FightJourney.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
+#include "network/web/HttpClient.h"
 #include "views/Award.h"
 #include "views/Lobby.h"
 #include "views/Mission.h"
@@ -30,7 +30,7 @@ TEST_F(MissionJourney, AMatchFinishesADailyMissionWhoseAwardsAreClaimedOnTheMiss
   Play();
   const auto dot = [this] { return driver->Get<Label>("UILobbyView/missions/count").Text(); };
   AwaitText("1", "UILobbyView/missions/count");  // signing in was the day's first deed
-  AwaitNode("UILobbyView/growthProgress");  // the growth ladder opens with the first match
+  AwaitNode("UILobbyView/growthProgress");       // the growth ladder opens with the first match
 
   StartMatch("Map_Fun_Solo");
   ClearBoard();

@@ -16,8 +16,8 @@
 namespace client {
 
 // The base of the lobby's entry components: it checks again whenever the player, one of their missions, their record
-// or the live switches change, from its first enabling for as long as it lives, so that an entry that it has hidden comes
-// back as soon as its condition holds, and a still lobby polls nothing.
+// or the live switches change, from its first enabling for as long as it lives, so that an entry that it has hidden
+// comes back as soon as its condition holds, and a still lobby polls nothing.
 class EntryCheck : public Component {
  public:
   virtual void Check() = 0;
@@ -171,8 +171,9 @@ class CheckDay7ButtonActive : public EntryCheck {
 
   void Check() override {
     if (!PlayerManager::MyPlayer()) return;
-    const bool allTaken = CheckMission(MissionType::NewDay7GuideFreshmanGift) && CheckMission(MissionType::NewDay7Guide) &&
-                          CheckMission(MissionType::NewDay7GuideBox) && CheckMission(MissionType::NewDay7GuideSignIn);
+    const bool allTaken = CheckMission(MissionType::NewDay7GuideFreshmanGift) &&
+                          CheckMission(MissionType::NewDay7Guide) && CheckMission(MissionType::NewDay7GuideBox) &&
+                          CheckMission(MissionType::NewDay7GuideSignIn);
     m_Btn->SetActive(!allTaken);
   }
 

@@ -10,8 +10,8 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerWidget.h"
-#include "models/player/Player.h"
 #include "models/data/Map.h"
+#include "models/player/Player.h"
 #include "models/progression/Achievement.h"
 #include "models/progression/DivisionSeason.h"
 #include "models/social/mail/Mail.h"
@@ -109,9 +109,8 @@ int32_t CountSeason(const Player& player, std::optional<MissionResetMode> mode =
   for (const auto& record : player.MissionRecords.Values()) {
     const auto define = record->Define();
     if (!define || define->Type != MissionType::DivisionSeason || record->State() != MissionState::Finished) continue;
-    const bool ofTheSeason =
-        std::ranges::find(define->SeasonIndexes, season->Index) != define->SeasonIndexes.end() &&
-        std::ranges::find(define->GameModes, map->GameMode) != define->GameModes.end();
+    const bool ofTheSeason = std::ranges::find(define->SeasonIndexes, season->Index) != define->SeasonIndexes.end() &&
+                             std::ranges::find(define->GameModes, map->GameMode) != define->GameModes.end();
     if (ofTheSeason && (!mode || define->ResetMode == *mode)) ++count;
   }
   return count;

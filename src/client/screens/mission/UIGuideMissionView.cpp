@@ -17,8 +17,8 @@
 namespace client {
 
 COMPONENT(UIGuideMissionView, m_GuideMissionPage, m_DayToggles, m_UIDay7SignPage, m_UINewComersGiftPage, m_PageToggles,
-          m_BigAwardToggles, m_TimerInterval, OnClickHelp, OnClickDay0, OnClickDay1, OnClickDay2, OnClickDay3, OnClickDay4, OnClickDay5, OnClickDay6,
-          OnClickNewComersGift, OnClickSendDisguise, OnClickSendClothes);
+          m_BigAwardToggles, m_TimerInterval, OnClickHelp, OnClickDay0, OnClickDay1, OnClickDay2, OnClickDay3,
+          OnClickDay4, OnClickDay5, OnClickDay6, OnClickNewComersGift, OnClickSendDisguise, OnClickSendClothes);
 
 namespace {
 
@@ -61,7 +61,9 @@ void UIGuideMissionView::DoCloseStart() {
   UIBaseView::DoCloseStart();
 }
 
-void UIGuideMissionView::OnClickHelp() { UITextDialogView::ShowTextDialog(Language::Day7HelpTitle(), Language::Day7Help()); }
+void UIGuideMissionView::OnClickHelp() {
+  UITextDialogView::ShowTextDialog(Language::Day7HelpTitle(), Language::Day7Help());
+}
 
 void UIGuideMissionView::StepBigAward() {
   const auto on = std::ranges::find_if(m_BigAwardToggles, [](const auto& toggle) { return toggle->IsOn(); });

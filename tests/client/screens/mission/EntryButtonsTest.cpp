@@ -22,8 +22,10 @@ using enum MissionState;
 Shared<Player> NewcomerInHerFirstWeek() {
   auto player = New<Player>();
   int64_t syncId = 100;
-  for (const auto& [name, state] : {std::pair{"Unlock_Growth", Unlocked}, {"Day7_Week", Unlocked},
-                                    {"Day7_SignIn_1", Finished}, {"Day7_Gift", Taken}}) {
+  for (const auto& [name, state] : {std::pair{"Unlock_Growth", Unlocked},
+                                    {"Day7_Week", Unlocked},
+                                    {"Day7_SignIn_1", Finished},
+                                    {"Day7_Gift", Taken}}) {
     const auto record = New<MissionRecord>();
     record->SyncId.Set(++syncId);
     record->DefineName.Set(name);
@@ -85,9 +87,9 @@ TEST_F(EntryButtons, SwitchedEntriesFollowTheLiveSwitchesAndTheSurveyOpensItsPag
   Click("UILobbyView/survey");
   EXPECT_THAT(opened, testing::ElementsAre("https://127.0.0.1:8443/survey"));
 
-  for (const auto& [entry, path] : {std::pair{"ShowSurverBtn", "UILobbyView/survey"},
-                                    std::pair{"InviteFriendBtn", "UILobbyView/share"},
-                                    std::pair{"ShowGuideMissionView", "UILobbyView/sevenDaysEntry"}}) {
+  for (const auto& [entry, path] :
+       {std::pair{"ShowSurverBtn", "UILobbyView/survey"}, std::pair{"InviteFriendBtn", "UILobbyView/share"},
+        std::pair{"ShowGuideMissionView", "UILobbyView/sevenDaysEntry"}}) {
     SetSwitch(entry, false);
     EXPECT_FALSE(Showing(path)) << entry;
     SetSwitch(entry, true);
@@ -127,7 +129,7 @@ TEST_F(EntryButtons, TheWeeksButtonStaysWhileAnythingOfTheWeekIsLeftAndComesBack
 }
 
 TEST_F(EntryButtons, TheWeeksHelpOpensAndItsGrandPrizesTurnOnceRoundThenRest) {
-  Open(views::UIGuideMissionView);  // which lets the opening settle
+  Open(views::UIGuideMissionView);                      // which lets the opening settle
   std::vector<std::pair<std::string, Toggle*>> prizes;  // the view is pooled, so they outlive its closing
   for (const char* prize : {"bigVip", "bigDiamonds", "bigTicket"})
     prizes.emplace_back(prize, &driver.Get<Toggle>(std::string("UIGuideMissionView/") + prize));
