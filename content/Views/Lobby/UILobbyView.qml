@@ -200,7 +200,7 @@ View {
                     set: ({ m_MissioName: "Unlock_Growth", _btnImg: null, _functionBtn: growthButton, _missionProgressBtn: growthProgress, _lockImg: growthProgress.lock, _neverClickedHint: growthButton })
                 }
                 RedDot { id: newGrowth; parent: growthButton }
-                UnlockProgressButton { id: growthProgress; objectName: "growthProgress"; parent: growthButton }
+                UnlockProgressButton { id: growthProgress; objectName: "growthProgress"; parent: growthButton; action: "OnClickBeforeUnlock" }
             }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
             IconButton {

@@ -7,7 +7,6 @@ Clickable {
 
     anchors.fill: parent
     z: 2
-    action: "OnClickBeforeUnlock"
 
     Rectangle {
         id: badge

@@ -51,6 +51,7 @@ void UIGuideMissionView::DoOpenStart() {
   const int32_t today = RefreshDayToggle();
   m_DayToggles.at(static_cast<size_t>(today))->GetToggle().SetIsOnWithoutNotify(true);
   m_GuideMissionPage->Refresh(today);
+  if (!m_BigAwardToggles.empty()) m_BigAwardToggles.front()->SetIsOnWithoutNotify(true);  // each opening from the first
   m_stepsLeft = m_BigAwardToggles.size();
   if (m_stepsLeft > 1) m_Timer.Every(m_TimerInterval, this, &UIGuideMissionView::StepBigAward);
   LogReporter::ReportBehavior("GuideMissionOpen");
