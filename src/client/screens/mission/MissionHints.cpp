@@ -7,6 +7,7 @@
 #include "appcore/managers/social/MailManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/portal/ITavixGameHallPlatform.h"
+#include "client/screens/mission/TavixGameMissions.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerWidget.h"
@@ -58,6 +59,20 @@ int32_t CountFinishedActivities(const Player& player) {
   return count;
 }
 
+// Off the hall, none fits.
+int32_t CountFittingSkyshardMissions(const Player& player) {
+  const Shared<TavixUserInfo> member = MySkyshardMembership();
+  if (!member) return 0;
+  int32_t count = 0;
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (define && record->State() == MissionState::Finished && IsSkyshardMission(define->Type) &&
+        SkyshardMembershipFits(*define, member.Get()))
+      ++count;
+  }
+  return count;
+}
+
 // Guide missions wait for the player until they are taken, whatever their state.
 int32_t CountGuides(const Player& player) {
   int32_t count = 0;
@@ -66,36 +81,6 @@ int32_t CountGuides(const Player& player) {
     if (define && (define->Type == MissionType::MainGuide || define->Type == MissionType::SideGuide) &&
         record->State() != MissionState::Taken)
       ++count;
-  }
-  return count;
-}
-
-// The hall's membership missions that the player's membership qualifies for; none outside the hall.
-int32_t CountTavixGameVip(const Player& player) {
-  const auto* hall = PlatformManager::CurrentAs<ITavixGameHallPlatform>();
-  if (!hall) return 0;
-  const auto member = hall->GetTavixUserInfo(player.UserId());
-  if (!member || !member->IsVip) return 0;
-  int32_t count = 0;
-  for (const auto& record : player.MissionRecords.Values()) {
-    const auto define = record->Define();
-    if (!define || record->State() != MissionState::Finished) continue;
-    switch (define->Type) {
-      case MissionType::SkyshardVipDaily:
-        count += define->SkyshardVipLevel == member->VipLevel ? 1 : 0;
-        break;
-      case MissionType::SkyshardVipGuide:
-        ++count;
-        break;
-      case MissionType::SkyshardSuperVipDaily:
-        count += member->IsSuperVip ? 1 : 0;
-        break;
-      case MissionType::SkyshardYearVipDaily:
-        count += member->IsYearVip ? 1 : 0;
-        break;
-      default:
-        break;
-    }
   }
   return count;
 }
@@ -157,7 +142,7 @@ int32_t CountClaimable(const Player& player, MissionHintType kind) {
     case MissionHintType::mhtGuide:
       return CountGuides(player);
     case MissionHintType::mhtTavixGameVIP:
-      return CountTavixGameVip(player);
+      return CountFittingSkyshardMissions(player);
     case MissionHintType::mhtSeason:
       return CountSeason(player);
     case MissionHintType::mhtDaySeason:
@@ -187,8 +172,8 @@ class UIMissionHint : public PlayerWidget {
     following.Add(me.MissionRecords.OnItemChanged, this, &UIMissionHint::Redraw);
     following.Add(me.MissionRecords.OnRemove, this, &UIMissionHint::Redraw);
     following.Add(me.AchievementRecords.OnItemChanged, this, &UIMissionHint::Redraw);
-    if (std::ranges::find(m_MHT, MissionHintType::mhtTavixGameVIP) == m_MHT.end()) return;
-    if (auto* hall = PlatformManager::CurrentAs<ITavixGameHallPlatform>())  // the membership comes later
+    // The club missions that count are those that the membership fits, which the game hall tells.
+    if (auto* hall = PlatformManager::CurrentAs<ITavixGameHallPlatform>())
       following.Add(hall->OnGetTavixUserInfo, this, &UIMissionHint::Redraw);
   }
 
