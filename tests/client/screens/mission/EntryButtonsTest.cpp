@@ -116,6 +116,7 @@ TEST_F(EntryButtons, TheWeeksButtonStaysWhileAnythingOfTheWeekIsLeftAndComesBack
   driver.Step();
   EXPECT_FALSE(Showing("UILobbyView/sevenDays"));
   EXPECT_TRUE(Showing("UILobbyView/offers/dailyGift"));
+  Photograph("UILobbyView-weekTaken");
 
   SetState("Day7_SignIn_1", Finished);
   EXPECT_TRUE(Showing("UILobbyView/sevenDays"));
