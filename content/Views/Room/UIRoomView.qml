@@ -1,5 +1,6 @@
 import Kit
 import "../Chat/Pieces" as Chat
+import "../Season"
 
 Screen {
     paper: false
@@ -71,6 +72,7 @@ Screen {
                 }
             }
             Label { id: m_ImgRace; Layout.fillWidth: true; role: Label.Caption; wrap: true }
+            SeasonAwardMission { Layout.fillWidth: true }
             Chat.InRoomChat { Layout.fillWidth: true; Layout.fillHeight: true }
             Button { id: m_labStart; Layout.fillWidth: true; Layout.preferredHeight: 80; primary: true; action: "OnClickStart" }
         }

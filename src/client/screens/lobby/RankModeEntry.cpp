@@ -5,7 +5,7 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
-#include "client/ui/views/PlannedViews.h"
+#include "views/Season.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
 #include "models/play/ScoreManager.h"
