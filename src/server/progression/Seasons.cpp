@@ -31,11 +31,6 @@ SeasonFights LoadFights(const Player& player) {
   return Store::Instance().Load<SeasonFights>(FightsKind, ToText(player.UserId())).value_or(SeasonFights{});
 }
 
-List<Shared<DivisionSeason>>& Table() {
-  static List<Shared<DivisionSeason>> seasons = DivisionSeason::LoadTable();
-  return seasons;
-}
-
 Shared<DivisionSeasonCourse> CourseOf(Player& player, int32_t seasonIndex) {
   if (const auto course = player.DivisionSeasonCourses.Find(seasonIndex)) return course;
   const auto course = New<DivisionSeasonCourse>();
@@ -90,7 +85,7 @@ void Seasons::Start() {
 
 Shared<DivisionSeason> Seasons::Latest() {
   const DateTime today = ServerTimestamp::Instance().NowDateTime().Date();
-  const auto& seasons = Table();
+  const auto seasons = DivisionSeason::LoadTable();
   int32_t latest = 0;
   while (seasons.HasIndex(latest + 1) && seasons[latest + 1]->OpenDateRange.MinValue <= today) ++latest;
   return seasons[latest];
@@ -153,7 +148,8 @@ bool Seasons::Renew(Player& player) {
 
 void Seasons::TakePointAward(Player& player, const TakeDivisionSeasonPointAwardReqMsg& request) {
   Renew(player);
-  const auto& track = Latest()->PointAwards;
+  const auto season = Latest();
+  const auto& track = season->PointAwards;
   Require(request.Index >= 0 && request.Index < std::min(track.Count(), MaxTrackNodes), EC::InvalidArg);
   Require(!player.GetDivisionSeasonPointAwardState(request.Index), EC::InvalidOperation);
   Require(player.DivisionSeasonPoint() >= track[request.Index]->Point, EC::InvalidOperation);
