@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/invite/UIShareView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "client/startup/Main.h"
@@ -175,10 +176,15 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
   UIViewManager::ShowView(views::UILobbyView);
   if (onlyShowLobbyView) return;
 
-  UINoticeBoardView::ShowGameNoticeView();
-  UIGuideMissionView::ShowDay7GuideView();
+  ShowLobbyPopUps();
   if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
     UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);
+}
+
+void Main::ShowLobbyPopUps() {
+  UINoticeBoardView::ShowGameNoticeView();
+  UIShareView::ShowShareView();
+  UIGuideMissionView::ShowDay7GuideView();
 }
 
 void Main::DoBeforeStartGuideFight() {
