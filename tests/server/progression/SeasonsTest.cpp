@@ -20,7 +20,7 @@
 namespace server {
 namespace {
 
-// The server's calendar on a day of the shipped seasons: an odd one is ranked, an even one a last stand.
+// The server's calendar on a day of the shipped seasons.
 struct OnTheDay {
   explicit OnTheDay(DateTime day) : clock(day.AddHours(12) - DateTime::UtcNow()) { ServerTimestamp::Install(&clock); }
   ~OnTheDay() { ServerTimestamp::Install(nullptr); }
@@ -28,6 +28,7 @@ struct OnTheDay {
 };
 
 const DateTime InBlossom2026(2026, 5, 10), InSunshine2026(2026, 8, 10);  // the seasons of index 1 and 2
+const DateTime BeforeTheFirst(2025, 6, 1);
 
 struct SeasonsTest : testing::Test {
   SeasonsTest() {
@@ -51,8 +52,8 @@ TEST_F(SeasonsTest, ASeasonMissionCountsOnlyRankedFightsOfItsSeasonsMode) {
     EXPECT_TRUE(Seasons::Counts(*DefineManager::Instance().GetDefine<MissionDefine>("Daily_Play"), GameMode::Fun))
         << "other missions are not the seasons' to judge";
   }
-  OnTheDay day(InSunshine2026);
-  EXPECT_FALSE(Seasons::Counts(mission, GameMode::Competition)) << "a season of the other mode";
+  OnTheDay day(BeforeTheFirst);
+  EXPECT_FALSE(Seasons::Counts(mission, GameMode::Competition)) << "no season runs";
 }
 
 TEST_F(SeasonsTest, ARankedFightFillsTheSeasonsCourseAndItsHistory) {
@@ -114,13 +115,11 @@ TEST_F(SeasonsTest, ANewSeasonStartsTheTrackAnewAndLeavesTheSettlementToShow) {
 TEST(SeasonRequestsTest, TheTrackPaysAReachedNodeOnceAndRefusesTheRest) {
   support::ShippedTables tables;
   const std::map<std::string, std::string> onArrival{
-      {"MissionDefines/Season.json", R"({"Season_Ranked_Daily_Play": {"EntityType": "LoginMission"},
-                                         "Season_LastStand_Daily_Play": {"EntityType": "LoginMission"}})"}};
+      {"MissionDefines/Season.json", R"({"Season_Ranked_Daily_Play": {"EntityType": "LoginMission"}})"}};
   support::ServerProcess server(onArrival);
   support::ProtocolClient client(server);
-  const auto arrived = client.EnterAs("Maple");
-  const std::string mission =
-      arrived->DivisionSeasonIndex() % 2 ? "Season_Ranked_Daily_Play" : "Season_LastStand_Daily_Play";
+  client.EnterAs("Maple");
+  const std::string mission = "Season_Ranked_Daily_Play";
   ASSERT_EQ(client.Ask<TakeMissionAwardRspMsg>(TakeMissionAwardReqMsg{mission, -1}).ErrorCode, EC::Success);
 
   const auto take = [&](int32_t index) {

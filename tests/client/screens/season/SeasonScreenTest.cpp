@@ -30,7 +30,7 @@ DateTime Today() { return ServerTimestamp::Instance().NowDateTime().Date(); }
 std::string Day(int32_t fromToday) { return Today().AddDays(fromToday).ToString("yyyy-MM-dd"); }
 
 // A season that ended, the ranked one that runs with a track at 100, 300 and 600 stars, and one to come. Their
-// missions are the shipped ones of ranked seasons, which name every odd index.
+// missions are the shipped ones of ranked seasons, which name every index.
 std::string Seasons(int32_t lastDayOfCurrent = 30) {
   const auto season = [](const std::string& name, const std::string& from, const std::string& to,
                          const std::string& map) {
@@ -53,7 +53,7 @@ struct SeasonScreen : support::ScreenTest {
       : ScreenTest(New<Player>(), {{"DivisionSeasons.json", Seasons(lastDayOfCurrent)}}) {
     player->MaxScore.Set(Misc::Get()->ScoreOfMatchFight);
     for (const auto& name : {"Season_Ranked_Daily_Play", "Season_Ranked_Daily_Win", "Season_Ranked_Weekly_Play",
-                             "Season_Ranked_Season_Play", "Season_Ranked_Vip", "Season_LastStand_Daily_Play"})
+                             "Season_Ranked_Season_Play", "Season_Ranked_Vip", "Daily_Play"})
       Mission(name, MissionState::Unlocked);
     LiveController::Instance().ClientConfig.ControlSwitches["ShowSeasonVipActivity"] = true;
   }
@@ -90,8 +90,7 @@ struct SeasonScreen : support::ScreenTest {
   void OpenTrack() {
     Open(views::UISeasonMainView);
     Settle();
-    UIViewManager::HidView(views::UISeasonHelpView);
-    Settle();
+    Shut(views::UISeasonHelpView);
   }
 };
 
