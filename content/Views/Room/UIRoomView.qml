@@ -4,7 +4,7 @@ import "../Season"
 
 Screen {
     paper: false
-    corner: [Label { id: m_labTitle; role: Label.Heading; color: "white"; shadow: Qt.darker(backdrop.sky, 1.5) }]
+    corner: [SeasonAwardMission { compact: true }, Label { id: m_labTitle; role: Label.Heading; color: "white"; shadow: Qt.darker(backdrop.sky, 1.5) }]
 
     Script {
         type: "UIRoomView"
@@ -72,7 +72,6 @@ Screen {
                 }
             }
             Label { id: m_ImgRace; Layout.fillWidth: true; role: Label.Caption; wrap: true }
-            SeasonAwardMission { Layout.fillWidth: true }
             Chat.InRoomChat { Layout.fillWidth: true; Layout.fillHeight: true }
             Button { id: m_labStart; Layout.fillWidth: true; Layout.preferredHeight: 80; primary: true; action: "OnClickStart" }
         }

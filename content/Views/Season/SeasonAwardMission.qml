@@ -5,9 +5,10 @@ Clickable {
     id: widget
 
     property bool open: false
+    property bool compact: false  // the level and its bar alone, where there is no room for the missions
 
     objectName: "seasonWidget"
-    implicitWidth: 296
+    implicitWidth: compact ? 260 : 296
     implicitHeight: open ? card.implicitHeight : 0
     action: "OnClickSeason"
 
@@ -29,6 +30,6 @@ Clickable {
             ProgressBar { id: m_Slider; Layout.fillWidth: true; height: 12 }
             IconButton { id: m_BuyVip; objectName: "seasonVip"; size: 44; icon: "👑"; action: "OnClickVIP" }
         }
-        VBox { id: m_Root; Layout.fillWidth: true; spacing: 4; property string row: "Views/Season/PFBSeasonAwardMissionItem" }
+        VBox { id: m_Root; Layout.fillWidth: true; visible: !widget.compact; spacing: 4; property string row: "Views/Season/PFBSeasonAwardMissionItem" }
     }
 }

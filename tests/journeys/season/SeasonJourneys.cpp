@@ -98,6 +98,7 @@ TEST_F(SeasonJourney, TheLobbysCornerLeadsThroughTheSeasonsScreens) {
   OpenTrack("UILobbyView/seasonWidget/m_Level");
   Open("UISeasonMainView/play", views::UIRoomView);  // a ranked room, with the season's corner too
   AwaitNode("UIRoomView/seasonWidget/m_Level");
+  Photograph("UIRoomView-season");
   Click("UIRoomView/m_labStart");
   WinRanked();
   Await([] { return Me().MissionRecords.Find("Season_Ranked_Daily_Win")->State() == MissionState::Finished; },
