@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/active/UIActiveView.h"
 #include "client/screens/invite/UIShareView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
@@ -184,6 +185,7 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
 void Main::ShowLobbyPopUps() {
   UINoticeBoardView::ShowGameNoticeView();
   UIShareView::ShowShareView();
+  UIActiveView::ShowActivityView();
   UIGuideMissionView::ShowDay7GuideView();
 }
 
