@@ -32,6 +32,5 @@ TEXT_KEY(SettleSpentTimeFormat);
 TEXT_KEY(SoloModeMVPBriefInfo);
 TEXT_KEY(StarLevelExp);
 TEXT_KEY(StartNextRoundContestCountdown);
-TEXT_KEY(Uncompleted);
 
 }  // namespace client::Language
