@@ -23,13 +23,16 @@ namespace {
 
 using namespace std::chrono;
 
-// A quarter of a 60 Hz frame for the game's own work, and the whole frame once it is drawn too.
-constexpr double MainThreadTarget = 1000.0 / 60 / 4, WholeFrameTarget = 1000.0 / 60;
+// The game's own work within a millisecond, and the whole frame, drawn too, within less than a third of a 60 Hz frame.
+constexpr double MainThreadTarget = 1.0, WholeFrameTarget = 5.0;
 
 // The busiest fight that ships: six players on the largest board, with props, every effect on, and robots that
-// link and fire skills at a quick human pace.
+// link and fire skills at a quick human pace. The player knows the game: no guide or welcome covers the board.
 std::map<std::string, std::string> BusiestFight() {
-  return support::BriskFights("Board_Maze", 1000, R"({"RobotSkillPercent": 40, "SeriousDuration": 600000})");
+  auto overrides = support::BriskFights("Board_Maze", 1000, R"({"RobotSkillPercent": 40, "SeriousDuration": 600000})");
+  support::Patch(overrides, "Server/ClientConfig.json",
+                 R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true}})");
+  return overrides;
 }
 
 double Percentile(std::vector<double> samples, double share) {

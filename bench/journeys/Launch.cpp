@@ -7,18 +7,24 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <thread>
 
 #include "HeadlessClient.h"
 #include "Measures.h"
+#include "appcore/managers/play/FightMatchManager.h"
 #include "client/startup/AppLauncher.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "client/ui/views/UIViewManager.h"
 #include "common/async/MessageLooper.h"
 #include "common/util/Files.h"
 #include "engine/app/Application.h"
 #include "engine/app/detail/Stage.h"
+#include "views/Lobby.h"
+#include "views/PVEMap.h"
+#include "views/Settlement.h"
 
 namespace bench {
 
@@ -47,9 +53,25 @@ class Reporter : public Object {
   std::filesystem::path m_file;
 };
 
+// The screen is open, and nothing covers it.
+bool IsOpen(const ViewName& view) { return UIViewManager::ViewIsShow(view) && !HeadlessClient::IsCovered(); }
+
+// Opens the screen from the lobby; its view, once it is open.
+const ViewName& GoTo(StillScreen screen) {
+  if (screen == StillScreen::ChapterMap) {
+    UIViewManager::ShowView(views::UIChoosePVEMapView);
+    return views::UIChoosePVEMapView;
+  }
+  if (screen == StillScreen::Result) {
+    FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo");
+    return views::UISoloModeMVPSettlementView;
+  }
+  return views::UILobbyView;
+}
+
 // As twinpath's own main does, but for the reports.
 int RunClient(const std::filesystem::path& report, const std::filesystem::path& deploymentFile,
-              const std::filesystem::path& profile) {
+              const std::filesystem::path& profile, StillScreen screen) {
   Reporter reporter(report);
   const Deployment deployment = Deployment::Load(deploymentFile);
   Application application;
@@ -75,12 +97,19 @@ int RunClient(const std::filesystem::path& report, const std::filesystem::path& 
       Application::Quit();
     });
   };
+  // Looks at every frame until the screen is open; the launcher gives up after a minute.
+  const ViewName* shown = nullptr;
+  std::function<void()> awaitScreen = [&] {
+    if (!IsOpen(*shown)) return MessageLooper::Instance().DelayPost(1, &reporter, awaitScreen);
+    MessageLooper::Instance().DelayPost(SettleMilliseconds, &reporter, measureStillness);
+  };
   // Looks at every frame until the lobby takes input.
   std::function<void()> look = [&] {
     if (!HeadlessClient::LobbyTakesInput()) return MessageLooper::Instance().DelayPost(1, &reporter, look);
     lobby = Now();
     reporter.Say("lobby", *lobby);  // in case nothing is left to draw
-    MessageLooper::Instance().DelayPost(SettleMilliseconds, &reporter, measureStillness);
+    shown = &GoTo(screen);
+    awaitScreen();
   };
   MessageLooper::Instance().DelayPost(1, &reporter, look);
   const AppLauncher launcher(LaunchOptions{.DeploymentFile = deploymentFile, .DataDir = profile}, deployment);
@@ -90,16 +119,17 @@ int RunClient(const std::filesystem::path& report, const std::filesystem::path& 
 }  // namespace
 
 std::optional<int> RunLaunchedClient(int argc, char** argv) {
-  if (argc != 5 || std::strcmp(argv[1], Flag) != 0) return std::nullopt;
+  if (argc != 6 || std::strcmp(argv[1], Flag) != 0) return std::nullopt;
   try {
-    return RunClient(argv[2], argv[3], argv[4]);
+    return RunClient(argv[2], argv[3], argv[4], static_cast<StillScreen>(std::atoi(argv[5])));
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "The client failed: %s\n", failure.what());
     return 1;
   }
 }
 
-Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile, Display display) {
+Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile, Display display,
+                    StillScreen screen) {
   const std::string report = profile.string() + ".report", log = profile.string() + ".log";
   std::filesystem::remove(report);
   const int64_t start = Now();
@@ -115,7 +145,9 @@ Launch LaunchClient(const std::filesystem::path& deployment, const std::filesyst
     } else {
       for (const char* choice : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) unsetenv(choice);
     }
-    execl("/proc/self/exe", "twinpath", Flag, report.c_str(), deployment.c_str(), profile.c_str(), nullptr);
+    const std::string shown = std::to_string(static_cast<int>(screen));
+    execl("/proc/self/exe", "twinpath", Flag, report.c_str(), deployment.c_str(), profile.c_str(), shown.c_str(),
+          nullptr);
     _exit(127);
   }
 

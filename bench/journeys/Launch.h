@@ -24,10 +24,17 @@ enum class Display {
   Window,    // in a window of the display that this process has, with the renderer that the client chooses itself
 };
 
-// Launches this program as the client on the deployment and the profile, and waits for it to reach the lobby, stay
-// there still and quit by itself.
+// Where the launched client is left alone, once the lobby takes input.
+enum class StillScreen {
+  Lobby,
+  ChapterMap,  // the adventure's map of chapters
+  Result,      // the first result of a casual solo fight, which needs a server whose robots win at once
+};
+
+// Launches this program as the client on the deployment and the profile, and waits for it to reach the lobby and the
+// screen, stay there still and quit by itself.
 Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile,
-                    Display display = Display::Headless);
+                    Display display = Display::Headless, StillScreen screen = StillScreen::Lobby);
 
 // The side of the launched process: `arguments` are what `LaunchClient` gives it. Returns the exit code, or nothing
 // when the arguments are not those of a launch.

@@ -1,8 +1,11 @@
+#include <cstdlib>
+
 #include "HeadlessClient.h"
 #include "Launch.h"
 #include "Measures.h"
 #include "support/common/Folders.h"
 #include "support/network/ServerProcess.h"
+#include "support/network/TableOverrides.h"
 
 namespace bench {
 namespace {
@@ -70,6 +73,50 @@ void LobbyCore(benchmark::State& state) {
   });
 }
 BENCHMARK(LobbyCore)->Name("StillLobby/Processor")->Iterations(1)->UseManualTime();
+
+// The still screens besides the lobby, each in a launch of its own that runs the frame loop as the game does: headless,
+// and in a window of the display that this process has (`DISPLAY`, such as an Xvfb) with the renderer that the client
+// chooses.
+void StillInTheLoop(benchmark::State& state, StillScreen screen, Display display) {
+  for (auto _ : state) {
+    if (display == Display::Window && !std::getenv("DISPLAY")) {
+      state.SkipWithError("no display: set DISPLAY, to an Xvfb for one");
+      break;
+    }
+    const auto overrides =
+        screen == StillScreen::Result ? support::BriskFights("Board_Picnic", 1) : std::map<std::string, std::string>{};
+    support::ServerProcess server(WithoutGuide(overrides));
+    support::TemporaryFolder folder;
+    const Launch launch = LaunchClient(server.DeploymentFile(), folder.Path() / "profile", display, screen);
+    if (!launch.Failure.empty()) {
+      state.SkipWithError(("The client failed: " + launch.Failure).c_str());
+      break;
+    }
+    state.counters["drawn_per_second"] = launch.IdleFramesPerSecond;
+    Report(state, "core_percent", launch.IdleCorePercent, 0.1);
+    state.SetIterationTime(0);
+  }
+}
+BENCHMARK_CAPTURE(StillInTheLoop, ChapterMap, StillScreen::ChapterMap, Display::Headless)
+    ->Name("StillInTheLoop/ChapterMap")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, Result, StillScreen::Result, Display::Headless)
+    ->Name("StillInTheLoop/Result")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, LobbyInAWindow, StillScreen::Lobby, Display::Window)
+    ->Name("StillInTheLoop/LobbyInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, ChapterMapInAWindow, StillScreen::ChapterMap, Display::Window)
+    ->Name("StillInTheLoop/ChapterMapInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, ResultInAWindow, StillScreen::Result, Display::Window)
+    ->Name("StillInTheLoop/ResultInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace bench

@@ -59,7 +59,8 @@ Item {
 
         Behavior on lift { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutBack } }
 
-        Sprite { id: cellBgp; anchors.fill: parent; color: cell.lit ? "#ffdf70" : cell.frozen ? "#b5e4ff" : "white" }
+        // The card draws its face in its own picture: a board of many cells is drawn as one node for each.
+        Sprite { id: cellBgp; anchors.fill: parent; color: cell.lit ? "#ffdf70" : cell.frozen ? "#b5e4ff" : "white"; face: cellIcon }
         Sprite {
             id: cellIcon
             x: 0.15 * cell.width

@@ -34,6 +34,27 @@ class SceneObjectPoolTest : public support::SceneTest {
   });
 };
 
+// Nodes built ahead wait, inactive, among those kept across scenes, and are handed out before any is built; no more are
+// built than are asked for.
+TEST_F(SceneObjectPoolTest, ReservedNodesAreHandedOutBeforeAnyIsBuilt) {
+  Node& root = Scenes::KeptRoot();
+  const auto holder = Node::Create("holder");
+  const int before = root.ChildCount();
+  SceneObjectPool::Reserve("Test/Plain", 2);
+  EXPECT_EQ(root.ChildCount(), before + 2);
+  const Ref<Node> reserved = root.Child(root.ChildCount() - 1);
+  EXPECT_FALSE(reserved->ActiveSelf());
+
+  EXPECT_EQ(SceneObjectPool::Allocate("Test/Plain", holder), reserved);
+  EXPECT_EQ(root.ChildCount(), before + 1);
+  SceneObjectPool::Reserve("Test/Plain", 1);  // one is free still
+  EXPECT_EQ(root.ChildCount(), before + 1);
+
+  SceneObjectPool::Reserve("Test/Absent", 3);
+  EXPECT_EQ(root.ChildCount(), before + 1);
+  log.Clear();  // of the missing template
+}
+
 TEST_F(SceneObjectPoolTest, AFreedNodeOutlivesTheSceneAndComesBackReset) {
   const auto node = SceneObjectPool::Allocate("Test/Plain", Node::Create("first"));
   node->SetPosition({5, 5});

@@ -48,6 +48,22 @@ TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {
   EXPECT_TRUE(bar->ActiveSelf());
 }
 
+// The time to the next point of power counts down by itself, and stops once the power is full.
+TEST_F(SharedWidgetsTest, ThePowersCountDownTicksUntilThePowerIsFull) {
+  SignIn();
+  player->Power.Set(1);
+  player->RestorePowerExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 5);
+  Instantiate("Views/Widgets/SliderPower");
+  EXPECT_EQ(Text("_labTime"), "00:00:05");
+  driver.Advance(2);
+  EXPECT_EQ(Text("_labTime"), "00:00:03");
+  player->Power.Set(player->GetMaxRestorePower());
+  EXPECT_NE(Text("_labTime"), "00:00:03");
+  const std::string full = Text("_labTime");
+  driver.Advance(2);
+  EXPECT_EQ(Text("_labTime"), full);
+}
+
 // When someone was last seen is said of a friend who is away, not of someone who asks to be one.
 TEST_F(SharedWidgetsTest, OnlyAFriendIsSaidToHaveBeenLastSeen) {
   SignIn();

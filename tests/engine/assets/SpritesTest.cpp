@@ -13,8 +13,15 @@ class SpritesTest : public support::SceneTest {
       {"Test/Atlas.json", R"({
          "Melon": "🍉", "Bar": "Test/Bar.svg", "Typo": "Test/Bra.svg", "Word": "melon",
          "Layered": ["Test/Bar.svg", {"source": "Test/Bar.svg", "scale": 0.5, "x": 0.25, "colors": {"#ff0000": "#0000ff"}}]})"},
+      {"Test/Blue.svg", R"(<svg width="40" height="20"><rect width="40" height="20" fill="#0000ff"/></svg>)"},
       {"Test/Card.qml", R"(import Kit
          Sprite { anchors.centerIn: parent; width: 400; height: 200; sprite: "Test/Atlas/Layered" })"},
+      {"Test/FacedCard.qml", R"(import Kit
+         Item {
+             anchors.centerIn: parent; width: 200; height: 100
+             Sprite { objectName: "card"; anchors.fill: parent; sprite: "Test/Bar.svg"; face: face }
+             Sprite { id: face; objectName: "face"; x: 20; y: 20; width: 40; height: 20; sprite: "Test/Blue.svg" }
+         })"},
   });
 };
 
@@ -45,6 +52,31 @@ TEST_F(SpritesTest, ABundleCanBeDroppedUnderLiveObjects) {
   EXPECT_EQ(driver.ColorAt({}), Color::FromRgb(0x0000ff));
   card->SetSize({100, 50});  // asks for a new picture, which cannot be had
   driver.ColorAt({});
+}
+
+// The face is drawn in its card's picture, and still follows its own place, opacity and sprite.
+TEST_F(SpritesTest, AFaceIsDrawnByItsCardWhereverItStands) {
+  const Vec2 onFace{-60, 20}, moved{60, 20}, elsewhere{50, -20};
+  const Color red = Color::FromRgb(0xff0000), blue = Color::FromRgb(0x0000ff);
+  const auto pair = Instantiate("Test/FacedCard");
+  Node& face = *pair->Find("face");
+  EXPECT_EQ(driver.ColorAt(onFace), blue);
+  EXPECT_EQ(driver.ColorAt(elsewhere), red);
+
+  face.SetLocalPosition(face.LocalPosition() + Vec2{120, 0});
+  EXPECT_EQ(driver.ColorAt(onFace), red);
+  EXPECT_EQ(driver.ColorAt(moved), blue);
+
+  face.SetAlpha(0);
+  EXPECT_EQ(driver.ColorAt(moved), red);
+  face.SetAlpha(1);
+  pair->Find("card")->Set("sprite", "");  // a card of no picture still shows its face
+  EXPECT_EQ(driver.ColorAt(moved), blue);
+  EXPECT_NE(driver.ColorAt(elsewhere), red);
+
+  pair->Find("card")->Destroy();  // and a face without its card draws itself
+  driver.Step();
+  EXPECT_EQ(driver.ColorAt(moved), blue);
 }
 
 TEST_F(SpritesTest, EverySpriteOfTheContentCanBeDrawn) {

@@ -89,6 +89,21 @@ void SceneObjectPool::Free(NodeRef object) {
   pool.m_contexts[use.mapped().Name].FreeObjects.push_back(object.Get());
 }
 
+void SceneObjectPool::Reserve(const std::string& resName, size_t count) {
+  if (!HasName(resName)) return;
+  SceneObjectPool& pool = Instance();
+  std::erase(pool.m_contexts[resName].FreeObjects, Ref<Node>());
+  while (pool.m_contexts[resName].FreeObjects.size() < count) {
+    auto& context = pool.m_contexts[resName];
+    const Ref<Node> object = pool.Clone(
+        resName, context.Original ? context.Original : ResourcePool::LoadResource<TemplateAsset>(resName), {});
+    if (!object) return;
+    object->SetActive(false);
+    object->KeepAcrossScenes();
+    pool.m_contexts[resName].FreeObjects.push_back(object);
+  }
+}
+
 void SceneObjectPool::Unload(const std::string& path) {
   std::vector<Ref<Node>> objects;
   if (auto context = m_contexts.extract(path)) objects = std::move(context.mapped().FreeObjects);

@@ -26,6 +26,9 @@ class SceneObjectPool : public Singleton<SceneObjectPool> {
   // For a template of the package. It answers at once when the template is known.
   static void AllocateAsync(const std::string& resName, NodeRef parent, std::function<void(Ref<Node>)> completed);
   static void Free(NodeRef object);
+  // Builds nodes of the template ahead, until that many are free, so that their first uses build nothing: for effects
+  // of a fight, before it starts. Nothing, with a warning, when there is no such template.
+  static void Reserve(const std::string& resName, size_t count);
 
   // Destroys every node, free or out: for the exit.
   static void Clear();

@@ -11,9 +11,16 @@
 #include "client/ui/views/UISuspendView.h"
 #include "common/core/Numbers.h"
 #include "engine/tween/NodeTweens.h"
+#include "views/Common.h"
 #include "views/Settings.h"
 
 namespace client {
+
+namespace {
+
+constexpr const char* TrailEffect = "Art/Effect/PFB/Trail";
+
+}  // namespace
 
 COMPONENT(BaseLineFightView, myCheckerboard, skillOperationPnl, fightReadyCountdown, endSound, OnClickHelp);
 
@@ -32,13 +39,26 @@ void BaseLineFightView::DoOpenStart() {
   Waiting::ShowWhileLoading();
 }
 
+void BaseLineFightView::DoOpenComplete() {
+  UIBaseView::DoOpenComplete();
+  if (IsShown()) CoverLowerScreens(true);
+}
+
 void BaseLineFightView::DoCloseStart() {
+  CoverLowerScreens(false);
   fightReadyCountdown->Stop();
   m_wudiEffectTimer.Stop();
   myCheckerboard->GetNode().Set("shielded", false);
   m_whileInFight.Clear();
   DoClear();
   UIBaseView::DoCloseStart();
+}
+
+void BaseLineFightView::CoverLowerScreens(bool cover) const {
+  if (FormType() == UIFormType::Normal) return;
+  Node& lowest = UIViewManager::Layer(UIFormType::Normal);
+  lowest.SetAlpha(cover ? 0 : 1);
+  lowest.SetTakesInput(!cover);
 }
 
 void BaseLineFightView::DoClear() {
@@ -68,6 +88,9 @@ void BaseLineFightView::InitSkills(IFightController& controller, const std::stri
 }
 
 void BaseLineFightView::EnterFight(IFightController& controller) {
+  // What a fight shows of its own, built before it starts rather than at its first use.
+  if (CustomConfig::Effect()) SceneObjectPool::Reserve(TrailEffect, 4);
+  UIViewManager::Prepare(views::UIBubbleHintView);
   m_whileInFight.Add(controller.OnNotifyLineCellsDestroyed, this, &BaseLineFightView::OnNotifyLineCellsDestroyed);
   DoOnEnterFight(controller);
 }
@@ -105,7 +128,7 @@ void BaseLineFightView::ShowWuDiEffect(int32_t duration) {
 
 void BaseLineFightView::PlayTrailingEffect(Vec2 from, NodeRef target) {
   if (!CustomConfig::Effect() || !target) return;
-  const Ref<Node> spark = SceneObjectPool::Allocate("Art/Effect/PFB/Trail", this);
+  const Ref<Node> spark = SceneObjectPool::Allocate(TrailEffect, this);
   spark->SetPosition(from);
   Tweens::Fly(spark, target->Position(), 0.5f).OnKill(this, [spark] { SceneObjectPool::Free(spark); });
 }

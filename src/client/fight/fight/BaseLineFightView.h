@@ -27,6 +27,7 @@ class BaseLineFightView : public UIBaseView {
 
   void DoResetOpening() override;
   void DoOpenStart() override;
+  void DoOpenComplete() override;
   void DoCloseStart() override;
   virtual void DoOnEnterFight(IFightController&) {}
   // Ends the subscriptions of `WhileFighting`, and unbinds the main board. It may run twice for one fight.
@@ -57,6 +58,9 @@ class BaseLineFightView : public UIBaseView {
   void OnClickHelp();
   void WatchForStuckPlayer(IFightController& controller);
   void OnNotifyLineCellsDestroyed(const NotifyLineCellsDestroyedMsg& message);
+  // The screens of the lowest layer, such as the lobby, lie whole under a fight: they are neither drawn nor searched
+  // for the item under a press while it is open. They go on working, and show again as it starts to close.
+  void CoverLowerScreens(bool cover) const;
 
   Subscriptions m_whileFighting;  // until `DoClear`
   Subscriptions m_whileInFight;   // from `EnterFight` until `LeaveFight`

@@ -111,7 +111,10 @@ void LinePVPFightView::EndOpening() {
 void LinePVPFightView::DoAfterStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) {
   if (oldStateId == WaitClientReportStandbyState) EndOpening();
   if (newStateId == RelaxedBattlingState || newStateId == SeriousBattlingState) _speedLabel->Run(controller);
-  if (newStateId > SeriousBattlingState) _speedLabel->Stop();
+  if (newStateId > SeriousBattlingState) {
+    _speedLabel->Stop();
+    _afkCountdown->Stop();  // no one is away once the battle is over
+  }
 }
 
 void LinePVPFightView::DoOnClickQuiteFight() {

@@ -13,7 +13,12 @@ namespace client {
 COMPONENT(FightChatPnl, chatPhrasesSelector, emojiPopupFrame, historyScroll, _history, emojiToggle, historyToggle,
           phraseToggle, thumbFrame, OnClickHideChatPhrase, OnClickHideEmojiPopup, OnClickHideChatHistoryList);
 
+// The history keeps every line of a fight; so many rows are built before it starts, so that a busy fight's notices
+// build none while it is played.
+constexpr size_t HistoryRowsAhead = 32;
+
 void FightChatPnl::Init() {
+  _history.Reserve(HistoryRowsAhead);
   chatPhrasesSelector->Init();
   chatPhrasesSelector->OnChatPhrasesChosen.Add(this, &FightChatPnl::OnChatPhrasesChosen);
   emojiPopupFrame->SetItems();

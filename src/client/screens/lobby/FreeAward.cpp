@@ -3,10 +3,11 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
-#include "client/ui/binding/Poll.h"
 #include "client/widgets/currency/ShopRules.h"
+#include "client/widgets/player/PlayerWidget.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"
+#include "models/player/Player.h"
 
 namespace client {
 
@@ -33,10 +34,18 @@ void WatchForFreeAward() {
 
 }  // namespace
 
-// Earns the day's free award with a video, and has a dot until then.
-class TakeDailyAdAwardBtn : public Component {
-  void OnEnabled() override { PollWhileActive(500, this, &TakeDailyAdAwardBtn::RefreshHint); }
-  void RefreshHint() { _hint->SetActive(CanTakeFreeAward()); }
+// Earns the day's free award with a video, and has a dot until then. The dot follows the award's mission record.
+class TakeDailyAdAwardBtn : public PlayerWidget {
+ public:
+  TakeDailyAdAwardBtn() : PlayerWidget({}, true) {}
+
+ private:
+  void Follow(Player& me, Subscriptions& following) override {
+    following.Add(me.MissionRecords.OnAdd, this, &TakeDailyAdAwardBtn::Redraw);
+    following.Add(me.MissionRecords.OnRemove, this, &TakeDailyAdAwardBtn::Redraw);
+    following.Add(me.MissionRecords.OnItemChanged, this, &TakeDailyAdAwardBtn::Redraw);
+  }
+  void ShowMine(Player&) override { _hint->SetActive(CanTakeFreeAward()); }
 
   void OnClick() {
     if (CanTakeFreeAward()) WatchForFreeAward();

@@ -24,6 +24,7 @@ class PooledRows {
   Row& GetPoolObj() { return RowOf(m_pool.GetPoolObj()); }
   void ReturnPoolObj(Row& row) { m_pool.ReturnPoolObj(row); }
   void CleanPool() { m_pool.CleanPool(); }
+  void Reserve(size_t count) { m_pool.Reserve(count); }
 
   int Count() const { return static_cast<int>(m_pool.DisplayItems().size()); }
   bool IsEmpty() const { return Count() == 0; }

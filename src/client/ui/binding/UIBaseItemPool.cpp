@@ -24,6 +24,16 @@ void UIBaseItemPool::ReturnPoolObj(NodeRef item) {
   item->SetActive(false);
 }
 
+void UIBaseItemPool::Reserve(size_t count) {
+  std::erase(m_free, Ref<Node>());
+  while (m_shown.size() + m_free.size() < count) {
+    const Ref<Node> item = m_template.Instantiate(m_container);
+    if (!item) return;
+    item->SetActive(false);
+    m_free.push_back(item);
+  }
+}
+
 void UIBaseItemPool::CleanPool() {
   // From the end, so that a list that is built again gets each row back in its old place.
   while (!m_shown.empty()) {

@@ -15,6 +15,8 @@ class UIBaseItemPool {
   // An item that is not shown is ignored, so that none can get two owners.
   void ReturnPoolObj(NodeRef item);
   void CleanPool();
+  // Builds items ahead, inactive, until that many are shown or free, so that taking them builds nothing.
+  void Reserve(size_t count);
 
   // In the order in which they were taken.
   const std::vector<Ref<Node>>& DisplayItems() const { return m_shown; }

@@ -4,10 +4,10 @@
 #include "appcore/live/SwitchHelper.h"
 #include "client/screens/buffer/Buffs.h"
 #include "client/ui/Views.h"
-#include "client/ui/binding/Poll.h"
 #include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/economy/props/Props.h"
 #include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
@@ -23,7 +23,10 @@ COMPONENT(SliderPower, _Label, _labTime, _Slider, m_Power, m_InfinitePower, OnCl
 
 CoinLabel::CoinLabel() : PlayerWidget({&Player::Coin}, true) {}
 DiamondLabel::DiamondLabel() : PlayerWidget({&Player::Diamond}, true) {}
-SliderPower::SliderPower() : PlayerWidget({&Player::Power}, true) {}
+SliderPower::SliderPower()
+    : PlayerWidget(
+          {&Player::Power, &Player::RestorePowerExpiredTimestamp, &Player::VipGrowth, &Player::VipExpiredTimestamp},
+          true) {}
 
 void CoinLabel::ShowMine(Player& me) { _coinLabel->SetNumber(me.Coin()); }
 
@@ -62,9 +65,15 @@ void PropCountLabel::OnClickAdd() {
   if (define && !define->BuyView.empty()) ShopRules::ShowPage(ViewName(define->BuyView), define->BuyParam);
 }
 
-void SliderPower::OnEnabled() {
-  PlayerWidget::OnEnabled();
-  PollWhileActive(250, this, &SliderPower::Redraw);
+void SliderPower::Follow(Player& me, Subscriptions& following) {
+  following.Add(me.Buffs.OnAdd, this, &SliderPower::Redraw);
+  following.Add(me.Buffs.OnRemove, this, &SliderPower::Redraw);
+  following.Add(me.Buffs.OnItemChanged, this, &SliderPower::Redraw);
+}
+
+void SliderPower::OnDisabled() {
+  PlayerWidget::OnDisabled();
+  m_nextChange.Stop();
 }
 
 void SliderPower::ShowMine(Player& me) {
@@ -75,6 +84,19 @@ void SliderPower::ShowMine(Player& me) {
   _Slider->SetValue(static_cast<float>(me.Power()) / static_cast<float>(me.GetMaxRestorePower()));
   m_Power->SetActive(!me.IsUnlimitPower());
   if (me.IsUnlimitPower()) m_InfinitePower->Refresh(me.Buffs.Find("UnlimitPowerBuff"));
+  RedrawWhenDue(me);
+}
+
+void SliderPower::RedrawWhenDue(const Player& me) {
+  m_nextChange.Stop();
+  const int64_t now = ServerTimestamp::Instance().NowInMilliseconds();
+  const int64_t toNextSecond = 1000 - now % 1000;
+  if (const auto unlimited = me.Buffs.Find("UnlimitPowerBuff"); unlimited && !unlimited->IsExpired()) {
+    // Expired once its second has passed.
+    m_nextChange.After((unlimited->ExpiredTimestamp() + 1) * 1000 - now, this, &SliderPower::Redraw);
+  } else if (!me.IsPowerFull() && me.RestorePowerRemainingTime() > 0) {
+    m_nextChange.After(toNextSecond, this, &SliderPower::Redraw);
+  }
 }
 
 void SliderPower::OnClickAdd() { UIViewManager::ShowView(views::UIBuyPowerView); }

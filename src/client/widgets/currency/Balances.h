@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/player/PlayerWidget.h"
+#include "common/timers/Timer.h"
 
 // What the signed-in player owns, kept current.
 
@@ -50,10 +51,14 @@ class SliderPower : public PlayerWidget {
   SliderPower();
 
  private:
-  void OnEnabled() override;
+  void Follow(Player& me, Subscriptions& following) override;
+  void OnDisabled() override;
   void ShowMine(Player& me) override;
+  // Only a count-down moves by itself: its text at the next whole second, and the end of unlimited power.
+  void RedrawWhenDue(const Player& me);
   void OnClickAdd();
 
+  Timer m_nextChange;
   Ref<Label> _Label;  // NOLINT(bugprone-reserved-identifier): named as the layout's item
   Ref<Label> _labTime;
   Ref<Slider> _Slider;  // NOLINT(bugprone-reserved-identifier): named as the layout's item

@@ -49,6 +49,14 @@ SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
   connect(&Stage::Current(), &Stage::pixelRatioChanged, this, &QQuickItem::update);
 }
 
+// A face outlives its card only while a layout is taken down, or when a card is replaced: it draws itself again.
+SpriteItem::~SpriteItem() {
+  if (m_face) {
+    m_face->m_card = nullptr;
+    m_face->update();
+  }
+}
+
 QString SpriteItem::Path() const {
   return ToQt(m_sprite.Atlas.empty() ? m_sprite.Name : m_sprite.Atlas + '/' + m_sprite.Name);
 }
@@ -133,6 +141,49 @@ QRectF SpriteItem::DrawnBox() const {
   return box;
 }
 
+void SpriteItem::SetFace(QQuickItem* face) {
+  auto* sprite = qobject_cast<SpriteItem*>(face);
+  if (sprite == m_face) return;
+  if (m_face) {
+    m_face->m_card = nullptr;
+    m_face->disconnect(this);
+    m_face->update();
+  }
+  m_face = sprite;
+  if (m_face) {
+    m_face->m_card = this;
+    for (const auto change : {&SpriteItem::spriteChanged, &SpriteItem::lookChanged})
+      connect(m_face, change, this, &QQuickItem::update);
+    for (const auto change : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                              &QQuickItem::heightChanged, &QQuickItem::opacityChanged, &QQuickItem::visibleChanged})
+      connect(m_face, change, this, &QQuickItem::update);
+    m_face->update();
+  }
+  emit lookChanged();
+}
+
+QImage SpriteItem::WithFace(QImage own, QRectF box, qreal pixelRatio) const {
+  const SpriteItem* face = m_face;
+  if (!face || !face->isVisible() || face->opacity() <= 0 || face->m_naturalSize.isEmpty() || face->m_fill <= 0)
+    return own;
+  const QRectF faceBox = face->mapRectToItem(this, face->DrawnBox()).translated(-box.topLeft());
+  const QSize pixels = (faceBox.size() * pixelRatio).toSize();
+  if (pixels.isEmpty()) return own;
+  const QImage picture = face->Cut(face->Paint(pixels), pixels, pixelRatio);
+  if (picture.isNull()) return own;
+  if (own.isNull()) {
+    own = QImage((box.size() * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+  } else {
+    own = own.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  QPainter painter(&own);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setOpacity(face->opacity());
+  painter.drawImage(QRectF(faceBox.topLeft() * pixelRatio, QSizeF(pixels)), picture);
+  return own;
+}
+
 void SpriteItem::SetHitThreshold(qreal threshold) {
   m_hitThreshold = threshold;
   // The press goes to the area that the picture is the face of: its own, or the nearest around it.
@@ -159,14 +210,21 @@ bool SpriteItem::TakesPressAt(QPointF point) const {
 // Qt calls this while the main thread waits, so the resources are safe to read.
 QSGNode* SpriteItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
   std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
-  if (m_naturalSize.isEmpty() || m_fill <= 0) return nullptr;
-  const QRectF box = DrawnBox();
+  if (m_card) return nullptr;  // its card draws it
+  const bool hasOwn = !m_naturalSize.isEmpty() && m_fill > 0;
+  if (!hasOwn && !m_face) return nullptr;
+  // A card without a picture of its own still shows its face, over the whole of its box.
+  const QRectF box = hasOwn ? DrawnBox() : boundingRect();
   const qreal pixelRatio = Stage::Current().PixelRatio();
   const QSize pixels = (box.size() * pixelRatio).toSize();
   QImage image;
-  if (!pixels.isEmpty()) TryAndLog([&] { image = Paint(pixels); });
+  if (!pixels.isEmpty()) {
+    TryAndLog([&] {
+      if (hasOwn) image = Cut(Paint(pixels), pixels, pixelRatio);
+      image = WithFace(std::move(image), box, pixelRatio);
+    });
+  }
   if (image.isNull()) return nullptr;
-  image = Cut(image, pixels, pixelRatio);
 
   if (!node) node.reset(window()->createImageNode());
   node->setOwnsTexture(true);

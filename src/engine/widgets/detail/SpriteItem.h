@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 
 #include "engine/assets/Sprites.h"
@@ -21,6 +22,10 @@ class SpriteItem : public QQuickItem {
   Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
   Q_PROPERTY(qreal fill MEMBER m_fill NOTIFY lookChanged)
   Q_PROPERTY(FillMethod fillMethod MEMBER m_fillMethod NOTIFY lookChanged)
+  // A sprite beside this one, drawn over it in this one's picture, so that the two are a single node of the scene: the
+  // face of a card. The face keeps its place, size, opacity and sprite, and draws nothing of its own; what falls
+  // outside this sprite's box is cut off.
+  Q_PROPERTY(QQuickItem* face READ Face WRITE SetFace NOTIFY lookChanged)
 
  public:
   enum Fit { Contain, Stretch, Cover };
@@ -29,6 +34,7 @@ class SpriteItem : public QQuickItem {
   Q_ENUM(FillMethod)
 
   explicit SpriteItem(QQuickItem* parent = nullptr);
+  ~SpriteItem() override;
 
   const SpriteRef& Sprite() const { return m_sprite; }
   void SetSprite(const SpriteRef& sprite);
@@ -47,6 +53,10 @@ class SpriteItem : public QQuickItem {
 
  private:
   QString WidgetClass() const { return "Image"; }
+  QQuickItem* Face() const { return m_face; }
+  void SetFace(QQuickItem* face);
+  // The face's picture over this one's, in pixels of this one's box.
+  QImage WithFace(QImage own, QRectF box, qreal pixelRatio) const;
   QString Path() const;
   void SetPath(const QString& path);
 
@@ -71,6 +81,8 @@ class SpriteItem : public QQuickItem {
   qreal m_fill = 1;
   FillMethod m_fillMethod = Horizontal;
   qreal m_hitThreshold = 0;
+  QPointer<SpriteItem> m_face;
+  QPointer<SpriteItem> m_card;  // the sprite that this one is the face of
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void CellCheckerboard::Init(const Shared<IFightContext>& context, const Shared<m
   GetNode().Set("maxCombo", context->MaxComboCount());
   m_whileBound.Add(lineGrid->OnDestroyableCellCountChanged, this,
                    [this](int32_t count) { GetNode().Set("remaining", count); });
+  ReserveEffects();
   if (!cellCtrller) return;
 
   cellCtrller->Init(lineGrid, operable, gameType);
@@ -133,6 +134,19 @@ void CellCheckerboard::FloatComboText(int32_t comboCount, int32_t maxComboCount)
 
 // Lines and clears grow grander at a combo of 10, and again at 20.
 int32_t CellCheckerboard::ComboTier() const { return m_context ? std::clamp(m_context->ComboCount() / 10, 0, 2) : 0; }
+
+// Before the fight starts, enough of each effect for the busiest moments: a bomb clears several pairs at once.
+void CellCheckerboard::ReserveEffects() const {
+  if (floatingText) floatingText->Reserve(3);
+  if (!ShowEffect || !cellCtrller) return;
+  for (const auto& [path, count] : {std::pair{"Art/Effect/PFB/LinkLine", 4},
+                                    {"Art/Effect/PFB/HintLine", 2},
+                                    {"Art/Effect/PFB/act_clear", 8},
+                                    {"Art/Effect/PFB/act_clear10", 4},
+                                    {"Art/Effect/PFB/act_clear20", 4},
+                                    {"Art/Effect/PFB/act_bomb", 2}})
+    SceneObjectPool::Reserve(path, count);
+}
 
 Ref<Node> CellCheckerboard::PlayEffect(const std::string& path, Vec2 position) {
   auto effect = ShowEffect && cellCtrller ? SceneObjectPool::Allocate(path, effectLayer) : nullptr;

@@ -43,6 +43,7 @@ class CellCheckerboard : public Component {
   void PlayBombEffect(Vec2 position);
   // A pooled effect that frees itself, at the size of the board's cells. Empty when effects are off.
   Ref<Node> PlayEffect(const std::string& path, Vec2 position);
+  void ReserveEffects() const;
 
   // Durations are in milliseconds, and those of overlapping blinds add up.
   void ShowBlackMask(bool show, int32_t duration);

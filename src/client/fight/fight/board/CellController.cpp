@@ -3,6 +3,7 @@
 #include "client/ui/Views.h"
 #include "common/core/Numbers.h"
 #include "engine/input/Pointer.h"
+#include "engine/scene/Frame.h"
 
 namespace client {
 
@@ -25,8 +26,8 @@ void CellController::Init(const Shared<LineGrid>& grid, bool operable, GameType 
     item->Init(cell, gameType);
     m_itemsById[id] = item;
   }
-  m_whileBound.Add(grid->OnCellExchangePos, this, [this] { m_haveCellsMoved = true; });
-  m_whileBound.Add(grid->OnCellsExchangePos, this, [this] { m_haveCellsMoved = true; });
+  m_whileBound.Add(grid->OnCellExchangePos, this, &CellController::MarkCellsMoved);
+  m_whileBound.Add(grid->OnCellsExchangePos, this, &CellController::MarkCellsMoved);
   ShowColumns(0, grid->ColCount() - 1);
 }
 
@@ -40,6 +41,7 @@ void CellController::UnInit() {
   }
   m_grid.Reset();
   m_takesTaps = m_haveCellsMoved = false;
+  Frame::OnEnd().Remove(this);
 }
 
 void CellController::ShowColumns(int32_t startColIndex, int32_t endColIndex) {
@@ -50,8 +52,13 @@ void CellController::ShowColumns(int32_t startColIndex, int32_t endColIndex) {
   PlaceItems(false);
 }
 
-// A reshuffle is many swaps: each view glides once, to where its cell has ended up.
-void CellController::OnLateUpdate() {
+// A reshuffle is many swaps: each view glides once, at the end of the frame, to where its cell has ended up.
+void CellController::MarkCellsMoved() {
+  if (!std::exchange(m_haveCellsMoved, true)) Frame::OnEnd().Add(this, &CellController::PlaceMovedItems);
+}
+
+void CellController::PlaceMovedItems() {
+  Frame::OnEnd().Remove(this);
   if (std::exchange(m_haveCellsMoved, false) && m_grid) PlaceItems(true);
 }
 

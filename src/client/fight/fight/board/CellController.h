@@ -43,7 +43,8 @@ class CellController : public Component {
 
  private:
   void OnCreated() override;
-  void OnLateUpdate() override;
+  void MarkCellsMoved();
+  void PlaceMovedItems();
   void OnPress(Vec2 world);
   void OnCellClick(CellItem& item);
   void OnChoosableChanged(CellItem& item);

@@ -17,4 +17,8 @@ void FloatingText::Show(const std::string& text) {
   Tweens::MoveBy(floating, offset, duration).OnComplete(this, [floating] { SceneObjectPool::Free(floating); });
 }
 
+void FloatingText::Reserve(size_t count) const {
+  if (!resPath.empty()) SceneObjectPool::Reserve(resPath, count);
+}
+
 }  // namespace client

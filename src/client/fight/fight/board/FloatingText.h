@@ -9,6 +9,8 @@ namespace client {
 class FloatingText : public Component {
  public:
   void Show(const std::string& text);
+  // Builds copies ahead, so that as many texts can rise together before any is built in play.
+  void Reserve(size_t count) const;
 
  private:
   std::string resPath;

@@ -4,6 +4,7 @@
 
 #include "appcore/fight/FightManager.h"
 #include "client/ui/Views.h"
+#include "engine/scene/Frame.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
@@ -61,11 +62,17 @@ void OthersCellCheckerboard::Init(GameMode gameMode, const Shared<IFightContext>
 void OthersCellCheckerboard::UnInit() {
   CellCheckerboard::UnInit();
   m_isStale = false;
+  Frame::OnEnd().Remove(this);
   mosaic->Set("dabs", "");
 }
 
-void OthersCellCheckerboard::OnLateUpdate() {
-  if (!std::exchange(m_isStale, false)) return;
+void OthersCellCheckerboard::MarkStale() {
+  if (!std::exchange(m_isStale, true)) Frame::OnEnd().Add(this, &OthersCellCheckerboard::Repaint);
+}
+
+void OthersCellCheckerboard::Repaint() {
+  Frame::OnEnd().Remove(this);
+  if (!std::exchange(m_isStale, false) || !LineGrid()) return;
   std::string dabs;
   for (const int64_t id : LineGrid()->GridLayout) dabs += DabOf(*LineGrid()->GetCell(id));
   mosaic->Set("columns", LineGrid()->ColCount());

@@ -23,9 +23,11 @@ class OthersCellCheckerboard : public CellCheckerboard {
   }
   void OnLink(int32_t side, int32_t operatorId, const std::vector<LinePoint>& path, const Shared<LineCell>& startCell,
               const Shared<LineCell>& endCell);
-  void OnLateUpdate() override;
   void OnClickBoard() { OnClickOthersCheckerboardEvent(*this, FightContext()); }
-  void MarkStale() { m_isStale = true; }
+  // The board is painted again once, at the end of a frame in which it changed, however many of its cells changed;
+  // a board that does not change costs no frame.
+  void MarkStale();
+  void Repaint();
 
   Ref<Node> mosaic;
   bool m_isStale = false;

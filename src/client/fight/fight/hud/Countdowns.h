@@ -36,7 +36,7 @@ class JinShouCountDown : public Component {
   DateTime m_end;
 };
 
-// A bar that empties as one of a context's deadlines comes near.
+// A bar that empties as one of a context's deadlines comes near. Once empty it rests, until the deadline moves.
 class DeadlineBar : public Component {
  public:
   void Stop();
@@ -50,6 +50,7 @@ class DeadlineBar : public Component {
 
   Ref<Slider> _slider;
   Shared<PVPFightContext> m_context;
+  Subscriptions m_whileFollowing;
   Timestamp m_deadline = nullptr;
   int64_t m_fullMilliseconds = 1;
 };
@@ -68,12 +69,16 @@ class TraditionalPVPAFKTimeCountdown : public DeadlineBar {
   }
 };
 
-// The time that is left of a battle, as "m:ss" in the layout's `text`. The last seconds are `urgent`, and tick.
+// The time that is left of a battle, as "m:ss" in the layout's `text`. The last seconds are `urgent`, and tick. It
+// rests once stopped or at 0:00, until it runs again.
 class EndCountdown : public Component {
  public:
   void Run(std::function<int64_t()> remainingMilliseconds);
   // The time shown stays.
-  void Stop() { m_remaining = nullptr; }
+  void Stop() {
+    m_remaining = nullptr;
+    SetEnabled(false);
+  }
   void ShowSeconds(int64_t seconds);
 
  private:

@@ -1,5 +1,6 @@
 #include "client/fight/fight/messages/PlayerBehaviorHandler.h"
 
+#include "appcore/fight/FightManager.h"
 #include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
 #include "client/ui/Views.h"
@@ -13,6 +14,8 @@ COMPONENT(PlayerBehaviorHandler, _bubbles, _showDuration, _otherPlayerGetFirstPl
 void PlayerBehaviorHandler::Init(Ref<PlayerStatusManager> cards) {
   UnInit();
   m_cards = cards;
+  // One bubble for each player, built before the fight starts.
+  if (const auto& fight = FightManager::Instance().Controller()) _bubbles.Reserve(fight->Contexts().size());
   m_whileBound.Add(FightSystemMsgHandlersManager::Instance().OnFightMsg, this, &PlayerBehaviorHandler::DoHandle);
 }
 

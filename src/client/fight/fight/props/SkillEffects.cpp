@@ -45,11 +45,23 @@ void SkillEffects::UnInit() {
 }
 
 void SkillEffects::Watch(const Shared<BasePropsSkill>& skill) {
+  if (skill->Define()) ReserveLooks(*skill->Define());
   Subscriptions& whileHeld = m_watched[skill->SkillData()->EntityId()];
   whileHeld.Add(skill->OnFireEvent, this, &SkillEffects::OnFire);
   if (const auto compass = skill.As<LuoPanSkill>(); compass && skill->OwnerId() == m_myUserId)
     whileHeld.Add(compass->OnFireRepeatEvent, this,
                   [this](BasePropsSkill& fired) { ShowPath(dynamic_cast<PathHint&>(fired)); });
+}
+
+// Built when the skill is known, which for most is before the fight starts: several of one look may show at once, as
+// five rivals fire at each other, and a pair skill marks each cell that it takes.
+void SkillEffects::ReserveLooks(const PropsSkillDefine& define) {
+  for (const auto& [path, count] : {std::pair{&define.FireEffect, 4},
+                                    {&define.IAttackPlayerEffect, 2},
+                                    {&define.IHitPlayerEffect, 2},
+                                    {&define.HitEffect, 6}}) {
+    if (!path->empty()) SceneObjectPool::Reserve(*path, count);
+  }
 }
 
 void SkillEffects::OnFire(BasePropsSkill& skill, int32_t attackerId, int32_t targetId, const List<int64_t>& cells) {

@@ -24,6 +24,7 @@ class SkillEffects : public Object {
 
  private:
   void Watch(const Shared<BasePropsSkill>& skill);
+  static void ReserveLooks(const PropsSkillDefine& define);
   void OnFire(BasePropsSkill& skill, int32_t attackerId, int32_t targetId, const List<int64_t>& cells);
   void DoOnAttackMe(BasePropsSkill& skill, int32_t attackerId, const List<int64_t>& cells);
   void Fly(const BasePropsSkill& skill, int32_t attackerId, int32_t targetId);
