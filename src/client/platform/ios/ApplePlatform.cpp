@@ -39,6 +39,8 @@ class ApplePlatform : public Platform, public ITouTiao {
     m_hooks.Add(PlayerController::Instance().OnEnterGame, this, [this](int32_t errorCode) {
       if (errorCode == EC::Success) ConfirmHeldReceipts();
     });
+    // What waits on a confirmation is its answer; the goods follow by themselves.
+    m_hooks.Add(PayController::Instance().OnConfirmPayOrder, this, [] { Waiting::HideLoading(); });
   }
 
   void Uninit() override {
