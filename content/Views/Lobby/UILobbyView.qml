@@ -4,6 +4,7 @@ import "../Common"
 import "../Widgets"
 import "Pieces"
 import "../Mission"
+import "../Season"
 
 View {
     formType: "Normal"
@@ -75,6 +76,15 @@ View {
                 Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
                 RedDot { id: unreadMail }
             }
+            IconButton {
+                objectName: "survey"
+                size: 54
+                icon: "📝"
+                action: "OnClickSurvey"
+
+                Script { type: "SurveyButton" }
+                Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "ShowSurverBtn", m_Button: null }) }
+            }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
@@ -99,16 +109,24 @@ View {
                     Script { type: "TakeDailyAdAwardBtn" }
                     RedDot { id: _hint }
                 }
-                IconButton {
-                    id: sevenDaysButton
+                Item {
+                    // The week's older missions keep the way in, and its newer ones keep the button.
+                    objectName: "sevenDaysEntry"
+                    implicitWidth: sevenDaysButton.visible ? sevenDaysButton.implicitWidth : 0
+                    implicitHeight: sevenDaysButton.visible ? sevenDaysButton.implicitHeight : 0
 
-                    objectName: "sevenDays"
-                    icon: "🗓️"
-                    captionKey: "LobbySevenDays"
-                    action: "OnClickGuideMission"
+                    Script { type: "UIGuideMissionViewEntryBtn" }
+                    IconButton {
+                        id: sevenDaysButton
 
-                    Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
-                    MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+                        objectName: "sevenDays"
+                        icon: "🗓️"
+                        captionKey: "LobbySevenDays"
+                        action: "OnClickGuideMission"
+
+                        Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
+                        MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+                    }
                 }
                 IconButton { objectName: "activities"; icon: "🎪"; captionKey: "LobbyActivities"; action: "OnClickActive"; MissionDot { kinds: ["mhtActive"] } }
                 IconButton {
@@ -118,6 +136,7 @@ View {
                     action: "OnClickBtnShare"
 
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyInvite", _hint: newInvite }) }
+                    Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "InviteFriendBtn", m_Button: null }) }
                     RedDot { id: newInvite }
                 }
                 IconButton {
@@ -129,6 +148,9 @@ View {
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
                     RedDot { id: newLoginAward }
                 }
+                IconButton { id: tavixGame; objectName: "tavixGame"; icon: "🎯"; captionKey: "TavixGameLobby"; action: "OnClickNormal"; Script { type: "UITavixGameLobbyButton" } MissionDot { parent: tavixGame; kinds: ["mhtTavixGame"] } }
+                IconButton { id: tavixGameVip; objectName: "tavixGameVip"; icon: "🔷"; captionKey: "TavixGameVipLobby"; action: "OnClickVIP"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vip" }) } MissionDot { parent: tavixGameVip; kinds: ["mhtTavixGameVIP"] } }
+                IconButton { id: vexmoor; objectName: "vexmoor"; icon: "🎯"; captionKey: "VexmoorLobby"; action: "OnClickVexmoor"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vexmoor" }) } MissionDot { parent: vexmoor; kinds: ["mhtTavixGame"] } }
             }
             Column {
                 id: m_ItemRoot
@@ -153,12 +175,13 @@ View {
                 ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
+        SeasonAwardMission { width: 250; anchors { right: modes.left; rightMargin: 16; top: modes.top } }
         Chat.ChatThumbFrame { objectName: "chat"; width: 330; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
         HBox {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 18 }
             spacing: 16
 
-            Script { type: "BindPhoneButton"; set: ({ m_button: bindPhone }) }
+            Script { type: "SwitchControlButton"; set: ({ m_Btn: bindPhone }) }
             IconButton {
                 id: bindPhone
 
@@ -168,7 +191,22 @@ View {
                 action: "OnClickBindPhone"
             }
             IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
-            IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
+            IconButton {
+                id: growthButton
+
+                objectName: "growth"
+                icon: "🌱"
+                captionKey: "GrowTitle"
+                action: "OnClickGrow"
+
+                Script { type: "NeverClickedHint"; set: ({ _key: "Unlock_Growth", _hint: newGrowth }) }
+                Script {
+                    type: "MissionUnlockSubsystemEntryBtn"
+                    set: ({ m_MissioName: "Unlock_Growth", _btnImg: null, _functionBtn: growthButton, _missionProgressBtn: growthProgress, _lockImg: growthProgress.lock, _neverClickedHint: growthButton })
+                }
+                RedDot { id: newGrowth; parent: growthButton }
+                UnlockProgressButton { id: growthProgress; objectName: "growthProgress"; parent: growthButton; action: "OnClickBeforeUnlock" }
+            }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
             IconButton {
                 id: familyButton
@@ -181,6 +219,9 @@ View {
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
             }
+            IconButton { objectName: "draw"; icon: "🎴"; captionKey: "LobbyDraw"; action: "OnClickDraw"; Script { type: "UISlotFreeHint"; set: ({ m_Image: freeDraws, m_Label: freeDraws, STRPackageProp1: "ChaseTicketProps", STRPackageProp2: "SmartTicketProps", STRPackageProp3: "SpeedTicketProps" }) } RedDot { id: freeDraws } }
+            IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }
+            IconButton { objectName: "bag"; icon: "🎒"; captionKey: "LobbyBag"; action: "OnClickBag"; Script { type: "UIBagHint"; set: ({ m_objHint: bagDot }) } RedDot { id: bagDot } }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }

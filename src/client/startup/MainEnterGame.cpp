@@ -13,6 +13,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/platform/portal/NewPlayerName.h"
 #include "client/screens/active/UIActiveView.h"
 #include "client/screens/invite/UIShareView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
@@ -21,7 +22,6 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
@@ -31,6 +31,7 @@
 #include "views/Lobby.h"
 #include "views/Login.h"
 #include "views/Room.h"
+#include "views/Season.h"
 
 namespace client {
 namespace {
@@ -136,10 +137,11 @@ void Main::EnterGame() {
 void Main::OnEnterGame() {
   Report(Reason::EnterGameSuccess);
   if (!PlayerManager::MyPlayer()) {
-    PlayerController& players = PlayerController::Instance();
-    Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(NameLibrary::Instance().RandName()),
-            OnCreatePlayer, Refused(Reason::CreatePlayerFail));
-    return;
+    return NewPlayerName::Choose([](const std::string& name) {
+      PlayerController& players = PlayerController::Instance();
+      Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(name), OnCreatePlayer,
+              Refused(Reason::CreatePlayerFail));
+    });
   }
   GuideManager::Instance().Init();
   // The answer to the last of these opens the lobby.

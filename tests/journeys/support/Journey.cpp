@@ -21,7 +21,7 @@ namespace {
 constexpr const char* ClientConfigTable = "Server/ClientConfig.json";
 constexpr const char* WithoutGuide =
     R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true,
-    "InviteFriendBtn": false, "ForceShowActivityView": false}})";
+    "InviteFriendBtn": false, "ForceShowActivityView": false, "ForceShowGuideMissionView": false}})";
 
 std::map<std::string, std::string> Guided(std::map<std::string, std::string> overrides, bool guided) {
   if (!guided) Patch(overrides, ClientConfigTable, WithoutGuide);
@@ -55,7 +55,8 @@ void Journey::Play() {
 
 void Journey::Launch() {
   driver.emplace();
-  m_launcher.emplace(LaunchOptions{.DataDir = profile.Path()}, Deployment::Load(server.DeploymentFile()));
+  m_launcher.emplace(LaunchOptions{.DataDir = profile.Path(), .Arguments = launchArguments},
+                     Deployment::Load(server.DeploymentFile()));
   CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow
   driver->Step(2);
 }
