@@ -155,7 +155,7 @@ class QuickPlatform : public Platform, public IQuickPlatform {
     m_roleHooks.Clear();
     if (player) {
       const auto changed = [this](Player& changedPlayer) {
-        _gameRoleInfo = RoleOf(changedPlayer);
+        UpdateGameRoleInfo(&changedPlayer);
         QuickSdk::Get().UpdateRole(*_gameRoleInfo);
       };
       const auto changedBy = [changed](Player& changedPlayer, int32_t, int32_t) { changed(changedPlayer); };
@@ -165,6 +165,11 @@ class QuickPlatform : public Platform, public IQuickPlatform {
       m_roleHooks.Add(player->OnNickNameChanged, this, changed);
       m_roleHooks.Add(player->OnSexChanged, this, changed);
     }
+    UpdateGameRoleInfo(player.Get());
+  }
+
+  // The role as the SDK sees it: none without a player.
+  void UpdateGameRoleInfo(const Player* player) {
     _gameRoleInfo = player ? std::optional(RoleOf(*player)) : std::nullopt;
   }
 
