@@ -77,9 +77,6 @@ class QuickPlatform : public Platform, public IQuickPlatform {
     _sdkListener = &SdkListener::Instance();
     _sdkListener->Init(*this);
     m_playerHooks.Add(PlayerManager::Instance().OnMyPlayerChanged, this, &QuickPlatform::OnMyPlayerChanged);
-    // A platform made after the player signed in starts from that player.
-    if (const Shared<Player>& player = PlayerManager::MyPlayer())
-      OnMyPlayerChanged(PlayerManager::Instance(), player, nullptr);
   }
 
   void Uninit() override {
