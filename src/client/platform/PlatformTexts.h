@@ -5,6 +5,7 @@
 // The texts that only this folder's code names; one that other code names too is in client/ui/text/LanguageKeys.inc.
 namespace client::Language {
 
+TEXT_KEY(GoodsQuantifier);
 TEXT_KEY(PayCancel);
 TEXT_KEY(PayFailed);
 TEXT_KEY(PaySuccess);

@@ -69,6 +69,7 @@ void Main::OnDestroyed() {
   TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();
   Login::Uninit();
+  IsInited = false;
 }
 
 void Main::FollowConnection() {

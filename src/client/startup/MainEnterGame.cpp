@@ -8,6 +8,7 @@
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/platform/IQuickPlatform.h"
 #include "client/platform/ITouTiao.h"
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
@@ -151,6 +152,7 @@ void Main::OnEnterGame() {
 
 void Main::OnCreatePlayer() {
   Report(Reason::CreatePlayerSuccess);
+  if (auto* roles = PlatformManager::CurrentAs<IQuickPlatform>()) roles->ReportCreateRole();
   GuideManager::Instance().Init();
   DoEnterGame(true);
   DoBeforeStartGuideFight();
@@ -175,6 +177,7 @@ void Main::OnReturnFight(int32_t errorCode) {
 }
 
 void Main::DoEnterGame(bool onlyShowLobbyView) {
+  if (auto* roles = PlatformManager::CurrentAs<IQuickPlatform>()) roles->ReportEnterGame();
   Login::HideLoginView();
   UIViewManager::ShowView(views::UILobbyView);
   if (onlyShowLobbyView) return;

@@ -57,7 +57,13 @@ void Show(AdType type, const std::string& posId, AdRemark remark, std::function<
   AdContext& context = contexts[posId];
   context.Completed = std::move(completed);
   if (!context.Ad) {
-    context.Ad = &AdObjectManager::CreateAdObject(type, posId, remark);
+    AdObject* ad = AdObjectManager::CreateAdObject(type, posId, remark);
+    if (!ad) {
+      Waiting::HideLoading();
+      if (context.Completed) context.Completed(AdEvent::Fail);
+      return;
+    }
+    context.Ad = ad;
     context.Ad->OnEvent.Add(context.Ad.Get(), OnEvent);
     context.Ad->Init();
   }

@@ -1,6 +1,7 @@
 #include "client/platform/ads/AdObject.h"
 
 #include "client/platform/android/AndroidNative.h"
+#include "client/platform/ios/IOSNative.h"
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
@@ -68,7 +69,8 @@ void AdObjectManager::Uninit() {
   for (const auto& ad : std::exchange(adObjects, {})) AndroidNative::Call("destroyAdObject", {ad->Id});
 }
 
-AdObject& AdObjectManager::CreateAdObject(AdType type, const std::string& posId, AdRemark remark) {
+AdObject* AdObjectManager::CreateAdObject(AdType type, const std::string& posId, AdRemark remark) {
+  if (IOSNative::Exists()) return nullptr;
   AdObject& ad = *adObjects.emplace_back(AndroidNative::Exists() ? Shared<AdObject>(New<AdObjectForAndroid>())
                                                                  : New<SimulatedAdObject>());
   ad.Type = type;
@@ -76,7 +78,7 @@ AdObject& AdObjectManager::CreateAdObject(AdType type, const std::string& posId,
   ad.Id = static_cast<int32_t>(adObjects.size());
   ad.PosId = posId;
   AndroidNative::Call("createAdObject", {static_cast<int32_t>(type), ad.Id, posId});
-  return ad;
+  return &ad;
 }
 
 }  // namespace client

@@ -51,7 +51,8 @@ namespace AdObjectManager {
 void Init();
 // Also destroys every ad.
 void Uninit();
-AdObject& CreateAdObject(AdType type, const std::string& posId, AdRemark remark);
+// Null where the build's ad service makes no ads, as on iOS.
+AdObject* CreateAdObject(AdType type, const std::string& posId, AdRemark remark);
 
 }  // namespace AdObjectManager
 }  // namespace client

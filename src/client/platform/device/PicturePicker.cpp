@@ -1,6 +1,7 @@
 #include "client/platform/device/PicturePicker.h"
 
 #include "client/platform/android/AndroidNative.h"
+#include "client/platform/ios/IOSNative.h"
 #include "common/bytes/TextCodes.h"
 #include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
@@ -23,9 +24,13 @@ JSON_RECORD(PictureAnswer, Result, Base64StrBytes);
 
 PicturePicker::PicturePicker() {
   AndroidNative::RegisterMessageHandler(MethodName, [this](const Json& param) { OnAndroidAnswer(param); });
+  IOSNative& native = IOSNative::Instance();
+  native.OnTakePhotoSuccess.Add(this, [this](IOSNative&, const std::string& base64) { OnIOSPhoto(base64); });
+  native.OnTakePhotoCancel.Add(this, [this] { OnCancelEvent(); });
 }
 
 void PicturePicker::PickPicture() {
+  if (IOSNative::Exists()) return IOSNative::TakePhoto();
   if (AndroidNative::Exists()) {
     AndroidNative::Call(MethodName);
     return;
@@ -48,6 +53,13 @@ void PicturePicker::OnAndroidAnswer(const Json& param) {
   });
   if (result == Cancel) OnCancelEvent();
   if (result == Success || result == Failed) OnReadIPictureBytesEvent(readable && result == Success, picture);
+}
+
+// Text that is not Base64 fails as a malformed answer from Android does: no bytes, and a line in the log.
+void PicturePicker::OnIOSPhoto(const std::string& base64) {
+  Bytes picture;
+  const bool readable = TryAndLog([&] { picture = Base64::Decode(base64); });
+  OnReadIPictureBytesEvent(readable, readable ? picture : Bytes());
 }
 
 }  // namespace client

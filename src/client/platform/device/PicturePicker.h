@@ -7,7 +7,7 @@
 
 namespace client {
 
-// Lets the player choose a picture: with Android's picker, or on a desktop with the file dialog.
+// Lets the player choose a picture: with the phone's picker, or on a desktop with the file dialog.
 class PicturePicker : public Singleton<PicturePicker> {
  public:
   // (success, the file's bytes)
@@ -20,6 +20,7 @@ class PicturePicker : public Singleton<PicturePicker> {
 
  private:
   void OnAndroidAnswer(const Json& param);
+  void OnIOSPhoto(const std::string& base64);
 };
 
 }  // namespace client

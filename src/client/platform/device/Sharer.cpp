@@ -1,6 +1,7 @@
 #include "client/platform/device/Sharer.h"
 
 #include "client/platform/android/AndroidNative.h"
+#include "client/platform/ios/IOSNative.h"
 #include "common/records/Describe.h"
 
 namespace client {
@@ -23,6 +24,10 @@ Sharer::Sharer() {
 }
 
 void Sharer::Share(const std::string& path, const std::string& content, const std::string& context) {
+  if (IOSNative::Exists()) {
+    IOSNative::Share(path, content, context);
+    return OnShare(*this, true, context);  // iOS tells nothing of the outcome
+  }
   if (!AndroidNative::Exists()) return OnShare(*this, true, context);
   AndroidNative::Call("share", {path, content, context});
 }

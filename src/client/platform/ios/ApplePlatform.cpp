@@ -1,0 +1,182 @@
+// The iOS build: the game's own accounts, or Tavix and Pellor accounts through the iOS layer, and the store's
+// purchases, whose receipts the server checks.
+#include "appcore/account/AuthController.h"
+#include "appcore/account/PlayerController.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/economy/PayController.h"
+#include "client/platform/ITouTiao.h"
+#include "client/platform/Platform.h"
+#include "client/platform/PlatformTexts.h"
+#include "client/platform/ios/IOSNative.h"
+#include "client/startup/Main.h"
+#include "client/ui/Views.h"
+
+namespace client {
+namespace {
+
+class ApplePlatform : public Platform, public ITouTiao {
+ public:
+  // A channel that has not answered a sign-in by then no longer blocks the screen; its answer still counts.
+  static constexpr int64_t LoginTimeout = 3000;
+
+  using Platform::Platform;
+
+  // A channel's account is known by the server's name for it, which is nothing to show.
+  std::string AccountName() const override {
+    return AccountType() == models::AccountType::Default ? Platform::AccountName() : "";
+  }
+
+  void Init() override {
+    Platform::Init();
+    IOSNative& native = IOSNative::Instance();
+    m_hooks.Add(native.OnPaySuccess, this, &ApplePlatform::OnPaid);
+    m_hooks.Add(native.OnPayFail, this, &ApplePlatform::OnPayFailed);
+    m_hooks.Add(native.OnLogin, this, &ApplePlatform::OnNativeLogin);
+    AuthController& auth = AuthController::Instance();
+    m_hooks.Add(auth.OnBindThird, this, [this](int32_t errorCode) { OnBindThird(*this, errorCode); });
+    m_hooks.Add(auth.OnHandleLoginRawResult, this, &ApplePlatform::KeepChannelAccount);
+    m_hooks.Add(auth.OnHandleBindThirdRawResult, this, &ApplePlatform::KeepChannelAccount);
+    m_hooks.Add(PlayerController::Instance().OnEnterGame, this, [this](int32_t errorCode) {
+      if (errorCode == EC::Success) ConfirmHeldReceipts();
+    });
+    // What waits on a confirmation is its answer; the goods follow by themselves.
+    m_hooks.Add(PayController::Instance().OnConfirmPayOrder, this, [] { Waiting::HideLoading(); });
+  }
+
+  void Uninit() override {
+    m_hooks.Clear();
+    m_loginSource.Clear();
+    Platform::Uninit();
+  }
+
+  int32_t Login(models::AccountType type, const std::string& account, const std::string& password) override {
+    switch (type) {
+      case models::AccountType::Pellor:
+        if (!IOSNative::IsPellorInstalled()) return EC::IsNotPellorInstalled;
+        return AskChannel(type, false);
+      case models::AccountType::Tavix:
+        if (!IOSNative::IsTavixInstalled()) return EC::IsNotTavixInstalled;
+        return AskChannel(type, false);
+      case models::AccountType::Default: {
+        const int32_t code = AuthController::Instance().Login(type, account, password, CheckIsThirdGuest(type), "");
+        if (code != EC::Success) OnLogin(*this, code);
+        return code;
+      }
+      default:
+        return EC::InvalidArg;
+    }
+  }
+
+  void Logout() override {
+    IOSNative::Logout(AccountType());
+    Platform::Logout();
+  }
+
+  int32_t AuthenticateRealName(const std::string& name, const std::string& idCard) override {
+    AuthController& auth = AuthController::Instance();
+    if (LiveController::Instance().ClientConfig.EnabledQuietAuthenticateRealName)
+      return auth.AuthenticateRealName(auth.Account, auth.Account, "");
+    return auth.AuthenticateRealName(name, idCard, "");
+  }
+
+  int32_t AddPayOrder(const std::string& defineName) override {
+    return PayController::Instance().AddPayOrder(defineName, "", PayChannel::Undefined);
+  }
+
+  int32_t BindThird(models::AccountType type) override { return AskChannel(type, true); }
+  int32_t UnbindThird(models::AccountType) override { return EC::InvalidOperation; }
+
+  void ReportEventRegister(const std::string& method, bool isSuccess) override {
+    IOSNative::TouTiaoReportEventRegister(method, isSuccess);
+  }
+
+  void ReportEventLogin(const std::string& method, bool isSuccess) override {
+    IOSNative::TouTiaoReportEventLogin(method, isSuccess);
+  }
+
+  void ReportEventPurchase(const std::string& contentType, const std::string& contentName, const std::string& contentId,
+                           int32_t contentNumber, const std::string& paymentChannel, const std::string& currency,
+                           bool isSuccess, int32_t currencyAmount) override {
+    IOSNative::TouTiaoReportEventPurchase(contentType, contentName, contentId, contentNumber, paymentChannel, currency,
+                                          isSuccess, currencyAmount);
+  }
+
+ private:
+  void DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
+                     PayChannel payChannel) override {
+    Platform::DoAddPayOrder(errorCode, defineName, rawResult, payChannel);
+    if (errorCode != EC::Success) return;
+    const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(defineName);
+    if (!goods) return;
+    IOSNative::Pay(goods->PayId);
+    Waiting::ShowWhileLoading();
+  }
+
+  int32_t AskChannel(models::AccountType type, bool bind) {
+    IOSNative::Login(type, bind);
+    m_loginSource.Clear();
+    MessageLooper::Instance().DelayPost(LoginTimeout, &m_loginSource, [] { Waiting::HideLoading(); });
+    return EC::Success;
+  }
+
+  void OnNativeLogin(IOSNative&, bool bind, bool success, models::AccountType type, const std::string& account,
+                     const std::string& rawRequest) {
+    m_loginSource.Clear();
+    Waiting::HideLoading();
+    AuthController& auth = AuthController::Instance();
+    if (bind) {
+      const int32_t code = success ? auth.BindThird(type, account, rawRequest) : EC::BindThirdFail;
+      if (code == EC::Success) return Waiting::ShowWhileLoading();
+      return OnBindThird(*this, code);
+    }
+    const int32_t code = success ? auth.Login(type, account, "", CheckIsThirdGuest(type), rawRequest) : EC::LoginFail;
+    if (code == EC::Success) return Waiting::ShowWhileLoading();
+    OnLogin(*this, code);
+  }
+
+  // The player has paid, whatever becomes of the receipt here: one that comes before the lobby has started, or that
+  // cannot be sent now, waits for the next entry into the game, so that the goods still come.
+  void OnPaid(IOSNative&, const std::string& receipt) {
+    if (Main::IsInited) {
+      Waiting::HideLoading();
+      const int32_t code = PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined);
+      if (code == EC::Success) {
+        Waiting::ShowWhileLoading();
+      } else {
+        m_heldReceipts.push_back(receipt);
+        OnConfirmPayOrder(*this, code, PayChannel::Undefined);
+      }
+    } else {
+      m_heldReceipts.push_back(receipt);
+    }
+    NotifyPaySuccess();
+  }
+
+  void OnPayFailed(IOSNative&) {
+    if (Main::IsInited) {
+      Waiting::HideLoading();
+      HintUtility::ShowHint(Language::PayFailed());
+    }
+    NotifyPayFail();
+  }
+
+  void ConfirmHeldReceipts() {
+    std::erase_if(m_heldReceipts, [](const std::string& receipt) {
+      return PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined) == EC::Success;
+    });
+  }
+
+  // So that the account that is stored and signed in with again is the server's name for the channel's account.
+  void KeepChannelAccount(const std::string& rawResult) {
+    if (AccountType() != models::AccountType::Default) AuthController::Instance().Account = rawResult;
+  }
+
+  std::vector<std::string> m_heldReceipts;  // secrets: kept in memory only
+  Subscriptions m_hooks;
+  Subscriptions m_loginSource;
+};
+
+PLATFORM(ApplePlatform);
+
+}  // namespace
+}  // namespace client
