@@ -151,6 +151,36 @@ View {
                 JoinRequestDot { parent: familyButton }
             }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
+            IconButton {
+                id: vipButton
+
+                objectName: "togMyService"
+                icon: "SpriteAtlas/VIP/Badge2"
+                captionKey: "LobbyVip"
+                action: "OnClick"
+
+                Script { type: "VipEntrance" }
+                Script { type: "UIVIPTimeoutBubble"; set: ({ m_Bubble: m_BubbleHint, m_Day: 3, m_TimeMS: 4000 }) }
+                RedDot { Script { type: "UIVIPHint"; set: ({ m_TimerInterval: 2000 }) } }
+            }
+            IconButton {
+                objectName: "vipFirstPay"
+                icon: "🎀"
+                captionKey: "LobbyFirstPay"
+                action: "OnClick"
+
+                Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPFirstPayView" }) }
+                RedDot { visible: false; Script { type: "UIVIPFirstPayHint" } }
+            }
+            IconButton {
+                objectName: "vipRenew"
+                icon: "⏳"
+                captionKey: "LobbyRenew"
+                action: "OnClick"
+
+                Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPRenewView" }) }
+                RedDot { visible: false; Script { type: "UIVIPRenewHint" } }
+            }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }
     }

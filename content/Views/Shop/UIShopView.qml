@@ -19,6 +19,7 @@ Dialog {
             Tab { objectName: "togTool"; icon: "🔨"; textKey: "ShopTools"; action: "OnToolChange" }
             Tab { objectName: "togPVE"; icon: "🗺️"; textKey: "ShopPass"; action: "OnPVEChange" }
             Tab { objectName: "togDiamond"; icon: "💎"; textKey: "ShopDiamonds"; action: "OnDiamondChange" }
+            Tab { objectName: "togVIPShop"; icon: "👑"; textKey: "ShopVip"; action: "OnVIPShopChange" }
         }
         Spacer {}
         Button { id: m_btnTavixGame; objectName: "hallMembership"; small: true; icon: "🎫"; textKey: "ShopHallMembership"; action: "OnClickBuyTavixGame"; visible: false }

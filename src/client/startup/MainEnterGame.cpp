@@ -14,6 +14,7 @@
 #include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
+#include "client/screens/vip/VipViews.h"
 #include "client/startup/Main.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -176,6 +177,8 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
   if (onlyShowLobbyView) return;
 
   UINoticeBoardView::ShowGameNoticeView();
+  UIFirstPayView::ShowVIPFirstPay(true);
+  UIVIPRenewView::ShowVIPRenew(true);
   UIGuideMissionView::ShowDay7GuideView();
   if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
     UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);

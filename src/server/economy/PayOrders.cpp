@@ -6,6 +6,7 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "server/core/Feature.h"
+#include "server/economy/VipSales.h"
 
 namespace server {
 namespace {
@@ -32,9 +33,11 @@ class PayOrders : public Feature<PayOrders> {
 
   AddPayOrderRspMsg AddPayOrder(Player& player, const AddPayOrderReqMsg& request) {
     const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
-    Require(goods && goods->CurrencyType == CurrencyType::Money && goods->EntityType == "DiamondGoods" &&
-                goods->Amount > 0 && !goods->IsSubscription,
-            EC::InvalidArg);
+    Require(goods && goods->CurrencyType == CurrencyType::Money && !goods->IsSubscription, EC::InvalidArg);
+    if (VipSales::IsMembership(*goods))
+      VipSales::CheckMembership(player, *goods);
+    else
+      Require(goods->EntityType == "DiamondGoods" && goods->Amount > 0, EC::InvalidArg);
     RenewMonth(player);
     auto& orders = m_open[player.UserId()];
     if (orders.size() >= MaxOpenOrders) orders.erase(orders.begin());
@@ -47,11 +50,16 @@ class PayOrders : public Feature<PayOrders> {
     const auto order = std::ranges::find(orders, request.RawRequest, &Order::Number);
     Require(order != orders.end(), EC::InvalidArg);
     const auto goods = RequestedDefine<GoodsDefine>(order->GoodsName);
+    // A membership that may no longer be bought keeps its order open.
+    if (goods && VipSales::IsMembership(*goods)) VipSales::CheckMembership(player, *goods);
     orders.erase(order);
     Require(static_cast<bool>(goods), EC::InvalidArg);
     AfterAnswer([&player, goods] {
       RenewMonth(player);
-      player.Diamond.Add(goods->Amount);
+      if (VipSales::IsMembership(*goods))
+        VipSales::DeliverMembership(player, *goods);
+      else
+        player.Diamond.Add(goods->Amount);
       player.MonthlyAccCharge.Add(goods->Price);
       Send(player.UserId(), NotifyBuyMoneyGoodsMsg{.DefineName = goods->Name});
     });

@@ -2,7 +2,7 @@
 
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
-#include "client/ui/views/PlannedViews.h"
+#include "views/VIP.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/economy/AwardDefine.h"
 #include "models/economy/drops/Box.h"

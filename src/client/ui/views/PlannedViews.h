@@ -8,5 +8,4 @@
 namespace views {
 inline const client::ViewName UISeasonAwardPreviewView{client::ViewName::Constant, "UISeasonAwardPreviewView"};
 inline const client::ViewName UISeasonSettlementView{client::ViewName::Constant, "UISeasonSettlementView"};
-inline const client::ViewName UIVIPView{client::ViewName::Constant, "UIVIPView"};
 }  // namespace views
