@@ -22,9 +22,17 @@ Dialog {
 
         FlowLight { anchors.centerIn: parent; width: 260; height: 260 }
         Sprite { id: m_IconMaterial; anchors.centerIn: parent; size: 180 }
-        Label { id: m_labLevel; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 } role: Label.Title; color: "white"; outline: Theme.ink }
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 }
+            width: 84
+            height: 48
+            radius: 24
+            color: Theme.violet
+
+            Label { id: m_labLevel; anchors.centerIn: parent; role: Label.Heading; color: "white" }
+        }
     }
-    Sprite { id: m_NameMaterial; size: 56 }
+    Sprite { id: m_NameMaterial; size: 44 }
     Label { id: m_labLevelUp; role: Label.Heading; color: Theme.violet; visible: false }
     Button { objectName: "ok"; primary: true; textKey: "Confirm"; action: "OnClickClose" }
 }

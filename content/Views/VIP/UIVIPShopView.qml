@@ -4,7 +4,7 @@ import "../Widgets"
 Dialog {
     titleKey: "VIPShopTitle"
     panelWidth: 860
-    panelHeight: 560
+    panelHeight: 600
 
     Script { type: "UIVIPShopView" }
     Tabs {
@@ -22,6 +22,8 @@ Dialog {
 
         ToggleGroup {
             anchors.centerIn: parent
+            implicitWidth: m_ItemRoot.implicitWidth
+            implicitHeight: m_ItemRoot.implicitHeight
 
             Row { id: m_ItemRoot; spacing: Theme.margin; property string row: "Views/VIP/PFBVIPShopItem" }
         }

@@ -6,14 +6,18 @@ VBox {
 
     Script { type: "UIVIPShopPage" }
     Label { Layout.fillWidth: true; textKey: "VIPBuyServiceHint"; wrap: true; color: Theme.muted }
-    HBox {
-        id: m_ItemRoot
-
-        property string row: "Views/VIP/PFBVIPShopItem2"
-
+    Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        spacing: Theme.margin
+
+        Row {
+            id: m_ItemRoot
+
+            property string row: "Views/VIP/PFBVIPShopItem2"
+
+            anchors.centerIn: parent
+            spacing: Theme.margin
+        }
     }
     HBox {
         Layout.fillWidth: true

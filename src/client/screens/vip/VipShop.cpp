@@ -38,7 +38,7 @@ void UIVIPShopItem::Refresh(const Shared<GoodsDefine>& define) {
   if (!goods.ExtraAwards.empty()) {
     const std::string& name = goods.ExtraAwards[0];
     if (const auto award = DefineManager::Instance().GetDefine<AwardDefine>(name))
-      m_labExtraCount->SetText(award->DisplayName);
+      m_labExtraCount->SetText(Format("+{0} {1}", award->Amount, award->DisplayName));
     else
       Logger::LogError("Define is null ! " + name);
   }
