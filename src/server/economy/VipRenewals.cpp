@@ -1,3 +1,5 @@
+#include "server/economy/VipRenewals.h"
+
 #include <algorithm>
 
 #include "common/config/DefineManager.h"
@@ -18,7 +20,7 @@ constexpr int64_t SecondsPerDay = 24 * 60 * 60;
 
 int32_t DayOf(int64_t unixSeconds) { return static_cast<int32_t>(unixSeconds / SecondsPerDay); }
 
-int32_t MonthOf(const DateTime& time) { return time.Year() * 12 + time.Month(); }
+constexpr int64_t MonthDays = 30;
 
 bool FamilyHasVip(const Player& player) {
   const auto family = FamilyOf(player);
@@ -28,16 +30,15 @@ bool FamilyHasVip(const Player& player) {
 // Renews what a membership brings: each day its awards, its growth, its free uses and the VIP shop's daily stock; each
 // week the weekly award and stock; each month a lapsed membership's growth falls. A player who was away is renewed at
 // entry for the days missed; one in the game at midnight, within a minute of it.
-class VipRenewals : public Feature<VipRenewals> {
+class VipRenewalsFeature : public Feature<VipRenewalsFeature> {
  public:
   void Start() {
-    Sessions::Instance().OnEntered.Add(this, &VipRenewals::Renew);
+    Sessions::Instance().OnEntered.Add(this, [](Player& player) { Renew(player); });
     m_timer.Every(60'000, this, [] {
       for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
     });
   }
 
- private:
   static void Renew(Player& player) {
     const int64_t now = ServerTimestamp::Instance().Now();
     const int32_t today = DayOf(now);
@@ -47,6 +48,7 @@ class VipRenewals : public Feature<VipRenewals> {
     DropLapsedGrowth(player);
   }
 
+ private:
   static void RenewDay(Player& player, int32_t today) {
     const int32_t last = player.HasVipDailyAwardResetCount();
     player.HasVipDailyAwardResetCount.Set(today);
@@ -67,16 +69,15 @@ class VipRenewals : public Feature<VipRenewals> {
     Restock(player, VipGoodsType::Weekly);
   }
 
-  // For each month begun since the membership ended, or since growth last fell.
+  // For each whole month, of 30 days, that has passed since the membership ended or since growth last fell.
   static void DropLapsedGrowth(Player& player) {
     if (player.VipExpiredTimestamp() < 1 || player.IsValidVip()) return;
-    const DateTime now = DateTime::UtcNow();
     const DateTime ended = DateTime::UnixEpoch().AddSeconds(static_cast<double>(player.VipExpiredTimestamp()));
     const DateTime since = std::max(ended, player.VipUpDownTime());
-    const int32_t months = MonthOf(now) - MonthOf(since);
+    const int64_t months = (DateTime::UtcNow() - since).Ticks / (MonthDays * TimeSpan::TicksPerDay);
     if (months < 1) return;
-    player.VipUpDownTime.Set(now);
-    player.VipGrowth.Add(-months * Misc::Get()->VipMonthlyDownGrowth);
+    player.VipUpDownTime.Set(since + TimeSpan::FromDays(static_cast<double>(months * MonthDays)));
+    player.VipGrowth.Add(static_cast<int32_t>(-months * Misc::Get()->VipMonthlyDownGrowth));
   }
 
   // Every goods of the VIP shop has its stock in the player; the table's goods come and go with it.
@@ -104,7 +105,10 @@ class VipRenewals : public Feature<VipRenewals> {
   Timer m_timer{TimerType::System, "VipRenewals"};
 };
 
-FEATURE(VipRenewals);
+FEATURE(VipRenewalsFeature);
 
 }  // namespace
+
+void VipRenewals::Renew(Player& player) { VipRenewalsFeature::Renew(player); }
+
 }  // namespace server
