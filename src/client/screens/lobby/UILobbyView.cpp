@@ -15,6 +15,7 @@
 #include "views/BindPhone.h"
 #include "views/Family.h"
 #include "views/Friend.h"
+#include "views/Invite.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/Mission.h"
@@ -80,6 +81,8 @@ class UILobbyView : public UIBaseView {
   void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
   void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
+  void OnClickBtnShare() { UIViewManager::ShowView(views::UIShareView); }
+  void OnClickBoard() { UIViewManager::ShowView(views::UILoginAwardView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -87,7 +90,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
