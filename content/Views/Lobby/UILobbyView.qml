@@ -127,6 +127,24 @@ View {
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
                     RedDot { id: newLoginAward }
                 }
+                IconButton {
+                    objectName: "vipFirstPay"
+                    icon: "🎀"
+                    captionKey: "LobbyFirstPay"
+                    action: "OnClick"
+
+                    Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPFirstPayView" }) }
+                    RedDot { id: vipFirstPayDot; Script { type: "UIVIPFirstPayHint" } }
+                }
+                IconButton {
+                    objectName: "vipRenew"
+                    icon: "⏳"
+                    captionKey: "LobbyRenew"
+                    action: "OnClick"
+
+                    Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPRenewView" }) }
+                    RedDot { id: vipRenewDot; Script { type: "UIVIPRenewHint" } }
+                }
             }
             Column {
                 id: m_ItemRoot
@@ -191,24 +209,6 @@ View {
                 Script { type: "VipEntrance" }
                 Script { type: "UIVIPTimeoutBubble"; set: ({ m_Bubble: m_BubbleHint, m_Day: 3, m_TimeMS: 4000 }) }
                 RedDot { Script { type: "UIVIPHint"; set: ({ m_TimerInterval: 2000 }) } }
-            }
-            IconButton {
-                objectName: "vipFirstPay"
-                icon: "🎀"
-                captionKey: "LobbyFirstPay"
-                action: "OnClick"
-
-                Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPFirstPayView" }) }
-                RedDot { visible: false; Script { type: "UIVIPFirstPayHint" } }
-            }
-            IconButton {
-                objectName: "vipRenew"
-                icon: "⏳"
-                captionKey: "LobbyRenew"
-                action: "OnClick"
-
-                Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPRenewView" }) }
-                RedDot { visible: false; Script { type: "UIVIPRenewHint" } }
             }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }

@@ -54,7 +54,8 @@ bool InRenewWindow(const GoodsDefine& goods, int64_t expiredTimestamp) {
   if (now < expiredTimestamp)
     return goods.OnlyDaysBeforeVipExpiration >= 1 &&
            expiredTimestamp - now <= goods.OnlyDaysBeforeVipExpiration * SecondsPerDay;
-  return goods.OnlyDaysAfterVipExpiration >= 1 && now - expiredTimestamp <= goods.OnlyDaysAfterVipExpiration * SecondsPerDay;
+  return goods.OnlyDaysAfterVipExpiration >= 1 &&
+         now - expiredTimestamp <= goods.OnlyDaysAfterVipExpiration * SecondsPerDay;
 }
 
 Shared<Family> OwnedFamily(const Player& player) {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "appcore/managers/progression/MissionManager.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/screens/vip/VIPTexts.h"
 #include "client/screens/vip/VipViews.h"
-#include "appcore/managers/progression/MissionManager.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
 #include "models/economy/Goods.h"

@@ -78,7 +78,8 @@ void UIGoodItem::Refresh(const VipGoods& stock, Ref<Node> previewParent) {
     case VipGoodsType::Permanent:
       m_labStockCount->SetText(left ? Language::StockAll(stock.Quantity()) : Language::SaleAll());
       break;
-    default: break;
+    default:
+      break;
   }
   ShowPrice();
 }

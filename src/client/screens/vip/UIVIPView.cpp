@@ -12,8 +12,8 @@
 #include "client/screens/award/UIAwardItem.h"
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/guide/GuideSteps.h"
-#include "client/screens/vip/VipPages.h"
 #include "client/screens/vip/VIPTexts.h"
+#include "client/screens/vip/VipPages.h"
 #include "client/ui/Views.h"
 #include "client/ui/menus/UITabPage.h"
 #include "client/widgets/currency/ShopRules.h"
@@ -32,8 +32,8 @@ namespace {
 
 const VipLevelItem& LevelOfGrowth(const Player& me) { return *VipLevelManager::Instance().GetItem(me.VipGrowth()); }
 
-constexpr std::array VipViews{&views::UIVIPView,         &views::UIVIPShopView,      &views::UIVIPBuySuccessView,
-                              &views::UIVIPrivilegeView, &views::UIVIPHelpView,      &views::UIVIPPrivilegePreviewView,
+constexpr std::array VipViews{&views::UIVIPView,         &views::UIVIPShopView, &views::UIVIPBuySuccessView,
+                              &views::UIVIPrivilegeView, &views::UIVIPHelpView, &views::UIVIPPrivilegePreviewView,
                               &views::UIVIPFirstPayView, &views::UIVIPRenewView};
 
 }  // namespace
@@ -206,7 +206,8 @@ void UIVIPMyPage::ShowMembership(const VipLevelItem& current, int32_t previewLev
     m_labMyGrow->SetText(Language::VIPGrowDown(Misc::Get()->VipMonthlyDownGrowth));
   } else {
     const int64_t left = me.VipExpiredTimestamp() - ServerTimestamp::Instance().Now();
-    m_labTimeOut->SetText(Language::VIPTimeOutDate(TimeSpanExtensions::ToStringTimeOutFormat(TimeSpan::FromSeconds(left))));
+    m_labTimeOut->SetText(
+        Language::VIPTimeOutDate(TimeSpanExtensions::ToStringTimeOutFormat(TimeSpan::FromSeconds(left))));
     m_labMyLevel->SetText(Language::VIPLevel(current.Level));
     if (me.VipDailyUpGrowth() == 0) {
       m_labMyGrow->SetText(Language::VIPGrowFull());
@@ -306,7 +307,6 @@ COMPONENT(UIVIPMyPage, m_VIPIcon, m_labMyLevel, m_labMyGrow, m_labTimeOut, m_lab
           m_labBtnDayAward, m_labBtnWeekAward, m_btnDayAward, m_btnWeekAward, m_labDayAwardTitle, m_labWeekAwardTitle,
           m_labPrivilegesTitle, m_pnlDayAwardRoot, m_pnlWeekAwardRoot, m_pnlPrivileges, m_btnPre, m_btnNext,
           OnClickLeft, OnClickRight, OnClickTakeDayAward, OnClickTakeWeekAward);
-COMPONENT(UIVIPPrivilege, m_labTitle, m_labBtnText, m_btn, m_imgIcon, m_imgNew, m_btnPreview, OnClick,
-          OnClickPreview);
+COMPONENT(UIVIPPrivilege, m_labTitle, m_labBtnText, m_btn, m_imgIcon, m_imgNew, m_btnPreview, OnClick, OnClickPreview);
 
 }  // namespace client

@@ -56,8 +56,7 @@ class UIVIPFirstPayHint : public UIVIPPollingHint {
 
 class UIVIPRenewHint : public UIVIPPollingHint {
   void OnTick(const Player& me) override {
-    FollowOffer(me, UIVIPRenewView::VIEW_NAME,
-                UIVIPRenewView::InVIPRenewDay(UIVIPRenewView::VIPRenewType::vrtBoth));
+    FollowOffer(me, UIVIPRenewView::VIEW_NAME, UIVIPRenewView::InVIPRenewDay(UIVIPRenewView::VIPRenewType::vrtBoth));
   }
 };
 

@@ -8,8 +8,8 @@
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/platform/OpenManager.h"
 #include "client/screens/shop/GoodPreview.h"
-#include "client/screens/vip/VipPages.h"
 #include "client/screens/vip/VIPTexts.h"
+#include "client/screens/vip/VipPages.h"
 #include "client/screens/vip/VipViews.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
@@ -80,7 +80,7 @@ class UIFirstPayItem : public Component {
     const auto me = PlayerManager::MyPlayer();
     const int32_t day = me ? me->FinishGuideForDay() : 0;
     const bool onSale = IsOnSale();
-    m_labTitle->SetText(onSale ? Language::VipOnSale()
+    m_labTitle->SetText(onSale                   ? Language::VipOnSale()
                         : day > goods.OnlyForDay ? Language::MissFirstPay()
                                                  : Language::NotOpenAwardVIP());
     m_imgSaveBG->SetActive(onSale);
@@ -248,9 +248,12 @@ bool UIVIPRenewView::InVIPRenewDay(VIPRenewType type) {
   const auto family = OwnedFamily(*me);
   const bool forFamily = family && NearItsEnd(*family, days);
   switch (type) {
-    case VIPRenewType::vrtPersonal: return personal;
-    case VIPRenewType::vrtFamily: return forFamily;
-    case VIPRenewType::vrtBoth: return personal || forFamily;
+    case VIPRenewType::vrtPersonal:
+      return personal;
+    case VIPRenewType::vrtFamily:
+      return forFamily;
+    case VIPRenewType::vrtBoth:
+      return personal || forFamily;
   }
   return false;
 }

@@ -4,8 +4,8 @@
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/screens/shop/GoodPreview.h"
-#include "client/screens/vip/VipPages.h"
 #include "client/screens/vip/VIPTexts.h"
+#include "client/screens/vip/VipPages.h"
 #include "client/screens/vip/VipViews.h"
 #include "client/ui/Views.h"
 #include "client/ui/menus/UITabPage.h"
@@ -81,7 +81,7 @@ class UIVIPShopView : public UIBaseView {
       if (errorCode == EC::Success) Close();
     });
     m_labHint->SetText(SwitchHelper::SwitchIsOn(SwitchNames::IsSubscription) ? Language::SubscriptionHint()
-                                                                              : Language::NotSubscriptionHint());
+                                                                             : Language::NotSubscriptionHint());
     // Each opening starts on the player's own; an opener that names the family's turns to it after.
     m_TabPage->ActivePage(PAGE_VIP);
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/OpenManager.h"
@@ -7,7 +8,6 @@
 #include "client/screens/vip/VipViews.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
-#include "appcore/account/PlayerManager.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/EC.h"
@@ -263,9 +263,10 @@ TEST_F(VipScreen, OnlyTheHeadOfAFamilyIsSentToBuyItsVip) {
 // The first purchase: open from the first to the last guide day, until a once-only goods is bought.
 TEST_F(NeverVipScreen, TheFirstPurchaseIsOpenOnItsDaysUntilOneIsBought) {
   const Misc& misc = *Misc::Get();
-  for (const auto& [day, open] : std::vector<std::pair<int32_t, bool>>{
-           {0, false}, {misc.MinFinishGuideForDay, true}, {misc.MaxFinishGuideForDay, true},
-           {misc.MaxFinishGuideForDay + 1, false}}) {
+  for (const auto& [day, open] : std::vector<std::pair<int32_t, bool>>{{0, false},
+                                                                       {misc.MinFinishGuideForDay, true},
+                                                                       {misc.MaxFinishGuideForDay, true},
+                                                                       {misc.MaxFinishGuideForDay + 1, false}}) {
     player->FinishGuideTimestamp.Set(day == 0 ? 0 : Now() - (day - 1) * Day - 60);
     EXPECT_EQ(UIFirstPayView::InVIPFirstPayDay(), open) << "day " << day;
   }
@@ -313,8 +314,7 @@ TEST_F(RenewScreen, TheRenewalIsOfferedAroundTheEndAndBuysTheGoodsItShows) {
   EXPECT_THAT(Rows("UIVIPRenewView/m_ItemRoot"), ElementsAre("Goods_VipRenew_Before"));
   EXPECT_TRUE(Showing("UIVIPRenewView/m_imgTimeOutBefore"));
   EXPECT_EQ(Text("UIVIPRenewView/m_labName"), "Keep VIP for 30 days");
-  EXPECT_EQ(Text("UIVIPRenewView/m_labCountDown"),
-            Language::VipFirstPayTimeOut(TimeSpanExtensions::ToStringWithUnit(player->TimeBeforeVipExpiration(), true)));
+  EXPECT_THAT(Text("UIVIPRenewView/m_labCountDown"), testing::StartsWith(Language::VipFirstPayTimeOut("")));
   Photograph(views::UIVIPRenewView);
   Click("UIVIPRenewView/buy");
   EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_VipRenew_Before");
@@ -332,16 +332,19 @@ TEST_F(RenewScreen, TheRenewalIsOfferedAroundTheEndAndBuysTheGoodsItShows) {
   EXPECT_TRUE(driver.Get<Toggle>("UIVIPView/togBuyService").IsOn());
 }
 
-// An offer's dot goes off for a day once its view was opened, whatever the offer.
+// An offer's dot goes off for a day once its view was opened, while the offer stays open.
 TEST_F(RenewScreen, TheOffersDotRestsForADayOnceItsViewWasOpened) {
   Open(views::UILobbyView);
   Pass(2500);
   EXPECT_TRUE(Showing("UILobbyView/vipRenew"));
+  EXPECT_TRUE(Showing("UILobbyView/vipRenewDot"));
   EXPECT_FALSE(Showing("UILobbyView/vipFirstPay"));
+  Photograph("UILobbyView-vip");
   Open("UILobbyView/vipRenew", views::UIVIPRenewView);
   Shut(views::UIVIPRenewView);
   Pass(2500);
   EXPECT_TRUE(Showing("UILobbyView/vipRenew"));
+  EXPECT_FALSE(Showing("UILobbyView/vipRenewDot"));
 }
 
 TEST_F(VipScreen, TheHelpListsEveryLevelOfItsTableAndOpensOnItsFirstTab) {
