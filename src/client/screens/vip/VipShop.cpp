@@ -74,6 +74,9 @@ class UIVIPShopView : public UIBaseView {
     Refresh(param);
   }
 
+  void SetCurPage(const std::string& pageName) { m_TabPage->ActivePage(pageName); }
+  std::string GetCurPage() const { return m_TabPage->GetCurrentPageName(); }
+
  private:
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
