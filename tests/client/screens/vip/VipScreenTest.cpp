@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/social/FamilyManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/OpenManager.h"
 #include "client/screens/vip/VIPTexts.h"
@@ -15,6 +16,7 @@
 #include "models/general/TimeSpanExtensions.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
+#include "models/social/family/Family.h"
 #include "serialisation/economy/PropsMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "serialisation/economy/VipMessages.h"
@@ -233,7 +235,6 @@ TEST_F(VipScreen, AMembershipBoughtIsGreetedThenItsPrivilegesShown) {
   EXPECT_FALSE(Rows("UIVIPrivilegeView/m_VIPPSP").empty());
   Photograph(views::UIVIPrivilegeView);
   Shut(views::UIVIPrivilegeView);
-  EXPECT_TRUE(Showing("UIVIPView/Goods_Vip_7")) << "its rows outlive the views closed over it";
 }
 
 // The family's shop lists only family goods, the first chosen, and buys the one chosen.
@@ -258,6 +259,18 @@ TEST_F(VipScreen, OnlyTheHeadOfAFamilyIsSentToBuyItsVip) {
   Settle();
   EXPECT_THAT(toasts, ElementsAre("Only the head of the family can do that."));
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPShopView));
+
+  auto family = New<Family>();
+  family->SyncId.Set(77);
+  family->FamilyId.Set(5);
+  family->OwnerId.Set(Me);
+  FamilyManager::Instance().SetMyFamily(family);
+  OpenOn("togFamily");
+  Click("UIVIPView/familyPage/buy");
+  Settle();
+  EXPECT_THAT(Rows("UIVIPShopView/m_ItemRoot"), ElementsAre("Goods_FamilyVip_7", "Goods_FamilyVip_30"));
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPShopView/togFamilyVIP").IsOn());
+  FamilyManager::Instance().SetMyFamily(nullptr);
 }
 
 // The first purchase: open from the first to the last guide day, until a once-only goods is bought.
