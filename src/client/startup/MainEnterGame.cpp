@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/active/UIActiveView.h"
 #include "client/screens/invite/UIShareView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
@@ -185,6 +186,7 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
 void Main::ShowLobbyPopUps() {
   UINoticeBoardView::ShowGameNoticeView();
   UIShareView::ShowShareView();
+  UIActiveView::ShowActivityView();
   UIFirstPayView::ShowVIPFirstPay(true);
   UIVIPRenewView::ShowVIPRenew(true);
   UIGuideMissionView::ShowDay7GuideView();

@@ -4,6 +4,7 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/CDkeyMessages.h"
 #include "serialisation/economy/ShopMessages.h"
+#include "server/account/Looks.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
 #include "server/economy/Bag.h"
@@ -36,6 +37,7 @@ class Shop : public Feature<Shop> {
       Bag::Charge(player, goods->CurrencyType, goods->Price);
       return VipSales::DeliverMembership(player, *goods);
     }
+    if (goods && Wardrobe::Sells(*goods)) return Wardrobe::Sell(player, *goods);
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
     if (goods->StockGoodsType == StockGoodsType::Pass) return StockShops::Sell(player, *goods);
     if (VipSales::IsVipShopGoods(*goods)) return VipSales::SellVipShopGoods(player, *goods);
