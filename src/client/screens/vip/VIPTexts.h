@@ -19,7 +19,6 @@ TEXT_KEY(VIPGrowNextLevel);
 TEXT_KEY(VIPGrowStop);
 TEXT_KEY(VIPLevel);
 TEXT_KEY(VIPPrivilegesTitle);
-TEXT_KEY(VIPUnlock);
 TEXT_KEY(VIPWeekAwardTitle);
 TEXT_KEY(VipFirstPayTimeOut);
 TEXT_KEY(VipOnSale);
