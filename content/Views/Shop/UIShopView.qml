@@ -4,7 +4,7 @@ import "../Widgets"
 Dialog {
     titleKey: "ShopTitle"
     formType: "NormalUp"
-    panelWidth: 1080
+    panelWidth: 1180
     panelHeight: 620
 
     Script { type: "UIShopView" }

@@ -5,11 +5,13 @@
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/OpenManager.h"
+#include "client/screens/shop/ShopTexts.h"
 #include "client/screens/vip/VIPTexts.h"
 #include "client/screens/vip/VipViews.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/economy/Goods.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
@@ -23,6 +25,7 @@
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
 #include "views/Lobby.h"
+#include "views/Shop.h"
 #include "views/VIP.h"
 
 namespace client {
@@ -352,12 +355,37 @@ TEST_F(RenewScreen, TheOffersDotRestsForADayOnceItsViewWasOpened) {
   EXPECT_TRUE(Showing("UILobbyView/vipRenew"));
   EXPECT_TRUE(Showing("UILobbyView/vipRenewDot"));
   EXPECT_FALSE(Showing("UILobbyView/vipFirstPay"));
+  EXPECT_TRUE(Shows(Language::VIPTimeOutDate("2" + Language::GetText("Day")))) << "2.5 days: the whole days";
   Photograph("UILobbyView-vip");
   Open("UILobbyView/vipRenew", views::UIVIPRenewView);
   Shut(views::UIVIPRenewView);
   Pass(2500);
   EXPECT_TRUE(Showing("UILobbyView/vipRenew"));
   EXPECT_FALSE(Showing("UILobbyView/vipRenewDot"));
+}
+
+// The VIP shop's page of the shop: each goods locked above the member's level, with what is left of its stock.
+TEST_F(VipScreen, TheShopsVipPageLocksWhatIsAboveTheLevelAndCountsTheStock) {
+  for (const auto& [name, quantity] : std::vector<std::pair<std::string, int32_t>>{
+           {"Goods_VipShop_Hammers", 2}, {"Goods_VipShop_SmartTicket", 0}, {"Goods_VipShop_VipCard", 1}}) {
+    auto stock = New<VipGoods>();
+    stock->DefineName.Set(name);
+    stock->Quantity.Set(quantity);
+    player->VipGoodses.Add(name, stock);
+  }
+  Open(views::UIShopView).CustomAction("togVIPShop");
+  Settle();
+  EXPECT_FALSE(Showing("UIShopView/Goods_VipShop_Hammers/m_pnlVipLock"));
+  EXPECT_EQ(Text("UIShopView/Goods_VipShop_Hammers/m_labStockCount"), Language::StockDay(2));
+  EXPECT_FALSE(Showing("UIShopView/Goods_VipShop_SmartTicket/m_pnlVipLock")) << "level 2 is his";
+  EXPECT_TRUE(Showing("UIShopView/Goods_VipShop_SmartTicket/m_imgBlock"));
+  EXPECT_EQ(Text("UIShopView/Goods_VipShop_SmartTicket/m_labStockCount"), Language::WeekRefresh());
+  EXPECT_TRUE(Showing("UIShopView/Goods_VipShop_VipCard/m_pnlVipLock"));
+  Photograph("UIShopView-vip");
+  Click("UIShopView/Goods_VipShop_VipCard");
+  Answer();
+  Settle();
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPView/togBuyService").IsOn());
 }
 
 TEST_F(VipScreen, TheHelpListsEveryLevelOfItsTableAndOpensOnItsFirstTab) {
