@@ -15,7 +15,9 @@
 #include "models/player/Player.h"
 #include "views/Active.h"
 #include "views/Avatar.h"
+#include "views/Bag.h"
 #include "views/BindPhone.h"
+#include "views/Card.h"
 #include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Invite.h"
@@ -91,6 +93,9 @@ class UILobbyView : public UIBaseView {
     if (SubSystemUnlockController::Instance().ViewCanOpen(views::UIAvatarView))
       UIViewManager::ShowView(views::UIAvatarView);
   }
+  void OnClickDraw() { UIViewManager::ShowView(views::UISlotCardView); }
+  void OnClickCards() { UIViewManager::ShowView(views::UICardView); }
+  void OnClickBag() { UIViewManager::ShowView(views::UIBagView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -98,7 +103,8 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickAvatar);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickAvatar, OnClickDraw, OnClickCards,
+          OnClickBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
