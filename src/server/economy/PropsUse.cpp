@@ -1,4 +1,4 @@
-#include "common/timers/ServerTimestamp.h"
+#include "common/core/time/TimeSpan.h"
 #include "models/economy/props/Props.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/PropsMessages.h"
