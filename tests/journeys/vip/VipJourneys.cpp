@@ -21,11 +21,21 @@ constexpr int64_t Day = 24 * 60 * 60;
 
 using VipJourney = support::Journey;
 
-// A newcomer's first week of VIP: its levels browsed, both awards taken, and a week more bought from the view, which
-// greets it and shows the privileges.
-TEST_F(VipJourney, TheViewBrowsesTheLevelsTakesBothAwardsAndBuysAMembership) {
+// A newcomer with a VIP card.
+struct VipCardJourney : support::Journey {
+  VipCardJourney() : Journey({{"Server/Newcomer.json", R"({"Props": {"PlayerVip1DProps": 1}})"}}) {}
+};
+
+// A newcomer's first week of VIP: a VIP card used when asked, its levels browsed, both awards taken, and a week more
+// bought from the view, which greets it and shows the privileges.
+TEST_F(VipCardJourney, TheViewUsesACardBrowsesTheLevelsTakesBothAwardsAndBuysAMembership) {
   Play();
+  const int64_t first = Me().VipExpiredTimestamp();
   Open("UILobbyView/togMyService", views::UIVIPView);
+  AwaitText(Language::ConfirmUseVipCard());
+  Answer();
+  Await([&] { return Me().VipExpiredTimestamp() == first + Day; }, "a day more of VIP");
+  EXPECT_EQ(Me().GetPropsRecord("PlayerVip1DProps"), nullptr);
   AwaitText(Language::VIPLevel(1), "UIVIPView/m_labMyLevel");
   driver->Step(10);  // until the page has settled under the pointer
   Click("UIVIPView/next");
