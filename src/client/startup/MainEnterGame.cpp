@@ -22,7 +22,6 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
@@ -32,6 +31,7 @@
 #include "views/Lobby.h"
 #include "views/Login.h"
 #include "views/Room.h"
+#include "views/Season.h"
 
 namespace client {
 namespace {
