@@ -100,6 +100,7 @@ HBox {
                     Sprite { sprite: "👑"; size: 56 }
                     Label { id: m_labVIPTime; role: Label.Strong }
                     Button { objectName: "help"; small: true; icon: "❓"; color: Theme.row; action: "OnClickHelp" }
+                    Button { objectName: "buyVip"; small: true; primary: true; icon: "👑"; textKey: "FamilyBuyVip"; action: "OnClickBuyVip" }
                 }
                 HBox {
                     Layout.alignment: Qt.AlignHCenter

@@ -148,6 +148,24 @@ View {
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
                     RedDot { id: newLoginAward }
                 }
+                IconButton {
+                    objectName: "vipFirstPay"
+                    icon: "🎀"
+                    captionKey: "LobbyFirstPay"
+                    action: "OnClick"
+
+                    Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPFirstPayView" }) }
+                    RedDot { id: vipFirstPayDot; Script { type: "UIVIPFirstPayHint" } }
+                }
+                IconButton {
+                    objectName: "vipRenew"
+                    icon: "⏳"
+                    captionKey: "LobbyRenew"
+                    action: "OnClick"
+
+                    Script { type: "VipOfferEntrance"; set: ({ m_offer: "UIVIPRenewView" }) }
+                    RedDot { id: vipRenewDot; Script { type: "UIVIPRenewHint" } }
+                }
                 IconButton { id: tavixGame; objectName: "tavixGame"; icon: "🎯"; captionKey: "TavixGameLobby"; action: "OnClickNormal"; Script { type: "UITavixGameLobbyButton" } MissionDot { parent: tavixGame; kinds: ["mhtTavixGame"] } }
                 IconButton { id: tavixGameVip; objectName: "tavixGameVip"; icon: "🔷"; captionKey: "TavixGameVipLobby"; action: "OnClickVIP"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vip" }) } MissionDot { parent: tavixGameVip; kinds: ["mhtTavixGameVIP"] } }
                 IconButton { id: vexmoor; objectName: "vexmoor"; icon: "🎯"; captionKey: "VexmoorLobby"; action: "OnClickVexmoor"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vexmoor" }) } MissionDot { parent: vexmoor; kinds: ["mhtTavixGame"] } }
@@ -223,6 +241,18 @@ View {
             IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }
             IconButton { objectName: "bag"; icon: "🎒"; captionKey: "LobbyBag"; action: "OnClickBag"; Script { type: "UIBagHint"; set: ({ m_objHint: bagDot }) } RedDot { id: bagDot } }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
+            IconButton {
+                id: vipButton
+
+                objectName: "togMyService"
+                icon: "SpriteAtlas/VIP/Badge2"
+                captionKey: "LobbyVip"
+                action: "OnClick"
+
+                Script { type: "VipEntrance" }
+                Script { type: "UIVIPTimeoutBubble"; set: ({ m_Bubble: m_BubbleHint, m_Day: 3, m_TimeMS: 4000 }) }
+                RedDot { Script { type: "UIVIPHint"; set: ({ m_TimerInterval: 2000 }) } }
+            }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }
     }

@@ -4,7 +4,7 @@ import "../Widgets"
 Dialog {
     titleKey: "ShopTitle"
     formType: "NormalUp"
-    panelWidth: 1080
+    panelWidth: 1180
     panelHeight: 620
 
     Script { type: "UIShopView" }
@@ -36,6 +36,7 @@ Dialog {
             Tab { objectName: "togLineCellFace"; icon: "🧩"; textKey: "ShopCellFaces"; action: "OnElementChange" }
             Tab { objectName: "togPVE"; icon: "🗺️"; textKey: "ShopPass"; action: "OnPVEChange" }
             Tab { objectName: "togDiamond"; icon: "💎"; textKey: "ShopDiamonds"; action: "OnDiamondChange" }
+            Tab { objectName: "togVIPShop"; icon: "👑"; textKey: "ShopVip"; action: "OnVIPShopChange" }
         }
         Spacer {}
         Button { id: m_btnTavixGame; objectName: "hallMembership"; small: true; icon: "🎫"; textKey: "ShopHallMembership"; action: "OnClickBuyTavixGame"; visible: false }

@@ -18,6 +18,7 @@
 #include "client/screens/invite/UIShareView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
+#include "client/screens/vip/VipViews.h"
 #include "client/startup/Main.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -191,6 +192,8 @@ void Main::ShowLobbyPopUps() {
   UINoticeBoardView::ShowGameNoticeView();
   UIShareView::ShowShareView();
   UIActiveView::ShowActivityView();
+  UIFirstPayView::ShowVIPFirstPay(true);
+  UIVIPRenewView::ShowVIPRenew(true);
   UIGuideMissionView::ShowDay7GuideView();
 }
 

@@ -10,6 +10,7 @@
 #include "serialisation/economy/ShopMessages.h"
 #include "server/account/ChannelStandIns.h"
 #include "server/core/Feature.h"
+#include "server/economy/VipSales.h"
 #include "server/web/WebServices.h"
 
 namespace server {
@@ -63,9 +64,11 @@ class PayOrders : public Feature<PayOrders> {
 
   AddPayOrderRspMsg AddPayOrder(Player& player, const AddPayOrderReqMsg& request) {
     const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
-    Require(goods && goods->CurrencyType == CurrencyType::Money && goods->EntityType == "DiamondGoods" &&
-                goods->Amount > 0 && !goods->IsSubscription,
-            EC::InvalidArg);
+    Require(goods && goods->CurrencyType == CurrencyType::Money && !goods->IsSubscription, EC::InvalidArg);
+    if (VipSales::IsMembership(*goods))
+      VipSales::CheckMembership(player, *goods);
+    else
+      Require(goods->EntityType == "DiamondGoods" && goods->Amount > 0, EC::InvalidArg);
     RenewMonth(player);
     auto& orders = m_open[player.UserId()];
     if (orders.size() >= MaxOpenOrders) orders.erase(orders.begin());
@@ -87,6 +90,9 @@ class PayOrders : public Feature<PayOrders> {
     auto& orders = m_open[player.UserId()];
     const auto order = std::ranges::find(orders, *number, &Order::Number);
     Require(order != orders.end() && order->PlatformId == platform, EC::InvalidArg);
+    // A membership that may no longer be bought keeps its order open.
+    if (const auto goods = RequestedDefine<GoodsDefine>(order->GoodsName); goods && VipSales::IsMembership(*goods))
+      VipSales::CheckMembership(player, *goods);
     const Shared<GoodsDefine> goods = Take(orders, order);
     Require(static_cast<bool>(goods), EC::InvalidArg);
     AfterAnswer([&player, goods] { Deliver(player, *goods); });
@@ -113,6 +119,13 @@ class PayOrders : public Feature<PayOrders> {
       const Ref<Session> session = Sessions::Instance().Find(userId);
       if (!session || !session->Player) return answer(EC::SystemBusy);
       const Shared<Player> player = session->Player;
+      if (const auto goods = RequestedDefine<GoodsDefine>(order->GoodsName); goods && VipSales::IsMembership(*goods)) {
+        try {
+          VipSales::CheckMembership(*player, *goods);
+        } catch (const Refusal& refusal) {
+          return answer(refusal.ErrorCode);  // the order stays open, for the channel to tell again
+        }
+      }
       if (const auto goods = Take(orders, order)) Deliver(*player, *goods);
       return answer(EC::Success);
     }
@@ -128,7 +141,10 @@ class PayOrders : public Feature<PayOrders> {
 
   static void Deliver(Player& player, const GoodsDefine& goods) {
     RenewMonth(player);
-    player.Diamond.Add(goods.Amount);
+    if (VipSales::IsMembership(goods))
+      VipSales::DeliverMembership(player, goods);
+    else
+      player.Diamond.Add(goods.Amount);
     player.MonthlyAccCharge.Add(goods.Price);
     Send(player.UserId(), NotifyBuyMoneyGoodsMsg{.DefineName = goods.Name});
   }

@@ -1,9 +1,10 @@
-#include "common/timers/ServerTimestamp.h"
+#include "common/core/time/TimeSpan.h"
 #include "models/economy/props/Props.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/PropsMessages.h"
 #include "server/core/Feature.h"
 #include "server/economy/Bag.h"
+#include "server/economy/VipSales.h"
 
 namespace server {
 namespace {
@@ -33,8 +34,7 @@ class PropsUse : public Feature<PropsUse> {
     stack->Count.Add(-request.Count);
     if (stack->Count() == 0) player.PropsRecords.Remove(request.Id);
     if (isVipCard) {
-      const int64_t from = std::max(player.VipExpiredTimestamp(), ServerTimestamp::Instance().Now());
-      player.VipExpiredTimestamp.Set(from + int64_t{props->Amount} * request.Count * SecondsPerDay);
+      VipSales::AddMembership(player, int64_t{props->Amount} * request.Count * SecondsPerDay, props->VipDailyUpGrowth);
     } else {
       Bag::GiveBuffs(player, *props, request.Count);
     }

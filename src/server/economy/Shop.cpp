@@ -9,6 +9,7 @@
 #include "server/core/Store.h"
 #include "server/economy/Bag.h"
 #include "server/economy/StockShops.h"
+#include "server/economy/VipSales.h"
 
 namespace server {
 namespace {
@@ -31,9 +32,15 @@ class Shop : public Feature<Shop> {
  private:
   void BuyGoods(Player& player, const BuyGoodsReqMsg& request) {
     const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
+    if (goods && VipSales::IsMembership(*goods) && goods->CurrencyType != CurrencyType::Money) {
+      VipSales::CheckMembership(player, *goods);
+      Bag::Charge(player, goods->CurrencyType, goods->Price);
+      return VipSales::DeliverMembership(player, *goods);
+    }
     if (goods && Wardrobe::Sells(*goods)) return Wardrobe::Sell(player, *goods);
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
     if (goods->StockGoodsType == StockGoodsType::Pass) return StockShops::Sell(player, *goods);
+    if (VipSales::IsVipShopGoods(*goods)) return VipSales::SellVipShopGoods(player, *goods);
     Require(goods->StockGoodsType == StockGoodsType::Undefined && goods->VipGoodsType == VipGoodsType::Undefined,
             EC::GoodsWasSellout);
     Bag::Charge(player, goods->CurrencyType, goods->Price);

@@ -20,12 +20,13 @@ struct NewcomerGifts {
   int32_t Coin{};
   int32_t Diamond{};
   int32_t VipDays{};
+  int32_t VipDailyUpGrowth{};  // that each day of those brings
   int32_t FreeRenames{};
   int32_t SuitCount{};
   Dictionary<std::string, int32_t> Props;
   List<std::string> Cards;  // owned, and worn in this order
 };
-JSON_RECORD(NewcomerGifts, Coin, Diamond, VipDays, FreeRenames, SuitCount, Props, Cards);
+JSON_RECORD(NewcomerGifts, Coin, Diamond, VipDays, VipDailyUpGrowth, FreeRenames, SuitCount, Props, Cards);
 
 void GiveCards(Player& player, const NewcomerGifts& gifts) {
   for (const auto& define : DefineManager::Instance().GetDefines<PropsCardDefine>()) {
@@ -67,6 +68,7 @@ Shared<Player> MakeNewcomer(int32_t userId, const std::string& nickName) {
   player->Coin.Set(gifts->Coin);
   player->Diamond.Set(gifts->Diamond);
   player->VipExpiredTimestamp.Set(now + gifts->VipDays * TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond);
+  player->VipDailyUpGrowth.Set(gifts->VipDailyUpGrowth);
   player->ResetVipPrivileges();
   player->Power.Set(player->GetMaxRestorePower());
   player->LastPVELevelName.Set(PVEChapterManager::Instance().Levels()[0]->Name);

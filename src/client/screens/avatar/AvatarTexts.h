@@ -11,6 +11,5 @@ TEXT_KEY(ChangeRole);
 TEXT_KEY(FashionChangeSuccess);
 TEXT_KEY(OwnRole);
 TEXT_KEY(RoleChangeSuccess);
-TEXT_KEY(VIPUnlock);
 
 }  // namespace client::Language

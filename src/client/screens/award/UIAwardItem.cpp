@@ -2,11 +2,11 @@
 
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
-#include "client/ui/views/PlannedViews.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/economy/AwardDefine.h"
 #include "models/economy/drops/Box.h"
 #include "models/economy/props/Props.h"
+#include "views/VIP.h"
 
 namespace client {
 

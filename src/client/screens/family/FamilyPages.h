@@ -55,6 +55,7 @@ class UIFamilyPage : public Component {
   void OnClickMemeber(UIFamilyItem& row);
   void OnClickPlaySpace();
   void OnClickHelp();
+  void OnClickBuyVip();
   void OnClickManager();
   void OnClickDayAward() { TakeVipAward(true); }
   void OnClickWeekAward() { TakeVipAward(false); }

@@ -15,14 +15,8 @@ TEXT_KEY(JoinFamilySuccess);
 TEXT_KEY(KickoutFamilyConfirmText);
 TEXT_KEY(MemberLeaveFamilyHint);
 TEXT_KEY(ModifyIdentitySuccess);
-TEXT_KEY(NotBuyVIP);
 TEXT_KEY(NotFoundEligibleFamilies);
-TEXT_KEY(NotOpenAwardVIP);
-TEXT_KEY(NotVIPHint);
 TEXT_KEY(OwnerLeaveFamilyHint);
-TEXT_KEY(TakeAward);
 TEXT_KEY(ThinkTwice);
-TEXT_KEY(VIPTimeOut);
-TEXT_KEY(VIPTimeOutDate);
 
 }  // namespace client::Language

@@ -11,6 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/ui/text/DaysAgoHelper.h"
+#include "client/widgets/currency/ShopRules.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
@@ -79,8 +80,8 @@ COMPONENT(UIFamilyView, m_FamilyListPage, m_FamilyPage);
 COMPONENT(UIFamilyPage, m_btnManager, m_btnLeaveFamily, m_btnDissolveFamily, m_imgBadge, m_labFamilyName,
           m_labOwnerName, m_labLevel, m_labActive, m_labCount, m_labDate, m_labNickNames, m_Avatars, m_togRoot,
           m_MemberRoot, m_labSelectNickName, m_SelectedAvatar, m_labVIPTime, m_btnDayAward, m_btnWeekAward,
-          OnClickManager, OnClickHelp, OnClickDayAward, OnClickWeekAward, OnClickLeaveFamily, OnClickDissolveFamily,
-          OnClickShare, OnClickPlaySpace);
+          OnClickManager, OnClickHelp, OnClickBuyVip, OnClickDayAward, OnClickWeekAward, OnClickLeaveFamily,
+          OnClickDissolveFamily, OnClickShare, OnClickPlaySpace);
 COMPONENT(UIFamilyItem, m_labNickName, m_labTitle, m_togSex, m_HeadIcon, m_labActive, OnClickItem);
 
 namespace {
@@ -204,6 +205,8 @@ void UIFamilyPage::OnClickPlaySpace() {
 void UIFamilyPage::OnClickHelp() {
   UITextDialogView::ShowTextDialog(Language::FamilyVIPHelpTitle(), Language::FamilyVIPHelpText());
 }
+
+void UIFamilyPage::OnClickBuyVip() { ShopRules::ShowPage(views::UIVIPView, "togFamily"); }
 
 void UIFamilyPage::OnClickManager() { UIViewManager::ShowView(views::UIFamilyManagementView); }
 

@@ -9,7 +9,6 @@ TEXT_KEY(BeTickOut);
 TEXT_KEY(ChangeRoomSchem);
 TEXT_KEY(RandomMap);
 TEXT_KEY(Ready);
-TEXT_KEY(RoomBoardNeedsVip);
 TEXT_KEY(RoomDuelHint);
 TEXT_KEY(RoomRaceHint);
 TEXT_KEY(SelectMapHelp);

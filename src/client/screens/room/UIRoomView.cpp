@@ -13,6 +13,7 @@
 #include "client/screens/room/UIRoomPage.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
+#include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
 #include "views/Chat.h"
@@ -173,7 +174,7 @@ void UIRoomView::OnClickGrid() {
   if (PlayerManager::MyPlayer()->IsValidVip())
     UIViewManager::ShowView(views::UISelectMapGridView);
   else
-    HintUtility::ShowHint(Language::RoomBoardNeedsVip());
+    ShopRules::ShowBuyVIP();
 }
 
 void UIRoomView::RebuildRoom(const std::string& mapScheme, PropsModeOption props) {

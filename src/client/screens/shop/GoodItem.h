@@ -20,6 +20,8 @@ class UIGoodItem : public Component {
   void Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent);
   // One of the pass-coin shop's stock: how many are left, or the sold-out cover.
   void Refresh(const StockGoods& stock, Ref<Node> previewParent);
+  // One of the VIP shop's stock: its level's lock, and what is left until it is renewed.
+  void Refresh(const VipGoods& stock, Ref<Node> previewParent);
   // The page's own choice of its first item: it previews, and never buys.
   void Choose() { Select(false); }
   // Gives back the effect that the goods shows, if any.

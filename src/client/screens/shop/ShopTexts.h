@@ -15,15 +15,21 @@ TEXT_KEY(BuyPowerHint);
 TEXT_KEY(BuyPowerSucess);
 TEXT_KEY(BuySuccess);
 TEXT_KEY(ConfirmRefreshShop);
+TEXT_KEY(DayRefresh);
 TEXT_KEY(FasionCount);
 TEXT_KEY(GiftCodeCanNotBeNull);
 TEXT_KEY(NewFasion);
 TEXT_KEY(NewRole);
 TEXT_KEY(OwnForevery);
 TEXT_KEY(RoleCount);
+TEXT_KEY(SaleAll);
 TEXT_KEY(ShopRefresh);
 TEXT_KEY(Stock);
+TEXT_KEY(StockAll);
+TEXT_KEY(StockDay);
+TEXT_KEY(StockWeek);
 TEXT_KEY(VIPBuyItNow);
 TEXT_KEY(VIPLevelNotEnough);
+TEXT_KEY(WeekRefresh);
 
 }  // namespace client::Language

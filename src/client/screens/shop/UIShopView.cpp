@@ -60,6 +60,34 @@ void UIGoodItem::Refresh(const StockGoods& stock, Ref<Node> previewParent) {
   ShowPrice();
 }
 
+void UIGoodItem::Refresh(const VipGoods& stock, Ref<Node> previewParent) {
+  const auto me = PlayerManager::MyPlayer();
+  if (!me) return;
+  ClearEffect();
+  m_Define = stock.Define();
+  m_PreviewParent = std::move(previewParent);
+  const GoodsDefine& goods = *m_Define;
+  m_VipIcon->Refresh(goods.VipLevel);
+  m_pnlVipLock->SetActive(!me->IsValidVip() || me->VipLevel() < goods.VipLevel);
+  m_imgBlock->SetActive(stock.Quantity() == 0);
+  m_imgStockBG->SetActive(true);
+  const bool left = stock.Quantity() >= 1;
+  switch (goods.VipGoodsType) {
+    case VipGoodsType::Daily:
+      m_labStockCount->SetText(left ? Language::StockDay(stock.Quantity()) : Language::DayRefresh());
+      break;
+    case VipGoodsType::Weekly:
+      m_labStockCount->SetText(left ? Language::StockWeek(stock.Quantity()) : Language::WeekRefresh());
+      break;
+    case VipGoodsType::Permanent:
+      m_labStockCount->SetText(left ? Language::StockAll(stock.Quantity()) : Language::SaleAll());
+      break;
+    default:
+      break;
+  }
+  ShowPrice();
+}
+
 void UIGoodItem::ShowPrice() {
   const GoodsDefine& goods = *m_Define;
   m_CI->SetType(goods.CurrencyType);
@@ -129,6 +157,8 @@ class UIGoodPageNormal : public Component {
     Clear();
     if (category == PagePve)
       RefreshPVE();
+    else if (category == PageVipShop)
+      RefreshVIPShop();
     else
       RefreshNormal(category);
     m_empty->SetActive(m_GoodsRoot.IsEmpty());
@@ -144,6 +174,7 @@ class UIGoodPageNormal : public Component {
   const std::string& CurrentPage() const { return m_CurPage; }
 
   static constexpr const char* PagePve = "togPVE";
+  static constexpr const char* PageVipShop = "togVIPShop";
 
  private:
   void RefreshNormal(const std::string& category) {
@@ -186,6 +217,28 @@ class UIGoodPageNormal : public Component {
     std::ranges::stable_sort(soldOut, {}, [](const Shared<StockGoods>& stock) { return stock->SelloutTimestamp(); });
     inStock.insert(inStock.end(), soldOut.begin(), soldOut.end());
     m_GoodsRoot.Rebuild(inStock, [this](UIGoodItem& item, const Shared<StockGoods>& stock) {
+      item.GetNode().SetName(stock->DefineName());
+      item.GetNode().SetScale(1);
+      item.Refresh(*stock, m_PreivewParent);
+    });
+  }
+
+  // The member's own stock, by the goods' order; a record whose goods the table lacks is passed over.
+  void RefreshVIPShop() {
+    m_BtnRefresh->GetNode().Parent()->SetActive(false);
+    const auto me = PlayerManager::MyPlayer();
+    if (!me) return;
+    std::vector<Shared<VipGoods>> listed;
+    for (const auto& stock : me->VipGoodses.Values()) {
+      const auto goods = stock->Define();
+      if (!goods) {
+        Logger::LogError("deifine is null:{0}", stock->DefineName());
+        continue;
+      }
+      if (goods->IsVisible) listed.push_back(stock);
+    }
+    std::ranges::stable_sort(listed, {}, [](const Shared<VipGoods>& stock) { return stock->Define()->Order; });
+    m_GoodsRoot.Rebuild(listed, [this](UIGoodItem& item, const Shared<VipGoods>& stock) {
       item.GetNode().SetName(stock->DefineName());
       item.GetNode().SetScale(1);
       item.Refresh(*stock, m_PreivewParent);
@@ -262,6 +315,7 @@ class UIShopView : public UIBaseView {
   void OnPVEChange(bool bValue) { Show(bValue, PAGE_PVE); }
   void OnElementChange(bool bValue) { Show(bValue, PAGE_ELEMENT); }
   void OnFashionChange(bool bValue) { Show(bValue, PAGE_FASHION); }
+  void OnVIPShopChange(bool bValue) { Show(bValue, UIGoodPageNormal::PageVipShop); }
   void Show(bool bValue, const char* page) {
     if (bValue) m_PageNormal->Refresh(page, HasPreview(page));
   }
@@ -349,7 +403,7 @@ COMPONENT(UIGoodItem, m_labPrice, m_labStockCount, m_labName, m_imgGoodsIcon, m_
 COMPONENT(UIGoodPageNormal, m_PreivewParent, m_PVECoin, m_BtnRefresh, m_labRefresh, m_GoodsRoot, m_empty,
           OnClickRefresh);
 COMPONENT(UIShopView, m_PageNormal, m_TabPage, m_btnTavixGame, OnClickBuyTavixGame, OnRecommendChange, OnToolChange,
-          OnDiamondChange, OnPVEChange, OnElementChange, OnFashionChange);
+          OnDiamondChange, OnPVEChange, OnElementChange, OnFashionChange, OnVIPShopChange);
 COMPONENT(UIShopResultView, m_Item, _scaleDuration, _burstDuration, _explode, _upLine, _downLine);
 
 }  // namespace client

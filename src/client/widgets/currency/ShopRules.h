@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "client/ui/views/PlannedViews.h"
+#include "client/ui/views/ViewName.h"
 #include "models/economy/Goods.h"
 #include "models/progression/Mission.h"
+#include "views/VIP.h"
 
 namespace client {
 

@@ -21,6 +21,7 @@
 #include "views/Friend.h"
 #include "views/PlayerSpace.h"
 #include "views/Room.h"
+#include "views/VIP.h"
 
 namespace client {
 namespace {
@@ -203,9 +204,10 @@ TEST_F(RoomScreen, TheRaceHintFitsTheTeams) {
 TEST_F(RoomScreen, TheBoardTakesAMembership) {
   Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
   EXPECT_TRUE(Showing("UIRoomView/m_imgMapLock"));
-  Click("UIRoomView/m_btnMap");
-  EXPECT_THAT(toasts, ElementsAre(Language::RoomBoardNeedsVip()));
+  Open("UIRoomView/m_btnMap", views::UIVIPView);
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPView/togBuyService").IsOn());
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISelectMapGridView));
+  Shut(views::UIVIPView);
 
   player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);
   Deliver(NotifyRoomMemberInfoChangedMsg{Me, InfoOf(Me, "Rowan")});

@@ -1,0 +1,46 @@
+import Kit
+import "Pieces"
+import "../Widgets"
+
+Dialog {
+    titleKey: "VIPTitle"
+    formType: "NormalUp"
+    panelWidth: 1100
+    panelHeight: 640
+
+    Script { type: "UIVIPView" }
+    Item { id: _remindUseVipPropsReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
+    Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: null, _speakerPos: null }) } }
+    HBox {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.margin
+
+        VBox {
+            Layout.fillHeight: true
+
+            Tabs {
+                id: m_TabPage
+
+                vertical: true
+
+                Script { type: "UITabPage" }
+                Tab { objectName: "togBuyService"; icon: "👑"; textKey: "VIPBuyServiceTab"; shows: m_ShopPage }
+                Tab { objectName: "togMyService"; icon: "⭐"; textKey: "VIPMyServiceTab"; shows: m_MyVipPage; VipAwardDot {} }
+                Tab { objectName: "togPersonal"; icon: "🙂"; textKey: "VIPPersonalTab"; shows: personalPage }
+                Tab { objectName: "togFamily"; icon: "🏡"; textKey: "VIPFamilyTab"; shows: familyPage }
+            }
+            Spacer {}
+            Button { objectName: "help"; small: true; icon: "❓"; color: Theme.row; textKey: "VIPHelp"; action: "OnClickHelp" }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BuyServicePage { id: m_ShopPage; anchors.fill: parent }
+            MyServicePage { id: m_MyVipPage; anchors.fill: parent }
+            MembershipPage { id: personalPage; anchors.fill: parent; picture: "🙂"; textKey: "VIPPersonalHint"; buttonKey: "VIPBuy"; action: "OnClickBuy" }
+            MembershipPage { id: familyPage; anchors.fill: parent; picture: "🏡"; textKey: "VIPFamilyHint"; buttonKey: "VIPBuyFamily"; action: "OnClickBuyFamilyVIP" }
+        }
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "client/ui/binding/PooledRows.h"
+#include "client/ui/views/UIBaseView.h"
+#include "models/economy/props/Props.h"
+
+namespace client {
+
+class UITabPage;
+class UIVIPMyPage;
+class UIVIPShopPage;
+class UIClickReportGuideStep;
+
+// The hub of the membership: the goods that buy it, the player's own level with its awards and privileges, and what
+// the personal and the family membership bring. Opened on a page by name: `CustomAction("togMyService")`.
+class UIVIPView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIVIPView";
+  static constexpr const char* PAGE_BUY_SERVICE = "togBuyService";
+  static constexpr const char* PAGE_MY_SERVICE = "togMyService";
+  static constexpr const char* PAGE_PERSONAL = "togPersonal";
+  static constexpr const char* PAGE_FAMILY = "togFamily";
+  static constexpr const char* VIP_BUNDLE = "vip";
+
+  // The buy-service page.
+  static void ShowBuyVIP();
+  // The renewal while it is offered, else the first purchase while it is offered, else the buy-service page.
+  static void ShowBuyVipView();
+  // For the head of a family only: the family's renewal while it is offered, else the family goods of the VIP shop.
+  static void ShowBuyFamilyVipView();
+  // The first VIP card in the bag, if any.
+  static Shared<PropsRecord> GetVIPProps();
+  // Whether the player holds a VIP card and has not declined to use it since the record last changed.
+  static bool HintProps();
+
+  void CustomAction(const std::string& param) override;
+  void RefreshData(int32_t level);
+
+ private:
+  void DoParseOpenParams(const std::string& params) override;
+  void DoOpenStart() override;
+  void DoCloseStart() override;
+  void DoCloseComplete() override;
+
+  void AskToUseVipCard();
+  void ShowLevelAwards(bool daily, const std::string& title) const;
+
+  void OnClickBuy() { ShowBuyVipView(); }
+  void OnClickBuyFamilyVIP() { ShowBuyFamilyVipView(); }
+  void OnClickHelp();
+  void OnClickDayPreview() const;
+  void OnClickWeekPreview() const;
+
+  Ref<UITabPage> m_TabPage;
+  Ref<UIVIPMyPage> m_MyVipPage;
+  Ref<UIVIPShopPage> m_ShopPage;
+  Ref<UIClickReportGuideStep> _remindUseVipPropsReportGuideStep;
+  Ref<UIClickReportGuideStep> _useVipPropsResultReportGuideStep;
+
+  static bool m_ShowVipDialog;
+};
+
+class UIFirstPayItem;
+class UIVIPRenewItem;
+
+// The first-purchase offer: one discounted membership a day in the first days after the tutorial, until one is bought.
+class UIFirstPayView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIVIPFirstPayView";
+  static constexpr const char* PAGE_FIRST_PAY = "togFirstPay";
+
+  static bool InVIPFirstPayDay();
+  // Queued among the lobby's pop-ups when `forcePop`, else opened at once; only while the offer is open.
+  static void ShowVIPFirstPay(bool forcePop);
+
+ private:
+  void DoOpenStart() override;
+  void DoOpenComplete() override;
+  void DoCloseStart() override;
+  void DoCloseComplete() override;
+  void RefreshItems();
+  // The offer on sale today, which the buy button buys.
+  Ref<UIFirstPayItem> GetCheckedItem() const;
+  void ShowCountDown();
+  void OnClickBuy();
+
+  PooledRows<UIFirstPayItem> m_ItemRoot;
+  Ref<Label> m_labName;
+  Ref<Label> m_labCountDown;
+};
+
+// The renewal offer, in the days around the end of the player's membership or of the family's that he heads.
+class UIVIPRenewView : public UIBaseView {
+ public:
+  static constexpr const char* VIEW_NAME = "UIVIPRenewView";
+  static constexpr const char* PAGE_RENEW = "togRenew";
+  enum class VIPRenewType : int32_t { vrtPersonal, vrtFamily, vrtBoth };
+
+  static bool InVIPRenewDay(VIPRenewType type);
+  static void ShowVIPRenew(bool forcePop);
+
+ private:
+  void DoOpenStart() override;
+  void DoOpenComplete() override;
+  void DoCloseStart() override;
+  void DoCloseComplete() override;
+  void RefreshItems();
+  void ShowCountDown();
+  // The first offer, which the buy button buys.
+  Ref<UIVIPRenewItem> GetCheckedItem() const;
+  void OnClickBuy();
+  void OnClickViewMore();
+
+  PooledRows<UIVIPRenewItem> m_ItemRoot;
+  Ref<Label> m_labCountDown;
+  Ref<Label> m_labName;
+  Ref<Node> m_imgTimeOutBefore;
+  Ref<Node> m_imgTimeOutAfter;
+};
+
+// The VIP screens share one bundle: it goes with the last of them to close.
+namespace VipBundle {
+void ReleaseUnlessShown(const std::string& closing);
+}  // namespace VipBundle
+
+}  // namespace client

@@ -1,0 +1,402 @@
+#include <gmock/gmock.h>
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/social/FamilyManager.h"
+#include "appcore/platform/PlatformManager.h"
+#include "client/platform/OpenManager.h"
+#include "client/screens/shop/ShopTexts.h"
+#include "client/screens/vip/VIPTexts.h"
+#include "client/screens/vip/VipViews.h"
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/Reactions.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/economy/Goods.h"
+#include "models/economy/VipLevelManager.h"
+#include "models/general/EC.h"
+#include "models/general/Misc.h"
+#include "models/general/TimeSpanExtensions.h"
+#include "models/player/Hint.h"
+#include "models/player/Player.h"
+#include "models/social/family/Family.h"
+#include "serialisation/economy/PropsMessages.h"
+#include "serialisation/economy/ShopMessages.h"
+#include "serialisation/economy/VipMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Award.h"
+#include "views/Lobby.h"
+#include "views/Shop.h"
+#include "views/VIP.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int64_t Day = 24 * 60 * 60;
+
+int64_t Now() { return ServerTimestamp::Instance().Now(); }
+
+// A VIP of level 2 (growth 150 of the table's 100 to 300) whose membership runs for `daysLeft` more days; a negative
+// number has it ended that long ago, and 0 never started.
+Shared<Player> Member(double daysLeft) {
+  auto me = New<Player>();
+  me->Diamond.Set(500);
+  me->VipDailyUpGrowth.Set(20);
+  if (daysLeft != 0) me->VipExpiredTimestamp.Set(Now() + static_cast<int64_t>(daysLeft * Day));
+  return me;
+}
+
+struct VipScreen : support::ScreenTest {
+  explicit VipScreen(double daysLeft = 20) : ScreenTest(Member(daysLeft)) {
+    player->VipGrowth.Set(150);  // once the table is read
+    PlatformManager::Instance().Start();
+    AllReactions::StartAll();
+    for (const char* name : {"VIPService", "VIPBuyBtn", "VIPFirstPayBtn", "VIPRenewBtn"}) Switches()[name] = true;
+  }
+  ~VipScreen() override {
+    AllReactions::StopAll();
+    PlatformManager::Instance().Stop();
+    for (const char* name : {"VIPService", "VIPBuyBtn", "VIPFirstPayBtn", "VIPRenewBtn", "IsSubscription"})
+      Switches()[name] = false;
+  }
+
+  static Dictionary<std::string, bool>& Switches() { return LiveController::Instance().ClientConfig.ControlSwitches; }
+
+  void OpenOn(const std::string& page) {
+    Open(views::UIVIPView).CustomAction(page);
+    Settle();
+  }
+
+  std::string Text(const std::string& path) const { return driver.Get<Label>(path).Text(); }
+
+  // The names of the rows under a container, in order.
+  std::vector<std::string> Rows(const std::string& container) const {
+    std::vector<std::string> names;
+    for (const auto& row : driver.Get(container).Children())
+      if (row->ActiveSelf()) names.push_back(row->Name());
+    return names;
+  }
+
+  void AddHint(HintType type) {
+    auto hint = New<Hint>();
+    hint->Type.Set(type);
+    player->Hints.Add(static_cast<int32_t>(type), hint);
+    driver.Step();
+  }
+};
+
+// Opened as "view more" does, without a page, the view shows the goods; the lobby's button turns to the player's own.
+TEST_F(VipScreen, ItOpensOnTheGoodsUnlessItsOpenerNamesAPage) {
+  Open(views::UIVIPView);
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPView/togBuyService").IsOn());
+  EXPECT_TRUE(Showing("UIVIPView/m_ShopPage"));
+  EXPECT_FALSE(Showing("UIVIPView/m_MyVipPage"));
+  EXPECT_THAT(Rows("UIVIPView/m_ItemRoot"), ElementsAre("Goods_Vip_7", "Goods_Vip_30", "Goods_Vip_90"));
+  Photograph("UIVIPView-buy");
+  Shut(views::UIVIPView);
+
+  Open(views::UILobbyView);
+  Open("UILobbyView/togMyService", views::UIVIPView);
+  EXPECT_TRUE(Showing("UIVIPView/m_MyVipPage"));
+  EXPECT_FALSE(Showing("UIVIPView/m_ShopPage"));
+  Photograph("UIVIPView-mine");
+}
+
+// The level previewed moves within the table, and a VIP's award buttons show on his own level only.
+TEST_F(VipScreen, BrowsingTheLevelsStopsAtBothEndsAndShowsTheAwardsOnTheOwnLevel) {
+  OpenOn("togMyService");
+  EXPECT_EQ(Text("UIVIPView/m_labMyLevel"), Language::VIPLevel(2));
+  EXPECT_EQ(Text("UIVIPView/m_labSlide"), "50/200");
+  EXPECT_EQ(Text("UIVIPView/m_labMyGrow"), Language::VIPGrowNextLevel(7, 3)) << "150 needed at 20 a day";
+  EXPECT_TRUE(Showing("UIVIPView/m_btnDayAward"));
+
+  Click("UIVIPView/previous");
+  EXPECT_EQ(Text("UIVIPView/m_labDayAwardTitle"), Language::VIPDayAwardTitle(1));
+  EXPECT_FALSE(Showing("UIVIPView/m_btnPre"));
+  EXPECT_FALSE(Showing("UIVIPView/m_btnDayAward")) << "not his level";
+  const int32_t top = VipLevelManager::Instance().Table.Count();
+  for (int32_t level = 1; level < top; ++level) Click("UIVIPView/next");
+  EXPECT_EQ(Text("UIVIPView/m_labPrivilegesTitle"), Language::VIPPrivilegesTitle(top));
+  EXPECT_FALSE(Showing("UIVIPView/m_btnNext"));
+  EXPECT_TRUE(Showing("UIVIPView/m_btnPre"));
+}
+
+struct NeverVipScreen : VipScreen {
+  NeverVipScreen() : VipScreen(0) {}
+};
+struct LapsedVipScreen : VipScreen {
+  LapsedVipScreen() : VipScreen(-5) {}
+};
+
+// Without a membership the awards lead to the buy route, asking first; a VIP takes them and sees them.
+TEST_F(NeverVipScreen, ThePageAsksToBuyAndItsAwardsLeadToTheOffers) {
+  OpenOn("togMyService");
+  EXPECT_EQ(Text("UIVIPView/m_labMyLevel"), Language::NotBuyVIP());
+  EXPECT_EQ(Text("UIVIPView/m_labMyGrow"), Language::VIPGrowStop());
+  EXPECT_TRUE(Shows(Language::BuyNowVIP(), "UIVIPView/m_btnBuy"));
+  EXPECT_TRUE(Shows(Language::NotOpenAwardVIP(), "UIVIPView/m_btnDayAward"));
+  EXPECT_FALSE(Showing("UIVIPView/m_imgSliderHandle"));
+  EXPECT_FALSE(Showing("UIVIPView/m_labTimeOut"));
+  EXPECT_EQ(driver.Get<Slider>("UIVIPView/m_Slider").Value(), 0);
+
+  // On the first guide day the buy route is the first purchase.
+  player->FinishGuideTimestamp.Set(Now() - 60);
+  Click("UIVIPView/dayAward");
+  EXPECT_TRUE(Shows(Language::NotVIPHint()));
+  Answer();
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPFirstPayView));
+  EXPECT_THAT(server.Sent<TakeVipDailyAwardReqMsg>(), IsEmpty());
+}
+
+TEST_F(LapsedVipScreen, ALapsedMembershipLosesGrowthAndItsPrivilegesLeadToTheBuyRoute) {
+  OpenOn("togMyService");
+  EXPECT_EQ(Text("UIVIPView/m_labMyLevel"), Language::VIPTimeOut());
+  EXPECT_EQ(Text("UIVIPView/m_labMyGrow"), Language::VIPGrowDown(Misc::Get()->VipMonthlyDownGrowth));
+  EXPECT_TRUE(Showing("UIVIPView/m_imgSliderHandle"));
+  EXPECT_TRUE(Shows(Language::BuyAgainVIP(), "UIVIPView/m_pnlPrivileges"));
+  Click("UIVIPView/m_pnlPrivileges/use");
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPView/togBuyService").IsOn()) << "no offer is open: the goods";
+}
+
+TEST_F(VipScreen, AVipTakesEachAwardOnceAndSeesWhatItBrought) {
+  player->HasVipDailyAward.Set(true);
+  OpenOn("togMyService");
+  EXPECT_TRUE(Shows(Language::TakeAward(), "UIVIPView/m_btnDayAward"));
+  EXPECT_TRUE(Shows(Language::AwardBeTaked(), "UIVIPView/m_btnWeekAward"));
+  EXPECT_TRUE(Showing("UIVIPView/m_labTimeOut"));
+  Click("UIVIPView/dayAward");
+  EXPECT_EQ(server.Sent<TakeVipDailyAwardReqMsg>().size(), 1);
+  EXPECT_TRUE(IsWaiting());
+  player->HasVipDailyAward.Set(false);
+  Deliver(TakeVipDailyAwardRspMsg{EC::Success});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+  EXPECT_TRUE(Shows(Language::GetText("TakeIt"), "UIAwardView")) << "awards received, not a preview";
+  Click("UIAwardView/m_buttonText");
+  EXPECT_TRUE(Shows(Language::AwardBeTaked(), "UIVIPView/m_btnDayAward"));
+}
+
+// Privileges above the player's level only tell which level unlocks them.
+TEST_F(VipScreen, APrivilegeAboveTheLevelOnlyTellsItsLevel) {
+  OpenOn("togMyService");
+  Click("UIVIPView/next");
+  Click("UIVIPView/next");
+  for (const auto& row : driver.Get("UIVIPView/m_pnlPrivileges").Children()) {
+    const auto use = row->Find("use")->GetComponent<Button>();
+    if (!row->ActiveSelf() || !driver.Shows(Language::VIPUnlock(3), "UIVIPView/m_pnlPrivileges")) continue;
+    if (row->GetComponentInChildren<UIBaseView>()) continue;
+    use->Click();
+    driver.Step();
+    if (!toasts.empty()) {
+      EXPECT_THAT(toasts, ElementsAre(Language::VIPUnlock(3)));
+      return;
+    }
+  }
+  ADD_FAILURE() << "no privilege of level 3";
+}
+
+// A VIP card is offered at each opening, and used when the player agrees; once declined, it is not offered again.
+TEST_F(VipScreen, AHeldVipCardIsOfferedUntilDeclined) {
+  auto card = New<PropsRecord>();
+  card->Id.Set(77);
+  card->DefineName.Set("PlayerVip1DProps");
+  card->Count.Set(1);
+  player->PropsRecords.Add(77, card);
+  EXPECT_TRUE(UIVIPView::HintProps());
+  Open(views::UIVIPView);
+  Answer();
+  EXPECT_EQ(server.LastSent<UsePropsReqMsg>().Id, 77);
+  EXPECT_EQ(server.LastSent<UsePropsReqMsg>().Count, 1);
+  Deliver(UsePropsRspMsg{EC::Success, "PlayerVip1DProps"});
+  Shut(views::UIVIPView);
+
+  Open(views::UIVIPView);
+  Answer("m_cancel");
+  Shut(views::UIVIPView);
+  Open(views::UIVIPView);
+  EXPECT_FALSE(Shows(Language::ConfirmUseVipCard()));
+  EXPECT_FALSE(UIVIPView::HintProps());
+}
+
+// The server's hint greets each membership bought, and the privileges follow.
+TEST_F(VipScreen, AMembershipBoughtIsGreetedThenItsPrivilegesShown) {
+  OpenOn("togBuyService");
+  Click("UIVIPView/Goods_Vip_7");
+  EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Vip_7");
+  Deliver(BuyGoodsRspMsg{EC::Success, "Goods_Vip_7"});
+  AddHint(HintType::PlayerVipRenew);
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPBuySuccessView));
+  EXPECT_EQ(Text("UIVIPBuySuccessView/m_labLevel"), "2");
+  Photograph(views::UIVIPBuySuccessView);
+  Shut(views::UIVIPBuySuccessView);
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPrivilegeView));
+  EXPECT_FALSE(Rows("UIVIPrivilegeView/m_VIPPSP").empty());
+  Photograph(views::UIVIPrivilegeView);
+  Shut(views::UIVIPrivilegeView);
+}
+
+// The family's shop lists only family goods, the first chosen, and buys the one chosen.
+TEST_F(VipScreen, TheShopsFamilyTabChoosesItsFirstGoodsAndBuysTheOneChosen) {
+  Open(views::UIVIPShopView).CustomAction("togFamilyVIP");
+  Settle();
+  EXPECT_THAT(Rows("UIVIPShopView/m_ItemRoot"), ElementsAre("Goods_FamilyVip_7", "Goods_FamilyVip_30"));
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPShopView/Goods_FamilyVip_7").IsOn());
+  EXPECT_EQ(Text("UIVIPShopView/m_labHint"), Language::NotSubscriptionHint());
+  Photograph(views::UIVIPShopView);
+  Click("UIVIPShopView/togVIP");
+  EXPECT_THAT(Rows("UIVIPShopView/m_ItemRoot"), ElementsAre("Goods_Vip_7", "Goods_Vip_30", "Goods_Vip_90"));
+  Click("UIVIPShopView/buy");
+  EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Vip_7");
+  Deliver(BuyGoodsRspMsg{EC::Success, "Goods_Vip_7"});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPShopView));
+}
+
+TEST_F(VipScreen, OnlyTheHeadOfAFamilyIsSentToBuyItsVip) {
+  UIVIPView::ShowBuyFamilyVipView();
+  Settle();
+  EXPECT_THAT(toasts, ElementsAre("Only the head of the family can do that."));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPShopView));
+
+  auto family = New<Family>();
+  family->SyncId.Set(77);
+  family->FamilyId.Set(5);
+  family->OwnerId.Set(Me);
+  FamilyManager::Instance().SetMyFamily(family);
+  OpenOn("togFamily");
+  Click("UIVIPView/familyPage/buy");
+  Settle();
+  EXPECT_THAT(Rows("UIVIPShopView/m_ItemRoot"), ElementsAre("Goods_FamilyVip_7", "Goods_FamilyVip_30"));
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPShopView/togFamilyVIP").IsOn());
+  FamilyManager::Instance().SetMyFamily(nullptr);
+}
+
+// The first purchase: open from the first to the last guide day, until a once-only goods is bought.
+TEST_F(NeverVipScreen, TheFirstPurchaseIsOpenOnItsDaysUntilOneIsBought) {
+  const Misc& misc = *Misc::Get();
+  for (const auto& [day, open] : std::vector<std::pair<int32_t, bool>>{{0, false},
+                                                                       {misc.MinFinishGuideForDay, true},
+                                                                       {misc.MaxFinishGuideForDay, true},
+                                                                       {misc.MaxFinishGuideForDay + 1, false}}) {
+    player->FinishGuideTimestamp.Set(day == 0 ? 0 : Now() - (day - 1) * Day - 60);
+    EXPECT_EQ(UIFirstPayView::InVIPFirstPayDay(), open) << "day " << day;
+  }
+  player->FinishGuideTimestamp.Set(Now() - Day - 60);  // day 2
+  auto bought = New<GoodsLimit>();
+  bought->DefineName.Set("Goods_FirstPay_Day1");
+  bought->BuyTimes.Set(1);
+  player->GoodsLimits.Add("Goods_FirstPay_Day1", bought);
+  EXPECT_FALSE(UIFirstPayView::InVIPFirstPayDay());
+}
+
+// Today's offer is the one on sale, named and counted down; the others are grey, and buying takes today's.
+TEST_F(NeverVipScreen, TheFirstPurchaseSellsTodaysOfferOnly) {
+  player->FinishGuideTimestamp.Set(Now() - 2 * Day - 60);  // day 3
+  Open(views::UIVIPFirstPayView);
+  EXPECT_TRUE(OpenManager::HasOpened(Me, "UIVIPFirstPayView"));
+  EXPECT_EQ(Text("UIVIPFirstPayView/Goods_FirstPay_Day1/m_labTitle"), Language::MissFirstPay());
+  EXPECT_EQ(Text("UIVIPFirstPayView/Goods_FirstPay_Day3/m_labTitle"), Language::VipOnSale());
+  EXPECT_EQ(Text("UIVIPFirstPayView/Goods_FirstPay_Day4/m_labTitle"), Language::NotOpenAwardVIP());
+  EXPECT_EQ(driver.Get("UIVIPFirstPayView/Goods_FirstPay_Day4").Scale().x, 0.8f);
+  EXPECT_EQ(Text("UIVIPFirstPayView/m_labName"), "VIP for 15 days");
+  EXPECT_THAT(Text("UIVIPFirstPayView/m_labCountDown"), testing::StartsWith(Language::VipFirstPayTimeOut("")));
+  Photograph(views::UIVIPFirstPayView);
+  Click("UIVIPFirstPayView/buy");
+  EXPECT_EQ(server.LastSent<AddPayOrderReqMsg>().DefineName, "Goods_FirstPay_Day3");
+}
+
+struct RenewScreen : VipScreen {
+  RenewScreen() : VipScreen(2.5) {}
+};
+
+// Within the window around the end, the renewals of the player's membership are offered, the first bought.
+TEST_F(RenewScreen, TheRenewalIsOfferedAroundTheEndAndBuysTheGoodsItShows) {
+  const int32_t days = Misc::Get()->MinVIPRenewDay;
+  for (const auto& [left, open] : std::vector<std::pair<double, bool>>{
+           {days + 0.01, false}, {days - 0.01, true}, {-2, true}, {-(days + 0.5), false}}) {
+    player->VipExpiredTimestamp.Set(Now() + static_cast<int64_t>(left * Day));
+    EXPECT_EQ(UIVIPRenewView::InVIPRenewDay(UIVIPRenewView::VIPRenewType::vrtBoth), open) << left << " days";
+    EXPECT_FALSE(UIVIPRenewView::InVIPRenewDay(UIVIPRenewView::VIPRenewType::vrtFamily)) << "no family";
+    EXPECT_FALSE(UIVIPRenewView::InVIPRenewDay(static_cast<UIVIPRenewView::VIPRenewType>(7)));
+  }
+
+  player->VipExpiredTimestamp.Set(Now() + 2 * Day);
+  Open(views::UIVIPRenewView);
+  EXPECT_THAT(Rows("UIVIPRenewView/m_ItemRoot"), ElementsAre("Goods_VipRenew_Before"));
+  EXPECT_TRUE(Showing("UIVIPRenewView/m_imgTimeOutBefore"));
+  EXPECT_EQ(Text("UIVIPRenewView/m_labName"), "Keep VIP for 30 days");
+  EXPECT_THAT(Text("UIVIPRenewView/m_labCountDown"), testing::StartsWith(Language::VipFirstPayTimeOut("")));
+  Photograph(views::UIVIPRenewView);
+  Click("UIVIPRenewView/buy");
+  EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_VipRenew_Before");
+  Deliver(BuyGoodsRspMsg{EC::Success, "Goods_VipRenew_Before"});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPRenewView)) << "bought, it goes";
+
+  player->VipExpiredTimestamp.Set(Now() - Day);
+  Open(views::UIVIPRenewView);
+  EXPECT_THAT(Rows("UIVIPRenewView/m_ItemRoot"), ElementsAre("Goods_VipRenew_After"));
+  EXPECT_TRUE(Showing("UIVIPRenewView/m_imgTimeOutAfter"));
+  Click("UIVIPRenewView/viewMore");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPRenewView));
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPView/togBuyService").IsOn());
+}
+
+// An offer's dot goes off for a day once its view was opened, while the offer stays open.
+TEST_F(RenewScreen, TheOffersDotRestsForADayOnceItsViewWasOpened) {
+  Open(views::UILobbyView);
+  Pass(2500);
+  EXPECT_TRUE(Showing("UILobbyView/vipRenew"));
+  EXPECT_TRUE(Showing("UILobbyView/vipRenewDot"));
+  EXPECT_FALSE(Showing("UILobbyView/vipFirstPay"));
+  EXPECT_TRUE(Shows(Language::VIPTimeOutDate("2" + Language::GetText("Day")))) << "2.5 days: the whole days";
+  Photograph("UILobbyView-vip");
+  Open("UILobbyView/vipRenew", views::UIVIPRenewView);
+  Shut(views::UIVIPRenewView);
+  Pass(2500);
+  EXPECT_TRUE(Showing("UILobbyView/vipRenew"));
+  EXPECT_FALSE(Showing("UILobbyView/vipRenewDot"));
+}
+
+// The VIP shop's page of the shop: each goods locked above the member's level, with what is left of its stock.
+TEST_F(VipScreen, TheShopsVipPageLocksWhatIsAboveTheLevelAndCountsTheStock) {
+  for (const auto& [name, quantity] : std::vector<std::pair<std::string, int32_t>>{
+           {"Goods_VipShop_Hammers", 2}, {"Goods_VipShop_SmartTicket", 0}, {"Goods_VipShop_VipCard", 1}}) {
+    auto stock = New<VipGoods>();
+    stock->DefineName.Set(name);
+    stock->Quantity.Set(quantity);
+    player->VipGoodses.Add(name, stock);
+  }
+  Open(views::UIShopView).CustomAction("togVIPShop");
+  Settle();
+  EXPECT_FALSE(Showing("UIShopView/Goods_VipShop_Hammers/m_pnlVipLock"));
+  EXPECT_EQ(Text("UIShopView/Goods_VipShop_Hammers/m_labStockCount"), Language::StockDay(2));
+  EXPECT_FALSE(Showing("UIShopView/Goods_VipShop_SmartTicket/m_pnlVipLock")) << "level 2 is his";
+  EXPECT_TRUE(Showing("UIShopView/Goods_VipShop_SmartTicket/m_imgBlock"));
+  EXPECT_EQ(Text("UIShopView/Goods_VipShop_SmartTicket/m_labStockCount"), Language::WeekRefresh());
+  EXPECT_TRUE(Showing("UIShopView/Goods_VipShop_VipCard/m_pnlVipLock"));
+  Photograph("UIShopView-vip");
+  Click("UIShopView/Goods_VipShop_VipCard");
+  Answer();
+  Settle();
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPView/togBuyService").IsOn());
+}
+
+TEST_F(VipScreen, TheHelpListsEveryLevelOfItsTableAndOpensOnItsFirstTab) {
+  Open(views::UIVIPHelpView);
+  EXPECT_EQ(Rows("UIVIPHelpView/m_ItemRoot").size(), VipUpPreviewItem::Table().Count());
+  Click("UIVIPHelpView/rules");
+  Shut(views::UIVIPHelpView);
+  Open(views::UIVIPHelpView);
+  EXPECT_TRUE(driver.Get<Toggle>("UIVIPHelpView/levels").IsOn());
+  Photograph(views::UIVIPHelpView);
+}
+
+}  // namespace
+}  // namespace client
