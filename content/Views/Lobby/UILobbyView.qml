@@ -150,6 +150,8 @@ View {
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
             }
+            IconButton { id: boxesButton; objectName: "boxes"; icon: "SpriteAtlas/Common/GoldenBox"; captionKey: "BoxTitle"; action: "OnClickBox"; RedDot { Script { type: "UIBoxHint" } } }
+            IconButton { objectName: "luckyBag"; icon: "🧧"; captionKey: "KoiTitle"; action: "OnClickOneYuanKoiBag"; Script { type: "KoiEntrance" } }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }

@@ -12,8 +12,10 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
+#include "client/screens/signedin/UISignedinView.h"
 #include "client/startup/Main.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
@@ -176,6 +178,8 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
   if (onlyShowLobbyView) return;
 
   UINoticeBoardView::ShowGameNoticeView();
+  UISignedinView::ShowSignedinView();
+  UIOneYuanKoiBagView::ShowKoiView();
   UIGuideMissionView::ShowDay7GuideView();
   if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
     UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);

@@ -104,6 +104,10 @@ void Bag::GiveProps(Player& player, const std::string& propsName, int32_t count)
   }
 }
 
+void Bag::GiveCardFragments(Player& player, const std::string& fragmentName, int32_t count) {
+  GiveFragments(player, fragmentName, count);
+}
+
 void Bag::GiveDisguise(Player& player, const std::string& name, int32_t seconds) {
   GiveCosmetic(player.Disguises, name, seconds).Type.Set(DefineOf<DisguiseDefine>(name)->Type);
 }

@@ -6,6 +6,7 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "server/core/Feature.h"
+#include "server/economy/LuckyBag.h"
 
 namespace server {
 namespace {
@@ -32,8 +33,9 @@ class PayOrders : public Feature<PayOrders> {
 
   AddPayOrderRspMsg AddPayOrder(Player& player, const AddPayOrderReqMsg& request) {
     const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
-    Require(goods && goods->CurrencyType == CurrencyType::Money && goods->EntityType == "DiamondGoods" &&
-                goods->Amount > 0 && !goods->IsSubscription,
+    Require(goods && goods->CurrencyType == CurrencyType::Money &&
+                (goods->EntityType == "DiamondGoods" || LuckyBag::Sells(player, *goods)) && goods->Amount > 0 &&
+                !goods->IsSubscription,
             EC::InvalidArg);
     RenewMonth(player);
     auto& orders = m_open[player.UserId()];
@@ -51,7 +53,10 @@ class PayOrders : public Feature<PayOrders> {
     Require(static_cast<bool>(goods), EC::InvalidArg);
     AfterAnswer([&player, goods] {
       RenewMonth(player);
-      player.Diamond.Add(goods->Amount);
+      if (goods->EntityType == LuckyBag::GoodsType)
+        LuckyBag::Deliver(player);
+      else
+        player.Diamond.Add(goods->Amount);
       player.MonthlyAccCharge.Add(goods->Price);
       Send(player.UserId(), NotifyBuyMoneyGoodsMsg{.DefineName = goods->Name});
     });

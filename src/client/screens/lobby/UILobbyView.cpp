@@ -13,8 +13,10 @@
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "views/BindPhone.h"
+#include "views/Box.h"
 #include "views/Family.h"
 #include "views/Friend.h"
+#include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/Mission.h"
@@ -55,6 +57,8 @@ class UILobbyView : public UIBaseView {
   void OnClickGetFreeAward() { UIViewManager::ShowView(views::UIAdTakeFreePointView); }
   void OnClickBindPhone() { UIViewManager::ShowView(views::UIBindPhoneView); }
   void OnClickMail() { UIViewManager::ShowView(views::UIMailView); }
+  void OnClickBox() { UIViewManager::ShowView(views::UIBoxView); }
+  void OnClickOneYuanKoiBag() { UIViewManager::ShowView(views::UIOneYuanKoiBagView); }
 
   void OnClickExitApp() {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
@@ -87,7 +91,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission);
+          OnClickGuideMission, OnClickBox, OnClickOneYuanKoiBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {
