@@ -46,10 +46,13 @@ Dialog {
             id: m_pnlDestroy
 
             objectName: "destroy"
+            implicitWidth: destroyLine.implicitWidth + 48
             color: Theme.red
             action: "OnClickDestroyBox"
 
             HBox {
+                id: destroyLine
+
                 anchors.centerIn: parent
 
                 Label { textKey: "DestroyBox"; role: Label.Strong; color: "white" }
@@ -71,10 +74,13 @@ Dialog {
             id: m_pnlOpenNow
 
             objectName: "openNow"
+            implicitWidth: openLine.implicitWidth + 48
             primary: true
             action: "OnClickOpenNow"
 
             HBox {
+                id: openLine
+
                 anchors.centerIn: parent
 
                 Label { textKey: "OpenNowButton"; role: Label.Strong; color: "white" }

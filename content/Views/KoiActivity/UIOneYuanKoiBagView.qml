@@ -12,7 +12,8 @@ Dialog {
         spacing: Theme.margin
 
         VBox {
-            Layout.preferredWidth: 380
+            Layout.preferredWidth: 400
+            Layout.maximumWidth: 400
             align: Qt.AlignHCenter
             spacing: Theme.gap
 
@@ -52,8 +53,8 @@ Dialog {
             }
         }
         Item {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 380
+            Layout.preferredWidth: 360
+            Layout.preferredHeight: 400
 
             VBox {
                 anchors.fill: parent

@@ -39,12 +39,12 @@ Dialog {
 
         Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: 104
+            Layout.preferredHeight: 124
             Layout.leftMargin: 24
             Layout.rightMargin: 48
 
             Label { anchors { left: parent.left; top: parent.top } textKey: "SignedinBarHint"; size: 16; color: Theme.muted }
-            ProgressBar { id: m_Slider; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 10 } height: 16 }
+            ProgressBar { id: m_Slider; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 } height: 16 }
             Item {
                 anchors.fill: m_Slider
 

@@ -53,8 +53,8 @@ Slab {
         HBox {
             anchors.centerIn: parent
 
-            Sprite { id: m_btnImg; size: 24 }
-            Label { id: m_labState; role: Label.Strong; color: "white"; shrink: true }
+            Sprite { id: m_btnImg; size: 24; sprite: "🔒" }
+            Label { id: m_labState; size: 20; color: "white" }
         }
     }
     Button {

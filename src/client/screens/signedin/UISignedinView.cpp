@@ -63,10 +63,13 @@ class UISignedinItem : public Component {
     m_SA = nullptr;
     m_bTaked = false;
     m_Day = m_Today = 0;
-    for (Component* part : std::initializer_list<Component*>{m_imgToday.Get(), m_labDay.Get(), m_imgIcon.Get(),
-                                                             m_imgMask.Get(), m_labCount.Get(), m_labCost.Get(),
-                                                             m_btnCheck.Get()})
-      part->SetActive(false);
+    m_imgToday->SetActive(false);
+    m_labDay->SetActive(false);
+    m_imgIcon->SetActive(false);
+    m_imgMask->SetActive(false);
+    m_labCount->SetActive(false);
+    m_labCost->SetActive(false);
+    m_btnCheck->SetActive(false);
     if (m_imgCheck) m_imgCheck->SetActive(false);
     if (m_labName) m_labName->SetActive(false);
     m_CI->GetNode().SetActive(false);
@@ -86,7 +89,7 @@ class UISignedinItem : public Component {
   Ref<Label> m_labDay;
   Ref<Image> m_imgIcon;
   Ref<Image> m_imgCheck;  // may be absent
-  Ref<Image> m_imgMask;
+  Ref<Node> m_imgMask;  // over a day gone by
   Ref<Label> m_labCount;
   Ref<Label> m_labName;  // may be absent
   Ref<CurrencyIcon> m_CI;
