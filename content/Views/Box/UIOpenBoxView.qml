@@ -7,7 +7,7 @@ Dialog {
     panelWidth: 720
     closesOnScrim: true
 
-    Script { type: "UIOpenBoxView"; set: ({ m_SA: "SpriteAtlas/Common", m_TimerInterval: 500, m_BoxCountDown: countDown }) }
+    Script { type: "UIOpenBoxView"; set: ({ m_SA: "SpriteAtlas/Common", m_TimerInterval: 500, m_BoxCountDown: facts }) }
     HBox {
         spacing: Theme.margin
 
@@ -19,9 +19,12 @@ Dialog {
             Sprite { id: m_imgBox; anchors.centerIn: parent; size: 150 }
         }
         VBox {
+            id: facts
+
             Layout.fillWidth: true
             spacing: Theme.gap
 
+            Script { type: "BoxCountDown"; set: ({ m_Time: countDown }) }
             Label { id: m_BoxDisplayName; role: Label.Title; color: Theme.violet }
             Label { id: m_BoxDescription; Layout.fillWidth: true; wrap: true; color: Theme.muted }
             HBox {
@@ -31,7 +34,6 @@ Dialog {
             HBox {
                 id: countDown
 
-                Script { type: "BoxCountDown"; set: ({ m_Time: countDown }) }
                 Sprite { sprite: "🔓"; size: 24 }
                 Label { id: m_labTime; role: Label.Strong; color: Theme.green }
             }
@@ -102,7 +104,7 @@ Dialog {
                 anchors.centerIn: parent
 
                 Label { text: "VIP"; role: Label.Strong; color: Theme.gold }
-                CurrencyIcon { id: m_ciOpenNowVIP; size: 24 }
+                CurrencyIcon { id: m_ciOpenNowVIP; size: 24; visible: m_labVIPPrice.text !== "" }
                 Label { id: m_labVIPPrice; role: Label.Strong; color: "white" }
                 Tag { id: m_labVIPDiscount; visible: text !== ""; color: Theme.gold }
             }

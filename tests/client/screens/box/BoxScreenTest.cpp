@@ -109,6 +109,7 @@ TEST_F(BoxScreen, TheDetailViewOffersWhatTheBoxesStatesAllow) {
   EXPECT_FALSE(Showing("UIOpenBoxView/destroy"));
   EXPECT_TRUE(Showing("UIOpenBoxView/openNow"));
   EXPECT_TRUE(Showing("UIOpenBoxView/adHalf")) << "7200 s is more than an ad opens";
+  EXPECT_TRUE(Showing("UIOpenBoxView/countDown"));
   Photograph("UIOpenBoxView-unlocking");
   Shut(views::UIOpenBoxView);
 
