@@ -56,18 +56,85 @@ View {
             SliderPower { objectName: "power" }
             CoinLabel { objectName: "coins"; action: "OnClickAdd" }
             DiamondLabel { objectName: "diamonds"; action: "OnClickAdd" }
+            IconButton {
+                objectName: "news"
+                size: 54
+                icon: "📰"
+                action: "OnClickNotice"
+
+                Script { type: "UINoticeHint"; set: ({ m_Image: unreadNews }) }
+                RedDot { id: unreadNews }
+            }
+            IconButton {
+                objectName: "mail"
+                size: 54
+                icon: "✉️"
+                action: "OnClickMail"
+
+                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
+                RedDot { id: unreadMail }
+            }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
         Column {
-            id: m_ItemRoot
-
-            property string row: "Views/Buffer/PFBBufferItem"
-
             x: Theme.margin
-            y: 104
+            y: 112
+            spacing: 18
 
-            Script { type: "UIBufferPlane" }
+            // Gifts, offers and events, two by two.
+            Grid {
+                objectName: "offers"
+                columns: 2
+                columnSpacing: 22
+                rowSpacing: 34
+
+                IconButton {
+                    objectName: "dailyGift"
+                    icon: "🎁"
+                    captionKey: "FreeAwardTitle"
+                    action: "OnClickGetFreeAward"
+
+                    Script { type: "TakeDailyAdAwardBtn" }
+                    RedDot { id: _hint }
+                }
+                IconButton {
+                    id: sevenDaysButton
+
+                    objectName: "sevenDays"
+                    icon: "🗓️"
+                    captionKey: "LobbySevenDays"
+                    action: "OnClickGuideMission"
+
+                    Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
+                    MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+                }
+                IconButton {
+                    objectName: "share"
+                    icon: "💌"
+                    captionKey: "LobbyInvite"
+                    action: "OnClickBtnShare"
+
+                    Script { type: "NeverClickedHint"; set: ({ _key: "LobbyInvite", _hint: newInvite }) }
+                    RedDot { id: newInvite }
+                }
+                IconButton {
+                    objectName: "loginAward"
+                    icon: "🌞"
+                    captionKey: "LoginAwardTitle"
+                    action: "OnClickBoard"
+
+                    Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
+                    RedDot { id: newLoginAward }
+                }
+            }
+            Column {
+                id: m_ItemRoot
+
+                property string row: "Views/Buffer/PFBBufferItem"
+
+                Script { type: "UIBufferPlane" }
+            }
         }
 
         VBox {
@@ -91,50 +158,12 @@ View {
 
             Script { type: "BindPhoneButton"; set: ({ m_button: bindPhone }) }
             IconButton {
-                objectName: "dailyGift"
-                icon: "🎁"
-                captionKey: "FreeAwardTitle"
-                action: "OnClickGetFreeAward"
-
-                Script { type: "TakeDailyAdAwardBtn" }
-                RedDot { id: _hint }
-            }
-            IconButton {
-                objectName: "news"
-                icon: "📰"
-                captionKey: "NoticeBoardTitle"
-                action: "OnClickNotice"
-
-                Script { type: "UINoticeHint"; set: ({ m_Image: unreadNews }) }
-                RedDot { id: unreadNews }
-            }
-            IconButton {
                 id: bindPhone
 
                 objectName: "bindPhone"
                 icon: "📱"
                 captionKey: "LobbyBindPhone"
                 action: "OnClickBindPhone"
-            }
-            IconButton {
-                objectName: "mail"
-                icon: "✉️"
-                captionKey: "MailTitle"
-                action: "OnClickMail"
-
-                Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
-                RedDot { id: unreadMail }
-            }
-            IconButton {
-                id: sevenDaysButton
-
-                objectName: "sevenDays"
-                icon: "🗓️"
-                captionKey: "LobbySevenDays"
-                action: "OnClickGuideMission"
-
-                Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
-                MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
             }
             IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
             IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }

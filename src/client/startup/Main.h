@@ -20,6 +20,9 @@ class Main : public Component {
   // The screens' helpers are up.
   static inline bool IsInited = false;
 
+  // The lobby's entry pop-ups, in their order; each queues its view only when it is due.
+  static void ShowLobbyPopUps();
+
  private:
   void OnStarted() override;
   void OnDestroyed() override;

@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/invite/UIShareView.h"
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
@@ -177,12 +178,17 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
   UIViewManager::ShowView(views::UILobbyView);
   if (onlyShowLobbyView) return;
 
+  ShowLobbyPopUps();
+  if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
+    UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);
+}
+
+void Main::ShowLobbyPopUps() {
   UINoticeBoardView::ShowGameNoticeView();
+  UIShareView::ShowShareView();
   UISignedinView::ShowSignedinView();
   UIOneYuanKoiBagView::ShowKoiView();
   UIGuideMissionView::ShowDay7GuideView();
-  if (Config().EnabledAntiAddiction && !AuthController::Instance().IsAdult())
-    UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);
 }
 
 void Main::DoBeforeStartGuideFight() {

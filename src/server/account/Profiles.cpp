@@ -139,6 +139,7 @@ class Profiles : public Feature<Profiles> {
     Require(player.InviterId() == 0);
     player.InviterId.Set(request.InviterId);
     inviter->InviteCount.Add(1);
+    Missions::Advance(*inviter, "InviteMission");
   }
 };
 

@@ -4,6 +4,7 @@
 #include "serialisation/progression/MissionMessages.h"
 #include "server/economy/Bag.h"
 #include "server/progression/SevenDays.h"
+#include "server/social/Mails.h"
 
 namespace server {
 namespace {
@@ -30,6 +31,11 @@ void Finish(Player& player, MissionRecord& record, const MissionDefine& define) 
   if (define.Name == GuideMission && player.FinishGuideTimestamp() == 0)
     player.FinishGuideTimestamp.Set(ServerTimestamp::Instance().Now());
   if (define.AutoTakeAward) Pay(player, record, define);
+  // What an invitation brings comes by mail, which the player takes from there.
+  if (!define.MailTemplate1.empty()) {
+    Mails::Send(player, define.MailTemplate1);
+    record.State.Set(MissionState::Taken);
+  }
   SevenDays::Finished(player, define);
   for (const std::string& name : define.NextMissions) {
     const auto next = player.MissionRecords.Find(name);

@@ -34,11 +34,14 @@ struct PrivateHistoryJourney : support::Journey {
     Await([&] { return PrivateChatChannel::Instance().GetSession(friendId) != nullptr; }, "a talk with the friend");
     return PrivateChatChannel::Instance().GetSession(friendId);
   }
+
+  void TalkThenComeBack(bool killed);
 };
 
 // Juniper is played by a protocol client in this process, whose buffers the client counts at its exit as its own:
-// Juniper leaves before each exit.
-TEST_F(PrivateHistoryJourney, ATalkWithAFriendPagesBackAfterARestart) {
+// Juniper leaves before each exit. A killed client leaves on the disk only what it had written before the end: the
+// talk's files as they were then stand in for the end's.
+void PrivateHistoryJourney::TalkThenComeBack(bool killed) {
   Play();
   auto juniper = std::make_optional<support::ProtocolClient>(server);
   juniper->EnterAs("Juniper");
@@ -56,10 +59,18 @@ TEST_F(PrivateHistoryJourney, ATalkWithAFriendPagesBackAfterARestart) {
   talk->SetIsFocus(true);
   PrivateChatChannel::Instance().SendMessage("thanks!", ChatMessageContentType::Text, {});
   EXPECT_EQ(juniper->Await<ReceiveChatMessageMsg>().Message->Content, "thanks!");
+
+  const auto talks = profile.Path() / "chat";
+  const auto beforeTheEnd = profile.Path() / "chat-before-the-end";
+  if (killed) std::filesystem::copy(talks, beforeTheEnd, std::filesystem::copy_options::recursive);
   juniper.reset();
   Await([&] { return !PrivateChatChannel::Instance().GetSession(juniperId); }, "the talk to end");
-
   Exit();
+  if (killed) {
+    std::filesystem::remove_all(talks);
+    std::filesystem::rename(beforeTheEnd, talks);
+  }
+
   Play();
   juniper.emplace(server);
   juniper->EnterAs("Juniper");
@@ -71,6 +82,10 @@ TEST_F(PrivateHistoryJourney, ATalkWithAFriendPagesBackAfterARestart) {
   juniper.reset();
   Await([&] { return !PrivateChatChannel::Instance().GetSession(juniperId); }, "the talk to end again");
 }
+
+TEST_F(PrivateHistoryJourney, ATalkWithAFriendPagesBackAfterARestart) { TalkThenComeBack(false); }
+
+TEST_F(PrivateHistoryJourney, ATalkWithAFriendPagesBackAfterTheClientWasKilled) { TalkThenComeBack(true); }
 
 }  // namespace
 }  // namespace client

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/social/FamilyManager.h"
+#include "client/screens/chat/FamilyChatChannel.h"
 #include "client/screens/family/FamilyTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
@@ -28,6 +29,14 @@ struct FamilyJourney : support::Journey {
   // Juniper founds a family of her own, and returns its id.
   static int64_t Found(support::ProtocolClient& juniper, const std::string& name) {
     return juniper.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{name}).Family->FamilyId();
+  }
+
+  // The kinds of family news that the family's talk holds, oldest first.
+  static std::vector<FamilyChatChannel::MessageType> News() {
+    std::vector<FamilyChatChannel::MessageType> news;
+    for (const auto& line : FamilyChatChannel::Instance().HistoryRecords())
+      if (const auto type = FamilyChatChannel::Instance().SystemTypeOf(line)) news.push_back(*type);
+    return news;
   }
 
   void AwaitFamilyPage(const std::string& name) {
@@ -147,6 +156,10 @@ TEST_F(FamilyJourney, AHeadTakesInRetitlesRemovesAndDissolvesTheFamily) {
   Answer();
   juniper.Await<NotifyKickedoutFamilyMsg>();
   Await([] { return MyFamily().MemberCount() == 1; }, "the removal");
+  // Each change was told to the family as news in its talk, the head's own offer to name the newcomer among them.
+  using enum FamilyChatChannel::MessageType;
+  Await([] { return News().size() >= 4; }, "the news of the changes");
+  EXPECT_THAT(News(), testing::ElementsAre(JoinFamily, ManageJoinFamily, IdentityChanged, LeaveFamily));
 
   Click("UIFamilyManagementView/Logs");
   AwaitText("Juniper", "UIFamilyManagementView/_logRows");

@@ -3,10 +3,16 @@
 #include "client/screens/messageboard/MessageBoardRows.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
+#include "models/account/InviteCode.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "models/social/mail/Mail.h"
+#include "serialisation/account/BindingMessages.h"
 #include "serialisation/social/MessageBoardMessages.h"
 #include "support/network/ProtocolClient.h"
 #include "views/Award.h"
+#include "views/Common.h"
+#include "views/Invite.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/MessageBoard.h"
@@ -34,6 +40,40 @@ TEST_F(MailJourney, TheWelcomeGiftIsTakenAndTheMailDeleted) {
   Answer();
   AwaitNode("UIMailView/m_empty");
   EXPECT_TRUE(Me().Mails.empty());
+}
+
+// A friend who starts with the player's invite code raises the count, and the invitation's mail comes while the
+// player is deleting others: the batch takes only the mails that were marked.
+TEST_F(MailJourney, AnInvitationsMailArrivesDuringABatchDeleteAndStays) {
+  Configure(R"({"ControlSwitches": {"InviteFriendBtn": true}})");
+  Play();  // a new player goes straight to the lobby
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIShareView));
+  Exit();
+  Play();
+  AwaitView(views::UIShareView);  // the lobby's entry pop-up
+  AwaitText(InviteCode::Encode(Me().UserId()), "UIShareView/code");
+  EXPECT_EQ(driver->Get<Label>("UIShareView/count").Text(), "0");
+  Shut(views::UIShareView);
+
+  Open("UILobbyView/mail", views::UIMailView);
+  AwaitText("Welcome to Twinpath!", "UIMailView/_mailTitleList");
+  Click("UIMailView/_mailTitleList/mark");
+  Click("UIMailView/deleteMarked");
+  AwaitView(views::UIConfirmDialogView);
+
+  support::ProtocolClient juniper(server);
+  juniper.EnterAs("Juniper");
+  EXPECT_EQ(juniper.Ask<BindInviterRspMsg>(BindInviterReqMsg{Me().UserId()}).ErrorCode, EC::Success);
+  Await([] { return Me().Mails.Count() == 2; }, "the invitation's mail");
+  Answer();
+  Await([] { return Me().Mails.Count() == 1; }, "the marked mail to go");
+  EXPECT_EQ(Me().Mails.Values().front()->Title(), "A friend took your invitation");
+  AwaitText("A friend took your invitation", "UIMailView/_mailTitleList");
+  EXPECT_FALSE(driver->Shows("Welcome to Twinpath!", "UIMailView/_mailTitleList"));
+  Shut(views::UIMailView);
+
+  Open("UILobbyView/share", views::UIShareView);
+  AwaitText("1", "UIShareView/count");
 }
 
 // The own board is a page of the own space; a message's head leads to its author's card, and from there to their

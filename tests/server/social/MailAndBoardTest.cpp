@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "models/progression/Mission.h"
 #include "models/social/mail/Mail.h"
 #include "network/web/HttpClient.h"
+#include "serialisation/account/BindingMessages.h"
 #include "serialisation/social/MailMessages.h"
 #include "serialisation/social/MessageBoardMessages.h"
 #include "support/models/ShippedTables.h"
@@ -36,6 +39,36 @@ struct MailAndBoardTest : testing::Test {
     return owner.Ask<MessageBoardGetLatestReceivedItemsRspMsg>(MessageBoardGetLatestReceivedItemsReqMsg{}).Items;
   }
 };
+
+// Each invitation mission that the invitees' count reaches sends its mail once, and counts as taken.
+TEST_F(MailAndBoardTest, InviteesWhoBindTheCodeBringTheInvitationsMails) {
+  const int32_t annId = ann.EnterAs("Annabel")->UserId();
+  const auto bind = [annId](ProtocolClient& invitee) {
+    return invitee.Ask<BindInviterRspMsg>(BindInviterReqMsg{annId}).ErrorCode;
+  };
+  EXPECT_EQ(bind(ann), EC::CannotBindSelfAsInviter);
+  ben.EnterAs("Benedict");
+  EXPECT_EQ(bind(ben), EC::Success);
+  EXPECT_NE(bind(ben), EC::Success) << "an invitee binds one inviter, once";
+  for (const char* name : {"Cecily", "Dorian"}) {
+    ProtocolClient invitee(server);
+    invitee.EnterAs(name);
+    EXPECT_EQ(bind(invitee), EC::Success) << name;
+  }
+  ann.Disconnect();
+  ann.AwaitDisconnection();
+
+  ProtocolClient again(server);
+  const auto me = again.EnterAs("Annabel");
+  EXPECT_EQ(me->InviteCount(), 3);
+  std::vector<std::string> titles;
+  for (const auto& mail : me->Mails.Values()) titles.push_back(mail->Title());
+  EXPECT_THAT(titles, testing::UnorderedElementsAre("Welcome to Twinpath!", "A friend took your invitation",
+                                                    "Three friends invited"));
+  EXPECT_EQ(me->MissionRecords.Find("Invite_3")->State(), MissionState::Taken);
+  EXPECT_EQ(me->MissionRecords.Find("Invite_5")->State(), MissionState::Unlocked);
+  EXPECT_EQ(me->MissionRecords.Find("Invite_5")->Progress(), 3);
+}
 
 TEST_F(MailAndBoardTest, TheWelcomeMailPaysOnceAndGoesWhenDeleted) {
   const auto me = ann.EnterAs("Annabel");

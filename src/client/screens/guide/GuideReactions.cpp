@@ -4,8 +4,7 @@
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/guide/UIGuideView.h"
-#include "client/screens/mission/UIGuideMissionView.h"
-#include "client/screens/notice/UINoticeBoardView.h"
+#include "client/startup/Main.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
@@ -87,8 +86,7 @@ class GuideReactions : public Reactions<GuideReactions> {
   static void OnMissionChanged(MissionRecord& record) {
     if (record.DefineName() != GuideManager::GuideMission || record.State() != MissionState::Finished) return;
     if (!UIViewManager::ViewIsShow(views::UILobbyView)) return;
-    UINoticeBoardView::ShowGameNoticeView();
-    UIGuideMissionView::ShowDay7GuideView();
+    Main::ShowLobbyPopUps();
   }
 
   Subscriptions m_missions;

@@ -16,6 +16,7 @@
 #include "views/Box.h"
 #include "views/Family.h"
 #include "views/Friend.h"
+#include "views/Invite.h"
 #include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
@@ -84,6 +85,8 @@ class UILobbyView : public UIBaseView {
   void OnClickRank() { UIViewManager::ShowView(views::UIRankView); }
   void OnClickMission() { UIViewManager::ShowView(views::UIMissionView); }
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
+  void OnClickBtnShare() { UIViewManager::ShowView(views::UIShareView); }
+  void OnClickBoard() { UIViewManager::ShowView(views::UILoginAwardView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -91,7 +94,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickBox, OnClickOneYuanKoiBag);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickBox, OnClickOneYuanKoiBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

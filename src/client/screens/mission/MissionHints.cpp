@@ -1,10 +1,13 @@
 #include "client/screens/mission/MissionHints.h"
 
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerWidget.h"
 #include "models/player/Player.h"
 #include "models/progression/Achievement.h"
+#include "models/social/mail/Mail.h"
 
 namespace client {
 
@@ -107,5 +110,73 @@ class UIMissionHint : public PlayerWidget {
 };
 
 COMPONENT(UIMissionHint, m_MHT, m_ImgHint, m_Label);
+
+// A dot on a control until the player has clicked it once. The click is kept in the account's settings, so the dot
+// stays gone on every device; a player newly signed in sees it again until their own settings say otherwise.
+class NeverClickedHint : public Component {
+ public:
+  void Check() {
+    if (_hint && PlayerManager::MyPlayer())
+      _hint->SetActive(!PlayerSettings::Contains(PlayerSettings::Settings().ClickedNames, _key));
+  }
+
+  void HideHint() {
+    if (_hint) _hint->SetActive(false);
+  }
+
+  void OnClick() {
+    HideHint();
+    if (!PlayerManager::MyPlayer()) return;
+    if (PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key)) PlayerSettings::Save();
+  }
+
+ private:
+  void OnEnabled() override {
+    if (!std::exchange(m_following, true)) {
+      m_hooks.Add(PlayerManager::Instance().OnMyPlayerChanged, this, &NeverClickedHint::MyPlayerChanged);
+      if (const auto control = GetNode().GetComponent<Pointer>())
+        m_hooks.Add(control->OnClick, this, [this](const PointerEvent&) { OnClick(); });
+    }
+    Check();
+  }
+
+  void MyPlayerChanged(PlayerManager&, const Shared<Player>& now, const Shared<Player>&) {
+    if (now && _hint) _hint->SetActive(true);
+  }
+
+  std::string _key;
+  Ref<Node> _hint;
+  Subscriptions m_hooks;
+  bool m_following = false;
+};
+
+COMPONENT(NeverClickedHint, _key, _hint);
+
+// Tells how many mails are unread whenever the mailbox changes, from `Init` to `UnInit`.
+class UnreadMailCountWatcher : public Component {
+ public:
+  Event<int32_t> OnUnreadMailCountChanged;
+
+  void Init() {
+    UnInit();
+    const Shared<Player> me = PlayerManager::MyPlayer();
+    if (!me) return;
+    m_mails.Add(me->Mails.OnAdd, this, &UnreadMailCountWatcher::Tell);
+    m_mails.Add(me->Mails.OnRemove, this, &UnreadMailCountWatcher::Tell);
+    m_mails.Add(me->Mails.OnItemChanged, this, &UnreadMailCountWatcher::Tell);
+  }
+
+  void UnInit() { m_mails.Clear(); }
+
+ private:
+  void Tell() {
+    if (const Shared<Player> me = PlayerManager::MyPlayer())
+      OnUnreadMailCountChanged(me->GetMailCountByState(MailState::Unread));
+  }
+
+  Subscriptions m_mails;
+};
+
+COMPONENT(UnreadMailCountWatcher, OnUnreadMailCountChanged);
 
 }  // namespace client

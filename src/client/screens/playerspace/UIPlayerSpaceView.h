@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/screens/guide/GuideSteps.h"
 #include "client/ui/views/UIBaseView.h"
 #include "models/player/PlayerInfo.h"
 
@@ -84,6 +85,8 @@ class UIPlayerSpaceView : public UIBaseView {
   void DoOpenStart() override;
   void DoCloseStart() override;
   void DoParseOpenParams(const std::string& params) override;
+  // The tutorial's steps on the space report again whenever it comes to the top.
+  void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
 
   bool IsOwn() const;
   void AskAgain();

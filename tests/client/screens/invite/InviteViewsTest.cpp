@@ -1,6 +1,8 @@
 #include "client/platform/PlatformTest.h"
 #include "client/screens/award/UIAwardItem.h"
+#include "client/screens/invite/InviteTexts.h"
 #include "client/screens/invite/UIShareAwardItem.h"
+#include "engine/services/Desktop.h"
 #include "models/account/InviteCode.h"
 #include "serialisation/account/BindingMessages.h"
 #include "views/Award.h"
@@ -71,6 +73,32 @@ TEST_F(InviteViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
   EXPECT_THAT(TakeErrors(), testing::Contains("Award_Nowhere Not Found AwardDefine"));
   // The slot that the unknown award would fill stays as the last refresh left it.
   EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 2u);
+}
+
+// The own code, its count, and one row per invitation mission in their order, each with what its mail pays.
+TEST_F(InviteViewsTest, TheInviteViewShowsTheOwnCodeItsCountAndTheMissionsAndCopiesTheInvitation) {
+  player->InviteCount.Set(2);
+  for (const char* name : {"Invite_5", "Daily_Play", "Invite_1", "Invite_3"}) {
+    const auto record = New<MissionRecord>();
+    record->DefineName.Set(name);
+    player->MissionRecords.Add(name, record);
+  }
+  Open(views::UIShareView);
+  Photograph(views::UIShareView);
+  const std::string code = InviteCode::Encode(Me);
+  EXPECT_EQ(driver.Get<Label>("UIShareView/code").Text(), code);
+  EXPECT_EQ(driver.Get<Label>("UIShareView/count").Text(), "2");
+  std::vector<std::string> titles;
+  for (const auto& row : driver.Get("UIShareView/m_AwardItemRoot").GetComponentsInChildren<UIShareAwardItem>())
+    titles.push_back(row->GetNode().GetComponentInChildren<Label>()->Text());
+  EXPECT_THAT(titles, ElementsAre("A friend joins", "Three's company", "A whole table"));
+  // Every opening puts the invitation on the clipboard.
+  EXPECT_THAT(Desktop::ClipboardText(), testing::HasSubstr(code));
+  EXPECT_THAT(toasts, ElementsAre(Language::ShareUrlCopySuccesss()));
+
+  driver.Click("UIShareView/useCode");
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIShareUseCodeView));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "client/ui/Views.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Invite.h"
 #include "views/Lobby.h"
+#include "views/Mission.h"
 
 namespace client {
 namespace {
@@ -35,6 +38,35 @@ TEST_F(LobbyScreen, TheGrowthLadderShowsThePlayersScoreOnTheirStep) {
     EXPECT_THAT(current, testing::ElementsAre(shown)) << score;
     Shut(views::UIGrowView);
   }
+}
+
+// The buttons of the lobby's gifts and events open what they name.
+TEST_F(LobbyScreen, TheInviteAndDailyVisitButtonsOpenTheirViews) {
+  Open(views::UILobbyView);
+  Photograph(views::UILobbyView);
+  for (const auto& [button, view] : {std::pair{"UILobbyView/share", views::UIShareView},
+                                     std::pair{"UILobbyView/loginAward", views::UILoginAwardView}}) {
+    Click(button);
+    EXPECT_TRUE(UIViewManager::ViewIsShow(view)) << button;
+    Photograph(view);
+    UIViewManager::HidView(view);
+    Settle();
+  }
+}
+
+// A new button wears a dot until its first click, which the account's settings keep, once.
+TEST_F(LobbyScreen, ANewButtonsDotGoesWithItsFirstClickForGood) {
+  Open(views::UILobbyView);
+  EXPECT_TRUE(Showing("UILobbyView/share/newInvite"));
+  for (int click = 0; click < 2; ++click) {
+    Click("UILobbyView/share");
+    UIViewManager::HidView(views::UIShareView);
+    Settle();
+  }
+  EXPECT_FALSE(Showing("UILobbyView/share/newInvite"));
+  EXPECT_TRUE(Showing("UILobbyView/loginAward/newLoginAward"));
+  EXPECT_EQ(std::ranges::count(server.SentNames(), "ModifySettingsReqMsg"), 1);
+  EXPECT_THAT(server.LastSent<ModifySettingsReqMsg>().Settings, testing::HasSubstr("LobbyInvite"));
 }
 
 }  // namespace
