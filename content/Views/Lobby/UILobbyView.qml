@@ -127,6 +127,7 @@ View {
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyLoginAward", _hint: newLoginAward }) }
                     RedDot { id: newLoginAward }
                 }
+                IconButton { objectName: "luckyBag"; icon: "🧧"; captionKey: "KoiTitle"; action: "OnClickOneYuanKoiBag"; Script { type: "KoiEntrance" } }
             }
             Column {
                 id: m_ItemRoot
@@ -180,7 +181,6 @@ View {
                 JoinRequestDot { parent: familyButton }
             }
             IconButton { id: boxesButton; objectName: "boxes"; icon: "SpriteAtlas/Common/GoldenBox"; captionKey: "BoxTitle"; action: "OnClickBox"; RedDot { Script { type: "UIBoxHint" } } }
-            IconButton { objectName: "luckyBag"; icon: "🧧"; captionKey: "KoiTitle"; action: "OnClickOneYuanKoiBag"; Script { type: "KoiEntrance" } }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }

@@ -17,7 +17,7 @@ Slab {
     }
     Label { id: day; anchors.horizontalCenter: parent.horizontalCenter; y: 10; role: Label.Strong; color: today.visible ? Theme.orange : Theme.ink }
     Sprite { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 42; size: 60 }
-    Tag { id: count; anchors { right: icon.right; bottom: icon.bottom; margins: -12 } }
+    Tag { id: count; anchors { right: icon.right; bottom: icon.bottom; margins: -12 } visible: icon.visible }
     Label { id: name; anchors.horizontalCenter: parent.horizontalCenter; y: 108; width: parent.width - 12; size: 14; centered: true; shrink: true; color: Theme.muted }
     Rectangle { id: mask; anchors { fill: parent; margins: 2 } radius: 20; color: "#99fffaf0"; visible: false }
     Sprite { id: taken; anchors.centerIn: icon; size: 44; sprite: "✅"; visible: false }

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* KoiBuff = "KoiBuff";
 
 struct LuckyBagTuning {
-  int32_t DrawLead{};      // seconds before the buff's end when the bags are drawn
   int32_t WinnersShown{};  // the latest draws that the list keeps
   List<Shared<KoiAward>> Prizes;
   List<Shared<KoiDrawRecord>> EarlierWinners;  // what the list shows before anyone here has won
@@ -29,7 +28,7 @@ struct LuckyBagTuning {
   }
 };
 
-JSON_RECORD(LuckyBagTuning, DrawLead, WinnersShown, Prizes, EarlierWinners);
+JSON_RECORD(LuckyBagTuning, WinnersShown, Prizes, EarlierWinners);
 
 std::string Key(const Player& player) { return std::to_string(player.UserId()); }
 
@@ -40,17 +39,18 @@ Shared<Buff> RunningOffer(const Player& player) {
   return buff && !buff->IsExpired() ? buff : nullptr;
 }
 
-// Opens a day's offer at a player's first visit that day, draws the bags as each offer ends, and lists the winners.
+// Opens a day's offer at a player's first visit that day, draws each bag as it is paid for, closes the offer when its
+// buff ends, and lists the winners.
 class LuckyBags : public Feature<LuckyBags> {
  public:
   void Start() {
     Handle(&LuckyBags::GetDrawRecords);
     Sessions::Instance().OnEntered.Add(this, [this](Player& player) {
-      Settle(player);
+      Close(player);
       Offer(player);
     });
     m_clock.Every(1000, this, [this] {
-      for (const auto& session : Sessions::Instance().InGame()) Settle(*session->Player);
+      for (const auto& session : Sessions::Instance().InGame()) Close(*session->Player);
     });
     for (const auto& winner : LuckyBagTuning::Get().EarlierWinners) m_winners.push_back(winner);
   }
@@ -59,7 +59,14 @@ class LuckyBags : public Feature<LuckyBags> {
     return Store::Instance().Load<bool>("LuckyBagTickets", Key(player)).value_or(false);
   }
 
-  void Buy(const Player& player) { Store::Instance().Save("LuckyBagTickets", Key(player), true); }
+  // The prize is told before the offer's buff goes.
+  void Draw(Player& player) {
+    Store::Instance().Save("LuckyBagTickets", Key(player), true);
+    const int32_t amount = DrawAmount();
+    player.Diamond.Add(amount);
+    Remember(player, amount);
+    Send(player.UserId(), NotifyKoiDrawAwardMsg{.Id = static_cast<int32_t>(m_winners.back()->Id), .Amount = amount});
+  }
 
  private:
   GetKoiDrawRecordRspMsg GetDrawRecords(Player&, const GetKoiDrawRecordReqMsg&) {
@@ -79,21 +86,15 @@ class LuckyBags : public Feature<LuckyBags> {
     player.Buffs.Add(KoiBuff, buff);
   }
 
-  // Once the offer is about to end: a bought bag is drawn and told, and then the offer goes.
-  void Settle(Player& player) {
+  // An offer whose buff has ended goes, and the next one may be bought again.
+  static void Close(Player& player) {
     const auto buff = player.Buffs.Find(KoiBuff);
-    if (!buff || ServerTimestamp::Instance().Now() < buff->ExpiredTimestamp() - LuckyBagTuning::Get().DrawLead) return;
-    if (HasBought(player)) {
-      Store::Instance().Save("LuckyBagTickets", Key(player), false);
-      const int32_t amount = Draw();
-      player.Diamond.Add(amount);
-      Remember(player, amount);
-      Send(player.UserId(), NotifyKoiDrawAwardMsg{.Id = static_cast<int32_t>(m_winners.back()->Id), .Amount = amount});
-    }
+    if (!buff || !buff->IsExpired()) return;
     player.Buffs.Remove(KoiBuff);
+    Store::Instance().Save("LuckyBagTickets", Key(player), false);
   }
 
-  static int32_t Draw() {
+  static int32_t DrawAmount() {
     ProbabilitySelector<Shared<KoiAward>> prizes;
     for (const auto& prize : LuckyBagTuning::Get().Prizes) prizes.Add(prize, prize->Probability);
     const auto prize = prizes.Select();
@@ -126,6 +127,6 @@ bool LuckyBag::Sells(const Player& player, const GoodsDefine& goods) {
   return goods.EntityType == GoodsType && RunningOffer(player) && !LuckyBags::Instance().HasBought(player);
 }
 
-void LuckyBag::Deliver(Player& player) { LuckyBags::Instance().Buy(player); }
+void LuckyBag::Deliver(Player& player) { LuckyBags::Instance().Draw(player); }
 
 }  // namespace server

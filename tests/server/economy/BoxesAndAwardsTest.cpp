@@ -216,32 +216,37 @@ TEST_F(BoxesAndAwards, TheSignInTakesEachDayOnceMakesUpMissedOnesAndStartsAgainE
   clock.seconds = january;
 }
 
-// A day's offer opens at the first visit; a bag bought then is drawn before the offer ends, and told before it goes.
-TEST_F(BoxesAndAwards, ALuckyBagBoughtDuringItsOfferIsDrawnAndToldBeforeTheOfferEnds) {
+// A day's offer opens at the first visit; one bag bought while it lasts is drawn at once, and the offer goes with its
+// buff.
+TEST_F(BoxesAndAwards, ALuckyBagBoughtDuringItsOfferIsDrawnAtOnceAndTheOfferEndsWithItsBuff) {
   const auto offer = me->Buffs.Find("KoiBuff");
   ASSERT_TRUE(offer);
   EXPECT_FALSE(offer->IsExpired());
+  const int32_t diamonds = me->Diamond();
   const auto order = Ask<AddPayOrderRspMsg>(AddPayOrderReqMsg{1, "", "BuyKoi", "", PayChannel::Undefined});
   ASSERT_EQ(order.ErrorCode, EC::Success);
   EXPECT_EQ(Ask<ConfirmPayOrderRspMsg>(ConfirmPayOrderReqMsg{1, "", order.RawResult, PayChannel::Undefined}).ErrorCode,
             EC::Success);
-  EXPECT_EQ(Ask<AddPayOrderRspMsg>(AddPayOrderReqMsg{1, "", "BuyKoi", "", PayChannel::Undefined}).ErrorCode,
-            EC::InvalidArg)
-      << "one bag an offer";
-
-  const int32_t diamonds = me->Diamond();
-  clock.seconds = offer->ExpiredTimestamp() - 1;
-  time->Pass(1000);
   const auto prizes = connection->Received<NotifyKoiDrawAwardMsg>();
   ASSERT_EQ(prizes.size(), 1);
   EXPECT_GE(prizes[0].Amount, 10);
   EXPECT_EQ(me->Diamond(), diamonds + prizes[0].Amount);
-  EXPECT_FALSE(me->Buffs.ContainsKey("KoiBuff"));
+  EXPECT_EQ(Ask<AddPayOrderRspMsg>(AddPayOrderReqMsg{1, "", "BuyKoi", "", PayChannel::Undefined}).ErrorCode,
+            EC::InvalidArg)
+      << "one bag an offer";
   const auto winners = Ask<GetKoiDrawRecordRspMsg>(GetKoiDrawRecordReqMsg{}).Records;
   ASSERT_FALSE(winners.empty());
   EXPECT_EQ(winners[0]->UserId, userId) << "the newest first";
   EXPECT_EQ(winners[0]->Amount, prizes[0].Amount);
-  clock.seconds = UnixTimestamp::FromDateTime(DateTime(2030, 1, 5, 12));
+
+  const int64_t now = clock.seconds;
+  clock.seconds = offer->ExpiredTimestamp() + 1;
+  time->Pass(1000);
+  EXPECT_FALSE(me->Buffs.ContainsKey("KoiBuff"));
+  EXPECT_EQ(Ask<AddPayOrderRspMsg>(AddPayOrderReqMsg{1, "", "BuyKoi", "", PayChannel::Undefined}).ErrorCode,
+            EC::InvalidArg)
+      << "no offer";
+  clock.seconds = now;
 }
 
 }  // namespace
