@@ -104,8 +104,10 @@ Dialog {
                 anchors.centerIn: parent
 
                 Label { text: "VIP"; role: Label.Strong; color: Theme.gold }
-                CurrencyIcon { id: m_ciOpenNowVIP; size: 24; visible: m_labVIPPrice.text !== "" }
-                Label { id: m_labVIPPrice; role: Label.Strong; color: "white" }
+                Label { textKey: "OpenNowButton"; role: Label.Strong; color: "white" }
+                CurrencyIcon { id: m_ciOpenNowVIP; size: 24 }
+                Label { id: m_labVIPPrice; role: Label.Strong; color: "white"; visible: source !== "" }
+                Label { role: Label.Strong; color: "white"; visible: m_labVIPPrice.source === ""; source: m_labCost.source }
                 Tag { id: m_labVIPDiscount; visible: text !== ""; color: Theme.gold }
             }
         }

@@ -180,7 +180,15 @@ View {
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
             }
-            IconButton { id: boxesButton; objectName: "boxes"; icon: "SpriteAtlas/Common/GoldenBox"; captionKey: "BoxTitle"; action: "OnClickBox"; RedDot { Script { type: "UIBoxHint" } } }
+            IconButton {
+                objectName: "boxes"
+                icon: "SpriteAtlas/Common/GoldenBox"
+                captionKey: "BoxTitle"
+                action: "OnClickBox"
+
+                Script { type: "UIBoxHint"; set: ({ m_Image: boxWaits }) }
+                RedDot { id: boxWaits; visible: false }
+            }
             IconButton { objectName: "togRecommend"; icon: "🛒"; captionKey: "ShopTitle"; action: "OnClick"; Script { type: "ShopEntrance" } }
             IconButton { objectName: "leaderboard"; icon: "🏅"; captionKey: "LobbyRanks"; action: "OnClickRank" }
         }

@@ -7,6 +7,7 @@
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/UIOpenBoxView.h"
+#include "client/ui/binding/Poll.h"
 #include "client/widgets/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/core/log/Logger.h"
@@ -130,14 +131,14 @@ void BoxCountDown::CountDown() {
   if (unlocking) m_labTime->SetText(WithUnits(m_Box->RemainingUnlockTime()));
 }
 
-// Lights while a box waits for the player: one ready to open, or locked ones while none counts down.
+// Lights its mark while a box waits for the player: one ready to open, or locked ones while none counts down.
 class UIBoxHint : public Component {
-  void OnStarted() override { m_Timer.Every(m_TimerInterval, this, &UIBoxHint::OnTick); }
+  void OnEnabled() override { PollWhileActive(m_TimerInterval, this, &UIBoxHint::OnTick); }
 
   void OnTick() {
     const auto me = PlayerManager::MyPlayer();
     if (!me) return;
-    GetNode().SetActive(ShowsHint(*me));
+    m_Image->SetActive(ShowsHint(*me));
   }
 
   static bool ShowsHint(const Player& me) {
@@ -156,11 +157,11 @@ class UIBoxHint : public Component {
     return anyLocked;
   }
 
+  Ref<Node> m_Image;
   int m_TimerInterval = 2000;
-  Timer m_Timer;
 };
 
-COMPONENT(UIBoxHint, m_TimerInterval);
+COMPONENT(UIBoxHint, m_Image, m_TimerInterval);
 
 // One award that a box may hold.
 class UIBoxAwardPreviewItem : public Component {

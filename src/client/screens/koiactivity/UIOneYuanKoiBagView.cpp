@@ -4,6 +4,7 @@
 #include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/KoiManager.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "appcore/resources/ResourceLoader.h"
 #include "client/screens/koiactivity/KoiActivityTexts.h"
 #include "client/screens/shop/GoodPreview.h"
@@ -132,8 +133,10 @@ COMPONENT(UIKoiAwardView, m_Amount);
 COMPONENT(UIKoiBuffItem, m_labCountDown);
 COMPONENT(OneYuanKoiBag, m_probability, m_Toggle, m_BuyBtn, m_Root, m_TimerInterval, OnClickBuy, OnToggleValueChange);
 
+// Not over the tutorial, whose screens the bag would cover.
 void UIOneYuanKoiBagView::ShowKoiView() {
-  if (SwitchHelper::SwitchIsOn(SwitchNames::ForceShowKoi) && RunningKoiBuff())
+  if (SwitchHelper::SwitchIsOn(SwitchNames::ForceShowKoi) && RunningKoiBuff() &&
+      GuideManager::Instance().AllGuidesIsComplete())
     UIForcePopViewManager::AddPopView(views::UIOneYuanKoiBagView);
 }
 

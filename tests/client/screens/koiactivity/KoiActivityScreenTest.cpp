@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
@@ -80,11 +81,15 @@ TEST_F(KoiScreen, TheBagClosesWhenItsBuffEnds) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView));
 }
 
-TEST_F(KoiScreen, ItPopsUpAtLobbyEntryOnlyWhenTheSwitchAsksAndTheBuffLasts) {
+// Not over the tutorial either, whose screens it would cover.
+TEST_F(KoiScreen, ItPopsUpAtLobbyEntryOnlyWhenTheSwitchAsksTheBuffLastsAndTheTutorialIsDone) {
   auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
-  for (const auto& [forced, offered, pops] : {std::tuple{false, true, false}, {true, false, false}, {true, true, true}}) {
-    SCOPED_TRACE(Format("{0} {1}", forced, offered));
+  GuideManager::Instance().Init();
+  for (const auto& [forced, offered, guided, pops] : {std::tuple{false, true, false, false}, {true, false, false, false},
+                                                      {true, true, true, false}, {true, true, false, true}}) {
+    SCOPED_TRACE(Format("{0} {1} {2}", forced, offered, guided));
     switches["ForceShowKoi"] = forced;
+    switches["SkipGuide"] = !guided;
     player->Buffs.Clear();
     if (offered) Offer(3600);
     UIOneYuanKoiBagView::ShowKoiView();

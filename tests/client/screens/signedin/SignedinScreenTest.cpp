@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "client/screens/signedin/SignedinTexts.h"
 #include "client/screens/signedin/UISignedinView.h"
 #include "client/ui/Views.h"
@@ -138,16 +139,22 @@ TEST_F(SignedinScreen, AnAwardNotYetReachedIsPreviewedAndSitsAtItsDayAlongTheBar
   EXPECT_TRUE(Shows(Language::AwardPreview()));
 }
 
-TEST_F(SignedinScreen, ItPopsUpAtLobbyEntryOnlyWhileTodaysAwardWaitsAndTheSwitchIsOn) {
-  LiveController::Instance().ClientConfig.ControlSwitches["SignInView"] = false;
-  UISignedinView::ShowSignedinView();
-  Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISignedinView));
-  LiveController::Instance().ClientConfig.ControlSwitches["SignInView"] = true;
-  Take(15);
-  UISignedinView::ShowSignedinView();
-  Settle();
-  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISignedinView));
+TEST_F(SignedinScreen, ItPopsUpAtLobbyEntryOnlyWhileTodaysAwardWaitsAfterTheTutorial) {
+  auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
+  GuideManager::Instance().Init();
+  for (const auto& [on, taken, guided, pops] : {std::tuple{false, false, false, false}, {true, true, false, false},
+                                                {true, false, true, false}, {true, false, false, true}}) {
+    SCOPED_TRACE(Format("{0} {1} {2}", on, taken, guided));
+    switches["SignInView"] = on;
+    switches["SkipGuide"] = !guided;
+    player->SetSignedinAwardState(15, taken);
+    server.ForgetSent();
+    UISignedinView::ShowSignedinView();
+    Settle();
+    EXPECT_EQ(UIViewManager::ViewIsShow(views::UISignedinView), pops);
+    UIViewManager::HidView(views::UISignedinView);
+    Settle();
+  }
 }
 
 }  // namespace
