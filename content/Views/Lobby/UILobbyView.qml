@@ -109,6 +109,7 @@ View {
                     Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
                     MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
                 }
+                IconButton { objectName: "activities"; icon: "🎪"; captionKey: "LobbyActivities"; action: "OnClickActive"; MissionDot { kinds: ["mhtActive"] } }
                 IconButton {
                     objectName: "share"
                     icon: "💌"

@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/screens/active/UIActiveView.h"
 #include "client/screens/invite/UIShareView.h"
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
@@ -186,6 +187,7 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
 void Main::ShowLobbyPopUps() {
   UINoticeBoardView::ShowGameNoticeView();
   UIShareView::ShowShareView();
+  UIActiveView::ShowActivityView();
   UISignedinView::ShowSignedinView();
   UIOneYuanKoiBagView::ShowKoiView();
   UIGuideMissionView::ShowDay7GuideView();

@@ -6,6 +6,7 @@
 #include "journeys/support/FightJourney.h"
 #include "models/player/Player.h"
 #include "views/Guide.h"
+#include "views/Invite.h"
 #include "views/Lobby.h"
 #include "views/Notice.h"
 
@@ -102,6 +103,11 @@ class GuideJourney : public support::FightJourney {
     EXPECT_THAT(Me().MissionRecords.Find("Guide_M_2_13")->State(), testing::Eq(MissionState::Finished));
     EXPECT_GT(Me().FinishGuideTimestamp(), 0);
     EXPECT_TRUE(GuideManager::Instance().AllGuidesIsComplete());
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIShareView)) << "the pop-ups come one at a time";
+    Shut(views::UINoticeBoardView);
+    AwaitView(views::UIShareView);  // the invitation follows the notice
+    Photograph("UIShareView-popUp");
+    Shut(views::UIShareView);
   }
 };
 

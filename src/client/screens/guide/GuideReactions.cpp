@@ -78,18 +78,22 @@ class GuideReactions : public Reactions<GuideReactions> {
 
   void FollowMissions() {
     m_missions.Clear();
+    m_popUpsShown = false;
     if (const Shared<Player>& player = PlayerManager::MyPlayer())
       m_missions.Add(player->MissionRecords.OnItemChanged, this, &GuideReactions::OnMissionChanged);
   }
 
-  // The pop-ups of the lobby waited for the tutorial.
-  static void OnMissionChanged(MissionRecord& record) {
+  // The pop-ups of the lobby waited for the tutorial: they come once, though the finished mission's record may change
+  // again.
+  void OnMissionChanged(MissionRecord& record) {
     if (record.DefineName() != GuideManager::GuideMission || record.State() != MissionState::Finished) return;
-    if (!UIViewManager::ViewIsShow(views::UILobbyView)) return;
+    if (m_popUpsShown || !UIViewManager::ViewIsShow(views::UILobbyView)) return;
+    m_popUpsShown = true;
     Main::ShowLobbyPopUps();
   }
 
   Subscriptions m_missions;
+  bool m_popUpsShown = false;
 };
 
 REACTIONS(GuideReactions);

@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "views/Active.h"
 #include "views/BindPhone.h"
 #include "views/Box.h"
 #include "views/Family.h"
@@ -87,6 +88,7 @@ class UILobbyView : public UIBaseView {
   void OnClickGuideMission() { UIViewManager::ShowView(views::UIGuideMissionView); }
   void OnClickBtnShare() { UIViewManager::ShowView(views::UIShareView); }
   void OnClickBoard() { UIViewManager::ShowView(views::UILoginAwardView); }
+  void OnClickActive() { UIViewManager::ShowView(views::UIActiveView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -94,7 +96,7 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickBox, OnClickOneYuanKoiBag);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickBox, OnClickOneYuanKoiBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

@@ -1,0 +1,8 @@
+import Kit
+
+// The tab of one activity.
+Tab {
+    id: tab
+
+    Script { type: "UIActiveItem"; set: ({ m_Toggle: tab }) }
+}

@@ -1,0 +1,4 @@
+import "../Mission"
+
+// A mission of an activity.
+PFBMissionItem {}
