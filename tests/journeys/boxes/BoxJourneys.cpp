@@ -25,8 +25,9 @@ std::map<std::string, std::string> Dropping(const char* kind, int unlockSeconds 
                           "GoldenBox": {"Probability": 0}, "MagicBox": {"Probability": 0}})";
   support::Patch(overrides, "BoxDefines/Boxes.json", patch);
   support::Patch(overrides, "BoxDefines/Boxes.json",
-                 unlockSeconds > 0 ? Format(R"({{"{0}": {{"Probability": 100, "UnlockDuration": {1}}}}})", kind, unlockSeconds)
-                                   : Format(R"({{"{0}": {{"Probability": 100}}}})", kind));
+                 unlockSeconds > 0
+                     ? Format(R"({{"{0}": {{"Probability": 100, "UnlockDuration": {1}}}}})", kind, unlockSeconds)
+                     : Format(R"({{"{0}": {{"Probability": 100}}}})", kind));
   return overrides;
 }
 
@@ -41,7 +42,6 @@ struct WithAwards : Base {
 };
 
 struct BoxJourney : WithAwards<support::FightJourney> {
-
   explicit BoxJourney(const std::map<std::string, std::string>& overrides = Dropping("GoldenBox"))
       : WithAwards(overrides) {}
 

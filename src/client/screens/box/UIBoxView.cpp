@@ -44,9 +44,11 @@ class UIBoxView : public UIBaseView {
     const auto me = PlayerManager::MyPlayer();
     if (!me) return;
     std::vector<Shared<Box>> boxes = me->Boxes.Values();
-    const bool unlocking = std::ranges::any_of(boxes, [](const auto& box) { return box->State() == BoxState::Unlocking; });
+    const bool unlocking =
+        std::ranges::any_of(boxes, [](const auto& box) { return box->State() == BoxState::Unlocking; });
     std::ranges::stable_sort(boxes, std::greater{}, [](const auto& box) { return box->Id(); });
-    for (size_t i = 0; i < m_BoxItems.size(); ++i) m_BoxItems[i]->Refresh(i < boxes.size() ? boxes[i] : nullptr, unlocking);
+    for (size_t i = 0; i < m_BoxItems.size(); ++i)
+      m_BoxItems[i]->Refresh(i < boxes.size() ? boxes[i] : nullptr, unlocking);
   }
 
   // The requests' own refusals are toasted where they were sent.

@@ -152,7 +152,8 @@ void UIOpenBoxView::OnClickOpenVipView() {
 // The view goes at once; the answer is the bar's to show, and a refusal is toasted wherever the player is.
 void UIOpenBoxView::Open() {
   BoxManager& boxes = BoxManager::Instance();
-  if (m_Box && client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), [](auto&&...) {})) Close();
+  if (m_Box && client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), [](auto&&...) {}))
+    Close();
 }
 
 }  // namespace client

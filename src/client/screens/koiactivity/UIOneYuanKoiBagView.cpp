@@ -73,8 +73,8 @@ class UIKoiAwardView : public UIBaseView {
 class UIKoiBuffItem : public Component {
   void OnUpdate() override {
     if (const auto buff = RunningKoiBuff())
-      m_labCountDown->SetText(
-          TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromSeconds(static_cast<double>(buff->RemainingTime())), true));
+      m_labCountDown->SetText(TimeSpanExtensions::ToStringWithUnit(
+          TimeSpan::FromSeconds(static_cast<double>(buff->RemainingTime())), true));
   }
 
   Ref<Label> m_labCountDown;

@@ -78,8 +78,7 @@ class UISignedinItem : public Component {
  private:
   void OnClickCheck() {
     if (!m_SA) return;
-    const std::string question =
-        Language::SignedinCheckConfirm(m_SA->Price, CurrencyIcon::GetText(m_SA->CurrencyType));
+    const std::string question = Language::SignedinCheckConfirm(m_SA->Price, CurrencyIcon::GetText(m_SA->CurrencyType));
     ConfirmDialogView::Ask(question, this, [day = m_Day] {
       SignedinManager& signedin = SignedinManager::Instance();
       client::Request(WhicheverScreen(), signedin.OnTakeAward, signedin.TakeAward(day), [](auto) {});
@@ -89,7 +88,7 @@ class UISignedinItem : public Component {
   Ref<Label> m_labDay;
   Ref<Image> m_imgIcon;
   Ref<Image> m_imgCheck;  // may be absent
-  Ref<Node> m_imgMask;  // over a day gone by
+  Ref<Node> m_imgMask;    // over a day gone by
   Ref<Label> m_labCount;
   Ref<Label> m_labName;  // may be absent
   Ref<CurrencyIcon> m_CI;

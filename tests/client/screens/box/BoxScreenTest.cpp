@@ -19,8 +19,7 @@ namespace {
 // The bar and the detail view over the player's boxes, as the server keeps them.
 struct BoxScreen : support::ScreenTest {
   BoxScreen()
-      : ScreenTest(New<Player>(),
-                   {{"Misc.json", R"({"BoxUnlockedOpenUnitDuration": 600, "OpenBoxByAdTime": 1800,
+      : ScreenTest(New<Player>(), {{"Misc.json", R"({"BoxUnlockedOpenUnitDuration": 600, "OpenBoxByAdTime": 1800,
                                       "RemoveBoxCost": 20, "RemoveBoxCurrencyType": "Diamond"})"}}) {
     LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
   }

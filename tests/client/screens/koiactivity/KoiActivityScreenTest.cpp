@@ -85,8 +85,10 @@ TEST_F(KoiScreen, TheBagClosesWhenItsBuffEnds) {
 TEST_F(KoiScreen, ItPopsUpAtLobbyEntryOnlyWhenTheSwitchAsksTheBuffLastsAndTheTutorialIsDone) {
   auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
   GuideManager::Instance().Init();
-  for (const auto& [forced, offered, guided, pops] : {std::tuple{false, true, false, false}, {true, false, false, false},
-                                                      {true, true, true, false}, {true, true, false, true}}) {
+  for (const auto& [forced, offered, guided, pops] : {std::tuple{false, true, false, false},
+                                                      {true, false, false, false},
+                                                      {true, true, true, false},
+                                                      {true, true, false, true}}) {
     SCOPED_TRACE(Format("{0} {1} {2}", forced, offered, guided));
     switches["ForceShowKoi"] = forced;
     switches["SkipGuide"] = !guided;

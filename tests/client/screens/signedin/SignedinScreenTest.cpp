@@ -67,9 +67,9 @@ TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
     int lastPage;
     std::vector<std::string> lastDays;
   };
-  for (const auto& [date, lastPage, lastDays] : {Case{{2030, 1, 1}, 4, {"29", "30", "31"}},
-                                                 Case{{2030, 2, 1}, 3, {"22", "23", "24", "25", "26", "27", "28"}},
-                                                 Case{{2030, 4, 1}, 4, {"29", "30"}}}) {
+  for (const auto& [date, lastPage, lastDays] :
+       {Case{{2030, 1, 1}, 4, {"29", "30", "31"}}, Case{{2030, 2, 1}, 3, {"22", "23", "24", "25", "26", "27", "28"}},
+        Case{{2030, 4, 1}, 4, {"29", "30"}}}) {
     SCOPED_TRACE(date.Month());
     today = date;
     Take(1);
@@ -142,8 +142,10 @@ TEST_F(SignedinScreen, AnAwardNotYetReachedIsPreviewedAndSitsAtItsDayAlongTheBar
 TEST_F(SignedinScreen, ItPopsUpAtLobbyEntryOnlyWhileTodaysAwardWaitsAfterTheTutorial) {
   auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
   GuideManager::Instance().Init();
-  for (const auto& [on, taken, guided, pops] : {std::tuple{false, false, false, false}, {true, true, false, false},
-                                                {true, false, true, false}, {true, false, false, true}}) {
+  for (const auto& [on, taken, guided, pops] : {std::tuple{false, false, false, false},
+                                                {true, true, false, false},
+                                                {true, false, true, false},
+                                                {true, false, false, true}}) {
     SCOPED_TRACE(Format("{0} {1} {2}", on, taken, guided));
     switches["SignInView"] = on;
     switches["SkipGuide"] = !guided;
