@@ -4,7 +4,7 @@ import "Pieces"
 
 Dialog {
     formType: "PopUp"
-    panelWidth: 720
+    panelWidth: 860
     closesOnScrim: true
 
     Script { type: "UIOpenBoxView"; set: ({ m_SA: "SpriteAtlas/Common", m_TimerInterval: 500, m_BoxCountDown: facts }) }
@@ -104,7 +104,6 @@ Dialog {
                 anchors.centerIn: parent
 
                 Label { text: "VIP"; role: Label.Strong; color: Theme.gold }
-                Label { textKey: "OpenNowButton"; role: Label.Strong; color: "white" }
                 CurrencyIcon { id: m_ciOpenNowVIP; size: 24 }
                 Label { id: m_labVIPPrice; role: Label.Strong; color: "white"; visible: source !== "" }
                 Label { role: Label.Strong; color: "white"; visible: m_labVIPPrice.source === ""; source: m_labCost.source }

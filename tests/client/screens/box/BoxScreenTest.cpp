@@ -182,6 +182,33 @@ TEST_F(BoxScreen, AnOpenedBoxsUnknownAwardIsLoggedAndPassedOver) {
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("gave an award that has no define")));
 }
 
+// A VIP's free opening is quoted as free and opens without a question; once they are spent the plain price is asked.
+TEST_F(BoxScreen, AVipsFreeOpeningOpensWithoutAskingAndThenThePriceIsAsked) {
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 3600);
+  player->VipFreeOpenBoxTimes.Set(1);
+  Hold(1, BoxState::Unlocking, 600);
+  Open(views::UIBoxView);
+  OpenDetail(0, "openNow");
+  EXPECT_FALSE(Showing("UIOpenBoxView/openNow")) << "a VIP opens by the VIP button";
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPPrice").Text(), Language::Free());
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPDiscount").Text(), Language::VIPPrivilege());
+  Photograph("UIOpenBoxView-free");
+  Click("UIOpenBoxView/openNowVip");
+  EXPECT_EQ(server.LastSent<OpenBoxReqMsg>().BoxId, 1);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOpenBoxView));
+  Deliver(OpenBoxRspMsg{EC::InvalidOperation, 1, {}, {}});  // a refusal is toasted wherever the player is
+  EXPECT_EQ(toasts, std::vector{EC::ToString(EC::InvalidOperation)});
+  EXPECT_FALSE(IsWaiting());
+
+  player->VipFreeOpenBoxTimes.Set(0);
+  OpenDetail(0, "openNow");
+  server.ForgetSent();
+  Click("UIOpenBoxView/openNowVip");
+  EXPECT_TRUE(Shows(Language::OpenBoxNowConfirm("1", Language::Diamond())));
+  EXPECT_TRUE(server.Sent<OpenBoxReqMsg>().empty());
+  Answer("m_cancel");
+}
+
 // Savings are tenths of the price, in single precision, rounded half to even.
 TEST(BoxPrices, AVipSavingRoundsHalvesToEven) {
   for (const auto& [amount, price, saved] : {std::tuple{5, 5, 2}, {5, 7, 4}, {5, 1, 0}, {7, 15, 10}, {8, 15, 12}})
