@@ -23,6 +23,7 @@ View {
             Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 366; width: 230; height: 40; sprite: "Art/Roles/Shadow.svg" }
             RolePortrait { anchors.fill: parent; isSelf: true }
             Item { id: m_Target; x: 250; y: 60; width: 8; height: 8 }
+            IconButton { objectName: "avatar"; anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.bottomMargin: 40; icon: "👗"; captionKey: "AvatarTitle"; action: "OnClickAvatar" }
         }
 
         Rectangle {

@@ -8,6 +8,21 @@ Dialog {
     panelHeight: 620
 
     Script { type: "UIShopView" }
+    // The balances sit up beside the title, so that the row of tabs has the panel's width.
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 0
+        Layout.bottomMargin: -2 * Theme.gap
+
+        HBox {
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            y: -52
+
+            CoinLabel {}
+            DiamondLabel {}
+        }
+    }
     HBox {
         Layout.fillWidth: true
 
@@ -17,13 +32,13 @@ Dialog {
             Script { type: "UITabPage" }
             Tab { objectName: "togRecommend"; icon: "⭐"; textKey: "ShopRecommend"; action: "OnRecommendChange" }
             Tab { objectName: "togTool"; icon: "🔨"; textKey: "ShopTools"; action: "OnToolChange" }
+            Tab { objectName: "togFashion"; icon: "👗"; textKey: "ShopFashion"; action: "OnFashionChange" }
+            Tab { objectName: "togLineCellFace"; icon: "🧩"; textKey: "ShopCellFaces"; action: "OnElementChange" }
             Tab { objectName: "togPVE"; icon: "🗺️"; textKey: "ShopPass"; action: "OnPVEChange" }
             Tab { objectName: "togDiamond"; icon: "💎"; textKey: "ShopDiamonds"; action: "OnDiamondChange" }
         }
         Spacer {}
         Button { id: m_btnTavixGame; objectName: "hallMembership"; small: true; icon: "🎫"; textKey: "ShopHallMembership"; action: "OnClickBuyTavixGame"; visible: false }
-        CoinLabel {}
-        DiamondLabel {}
     }
     VBox {
         id: m_PageNormal
@@ -57,7 +72,7 @@ Dialog {
                         implicitHeight: m_GoodsRoot.implicitHeight
                         allowSwitchOff: true
 
-                        Grid { id: m_GoodsRoot; columns: 5; spacing: Theme.gap; property string row: "Views/Shop/PFBGoodItem" }
+                        Grid { id: m_GoodsRoot; columns: m_PreivewParent.visible ? 3 : 5; spacing: Theme.gap; property string row: "Views/Shop/PFBGoodItem" }
                     }
                 }
                 EmptyState { id: m_empty; anchors.centerIn: parent; visible: false; icon: "🛒"; textKey: "ShopEmpty" }

@@ -1,3 +1,7 @@
+#include "server/account/Looks.h"
+
+#include "common/config/DefineManager.h"
+#include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadDecoration.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
@@ -6,12 +10,14 @@
 #include "serialisation/social/PhotoMessages.h"
 #include "server/account/Players.h"
 #include "server/core/Feature.h"
+#include "server/economy/Bag.h"
 
 namespace server {
 namespace {
 
-// What others see of a player's head: an icon, a frame around it and a disguise over it. Only what the player owns,
-// and has not seen expire, can be worn; a photo only once it has been reviewed.
+// What others see of a player: the role that stands for them in its fashion, the faces of their board's cells, and
+// their head, with an icon, a frame around it and a disguise over it. Only what the player owns, and has not seen
+// expire, can be worn; a photo only once it has been reviewed.
 class Looks : public Feature<Looks> {
  public:
   void Start() {
@@ -21,6 +27,8 @@ class Looks : public Feature<Looks> {
     Handle(&Looks::UseHeadDisguise);
     Handle(&Looks::ConfirmUnlockHeadFrame);
     Handle(&Looks::ConfirmUnlockHeadDisguise);
+    Handle(&Looks::UseDisguise);
+    Handle(&Looks::ModifyRoleFashion);
   }
 
  private:
@@ -29,6 +37,43 @@ class Looks : public Feature<Looks> {
     const Shared<Record> record = owned.Find(name);
     Require(record && !record->IsExpired(), EC::InvalidOperation);
     return *record;
+  }
+
+  static Shared<DisguiseDefine> Look(const std::string& name, DisguiseType type) {
+    const auto define = RequestedDefine<DisguiseDefine>(name);
+    Require(define && define->Type == type, EC::InvalidArg);
+    return define;
+  }
+
+  // The fashion that a role put on last, while the player still has it; else the role's own.
+  static std::string FashionOf(const Player& player, const Disguise& role, const DisguiseDefine& roleDefine) {
+    const std::string& chosen = role.Fashion();
+    const Shared<Disguise> fashion = chosen.empty() ? nullptr : player.Disguises.Find(chosen);
+    return fashion && !fashion->IsExpired() ? chosen : roleDefine.DefaultFashion;
+  }
+
+  // A cell face or a role; a fashion is put on a role instead.
+  void UseDisguise(Player& player, const UseDisguiseReqMsg& request) {
+    const auto define = RequestedDefine<DisguiseDefine>(request.DefineName);
+    Require(define && define->Type != DisguiseType::Fashion, EC::InvalidArg);
+    const Disguise& owned = Wearable(player.Disguises, define->Name);
+    if (define->Type == DisguiseType::LineCellFace) return player.LineCellFace.Set(define->Name);
+    Require(define->Type == DisguiseType::Role, EC::InvalidArg);
+    const std::string fashion = FashionOf(player, owned, *define);
+    Require(static_cast<bool>(DefineManager::Instance().GetDefine<DisguiseDefine>(fashion)), EC::InvalidArg);
+    player.Fashion.Set(fashion);
+  }
+
+  // The role keeps the fashion, and shows it at once when it is the role in use.
+  void ModifyRoleFashion(Player& player, const ModifyRoleFashionReqMsg& request) {
+    const auto role = Look(request.RoleDefineName, DisguiseType::Role);
+    const auto fashion = Look(request.FashionDefineName, DisguiseType::Fashion);
+    Require(fashion->Role == role->Name, EC::InvalidArg);
+    Disguise& owned = Wearable(player.Disguises, role->Name);
+    Wearable(player.Disguises, fashion->Name);
+    const auto worn = player.FashionDefine();
+    owned.Fashion.Set(fashion->Name);
+    if (worn && worn->Role == role->Name) player.Fashion.Set(fashion->Name);
   }
 
   static PlayerHeadFrameHelper::HeadFrameSetting Worn(const Player& player) {
@@ -76,4 +121,21 @@ class Looks : public Feature<Looks> {
 FEATURE(Looks);
 
 }  // namespace
+
+bool Wardrobe::Sells(const GoodsDefine& goods) { return goods.EntityType == "DisguiseGoods"; }
+
+void Wardrobe::Sell(Player& player, const GoodsDefine& goods) {
+  const auto look = DefineManager::Instance().GetDefine<DisguiseDefine>(goods.ItemName);
+  // Money goods come by a pay order, never by a plain purchase.
+  Require(look && goods.CurrencyType != CurrencyType::Money, EC::InvalidArg);
+  if (goods.VipLevel > 0) Require(player.IsValidVip() && player.VipLevel() >= goods.VipLevel, EC::VipLevelNotEnough);
+  const Shared<Disguise> owned = player.Disguises.Find(look->Name);
+  Require(!owned || owned->IsTimeliness(), EC::DisguiseIsUnlocked);
+  Bag::Charge(player, goods.CurrencyType, goods.Price);
+  Bag::GiveDisguise(player, look->Name, goods.ValidityTime);
+  if (look->Type != DisguiseType::Role || !look->DefaultFashionDefine()) return;
+  Bag::GiveDisguise(player, look->DefaultFashion);
+  Disguise& role = *player.Disguises.Find(look->Name);
+  if (role.Fashion().empty()) role.Fashion.Set(look->DefaultFashion);
+}
 }  // namespace server

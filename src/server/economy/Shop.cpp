@@ -4,6 +4,7 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/CDkeyMessages.h"
 #include "serialisation/economy/ShopMessages.h"
+#include "server/account/Looks.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
 #include "server/economy/Bag.h"
@@ -30,6 +31,7 @@ class Shop : public Feature<Shop> {
  private:
   void BuyGoods(Player& player, const BuyGoodsReqMsg& request) {
     const auto goods = RequestedDefine<GoodsDefine>(request.DefineName);
+    if (goods && Wardrobe::Sells(*goods)) return Wardrobe::Sell(player, *goods);
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
     if (goods->StockGoodsType == StockGoodsType::Pass) return StockShops::Sell(player, *goods);
     Require(goods->StockGoodsType == StockGoodsType::Undefined && goods->VipGoodsType == VipGoodsType::Undefined,

@@ -80,6 +80,7 @@ void WearRole(Player& player, const std::string& roleName) {
   const auto role = DefineManager::Instance().GetDefine<DisguiseDefine>(roleName);
   Bag::GiveDisguise(player, role->Name);
   Bag::GiveDisguise(player, role->DefaultFashion);
+  player.Disguises.Find(role->Name)->Fashion.Set(role->DefaultFashion);  // what its fashion list marks as worn
   player.Fashion.Set(role->DefaultFashion);
 }
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
 #include "models/general/EC.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
+#include "serialisation/economy/ShopMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/PhotoMessages.h"
 #include "support/models/ShippedTables.h"
@@ -70,6 +72,81 @@ TEST_F(LooksTest, OnlyOwnedFramesAndDisguisesAreWorn) {
   EXPECT_EQ(AnnsHead().HeadDisguise, "");
   EXPECT_EQ(Frame("Frame_Classic"), 0);
   EXPECT_EQ(AnnsHead().HeadFrame, "Frame_Classic");
+}
+
+struct WardrobeTest : testing::Test {
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  std::unique_ptr<ProtocolClient> ann;
+  Shared<Player> first = Now();  // plays as Fenna, the fox
+
+  int32_t Buy(const std::string& goods) { return ann->Ask<BuyGoodsRspMsg>(BuyGoodsReqMsg{goods}).ErrorCode; }
+  int32_t Use(const std::string& name) { return ann->Ask<UseDisguiseRspMsg>(UseDisguiseReqMsg{name}).ErrorCode; }
+  int32_t Dress(const std::string& role, const std::string& fashion) {
+    return ann->Ask<ModifyRoleFashionRspMsg>(ModifyRoleFashionReqMsg{role, fashion}).ErrorCode;
+  }
+  // The record as a new visit finds it; the visit goes on from there.
+  Shared<Player> Now() {
+    auto again = std::make_unique<ProtocolClient>(server);
+    const auto record = again->EnterAs("Annabel");
+    ann = std::move(again);
+    return record;
+  }
+};
+
+// A role, a fashion and a face are bought through the shop, each once for good; a timed one adds its time to what is
+// left of it.
+TEST_F(WardrobeTest, LooksAreSoldOnceForGoodAndTimedOnesAddUp) {
+  ASSERT_EQ(first->Fashion(), "Fashion_Fox");
+  EXPECT_EQ(first->Disguises.Find("Role_Fox")->Fashion(), "Fashion_Fox") << "its fashion list marks the one worn";
+  EXPECT_EQ(Buy("Goods_Face_Ocean"), 0);
+  const int64_t once = Now()->Disguises.Find("Face_Ocean")->ExpiredTimestamp();
+  EXPECT_EQ(Buy("Goods_Face_Ocean"), 0);
+  const auto twice = Now();
+  EXPECT_EQ(twice->Disguises.Find("Face_Ocean")->ExpiredTimestamp(), once + 3 * 86400);
+  EXPECT_EQ(twice->Coin(), first->Coin() - 1000);
+  EXPECT_EQ(Buy("Goods_Role_Wolf"), EC::CoinNotEnough);
+  EXPECT_FALSE(Now()->Disguises.Find("Role_Wolf"));
+
+  EXPECT_EQ(Buy("Goods_Fashion_FoxSnow"), 0);
+  EXPECT_EQ(Buy("Goods_Fashion_FoxSnow"), EC::DisguiseIsUnlocked);
+  EXPECT_EQ(Buy("Goods_Role_Fox"), EC::DisguiseIsUnlocked);
+  EXPECT_EQ(Buy("Goods_Role_Frog"), EC::VipLevelNotEnough);
+  EXPECT_EQ(Now()->Diamond(), first->Diamond() - 120);
+}
+
+// Only what is owned, unexpired and of the right kind is worn: a role in its fashion, a fashion on its own role.
+TEST_F(WardrobeTest, OnlyOwnedLooksOfTheRightKindAreWorn) {
+  for (const char* name : {"Fashion_Fox", "Nobody", "", "Goods_Role_Fox"}) EXPECT_EQ(Use(name), EC::InvalidArg) << name;
+  EXPECT_EQ(Use("Role_Panda"), EC::InvalidOperation);
+  EXPECT_EQ(Use("Face_Animals"), EC::InvalidOperation);
+  EXPECT_EQ(Dress("Role_Fox", "Fashion_FoxSnow"), EC::InvalidOperation) << "not bought yet";
+  ASSERT_EQ(Buy("Goods_Fashion_FoxSnow"), 0);
+  EXPECT_EQ(Dress("Role_Fox", "Fashion_Panda"), EC::InvalidArg) << "another role's";
+  EXPECT_EQ(Dress("Fashion_FoxSnow", "Role_Fox"), EC::InvalidArg);
+  EXPECT_EQ(Dress("Role_Fox", "Fashion_FoxSnow"), 0);
+  auto now = Now();
+  EXPECT_EQ(now->Fashion(), "Fashion_FoxSnow") << "worn at once by the role in use";
+  EXPECT_EQ(now->Disguises.Find("Role_Fox")->Fashion(), "Fashion_FoxSnow");
+
+  ASSERT_EQ(Buy("Goods_Face_Ocean"), 0);
+  EXPECT_EQ(Use("Face_Ocean"), 0);
+  EXPECT_EQ(Now()->LineCellFace(), "Face_Ocean");
+}
+
+// A role bought comes with its own fashion, and is put in use in the fashion that it last wore.
+TEST_F(WardrobeTest, ARoleIsPutInUseInTheFashionThatItWore) {
+  ASSERT_EQ(Buy("Goods_Fashion_FoxSnow"), 0);
+  ASSERT_EQ(Dress("Role_Fox", "Fashion_FoxSnow"), 0);
+  ASSERT_EQ(Buy("Goods_Role_Wolf"), 0);
+  auto now = Now();
+  ASSERT_TRUE(now->Disguises.Find("Fashion_Wolf"));
+  EXPECT_GT(now->Disguises.Find("Role_Wolf")->ExpiredTimestamp(), 0);
+  EXPECT_EQ(now->Fashion(), "Fashion_FoxSnow") << "bought, not yet in use";
+  EXPECT_EQ(Use("Role_Wolf"), 0);
+  EXPECT_EQ(Now()->Fashion(), "Fashion_Wolf");
+  EXPECT_EQ(Use("Role_Fox"), 0);
+  EXPECT_EQ(Now()->Fashion(), "Fashion_FoxSnow");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "appcore/live/LiveController.h"
 #include "client/screens/guide/GuideSteps.h"
 #include "client/screens/lobby/GameModes.h"
+#include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
 #include "client/ui/settings/CustomConfig.h"
@@ -13,6 +14,7 @@
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "views/Active.h"
+#include "views/Avatar.h"
 #include "views/BindPhone.h"
 #include "views/Box.h"
 #include "views/Family.h"
@@ -89,6 +91,10 @@ class UILobbyView : public UIBaseView {
   void OnClickBtnShare() { UIViewManager::ShowView(views::UIShareView); }
   void OnClickBoard() { UIViewManager::ShowView(views::UILoginAwardView); }
   void OnClickActive() { UIViewManager::ShowView(views::UIActiveView); }
+  void OnClickAvatar() {
+    if (SubSystemUnlockController::Instance().ViewCanOpen(views::UIAvatarView))
+      UIViewManager::ShowView(views::UIAvatarView);
+  }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -96,7 +102,8 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickBox, OnClickOneYuanKoiBag);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickAvatar, OnClickBox,
+          OnClickOneYuanKoiBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

@@ -29,7 +29,13 @@ class UIGoodItem : public Component {
   const Shared<GoodsDefine>& Define() const { return m_Define; }
 
  private:
-  void OnClick() { Select(true); }
+  void OnCreated() override;
+  // The toggle reports every change; another item going on switches this one off, which is no click of the player's,
+  // while their click on the item already chosen switches it off too, and is one.
+  void OnClick(bool on) {
+    if (on || std::exchange(m_clicked, false)) Select(true);
+    m_clicked = false;
+  }
   void Select(bool byPlayer);
   void ShowPrice();
   void ShowEffect();
@@ -51,6 +57,7 @@ class UIGoodItem : public Component {
   Shared<GoodsDefine> m_Define;
   Ref<Node> m_PreviewParent;
   Ref<Node> m_Effect;
+  bool m_clicked = false;  // by the player, before the toggle changes
 };
 
 }  // namespace client

@@ -31,6 +31,10 @@ bool IsVisibleTo(const GoodsDefine& goods, const Player& me) {
 
 }  // namespace
 
+void UIGoodItem::OnCreated() {
+  m_tog->OnClick.Add(this, [this] { m_clicked = true; });
+}
+
 bool UIGoodItem::IsForevery(const std::string& defineName) { return ShopRules::IsForevery(defineName); }
 
 void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent) {
@@ -210,6 +214,8 @@ class UIGoodPageNormal : public Component {
 class UIShopView : public UIBaseView {
  public:
   static constexpr const char* PAGE_RECOMMEND = "togRecommend";
+  static constexpr const char* PAGE_ELEMENT = "togLineCellFace";
+  static constexpr const char* PAGE_FASHION = "togFashion";
   static constexpr const char* PAGE_TOOL = "togTool";
   static constexpr const char* PAGE_DIAMOND = "togDiamond";
   static constexpr const char* PAGE_PVE = UIGoodPageNormal::PagePve;
@@ -230,7 +236,8 @@ class UIShopView : public UIBaseView {
     UIBaseView::DoOpenStart();
     ShopManager& shop = ShopManager::Instance();
     WhileOpen(shop.OnBuyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
-      if (errorCode == EC::Success) m_PageNormal->Refresh(m_PageNormal->CurrentPage(), false);
+      if (errorCode == EC::Success)
+        m_PageNormal->Refresh(m_PageNormal->CurrentPage(), HasPreview(m_PageNormal->CurrentPage()));
     });
     m_btnTavixGame->SetActive(PlatformManager::CurrentAs<ITavixGameHallPlatform>() != nullptr);
     // Each opening starts on the picks; an opener that names a page turns to it after.
@@ -253,9 +260,13 @@ class UIShopView : public UIBaseView {
   void OnToolChange(bool bValue) { Show(bValue, PAGE_TOOL); }
   void OnDiamondChange(bool bValue) { Show(bValue, PAGE_DIAMOND); }
   void OnPVEChange(bool bValue) { Show(bValue, PAGE_PVE); }
+  void OnElementChange(bool bValue) { Show(bValue, PAGE_ELEMENT); }
+  void OnFashionChange(bool bValue) { Show(bValue, PAGE_FASHION); }
   void Show(bool bValue, const char* page) {
-    if (bValue) m_PageNormal->Refresh(page, false);
+    if (bValue) m_PageNormal->Refresh(page, HasPreview(page));
   }
+  // The looks are tried on beside their list.
+  static bool HasPreview(std::string_view page) { return page == PAGE_ELEMENT || page == PAGE_FASHION; }
 
   Ref<UIGoodPageNormal> m_PageNormal;
   Ref<UITabPage> m_TabPage;
@@ -338,7 +349,7 @@ COMPONENT(UIGoodItem, m_labPrice, m_labStockCount, m_labName, m_imgGoodsIcon, m_
 COMPONENT(UIGoodPageNormal, m_PreivewParent, m_PVECoin, m_BtnRefresh, m_labRefresh, m_GoodsRoot, m_empty,
           OnClickRefresh);
 COMPONENT(UIShopView, m_PageNormal, m_TabPage, m_btnTavixGame, OnClickBuyTavixGame, OnRecommendChange, OnToolChange,
-          OnDiamondChange, OnPVEChange);
+          OnDiamondChange, OnPVEChange, OnElementChange, OnFashionChange);
 COMPONENT(UIShopResultView, m_Item, _scaleDuration, _burstDuration, _explode, _upLine, _downLine);
 
 }  // namespace client

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "appcore/platform/PlatformManager.h"
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/Reactions.h"
+#include "models/cosmetics/Disguise.h"
+#include "models/player/Player.h"
+#include "serialisation/economy/ShopMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Shop.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Shared<Player> Shopper() {
+  auto me = New<Player>();
+  me->Coin.Set(5000);
+  me->Diamond.Set(500);
+  return me;
+}
+
+// The shop's looks and tiles, each tried on in a panel beside its list.
+struct LooksPages : support::ScreenTest {
+  explicit LooksPages(std::map<std::string, std::string> tables = {}) : ScreenTest(Shopper(), std::move(tables)) {
+    PlatformManager::Instance().Start();
+    AllReactions::StartAll();
+  }
+  ~LooksPages() override {
+    AllReactions::StopAll();
+    PlatformManager::Instance().Stop();
+  }
+
+  void OpenOn(const std::string& page) {
+    Open(views::UIShopView);
+    driver.Get("UIShopView").GetComponentInChildren<UIBaseView>()->CustomAction(page);
+    Settle();
+  }
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> names;
+    for (const auto& item : driver.Get("UIShopView/m_GoodsRoot").Children())
+      if (item->ActiveSelf()) names.push_back(item->Name());
+    return names;
+  }
+  std::vector<std::string> Chosen() const {
+    std::vector<std::string> names;
+    for (const auto& item : driver.Get("UIShopView/m_GoodsRoot").Children())
+      if (item->ActiveSelf() && item->GetComponent<Toggle>()->IsOn()) names.push_back(item->Name());
+    return names;
+  }
+  bool Previews(std::string_view text) const { return Shows(text, "UIShopView/m_PreivewParent"); }
+};
+
+TEST_F(LooksPages, LooksAndTilesAreTriedOnBesideTheirListAndABoughtLookIsGreeted) {
+  OpenOn("togFashion");
+  EXPECT_THAT(Listed(), ElementsAre("Goods_Role_Wolf", "Goods_Fashion_FoxSnow", "Goods_Fashion_PandaCrown",
+                                    "Goods_Role_Fox", "Goods_Role_Panda", "Goods_Role_Bunny", "Goods_Role_Frog"));
+  EXPECT_THAT(Chosen(), ElementsAre("Goods_Role_Wolf")) << "the page tries its first look on";
+  EXPECT_TRUE(Previews("A grey wolf, yours for seven days. Buy again to add seven more."));
+  EXPECT_THAT(server.Sent<BuyGoodsReqMsg>(), IsEmpty());
+  Photograph("UIShopView-looks");
+
+  Click("UIShopView/Goods_Fashion_FoxSnow");
+  EXPECT_TRUE(Previews("Snowy Fenna"));
+  Click("UIShopView/m_PreivewParent/buy");
+  Answer();
+  EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Fashion_FoxSnow");
+  auto owned = New<Disguise>();
+  owned->DefineName.Set("Fashion_FoxSnow");
+  owned->Type.Set(DisguiseType::Fashion);
+  player->Disguises.Add("Fashion_FoxSnow", owned);
+  Deliver(BuyGoodsRspMsg{0, "Goods_Fashion_FoxSnow"});
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIGotAvatarView));
+  EXPECT_TRUE(Shows("Snowy Fenna", "UIGotAvatarView"));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIShopResultView)) << "a look is greeted instead";
+  Photograph(views::UIGotAvatarView);
+  Shut("UIGotAvatarView");
+  EXPECT_THAT(Chosen(), ElementsAre("Goods_Role_Wolf")) << "the page is drawn again, and tried on again";
+  EXPECT_TRUE(Shows("Yours to keep", "UIShopView/Goods_Fashion_FoxSnow"));
+  EXPECT_EQ(server.Sent<BuyGoodsReqMsg>().size(), 1u);
+
+  Click("UIShopView/togLineCellFace");
+  EXPECT_THAT(Listed(), ElementsAre("Goods_Face_Sweets", "Goods_Face_Ocean"));
+  EXPECT_TRUE(Previews("Sweet shop"));
+  Photograph("UIShopView-tiles");
+  Click("UIShopView/togTool");
+  EXPECT_FALSE(Showing("UIShopView/m_PreivewParent"));
+}
+
+// A goods on these pages that also sells on the diamond page, without a panel of its own, is bought by a click there;
+// the page's own first choice must not buy it.
+struct LooksPagesWithADiamondGoods : LooksPages {
+  LooksPagesWithADiamondGoods()
+      : LooksPages({{"GoodsDefines.json", R"({
+          "Goods_Gems": {"DisplayName": "Gem pack", "IsVisible": true, "EntityType": "DiamondGoods",
+                         "Categories": ["togFashion", "togDiamond"], "Order": 0, "SpriteAtlas": "SpriteAtlas/GoodsIcon",
+                         "Icon": "Diamonds", "CurrencyType": "Coin", "Price": 10, "Amount": 5},
+          "Goods_Role_Fox": {"DisplayName": "Fenna", "IsVisible": true, "EntityType": "DisguiseGoods",
+                             "Categories": ["togFashion"], "Order": 1, "SpriteAtlas": "SpriteAtlas/Roles", "Icon": "Fox",
+                             "BigImage": "FoxFull", "CurrencyType": "Diamond", "Price": 300, "Amount": 1,
+                             "ItemName": "Role_Fox", "PreviewPrefab": "Views/Shop/PFBAvatarPreview"}})"}}) {}
+};
+
+TEST_F(LooksPagesWithADiamondGoods, TheFirstChoiceOfAPageNeverBuys) {
+  OpenOn("togFashion");
+  EXPECT_THAT(Chosen(), ElementsAre("Goods_Gems"));
+  EXPECT_THAT(server.Sent<BuyGoodsReqMsg>(), IsEmpty());
+  Click("UIShopView/Goods_Role_Fox");
+  EXPECT_THAT(server.Sent<BuyGoodsReqMsg>(), IsEmpty()) << "the first goes off, which is no click";
+  Click("UIShopView/m_PreivewParent/buy");
+  Answer();
+  Deliver(BuyGoodsRspMsg{0, "Goods_Role_Fox"});
+  Settle();
+  Shut("UIGotAvatarView");
+  EXPECT_EQ(server.Sent<BuyGoodsReqMsg>().size(), 1u) << "nor does the one after a purchase";
+  Click("UIShopView/Goods_Gems");
+  EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Gems") << "the player's click does";
+}
+
+}  // namespace
+}  // namespace client
