@@ -18,8 +18,8 @@ Dialog {
         Button { Layout.fillWidth: true; textKey: "Google"; action: "LoginOrBind"; argument: "Google" }
         Button { Layout.fillWidth: true; textKey: "Apple"; action: "LoginOrBind"; argument: "Apple" }
         Button { Layout.fillWidth: true; textKey: "Facebook"; action: "LoginOrBind"; argument: "Facebook" }
-        Button { Layout.fillWidth: true; textKey: "Tavix"; action: "LoginOrBind"; argument: "Tavix" }
-        Button { Layout.fillWidth: true; textKey: "Pellor"; action: "LoginOrBind"; argument: "Pellor" }
+        Button { Layout.fillWidth: true; textKey: "Tavix"; icon: "💬"; action: "LoginOrBind"; argument: "Tavix" }
+        Button { Layout.fillWidth: true; textKey: "Pellor"; icon: "💳"; action: "LoginOrBind"; argument: "Pellor" }
         Button { Layout.fillWidth: true; textKey: "MobileNumber"; icon: "📱"; action: "OnClickMobile" }
     }
     Consent { id: _privacyBoard; action: "OnClickPrivacypolicies" }

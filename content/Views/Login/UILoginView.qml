@@ -10,6 +10,7 @@ View {
     Item {
         anchors.fill: parent
 
+        LoginTypesPanel { id: _loginTypesPnl }
         SignInPanel { id: _phoneLoginPnl }
         RegisterPanel { id: _phoneRegisterPnl }
         ResetPanel { id: _forgetPwdPnl }

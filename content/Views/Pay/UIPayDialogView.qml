@@ -19,4 +19,5 @@ Dialog {
         Button { id: pellor; textKey: "Pellor"; icon: "💳"; primary: true; action: "OnClickPellor" }
         Button { id: aliPay; textKey: "AliPay"; icon: "📱"; primary: true; action: "OnClickAliPay" }
     }
+    JoinTavixGroupButton { id: m_joinTavixGroup }
 }

@@ -1,3 +1,4 @@
+#include "common/async/MessageLooper.h"
 #include "common/bytes/TextCodes.h"
 #include "common/crypto/Hash.h"
 #include "common/crypto/SecureRandom.h"
@@ -8,6 +9,7 @@
 #include "models/general/Misc.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "server/account/ChannelStandIns.h"
 #include "server/account/PasswordChecks.h"
 #include "server/account/PasswordHash.h"
 #include "server/account/SignInLimits.h"
@@ -66,8 +68,8 @@ std::optional<DateTime> BirthdayOnCard(const std::string& card) {
 
 const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
 
-// Registration, sign-in and what an account is bound to. No other service can vouch for a user here, so only this
-// game's own accounts sign in.
+// Registration, sign-in and what an account is bound to. Only this game's own accounts sign in, unless a channel's
+// stand-in vouches for a channel's account (`ChannelStandIn`).
 class Accounts : public Feature<Accounts> {
  public:
   void Start() {
@@ -79,6 +81,7 @@ class Accounts : public Feature<Accounts> {
     Handle(&Accounts::ModifyPassword);
     Handle(&Accounts::AuthenticateRealName);
     Handle(&Accounts::BindPlayerMobile);
+    Handle(&Accounts::BindThird);
   }
 
  private:
@@ -93,7 +96,10 @@ class Accounts : public Feature<Accounts> {
 
   // The password is checked on another thread, and the connection's later requests wait for the answer.
   void Login(Session& session, const LoginReqMsg& request) {
-    Require(request.AccountType == AccountType::Default && !request.IsThirdGuest, EC::LoginFail);
+    // A portal vouches for its user with an account of the game's own kind.
+    const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
+    if (vouched) return LoginThroughChannel(session, request);
+    Require(!request.IsThirdGuest, EC::LoginFail);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
     SignInLimits& limits = SignInLimits::Instance();
@@ -111,7 +117,7 @@ class Accounts : public Feature<Accounts> {
         // The account may have changed its name or password meanwhile.
         const auto now = Load(request.Account);
         Require(*matches && now && now->Password.Digest == checked, EC::AccountOrPasswordError);
-        held->Send(SignIn(*held, request, *now));
+        held->Send(SignIn(*held, request, request.Account, *now));
       });
     };
     if (!PasswordChecks::Instance().Check(account->Password, request.Password, verdict)) {
@@ -121,10 +127,42 @@ class Accounts : public Feature<Accounts> {
     Requests::Instance().Hold(session);
   }
 
-  LoginRspMsg SignIn(Session& session, const LoginReqMsg& request, const Account& account) {
+  // The channel has checked the player; its stand-in checks the channel. A new channel account makes a player.
+  void LoginThroughChannel(Session& session, const LoginReqMsg& request) {
+    const ChannelStandIn* channel = ChannelStandIn::For(request.PlatformId);
+    Require(channel && channel->Vouches(request.PlatformId, request.AccountType, request.Account, request.RawRequst),
+            EC::LoginFail);
+    const std::string name = ChannelAccountName(request.AccountType, request.Account);
+    auto account = Load(name);
+    const bool isNew = !account;
+    if (isNew) {
+      account = Account{.UserId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1))};
+      Save(name, *account);
+      ChannelAccounts::Keep(account->UserId, request.Account);
+    }
+    // Answered from the queue, as a checked password is, since this route sends its answer itself.
+    Requests::Instance().Hold(session);
+    MessageLooper::Instance().Post(
+        this,
+        [this, held = Ref<Session>(&session), request, name, isNew] {
+          if (!held) return;
+          Requests::Instance().Resume(*held, request, [&] {
+            const auto now = Load(name);
+            Require(now.has_value(), EC::LoginFail);
+            LoginRspMsg answer = SignIn(*held, request, name, *now);
+            answer.RawResult = name;
+            answer.IsThirdRegist = isNew;
+            held->Send(answer);
+          });
+        },
+        "ChannelSignIn");
+  }
+
+  LoginRspMsg SignIn(Session& session, const LoginReqMsg& request, const std::string& name, const Account& account) {
     Sessions::Instance().SignIn(session, account.UserId);
-    session.Account = request.Account;
+    session.Account = name;
     session.OperatingSystem = request.OperatingSystem;
+    session.PlatformId = request.PlatformId;
 
     const int64_t now = ServerTimestamp::Instance().Now();
     const DateTime utc = DateTime::UnixEpoch().AddSeconds(static_cast<double>(now));
@@ -137,6 +175,24 @@ class Accounts : public Feature<Accounts> {
             .Age = account.Age(),
             .AntiAddictionRemainingTime = account.PlayTime(),
             .UserId = account.UserId};
+  }
+
+  // Links a channel's account to the signed-in player, who signs in through it from then on. A guest becomes that
+  // account; any other keeps their own besides.
+  BindThirdRspMsg BindThird(Session& session, const BindThirdReqMsg& request) {
+    Account account = AccountOf(session);
+    const ChannelStandIn* channel = ChannelStandIn::For(session.PlatformId);
+    Require(channel != nullptr && request.AccountType != AccountType::Default);
+    Require(channel->Vouches(session.PlatformId, request.AccountType, request.Account, request.RawRequest),
+            EC::BindThirdFail);
+    const std::string name = ChannelAccountName(request.AccountType, request.Account);
+    Require(name != session.Account && !Load(name), EC::OtherHasBoundThisType);
+    if (account.IsGuest) Store::Instance().Remove("Account", KeyOf(session.Account));
+    account.IsGuest = false;
+    account.Password = {};
+    Save(session.Account = name, account);
+    ChannelAccounts::Keep(account.UserId, request.Account);
+    return {.Account = name, .Password = "", .RawResult = name};
   }
 
   UpdateTokenRspMsg UpdateToken(Session& session, const UpdateTokenReqMsg&) {

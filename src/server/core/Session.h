@@ -23,6 +23,7 @@ class Session : public Object {
   std::string Account;
   std::string Token;
   ClientOperatingSystem OperatingSystem{};
+  int32_t PlatformId = 0;         // the build it signed in from
   Shared<models::Player> Player;  // only while it is in the game
   int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
 

@@ -11,9 +11,10 @@
 
 namespace client {
 
-// The frame of the three panels of a game account, of which it shows one at a time.
+// The frame of the panels of a game account, of which it shows one at a time.
 class UILoginView : public UIBaseView {
  public:
+  Ref<UIBaseView> _loginTypesPnl;
   Ref<UIBaseView> _phoneLoginPnl;
   Ref<UIBaseView> _phoneRegisterPnl;
   Ref<UIBaseView> _forgetPwdPnl;
@@ -40,9 +41,20 @@ class UILoginView : public UIBaseView {
   }
 
   void HideAllPnls() {
-    for (const auto& panel : {_phoneLoginPnl, _phoneRegisterPnl, _forgetPwdPnl}) panel->Close();
+    for (const auto& panel : {_loginTypesPnl, _phoneLoginPnl, _phoneRegisterPnl, _forgetPwdPnl}) panel->Close();
   }
+
+  // From the list of the ways to sign in. The channels' ways are the account choice's, so theirs lead nowhere here.
+  void OnClickPhoneLogin() {
+    _loginTypesPnl->Close([this] {
+      if (IsShown()) _phoneLoginPnl->Open();
+    });
+  }
+  void OnClickTavixLogin() {}
+  void OnClickPellorLogin() {}
 };
+
+class UILoginTypesPnl : public UIBaseView {};
 
 class UILoginPnl : public UIBaseView {
  protected:
@@ -150,7 +162,9 @@ class UIForgetPasswordPnl : public UILoginPnl {
   }
 };
 
-COMPONENT(UILoginView, _phoneLoginPnl, _phoneRegisterPnl, _forgetPwdPnl);
+COMPONENT(UILoginView, _loginTypesPnl, _phoneLoginPnl, _phoneRegisterPnl, _forgetPwdPnl, OnClickPhoneLogin,
+          OnClickTavixLogin, OnClickPellorLogin);
+COMPONENT(UILoginTypesPnl);
 COMPONENT(UILoginPnl, m_form, _privacyBoard, OnClickBack);
 COMPONENT(UILoginByPhonePnl, _guestLoginBtn, m_otherWays, OnClickLogin, OnClickLoginByGuest, OnClickForgetPwd,
           OnClickRegister);

@@ -1,12 +1,15 @@
 #include "client/platform/pay/UIPayDialogView.h"
 
+#include "appcore/live/SwitchHelper.h"
+
 #include "client/ui/Views.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "views/Pay.h"
 
 namespace client {
 
-COMPONENT(UIPayDialogView, m_CurrencyIcon, m_labPrice, m_labName, m_PayButtons, OnClickPellor, OnClickAliPay);
+COMPONENT(UIPayDialogView, m_CurrencyIcon, m_labPrice, m_labName, m_PayButtons, m_joinTavixGroup, OnClickPellor,
+          OnClickAliPay);
 
 void UIPayDialogView::Confirm(const Shared<GoodsDefine>& goods, const std::vector<PayChannel>& channels,
                               std::function<void(PayChannel)> callback) {
@@ -23,6 +26,7 @@ void UIPayDialogView::Confirm(const Shared<GoodsDefine>& goods, const std::vecto
     if (channel != PayChannel::Undefined && index < view->m_PayButtons.size())
       view->m_PayButtons[index]->SetActive(true);
   }
+  view->m_joinTavixGroup->SetActive(SwitchHelper::SwitchIsOn(SwitchNames::ShowJoinTavixGroupBtn));
 }
 
 void UIPayDialogView::OnClickPay(PayChannel channel) {

@@ -24,6 +24,7 @@ class UIPayDialogView : public UIBaseView {
   Ref<Label> m_labPrice;
   Ref<Label> m_labName;
   std::vector<Ref<Node>> m_PayButtons;  // by channel, from Pellor on
+  Ref<Node> m_joinTavixGroup;           // while the configuration invites to the player group
   std::function<void(PayChannel)> m_callback;
   Shared<GoodsDefine> m_GoodsDefine;
 };

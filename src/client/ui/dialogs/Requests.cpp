@@ -35,6 +35,11 @@ class Registry : public Singleton<Registry> {
     return *queue;
   }
 
+  void AbandonOldest(const void* event) {
+    if (const auto queue = m_queues.find(event); queue != m_queues.end())
+      Shared<AnswerQueue>(queue->second)->AbandonOldest();
+  }
+
   void Forget(const AnswerQueue* queue) {
     std::erase_if(m_queues, [queue](const auto& entry) { return entry.second.Get() == queue; });
   }
@@ -100,6 +105,8 @@ AnswerQueue::Waiter AnswerQueue::TakeOldest() {
 AnswerQueue& QueueOf(const void* event, const std::function<Shared<AnswerQueue>()>& make) {
   return Registry::Instance().QueueOf(event, make);
 }
+
+void AbandonOldest(const void* event) { Registry::Instance().AbandonOldest(event); }
 
 }  // namespace detail
 

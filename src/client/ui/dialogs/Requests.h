@@ -55,6 +55,7 @@ class PendingRequest {
 class AnswerQueue : public common::Object {
  public:
   void ReleaseOrphans();
+  void AbandonOldest() { TakeOldest(); }
 
  protected:
   struct Waiter {
@@ -73,6 +74,7 @@ class AnswerQueue : public common::Object {
 
 // The queue of the event, made by `make` (which subscribes it) when there is none.
 AnswerQueue& QueueOf(const void* event, const std::function<common::Shared<AnswerQueue>()>& make);
+void AbandonOldest(const void* event);
 
 template <class Sender, class... Payload>
 class TypedAnswerQueue : public AnswerQueue {
@@ -145,6 +147,13 @@ bool RequestShowingRefusal(const common::Object& owner, common::Event<Sender&, i
                            int32_t sendResult, OnSuccess onSuccess, ShowRefusal showRefusal) {
   return detail::Send(owner, answer, sendResult, detail::Refusal::ShownByCaller, std::move(onSuccess),
                       std::move(showRefusal));
+}
+
+// Ends the oldest wait on the answer event with no answer, for a step that its sender called off before it reached
+// the server (a pay channel that was not chosen): nobody is told, and the waiting indicator no longer counts it.
+template <class Sender, class... Payload>
+void AbandonRequest(common::Event<Sender&, int32_t, Payload...>& answer) {
+  detail::AbandonOldest(&answer);
 }
 
 // The owner of a request whose answer is wanted whichever screen is open by then; only the connection's end lets go.

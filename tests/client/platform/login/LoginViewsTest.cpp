@@ -77,6 +77,32 @@ TEST_F(LoginViewsTest, SigningInNeedsConsentAndSendsOnlyTheDigest) {
   }
 }
 
+// Nothing opens the list of ways by itself; from it the phone leads to its sign-in, and the channels nowhere.
+TEST_F(LoginViewsTest, TheListOfWaysToSignInLeadsToThePhonesPanel) {
+  const UIBaseView& frame = Open(views::UILoginView);
+  const auto panel = [&](std::string_view name) {
+    for (const auto& found : frame.GetComponentsInChildren<UIBaseView>(true))
+      if (found->GetNode().Name() == name) return found;
+    throw std::runtime_error("no panel");
+  };
+  const auto shown = [&](std::string_view name) { return panel(name)->GetNode().ActiveInHierarchy(); };
+  EXPECT_FALSE(shown("_loginTypesPnl"));
+  panel("_phoneLoginPnl")->Close();
+  panel("_loginTypesPnl")->Open();
+  Settle();
+  Photograph("UILoginView-LoginTypes");
+  for (const char* channel : {"byTavix", "byPellor"}) {
+    driver.Click(channel);
+    Settle();
+    EXPECT_TRUE(shown("_loginTypesPnl")) << channel;
+  }
+  driver.Click("byPhone");
+  Settle();
+  EXPECT_FALSE(shown("_loginTypesPnl"));
+  EXPECT_TRUE(shown("_phoneLoginPnl"));
+  EXPECT_TRUE(server.SentNames().empty());
+}
+
 TEST_F(LoginViewsTest, RegistrationChecksItsFieldsAndAsksForTheCodeOfANumber) {
   OpenPanel("toRegister");
   Picture("UILoginView-register");

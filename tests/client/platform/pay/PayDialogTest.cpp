@@ -24,7 +24,6 @@ TEST_F(PayDialogTest, ThePayDialogOffersOnlyThePlatformsChannelsAndClosingChoose
   };
   UIPayDialogView::Confirm(goods, {PayChannel::AliPay}, choose);
   Settle();
-  Photograph(views::UIPayDialogView);
   EXPECT_TRUE(driver.Shows("330 Diamonds", views::UIPayDialogView));
   EXPECT_TRUE(driver.Shows("4.99", views::UIPayDialogView));
   EXPECT_FALSE(Shown("UIPayDialogView/pellor"));
