@@ -1,6 +1,7 @@
 import Kit
 import "../Common"
 import "../Widgets"
+import "../Portal"
 
 Slab {
     id: seat
@@ -22,6 +23,7 @@ Slab {
 
         RolePortrait { id: m_Avatar; anchors.horizontalCenter: parent.horizontalCenter; y: 18; size: 184 }
         NicknameLabel { id: m_labNickName; x: 8; y: 214; width: parent.width - 16; size: 18; centered: true }
+        TavixGameVip { id: _tavixGameVip; x: parent.width - 44; y: 14 }
         Pop { anchors.centerIn: parent; width: 220; height: 220 }
     }
 }

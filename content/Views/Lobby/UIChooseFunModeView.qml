@@ -1,4 +1,5 @@
 import Kit
+import "../Card" as Card
 import "Pieces"
 
 Dialog {
@@ -16,4 +17,5 @@ Dialog {
         ModeTile { objectName: "props"; implicitWidth: 248; implicitHeight: 290; primary: true; picture: "💣"; titleKey: "FunProps"; captionKey: "FunPropsHint"; action: "OnClickProp" }
         ModeTile { objectName: "teams"; implicitWidth: 248; implicitHeight: 290; color: Theme.green; picture: "🤝"; titleKey: "FunTeams"; captionKey: "FunTeamsHint"; action: "OnClick3VS3" }
     }
+    HBox { Layout.alignment: Qt.AlignHCenter; Label { textKey: "CardsCarried"; color: Theme.muted } Card.CardCarryBag { objectName: "cardBag"; mode: 2; suits: false; slot: "Views/Card/PFBCardCarrySlot"; Script { type: "UICardCarryBagOnScreen" } } }
 }

@@ -1,5 +1,6 @@
 import Kit
 import "../Widgets"
+import "../Portal"
 
 Item {
     id: seat
@@ -25,6 +26,7 @@ Item {
     }
     NicknameLabel { id: m_labNickName; x: 10; y: 168; width: parent.width - 20; centered: true; size: 18 }
     Sprite { anchors.centerIn: parent; visible: !seat.taken && !m_btnInvite.visible; sprite: "🪑"; size: 64; opacity: 0.6 }
+    TavixGameVip { id: _tavixGameVip; x: parent.width - 40; y: 40 }
     Sprite { id: m_imgOwner; x: 10; y: 8; sprite: "👑"; size: 34 }
     Tag { id: m_imgReady; anchors { right: parent.right; rightMargin: 8 } y: 134; color: Theme.green; textKey: "Ready" }
     RoundButton { id: m_btnKick; x: parent.width - 38; y: -6; size: 44; action: "OnClickKick" }

@@ -1,9 +1,13 @@
 import Kit
+import "../Card" as Card
 import "../Chat/Pieces" as Chat
 
 Screen {
     paper: false
-    corner: [Label { id: m_labTitle; role: Label.Heading; color: "white"; shadow: Qt.darker(backdrop.sky, 1.5) }]
+    corner: [
+        Card.CardCarryBag { objectName: "cardBag"; mode: 2; suits: false; slot: "Views/Card/PFBCardCarrySlot"; Script { type: "UICardCarryBagOnScreen" } },
+        Label { id: m_labTitle; role: Label.Heading; color: "white"; shadow: Qt.darker(backdrop.sky, 1.5) }
+    ]
 
     Script {
         type: "UIRoomView"

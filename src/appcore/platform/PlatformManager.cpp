@@ -28,6 +28,7 @@ void PlatformManager::Start(Shared<IPlatform> platform) {
 
 void PlatformManager::Stop() {
   if (m_currentPlatform) m_currentPlatform->Uninit();
+  m_currentPlatform = nullptr;
   Manager::Stop();
 }
 

@@ -33,10 +33,10 @@ class PlatformManager : public Manager<PlatformManager> {
 
   // Throws before `Start`.
   static IPlatform& CurrentPlatform() { return *Instance().m_currentPlatform; }
-  // The platform's further contract, or null when it has no such.
+  // The platform's further contract, or null when it has no such, or before `Start`.
   template <class Capability>
   static Capability* CurrentAs() {
-    return dynamic_cast<Capability*>(&CurrentPlatform());
+    return dynamic_cast<Capability*>(Instance().m_currentPlatform.Get());
   }
   static bool IsPress() { return CurrentPlatform().Id() == PlatformId::Press; }
 

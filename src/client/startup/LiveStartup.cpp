@@ -12,6 +12,7 @@
 #include "client/platform/device/SystemInfo.h"
 #include "client/platform/login/PrivacyBoard.h"
 #include "client/platform/login/PrivacyHelper.h"
+#include "client/platform/portal/WebForm.h"
 #include "client/screens/notice/UINoticeBoard.h"
 #include "client/startup/LiveLanguage.h"
 #include "client/startup/LiveTips.h"
@@ -45,6 +46,7 @@ class LiveStartup : public Component {
   static constexpr int SilentServerRequests = 3;
 
   void OnStarted() override {
+    WebForm::Init();
     Application::SetQuitQuery(*this, [this] { return m_accessQuit; });
     ShowProgress("STR_INIT_WAIT");
     ShowPlayerGroup();
@@ -59,6 +61,8 @@ class LiveStartup : public Component {
     Live().OnInstallApk.Add(this, AndroidUtility::InstallApk);
     Live().Request();
   }
+
+  void OnDestroyed() override { WebForm::Uninit(); }
 
   // The configuration.
 

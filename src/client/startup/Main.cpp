@@ -4,10 +4,13 @@
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/progression/GuideManager.h"
+#include "appcore/platform/PlatformManager.h"
 #include "appcore/shell/NetPinger.h"
 #include "client/platform/device/SystemInfo.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/PrivacyHelper.h"
+#include "client/platform/portal/IPCVexmoorPlatform.h"
+#include "client/platform/portal/WebForm.h"
 #include "client/screens/chat/ChatController.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/startup/PlayerSettings.h"
@@ -18,6 +21,7 @@
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "engine/services/StoredSettings.h"
+#include "views/Portal.h"
 
 namespace client {
 
@@ -27,6 +31,7 @@ COMPONENT(Main);
 static void OnQualityLevelChanged(int32_t level) { Application::SetTargetFrameRate(level == 0 ? 30 : 60); }
 
 void Main::OnStarted() {
+  WebForm::SetCloseCallback([] { Waiting::HideLoading(); });
   Login::Init();
   Language::Init();
   UIViewManager::Init();
@@ -71,6 +76,8 @@ void Main::FollowConnection() {
   connection.OnConnected.Add(this, [this] {
     m_failedRounds = 0;
     LiveController::Instance().Request();
+    if (auto* portal = PlatformManager::CurrentAs<IPCVexmoorPlatform>())
+      portal->OnHeartBeat.Set(this, &Main::PCVexmoorPlatformOnHeartBeat);
   });
   connection.OnConnectFail.Add(this, [] {
     LiveController::Instance().ReportOperation(LiveOperationReason::ConnectAgentFail,
@@ -96,6 +103,7 @@ void Main::ConnectTo() {
 }
 
 void Main::OnDisconnected() {
+  if (auto* portal = PlatformManager::CurrentAs<IPCVexmoorPlatform>()) portal->OnHeartBeat.Remove(this);
   GuideManager::Instance().UnInit();
   UIViewManager::HidAllView();
   Waiting::HideLoading();
@@ -118,6 +126,11 @@ void Main::OnDisconnected() {
   };
   ConfirmDialogView::Confirm(Language::NetworkServerSilent(), Bind(this, answer), true, Language::NetworkRetry(),
                              Language::NetworkQuit());
+}
+
+void Main::PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window) {
+  if (const auto view = UIViewManager::ShowView(views::UIVexmoorAntiAddictionDialogView))
+    view->CustomObjectAction(window);
 }
 
 void Main::OnOverload() {

@@ -7,6 +7,8 @@
 
 namespace client {
 
+struct PCVexmoorPopWindow;
+
 // The controller of the scene "Lobby", which lasts from the end of loading to the exit. It keeps the client connected
 // (Main.cpp), takes each connection from the configuration to the lobby (MainEnterGame.cpp), and turns the managers'
 // events into what the player sees (MainFights.cpp, and each folder's reactions).
@@ -30,6 +32,7 @@ class Main : public Component {
   void FollowConnection();
   void ConnectTo();
   void OnDisconnected();
+  static void PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window);
   void OnOverload();
   bool OnWantToQuit();
 

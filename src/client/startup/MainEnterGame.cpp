@@ -12,6 +12,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
+#include "client/platform/portal/NewPlayerName.h"
 #include "client/screens/active/UIActiveView.h"
 #include "client/screens/invite/UIShareView.h"
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
@@ -137,10 +138,11 @@ void Main::EnterGame() {
 void Main::OnEnterGame() {
   Report(Reason::EnterGameSuccess);
   if (!PlayerManager::MyPlayer()) {
-    PlayerController& players = PlayerController::Instance();
-    Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(NameLibrary::Instance().RandName()),
-            OnCreatePlayer, Refused(Reason::CreatePlayerFail));
-    return;
+    return NewPlayerName::Choose([](const std::string& name) {
+      PlayerController& players = PlayerController::Instance();
+      Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(name), OnCreatePlayer,
+              Refused(Reason::CreatePlayerFail));
+    });
   }
   GuideManager::Instance().Init();
   // The answer to the last of these opens the lobby.

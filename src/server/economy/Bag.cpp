@@ -89,10 +89,7 @@ void Bag::TakeProps(Player& player, const std::string& propsName, int32_t count)
 void Bag::GiveProps(Player& player, const std::string& propsName, int32_t count) {
   const auto define = DefineOf<PropsDefine>(propsName);
   if (define->AutoUse && !define->Buffs.empty()) {
-    for (const std::string& name : define->Buffs) {
-      Buff& buff = FindOrAdd(player.Buffs, name);
-      buff.ExpiredTimestamp.Set(Extended(buff.ExpiredTimestamp(), int64_t{buff.Define()->Duration} * count));
-    }
+    GiveBuffs(player, *define, count);
   } else if (const Shared<PropsRecord> held = player.GetPropsRecord(propsName)) {
     held->Count.Set(std::min(held->Count() + count, define->MaxCount > 0 ? define->MaxCount : INT32_MAX));
   } else {
@@ -106,6 +103,13 @@ void Bag::GiveProps(Player& player, const std::string& propsName, int32_t count)
 
 void Bag::GiveCardFragments(Player& player, const std::string& fragmentName, int32_t count) {
   GiveFragments(player, fragmentName, count);
+}
+
+void Bag::GiveBuffs(Player& player, const PropsDefine& props, int32_t count) {
+  for (const std::string& name : props.Buffs) {
+    Buff& buff = FindOrAdd(player.Buffs, name);
+    buff.ExpiredTimestamp.Set(Extended(buff.ExpiredTimestamp(), int64_t{buff.Define()->Duration} * count));
+  }
 }
 
 void Bag::GiveDisguise(Player& player, const std::string& name, int32_t seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/economy/drops/DropResult.h"
+#include "models/economy/props/Props.h"
 #include "models/play/CurrencyType.h"
 #include "models/player/Player.h"
 
@@ -18,6 +19,8 @@ void GiveDrop(Player& player, const DropResult& drop);
 void GiveCardFragments(Player& player, const std::string& fragmentName, int32_t count);
 // Props that use themselves give their buffs instead.
 void GiveProps(Player& player, const std::string& propsName, int32_t count);
+// Lengthens each buff that the props name by its duration, once for each of `count`.
+void GiveBuffs(Player& player, const PropsDefine& props, int32_t count);
 // These last for good, unless `seconds` is given.
 void GiveDisguise(Player& player, const std::string& name, int32_t seconds = 0);
 void GiveHeadFrame(Player& player, const std::string& name, int32_t seconds = 0);

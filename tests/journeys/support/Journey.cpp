@@ -55,7 +55,8 @@ void Journey::Play() {
 
 void Journey::Launch() {
   driver.emplace();
-  m_launcher.emplace(LaunchOptions{.DataDir = profile.Path()}, Deployment::Load(server.DeploymentFile()));
+  m_launcher.emplace(LaunchOptions{.DataDir = profile.Path(), .Arguments = launchArguments},
+                     Deployment::Load(server.DeploymentFile()));
   CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow
   driver->Step(2);
 }

@@ -65,6 +65,7 @@ class Journey : public testing::Test, public common::Object {
   std::vector<std::string> TakeErrors();
 
   ServerProcess server;
+  std::vector<std::string> launchArguments;  // the client's command line, as a portal starts it
   TemporaryFolder profile;
   LogCapture log;
   std::optional<engine::Driver> driver;  // while the client runs

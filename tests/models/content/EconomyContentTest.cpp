@@ -62,10 +62,12 @@ TEST_F(Content, PropsHaveTheirSkillsAndCardsOneForEveryLevel) {
     ExpectSprite(props->IconAtlas, props->Icon);
   }
   for (const auto& card : All<PropsCardDefine>()) {
-    EXPECT_GT(card->MaxLevel(), 0) << card->Name;
+    EXPECT_GE(card->MaxLevel(), 2) << card->Name << ": at its first level a card that is made is at its top";
     for (int32_t level = 1; level <= card->MaxLevel(); ++level) EXPECT_TRUE(card->GetPropsSkillDefineByLevel(level));
     ExpectSprite("SpriteAtlas/PropsCard", card->Icon);
+    ExpectSprite("SpriteAtlas/PropsCard", card->PreviewImage);
   }
+  for (const char* slot : {"Add", "Lock"}) ExpectSprite("SpriteAtlas/PropsCard", slot);
   for (const auto& fragment : All<PropsCardFragmentDefine>()) {
     ExpectDefine<PropsCardDefine>(fragment->ComposedCard);
     ExpectSprite("SpriteAtlas/Props", fragment->Icon);

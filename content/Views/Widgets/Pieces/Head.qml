@@ -1,4 +1,5 @@
 import Kit
+import "../../Portal"
 
 Clickable {
     id: head
@@ -18,4 +19,5 @@ Clickable {
     Sprite { id: customHeadIcon; anchors.centerIn: parent; visible: false; size: head.width * 0.86; radius: width / 2 }
     Sprite { id: headFrame; anchors.fill: parent }
     Sprite { id: headDisguise; anchors.fill: parent; visible: false }
+    TavixGameVip { id: _tavixGameVip; anchors { right: parent.right; bottom: parent.bottom } size: head.width * 0.34 }
 }

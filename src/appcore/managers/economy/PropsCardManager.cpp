@@ -1,14 +1,35 @@
 #include "appcore/managers/economy/PropsCardManager.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "common/config/DefineManager.h"
 #include "models/economy/props/PropsCardDrawChecker.h"
 
 namespace appcore {
+namespace {
+
+template <class TDefine>
+Shared<TDefine> KnownDefine(const std::string& name) {
+  const DefineManager& defines = DefineManager::Instance();
+  if (defines.IsDefine(name)) return defines.GetDefine<TDefine>(name);
+  if (!name.empty()) Logger::LogWarning("The server named {0}, which has no define here", name);
+  return nullptr;
+}
+
+}  // namespace
 
 void PropsCardManager::Start() {
   Drawings = PropsPackageDrawing::Table();
-  Relay<UpLevelPropsCardRspMsg>(OnUpLevel, Defined<PropsCardDefine>(&UpLevelPropsCardRspMsg::DefineName));
-  Relay<DrawPropsCardRspMsg>(OnDraw, Defined<PropsCardFragmentDefine>(&DrawPropsCardRspMsg::DefineNames));
+  // A name that this client has no define for is passed over.
+  Relay<UpLevelPropsCardRspMsg>(
+      OnUpLevel, [](const UpLevelPropsCardRspMsg& answer) { return KnownDefine<PropsCardDefine>(answer.DefineName); });
+  Relay<DrawPropsCardRspMsg>(OnDraw, [](const DrawPropsCardRspMsg& answer) {
+    List<Shared<PropsCardFragmentDefine>> fragments;
+    if (!answer.DefineNames.IsAbsent()) fragments.clear();
+    for (const String& name : answer.DefineNames) {
+      if (auto fragment = KnownDefine<PropsCardFragmentDefine>(name)) fragments.push_back(std::move(fragment));
+    }
+    return fragments;
+  });
   Relay<WearPropsCardRspMsg>(OnWear);
   Relay<UnwearPropsCardRspMsg>(OnUnwear);
   Relay<SetCurrentPropsCardSuitIndexRspMsg>(OnSetCurrentSuitIndex);

@@ -33,6 +33,5 @@ TEXT_KEY(SoloModeMVPBriefInfo);
 TEXT_KEY(SpeedPerMinute);
 TEXT_KEY(StarLevelExp);
 TEXT_KEY(StartNextRoundContestCountdown);
-TEXT_KEY(Uncompleted);
 
 }  // namespace client::Language

@@ -7,6 +7,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/economy/PayController.h"
+#include "client/platform/portal/WebForm.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "common/config/DefineManager.h"
 #include "common/core/Format.h"
@@ -114,8 +115,10 @@ void PCVexmoorPlatform::DoAddPayOrder(int32_t errorCode, const std::string& defi
   const PCVexmoorLoginParams params = m_loginParams.value_or(PCVexmoorLoginParams{});
   const auto& player = PlayerManager::MyPlayer();
   const float yuan = static_cast<float>(DefineManager::Instance().GetDefine<GoodsDefine>(defineName)->Price) / 100;
-  Desktop::OpenUrl(Format(_payUrl, Escaped(params.Account), 1, Escaped(player ? player->NickName() : ""), yuan,
-                          SafeRandom::Instance().Next(), rawResult));
+  WebForm::Open(PayPageWidth, PayPageHeight,
+                Format(_payUrl, Escaped(params.Account), 1, Escaped(player ? player->NickName() : ""), yuan,
+                       SafeRandom::Instance().Next(), rawResult),
+                false);
 }
 
 // The heartbeat
@@ -190,6 +193,7 @@ void PCVexmoorPlatform::ShowPopUps(const PCVexmoorHeartBeatRsp& answer) {
   if (!result.Countdown.IsAbsent() && !_countdownTimer.Active()) {
     _countdownRsp = New<PCVexmoorHeartBeatRsp>(answer);
     m_countdownStart = Clock::MonotonicMilliseconds();
+    m_countdownReached = 0;
     _countdownTimer.Every(CountdownInterval, this, &PCVexmoorPlatform::CountdownTick);
   }
   if (answer.Code == PCVexmoorHeartBeatStatus::BanGame) {
@@ -202,14 +206,18 @@ void PCVexmoorPlatform::ShowPopUps(const PCVexmoorHeartBeatRsp& answer) {
 
 // The countdown
 
+// A late frame may pass over several seconds at once: each moment that it has reached or passed shows, once.
 void PCVexmoorPlatform::CountdownTick() {
   const Shared<PCVexmoorHeartBeatRsp> answer = _countdownRsp;
   const PCVexmoorHeartBeatResult& result = *answer->Result;
-  const int64_t elapsed = (Clock::MonotonicMilliseconds() - m_countdownStart) / 1000;
+  const int64_t remaining = result.Time_Remaining;
+  if (m_countdownReached >= remaining) return;  // play has ended already
+  const int64_t elapsed = std::min((Clock::MonotonicMilliseconds() - m_countdownStart) / 1000, remaining);
+  const int64_t before = std::exchange(m_countdownReached, elapsed);
   for (const PCVexmoorHeartBeatPopWindow& window : result.Countdown)
-    if (window.Moment == result.Time_Remaining - elapsed)
+    if (const int64_t at = remaining - window.Moment; at > before && at <= elapsed)
       OnHeartBeat(*this, MakePopWindow(window, result.Other_Popups));
-  if (elapsed != result.Time_Remaining) return;
+  if (elapsed < remaining) return;
   _isOffline = true;
   if (!result.Offline) return GoOfflineAfter(OfflineDefaultDelay);
   OnHeartBeat(*this, MakePopWindow(*result.Offline, result.Other_Popups));

@@ -18,6 +18,7 @@ class PCVexmoorPlatform : public Platform, public IPCVexmoorPlatform {
   static constexpr int64_t OfflineDefaultDelay = 1000;
   static constexpr int64_t OfflineAfterBan = 15'000;  // after the portal has banned play
   static constexpr int32_t FilterTextFunction = 1;
+  static constexpr int PayPageWidth = 650, PayPageHeight = 380;
 
   PCVexmoorPlatform(int32_t id, const Json& entry);
 
@@ -71,7 +72,8 @@ class PCVexmoorPlatform : public Platform, public IPCVexmoorPlatform {
   std::string _heartBeatTimerToken;
 
   Timer _countdownTimer;
-  int64_t m_countdownStart = 0;  // monotonic milliseconds
+  int64_t m_countdownStart = 0;    // monotonic milliseconds
+  int64_t m_countdownReached = 0;  // the whole seconds of the countdown that its ticks have handled
   Shared<PCVexmoorHeartBeatRsp> _countdownRsp;
 
   Timer _offlineTimer;

@@ -33,16 +33,32 @@ enum HallFunction : int32_t { GetUserInfos = 2, FilterText = 3, ReportLifeCycle 
 // What happened to the player, for the hall's reports.
 enum HallAction : int32_t { SignedIn = 1, Registered = 2, SignedOut = 9, Entered = 11, CreatedPlayer = 12, Exits = 13 };
 
+constexpr std::string_view SkyshardCaption = "Join-Skyshard";
+
 int64_t NowSeconds() { return Clock::MonotonicMilliseconds() / 1000; }
 
 Json Credentials(const TavixGameHallOpenParams& params) {
   return {{"openid", std::string(params.Id)}, {"openkey", std::string(params.Key)}};
 }
 
-// The hall opens the page in a dialog of its own.
-void OpenEmbedWebDialog(const std::string& caption, int width, int height, const std::string& url) {
+// The hall splits the launcher's text at spaces into its parameters. A valid address has no space or control
+// character, but one built from an order's text might: percent-encoded, it stays one parameter.
+std::string OneParameter(std::string_view url) {
+  std::string kept;
+  for (const char c : url) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7f)
+      kept += Format("%{0:X2}", static_cast<int>(byte));
+    else
+      kept += c;
+  }
+  return kept;
+}
+
+// The hall opens the page in a dialog of its own. The caption has no space, for the same reason.
+void OpenEmbedWebDialog(std::string_view caption, int width, int height, std::string_view url) {
   Desktop::OpenUrl(Format("tavixgameprotocol:///openembedwebdialog Caption={0} Width={1} Height={2} New=1 Url={3}",
-                          caption, width, height, url));
+                          caption, width, height, OneParameter(url)));
 }
 
 }  // namespace
@@ -71,7 +87,8 @@ void TavixGameHallPlatform::Init() {
     if (code == EC::Success) Report(Registered);
   });
   m_hooks.Add(auth.OnLogin, this, &TavixGameHallPlatform::OnSignedIn);
-  m_hooks.Add(auth.OnAfterLogout, this, [this] { Report(SignedOut); });
+  // Before the sign-out closes the connection, which the report takes.
+  m_hooks.Add(auth.OnBeforeLogout, this, [this] { Report(SignedOut); });
   m_hooks.Add(PlayerController::Instance().OnCreatePlayer, this, [this](int32_t code) {
     if (code == EC::Success) Report(CreatedPlayer);
   });
@@ -117,7 +134,7 @@ void TavixGameHallPlatform::DoAddPayOrder(int32_t errorCode, const std::string& 
 void TavixGameHallPlatform::OpenSkyshardVip() {
   Json action = {{"action", "openVip"}, {"appid", _appId}};
   action.update(Credentials(m_params));
-  OpenEmbedWebDialog("Join the Skyshard club", 690, 597,
+  OpenEmbedWebDialog(SkyshardCaption, 690, 597,
                      Format(_payUrl, UrlHelper::UrlEncode(action.dump(), CaseOption::Upper)));
 }
 
@@ -193,7 +210,10 @@ void TavixGameHallPlatform::OnCallFunction(int32_t errorCode, int32_t functionId
   if (!answer.is_object()) return;
   if (functionId == GetUserInfos) {
     if (errorCode != EC::Success || answer.value("ret", -1) != 0) return;
-    for (const Json& item : answer.value("infos", Json::array())) {
+    const Json infos = answer.value("infos", Json::array());
+    if (!infos.is_array()) return;
+    for (const Json& item : infos) {
+      if (!item.is_object()) continue;
       const auto found = _tavixUserInfos.find(item.value("userid", 0));
       if (found == _tavixUserInfos.end()) continue;
       TavixUserInfo& info = *found->second;

@@ -15,8 +15,10 @@
 #include "models/player/Player.h"
 #include "views/Active.h"
 #include "views/Avatar.h"
+#include "views/Bag.h"
 #include "views/BindPhone.h"
 #include "views/Box.h"
+#include "views/Card.h"
 #include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Invite.h"
@@ -95,6 +97,9 @@ class UILobbyView : public UIBaseView {
     if (SubSystemUnlockController::Instance().ViewCanOpen(views::UIAvatarView))
       UIViewManager::ShowView(views::UIAvatarView);
   }
+  void OnClickDraw() { UIViewManager::ShowView(views::UISlotCardView); }
+  void OnClickCards() { UIViewManager::ShowView(views::UICardView); }
+  void OnClickBag() { UIViewManager::ShowView(views::UIBagView); }
 
   Timer m_prepare;
   size_t m_prepared = 0;
@@ -102,8 +107,8 @@ class UILobbyView : public UIBaseView {
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
-          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickAvatar, OnClickBox,
-          OnClickOneYuanKoiBag);
+          OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickAvatar, OnClickDraw, OnClickCards,
+          OnClickBag, OnClickBox, OnClickOneYuanKoiBag);
 
 // The way to add a phone number to the profile, for a gift. It goes once a number is there.
 class BindPhoneButton : public PlayerWidget {

@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/RoomManager.h"
+#include "client/platform/portal/UITavixGameVip.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
@@ -21,17 +22,19 @@ class UIMatchingMember : public Component {
   void Refresh(const Shared<PlayerInfo>& info, bool isSecondTeam) {
     GetNode().Set("taken", static_cast<bool>(info));
     GetNode().Set("secondTeam", isSecondTeam);
-    if (!info) return;
+    if (!info) return _tavixGameVip->Show(false);
     m_labNickName->Refresh(info->NickName, info->IsValidVip(), info->VipLevel());
     m_Avatar->Refresh(info->Fashion);
+    _tavixGameVip->Refresh(info->UserId);
   }
 
  private:
   Ref<NicknameLabel> m_labNickName;
   Ref<Avatar> m_Avatar;
+  Ref<UITavixGameVip> _tavixGameVip;
 };
 
-COMPONENT(UIMatchingMember, m_labNickName, m_Avatar);
+COMPONENT(UIMatchingMember, m_labNickName, m_Avatar, _tavixGameVip);
 
 class UIMatchingLastStandMember : public Component {
  public:

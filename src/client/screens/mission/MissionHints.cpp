@@ -2,6 +2,8 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/platform/PlatformManager.h"
+#include "client/screens/mission/TavixGameMissions.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerWidget.h"
@@ -31,6 +33,20 @@ int32_t CountFinishedAchievements(const Player& player) {
   for (const auto& record : player.AchievementRecords.Values()) {
     const auto define = record->Define();
     if (define && record->State() == AchievementState::Finished && define->Type == AchievementType::Child) ++count;
+  }
+  return count;
+}
+
+// Off the hall, none fits.
+int32_t CountFittingSkyshardMissions(const Player& player) {
+  const Shared<TavixUserInfo> member = MySkyshardMembership();
+  if (!member) return 0;
+  int32_t count = 0;
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (define && record->State() == MissionState::Finished && IsSkyshardMission(define->Type) &&
+        SkyshardMembershipFits(*define, member.Get()))
+      ++count;
   }
   return count;
 }
@@ -71,6 +87,8 @@ int32_t CountClaimable(const Player& player, MissionHintType kind) {
     case MissionHintType::mhtTavixGame:
       return CountFinished(
           player, {MissionType::TavixGameHallGrow, MissionType::TavixGameHallRegist, MissionType::TavixGameHallDaily});
+    case MissionHintType::mhtTavixGameVIP:
+      return CountFittingSkyshardMissions(player);
     default:
       return 0;
   }
@@ -92,6 +110,9 @@ class UIMissionHint : public PlayerWidget {
     following.Add(me.MissionRecords.OnItemChanged, this, &UIMissionHint::Redraw);
     following.Add(me.MissionRecords.OnRemove, this, &UIMissionHint::Redraw);
     following.Add(me.AchievementRecords.OnItemChanged, this, &UIMissionHint::Redraw);
+    // The club missions that count are those that the membership fits, which the game hall tells.
+    if (auto* hall = PlatformManager::CurrentAs<ITavixGameHallPlatform>())
+      following.Add(hall->OnGetTavixUserInfo, this, &UIMissionHint::Redraw);
   }
 
   void ShowMine(Player& me) override {

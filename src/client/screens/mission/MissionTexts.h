@@ -14,6 +14,13 @@ TEXT_KEY(MissionStateUnlocked);
 TEXT_KEY(MissionTakeGo);
 TEXT_KEY(MissionTakeClaim);
 TEXT_KEY(OrderDay);
+TEXT_KEY(RightVexmoorTips);
+TEXT_KEY(TavixGameNormalRight);
+TEXT_KEY(TavixGameTitle1);
+TEXT_KEY(TavixGameTitle2);
+TEXT_KEY(TavixGameVIPRight);
+TEXT_KEY(Title1Vexmoor);
+TEXT_KEY(Title2Vexmoor);
 TEXT_KEY(TakeAwardFree);
 TEXT_KEY(TakeAwardNow);
 

@@ -12,8 +12,8 @@
 
 namespace client {
 
-COMPONENT(UIRoomMember, m_imgOwner, m_imgReady, m_btnKick, m_btnInvite, m_labNickName, m_Avatar, OnClickInvite,
-          OnClickKick, OnClickAvatar);
+COMPONENT(UIRoomMember, m_imgOwner, m_imgReady, m_btnKick, m_btnInvite, m_labNickName, m_Avatar, _tavixGameVip,
+          OnClickInvite, OnClickKick, OnClickAvatar);
 COMPONENT(UIRoomPage, m_Members, m_Schem);
 
 void UIRoomMember::Refresh(const Room& room, const RoomMember& seat, bool iAmOwner) {
@@ -29,7 +29,9 @@ void UIRoomMember::Refresh(const Room& room, const RoomMember& seat, bool iAmOwn
   m_btnKick->SetActive(iAmOwner && isTaken && !isMine);
   m_Avatar->SetActive(isTaken);
   m_labNickName->SetActive(isTaken);
+  _tavixGameVip->SetActive(isTaken);
   if (!isTaken) return;
+  _tavixGameVip->Refresh(seat.UserId);
   m_Avatar->Refresh(seat.Info->Fashion);
   m_labNickName->Refresh(seat.Info->NickName, seat.Info->IsValidVip(), seat.Info->VipLevel());
   if (isMine && !room.Map()->IsTeamMode) GetNode().SetAsFirstSibling();  // in teams, a place shows the side

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/platform/portal/UITavixGameVip.h"
 #include "engine/scene/Component.h"
 #include "models/play/Room.h"
 
@@ -24,6 +25,7 @@ class UIRoomMember : public Component {
   Ref<Node> m_btnInvite;
   Ref<NicknameLabel> m_labNickName;
   Ref<Avatar> m_Avatar;
+  Ref<UITavixGameVip> _tavixGameVip;
   int32_t m_userId = 0;
 };
 

@@ -54,9 +54,9 @@ class SliderPower : public PlayerWidget {
   void ShowMine(Player& me) override;
   void OnClickAdd();
 
-  Ref<Label> _Label;
+  Ref<Label> _Label;  // NOLINT(bugprone-reserved-identifier): named as the layout's item
   Ref<Label> _labTime;
-  Ref<Slider> _Slider;
+  Ref<Slider> _Slider;  // NOLINT(bugprone-reserved-identifier): named as the layout's item
   Ref<Node> m_Power;
   Ref<UIBufferItem> m_InfinitePower;
 };

@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ImageController.h"
+#include "client/platform/portal/UITavixGameVip.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
@@ -33,7 +34,7 @@ Shared<T> KnownDefine(const std::string& name) {
 
 }  // namespace
 
-COMPONENT(HeadIcon, systemHeadIcon, customHeadIcon, headFrame, headDisguise, OnClickEvent, OnClick);
+COMPONENT(HeadIcon, systemHeadIcon, customHeadIcon, headFrame, headDisguise, _tavixGameVip, OnClickEvent, OnClick);
 
 HeadIcon::HeadIcon() : PlayerWidget({&Player::HeadIcon, &Player::HeadFrame}) {}
 COMPONENT(PlayerHeadIcon);
@@ -42,6 +43,7 @@ void HeadIcon::Refresh(int32_t userId, const std::string& headIcon, const std::s
   m_userId = userId;
   RefreshHeadIcon(headIcon);
   RefreshHeadFrameSetting(headFrameSetting);
+  _tavixGameVip->Refresh(userId);
 }
 
 void HeadIcon::Refresh(const std::string& headIcon, const std::string& headFrameName,

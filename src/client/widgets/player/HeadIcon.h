@@ -5,6 +5,8 @@
 
 namespace client {
 
+class UITavixGameVip;
+
 // A player's head: an icon, its frame, and a disguise over both.
 class HeadIcon : public PlayerWidget {
  public:
@@ -37,6 +39,7 @@ class HeadIcon : public PlayerWidget {
   Ref<Image> customHeadIcon;
   Ref<Image> headFrame;
   Ref<Image> headDisguise;
+  Ref<UITavixGameVip> _tavixGameVip;
   int32_t m_userId = 0;
   Subscriptions m_awaitingPhoto;
 };

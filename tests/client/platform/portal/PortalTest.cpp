@@ -4,6 +4,7 @@
 #include "appcore/account/AuthController.h"
 #include "appcore/managers/economy/PayController.h"
 #include "client/platform/CmdLineArgsParser.h"
+#include "client/platform/portal/NewPlayerName.h"
 #include "client/platform/portal/PCVexmoorPlatform.h"
 #include "client/platform/portal/TavixGameHallPlatform.h"
 #include "client/startup/ShellTest.h"
@@ -148,6 +149,37 @@ TEST_F(PortalTest, TheHeartbeatBringsPopUpsACountdownAndTheEndOfPlay) {
   EXPECT_EQ(portal->quits, 2);
 }
 
+TEST_F(PortalTest, ALateFrameStillBringsTheMomentsItPassedAndTheEndOnce) {
+  live.ClientConfig.EnabledThirdAntiAddiction = true;
+  auth.OnLogin(auth, EC::Success);
+  Beat("", {{"code", 202},
+            {"result",
+             {{"interval", 3600},
+              {"token", "t1"},
+              {"time_remaining", 600},
+              {"countdown", {{{"title", "Five minutes"}, {"moment", 300}}, {{"title", "A minute"}, {"moment", 60}}}},
+              {"offline", {{"title", "Good night"}, {"final", {{"time", 5}}}}}}}});
+  std::vector<std::string> titles;
+  const auto shownSince = [&] {
+    for (const auto& window : shown) titles.push_back(window.Title);
+    shown.clear();
+    return std::exchange(titles, {});
+  };
+  time.Pass(1000);
+  EXPECT_THAT(shownSince(), testing::IsEmpty());
+  time.Pass(350'500);  // one frame stalled past the first moment
+  EXPECT_THAT(shownSince(), ElementsAre("Five minutes"));
+  time.Pass(400'000);  // and past the next and the end
+  EXPECT_THAT(shownSince(), ElementsAre("A minute", "Good night"));
+  time.Pass(1000);
+  EXPECT_THAT(shownSince(), testing::IsEmpty());
+  time.Pass(4000);
+  EXPECT_EQ(portal->quits, 1);
+  time.Pass(60'000);
+  EXPECT_EQ(portal->quits, 1);
+  EXPECT_THAT(shownSince(), testing::IsEmpty());
+}
+
 TEST_F(PortalTest, TheHeartbeatStopsWhenThePortalSetsNoLimits) {
   live.ClientConfig.EnabledThirdAuthenticateRealName = true;
   auth.OnLogin(auth, EC::Success);
@@ -244,16 +276,18 @@ TEST_F(GameHallTest, ItSignsInAsTheHallsUserAndReportsThePlayersLife) {
   auth.IsThirdRegist = true;
   auth.OnLogin(auth, EC::Success);
   time.Pass(90'000);
-  auth.OnAfterLogout(auth);
   App::Instance().OnBeforeExit(App::Instance());
-  std::vector<int> actions;
-  for (const Json& report : Asked(4)) actions.push_back(report["actionid"]);
-  EXPECT_THAT(actions, ElementsAre(2, 1, 11, 9, 13));
-  EXPECT_EQ(Asked(4)[3]["onlinetime"], 90);
-  EXPECT_EQ(Asked(4)[0]["toopenid"], "open7");
-  EXPECT_FALSE(Asked(4)[0].contains("onlinetime"));
   time.Pass(210'000);
   EXPECT_EQ(Asked(5).size(), 1u);  // the hall's check of the sign-in, every five minutes
+  auth.Logout();                   // the report leaves before the sign-out closes the connection
+  std::vector<int> actions;
+  for (const Json& report : Asked(4)) actions.push_back(report["actionid"]);
+  EXPECT_THAT(actions, ElementsAre(2, 1, 11, 13, 9));
+  EXPECT_EQ(Asked(4)[3]["onlinetime"], 90);
+  EXPECT_EQ(Asked(4)[4]["onlinetime"], 300);
+  EXPECT_EQ(Asked(4)[4]["opuid"], 5);
+  EXPECT_EQ(Asked(4)[0]["toopenid"], "open7");
+  EXPECT_FALSE(Asked(4)[0].contains("onlinetime"));
   EXPECT_EQ(Asked(2)[0]["userids"], Json{5});
 
   live.ClientConfig.ReportOperationUrl = "https://live/report";
@@ -265,6 +299,39 @@ TEST_F(GameHallTest, ItSignsInAsTheHallsUserAndReportsThePlayersLife) {
   EXPECT_THAT(missing, ElementsAre("PfKey", "PROCPARA"));
 }
 
+TEST_F(GameHallTest, ANewPlayerWaitsBrieflyForTheHallsNameForThem) {
+  auth.UserId = 5;
+  std::vector<std::string> names;
+  const auto choose = [&] { NewPlayerName::Choose([&](const std::string& name) { names.push_back(name); }); };
+  const auto answer = [&](int32_t userId, const char* name) {
+    time.Pass(TavixGameHallPlatform::TavixUserInfosTimerInterval);
+    Answer(2, {{"ret", 0}, {"infos", Json::array({{{"userid", userId}, {"nickname", name}}})}});
+  };
+  choose();
+  hall->GetTavixUserInfo(6);
+  answer(6, "Someone else");
+  EXPECT_TRUE(names.empty());
+  answer(5, "Kit");
+  EXPECT_THAT(names, ElementsAre("Kit"));
+  choose();  // the hall has told already
+  EXPECT_THAT(names, ElementsAre("Kit", "Kit"));
+
+  // A silent hall is waited for a few seconds; a dropped connection ends the wait.
+  auth.UserId = 7;
+  names.clear();
+  choose();
+  time.Pass(NewPlayerName::HallAnswerWait - 1);
+  EXPECT_TRUE(names.empty());
+  time.Pass(1);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_FALSE(names[0].empty());
+  auth.UserId = 8;
+  choose();
+  server.Drop();
+  time.Pass(NewPlayerName::HallAnswerWait);
+  EXPECT_EQ(names.size(), 1u);
+}
+
 TEST_F(GameHallTest, PaymentAndTheClubOpenInTheHallsOwnDialog) {
   Start<PayController>();
   std::vector<std::string> opened;
@@ -272,14 +339,17 @@ TEST_F(GameHallTest, PaymentAndTheClubOpenInTheHallsOwnDialog) {
   EXPECT_EQ(hall->AddPayOrder("Goods_Diamond_60"), EC::Success);
   EXPECT_EQ(Json::parse(std::string(server.LastSent<AddPayOrderReqMsg>().RawRequest)),
             (Json{{"openid", "open7"}, {"openkey", "k7"}, {"pfkey", ""}}));
-  server.Deliver(AddPayOrderRspMsg{EC::Success, "Goods_Diamond_60", "o-2"});
+  // The order's text is the server's: a space or a line break in it must not become a parameter of the hall's own.
+  server.Deliver(AddPayOrderRspMsg{EC::Success, "Goods_Diamond_60", "o-2 Width=1\n\x7f"});
   hall->OpenSkyshardVip();
-  EXPECT_THAT(opened,
-              ElementsAre("tavixgameprotocol:///openembedwebdialog Caption=充值 Width=690 Height=450 New=1 "
-                          "Url=https://hall/pay?o-2",
-                          testing::EndsWith("Height=597 New=1 Url=https://hall/pay?%7B%22action%22%3A%22openVip%22%2C"
-                                            "%22appid%22%3A%22app%22%2C%22openid%22%3A%22open7%22%2C%22openkey%22%"
-                                            "3A%22k7%22%7D")));
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0],
+            "tavixgameprotocol:///openembedwebdialog Caption=充值 Width=690 Height=450 New=1 "
+            "Url=https://hall/pay?o-2%20Width=1%0A%7F");
+  EXPECT_THAT(opened[1], testing::EndsWith("Height=597 New=1 Url=https://hall/pay?%7B%22action%22%3A%22openVip%22%2C"
+                                           "%22appid%22%3A%22app%22%2C%22openid%22%3A%22open7%22%2C%22openkey%22%"
+                                           "3A%22k7%22%7D"));
+  for (const std::string& url : opened) EXPECT_EQ(Split(url, ' ').size(), 6u) << url;
 }
 
 using PortalDialogTest = support::ViewTest;

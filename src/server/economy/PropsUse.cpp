@@ -1,0 +1,48 @@
+#include "common/timers/ServerTimestamp.h"
+#include "models/economy/props/Props.h"
+#include "models/player/Player.h"
+#include "serialisation/economy/PropsMessages.h"
+#include "server/core/Feature.h"
+#include "server/economy/Bag.h"
+
+namespace server {
+namespace {
+
+constexpr int64_t SecondsPerDay = TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond;
+
+// Using items from the bag, a stack and a count at a time. Only what the bag offers for use is used: props that lead to
+// another screen are no use here.
+class PropsUse : public Feature<PropsUse> {
+ public:
+  void Start() { Handle(&PropsUse::Use); }
+
+ private:
+  UsePropsRspMsg Use(Player& player, const UsePropsReqMsg& request) {
+    const auto stack = player.PropsRecords.Find(request.Id);
+    Require(static_cast<bool>(stack), EC::PropsNotExists);
+    const auto props = stack->Define();
+    Require(static_cast<bool>(props), EC::PropsNotExists);
+    Require(!stack->IsTimeliness() || !stack->IsExpired(), EC::PropsIsExpired);
+    Require(props->CanUse && props->JumpView.empty());
+    Require(request.Count >= 1, EC::InvalidArg);
+    Require(request.Count <= stack->Count(), EC::PropsNotEnough);
+    const bool isVipCard = props->EntityType == "PlayerVipProps";
+    Require(isVipCard || !props->Buffs.empty());
+
+    const std::string name = stack->DefineName();
+    stack->Count.Add(-request.Count);
+    if (stack->Count() == 0) player.PropsRecords.Remove(request.Id);
+    if (isVipCard) {
+      const int64_t from = std::max(player.VipExpiredTimestamp(), ServerTimestamp::Instance().Now());
+      player.VipExpiredTimestamp.Set(from + int64_t{props->Amount} * request.Count * SecondsPerDay);
+    } else {
+      Bag::GiveBuffs(player, *props, request.Count);
+    }
+    return {.DefineName = name};
+  }
+};
+
+FEATURE(PropsUse);
+
+}  // namespace
+}  // namespace server
