@@ -57,7 +57,7 @@ List<String> GiveAward(Player& player, const BoxAwardDefine& award) {
         if (kind->Type == award.FragmentType) kinds.Add(kind, 1);
       if (const auto kind = kinds.Select()) {
         Bag::GiveCardFragments(player, kind->Name, award.Amount);
-        fragments.push_back(kind->Name);
+        for (int32_t given = 0; given < award.Amount; ++given) fragments.push_back(kind->Name);  // one a fragment
       }
       break;
     }

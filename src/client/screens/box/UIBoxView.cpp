@@ -9,6 +9,7 @@
 #include "client/screens/guide/GuideSteps.h"
 #include "common/core/log/Logger.h"
 #include "models/player/Player.h"
+#include "views/Card.h"
 
 namespace client {
 
@@ -66,11 +67,12 @@ class UIBoxView : public UIBaseView {
   }
 
   void OnOpen(BoxManager&, int32_t code, int64_t boxId, const Shared<BoxAwardDefine>& award,
-              const List<Shared<PropsCardFragmentDefine>>&) {
+              const List<Shared<PropsCardFragmentDefine>>& fragments) {
     RefreshData();
     if (code != EC::Success) return;
     if (!award) return Logger::LogError("UIBoxView: box {0} gave an award that has no define", boxId);
-    UIAwardView::ShowAwardView(*award, Language::GetAward());
+    if (award->Type != BoxAwardType::Fragment) return UIAwardView::ShowAwardView(*award, Language::GetAward());
+    if (const auto view = UIViewManager::ShowView(views::UIFragmentAwardView)) view->CustomObjectAction(fragments);
   }
 
   std::vector<Ref<UIBoxItem>> m_BoxItems;

@@ -12,6 +12,7 @@
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
 #include "views/Box.h"
+#include "views/Card.h"
 
 namespace client {
 namespace {
@@ -167,6 +168,19 @@ TEST_F(BoxScreen, DestroyingAsksWithThePointCurrencysNameAndTheBarToastsTheOutco
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOpenBoxView));
   EXPECT_EQ(toasts, std::vector{Language::DestroyBoxSuccess()});
   EXPECT_FALSE(Showing("UIBoxView/slot0/state"));
+}
+
+// Fragments have a view of their own, which counts them by card.
+TEST_F(BoxScreen, AChestOfFragmentsShowsThemInTheFragmentsView) {
+  Hold(1, BoxState::Unlocking, 1);
+  Open(views::UIBoxView);
+  Pass(2000);
+  Click("UIBoxView/slot0/state");
+  player->Boxes.Remove(1);
+  Deliver(OpenBoxRspMsg{EC::Success, 1, "BoxAward_NormalPieces_2", {"ChongLieFragment", "ChongLieFragment"}});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIFragmentAwardView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
 }
 
 // An award that this client does not know is logged; the bar goes on without an award view.
