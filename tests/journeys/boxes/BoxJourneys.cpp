@@ -7,6 +7,7 @@
 #include "models/player/Player.h"
 #include "views/Award.h"
 #include "views/Box.h"
+#include "views/Card.h"
 #include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/Settlement.h"
@@ -77,6 +78,19 @@ struct BoxJourney : WithAwards<support::FightJourney> {
     Click("UIOpenBoxView/" + button);
   }
 
+  // A chest's fragments show in a view of their own, any other award in the award view.
+  void AwaitPrize() {
+    Await(
+        [] {
+          return UIViewManager::ViewIsShow(views::UIAwardView) || UIViewManager::ViewIsShow(views::UIFragmentAwardView);
+        },
+        "the chest's award");
+  }
+  void CollectPrize() {
+    if (UIViewManager::ViewIsShow(views::UIFragmentAwardView)) return Shut(views::UIFragmentAwardView);
+    Collect();
+  }
+
   void StartUnlocking() {
     Open("UIBoxView/slot0/state", views::UIOpenBoxView);
     Click("UIOpenBoxView/unlock");
@@ -97,9 +111,9 @@ TEST_F(BoxJourney, AFightsChestIsUnlockedHalvedTwiceAndOpenedByVideos) {
   AwaitNode("UIOpenBoxView/adOpen");
   Photograph("UIOpenBoxView-byAd");
   WatchAd("adOpen");
-  AwaitView(views::UIAwardView);
+  AwaitPrize();
   Await([] { return Me().Boxes.Count() == 0; }, "the chest opened");
-  Collect();
+  CollectPrize();
 }
 
 TEST_F(BoxJourney, AChestIsOpenedAtOnceForTheQuotedPrice) {
@@ -110,10 +124,10 @@ TEST_F(BoxJourney, AChestIsOpenedAtOnceForTheQuotedPrice) {
   StartUnlocking();
   Click(Me().IsValidVip() ? "UIOpenBoxView/openNowVip" : "UIOpenBoxView/openNow");  // a newcomer has a week's VIP
   Answer();
-  AwaitView(views::UIAwardView);
+  AwaitPrize();
   Await([&] { return Me().Diamond() == diamonds - 12; }, "two hours' price at ten minutes a diamond");
   EXPECT_EQ(Me().Boxes.Count(), 0);
-  Collect();
+  CollectPrize();
 }
 
 TEST_F(BoxJourney, ALockedChestIsThrownAwayForItsCost) {
@@ -145,7 +159,7 @@ TEST_F(QuickBoxJourney, TheBarShowsAChestReadyOnceItsTimeIsUp) {
   AwaitText(Language::OpenNow(), "UIBoxView/slot0/m_labState");
   Photograph("UIBoxView-unlocked");
   Click("UIBoxView/slot0/state");
-  AwaitView(views::UIAwardView);
+  AwaitPrize();
   Await([] { return Me().Boxes.Count() == 0; }, "the chest opened");
 }
 
