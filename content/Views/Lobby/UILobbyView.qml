@@ -75,6 +75,15 @@ View {
                 Script { type: "UINewMailHint"; set: ({ mailBtnHint: unreadMail }) }
                 RedDot { id: unreadMail }
             }
+            IconButton {
+                objectName: "survey"
+                size: 54
+                icon: "📝"
+                action: "OnClickSurvey"
+
+                Script { type: "SurveyButton" }
+                Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "ShowSurverBtn", m_Button: null }) }
+            }
             IconButton { objectName: "settings"; size: 54; icon: "⚙️"; action: "OnClickSetting" }
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
@@ -99,16 +108,24 @@ View {
                     Script { type: "TakeDailyAdAwardBtn" }
                     RedDot { id: _hint }
                 }
-                IconButton {
-                    id: sevenDaysButton
+                Item {
+                    // The week's older missions keep the way in, and its newer ones keep the button.
+                    objectName: "sevenDaysEntry"
+                    implicitWidth: sevenDaysButton.visible ? sevenDaysButton.implicitWidth : 0
+                    implicitHeight: sevenDaysButton.visible ? sevenDaysButton.implicitHeight : 0
 
-                    objectName: "sevenDays"
-                    icon: "🗓️"
-                    captionKey: "LobbySevenDays"
-                    action: "OnClickGuideMission"
+                    Script { type: "UIGuideMissionViewEntryBtn" }
+                    IconButton {
+                        id: sevenDaysButton
 
-                    Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
-                    MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+                        objectName: "sevenDays"
+                        icon: "🗓️"
+                        captionKey: "LobbySevenDays"
+                        action: "OnClickGuideMission"
+
+                        Script { type: "CheckDay7ButtonActive"; set: ({ m_Btn: sevenDaysButton }) }
+                        MissionDot { parent: sevenDaysButton; kinds: ["mhtDay7Guide"] }
+                    }
                 }
                 IconButton { objectName: "activities"; icon: "🎪"; captionKey: "LobbyActivities"; action: "OnClickActive"; MissionDot { kinds: ["mhtActive"] } }
                 IconButton {
@@ -118,6 +135,7 @@ View {
                     action: "OnClickBtnShare"
 
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyInvite", _hint: newInvite }) }
+                    Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "InviteFriendBtn", m_Button: null }) }
                     RedDot { id: newInvite }
                 }
                 IconButton {
@@ -162,7 +180,7 @@ View {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 18 }
             spacing: 16
 
-            Script { type: "BindPhoneButton"; set: ({ m_button: bindPhone }) }
+            Script { type: "SwitchControlButton"; set: ({ m_Btn: bindPhone }) }
             IconButton {
                 id: bindPhone
 
@@ -172,7 +190,22 @@ View {
                 action: "OnClickBindPhone"
             }
             IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
-            IconButton { objectName: "growth"; icon: "🌱"; captionKey: "GrowTitle"; action: "OnClickGrow" }
+            IconButton {
+                id: growthButton
+
+                objectName: "growth"
+                icon: "🌱"
+                captionKey: "GrowTitle"
+                action: "OnClickGrow"
+
+                Script { type: "NeverClickedHint"; set: ({ _key: "Unlock_Growth", _hint: newGrowth }) }
+                Script {
+                    type: "MissionUnlockSubsystemEntryBtn"
+                    set: ({ m_MissioName: "Unlock_Growth", _btnImg: null, _functionBtn: growthButton, _missionProgressBtn: growthProgress, _lockImg: growthProgress.lock, _neverClickedHint: growthButton })
+                }
+                RedDot { id: newGrowth; parent: growthButton }
+                UnlockProgressButton { id: growthProgress; objectName: "growthProgress"; parent: growthButton; action: "OnClickBeforeUnlock" }
+            }
             IconButton { id: friendsButton; objectName: "friends"; icon: "🤝"; captionKey: "LobbyFriends"; action: "OnClickFriend"; FriendRequestDot { parent: friendsButton } }
             IconButton {
                 id: familyButton

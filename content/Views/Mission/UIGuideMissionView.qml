@@ -3,12 +3,14 @@ import "../Award"
 
 Screen {
     titleKey: "Day7Title"
+    corner: [ IconButton { objectName: "help"; size: 54; icon: "❓"; action: "OnClickHelp" } ]
 
     Script {
         type: "UIGuideMissionView"
         set: ({
             m_GuideMissionPage: daysPage, m_UIDay7SignPage: signPage, m_UINewComersGiftPage: giftPage,
-            m_PageToggles: [giftTab, signTab, daysTab], m_DayToggles: [day0, day1, day2, day3, day4, day5, day6]
+            m_PageToggles: [giftTab, signTab, daysTab], m_DayToggles: [day0, day1, day2, day3, day4, day5, day6],
+            m_BigAwardToggles: [bigVip, bigDiamonds, bigTicket], m_TimerInterval: 1000
         })
     }
     HBox {
@@ -16,6 +18,52 @@ Screen {
             Tab { id: giftTab; objectName: "giftTab"; icon: "🎁"; textKey: "Day7GiftTab"; checked: true; shows: giftPage; action: "OnClickNewComersGift" }
             Tab { id: signTab; objectName: "signTab"; icon: "📅"; textKey: "Day7SignTab"; shows: signPage; action: "OnClickSendDisguise" }
             Tab { id: daysTab; objectName: "daysTab"; icon: "⭐"; textKey: "Day7DaysTab"; shows: daysPage; action: "OnClickSendClothes"; MissionDot { kinds: ["mhtDay7Guide"] } }
+        }
+        Spacer {}
+        // The grand prizes that the week's last chest offers, shown one after another.
+        Panel {
+            objectName: "bigAwards"
+            padding: Theme.gap
+
+            HBox {
+                spacing: Theme.gap
+
+                Item {
+                    implicitWidth: 56
+                    implicitHeight: 56
+
+                    BigAward { shownBy: bigVip; picture: "👑" }
+                    BigAward { shownBy: bigDiamonds; picture: "💎" }
+                    BigAward { shownBy: bigTicket; picture: "🎟️" }
+                }
+                VBox {
+                    spacing: 4
+
+                    Label { textKey: "Day7BigAwardTitle"; size: 16; color: Theme.muted }
+                    Item {
+                        implicitWidth: 200
+                        implicitHeight: 28
+
+                        Label { anchors.verticalCenter: parent.verticalCenter; visible: bigVip.checked; textKey: "Day7BigAwardVip"; role: Label.Strong }
+                        Label { anchors.verticalCenter: parent.verticalCenter; visible: bigDiamonds.checked; textKey: "Day7BigAwardDiamonds"; role: Label.Strong }
+                        Label { anchors.verticalCenter: parent.verticalCenter; visible: bigTicket.checked; textKey: "Day7BigAwardTicket"; role: Label.Strong }
+                    }
+                    ToggleGroup {
+                        implicitWidth: dots.implicitWidth
+                        implicitHeight: dots.implicitHeight
+
+                        Row {
+                            id: dots
+
+                            spacing: 8
+
+                            BigAwardDot { id: bigVip; objectName: "bigVip"; checked: true }
+                            BigAwardDot { id: bigDiamonds; objectName: "bigDiamonds" }
+                            BigAwardDot { id: bigTicket; objectName: "bigTicket" }
+                        }
+                    }
+                }
+            }
         }
     }
     Item {

@@ -13,11 +13,26 @@ namespace {
 
 constexpr std::string_view BundlePath = "/bundles";
 constexpr std::string_view SharePath = "/share";  // what a shared picture's code leads to
+constexpr std::string_view SurveyPath = "/survey";
 
 // The page behind a share link. It says nothing of the code it carries, which the game reads for itself.
 constexpr std::string_view SharePage =
     "<!doctype html><meta charset=\"utf-8\"><title>Twinpath</title>"
     "<p>You are invited to a race in Twinpath! Start the game to play together.</p>";
+
+// The players' survey that the lobby's button opens in the browser. Nobody reads the answers of a local server, so the
+// form is sent nowhere and only thanks the player.
+constexpr std::string_view SurveyPage =
+    "<!doctype html><meta charset=\"utf-8\"><title>Twinpath survey</title>"
+    "<h1>How is Twinpath for you?</h1>"
+    "<form onsubmit=\"this.hidden = true; thanks.hidden = false; return false\">"
+    "<p>How much fun are the races?<br>"
+    "<label><input type=\"radio\" name=\"fun\"> A lot</label> "
+    "<label><input type=\"radio\" name=\"fun\"> Some</label> "
+    "<label><input type=\"radio\" name=\"fun\"> Not much</label></p>"
+    "<p>What would you like to see next?<br><textarea rows=\"4\" cols=\"50\"></textarea></p>"
+    "<p><button>Send</button></p></form>"
+    "<p id=\"thanks\" hidden>Thank you! See you in the next race.</p>";
 
 // Only the form that resumes a download: "bytes=START-".
 std::optional<int64_t> RangeStart(std::string_view header) {
@@ -57,6 +72,8 @@ void WebServices::Start(std::string baseUrl, std::vector<std::string> gatewayUrl
   web.RegisterHttpHandler(Format("{0}/*", BundlePath), ServeBundle);
   web.RegisterHttpHandler(SharePath,
                           [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SharePage); });
+  web.RegisterHttpHandler(SurveyPath,
+                          [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SurveyPage); });
   // Nobody operates a local server, so reports are taken and not kept.
   web.RegisterHttpHandler("/report", [](HttpContext& context) { Respond(context, "application/json", "{}"); });
 }
@@ -85,6 +102,7 @@ void WebServices::ServeConfig(HttpContext& context) const {
   config.ReportOperationUrl = m_baseUrl + "/report";
   config.ReplayDataUrl = m_baseUrl + std::string(ReplayPath) + "?id={0}";
   if (config.ShareUrl.empty()) config.ShareUrl = m_baseUrl + std::string(SharePath) + "?code={0}";
+  if (config.SurveyUrl.empty()) config.SurveyUrl = m_baseUrl + std::string(SurveyPath);
   config.ImageUrl = m_baseUrl + std::string(ImagePath);
   config.UploadImageUrl = m_baseUrl + std::string(UploadImagePath);
   Respond(context, "application/json", ToJsonText(config));

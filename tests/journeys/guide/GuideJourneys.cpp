@@ -8,6 +8,7 @@
 #include "views/Guide.h"
 #include "views/Invite.h"
 #include "views/Lobby.h"
+#include "views/Mission.h"
 #include "views/Notice.h"
 
 namespace client {
@@ -108,6 +109,8 @@ class GuideJourney : public support::FightJourney {
     AwaitView(views::UIShareView);  // the invitation follows the notice
     Photograph("UIShareView-popUp");
     Shut(views::UIShareView);
+    AwaitView(views::UIGuideMissionView);  // and the first week comes last
+    Shut(views::UIGuideMissionView);
   }
 };
 

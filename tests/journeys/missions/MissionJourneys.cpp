@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "client/ui/Views.h"
+#include "engine/services/Desktop.h"
 #include "engine/widgets/Toggle.h"
 #include "journeys/support/FightJourney.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
+#include "network/web/HttpClient.h"
 #include "views/Award.h"
 #include "views/Lobby.h"
 #include "views/Mission.h"
@@ -26,6 +30,7 @@ TEST_F(MissionJourney, AMatchFinishesADailyMissionWhoseAwardsAreClaimedOnTheMiss
   Play();
   const auto dot = [this] { return driver->Get<Label>("UILobbyView/missions/count").Text(); };
   AwaitText("1", "UILobbyView/missions/count");  // signing in was the day's first deed
+  AwaitNode("UILobbyView/growthProgress");       // the growth ladder opens with the first match
 
   StartMatch("Map_Fun_Solo");
   ClearBoard();
@@ -38,6 +43,9 @@ TEST_F(MissionJourney, AMatchFinishesADailyMissionWhoseAwardsAreClaimedOnTheMiss
   AwaitNode("UISubsystemUnlockHintView/_other");  // the first match unlocks a feature
   Shut(views::UISubsystemUnlockHintView);
   AwaitText("2", "UILobbyView/missions/count");
+  Await([&] { return !driver->Find("UILobbyView/growthProgress"); }, "the growth ladder to open");
+  Open("UILobbyView/growth", views::UIGrowView);
+  Shut(views::UIGrowView);
 
   Open("UILobbyView/missions", views::UIMissionView);
   const int32_t coins = Me().Coin();
@@ -60,6 +68,19 @@ TEST_F(MissionJourney, AMatchFinishesADailyMissionWhoseAwardsAreClaimedOnTheMiss
   Photograph("UIMissionView-claimed");
 
   Open("daily/m_btnTake", views::UIChooseFightModeView);  // the first mission still to do is a match's
+}
+
+// The lobby's survey button opens the page that the server names, in the browser.
+TEST_F(MissionJourney, TheSurveyButtonOpensTheServersSurveyPage) {
+  std::vector<std::string> opened;
+  Desktop::OnOpenUrl().Add(this, [&](const std::string& url) { opened.push_back(url); });
+  Play();
+  Click("UILobbyView/survey");
+  ASSERT_THAT(opened, testing::ElementsAre(testing::EndsWith("/survey")));
+  const auto page = HttpClient::SendAsync(HttpRequest{opened[0]}).Get();
+  EXPECT_TRUE(page.IsSuccess());
+  EXPECT_THAT(page.Body, testing::HasSubstr("<form"));
+  Desktop::OnOpenUrl().Remove(this);
 }
 
 // The first day mission is done on arrival here, and the week's big box opens with it.

@@ -21,7 +21,8 @@ namespace {
 constexpr const char* ClientConfigTable = "Server/ClientConfig.json";
 constexpr const char* WithoutGuide =
     R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true,
-    "InviteFriendBtn": false, "ForceShowActivityView": false, "SignInView": false, "ForceShowKoi": false}})";
+    "InviteFriendBtn": false, "ForceShowActivityView": false, "ForceShowGuideMissionView": false,
+    "SignInView": false, "ForceShowKoi": false}})";
 
 std::map<std::string, std::string> Guided(std::map<std::string, std::string> overrides, bool guided) {
   if (!guided) Patch(overrides, ClientConfigTable, WithoutGuide);

@@ -110,19 +110,6 @@ COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, On
           OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickAvatar, OnClickDraw, OnClickCards,
           OnClickBag, OnClickBox, OnClickOneYuanKoiBag);
 
-// The way to add a phone number to the profile, for a gift. It goes once a number is there.
-class BindPhoneButton : public PlayerWidget {
- public:
-  BindPhoneButton() : PlayerWidget({&Player::Mobile}, true) {}
-
- private:
-  void ShowMine(Player& me) override { m_button->SetActive(me.Mobile().empty()); }
-
-  Ref<Node> m_button;
-};
-
-COMPONENT(BindPhoneButton, m_button);
-
 // The player's level, which is the tier of their score, and the way to the next.
 class PlayerLevelInfo : public PlayerWidget {
  public:

@@ -1,14 +1,20 @@
 #include "client/screens/mission/MissionHints.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "appcore/managers/progression/ActivityDefineExtensions.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/managers/social/MailManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/platform/portal/ITavixGameHallPlatform.h"
 #include "client/screens/mission/TavixGameMissions.h"
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerWidget.h"
+#include "models/data/Map.h"
 #include "models/player/Player.h"
 #include "models/progression/Achievement.h"
+#include "models/progression/DivisionSeason.h"
 #include "models/social/mail/Mail.h"
 
 namespace client {
@@ -37,6 +43,22 @@ int32_t CountFinishedAchievements(const Player& player) {
   return count;
 }
 
+bool IsOpenActivity(const MissionDefine& define) {
+  const auto activity = define.ActivityDefine();
+  return activity && InOpenTimeRange(*activity) && activity->IsVisible;
+}
+
+int32_t CountFinishedActivities(const Player& player) {
+  int32_t count = 0;
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (define && define->Type == MissionType::Activity && record->State() == MissionState::Finished &&
+        IsOpenActivity(*define))
+      ++count;
+  }
+  return count;
+}
+
 // Off the hall, none fits.
 int32_t CountFittingSkyshardMissions(const Player& player) {
   const Shared<TavixUserInfo> member = MySkyshardMembership();
@@ -47,6 +69,34 @@ int32_t CountFittingSkyshardMissions(const Player& player) {
     if (define && record->State() == MissionState::Finished && IsSkyshardMission(define->Type) &&
         SkyshardMembershipFits(*define, member.Get()))
       ++count;
+  }
+  return count;
+}
+
+// Guide missions wait for the player until they are taken, whatever their state.
+int32_t CountGuides(const Player& player) {
+  int32_t count = 0;
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (define && (define->Type == MissionType::MainGuide || define->Type == MissionType::SideGuide) &&
+        record->State() != MissionState::Taken)
+      ++count;
+  }
+  return count;
+}
+
+// The open season's finished missions, for its own index and its map's mode; with a reset mode, only those of it.
+int32_t CountSeason(const Player& player, std::optional<MissionResetMode> mode = std::nullopt) {
+  const auto season = DivisionSeasonManager::Instance().CurrentSeason();
+  const auto map = season ? season->Map() : nullptr;
+  if (!map) return 0;
+  int32_t count = 0;
+  for (const auto& record : player.MissionRecords.Values()) {
+    const auto define = record->Define();
+    if (!define || define->Type != MissionType::DivisionSeason || record->State() != MissionState::Finished) continue;
+    const bool ofTheSeason = std::ranges::find(define->SeasonIndexes, season->Index) != define->SeasonIndexes.end() &&
+                             std::ranges::find(define->GameModes, map->GameMode) != define->GameModes.end();
+    if (ofTheSeason && (!mode || define->ResetMode == *mode)) ++count;
   }
   return count;
 }
@@ -87,8 +137,20 @@ int32_t CountClaimable(const Player& player, MissionHintType kind) {
     case MissionHintType::mhtTavixGame:
       return CountFinished(
           player, {MissionType::TavixGameHallGrow, MissionType::TavixGameHallRegist, MissionType::TavixGameHallDaily});
+    case MissionHintType::mhtActive:
+      return CountFinishedActivities(player);
+    case MissionHintType::mhtGuide:
+      return CountGuides(player);
     case MissionHintType::mhtTavixGameVIP:
       return CountFittingSkyshardMissions(player);
+    case MissionHintType::mhtSeason:
+      return CountSeason(player);
+    case MissionHintType::mhtDaySeason:
+      return CountSeason(player, MissionResetMode::Daily);
+    case MissionHintType::mhtWeekSeason:
+      return CountSeason(player, MissionResetMode::Weekly);
+    case MissionHintType::mhtDivisionSeasonally:
+      return CountSeason(player, MissionResetMode::DivisionSeasonally);
     default:
       return 0;
   }
@@ -132,48 +194,37 @@ class UIMissionHint : public PlayerWidget {
 
 COMPONENT(UIMissionHint, m_MHT, m_ImgHint, m_Label);
 
-// A dot on a control until the player has clicked it once. The click is kept in the account's settings, so the dot
-// stays gone on every device; a player newly signed in sees it again until their own settings say otherwise.
-class NeverClickedHint : public Component {
- public:
-  void Check() {
-    if (_hint && PlayerManager::MyPlayer())
-      _hint->SetActive(!PlayerSettings::Contains(PlayerSettings::Settings().ClickedNames, _key));
-  }
+void NeverClickedHint::Check() {
+  if (_hint && PlayerManager::MyPlayer())
+    _hint->SetActive(!PlayerSettings::Contains(PlayerSettings::Settings().ClickedNames, _key));
+}
 
-  void HideHint() {
-    if (_hint) _hint->SetActive(false);
-  }
+void NeverClickedHint::HideHint() {
+  if (_hint) _hint->SetActive(false);
+}
 
-  void OnClick() {
-    HideHint();
-    if (!PlayerManager::MyPlayer()) return;
-    if (PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key)) PlayerSettings::Save();
-  }
+void NeverClickedHint::OnClick() {
+  HideHint();
+  if (!PlayerManager::MyPlayer()) return;
+  if (PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key)) PlayerSettings::Save();
+}
 
- private:
-  void OnEnabled() override {
-    if (!std::exchange(m_following, true)) {
-      m_hooks.Add(PlayerManager::Instance().OnMyPlayerChanged, this, &NeverClickedHint::MyPlayerChanged);
-      if (const auto control = GetNode().GetComponent<Pointer>())
-        m_hooks.Add(control->OnClick, this, [this](const PointerEvent&) { OnClick(); });
-    }
-    Check();
+void NeverClickedHint::OnEnabled() {
+  if (!std::exchange(m_following, true)) {
+    m_hooks.Add(PlayerManager::Instance().OnMyPlayerChanged, this, &NeverClickedHint::MyPlayerChanged);
+    if (const auto control = GetNode().GetComponent<Pointer>())
+      m_hooks.Add(control->OnClick, this, [this](const PointerEvent&) { OnClick(); });
   }
+  Check();
+}
 
-  void MyPlayerChanged(PlayerManager&, const Shared<Player>& now, const Shared<Player>&) {
-    if (now && _hint) _hint->SetActive(true);
-  }
-
-  std::string _key;
-  Ref<Node> _hint;
-  Subscriptions m_hooks;
-  bool m_following = false;
-};
+void NeverClickedHint::MyPlayerChanged(PlayerManager&, const Shared<Player>& now, const Shared<Player>&) {
+  if (now && _hint) _hint->SetActive(true);
+}
 
 COMPONENT(NeverClickedHint, _key, _hint);
 
-// Tells how many mails are unread whenever the mailbox changes, from `Init` to `UnInit`.
+// Tells how many mails are unread whenever the mailbox changes or a mail is read, from `Init` to `UnInit`.
 class UnreadMailCountWatcher : public Component {
  public:
   Event<int32_t> OnUnreadMailCountChanged;
@@ -182,17 +233,23 @@ class UnreadMailCountWatcher : public Component {
     UnInit();
     const Shared<Player> me = PlayerManager::MyPlayer();
     if (!me) return;
-    m_mails.Add(me->Mails.OnAdd, this, &UnreadMailCountWatcher::Tell);
-    m_mails.Add(me->Mails.OnRemove, this, &UnreadMailCountWatcher::Tell);
-    m_mails.Add(me->Mails.OnItemChanged, this, &UnreadMailCountWatcher::Tell);
+    m_mails.Add(me->Mails.OnAdd, this, &UnreadMailCountWatcher::OnMailCountChanged);
+    m_mails.Add(me->Mails.OnRemove, this, &UnreadMailCountWatcher::OnMailCountChanged);
+    m_mails.Add(me->Mails.OnItemChanged, this, &UnreadMailCountWatcher::OnMailCountChanged);
+    m_mails.Add(MailManager::Instance().OnReadMail, this, &UnreadMailCountWatcher::OnReadMail);
   }
 
   void UnInit() { m_mails.Clear(); }
 
+  static int32_t UnreadMailCount() {
+    const Shared<Player> me = PlayerManager::MyPlayer();
+    return me ? me->GetMailCountByState(MailState::Unread) : 0;
+  }
+
  private:
-  void Tell() {
-    if (const Shared<Player> me = PlayerManager::MyPlayer())
-      OnUnreadMailCountChanged(me->GetMailCountByState(MailState::Unread));
+  void OnMailCountChanged() { OnUnreadMailCountChanged(UnreadMailCount()); }
+  void OnReadMail(MailManager&, int32_t code) {
+    if (code == EC::Success) OnMailCountChanged();
   }
 
   Subscriptions m_mails;

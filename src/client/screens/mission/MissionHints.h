@@ -1,7 +1,12 @@
 #pragma once
 
+#include "common/core/Event.h"
+#include "engine/scene/Component.h"
 #include "models/progression/Mission.h"
 
+namespace appcore {
+class PlayerManager;
+}
 namespace models {
 class Player;
 }
@@ -43,5 +48,23 @@ bool Guides(const Player& player);
 bool Day7Guide(const Player& player);
 bool Season(const Player& player);
 }  // namespace MissionsToDo
+
+// A dot on a control until the player has clicked it once. The click is kept in the account's settings, so the dot
+// stays gone on every device; a player newly signed in sees it again until their own settings say otherwise.
+class NeverClickedHint : public Component {
+ public:
+  void Check();
+  void HideHint();
+  void OnClick();
+
+ private:
+  void OnEnabled() override;
+  void MyPlayerChanged(PlayerManager&, const Shared<Player>& now, const Shared<Player>&);
+
+  std::string _key;
+  Ref<Node> _hint;
+  Subscriptions m_hooks;
+  bool m_following = false;
+};
 
 }  // namespace client

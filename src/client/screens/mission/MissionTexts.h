@@ -7,6 +7,8 @@ namespace client::Language {
 
 TEXT_KEY(CanOnlyGetItOnce);
 TEXT_KEY(CanTake);
+TEXT_KEY(Day7Help);
+TEXT_KEY(Day7HelpTitle);
 TEXT_KEY(GoToRightNow);
 TEXT_KEY(MissionStateFinished);
 TEXT_KEY(MissionStateTaken);

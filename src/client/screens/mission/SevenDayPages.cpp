@@ -43,6 +43,19 @@ void Claim(const MissionRecord& record) {
           });
 }
 
+// The boxes by their place along the bar.
+bool SortBox(const Shared<MissionRecord>& a, const Shared<MissionRecord>& b) {
+  return a->Define()->Order < b->Define()->Order;
+}
+
+// A day's missions: finished ones first, then by state and by place.
+bool SortMethod(const Shared<MissionRecord>& a, const Shared<MissionRecord>& b) {
+  const bool aFinished = a->State() == MissionState::Finished, bFinished = b->State() == MissionState::Finished;
+  if (aFinished != bFinished) return aFinished;
+  if (a->State() != b->State()) return a->State() < b->State();
+  return a->Define()->Order < b->Define()->Order;
+}
+
 // The day of the week, from 1; a player without a creation time is on the first.
 int32_t Today() {
   const auto me = PlayerManager::MyPlayer();
@@ -111,18 +124,12 @@ void UIGuideMissionPage::Refresh(int32_t dayIndex) {
   std::erase_if(missions, [&](const auto& record) {
     return record->State() == MissionState::Locked || record->Define()->UnlockDaysAfterRegister != dayIndex;
   });
-  // Finished ones first, then by state and by place.
-  std::ranges::stable_sort(missions, [](const auto& a, const auto& b) {
-    const bool aFinished = a->State() == MissionState::Finished, bFinished = b->State() == MissionState::Finished;
-    if (aFinished != bFinished) return aFinished;
-    if (a->State() != b->State()) return a->State() < b->State();
-    return a->Define()->Order < b->Define()->Order;
-  });
+  std::ranges::stable_sort(missions, SortMethod);
   m_MainItemRoot.Rebuild(missions, &UIMissionItem::Refresh);
   m_empty->SetActive(missions.empty());
 
   auto boxes = MissionsOfType(MissionType::NewDay7GuideBox);
-  std::ranges::stable_sort(boxes, [](const auto& a, const auto& b) { return a->Define()->Order < b->Define()->Order; });
+  std::ranges::stable_sort(boxes, SortBox);
   // Only as many boxes as the page has room for are drawn; without any, the bar goes too.
   m_Slider->SetActive(!boxes.empty());
   for (const auto& slot : m_Boxes) slot->SetActive(false);

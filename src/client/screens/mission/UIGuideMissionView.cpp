@@ -6,18 +6,19 @@
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/screens/mission/MissionHints.h"
+#include "client/screens/mission/MissionTexts.h"
 #include "client/screens/mission/SevenDayPages.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/UITextDialogView.h"
 #include "client/ui/views/UIForcePopViewManager.h"
-#include "client/widgets/player/PlayerWidget.h"
 #include "models/player/Player.h"
 #include "views/Mission.h"
 
 namespace client {
 
 COMPONENT(UIGuideMissionView, m_GuideMissionPage, m_DayToggles, m_UIDay7SignPage, m_UINewComersGiftPage, m_PageToggles,
-          OnClickDay0, OnClickDay1, OnClickDay2, OnClickDay3, OnClickDay4, OnClickDay5, OnClickDay6,
-          OnClickNewComersGift, OnClickSendDisguise, OnClickSendClothes);
+          m_BigAwardToggles, m_TimerInterval, OnClickHelp, OnClickDay0, OnClickDay1, OnClickDay2, OnClickDay3,
+          OnClickDay4, OnClickDay5, OnClickDay6, OnClickNewComersGift, OnClickSendDisguise, OnClickSendClothes);
 
 namespace {
 
@@ -50,7 +51,28 @@ void UIGuideMissionView::DoOpenStart() {
   const int32_t today = RefreshDayToggle();
   m_DayToggles.at(static_cast<size_t>(today))->GetToggle().SetIsOnWithoutNotify(true);
   m_GuideMissionPage->Refresh(today);
+  if (!m_BigAwardToggles.empty()) m_BigAwardToggles.front()->SetIsOnWithoutNotify(true);  // each opening from the first
+  m_stepsLeft = m_BigAwardToggles.size();
+  if (m_stepsLeft > 1) m_Timer.Every(m_TimerInterval, this, &UIGuideMissionView::StepBigAward);
   LogReporter::ReportBehavior("GuideMissionOpen");
+}
+
+void UIGuideMissionView::DoCloseStart() {
+  m_Timer.Stop();
+  UIBaseView::DoCloseStart();
+}
+
+void UIGuideMissionView::OnClickHelp() {
+  UITextDialogView::ShowTextDialog(Language::Day7HelpTitle(), Language::Day7Help());
+}
+
+void UIGuideMissionView::StepBigAward() {
+  const auto on = std::ranges::find_if(m_BigAwardToggles, [](const auto& toggle) { return toggle->IsOn(); });
+  if (on != m_BigAwardToggles.end()) {
+    const auto next = std::next(on) == m_BigAwardToggles.end() ? m_BigAwardToggles.begin() : std::next(on);
+    (*next)->SetIsOn(true);
+  }
+  if (--m_stepsLeft == 0) m_Timer.Stop();
 }
 
 // The gift while it waits, else the sign-in days while they wait beside the day missions, else the day missions.
@@ -89,31 +111,5 @@ void UIGuideMissionView::OnClickDay(int32_t day, bool on) {
 void UIGuideMissionView::ReportPage(bool on, const std::string& page) {
   if (on) LogReporter::ReportBehavior("GuideMissionJump", {{"Name", page}});
 }
-
-// The lobby's way to the week, while any of it is left to take.
-class CheckDay7ButtonActive : public PlayerWidget {
- public:
-  CheckDay7ButtonActive() : PlayerWidget({}, true) {}
-
- private:
-  void Follow(Player& me, Subscriptions& following) override {
-    following.Add(me.MissionRecords.OnAdd, this, &CheckDay7ButtonActive::Redraw);
-    following.Add(me.MissionRecords.OnItemChanged, this, &CheckDay7ButtonActive::Redraw);
-    following.Add(me.MissionRecords.OnRemove, this, &CheckDay7ButtonActive::Redraw);
-  }
-
-  void ShowMine(Player&) override {
-    bool allTaken = true;
-    for (const MissionType type : {MissionType::NewDay7GuideFreshmanGift, MissionType::NewDay7Guide,
-                                   MissionType::NewDay7GuideBox, MissionType::NewDay7GuideSignIn}) {
-      for (const auto& record : MissionsOfType(type)) allTaken = allTaken && record->State() == MissionState::Taken;
-    }
-    m_Btn->SetActive(!allTaken);
-  }
-
-  Ref<Node> m_Btn;
-};
-
-COMPONENT(CheckDay7ButtonActive, m_Btn);
 
 }  // namespace client

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/ui/views/UIBaseView.h"
+#include "common/timers/Timer.h"
 #include "engine/widgets/Toggle.h"
 
 namespace client {
@@ -22,11 +23,16 @@ class UIGuideMissionView : public UIBaseView {
 
  private:
   void DoOpenStart() override;
+  void DoCloseStart() override;
 
   void ChoosePage();
   // Draws the tabs, and returns the index of today's, or 0 past the week.
   int32_t RefreshDayToggle();
   void RefreshAll();
+
+  void OnClickHelp();
+  // Turns the showcase of the grand prizes one place on. It turns once round after the view opens, then rests.
+  void StepBigAward();
 
   void OnClickDay(int32_t day, bool on);
   void OnClickDay0(bool on) { OnClickDay(0, on); }
@@ -47,6 +53,10 @@ class UIGuideMissionView : public UIBaseView {
   Ref<UIDay7SignPage> m_UIDay7SignPage;
   Ref<UINewComersGiftPage> m_UINewComersGiftPage;
   std::vector<Ref<Toggle>> m_PageToggles;  // the gift, the sign-in days, the day missions
+  std::vector<Ref<Toggle>> m_BigAwardToggles;
+  int32_t m_TimerInterval = 1000;  // ms from one grand prize to the next
+  Timer m_Timer;
+  size_t m_stepsLeft = 0;
 };
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "appcore/live/LiveController.h"
 #include "client/ui/Views.h"
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
@@ -11,7 +12,13 @@
 namespace client {
 namespace {
 
-using LobbyScreen = support::ScreenTest;
+// The live switches that show the lobby's entries are on, as the shipped configuration has them.
+struct LobbyScreen : support::ScreenTest {
+  LobbyScreen() {
+    for (const char* entry : {"InviteFriendBtn", "ShowSurverBtn", "ShowGuideMissionView"})
+      LiveController::Instance().ClientConfig.ControlSwitches[entry] = true;
+  }
+};
 
 // The badge and the toast name the same threshold: the tier of the score that opens ranked play.
 TEST_F(LobbyScreen, ALockedRankedTileSaysWhatOpensIt) {

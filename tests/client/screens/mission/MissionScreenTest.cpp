@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/screens/mission/MissionHints.h"
 #include "client/screens/mission/MissionRows.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
@@ -200,6 +201,22 @@ TEST_F(SparseWeekScreen, WhatTheWeekLacksHasNoCellAndAPlayerWithoutACreationTime
   Click("signTab");
   Click("receiveSign");
   EXPECT_EQ(server.LastSent<TakeMissionAwardReqMsg>().DefineName, "Day7_SignIn_1");
+}
+
+// A guide mission waits until it is taken, whatever its state, and guides do not add to the missions screen's count.
+TEST(MissionHintsTest, GuidesCountUntilTakenAndStayOutOfTheWholeCount) {
+  support::ShippedTables tables;
+  struct Case {
+    MissionState guide;
+    int32_t guides;
+  };
+  for (const auto& [guide, guides] : {Case{Locked, 1}, {Unlocked, 1}, {Finished, 1}, {Taken, 0}}) {
+    SCOPED_TRACE(EnumName(guide));
+    auto player = WithMissions({{"Guide_M_2_13", {guide, 0}}, {"Daily_Login", {Finished, 1}}});
+    EXPECT_EQ(CountClaimable(*player, MissionHintType::mhtGuide), guides);
+    EXPECT_EQ(CountClaimable(*player, MissionHintType::mhtAll), 1);
+    EXPECT_EQ(CountClaimable(*player, MissionHintType::mhtSeason), 0) << "no season is open";
+  }
 }
 
 TEST(MissionRowsTest, AChapterChainShowsItsFinishedStepsAndOnlyItsNextOne) {
