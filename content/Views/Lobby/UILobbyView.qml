@@ -4,6 +4,7 @@ import "../Common"
 import "../Widgets"
 import "Pieces"
 import "../Mission"
+import "../Season"
 
 View {
     formType: "Normal"
@@ -175,6 +176,7 @@ View {
                 ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
+        SeasonAwardMission { width: 250; anchors { right: modes.left; rightMargin: 16; top: modes.top } }
         Chat.ChatThumbFrame { objectName: "chat"; width: 330; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 22 } }
         HBox {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 18 }

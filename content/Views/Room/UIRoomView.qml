@@ -1,10 +1,12 @@
 import Kit
 import "../Card" as Card
 import "../Chat/Pieces" as Chat
+import "../Season"
 
 Screen {
     paper: false
     corner: [
+        SeasonAwardMission { compact: true },
         Card.CardCarryBag { objectName: "cardBag"; mode: 2; suits: false; slot: "Views/Card/PFBCardCarrySlot"; Script { type: "UICardCarryBagOnScreen" } },
         Label { id: m_labTitle; role: Label.Heading; color: "white"; shadow: Qt.darker(backdrop.sky, 1.5) }
     ]

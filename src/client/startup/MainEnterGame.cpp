@@ -23,7 +23,6 @@
 #include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
@@ -33,6 +32,7 @@
 #include "views/Lobby.h"
 #include "views/Login.h"
 #include "views/Room.h"
+#include "views/Season.h"
 
 namespace client {
 namespace {

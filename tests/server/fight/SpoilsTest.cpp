@@ -4,7 +4,9 @@
 
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "server/core/Store.h"
 #include "server/progression/Newcomer.h"
+#include "support/common/Folders.h"
 #include "support/models/ShippedTables.h"
 
 namespace server {
@@ -13,8 +15,12 @@ namespace {
 constexpr int32_t SilverExp = 270;
 
 struct SpoilsTest : testing::Test {
-  // No chests, which would need the store.
+  SpoilsTest() { Store::Instance().Open(folder.Path() / "server.db"); }  // where a ranked fight's history is kept
+  ~SpoilsTest() override { Store::Instance().Close(); }
+
+  // No chests.
   support::ShippedTables tables{{{"BoxDefines.json", "{}"}}};
+  support::TemporaryFolder folder;
   Shared<Player> ann = MakeNewcomer(10000, "Ann");
 
   Spoils Lose(bool hasDeserted = false) const { return {ann, {GameMode::Competition, 6, 6, false, hasDeserted}}; }

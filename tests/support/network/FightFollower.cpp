@@ -116,13 +116,15 @@ Shared<LineGrid> FightFollower::GridWithId(int64_t id) const {
 void FightFollower::Apply(const NetPackage& package) {
   Heard.emplace_back(package.MessageType()->Name);
   const auto addEntry = [&]<class Message>(const Message& added) {
-    using Key = std::conditional_t<std::same_as<decltype(added.Key), String>, std::string, int64_t>;
+    using Key = std::conditional_t<std::same_as<decltype(added.Key), String>, std::string,
+                                   std::remove_cvref_t<decltype(added.Key)>>;
     auto& entries =
         *PropertyHelper::GetCollection<ISyncDictionary<Key>>(*m_records.at(added.SyncId), added.PropertyName);
     const auto entry = ClientSyncObjectSerializer::Deserialize(entries.GetValueType(), added.ObjectBytes);
     Register(entry);
     entries.AddEntry(added.Key, entry);
   };
+  When<ClientSyncIntKeyDictionaryAddMsg>(package, addEntry);
   When<ClientSyncLongKeyDictionaryAddMsg>(package, addEntry);
   When<ClientSyncStrKeyDictionaryAddMsg>(package, addEntry);
   When<ClientSyncLongKeyDictionaryRemoveMsg>(package, [&](const auto& removed) {

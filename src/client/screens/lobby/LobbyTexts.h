@@ -7,7 +7,6 @@ namespace client::Language {
 
 TEXT_KEY(Completed);
 TEXT_KEY(DailyAdAwardTakenHint);
-TEXT_KEY(DivisionSeasonOpenTimeRange);
 TEXT_KEY(GameModeCompetition);
 TEXT_KEY(GameModeContest);
 TEXT_KEY(GameModeFun);
@@ -15,7 +14,6 @@ TEXT_KEY(GameModeLastStand);
 TEXT_KEY(GameModeRoom);
 TEXT_KEY(GrowScoreOfNext);
 TEXT_KEY(MatchFail);
-TEXT_KEY(NoNextSeason);
 TEXT_KEY(PVEUnlockProgressHint);
 TEXT_KEY(QuickMatch);
 TEXT_KEY(RankLevelHint);

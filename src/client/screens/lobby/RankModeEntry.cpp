@@ -5,12 +5,12 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
-#include "client/ui/views/PlannedViews.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
+#include "views/Season.h"
 
 namespace client {
 

@@ -6,7 +6,5 @@
 // and closing one does nothing. The screen that brings a layout takes its line out here, as the constant that the
 // build writes for its folder takes the place of this one (the views' test includes both, and stops compiling).
 namespace views {
-inline const client::ViewName UISeasonAwardPreviewView{client::ViewName::Constant, "UISeasonAwardPreviewView"};
-inline const client::ViewName UISeasonSettlementView{client::ViewName::Constant, "UISeasonSettlementView"};
 inline const client::ViewName UIVIPView{client::ViewName::Constant, "UIVIPView"};
 }  // namespace views

@@ -82,8 +82,15 @@ void PvpFight::EndBattle() {
 }
 
 const Spoils& PvpFight::Earn(const Fighter& fighter, int32_t place, bool isWin) {
-  const Spoils::Standing standing{Map().GameMode, place, static_cast<int32_t>(Sides().size()), isWin,
-                                  fighter.HasEscaped || fighter.Context->IsAFK()};
+  const IFightContext& context = *fighter.Context;
+  const SeasonFight feats{.FightId = Id(),
+                          .MaxComboCount = context.MaxComboCount(),
+                          .ErasedCellsCount = context.ErasedCellsCount(),
+                          .Duration = static_cast<int32_t>(BattleTime() / 1000),
+                          .UsedProps = context.UsingPropsTimes(),
+                          .AttackProps = fighter.AttackCount};
+  const Spoils::Standing standing{
+      Map().GameMode, place, static_cast<int32_t>(Sides().size()), isWin, fighter.HasEscaped || context.IsAFK(), feats};
   return m_spoils.try_emplace(fighter.UserId, fighter.Player, standing).first->second;
 }
 

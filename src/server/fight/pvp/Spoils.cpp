@@ -143,7 +143,8 @@ void Spoils::Grant() const {
 
   if (m_standing.HasDeserted) return;
   const auto counts = [this](const MissionDefine& mission) {
-    return mission.GameModes.empty() || mission.GameModes.Contains(m_standing.Mode);
+    return (mission.GameModes.empty() || mission.GameModes.Contains(m_standing.Mode)) &&
+           Seasons::Counts(mission, m_standing.Mode);
   };
   Missions::Advance(*player, "FightMission", counts);
   if (m_standing.IsWin) Missions::Advance(*player, "WinFightMission", counts);
@@ -159,6 +160,7 @@ void Spoils::GrantCasual(Player& player) const {
 }
 
 void Spoils::GrantRanked(Player& player) const {
+  Seasons::Renew(player);  // so that the fight counts for the season that it was played in
   if (m_protection == Protection::SysProtectDivision) player.DivisionInProtection.Set(false);
   if (m_protection == Protection::AdProtectDivision) player.DivisionInProtectionByAd.Set(false);
   if (m_protection == Protection::PropsProtectDivision) UseProps(player, PropsType::DivisionProtection);
@@ -170,6 +172,13 @@ void Spoils::GrantRanked(Player& player) const {
   player.DivisionExp.Add(m_score);
   player.MaxDivisionExp.Set(std::max(player.MaxDivisionExp(), player.DivisionExp()));
   player.DivisionSeasonPoint.Add(m_standing.HasDeserted ? 0 : AtPlace(FightTuning::Get().Awards.Points));
+  if (!m_standing.HasDeserted) {
+    SeasonFight fight = m_standing.Feats;
+    fight.Place = m_standing.Place;
+    fight.IsWin = m_standing.IsWin;
+    fight.ExpDelta = m_score;
+    Seasons::CountFight(player, fight);
+  }
   player.CompetitionTimes.Add(1);
   player.CompetitionWinTimes.Add(m_standing.IsWin);
   if (m_standing.Mode == GameMode::LastStand)

@@ -3,6 +3,7 @@
 #include "models/fight/GameMode.h"
 #include "models/fight/results/LastStandModeFightResult.h"
 #include "models/fight/results/TraditionalPvpFightResult.h"
+#include "server/progression/Seasons.h"
 
 namespace models {
 class Player;
@@ -20,6 +21,7 @@ class Spoils {
     int32_t PlaceCount{};
     bool IsWin{};
     bool HasDeserted{};  // escaped or idled: the last place's loss, and no gain
+    SeasonFight Feats;   // what the season's figures take of a ranked fight
   };
 
   // Starts the count of points anew in a new week.

@@ -1,0 +1,4 @@
+import "../Mission"
+
+// A season mission, as the mission screens draw one.
+PFBMissionItem {}

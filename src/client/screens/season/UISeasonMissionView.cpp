@@ -1,0 +1,288 @@
+#include "appcore/account/PlayerManager.h"
+#include "appcore/live/SwitchHelper.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "appcore/managers/progression/MissionManager.h"
+#include "client/platform/OpenManager.h"
+#include "client/screens/award/UIAwardView.h"
+#include "client/screens/lobby/RankModeEntry.h"
+#include "client/screens/mission/MissionRows.h"
+#include "client/screens/season/SeasonRules.h"
+#include "client/screens/season/SeasonTexts.h"
+#include "client/screens/season/SeasonViews.h"
+#include "client/screens/shop/GoodPreview.h"
+#include "client/ui/Views.h"
+#include "client/ui/binding/PooledRows.h"
+#include "client/ui/views/UIForcePopViewManager.h"
+#include "common/async/MessageLooper.h"
+#include "common/timers/Timer.h"
+#include "models/player/Player.h"
+#include "views/Season.h"
+
+namespace client {
+
+namespace {
+
+constexpr const char* SeasonVipGoods = "PlayerVip1M_Season";
+constexpr int32_t VipReach = 2000;  // the points that the pass brings within reach
+constexpr int64_t LevelUpDelay = 1200;
+
+// The purchase's own screens, over which the level-up waits.
+bool ShowsVipPurchase() {
+  return UIViewManager::ViewIsShow(ViewName(std::string("UIVIPrivilegeView"))) ||
+         UIViewManager::ViewIsShow(ViewName(std::string("UIVIPBuySuccessView")));
+}
+
+int32_t PointAt(const DivisionSeason& season, int32_t index) {
+  const auto node = TrackNode(season, index);
+  return node ? node->Point : 0;
+}
+
+// How far the player is into the segment of the track that they are on, and how long it is. Once every node is
+// reached, and on a track of one node, the segment is full.
+std::pair<int32_t, int32_t> Segment(const DivisionSeason& season, int32_t points) {
+  const int32_t next = SeasonTrack::GetNextIndex(), current = SeasonTrack::GetCurrentIndex();
+  if (SeasonTrack::IsComplete()) {
+    const int32_t span = std::max(PointAt(season, current) - PointAt(season, current - 1), 1);
+    return {span, span};
+  }
+  if (current == 0 && points < PointAt(season, 0)) return {points, PointAt(season, next)};
+  const int32_t base = current == 0 ? 0 : PointAt(season, current);
+  return {points - base, PointAt(season, next) - base};
+}
+
+}  // namespace
+
+bool CanBuySeasonVip() {
+  const auto me = PlayerManager::MyPlayer();
+  if (!me) return false;
+  for (const auto& record : me->MissionRecords.Values()) {
+    if (IsSeasonVip(*record) && (record->State() == MissionState::Finished || record->State() == MissionState::Taken))
+      return false;
+  }
+  return true;
+}
+
+void ShowSeasonVip(bool forcePop) {
+  const int32_t me = PlayerManager::MyUserId();
+  if (!SwitchHelper::SwitchIsOn(SwitchNames::ShowSeasonVipActivity) || !CanBuySeasonVip() ||
+      OpenManager::HasOpened(me, views::UISeasonVipActivityView.Text()))
+    return;
+  if (forcePop)
+    UIForcePopViewManager::AddPopView(views::UISeasonVipActivityView.Text());
+  else
+    UIViewManager::ShowView(views::UISeasonVipActivityView);
+}
+
+// The season's missions of the day, the week and the whole season, and the box that levels up with their points.
+class UISeasonMissionPage : public Component {
+ public:
+  void Refresh() {
+    const auto me = PlayerManager::MyPlayer();
+    const auto season = ShownSeason();
+    if (!me || !season) return;
+    RefreshPage(*me, *season, MissionResetMode::Daily, m_DailyRoot);
+    RefreshPage(*me, *season, MissionResetMode::Weekly, m_WeeklyRoot);
+    RefreshPage(*me, *season, MissionResetMode::DivisionSeasonally, m_DivisionSeasonallyRoot);
+  }
+
+ private:
+  static void RefreshPage(const Player& me, const DivisionSeason& season, MissionResetMode mode,
+                          PooledRows<UIMissionItem>& rows) {
+    auto missions = SeasonMissions(me, season);
+    std::erase_if(missions, [mode](const auto& record) { return record->Define()->ResetMode != mode; });
+    rows.Rebuild(missions, &UIMissionItem::Refresh);
+  }
+
+  PooledRows<UIMissionItem> m_DailyRoot;
+  PooledRows<UIMissionItem> m_WeeklyRoot;
+  PooledRows<UIMissionItem> m_DivisionSeasonallyRoot;
+};
+
+COMPONENT(UISeasonMissionPage, m_DailyRoot, m_WeeklyRoot, m_DivisionSeasonallyRoot);
+
+class UISeasonMissionView : public UIBaseView {
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_IsDirty = false;
+    m_levelUpWaits = false;
+    m_redraw.Stop();
+    m_waitForPurchase.Stop();
+  }
+
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    WhileOpen(DivisionSeasonManager::Instance().OnTakePointAward, this, &UISeasonMissionView::OnTakePointAward);
+    WhileOpen(MissionManager::Instance().OnTakeMissionAward, this, &UISeasonMissionView::OnTakeMissionAward);
+    if (const auto me = PlayerManager::MyPlayer())
+      WhileOpen(me->MissionRecords.OnItemChanged, this, &UISeasonMissionView::OnItemChanged);
+    m_CurrentLevel = SeasonTrack::GetNextLevel();
+    RefreshBox();
+    CheckIsVip();
+    m_DefaultToggle->SetIsOn(true);
+  }
+
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
+    ShowSeasonVip(true);
+  }
+
+  void DoCloseStart() override {
+    UIBaseView::DoCloseStart();
+    m_redraw.Stop();
+    m_waitForPurchase.Stop();
+  }
+
+  void DoParseOpenParams(const std::string& params) override {
+    if (params == "Rank") RankModeEntry::PlayRank();
+  }
+
+  void RefreshBox() {
+    m_Page->Refresh();
+    const auto me = PlayerManager::MyPlayer();
+    const auto season = ShownSeason();
+    if (!me || !season) return;
+    const auto [have, span] = Segment(*season, me->DivisionSeasonPoint());
+    m_Level->SetText(Language::SeasonMissionLevel(ToText(SeasonTrack::GetNextLevel())));
+    m_Slider->SetProgress(have, std::max(span, 1));
+    m_Point->SetText(ToText(have));
+    m_MaxPoint->SetText(ToText(span));
+  }
+
+  // The pass is offered while it can be bought and some node is still ahead.
+  void CheckIsVip() { m_BuyVip->SetActive(CanBuySeasonVip() && !SeasonTrack::IsComplete()); }
+
+  void OnItemChanged(MissionRecord& record) {
+    if (record.Define() && record.Define()->Type == MissionType::DivisionSeason) MarkDirty();
+    CheckIsVip();
+  }
+
+  // The first change of an interval sets the redraw at its end; the others ride along.
+  void MarkDirty() {
+    if (std::exchange(m_IsDirty, true)) return;
+    m_redraw.After(m_TimerInterval, this, &UISeasonMissionView::OnTick);
+  }
+
+  void OnTakeMissionAward(MissionManager&, int32_t code, const Shared<MissionDefine>& mission, int32_t) {
+    if (code != EC::Success || !mission || mission->Type != MissionType::DivisionSeason) return;
+    MarkDirty();
+    if (SeasonTrack::GetNextLevel() == m_CurrentLevel) return;
+    if (ShowsVipPurchase()) {
+      m_levelUpWaits = true;  // until the purchase's screens have gone
+      m_waitForPurchase.Every(m_TimerInterval, this, &UISeasonMissionView::LevelUpAfterPurchase);
+      return;
+    }
+    MessageLooper::Instance().DelayPost(LevelUpDelay, &OpenScope(), [this] { BoxLevelUp(); });
+  }
+
+  void BoxLevelUp() {
+    const int32_t next = SeasonTrack::GetNextLevel();
+    if (next != m_CurrentLevel) ShowSeasonLevelUp(m_CurrentLevel, next);
+    m_CurrentLevel = next;
+  }
+
+  void OnTakePointAward(DivisionSeasonManager&, int32_t code, int32_t index) {
+    if (code != EC::Success) return;
+    MarkDirty();
+    const auto season = ShownSeason();
+    if (const auto node = season ? TrackNode(*season, index) : nullptr)
+      UIAwardView::ShowAwardView(std::vector<std::string>(node->Awards.begin(), node->Awards.end()),
+                                 Language::GetAward());
+  }
+
+  // Redraws at most once an interval, however many missions change in it.
+  void OnTick() {
+    m_IsDirty = false;
+    RefreshBox();
+  }
+
+  void LevelUpAfterPurchase() {
+    if (ShowsVipPurchase()) return;
+    m_waitForPurchase.Stop();
+    m_levelUpWaits = false;
+    BoxLevelUp();
+  }
+
+  void OnClickGoToVIP() { UIViewManager::ShowView(views::UISeasonVipActivityView); }
+  void OnClickBack() {
+    UIViewManager::ShowView(views::UISeasonMainView);
+    Close();
+  }
+  void OnClickClose() override { ClearAllSeasonViews(); }
+
+  Ref<UISeasonMissionPage> m_Page;
+  Ref<Slider> m_Slider;
+  Ref<Label> m_Level;
+  Ref<Label> m_Point;
+  Ref<Label> m_MaxPoint;
+  Ref<Toggle> m_DefaultToggle;
+  Ref<Node> m_BuyVip;
+  int m_TimerInterval = 1000;
+  int32_t m_CurrentLevel = 0;  // the level that the player last saw
+  bool m_IsDirty = false;
+  bool m_levelUpWaits = false;
+  Timer m_redraw;
+  Timer m_waitForPurchase;
+};
+
+COMPONENT(UISeasonMissionView, m_Page, m_Slider, m_Level, m_Point, m_MaxPoint, m_DefaultToggle, m_BuyVip,
+          m_TimerInterval, OnClickGoToVIP, OnClickBack);
+
+// One award that the pass brings within reach.
+class UISeasonVipActivityItem : public Component {
+ public:
+  void Refresh(const Shared<DivisionSeasonPointAward>& node) {
+    GetNode().Set("quality", node->Quality);
+    m_Icon->SetSprite(NodeIcon(*node));
+  }
+
+ private:
+  Ref<Image> m_Icon;
+};
+
+COMPONENT(UISeasonVipActivityItem, m_Icon);
+
+// The offer of the season pass, with the awards that its stars would reach. It goes once the pass is bought.
+class UISeasonVipActivityView : public UIBaseView {
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    OpenManager::ReportViewOpen(PlayerManager::MyUserId(), views::UISeasonVipActivityView.Text());
+    if (const auto me = PlayerManager::MyPlayer())
+      WhileOpen(me->MissionRecords.OnItemChanged, this, [this](MissionRecord&) {
+        if (!CanBuySeasonVip()) Close();
+      });
+    RefreshAward();
+  }
+
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
+    if (!CanBuySeasonVip()) Close();
+  }
+
+  void RefreshAward() {
+    const auto me = PlayerManager::MyPlayer();
+    const auto season = ShownSeason();
+    if (!me || !season) return;
+    const int32_t start = SeasonTrack::GetNextIndex(), reach = me->DivisionSeasonPoint() + VipReach;
+    std::vector<Shared<DivisionSeasonPointAward>> nodes;
+    for (int32_t index = start; index < season->PointAwards.Count(); ++index) {
+      if (season->PointAwards[index]->Point > reach) break;
+      nodes.push_back(season->PointAwards[index]);
+    }
+    m_AwardRoot.Rebuild(nodes, &UISeasonVipActivityItem::Refresh);
+    m_TextCanUnlockCount->SetText(Language::SeasonVipCanUnlock(static_cast<int32_t>(nodes.size())));
+  }
+
+  void OnClickBuy() {
+    if (CanBuySeasonVip())
+      UIGoodPreviewBase::Buy(SeasonVipGoods, false);
+    else
+      Logger::LogError("can not buy season vip!");
+  }
+
+  Ref<Label> m_TextCanUnlockCount;
+  PooledRows<UISeasonVipActivityItem> m_AwardRoot;
+};
+
+COMPONENT(UISeasonVipActivityView, m_TextCanUnlockCount, m_AwardRoot, OnClickBuy);
+
+}  // namespace client

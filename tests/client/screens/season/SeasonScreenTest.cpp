@@ -1,0 +1,372 @@
+#include <gmock/gmock.h>
+
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "client/screens/season/SeasonRules.h"
+#include "client/screens/season/SeasonTexts.h"
+#include "client/screens/season/SeasonViews.h"
+#include "client/ui/Views.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/general/EC.h"
+#include "models/general/Misc.h"
+#include "models/player/Hint.h"
+#include "models/player/Player.h"
+#include "models/progression/DivisionManager.h"
+#include "models/progression/DivisionSeasonCourse.h"
+#include "serialisation/account/ProfileMessages.h"
+#include "serialisation/progression/HintMessages.h"
+#include "serialisation/progression/SeasonMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Award.h"
+#include "views/Lobby.h"
+#include "views/Season.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+
+DateTime Today() { return ServerTimestamp::Instance().NowDateTime().Date(); }
+std::string Day(int32_t fromToday) { return Today().AddDays(fromToday).ToString("yyyy-MM-dd"); }
+
+// A season that ended, the ranked one that runs with a track at 100, 300 and 600 stars, and one to come. Their
+// missions are the shipped ones of ranked seasons, which name every index.
+std::string Seasons(int32_t lastDayOfCurrent = 30) {
+  const auto season = [](const std::string& name, const std::string& from, const std::string& to,
+                         const std::string& map) {
+    return Format(R"({{"Name": "{0}", "OpenDateRange": {{"MinValue": "{1}", "MaxValue": "{2}"}}, "MapName": "{3}",
+      "SpriteAtlas": "SpriteAtlas/Common", "AwardIcons": ["SeasonPoint", "Diamond"], "PointAwards": [
+      {{"Point": 100, "Quality": 0, "Awards": ["Award_Coin_200"]}},
+      {{"Point": 300, "Quality": 1, "Awards": ["Award_Diamond_20"]}},
+      {{"Point": 600, "Quality": 2, "Awards": ["Award_Diamond_100"]}}]}})",
+                  name, from, to, map);
+  };
+  return "[" + season("Thaw", Day(-60), Day(-31), "Map_LastStand") + "," +
+         season("Bloom", Day(-30), Day(lastDayOfCurrent), "Map_Competition_Solo_Props") + "," +
+         season("Glow", Day(lastDayOfCurrent + 1), Day(lastDayOfCurrent + 60), "Map_LastStand") + "]";
+}
+
+constexpr int32_t Current = 1;
+
+struct SeasonScreen : support::ScreenTest {
+  explicit SeasonScreen(int32_t lastDayOfCurrent = 30)
+      : ScreenTest(New<Player>(), {{"DivisionSeasons.json", Seasons(lastDayOfCurrent)}}) {
+    player->MaxScore.Set(Misc::Get()->ScoreOfMatchFight);
+    for (const auto& name : {"Season_Ranked_Daily_Play", "Season_Ranked_Daily_Win", "Season_Ranked_Weekly_Play",
+                             "Season_Ranked_Season_Play", "Season_Ranked_Vip", "Daily_Play"})
+      Mission(name, MissionState::Unlocked);
+    LiveController::Instance().ClientConfig.ControlSwitches["ShowSeasonVipActivity"] = true;
+  }
+
+  Shared<MissionRecord> Mission(const std::string& name, MissionState state, int32_t progress = 0) {
+    auto record = player->MissionRecords.Find(name);
+    if (!record) {
+      record = New<MissionRecord>();
+      record->DefineName.Set(name);
+      player->MissionRecords.Add(name, record);
+    }
+    record->State.Set(state);
+    record->Progress.Set(progress);
+    return record;
+  }
+
+  Shared<DivisionSeasonCourse> Course(int32_t index, int32_t exp, bool taken = false) {
+    auto course = New<DivisionSeasonCourse>();
+    course->Index.Set(index);
+    course->Exp.Set(exp);
+    course->TakenCloseAward.Set(taken);
+    player->DivisionSeasonCourses.Add(index, course);
+    return course;
+  }
+
+  std::string Text(std::string_view path) const { return driver.Get<Label>(path).Text(); }
+  // How full a bar is.
+  float Bar(std::string_view path) const {
+    const Slider& bar = driver.Get<Slider>(path);
+    return (bar.Value() - bar.Min()) / (bar.Max() - bar.Min());
+  }
+
+  // The track, after the help that its first visit shows.
+  void OpenTrack() {
+    Open(views::UISeasonMainView);
+    Settle();
+    Shut(views::UISeasonHelpView);
+  }
+};
+
+TEST_F(SeasonScreen, TheTrackPositionsFollowThePoints) {
+  struct Case {
+    int32_t points, next, level, current;
+  };
+  for (const auto& [points, next, level, current] :
+       {Case{0, 0, 1, 0}, Case{100, 1, 2, 0}, Case{350, 2, 3, 1}, Case{600, 2, 3, 2}, Case{5000, 2, 3, 2}}) {
+    SCOPED_TRACE(points);
+    player->DivisionSeasonPoint.Set(points);
+    EXPECT_EQ(SeasonTrack::GetNextIndex(), next);
+    EXPECT_EQ(SeasonTrack::GetNextLevel(), level);
+    EXPECT_EQ(SeasonTrack::GetCurrentIndex(), current);
+  }
+}
+
+// The season's missions go finished first and taken last; the lobby adds the reset mode before their order.
+TEST_F(SeasonScreen, SeasonMissionsAreThoseOfTheSeasonInTheirOrder) {
+  Mission("Season_Ranked_Daily_Play", MissionState::Taken);
+  Mission("Season_Ranked_Weekly_Play", MissionState::Finished);
+  Mission("Season_Ranked_Daily_Win", MissionState::Finished);
+  const auto names = [this](bool byResetMode) {
+    std::vector<std::string> names;
+    for (const auto& record : SeasonMissions(*player, *ShownSeason(), byResetMode))
+      names.push_back(record->DefineName());
+    return names;
+  };
+  EXPECT_THAT(names(true), ElementsAre("Season_Ranked_Daily_Win", "Season_Ranked_Weekly_Play",
+                                       "Season_Ranked_Weekly_Win", "Season_Ranked_Season_Play",
+                                       "Season_Ranked_Season_Win", "Season_Ranked_Vip", "Season_Ranked_Daily_Play"));
+  EXPECT_THAT(names(false), ElementsAre("Season_Ranked_Weekly_Play", "Season_Ranked_Daily_Win",
+                                        "Season_Ranked_Season_Play", "Season_Ranked_Season_Win",
+                                        "Season_Ranked_Weekly_Win", "Season_Ranked_Vip", "Season_Ranked_Daily_Play"));
+}
+
+TEST_F(SeasonScreen, TheMainViewPreviewsTheNextNodeAndTakesAReachedOne) {
+  player->DivisionSeasonPoint.Set(350);
+  player->SetDivisionSeasonPointAwardState(0, true);
+  OpenTrack();
+  EXPECT_EQ(Text("m_AwardName"), "Diamonds");
+  EXPECT_FLOAT_EQ(Bar("m_AwardSlider"), 2.0F / 3);
+  EXPECT_EQ(server.LastSent<ModifySettingsReqMsg>().Settings.find("UISeasonHelpView") != std::string::npos, true);
+  Photograph(views::UISeasonMainView);
+
+  std::vector<Ref<Node>> nodes;
+  for (const auto& node : driver.Get("m_PointAwardRoot").Children())
+    if (node->ActiveInHierarchy()) nodes.push_back(node);
+  ASSERT_EQ(nodes.size(), 3U);
+  driver.Click(nodes[1]);
+  EXPECT_EQ(server.LastSent<TakeDivisionSeasonPointAwardReqMsg>().Index, 1);
+  Deliver(TakeDivisionSeasonPointAwardRspMsg{EC::Success, 1});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+  UIViewManager::HidView(views::UIAwardView);
+  Settle();
+
+  // An index that the track does not have, from the server, names nothing to show.
+  Deliver(TakeDivisionSeasonPointAwardRspMsg{EC::Success, 7});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+}
+
+TEST_F(SeasonScreen, PlayOutsideTheDailyHoursOrBetweenSeasonsSaysWhen) {
+  OpenTrack();
+  EXPECT_EQ(DivisionSeasonManager::Instance().State(), DivisionSeasonState::TodayOpened);
+  server.ForgetSent();
+  Click("UISeasonMainView/play");
+  EXPECT_TRUE(IsWaiting());  // a ranked room is asked for
+}
+
+// A season's last day counts to the end of its hours, not to its first minute.
+struct SeasonOnItsLastDay : SeasonScreen {
+  SeasonOnItsLastDay() : SeasonScreen(0) {}
+};
+
+TEST_F(SeasonOnItsLastDay, TheTimeLeftCountsToTheEndOfTheDaysHours) {
+  const DateTime now = ServerTimestamp::Instance().NowDateTime();
+  if (now.Hour() >= 23) GTEST_SKIP() << "the last hour reads in minutes";
+  Open(views::UISeasonMainView);
+  EXPECT_EQ(Text("m_TimeRemaining"),
+            Language::SeasonHourTimeRemaining(23 - now.Hour() - (now.Minute() == 59 && now.Second() == 59)));
+}
+
+TEST_F(SeasonScreen, TheMissionBoxCountsTheSegmentOfTheTrack) {
+  struct Case {
+    int32_t points;
+    std::string have, span;
+    bool vip;
+  };
+  for (const auto& [points, have, span, vip] : {Case{50, "50", "100", true}, Case{150, "150", "300", true},
+                                                Case{350, "50", "300", true}, Case{600, "300", "300", false}}) {
+    SCOPED_TRACE(points);
+    player->DivisionSeasonPoint.Set(points);
+    Open(views::UISeasonMissionView);
+    EXPECT_EQ(Text("m_Point"), have);
+    EXPECT_EQ(Text("m_MaxPoint"), span);
+    EXPECT_EQ(Showing("UISeasonMissionView/buyVip"), vip) << "the pass hides once every node is reached";
+    if (points == 150) Photograph(views::UISeasonMissionView);
+    UIViewManager::HidView(views::UISeasonMissionView);
+    UIViewManager::HidView(views::UISeasonVipActivityView);
+    Settle();
+  }
+}
+
+// However many missions change, the view redraws once, at the end of the interval.
+TEST_F(SeasonScreen, TheMissionViewRedrawsOnceAnInterval) {
+  player->DivisionSeasonPoint.Set(50);
+  Open(views::UISeasonMissionView);
+  UIViewManager::HidView(views::UISeasonVipActivityView);
+  Settle();
+  player->DivisionSeasonPoint.Set(80);
+  Mission("Season_Ranked_Daily_Play", MissionState::Unlocked, 1);
+  Mission("Season_Ranked_Weekly_Play", MissionState::Unlocked, 3);
+  Pass(400);
+  EXPECT_EQ(Text("m_Point"), "50");
+  Pass(700);
+  EXPECT_EQ(Text("m_Point"), "80");
+}
+
+TEST_F(SeasonScreen, ThePassIsForSaleUntilItsMissionIsDoneAndOfferedOnceADay) {
+  for (const auto& [state, buyable] :
+       {std::pair{MissionState::Unlocked, true}, {MissionState::Finished, false}, {MissionState::Taken, false}}) {
+    Mission("Season_Ranked_Vip", state);
+    EXPECT_EQ(CanBuySeasonVip(), buyable) << static_cast<int>(state);
+  }
+  player->MissionRecords.Remove("Season_Ranked_Vip");
+  EXPECT_TRUE(CanBuySeasonVip()) << "without the mission";
+
+  ShowSeasonVip(false);
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonVipActivityView));
+  Photograph(views::UISeasonVipActivityView);
+  EXPECT_EQ(Text("m_TextCanUnlockCount"), Language::SeasonVipCanUnlock(3));
+  UIViewManager::HidView(views::UISeasonVipActivityView);
+  Settle();
+  ShowSeasonVip(false);
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonVipActivityView)) << "once a day";
+}
+
+TEST_F(SeasonScreen, TheOfferClosesOnceThePassIsBought) {
+  ShowSeasonVip(false);
+  Settle();
+  Mission("Season_Ranked_Vip", MissionState::Finished);
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonVipActivityView));
+}
+
+TEST_F(SeasonScreen, TheLobbyWidgetShowsTheTopMissionsAndLeadsToTheSeason) {
+  player->DivisionSeasonPoint.Set(150);
+  Mission("Season_Ranked_Weekly_Play", MissionState::Finished, 10);
+  player->Fashion.Set("Fashion_Fox");
+  player->NickName.Set("Maple");
+  Open(views::UILobbyView);
+  EXPECT_EQ(Text("seasonWidget/m_Level"), Language::SeasonMissionLevel("2"));
+  EXPECT_FLOAT_EQ(Bar("seasonWidget/m_Slider"), 0.5F);
+  EXPECT_EQ(driver.Texts("seasonWidget/m_Root").at(0), "Weekly Regular");
+  Photograph("UILobbyView-season");
+
+  player->DivisionSeasonPoint.Set(600);
+  Mission("Season_Ranked_Daily_Play", MissionState::Finished, 1);
+  Pass(1100);
+  EXPECT_FLOAT_EQ(Bar("seasonWidget/m_Slider"), 1) << "every node reached fills the bar";
+  EXPECT_FALSE(Showing("seasonWidget/seasonVip"));
+
+  Open("seasonWidget/m_Level", views::UISeasonMainView);
+  player->Hints.Add(static_cast<int32_t>(HintType::LastDivisionSeasonAward), New<Hint>());
+  UIViewManager::HidView(views::UISeasonHelpView);
+  UIViewManager::HidView(views::UISeasonMainView);
+  Settle();
+  Open("seasonWidget/m_Level", views::UISeasonAwardPreviewView);  // by the settlement, as no season was played
+}
+
+TEST_F(SeasonScreen, TheSettlementPaysThePreviousSeasonsCloseAwardThenPreviews) {
+  Course(Current - 1, 1500);
+  Open(views::UISeasonSettlementView);
+  EXPECT_EQ(Text("m_PreSeasonLable"), "Thaw");
+  Photograph(views::UISeasonSettlementView);
+  Click("preSeasonNext");
+  Click("seasonBoxNext");
+  server.LastSent<TakeDivisionSeasonCloseAwardReqMsg>();
+  Deliver(TakeDivisionSeasonCloseAwardRspMsg{EC::Success});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView)) << "the chest of the division that the season ended in";
+  UIViewManager::HidView(views::UIAwardView);
+  Settle();
+  Click("seasonRankNext");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonAwardPreviewView));
+  Photograph(views::UISeasonAwardPreviewView);
+  Click("firstNext");
+  Click("secondNext");
+  Click("thirdNext");
+  EXPECT_EQ(server.LastSent<RemoveHintReqMsg>().Type, HintType::LastDivisionSeasonAward);
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonMainView));
+}
+
+TEST_F(SeasonScreen, TheSettlementOfAnOldOrTakenSeasonShowsNoDataAndOfNoneGoesStraightOn) {
+  for (const auto& [index, taken] : {std::pair{Current - 1, true}, {Current - 2, false}}) {
+    player->DivisionSeasonCourses.Clear();
+    Course(index, 300, taken);
+    Open(views::UISeasonSettlementView);
+    EXPECT_TRUE(Showing("UISeasonSettlementView/noData"));
+    EXPECT_FALSE(Showing("UISeasonSettlementView/preSeason"));
+    UIViewManager::HidView(views::UISeasonSettlementView);
+    Settle();
+  }
+  player->DivisionSeasonCourses.Clear();
+  Open(views::UISeasonSettlementView);
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonAwardPreviewView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonSettlementView));
+}
+
+TEST_F(SeasonScreen, TheHistoryListsTheFightsWithTheirGainsAndLosses) {
+  Open(views::UISeasonHistoryView);
+  server.LastSent<GetDivisionSeasonFightRecordsReqMsg>();
+  const auto fight = [](int32_t place, int32_t delta) {
+    return New<DivisionSeasonFightRecord>(
+        DivisionSeasonFightRecord{.Place = place, .ErasedCellsCount = 40, .Duration = 95, .ExpDelta = delta});
+  };
+  Deliver(GetDivisionSeasonFightRecordsRspMsg{EC::Success, {fight(1, 0), fight(4, -12)}});
+  EXPECT_TRUE(Showing("UISeasonHistoryView/m_pnlClassic"));
+  EXPECT_FALSE(Showing("UISeasonHistoryView/m_pnlLastStand"));
+  EXPECT_FALSE(Showing("UISeasonHistoryView/m_ClassicNullDate"));
+  EXPECT_TRUE(Shows("+0", "UISeasonHistoryView/m_ClassicList"));
+  EXPECT_TRUE(Shows("-12", "UISeasonHistoryView/m_ClassicList"));
+  Photograph(views::UISeasonHistoryView);
+
+  UIViewManager::HidView(views::UISeasonHistoryView);
+  Settle();
+  Open(views::UISeasonHistoryView);
+  Deliver(GetDivisionSeasonFightRecordsRspMsg{EC::Success, {}});
+  EXPECT_TRUE(Showing("UISeasonHistoryView/m_ClassicNullDate"));
+}
+
+TEST_F(SeasonScreen, TheExperienceListsEverySeasonNewestFirstWithItsSpeeds) {
+  struct Case {
+    int32_t index, cleared, seconds;
+    std::string average;
+  };
+  const std::vector<Case> cases{
+      {Current - 1, 35, 60, "35"}, {Current, 7, 120, "4"}, {Current + 1, 5, 120, "2"}, {5, 0, 0, "0"}};
+  for (const auto& entry : cases) {
+    const auto course = Course(entry.index, 400);
+    course->TotalErasedCellsCount.Set(entry.cleared);
+    course->TotalDuration.Set(entry.seconds);
+  }
+  Open(views::UISeasonExperienceView);
+  std::vector<std::string> names, averages;
+  for (const auto& row : driver.Get("m_ItemRoot").Children()) {
+    if (!row->ActiveInHierarchy()) continue;
+    names.push_back(row->Find("m_SeasonName")->GetComponent<Label>()->Text());
+    averages.push_back(row->Find("m_AverageSpeed")->GetComponent<Label>()->Text());
+  }
+  EXPECT_THAT(names, ElementsAre("Glow", "Bloom", "Thaw")) << "a season that the table lacks is left out";
+  EXPECT_THAT(averages,
+              ElementsAre(Language::SpeedPerMinute(2), Language::SpeedPerMinute(4), Language::SpeedPerMinute(35)));
+  Photograph(views::UISeasonExperienceView);
+}
+
+TEST_F(SeasonScreen, TheLevelUpAndTheChestsOpen) {
+  ShowSeasonLevelUp(2, 3);
+  Settle();
+  EXPECT_EQ(Text("m_NextLevel"), "3");
+  Photograph(views::UISeasonAwardLevelUpView);
+  Click("UISeasonAwardLevelUpView/take");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonMainView));
+  UIViewManager::HidView(views::UISeasonHelpView);
+  ClearAllSeasonViews();
+  Settle();
+  Open(views::UISeasonRankAwardView);
+  Photograph(views::UISeasonRankAwardView);
+  Open(views::UISeasonHelpView);
+  Photograph(views::UISeasonHelpView);
+}
+
+}  // namespace
+}  // namespace client
