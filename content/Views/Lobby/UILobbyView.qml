@@ -169,6 +169,7 @@ View {
                 IconButton { id: tavixGame; objectName: "tavixGame"; icon: "🎯"; captionKey: "TavixGameLobby"; action: "OnClickNormal"; Script { type: "UITavixGameLobbyButton" } MissionDot { parent: tavixGame; kinds: ["mhtTavixGame"] } }
                 IconButton { id: tavixGameVip; objectName: "tavixGameVip"; icon: "🔷"; captionKey: "TavixGameVipLobby"; action: "OnClickVIP"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vip" }) } MissionDot { parent: tavixGameVip; kinds: ["mhtTavixGameVIP"] } }
                 IconButton { id: vexmoor; objectName: "vexmoor"; icon: "🎯"; captionKey: "VexmoorLobby"; action: "OnClickVexmoor"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vexmoor" }) } MissionDot { parent: vexmoor; kinds: ["mhtTavixGame"] } }
+                IconButton { objectName: "luckyBag"; icon: "🧧"; captionKey: "KoiTitle"; action: "OnClickOneYuanKoiBag"; Script { type: "KoiEntrance" } }
             }
             Column {
                 id: m_ItemRoot
@@ -236,6 +237,15 @@ View {
 
                 FamilyInvitedHint { parent: familyButton }
                 JoinRequestDot { parent: familyButton }
+            }
+            IconButton {
+                objectName: "boxes"
+                icon: "SpriteAtlas/Common/GoldenBox"
+                captionKey: "BoxTitle"
+                action: "OnClickBox"
+
+                Script { type: "UIBoxHint"; set: ({ m_Image: boxWaits }) }
+                RedDot { id: boxWaits; visible: false }
             }
             IconButton { objectName: "draw"; icon: "🎴"; captionKey: "LobbyDraw"; action: "OnClickDraw"; Script { type: "UISlotFreeHint"; set: ({ m_Image: freeDraws, m_Label: freeDraws, STRPackageProp1: "ChaseTicketProps", STRPackageProp2: "SmartTicketProps", STRPackageProp3: "SpeedTicketProps" }) } RedDot { id: freeDraws } }
             IconButton { objectName: "cards"; icon: "🃏"; captionKey: "LobbyCards"; action: "OnClickCards"; Script { type: "UICardHint"; set: ({ m_Image: cardsDot }) } RedDot { id: cardsDot } }

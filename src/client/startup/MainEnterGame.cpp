@@ -16,8 +16,10 @@
 #include "client/platform/portal/NewPlayerName.h"
 #include "client/screens/active/UIActiveView.h"
 #include "client/screens/invite/UIShareView.h"
+#include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 #include "client/screens/mission/UIGuideMissionView.h"
 #include "client/screens/notice/UINoticeBoardView.h"
+#include "client/screens/signedin/UISignedinView.h"
 #include "client/screens/vip/VipViews.h"
 #include "client/startup/Main.h"
 #include "client/startup/PlayerSettings.h"
@@ -192,8 +194,10 @@ void Main::ShowLobbyPopUps() {
   UINoticeBoardView::ShowGameNoticeView();
   UIShareView::ShowShareView();
   UIActiveView::ShowActivityView();
+  UISignedinView::ShowSignedinView();
   UIFirstPayView::ShowVIPFirstPay(true);
   UIVIPRenewView::ShowVIPRenew(true);
+  UIOneYuanKoiBagView::ShowKoiView();
   UIGuideMissionView::ShowDay7GuideView();
 }
 

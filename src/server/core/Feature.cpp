@@ -1,5 +1,7 @@
 #include "server/core/Feature.h"
 
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -16,6 +18,9 @@ bool Features::Add(void (*start)()) {
 }
 
 void Features::StartAll() {
+  // Once in a process: the suites of the tests that run the rules in their own process share the features.
+  static bool started = false;
+  if (std::exchange(started, true)) return;
   for (const auto start : Starts()) start();
 }
 

@@ -101,6 +101,10 @@ void Bag::GiveProps(Player& player, const std::string& propsName, int32_t count)
   }
 }
 
+void Bag::GiveCardFragments(Player& player, const std::string& fragmentName, int32_t count) {
+  GiveFragments(player, fragmentName, count);
+}
+
 void Bag::GiveBuffs(Player& player, const PropsDefine& props, int32_t count) {
   for (const std::string& name : props.Buffs) {
     Buff& buff = FindOrAdd(player.Buffs, name);

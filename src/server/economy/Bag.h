@@ -15,6 +15,8 @@ void TakeProps(Player& player, const std::string& propsName, int32_t count);
 
 void GiveAward(Player& player, const std::string& awardName);
 void GiveDrop(Player& player, const DropResult& drop);
+// Fragments of the card that the fragment's define composes.
+void GiveCardFragments(Player& player, const std::string& fragmentName, int32_t count);
 // Props that use themselves give their buffs instead.
 void GiveProps(Player& player, const std::string& propsName, int32_t count);
 // Lengthens each buff that the props name by its duration, once for each of `count`.

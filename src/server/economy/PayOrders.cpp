@@ -10,6 +10,7 @@
 #include "serialisation/economy/ShopMessages.h"
 #include "server/account/ChannelStandIns.h"
 #include "server/core/Feature.h"
+#include "server/economy/LuckyBag.h"
 #include "server/economy/VipSales.h"
 #include "server/web/WebServices.h"
 
@@ -68,7 +69,8 @@ class PayOrders : public Feature<PayOrders> {
     if (VipSales::IsMembership(*goods))
       VipSales::CheckMembership(player, *goods);
     else
-      Require(goods->EntityType == "DiamondGoods" && goods->Amount > 0, EC::InvalidArg);
+      Require((goods->EntityType == "DiamondGoods" || LuckyBag::Sells(player, *goods)) && goods->Amount > 0,
+              EC::InvalidArg);
     RenewMonth(player);
     auto& orders = m_open[player.UserId()];
     if (orders.size() >= MaxOpenOrders) orders.erase(orders.begin());
@@ -143,6 +145,8 @@ class PayOrders : public Feature<PayOrders> {
     RenewMonth(player);
     if (VipSales::IsMembership(goods))
       VipSales::DeliverMembership(player, goods);
+    else if (goods.EntityType == LuckyBag::GoodsType)
+      LuckyBag::Deliver(player);
     else
       player.Diamond.Add(goods.Amount);
     player.MonthlyAccCharge.Add(goods.Price);

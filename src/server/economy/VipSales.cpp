@@ -12,6 +12,7 @@
 #include "server/core/Feature.h"
 #include "server/core/Session.h"
 #include "server/economy/Bag.h"
+#include "server/progression/Missions.h"
 #include "server/social/Families.h"
 
 namespace server::VipSales {
@@ -142,6 +143,9 @@ void DeliverMembership(Player& player, const GoodsDefine& goods) {
   const Misc& misc = *Misc::Get();
   GiveAwards(player, goods, player.IsOnceOpenPlayerVip() ? misc.OpenPlayerVipAward : misc.FirstOpenPlayerVipAward);
   player.IsOnceOpenPlayerVip.Set(true);
+  // A mission that asks for this goods, as the season's pass does, is done by buying it.
+  Missions::Advance(player, "BuyGoodsMission",
+                    [&](const MissionDefine& mission) { return mission.ItemNames.Contains(goods.Name); });
   // Last, once the new growth and end have been told: the client greets the membership when the hint comes.
   player.RemoveHint(HintType::PlayerVipRenew);
   const auto hint = New<Hint>();

@@ -21,17 +21,21 @@ namespace {
 constexpr const char* ClientConfigTable = "Server/ClientConfig.json";
 constexpr const char* WithoutGuide =
     R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true,
-    "InviteFriendBtn": false, "ForceShowActivityView": false, "ForceShowGuideMissionView": false}})";
+    "InviteFriendBtn": false, "ForceShowActivityView": false, "ForceShowGuideMissionView": false,
+    "SignInView": false, "ForceShowKoi": false}})";
+
+// The tutorial's end opens the lobby's pop-ups; these two would stand in front of the one that it leads to.
+constexpr const char* WithoutDailyPopUps = R"({"ControlSwitches": {"SignInView": false, "ForceShowKoi": false}})";
 
 std::map<std::string, std::string> Guided(std::map<std::string, std::string> overrides, bool guided) {
-  if (!guided) Patch(overrides, ClientConfigTable, WithoutGuide);
+  Patch(overrides, ClientConfigTable, guided ? WithoutDailyPopUps : WithoutGuide);
   return overrides;
 }
 
 }  // namespace
 
 Journey::Journey(const std::map<std::string, std::string>& overrides, bool guided)
-    : server(Guided(overrides, guided)), m_configuration(guided ? "{}" : WithoutGuide) {
+    : server(Guided(overrides, guided)), m_configuration(guided ? WithoutDailyPopUps : WithoutGuide) {
   HintUtility::OnShowHint.Add(this, [this](const std::string& text) { toasts.push_back(text); });
 }
 

@@ -9,9 +9,11 @@
 #include "models/general/Misc.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
+#include "models/progression/Mission.h"
 #include "server/core/Requests.h"
 #include "server/economy/VipRenewals.h"
 #include "server/economy/VipSales.h"
+#include "server/progression/Missions.h"
 #include "server/progression/Newcomer.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
@@ -64,6 +66,18 @@ TEST_F(VipRules, AMembershipLengthensTheRunningOneAndIsHintedAnewEachTime) {
   EXPECT_THAT(changes, testing::ElementsAre("VipGrowth", "VipExpiredTimestamp", "hint", "VipGrowth",
                                             "VipExpiredTimestamp", "unhint", "hint"));
   EXPECT_EQ(player->Hints.Find(static_cast<int32_t>(HintType::PlayerVipRenew))->Param1(), "Goods_Vip_7");
+}
+
+// The season's pass is a membership whose purchase also does the season mission that asks for it.
+TEST_F(VipRules, TheSeasonPassDoesItsSeasonMission) {
+  Missions::AddMissing(*player);
+  const auto pass = player->MissionRecords.Find("Season_Ranked_Vip");
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->State(), MissionState::Unlocked);
+  VipSales::DeliverMembership(*player, Goods("Goods_Vip_7"));
+  EXPECT_EQ(pass->State(), MissionState::Unlocked);
+  VipSales::DeliverMembership(*player, Goods("PlayerVip1M_Season"));
+  EXPECT_EQ(pass->State(), MissionState::Finished);
 }
 
 TEST_F(VipRules, OffersAreSoldOnlyInTheirWindows) {

@@ -21,6 +21,7 @@ ListRow {
         rimmed: true
 
         Script { type: "UIBoxGetHint" }
+        Clickable { objectName: "boxes"; anchors.fill: parent; action: "OnClickOpenBoxView" }
         Sprite { x: 12; anchors.verticalCenter: parent.verticalCenter; sprite: "SpriteAtlas/Common/GoldenBox"; size: 30 }
         Label { id: _boxInHand; x: 50; anchors.verticalCenter: parent.verticalCenter; size: 18 }
     }

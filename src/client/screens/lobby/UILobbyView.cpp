@@ -17,10 +17,12 @@
 #include "views/Avatar.h"
 #include "views/Bag.h"
 #include "views/BindPhone.h"
+#include "views/Box.h"
 #include "views/Card.h"
 #include "views/Family.h"
 #include "views/Friend.h"
 #include "views/Invite.h"
+#include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
 #include "views/Mission.h"
@@ -61,6 +63,8 @@ class UILobbyView : public UIBaseView {
   void OnClickGetFreeAward() { UIViewManager::ShowView(views::UIAdTakeFreePointView); }
   void OnClickBindPhone() { UIViewManager::ShowView(views::UIBindPhoneView); }
   void OnClickMail() { UIViewManager::ShowView(views::UIMailView); }
+  void OnClickBox() { UIViewManager::ShowView(views::UIBoxView); }
+  void OnClickOneYuanKoiBag() { UIViewManager::ShowView(views::UIOneYuanKoiBagView); }
 
   void OnClickExitApp() {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
@@ -104,7 +108,7 @@ class UILobbyView : public UIBaseView {
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
           OnClickExitApp, OnClickNotice, OnClickFriend, OnClickFamily, OnClickMail, OnClickRank, OnClickMission,
           OnClickGuideMission, OnClickBtnShare, OnClickBoard, OnClickActive, OnClickAvatar, OnClickDraw, OnClickCards,
-          OnClickBag);
+          OnClickBag, OnClickBox, OnClickOneYuanKoiBag);
 
 // The player's level, which is the tier of their score, and the way to the next.
 class PlayerLevelInfo : public PlayerWidget {

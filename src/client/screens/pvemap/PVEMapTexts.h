@@ -11,6 +11,5 @@ TEXT_KEY(PVEScoreLabel);
 TEXT_KEY(PVEUsePropsBobbleHint);
 TEXT_KEY(PveBoosterBought);  // the booster's name, and how many
 TEXT_KEY(PassAllPVELevels);
-TEXT_KEY(VIPDiscount);
 
 }  // namespace client::Language

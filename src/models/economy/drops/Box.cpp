@@ -1,6 +1,7 @@
 #include "models/economy/drops/Box.h"
 
 #include "common/records/Describe.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/general/Misc.h"
 #include "models/general/TimestampTwin.h"
 
@@ -42,7 +43,9 @@ int32_t Box::UnlockedOpenPrice() const {
 
 void Box::Unlock() {
   if (State() != BoxState::Locked) return;
+  // The end is stamped first: a box that announced Unlocking with no end yet would read as Unlocked at once.
   UnlockTime.Set(DateTime::UtcNow().AddSeconds(static_cast<double>(UnlockDuration())));
+  UnlockTimestamp.Set(ServerTimestamp::Instance().Now() + UnlockDuration());
   StoredState.Set(BoxState::Unlocking);
 }
 

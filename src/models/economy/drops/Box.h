@@ -51,7 +51,7 @@ class Box : public DefinedRecord<BoxDefine> {
   int64_t RemainingUnlockTime() const;
   int32_t UnlockedOpenPrice() const;
 
-  // Starts the countdown of a locked box, by this machine's clock.
+  // Starts the countdown of a locked box; it ends by the server's clock.
   void Unlock();
 
   static void Describe(Rules<Box>& rules);

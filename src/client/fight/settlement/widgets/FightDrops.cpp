@@ -5,11 +5,12 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "models/economy/drops/Box.h"
+#include "views/Box.h"
 
 namespace client {
 
 COMPONENT(UIFightResultDropPoint, _pointAward, _pointAwardLimit, _pointDoubleDropped, _adButton, OnClickIndroduce);
-COMPONENT(UIBoxGetHint, _boxInHand);
+COMPONENT(UIBoxGetHint, _boxInHand, OnClickOpenBoxView);
 
 void UIFightResultDropPoint::Refresh(int32_t dropped, bool doubled, const Shared<PlayerInfo>& player) {
   const int32_t shown = CreditedPoints(dropped, doubled, *player);
@@ -37,5 +38,7 @@ void UIBoxGetHint::RefreshInHandBoxes() {
   constexpr int32_t MostBoxes = 4;
   _boxInHand->SetText(Language::HoldingBoxes(PlayerManager::MyPlayer()->Boxes.Count(), MostBoxes));
 }
+
+void UIBoxGetHint::OnClickOpenBoxView() { UIViewManager::ShowView(views::UIBoxView); }
 
 }  // namespace client

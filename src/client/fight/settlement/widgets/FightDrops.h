@@ -19,10 +19,11 @@ class UIFightResultDropPoint : public Component {
   Ref<SettleOffer> _adButton;
 };
 
-// How many boxes the player holds.
+// How many boxes the player holds; a tap shows them.
 class UIBoxGetHint : public Component {
   void OnEnabled() override;
   void RefreshInHandBoxes();
+  void OnClickOpenBoxView();
 
   Ref<Label> _boxInHand;
 };

@@ -1,0 +1,24 @@
+import Kit
+import "Pieces"
+
+Dialog {
+    titleKey: "BoxTitle"
+    formType: "NormalUp"
+    panelWidth: 1000
+
+    Script { type: "UIBoxView"; set: ({ m_BoxItems: [slot0, slot1, slot2, slot3], _clickReportGuideStep: guideStep }) }
+    Item {
+        id: guideStep
+
+        Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_Box", _step: 1, _clickRect: null, _speakerPos: null }) }
+    }
+    Label { textKey: "BoxHint"; color: Theme.muted }
+    HBox {
+        spacing: 24
+
+        BoxSlot { id: slot0; objectName: "slot0" }
+        BoxSlot { id: slot1; objectName: "slot1" }
+        BoxSlot { id: slot2; objectName: "slot2" }
+        BoxSlot { id: slot3; objectName: "slot3" }
+    }
+}

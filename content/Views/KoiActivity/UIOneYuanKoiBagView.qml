@@ -1,0 +1,89 @@
+import Kit
+import "../Widgets"
+
+Dialog {
+    titleKey: "KoiTitle"
+    formType: "NormalUp"
+    panelWidth: 880
+
+    Script { type: "OneYuanKoiBag"; set: ({ m_TimerInterval: 1000 }) }
+    HBox {
+        Layout.fillWidth: true
+        spacing: Theme.margin
+
+        VBox {
+            Layout.preferredWidth: 400
+            Layout.maximumWidth: 400
+            align: Qt.AlignHCenter
+            spacing: Theme.gap
+
+            Item {
+                implicitWidth: 220
+                implicitHeight: 170
+
+                Glow { anchors.centerIn: parent; rays: true }
+                Sprite { anchors.centerIn: parent; sprite: "🧧"; size: 130 }
+            }
+            Label { id: m_RuleText; Layout.fillWidth: true; wrap: true; textKey: "KoiRules"; color: Theme.muted }
+            HBox {
+                Sprite { sprite: "⏳"; size: 24 }
+                Label { textKey: "KoiEndsIn"; color: Theme.muted }
+                Label { id: countDown; role: Label.Strong; Script { type: "UIKoiBuffItem"; set: ({ m_labCountDown: countDown }) } }
+            }
+            HBox {
+                spacing: Theme.gap
+
+                Button { id: m_BuyBtn; objectName: "buy"; primary: true; textKey: "KoiBuy"; action: "OnClickBuy" }
+                Toggle {
+                    id: m_Toggle
+
+                    objectName: "odds"
+                    implicitWidth: odds.implicitWidth + 48
+                    implicitHeight: 60
+                    action: "OnToggleValueChange"
+
+                    Slab {
+                        anchors.fill: parent
+                        radius: 18
+                        color: m_Toggle.checked ? Theme.violet : Theme.blue
+
+                        Label { id: odds; anchors.centerIn: parent; textKey: "KoiOdds"; role: Label.Strong; color: "white" }
+                    }
+                }
+            }
+        }
+        Item {
+            Layout.preferredWidth: 360
+            Layout.preferredHeight: 400
+
+            VBox {
+                anchors.fill: parent
+                spacing: Theme.gap
+
+                Label { textKey: "KoiWinners"; role: Label.Strong; color: Theme.violet }
+                ScrollView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    VBox { id: m_Root; width: parent.width; spacing: 6; property string row: "Views/KoiActivity/PFBOneYuanKoiBagItem" }
+                }
+            }
+            Slab {
+                id: m_probability
+
+                anchors.fill: parent
+                visible: false
+                color: Theme.row
+                radius: 20
+
+                VBox {
+                    anchors { fill: parent; margins: 20 }
+                    spacing: Theme.gap
+
+                    Label { textKey: "KoiOdds"; role: Label.Strong; color: Theme.violet }
+                    Label { Layout.fillWidth: true; wrap: true; textKey: "KoiOddsText" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/live/LogReporter.h"
+#include "appcore/live/SwitchHelper.h"
+#include "appcore/managers/economy/KoiManager.h"
+#include "appcore/managers/progression/GuideManager.h"
+#include "appcore/resources/ResourceLoader.h"
+#include "client/screens/koiactivity/KoiActivityTexts.h"
+#include "client/screens/shop/GoodPreview.h"
+#include "client/ui/binding/PooledRows.h"
+#include "client/ui/sound/UISound.h"
+#include "client/ui/views/UIForcePopViewManager.h"
+#include "models/fight/props/Buff.h"
+#include "models/general/TimeSpanExtensions.h"
+#include "models/player/Player.h"
+#include "views/KoiActivity.h"
+
+namespace client {
+namespace {
+
+constexpr const char* KoiBuff = "KoiBuff";
+constexpr const char* KoiGoods = "BuyKoi";
+
+// The player's bag buff, while it lasts.
+Shared<Buff> RunningKoiBuff() {
+  const auto me = PlayerManager::MyPlayer();
+  const auto buff = me ? me->Buffs.Find(KoiBuff) : nullptr;
+  return buff && !buff->IsExpired() ? buff : nullptr;
+}
+
+}  // namespace
+
+// One winner of the draw.
+class UIOneYuanKoiBagItem : public Component {
+ public:
+  static constexpr const char* RES_NAME = "Views/KoiActivity/PFBOneYuanKoiBagItem";
+
+  void Refresh(const Shared<KoiDrawRecord>& record) {
+    m_Message->SetText(Language::KoiListCongratulatoryMessage(record->NickName, record->Amount));
+  }
+
+ private:
+  Ref<Label> m_Message;
+};
+
+// What the draw gave the player.
+class UIKoiAwardView : public UIBaseView {
+ public:
+  static void ShowAwardView(int32_t amount, const std::string& title) {
+    const auto view = UIViewManager::ShowView<UIKoiAwardView>(views::UIKoiAwardView);
+    if (!view) return;
+    view->RefreshAwardAmount(amount);
+    PlaySound(title);
+  }
+
+ private:
+  void RefreshAwardAmount(int32_t amount) { m_Amount->SetNumber(amount); }
+
+  static void PlaySound(const std::string& title) {
+    if (title != Language::AwardPreview()) UISound::PlayOneShot("Art/Sound/Award");
+  }
+
+  void DoCloseComplete() override {
+    UIBaseView::DoCloseComplete();
+    UIOneYuanKoiBagView::UnloadBundle();
+  }
+
+  Ref<Label> m_Amount;
+};
+
+// How long the bag's buff lasts.
+class UIKoiBuffItem : public Component {
+  void OnUpdate() override {
+    if (const auto buff = RunningKoiBuff())
+      m_labCountDown->SetText(TimeSpanExtensions::ToStringWithUnit(
+          TimeSpan::FromSeconds(static_cast<double>(buff->RemainingTime())), true));
+  }
+
+  Ref<Label> m_labCountDown;
+};
+
+// The bag itself; the reaches of the class stay in this file.
+class OneYuanKoiBag : public UIOneYuanKoiBagView {
+  void DoOpenStart() override {
+    UIOneYuanKoiBagView::DoOpenStart();
+    KoiManager& koi = KoiManager::Instance();
+    WhileOpen(koi.OnNotifyDrawAward, this, &OneYuanKoiBag::OnNotifyDrawAward);
+    GetDrawRecords();
+    PollWhileOpen(m_TimerInterval, this, &OneYuanKoiBag::OnTick);
+    LogReporter::ReportBehavior("OneYuanKoiOpen");
+  }
+
+  void DoCloseComplete() override {
+    UIOneYuanKoiBagView::DoCloseComplete();
+    m_Toggle->SetIsOn(false);
+    if (!UIViewManager::GetView(views::UIKoiAwardView)) UnloadBundle();
+  }
+
+  void GetDrawRecords() {
+    KoiManager& koi = KoiManager::Instance();
+    Request(koi.OnGetDrawRecords, koi.GetDrawRecords(), [this] { RefreshDrawRecords(); });
+  }
+
+  void RefreshDrawRecords() { m_Root.Rebuild(KoiManager::Instance().DrawRecords, &UIOneYuanKoiBagItem::Refresh); }
+
+  void OnClickBuy() {
+    UIGoodPreviewBase::Buy(KoiGoods, false);
+    LogReporter::ReportBehavior("OneYuanKoiClickBuy");
+  }
+
+  void OnToggleValueChange(bool on) { m_probability->SetActive(on); }
+
+  void OnNotifyDrawAward(KoiManager&, int32_t, int32_t amount) {
+    UIKoiAwardView::ShowAwardView(amount, Language::GetAward());
+    LogReporter::ReportBehavior("OneYuanKoiDrawAward");
+    Close();
+  }
+
+  void OnTick() {
+    if (!RunningKoiBuff()) Close();
+  }
+
+  Ref<Node> m_probability;
+  Ref<Toggle> m_Toggle;
+  Ref<Button> m_BuyBtn;
+  PooledRows<UIOneYuanKoiBagItem> m_Root;
+  int m_TimerInterval = 1000;
+};
+
+COMPONENT(UIOneYuanKoiBagItem, m_Message);
+COMPONENT(UIKoiAwardView, m_Amount);
+COMPONENT(UIKoiBuffItem, m_labCountDown);
+COMPONENT(OneYuanKoiBag, m_probability, m_Toggle, m_BuyBtn, m_Root, m_TimerInterval, OnClickBuy, OnToggleValueChange);
+
+// Not over the tutorial, whose screens the bag would cover.
+void UIOneYuanKoiBagView::ShowKoiView() {
+  if (SwitchHelper::SwitchIsOn(SwitchNames::ForceShowKoi) && RunningKoiBuff() &&
+      GuideManager::Instance().AllGuidesIsComplete())
+    UIForcePopViewManager::AddPopView(views::UIOneYuanKoiBagView);
+}
+
+void UIOneYuanKoiBagView::UnloadBundle() { ResourceLoader::Instance().UnloadBundleAndAllLoadedObjects(KoiBundle); }
+
+// The lobby's way to the bag, where the live switch shows it.
+class KoiEntrance : public Component {
+  void OnEnabled() override { GetNode().SetActive(SwitchHelper::SwitchIsOn(SwitchNames::ShowKoiBtn)); }
+};
+
+COMPONENT(KoiEntrance);
+
+}  // namespace client

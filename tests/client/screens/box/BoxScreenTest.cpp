@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "appcore/live/LiveController.h"
+#include "client/screens/box/BoxTexts.h"
+#include "client/ui/Views.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/economy/drops/BoxHelper.h"
+#include "models/general/EC.h"
+#include "models/general/Misc.h"
+#include "models/player/Player.h"
+#include "serialisation/economy/BoxMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Award.h"
+#include "views/Box.h"
+#include "views/Card.h"
+
+namespace client {
+namespace {
+
+// The bar and the detail view over the player's boxes, as the server keeps them.
+struct BoxScreen : support::ScreenTest {
+  BoxScreen()
+      : ScreenTest(New<Player>(), {{"Misc.json", R"({"BoxUnlockedOpenUnitDuration": 600, "OpenBoxByAdTime": 1800,
+                                      "RemoveBoxCost": 20, "RemoveBoxCurrencyType": "Diamond"})"}}) {
+    LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
+  }
+
+  // A Wooden Chest takes 300 s, a Golden one 7200 s.
+  Shared<Box> Hold(int64_t id, BoxState state = BoxState::Locked, int64_t remaining = 0,
+                   const std::string& kind = "GoldenBox") {
+    const auto box = New<Box>();
+    box->Id.Set(id);
+    box->DefineName.Set(kind);
+    if (state == BoxState::Unlocking) box->UnlockTimestamp.Set(ServerTimestamp::Instance().Now() + remaining);
+    box->StoredState.Set(state);
+    player->Boxes.Add(id, box);
+    return box;
+  }
+
+  std::string SlotText(int slot, const char* part) const {
+    return driver.Get<Label>(Format("UIBoxView/slot{0}/{1}", slot, part)).Text();
+  }
+
+  void OpenDetail(int slot, std::string_view button = "state") {
+    Open(Format("UIBoxView/slot{0}/{1}", slot, button), views::UIOpenBoxView);
+  }
+};
+
+TEST_F(BoxScreen, TheBarShowsTheNewestBoxesFirstAndTellsEverySlotThatOneUnlocks) {
+  Hold(7);
+  Hold(12);
+  Hold(9, BoxState::Unlocking, 3725);
+  Open(views::UIBoxView);
+  Photograph("UIBoxView");
+
+  EXPECT_EQ(SlotText(0, "m_labTitle"), "2h");  // a locked box tells how long it takes
+  EXPECT_EQ(SlotText(0, "m_labTime"), Language::OtherBoxUnlocking());
+  EXPECT_EQ(SlotText(1, "m_labTitle"), Language::Unlocking());
+  EXPECT_THAT(SlotText(1, "m_labTime"), testing::StartsWith("1h2m"));
+  EXPECT_TRUE(Showing("UIBoxView/slot1/openNow"));
+  EXPECT_FALSE(Showing("UIBoxView/slot1/state"));
+  EXPECT_EQ(SlotText(1, "m_CostCount"), "7");  // 3725 s at 600 s a diamond, rounded up
+  EXPECT_EQ(SlotText(2, "m_labTime"), Language::OtherBoxUnlocking());
+  EXPECT_FALSE(Showing("UIBoxView/slot3/state")) << "an empty slot";
+  EXPECT_FALSE(Showing("UIBoxView/slot3/openNow"));
+}
+
+// Its countdown ending turns the box ready, and frees the others to unlock.
+TEST_F(BoxScreen, TheBarRedrawsWhenACountdownEnds) {
+  Hold(1);
+  Hold(2, BoxState::Unlocking, 2, "WoodenBox");
+  Open(views::UIBoxView);
+  EXPECT_EQ(SlotText(1, "m_labTime"), Language::OtherBoxUnlocking());
+  Pass(3000);
+  EXPECT_EQ(SlotText(0, "m_labTitle"), Language::Unlocked());
+  EXPECT_EQ(SlotText(0, "m_labState"), Language::OpenNow());
+  EXPECT_TRUE(Showing("UIBoxView/slot0/state"));
+  EXPECT_EQ(SlotText(1, "m_labTime"), "0s") << "no longer behind another";
+  Photograph("UIBoxView-ready");
+
+  Click("UIBoxView/slot0/state");  // a ready box opens from the bar
+  EXPECT_EQ(server.LastSent<OpenBoxReqMsg>().BoxId, 2);
+  EXPECT_FALSE(server.LastSent<OpenBoxReqMsg>().ByAd);
+  player->Boxes.Remove(2);
+  Deliver(OpenBoxRspMsg{EC::Success, 2, "BoxAward_Coin_100", {}});
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+  EXPECT_FALSE(Showing("UIBoxView/slot1/state"));
+}
+
+// A box that waits behind another can only be opened at once or thrown away; one alone can start unlocking.
+TEST_F(BoxScreen, TheDetailViewOffersWhatTheBoxesStatesAllow) {
+  Hold(1);
+  Open(views::UIBoxView);
+  OpenDetail(0);
+  Photograph("UIOpenBoxView");
+  EXPECT_TRUE(Showing("UIOpenBoxView/unlock"));
+  EXPECT_TRUE(Showing("UIOpenBoxView/destroy"));
+  EXPECT_FALSE(Showing("UIOpenBoxView/openNow"));
+  EXPECT_FALSE(Showing("UIOpenBoxView/adHalf"));
+
+  Click("UIOpenBoxView/unlock");
+  EXPECT_EQ(server.LastSent<UnlockBoxReqMsg>().BoxId, 1);
+  EXPECT_TRUE(IsWaiting());
+  player->Boxes.Find(1)->Unlock();
+  Deliver(UnlockBoxRspMsg{EC::Success, 1});
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_EQ(toasts, std::vector{Language::StartUnlock()}) << "told once, by the bar";
+  EXPECT_FALSE(Showing("UIOpenBoxView/unlock"));
+  EXPECT_FALSE(Showing("UIOpenBoxView/destroy"));
+  EXPECT_TRUE(Showing("UIOpenBoxView/openNow"));
+  EXPECT_TRUE(Showing("UIOpenBoxView/adHalf")) << "7200 s is more than an ad opens";
+  EXPECT_TRUE(Showing("UIOpenBoxView/countDown"));
+  Photograph("UIOpenBoxView-unlocking");
+  Shut(views::UIOpenBoxView);
+
+  Hold(2);
+  Open(views::UIBoxView);
+  OpenDetail(0);
+  EXPECT_FALSE(Showing("UIOpenBoxView/unlock"));
+  EXPECT_TRUE(Showing("UIOpenBoxView/destroy"));
+  EXPECT_TRUE(Showing("UIOpenBoxView/openNow"));
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labCost").Text(), "12");
+}
+
+// At the ad's limit the video opens the box; above it, the video halves the wait.
+TEST_F(BoxScreen, AVideoOpensABoxAtTheLimitAndHalvesTheWaitAboveIt) {
+  for (const auto& [remaining, halves] : {std::pair{1800, false}, {1803, true}}) {
+    SCOPED_TRACE(remaining);
+    player->Boxes.Clear();
+    Hold(1, BoxState::Unlocking, remaining);
+    Open(views::UIBoxView);
+    OpenDetail(0, "openNow");
+    EXPECT_EQ(Showing("UIOpenBoxView/adHalf"), halves);
+    EXPECT_EQ(Showing("UIOpenBoxView/adOpen"), !halves);
+    Shut(views::UIOpenBoxView);
+  }
+}
+
+// The video pays after a frame; the view may have gone by then, when its box turned ready.
+TEST_F(BoxScreen, AVideoThatPaysAfterTheViewClosedAsksForNothing) {
+  Hold(1, BoxState::Unlocking, 100);
+  Open(views::UIBoxView);
+  OpenDetail(0, "openNow");
+  server.ForgetSent();
+  driver.Get<Button>("UIOpenBoxView/adOpen").Click();
+  UIViewManager::HidView(views::UIOpenBoxView);
+  Pass(1000);
+  EXPECT_TRUE(server.Sent<OpenBoxReqMsg>().empty());
+
+  Pass(10'000);  // one video in ten seconds
+  OpenDetail(0, "openNow");
+  Click("UIOpenBoxView/adOpen");
+  Pass(100);
+  EXPECT_TRUE(server.LastSent<OpenBoxReqMsg>().ByAd);
+}
+
+TEST_F(BoxScreen, DestroyingAsksWithThePointCurrencysNameAndTheBarToastsTheOutcome) {
+  Hold(1);
+  Open(views::UIBoxView);
+  OpenDetail(0);
+  Click("UIOpenBoxView/destroy");
+  EXPECT_TRUE(Shows(Language::DestroyBoxConfirm("20", Language::PointCurrency())));
+  Answer();
+  EXPECT_EQ(server.LastSent<RemoveBoxReqMsg>().BoxId, 1);
+  player->Boxes.Remove(1);
+  Deliver(RemoveBoxRspMsg{EC::Success, 1});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOpenBoxView));
+  EXPECT_EQ(toasts, std::vector{Language::DestroyBoxSuccess()});
+  EXPECT_FALSE(Showing("UIBoxView/slot0/state"));
+}
+
+// Fragments have a view of their own, which counts them by card.
+TEST_F(BoxScreen, AChestOfFragmentsShowsThemInTheFragmentsView) {
+  Hold(1, BoxState::Unlocking, 1);
+  Open(views::UIBoxView);
+  Pass(2000);
+  Click("UIBoxView/slot0/state");
+  player->Boxes.Remove(1);
+  Deliver(OpenBoxRspMsg{EC::Success, 1, "BoxAward_NormalPieces_2", {"ChongLieFragment", "ChongLieFragment"}});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIFragmentAwardView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+}
+
+// An award that this client does not know is logged; the bar goes on without an award view.
+TEST_F(BoxScreen, AnOpenedBoxsUnknownAwardIsLoggedAndPassedOver) {
+  Hold(1, BoxState::Unlocking, 1);
+  Open(views::UIBoxView);
+  Pass(2000);
+  Click("UIBoxView/slot0/state");
+  player->Boxes.Remove(1);
+  Deliver(OpenBoxRspMsg{EC::Success, 1, "NoSuchAward", {}});
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("gave an award that has no define")));
+}
+
+// A VIP's free opening is quoted as free and opens without a question; once they are spent the plain price is asked.
+TEST_F(BoxScreen, AVipsFreeOpeningOpensWithoutAskingAndThenThePriceIsAsked) {
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 3600);
+  player->VipFreeOpenBoxTimes.Set(1);
+  Hold(1, BoxState::Unlocking, 600);
+  Open(views::UIBoxView);
+  OpenDetail(0, "openNow");
+  EXPECT_FALSE(Showing("UIOpenBoxView/openNow")) << "a VIP opens by the VIP button";
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPPrice").Text(), Language::Free());
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPDiscount").Text(), Language::VIPPrivilege());
+  Photograph("UIOpenBoxView-free");
+  Click("UIOpenBoxView/openNowVip");
+  EXPECT_EQ(server.LastSent<OpenBoxReqMsg>().BoxId, 1);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOpenBoxView));
+  Deliver(OpenBoxRspMsg{EC::InvalidOperation, 1, {}, {}});  // a refusal is toasted wherever the player is
+  EXPECT_EQ(toasts, std::vector{EC::ToString(EC::InvalidOperation)});
+  EXPECT_FALSE(IsWaiting());
+
+  player->VipFreeOpenBoxTimes.Set(0);
+  OpenDetail(0, "openNow");
+  server.ForgetSent();
+  Click("UIOpenBoxView/openNowVip");
+  EXPECT_TRUE(Shows(Language::OpenBoxNowConfirm("1", Language::Diamond())));
+  EXPECT_TRUE(server.Sent<OpenBoxReqMsg>().empty());
+  Answer("m_cancel");
+}
+
+// Savings are tenths of the price, in single precision, rounded half to even.
+TEST(BoxPrices, AVipSavingRoundsHalvesToEven) {
+  for (const auto& [amount, price, saved] : {std::tuple{5, 5, 2}, {5, 7, 4}, {5, 1, 0}, {7, 15, 10}, {8, 15, 12}})
+    EXPECT_EQ(BoxHelper::SavedPrice(amount, price), saved) << amount << " tenths of " << price;
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
+#include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
+#include "client/ui/Views.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/fight/props/Buff.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/progression/KoiMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/KoiActivity.h"
+
+namespace client {
+namespace {
+
+// The lucky bag, on offer while the player holds its buff.
+struct KoiScreen : support::ScreenTest {
+  void Offer(int64_t seconds) {
+    const auto buff = New<Buff>();
+    buff->DefineName.Set("KoiBuff");
+    buff->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + seconds);
+    player->Buffs.Add("KoiBuff", buff);
+  }
+
+  static Shared<KoiDrawRecord> Winner(int64_t id, const std::string& name, int32_t amount) {
+    return New<KoiDrawRecord>(KoiDrawRecord{.Id = id, .UserId = 17, .NickName = name, .Amount = amount});
+  }
+
+  int Rows() const {
+    int rows = 0;
+    for (const auto& row : driver.Get("UIOneYuanKoiBagView/m_Root").Children()) rows += row->ActiveSelf();
+    return rows;
+  }
+};
+
+TEST_F(KoiScreen, TheWinnersAreFetchedAtEachOpeningAndReplacedByEachAnswer) {
+  Offer(3600);
+  Open(views::UIOneYuanKoiBagView);
+  EXPECT_TRUE(IsWaiting());
+  server.LastSent<GetKoiDrawRecordReqMsg>();
+  Deliver(GetKoiDrawRecordRspMsg{EC::Success, {}});
+  EXPECT_EQ(Rows(), 0);
+  Deliver(GetKoiDrawRecordRspMsg{EC::Success, {Winner(1, "Maple", 30), Winner(2, "Juniper", 888)}});
+  EXPECT_EQ(Rows(), 0) << "an answer that nobody asked for changes nothing here";
+
+  Shut(views::UIOneYuanKoiBagView);
+  Open(views::UIOneYuanKoiBagView);
+  Deliver(GetKoiDrawRecordRspMsg{EC::Success, {Winner(1, "Maple", 30), Winner(2, "Juniper", 888)}});
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_TRUE(Shows("Juniper won 888 diamonds!"));
+  Click("UIOneYuanKoiBagView/odds");
+  EXPECT_TRUE(Showing("UIOneYuanKoiBagView/m_probability"));
+  Click("UIOneYuanKoiBagView/odds");
+  Photograph("UIOneYuanKoiBagView");
+}
+
+TEST_F(KoiScreen, APrizeShowsItsAmountAndClosesTheBag) {
+  Offer(3600);
+  Open(views::UIOneYuanKoiBagView);
+  Deliver(GetKoiDrawRecordRspMsg{EC::Success, {}});
+  Deliver(NotifyKoiDrawAwardMsg{7, 88});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIKoiAwardView));
+  EXPECT_EQ(driver.Get<Label>("UIKoiAwardView/m_Amount").Text(), "88");
+  Photograph("UIKoiAwardView");
+  Click("UIKoiAwardView/ok");
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIKoiAwardView));
+}
+
+TEST_F(KoiScreen, TheBagClosesWhenItsBuffEnds) {
+  Offer(2);
+  Open(views::UIOneYuanKoiBagView);
+  Deliver(GetKoiDrawRecordRspMsg{EC::Success, {}});
+  Pass(1000);
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView));
+  Pass(2500);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView));
+}
+
+// Not over the tutorial either, whose screens it would cover.
+TEST_F(KoiScreen, ItPopsUpAtLobbyEntryOnlyWhenTheSwitchAsksTheBuffLastsAndTheTutorialIsDone) {
+  auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
+  GuideManager::Instance().Init();
+  for (const auto& [forced, offered, guided, pops] : {std::tuple{false, true, false, false},
+                                                      {true, false, false, false},
+                                                      {true, true, true, false},
+                                                      {true, true, false, true}}) {
+    SCOPED_TRACE(Format("{0} {1} {2}", forced, offered, guided));
+    switches["ForceShowKoi"] = forced;
+    switches["SkipGuide"] = !guided;
+    player->Buffs.Clear();
+    if (offered) Offer(3600);
+    UIOneYuanKoiBagView::ShowKoiView();
+    Settle();
+    EXPECT_EQ(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView), pops);
+    UIViewManager::HidView(views::UIOneYuanKoiBagView);
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace client

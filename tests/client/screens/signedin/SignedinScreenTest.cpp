@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
+#include "client/screens/signedin/SignedinTexts.h"
+#include "client/screens/signedin/UISignedinView.h"
+#include "client/ui/Views.h"
+#include "client/widgets/Gauges.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "serialisation/progression/AwardMessages.h"
+#include "support/client/ScreenTest.h"
+#include "views/Award.h"
+#include "views/Signedin.h"
+
+namespace client {
+namespace {
+
+// The month's sign-in on a calendar that the test sets; the player has done the tutorial.
+struct SignedinScreen : support::ScreenTest, IServerTimestamp {
+  SignedinScreen() { ServerTimestamp::Install(this); }
+  ~SignedinScreen() override { ServerTimestamp::Install(nullptr); }
+
+  int64_t NowInMilliseconds() const override { return 1'700'000'000'000; }
+  DateTime ConvertToDateTime(int64_t) const override { return today; }
+
+  void Take(int32_t day) {
+    player->SetSignedinAwardState(day, true);
+    player->SignedinDays.Add(1);
+  }
+
+  bool DayShows(int cell, const char* part) const { return Showing(Format("UISignedinView/day{0}/{1}", cell, part)); }
+  std::string DayText(int cell) const { return driver.Get<Label>(Format("UISignedinView/day{0}/day", cell)).Text(); }
+
+  DateTime today{2030, 1, 15, 12};  // a 31-day month
+};
+
+TEST_F(SignedinScreen, ItOpensOnTodaysWeekAndSignsInForTodayOnce) {
+  for (const auto& [day, first] : {std::pair{15, "15"}, {7, "1"}, {8, "8"}}) {  // pages 2, 0 and 1
+    SCOPED_TRACE(day);
+    today = DateTime(2030, 1, day, 12);
+    server.ForgetSent();
+    Open(views::UISignedinView);
+    EXPECT_EQ(DayText(0), Format("{0}{1}", first, Language::Day()));
+    EXPECT_EQ(server.LastSent<TakeSignedinAwardReqMsg>().Day, day);
+    EXPECT_TRUE(IsWaiting());
+    Take(day);
+    Deliver(TakeSignedinAwardRspMsg{EC::Success, day});
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+    UIViewManager::HidView(views::UIAwardView);
+    Shut(views::UISignedinView);
+
+    server.ForgetSent();
+    Open(views::UISignedinView);
+    EXPECT_TRUE(server.Sent<TakeSignedinAwardReqMsg>().empty()) << "taken already";
+    Shut(views::UISignedinView);
+    player->SignedinAwardStates.Set(0);
+    player->SignedinDays.Set(0);
+  }
+}
+
+TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
+  struct Case {
+    DateTime date;
+    int lastPage;
+    std::vector<std::string> lastDays;
+  };
+  for (const auto& [date, lastPage, lastDays] :
+       {Case{{2030, 1, 1}, 4, {"29", "30", "31"}}, Case{{2030, 2, 1}, 3, {"22", "23", "24", "25", "26", "27", "28"}},
+        Case{{2030, 4, 1}, 4, {"29", "30"}}}) {
+    SCOPED_TRACE(date.Month());
+    today = date;
+    Take(1);
+    Open(views::UISignedinView);
+    for (int page = 0; page < lastPage; ++page) Click("UISignedinView/next");
+    EXPECT_FALSE(Showing("UISignedinView/next"));
+    EXPECT_TRUE(Showing("UISignedinView/previous"));
+    std::vector<std::string> shown;
+    for (int cell = 0; cell < 7; ++cell)
+      if (DayShows(cell, "day")) shown.push_back(DayText(cell));
+    for (auto& day : shown) day = day.substr(0, day.size() - Language::Day().size());
+    EXPECT_EQ(shown, lastDays);
+    Shut(views::UISignedinView);
+    player->SignedinAwardStates.Set(0);
+  }
+}
+
+// A missed day is masked and offers its make-up; a taken one is masked and marked; a day to come is neither.
+TEST_F(SignedinScreen, AMissedDayIsMadeUpForItsPriceAndTheBarIsRedrawnAfterEverySignIn) {
+  today = DateTime(2030, 1, 5, 12);
+  for (const int day : {1, 2, 4, 5}) Take(day);  // the 3rd was missed; six days would reach the second row
+  player->SignedinDays.Set(6);
+  Open(views::UISignedinView);
+  Photograph("UISignedinView");
+  EXPECT_TRUE(DayShows(2, "mask"));
+  EXPECT_TRUE(DayShows(2, "makeUp"));
+  EXPECT_FALSE(DayShows(2, "taken"));
+  EXPECT_TRUE(DayShows(1, "mask"));
+  EXPECT_TRUE(DayShows(1, "taken"));
+  EXPECT_FALSE(DayShows(1, "makeUp"));
+  EXPECT_FALSE(DayShows(6, "mask"));
+  EXPECT_FALSE(DayShows(6, "makeUp"));
+  EXPECT_FALSE(Showing("UISignedinView/acc1/glow")) << "7 days are not reached";
+
+  Click("UISignedinView/day2/makeUp");
+  Answer();
+  EXPECT_EQ(server.LastSent<TakeSignedinAwardReqMsg>().Day, 3);
+  Take(3);
+  Deliver(TakeSignedinAwardRspMsg{EC::Success, 3});
+  UIViewManager::HidView(views::UIAwardView);
+  Settle();
+  EXPECT_FALSE(DayShows(2, "makeUp"));
+  EXPECT_TRUE(Showing("UISignedinView/acc1/glow")) << "the day just made up reached the row of 7";
+
+  Click("UISignedinView/acc1");
+  EXPECT_EQ(server.LastSent<TakeAccSignedinAwardReqMsg>().Index, 1);
+  player->SetAccSignedinAwardState(1, true);
+  Deliver(TakeAccSignedinAwardRspMsg{EC::Success, 1});
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+  UIViewManager::HidView(views::UIAwardView);
+  Settle();
+  EXPECT_FALSE(Showing("UISignedinView/acc1/glow"));
+  server.ForgetSent();
+  Click("UISignedinView/acc1");
+  EXPECT_TRUE(server.Sent<TakeAccSignedinAwardReqMsg>().empty()) << "taken";
+}
+
+TEST_F(SignedinScreen, AnAwardNotYetReachedIsPreviewedAndSitsAtItsDayAlongTheBar) {
+  today = DateTime(2030, 1, 2, 12);
+  Take(1);
+  Take(2);
+  Open(views::UISignedinView);
+  EXPECT_FLOAT_EQ(driver.Get<UISilderHandle>("UISignedinView/acc1").GetValue(), 7.0F / 31.0F);
+  server.ForgetSent();
+  Click("UISignedinView/acc1");
+  EXPECT_TRUE(server.Sent<TakeAccSignedinAwardReqMsg>().empty());
+  EXPECT_TRUE(Shows(Language::AwardPreview()));
+}
+
+TEST_F(SignedinScreen, ItPopsUpAtLobbyEntryOnlyWhileTodaysAwardWaitsAfterTheTutorial) {
+  auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
+  GuideManager::Instance().Init();
+  for (const auto& [on, taken, guided, pops] : {std::tuple{false, false, false, false},
+                                                {true, true, false, false},
+                                                {true, false, true, false},
+                                                {true, false, false, true}}) {
+    SCOPED_TRACE(Format("{0} {1} {2}", on, taken, guided));
+    switches["SignInView"] = on;
+    switches["SkipGuide"] = !guided;
+    player->SetSignedinAwardState(15, taken);
+    server.ForgetSent();
+    UISignedinView::ShowSignedinView();
+    Settle();
+    EXPECT_EQ(UIViewManager::ViewIsShow(views::UISignedinView), pops);
+    UIViewManager::HidView(views::UISignedinView);
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace client
