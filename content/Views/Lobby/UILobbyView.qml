@@ -170,6 +170,8 @@ View {
                 IconButton { id: tavixGameVip; objectName: "tavixGameVip"; icon: "🔷"; captionKey: "TavixGameVipLobby"; action: "OnClickVIP"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vip" }) } MissionDot { parent: tavixGameVip; kinds: ["mhtTavixGameVIP"] } }
                 IconButton { id: vexmoor; objectName: "vexmoor"; icon: "🎯"; captionKey: "VexmoorLobby"; action: "OnClickVexmoor"; Script { type: "UITavixGameLobbyButton"; set: ({ m_Kind: "Vexmoor" }) } MissionDot { parent: vexmoor; kinds: ["mhtTavixGame"] } }
                 IconButton { objectName: "luckyBag"; icon: "🧧"; captionKey: "KoiTitle"; action: "OnClickOneYuanKoiBag"; Script { type: "KoiEntrance" } }
+                IconButton { id: bindPhone; objectName: "bindPhone"; icon: "📱"; captionKey: "LobbyBindPhone"; action: "OnClickBindPhone" }
+                Script { type: "SwitchControlButton"; set: ({ m_Btn: bindPhone }) }
             }
             Column {
                 id: m_ItemRoot
@@ -200,15 +202,6 @@ View {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 28; bottomMargin: 18 }
             spacing: 16
 
-            Script { type: "SwitchControlButton"; set: ({ m_Btn: bindPhone }) }
-            IconButton {
-                id: bindPhone
-
-                objectName: "bindPhone"
-                icon: "📱"
-                captionKey: "LobbyBindPhone"
-                action: "OnClickBindPhone"
-            }
             IconButton { id: missionsButton; objectName: "missions"; icon: "📜"; captionKey: "MissionTitle"; action: "OnClickMission"; MissionDot { parent: missionsButton } }
             IconButton {
                 id: growthButton
