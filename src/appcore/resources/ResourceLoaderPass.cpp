@@ -112,7 +112,8 @@ Routine ResourceLoader::LoadBundles(std::string folderUrl, int64_t stallLimitMs)
     if (!IsLoaded(bundle.name)) {
       OnProgressChanged(0);
       OnFilesProgressChanged(done, total, false);
-      if (cache.Has(bundle)) {
+      const bool cached = cache.Has(bundle);
+      if (cached) {
         Logger::LogInfo("load asset bundle from local : {0} ,crc = {1}", cache.DataPath(bundle), bundle.crc);
         co_await NextFrame();
       } else {
@@ -133,6 +134,13 @@ Routine ResourceLoader::LoadBundles(std::string folderUrl, int64_t stallLimitMs)
       }
       OnProgressChanged(1);
       auto opened = cache.Open(bundle);
+      // A damaged copy in the cache, which `Open` has removed, is fetched again at once: failing the pass would wait
+      // longer for each damaged bundle than for the one before.
+      if (!opened && cached) {
+        Logger::LogInfo("The cached bundle {0} is damaged: it is fetched again", bundle.name);
+        --done;
+        continue;
+      }
       if (!opened) throw std::runtime_error("load bundle is null");
       m_loadedBundles.push_back(std::move(opened));
     }

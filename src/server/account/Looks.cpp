@@ -40,7 +40,7 @@ class Looks : public Feature<Looks> {
   }
 
   static Shared<DisguiseDefine> Look(const std::string& name, DisguiseType type) {
-    const auto define = RequestedDefine<DisguiseDefine>(name);
+    auto define = RequestedDefine<DisguiseDefine>(name);
     Require(define && define->Type == type, EC::InvalidArg);
     return define;
   }

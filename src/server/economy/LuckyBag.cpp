@@ -49,7 +49,7 @@ class LuckyBags : public Feature<LuckyBags> {
       Close(player);
       Offer(player);
     });
-    m_clock.Every(1000, this, [this] {
+    m_clock.Every(1000, this, [] {
       for (const auto& session : Sessions::Instance().InGame()) Close(*session->Player);
     });
     for (const auto& winner : LuckyBagTuning::Get().EarlierWinners) m_winners.push_back(winner);

@@ -60,7 +60,7 @@ bool InRenewWindow(const GoodsDefine& goods, int64_t expiredTimestamp) {
 }
 
 Shared<Family> OwnedFamily(const Player& player) {
-  const Shared<Family> family = FamilyOf(player);
+  Shared<Family> family = FamilyOf(player);
   Require(family && family->OwnerId() == player.UserId(), EC::IsNotFamilyOwner);
   return family;
 }

@@ -32,8 +32,8 @@ SeasonFights LoadFights(const Player& player) {
 }
 
 Shared<DivisionSeasonCourse> CourseOf(Player& player, int32_t seasonIndex) {
-  if (const auto course = player.DivisionSeasonCourses.Find(seasonIndex)) return course;
-  const auto course = New<DivisionSeasonCourse>();
+  if (auto course = player.DivisionSeasonCourses.Find(seasonIndex)) return course;
+  auto course = New<DivisionSeasonCourse>();
   course->UserId.Set(player.UserId());
   course->Index.Set(seasonIndex);
   player.DivisionSeasonCourses.Add(seasonIndex, course);

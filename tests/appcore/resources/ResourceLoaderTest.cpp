@@ -142,8 +142,9 @@ TEST_F(ResourceLoaderTest, ACorruptCacheHealsAndATamperedDownloadIsNeverMounted)
   RunPass();
   const auto spoil = [](const fs::path& file) { WriteFileAtomically(file, ReplaceAll(*ReadFile(file), "[1]", "[6]")); };
   spoil(cache / "config" / Version(0).hash / "__data");
-  EXPECT_EQ(Restart(), "load bundle is null");
-  EXPECT_EQ(RunPass(), "success");
+  server.TakeRequests();
+  EXPECT_EQ(Restart(), "success");  // fetched again in the same pass
+  EXPECT_THAT(server.TakeRequests(), testing::Contains("config"));
   EXPECT_EQ(ConfigLoader().Load("Misc"), "[1]");
 
   fs::remove_all(cache / "config");
@@ -174,10 +175,8 @@ TEST_F(ResourceLoaderTest, ACheckedBundleIsTrustedByItsSizeAndTimeUntilItNoLonge
   EXPECT_EQ(ConfigLoader().Load("Misc"), "[6]");
 
   rewriteInPlace("qres", "xres");
-  EXPECT_EQ(Restart(), "load bundle is null");
+  EXPECT_EQ(Restart(), "success");  // caught as it failed to mount, and fetched again at once
   EXPECT_THAT(log.Warnings(), testing::Contains("The bundle config does not mount"));
-  EXPECT_FALSE(fs::exists(data));
-  EXPECT_EQ(RunPass(), "success");
   EXPECT_EQ(ConfigLoader().Load("Misc"), "[1]");
 }
 

@@ -8,7 +8,7 @@
 namespace client {
 namespace {
 
-using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::StartsWith;
+using testing::Contains, testing::ElementsAre, testing::StartsWith;
 
 // The row of the package's platform table that a build on the unified SDK uses.
 constexpr int32_t UnifyRow = 21;

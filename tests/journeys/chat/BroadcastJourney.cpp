@@ -15,14 +15,15 @@ struct BroadcastJourney : support::Journey {
           {"Type": "System", "Content": "The second broadcast"}]})"}}) {}
 };
 
-// Each broadcast that comes crosses the bar once, in the order they came, the next after the one before.
+// Each broadcast that comes crosses the bar once, in the order they came, the next after the one before; the server
+// may have told some before the player came in.
 TEST_F(BroadcastJourney, EachBroadcastScrollsOnceThenTheNext) {
   Play();
-  int told = 0;
+  std::vector<std::string> told;
   Object listener;
   PlayerController::Instance().OnReceiveWorldNotification.Add(
-      &listener, [&](WorldNotificationType type, const std::string&, DateTime) {
-        if (type == WorldNotificationType::System) ++told;
+      &listener, [&](WorldNotificationType type, const std::string& text, DateTime) {
+        if (type == WorldNotificationType::System) told.push_back(text);
       });
 
   std::vector<std::string> shown, before;
@@ -34,11 +35,14 @@ TEST_F(BroadcastJourney, EachBroadcastScrollsOnceThenTheNext) {
         for (const auto& text : now)
           if (std::ranges::find(before, text) == before.end()) shown.push_back(text);  // it has come on
         before = now;
-        EXPECT_LE(std::ssize(shown), told) << "a broadcast came on the bar more often than it was told";
+        EXPECT_LE(shown.size(), told.size()) << "a broadcast came on the bar more often than it was told";
         return shown.size() >= 3;
       },
       "three broadcasts across the bar");
-  EXPECT_THAT(shown, testing::ElementsAre("The first broadcast", "The second broadcast", "The first broadcast"));
+  ASSERT_GE(told.size(), 3U);
+  EXPECT_EQ(shown, std::vector(told.begin(), told.begin() + 3));
+  EXPECT_THAT(shown, testing::Each(testing::AnyOf("The first broadcast", "The second broadcast")));
+  EXPECT_NE(shown[0], shown[1]) << "they come in turn";
 }
 
 }  // namespace

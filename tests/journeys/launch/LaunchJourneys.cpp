@@ -182,6 +182,8 @@ TEST_F(LaunchJourney, ACorruptCacheHeals) {
   usedNetwork = false;
   Play();
   EXPECT_TRUE(usedNetwork);
+  // Each damaged bundle is fetched again in the same pass, with no wait between them.
+  EXPECT_THAT(log.Lines(LogType::Info), testing::Not(testing::Contains(testing::HasSubstr("fetched again in"))));
   TakeErrors();
 }
 

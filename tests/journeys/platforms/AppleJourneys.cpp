@@ -28,7 +28,7 @@
 namespace client {
 namespace {
 
-using testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+using testing::Contains, testing::HasSubstr, testing::Not;
 
 // The iOS build's row of the platform table.
 constexpr int32_t AppleRow = 23;

@@ -22,7 +22,7 @@
 namespace client {
 namespace {
 
-using testing::Contains, testing::HasSubstr, testing::Not;
+using testing::HasSubstr, testing::Not;
 
 // The official build's row of the platform table.
 constexpr int32_t OfficialRow = 20;
@@ -115,7 +115,7 @@ class OfficialJourney : public support::Journey {
 
 TEST_F(OfficialJourney, TheAccountChoiceOffersTheChannelsAndTavixEntersTheGame) {
   LaunchWithoutGuests();
-  const std::string view = views::UILogin3RDView;
+  const std::string& view = views::UILogin3RDView;
   Photograph(view + "-Official");
   for (const char* offered : {"Tavix", "Pellor"}) EXPECT_TRUE(driver->Shows(offered, view)) << offered;
   EXPECT_FALSE(driver->Shows("Google", view));

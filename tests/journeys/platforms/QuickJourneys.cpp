@@ -21,7 +21,7 @@
 namespace client {
 namespace {
 
-using testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+using testing::Contains, testing::HasSubstr, testing::Not;
 
 // The row of the platform table of a build on the channel SDK.
 constexpr int32_t QuickRow = 22;

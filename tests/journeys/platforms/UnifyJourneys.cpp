@@ -54,7 +54,7 @@ class UnifiedSdk : public IAndroidLayer {
   }
 
   std::string Receipt(const std::string& order) {
-    const std::string receipt = m_channel.Receipt(order);
+    std::string receipt = m_channel.Receipt(order);
     secrets.push_back(nlohmann::json::parse(receipt).at("Sign"));
     return receipt;
   }

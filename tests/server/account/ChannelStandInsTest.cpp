@@ -84,15 +84,15 @@ TEST_F(ChannelStandInsTest, AChannelsAccountSignsInOnlyWithItsSignatureAndMakesI
   const support::StandInChannel impostor{OnChannel, "another key"};
   const struct {
     AccountType Type;
-    std::string Account, Proof;
     int32_t Platform;
+    std::string Account, Proof;
   } refused[] = {
-      {AccountType::Tavix, "tx-1001", impostor.AccountProof(AccountType::Tavix, "tx-1001"), OnChannel},
-      {AccountType::Tavix, "tx-2002", proof, OnChannel},      // someone else's proof
-      {AccountType::Pellor, "tx-1001", proof, OnChannel},     // another channel's
-      {AccountType::Tavix, "tx-1001", proof, OnOwnAccounts},  // a platform with none
-      {AccountType::Tavix, "tx-1001", "not a proof", OnChannel},
-      {AccountType::Tavix, "", channel.AccountProof(AccountType::Tavix, ""), OnChannel},  // nobody
+      {AccountType::Tavix, OnChannel, "tx-1001", impostor.AccountProof(AccountType::Tavix, "tx-1001")},
+      {AccountType::Tavix, OnChannel, "tx-2002", proof},      // someone else's proof
+      {AccountType::Pellor, OnChannel, "tx-1001", proof},     // another channel's
+      {AccountType::Tavix, OnOwnAccounts, "tx-1001", proof},  // a platform with none
+      {AccountType::Tavix, OnChannel, "tx-1001", "not a proof"},
+      {AccountType::Tavix, OnChannel, "", channel.AccountProof(AccountType::Tavix, "")},  // nobody
   };
   for (const auto& attempt : refused) {
     ProtocolClient other(server);

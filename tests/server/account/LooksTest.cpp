@@ -88,7 +88,7 @@ struct WardrobeTest : testing::Test {
   // The record as a new visit finds it; the visit goes on from there.
   Shared<Player> Now() {
     auto again = std::make_unique<ProtocolClient>(server);
-    const auto record = again->EnterAs("Annabel");
+    auto record = again->EnterAs("Annabel");
     ann = std::move(again);
     return record;
   }

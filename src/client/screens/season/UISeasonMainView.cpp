@@ -120,7 +120,7 @@ class UISeasonMainView : public UIBaseView {
     }
   }
 
-  void Refresh() {
+  void Refresh() override {
     const auto season = ShownSeason();
     if (!season || !PlayerManager::MyPlayer()) return;
     for (const auto& item : m_PointAwardRoot.DisplayItems()) {

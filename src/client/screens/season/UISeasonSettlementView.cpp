@@ -53,6 +53,7 @@ class UISeasonSettlementView : public UIBaseView {
     }
   }
 
+  using UIBaseView::Refresh;
   void Refresh(const Player& me, const DivisionSeason& season) {
     if (const auto before = SeasonBefore(season)) {
       for (const auto& label : {m_PreSeasonLable, m_BoxSeasonLable, m_NoDataLable}) label->SetText(before->Name);

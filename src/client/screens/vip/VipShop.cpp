@@ -99,6 +99,7 @@ class UIVIPShopView : public UIBaseView {
     UIBaseView::DoCloseComplete();
   }
 
+  using UIBaseView::Refresh;
   void Refresh(const std::string& category) {
     Clear();
     m_ItemRoot.Rebuild(ListedVipGoods(category), [](UIVIPShopItem& item, const Shared<GoodsDefine>& goods) {

@@ -28,7 +28,7 @@ struct BoxScreen : support::ScreenTest {
   // A Wooden Chest takes 300 s, a Golden one 7200 s.
   Shared<Box> Hold(int64_t id, BoxState state = BoxState::Locked, int64_t remaining = 0,
                    const std::string& kind = "GoldenBox") {
-    const auto box = New<Box>();
+    auto box = New<Box>();
     box->Id.Set(id);
     box->DefineName.Set(kind);
     if (state == BoxState::Unlocking) box->UnlockTimestamp.Set(ServerTimestamp::Instance().Now() + remaining);
