@@ -157,9 +157,10 @@ TEST_F(FamilyJourney, AHeadTakesInRetitlesRemovesAndDissolvesTheFamily) {
   juniper.Await<NotifyKickedoutFamilyMsg>();
   Await([] { return MyFamily().MemberCount() == 1; }, "the removal");
   // Each change was told to the family as news in its talk, the head's own offer to name the newcomer among them.
-  using enum FamilyChatChannel::MessageType;
+  using Kind = FamilyChatChannel::MessageType;
   Await([] { return News().size() >= 4; }, "the news of the changes");
-  EXPECT_THAT(News(), testing::ElementsAre(JoinFamily, ManageJoinFamily, IdentityChanged, LeaveFamily));
+  EXPECT_THAT(News(),
+              testing::ElementsAre(Kind::JoinFamily, Kind::ManageJoinFamily, Kind::IdentityChanged, Kind::LeaveFamily));
 
   Click("UIFamilyManagementView/Logs");
   AwaitText("Juniper", "UIFamilyManagementView/_logRows");
