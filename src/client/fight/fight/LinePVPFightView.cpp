@@ -79,7 +79,7 @@ void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
   _playerBehaviorHandler->Init(_playerStatusManager);
   const auto& fight = dynamic_cast<TraditionalPVPFightController&>(controller);
   if (fight.EnableAFKTimeOutt()) _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight.AFKTimeout());
-  WhileFighting(controller.OnPlayerCompleteBattle, this, [this](const Shared<IFightContext>& context, bool /*isWin*/) {
+  WhileFighting(controller.OnPlayerCompleteBattle, this, [](const Shared<IFightContext>& context, bool /*isWin*/) {
     if (context != Controller()->MyContext()) return;
     // The board is empty now: say why nothing happens on it until the results come. This line stands for the
     // announcement of a finisher, whose toast would cover the results.
