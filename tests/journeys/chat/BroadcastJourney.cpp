@@ -15,16 +15,17 @@ struct BroadcastJourney : support::Journey {
           {"Type": "System", "Content": "The second broadcast"}]})"}}) {}
 };
 
-// Each broadcast that comes crosses the bar once, in the order they came, the next after the one before; the server
-// may have told some before the player came in.
+// Each broadcast that comes crosses the bar once, in the order they came, the next after the one before. The listener
+// is there before the player signs in, so that none is told unheard.
 TEST_F(BroadcastJourney, EachBroadcastScrollsOnceThenTheNext) {
-  Play();
+  Launch();
   std::vector<std::string> told;
   Object listener;
   PlayerController::Instance().OnReceiveWorldNotification.Add(
       &listener, [&](WorldNotificationType type, const std::string& text, DateTime) {
         if (type == WorldNotificationType::System) told.push_back(text);
       });
+  AwaitLobby();
 
   std::vector<std::string> shown, before;
   Await(
