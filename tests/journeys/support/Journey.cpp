@@ -5,6 +5,7 @@
 #include "client/ui/dialogs/Waiting.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "client/ui/text/Language.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "support/network/TableOverrides.h"
 #include "views/Common.h"
@@ -77,6 +78,18 @@ void Journey::Exit() {
   const auto warnings = log.Warnings();
   EXPECT_THAT(std::vector(warnings.begin() + earlier, warnings.end()), IsEmpty()) << "at the exit";
   driver.reset();
+}
+
+void Journey::StepClock(TimeSpan span) {
+  const Shared<Player> before = PlayerManager::MyPlayer();
+  server.Kill();
+  server.ShiftClock(span);
+  driver->Jump(span);
+  server.Start();
+  AwaitText(Language::NetworkDisconnected());
+  Answer();
+  Await([&] { return PlayerManager::MyPlayer() && PlayerManager::MyPlayer() != before; }, "the player back in");
+  AwaitLobby();
 }
 
 void Journey::ExpectNoSecretsInTheLogs() {

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "appcore/managers/progression/SignedinManager.h"
+#include "client/screens/shop/ShopTexts.h"
+#include "client/screens/signedin/SignedinTexts.h"
+#include "client/screens/vip/VIPTexts.h"
+#include "client/ui/Views.h"
+#include "journeys/support/FightJourney.h"
+#include "models/economy/Goods.h"
+#include "models/player/Player.h"
+#include "views/Award.h"
+#include "views/Box.h"
+#include "views/Card.h"
+#include "views/Lobby.h"
+#include "views/Settlement.h"
+#include "views/Shop.h"
+#include "views/Signedin.h"
+#include "views/VIP.h"
+
+namespace client {
+namespace {
+
+const TimeSpan Day = TimeSpan::FromDays(1);
+
+// What the screens offer once a day, a week or a month, taken or spent, and then found again on a stepped clock.
+template <class Base>
+struct Renewing : Base {
+  using Base::Base;
+
+  void Collect() {
+    this->Click("UIAwardView/m_buttonText");
+    this->AwaitClosed(views::UIAwardView);
+  }
+
+  // The VIP view's daily or weekly award, taken by its button.
+  void TakeVipAward(const std::string& button) {
+    this->Open("UILobbyView/togMyService", views::UIVIPView);
+    this->Click("UIVIPView/" + button);
+    this->AwaitView(views::UIAwardView);
+    Collect();
+    this->AwaitText(Language::AwardBeTaked(), "UIVIPView/" + button);
+    this->Shut(views::UIVIPView);
+  }
+
+  void ExpectVipAwardWaits(const std::string& button) {
+    this->Open("UILobbyView/togMyService", views::UIVIPView);
+    this->AwaitText(Language::TakeAward(), "UIVIPView/" + button);
+    EXPECT_TRUE(this->driver->template Get<Button>("UIVIPView/" + button).IsInteractable());
+    this->Shut(views::UIVIPView);
+  }
+
+  // From the shop's page of VIP goods, which is left open.
+  void BuyVipGoods(const std::string& goods) {
+    this->Open("UILobbyView/togRecommend", views::UIShopView);
+    this->Click("UIShopView/togVIPShop");
+    this->Open("UIShopView/" + goods, views::UIGoodsInfoView);
+    this->Click("UIGoodsInfoView/buy");
+    this->Answer();
+    this->AwaitView(views::UIShopResultView);
+    this->Shut(views::UIShopResultView);
+  }
+
+  void AwaitVipStock(const std::string& goods, const std::string& text) {
+    this->Open("UILobbyView/togRecommend", views::UIShopView);
+    this->Click("UIShopView/togVIPShop");
+    this->AwaitText(text, "UIShopView/" + goods);
+    this->Shut(views::UIShopView);
+  }
+};
+
+// A month of VIP, which grows by 100 each day: the second day reaches level 2, whose goods the VIP shop sells weekly.
+struct RenewalJourney : Renewing<support::Journey> {
+  RenewalJourney() : Renewing({{"Server/Newcomer.json", R"({"VipDays": 30, "VipDailyUpGrowth": 100})"}}) {}
+};
+
+TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
+  Play();
+  TakeVipAward("dayAward");
+  Open("UILobbyView/draw", views::UISlotCardView);
+  AwaitText("3", "UISlotCardView/m_labFreeCount");
+  Click("UISlotCardView/chase");
+  AwaitView(views::UIFragmentAwardView);
+  Shut(views::UIFragmentAwardView);
+  AwaitNode("UISlotCardView/m_labFreeCountDown");  // to the next free draw, of two left
+  EXPECT_FALSE(driver->Find("UISlotCardView/m_labFreeOpen"));
+  EXPECT_EQ(Me().ChaseFreeDrawTimes(), 2);
+  Shut(views::UISlotCardView);
+  BuyVipGoods("Goods_VipShop_Hammers");
+  AwaitText(Language::StockDay(2), "UIShopView/Goods_VipShop_Hammers");
+  Click("UIShopView/togPVE");
+  Click("UIShopView/refresh");
+  Answer();
+  AwaitText(Language::ShopRefresh("10 " + Language::Diamond()), "UIShopView/refresh");
+  Shut(views::UIShopView);
+
+  StepClock(Day);
+  ExpectVipAwardWaits("dayAward");
+  Open("UILobbyView/draw", views::UISlotCardView);
+  AwaitText("3", "UISlotCardView/m_labFreeCount");
+  AwaitNode("UISlotCardView/m_labFreeOpen");
+  Shut(views::UISlotCardView);
+  AwaitVipStock("Goods_VipShop_Hammers", Language::StockDay(3));
+  Open("UILobbyView/togRecommend", views::UIShopView);
+  Click("UIShopView/togPVE");
+  AwaitText(Language::ShopRefresh(Language::GetText("Free")), "UIShopView/refresh");
+  Shut(views::UIShopView);
+
+  // The day may have begun a week too; either way its award is taken now.
+  if (Me().HasVipWeeklyAward()) TakeVipAward("weekAward");
+  BuyVipGoods("Goods_VipShop_SmartTicket");  // for level 2, which the day's growth reached
+  AwaitText(Language::StockWeek(1), "UIShopView/Goods_VipShop_SmartTicket");
+  Shut(views::UIShopView);
+
+  StepClock(TimeSpan::FromDays(7));
+  ExpectVipAwardWaits("weekAward");
+  AwaitVipStock("Goods_VipShop_SmartTicket", Language::StockWeek(2));
+}
+
+}  // namespace
+}  // namespace client
