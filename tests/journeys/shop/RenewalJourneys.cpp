@@ -5,6 +5,7 @@
 #include "client/screens/signedin/SignedinTexts.h"
 #include "client/screens/vip/VIPTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/text/Language.h"
 #include "journeys/support/FightJourney.h"
 #include "models/economy/Goods.h"
 #include "models/player/Player.h"
@@ -114,6 +115,53 @@ TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
   StepClock(TimeSpan::FromDays(7));
   ExpectVipAwardWaits("weekAward");
   AwaitVipStock("Goods_VipShop_SmartTicket", Language::StockWeek(2));
+}
+
+// A day of VIP, at 100 a day, and the sign-in at every entry.
+struct MonthlyRenewalJourney : Renewing<support::Journey> {
+  MonthlyRenewalJourney() : Renewing({{"Server/Newcomer.json", R"({"VipDays": 1, "VipDailyUpGrowth": 100})"}}) {
+    Configure(R"({"ControlSwitches": {"SignInView": true}})");
+  }
+
+  // The sign-in view opens at entry, and signs in for today.
+  void SignIn() {
+    AwaitView(views::UISignedinView);
+    Await([] { return Me().GetSignedinAwardState(SignedinManager::Instance().Today()); }, "today's sign-in");
+    AwaitView(views::UIAwardView);
+    Collect();
+    AwaitText(Language::SignedinTitle(SignedinManager::Instance().Month()), "UISignedinView/m_labTitle");
+    Shut(views::UISignedinView);
+  }
+};
+
+TEST_F(MonthlyRenewalJourney, AMonthStartsTheSignInAndTheChargeAnewAndALapsedMembershipLosesGrowth) {
+  Play();  // a newcomer's first entry brings no pop-ups
+  StepClock(Day);
+  SignIn();
+  AwaitView(views::UIVIPRenewView);  // the membership has just ended
+  Shut(views::UIVIPRenewView);
+  const int32_t month = SignedinManager::Instance().Month();
+  Open("UILobbyView/togRecommend", views::UIShopView);
+  Click("UIShopView/togDiamond");
+  Click("UIShopView/Goods_Diamond_60");
+  AwaitView(views::UIShopResultView);
+  Shut(views::UIShopResultView);
+  Shut(views::UIShopView);
+  EXPECT_EQ(Me().MonthlyAccCharge(), 99);
+  Open("UILobbyView/togMyService", views::UIVIPView);
+  AwaitText(Language::VIPTimeOut(), "UIVIPView/m_labMyLevel");
+  AwaitText("0/200", "UIVIPView/m_labSlide");  // the day's 100 reached level 2
+  Shut(views::UIVIPView);
+
+  StepClock(TimeSpan::FromDays(31));  // into another month, whatever the calendar
+  SignIn();
+  EXPECT_NE(SignedinManager::Instance().Month(), month);
+  EXPECT_EQ(Me().SignedinDays(), 1);
+  EXPECT_EQ(Me().MonthlyAccCharge(), 0);
+  Open("UILobbyView/togMyService", views::UIVIPView);
+  AwaitText("50/100", "UIVIPView/m_labSlide");
+  AwaitText(Language::VIPGrowDown(50), "UIVIPView/m_labMyGrow");
+  Shut(views::UIVIPView);
 }
 
 }  // namespace
