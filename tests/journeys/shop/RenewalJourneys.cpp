@@ -8,6 +8,8 @@
 #include "client/ui/text/Language.h"
 #include "journeys/support/FightJourney.h"
 #include "models/economy/Goods.h"
+#include "models/economy/drops/Box.h"
+#include "models/economy/drops/BoxHelper.h"
 #include "models/player/Player.h"
 #include "views/Award.h"
 #include "views/Box.h"
@@ -162,6 +164,81 @@ TEST_F(MonthlyRenewalJourney, AMonthStartsTheSignInAndTheChargeAnewAndALapsedMem
   AwaitText("50/100", "UIVIPView/m_labSlide");
   AwaitText(Language::VIPGrowDown(50), "UIVIPView/m_labMyGrow");
   Shut(views::UIVIPView);
+}
+
+// Every fight won gives a Golden Chest, which the server unlocks in three days; a month of VIP grows by 300 a day, so
+// that the second day reaches level 3 and its free chest opening each day.
+std::map<std::string, std::string> ChestsAndGrowth() {
+  auto overrides = support::BriskFights();
+  support::Patch(overrides, "BoxDefines/Boxes.json",
+                 R"({"WoodenBox": {"Probability": 0}, "SilverBox": {"Probability": 0}, "MagicBox": {"Probability": 0},
+                     "GoldenBox": {"Probability": 100, "UnlockDuration": 259200}})");
+  support::Patch(overrides, "Server/Newcomer.json", R"({"VipDays": 30, "VipDailyUpGrowth": 300})");
+  return overrides;
+}
+
+struct ChestRenewalJourney : Renewing<support::FightJourney> {
+  ChestRenewalJourney() : Renewing(ChestsAndGrowth()) {}
+
+  void WinAChest() {
+    const int32_t held = Me().Boxes.Count();
+    StartMatch("Map_Fun_Solo");
+    ClearBoard();
+    Click("UISoloModeMVPSettlementView/continue");
+    Click("UITakePVPDropPointView/continue");
+    Click("UIFunModePersonalFightResultView/lobby");
+    AwaitClosed(views::UIFunModePersonalFightResultView);
+    if (held == 0) Shut(views::UISubsystemUnlockHintView);  // the first match unlocks a feature
+    Await([&] { return Me().Boxes.Count() == held + 1; }, "the fight's chest");
+  }
+
+  // The chest in the bar's first slot starts unlocking, and its view stays open.
+  void StartUnlocking() {
+    Open("UILobbyView/boxes", views::UIBoxView);
+    Open("UIBoxView/slot0/state", views::UIOpenBoxView);
+    Click("UIOpenBoxView/unlock");
+    Await([] { return Me().GetBoxByState(BoxState::Unlocking) != nullptr; }, "a chest unlocking");
+  }
+
+  // By the open-now button of a member, who is asked nothing when it is free.
+  void OpenFree() {
+    AwaitText(Language::Free(), "UIOpenBoxView/openNowVip");
+    const int32_t held = Me().Boxes.Count();
+    Click("UIOpenBoxView/openNowVip");
+    Await([&] { return Me().Boxes.Count() == held - 1; }, "the chest opened");
+    Await(
+        [] {
+          return UIViewManager::ViewIsShow(views::UIAwardView) || UIViewManager::ViewIsShow(views::UIFragmentAwardView);
+        },
+        "the chest's award");
+    if (UIViewManager::ViewIsShow(views::UIFragmentAwardView))
+      Shut(views::UIFragmentAwardView);
+    else
+      Collect();
+    Shut(views::UIBoxView);
+  }
+};
+
+TEST_F(ChestRenewalJourney, AMembersFreeChestOpeningIsSpentAndComesBackTheNextDay) {
+  Play();
+  WinAChest();
+  WinAChest();
+  StepClock(Day);
+  StartUnlocking();
+  OpenFree();
+  EXPECT_EQ(Me().VipFreeOpenBoxTimes(), 0);
+
+  StartUnlocking();
+  const BoxHelper::OpenNowQuote quote = BoxHelper::QuoteOpenNow(Me(), *Me().GetBoxByState(BoxState::Unlocking));
+  EXPECT_FALSE(quote.IsFree);
+  AwaitText(std::to_string(quote.Price), "UIOpenBoxView/openNowVip");  // the day's free opening spent
+  Shut(views::UIOpenBoxView);
+  Shut(views::UIBoxView);
+
+  StepClock(Day);
+  Open("UILobbyView/boxes", views::UIBoxView);
+  Open("UIBoxView/slot0/openNow", views::UIOpenBoxView);  // still unlocking
+  OpenFree();
 }
 
 }  // namespace
