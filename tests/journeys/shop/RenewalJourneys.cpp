@@ -35,20 +35,15 @@ struct Renewing : Base {
     this->AwaitClosed(views::UIAwardView);
   }
 
-  // The VIP view's daily or weekly award, taken by its button.
+  // The VIP view's daily or weekly award, which waits, taken by its button.
   void TakeVipAward(const std::string& button) {
     this->Open("UILobbyView/togMyService", views::UIVIPView);
+    this->AwaitText(Language::TakeAward(), "UIVIPView/" + button);
+    EXPECT_TRUE(this->driver->template Get<Button>("UIVIPView/" + button).IsInteractable());
     this->Click("UIVIPView/" + button);
     this->AwaitView(views::UIAwardView);
     Collect();
     this->AwaitText(Language::AwardBeTaked(), "UIVIPView/" + button);
-    this->Shut(views::UIVIPView);
-  }
-
-  void ExpectVipAwardWaits(const std::string& button) {
-    this->Open("UILobbyView/togMyService", views::UIVIPView);
-    this->AwaitText(Language::TakeAward(), "UIVIPView/" + button);
-    EXPECT_TRUE(this->driver->template Get<Button>("UIVIPView/" + button).IsInteractable());
     this->Shut(views::UIVIPView);
   }
 
@@ -97,7 +92,7 @@ TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
   Shut(views::UIShopView);
 
   StepClock(Day);
-  ExpectVipAwardWaits("dayAward");
+  TakeVipAward("dayAward");
   Open("UILobbyView/draw", views::UISlotCardView);
   AwaitText("3", "UISlotCardView/m_labFreeCount");
   AwaitNode("UISlotCardView/m_labFreeOpen");
@@ -115,7 +110,7 @@ TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
   Shut(views::UIShopView);
 
   StepClock(TimeSpan::FromDays(7));
-  ExpectVipAwardWaits("weekAward");
+  TakeVipAward("weekAward");
   AwaitVipStock("Goods_VipShop_SmartTicket", Language::StockWeek(2));
 }
 
@@ -141,6 +136,7 @@ TEST_F(MonthlyRenewalJourney, AMonthStartsTheSignInAndTheChargeAnewAndALapsedMem
   StepClock(Day);
   SignIn();
   AwaitView(views::UIVIPRenewView);  // the membership has just ended
+  driver->Step(30);                  // until the offer, which opens as the sign-in closes, has come to rest
   Shut(views::UIVIPRenewView);
   const int32_t month = SignedinManager::Instance().Month();
   Open("UILobbyView/togRecommend", views::UIShopView);

@@ -86,9 +86,11 @@ void Journey::StepClock(TimeSpan span) {
   server.ShiftClock(span);
   driver->Jump(span);
   server.Start();
-  AwaitText(Language::NetworkDisconnected());
-  Answer();
-  Await([&] { return PlayerManager::MyPlayer() && PlayerManager::MyPlayer() != before; }, "the player back in");
+  const auto back = [&] { return PlayerManager::MyPlayer() && PlayerManager::MyPlayer() != before; };
+  // The client may find the server again by itself, or ask the player first.
+  Await([&] { return back() || driver->Shows(Language::NetworkDisconnected()); }, "the connection lost");
+  if (!back()) Answer();
+  Await(back, "the player back in");
   AwaitLobby();
 }
 
