@@ -247,6 +247,7 @@ TEST_F(GameHallJourney, TheHallsMissionsAndTheClubBadgeShow) {
   Open("UILobbyView/moreModes", views::UIChooseFightModeView);
   Open("UIChooseFightModeView/quick", views::UIMatchingView);
   Await([&] { return showsABadge(views::UIMatchingView); }, "the badge on the own row of the matching");
+  Photograph("UIMatchingView-gameHall");
   Click("UIMatchingView/cancel");
   AwaitClosed(views::UIMatchingView);
 
