@@ -160,9 +160,9 @@ class GameHallJourney : public PortalJourney {
  protected:
   static constexpr std::string_view HallName = "HazelOfTheHall";
 
-  GameHallJourney()
+  explicit GameHallJourney(std::string_view hallName = HallName)
       : PortalJourney(GameHallRow, R"({"hall-7": {"Level": 3, "Year": true}})",
-                      nlohmann::json{{"hall-7", HallName}}.dump()) {
+                      nlohmann::json{{"hall-7", hallName}}.dump()) {
     const std::string key = portal.channel.AccountSignature(AccountType::Default, "hall-7");
     secrets.push_back(key);
     launchArguments = {"-TavixGameHall", "ID=hall-7,Key=" + key + ",PfKey=pf-7,PROCPARA=p"};
@@ -195,6 +195,18 @@ TEST_F(GameHallJourney, ANewPlayerTakesTheHallsName) {
   EXPECT_EQ(Me().NickName(), HallName) << "not a name drawn while the hall kept silent";
   EXPECT_EQ(PlatformManager::CurrentPlatform().AccountName(), HallName);
   AwaitText(HallName);
+}
+
+// The hall may call its user what the game refuses: the player comes in by a name of the game's own, at once.
+struct LongHallNameJourney : GameHallJourney {
+  static constexpr std::string_view Refused = "AHallNameLongerThanTheGameTakes";
+  LongHallNameJourney() : GameHallJourney(Refused) {}
+};
+
+TEST_F(LongHallNameJourney, ANameThatTheGameRefusesGivesWayToOneOfItsOwn) {
+  Play();
+  EXPECT_NE(Me().NickName(), Refused);
+  EXPECT_FALSE(Me().NickName().empty());
 }
 
 // The report goes out while the player is still signed in: once the connection has closed, nobody is.
