@@ -26,9 +26,16 @@ std::string PricesPatch() {
   return "{" + patch + "}";
 }
 
+// The server's clock is the machine's; this process's may have been stepped by an earlier journey.
+DateTime MachineNow() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return DateTime::UnixEpoch().AddSeconds(
+      static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+}
+
 // An identity card whose holder turns 18 in two months.
 std::string SeventeenYearOldsCard() {
-  const DateTime today = DateTime::UtcNow().AddDays(1);  // the server's clock may be a day ahead
+  const DateTime today = MachineNow().AddDays(1);  // the server's clock may be a day ahead
   const DateTime born = DateTime(today.Year() - 18, today.Month(), std::min(today.Day(), 28)).AddDays(60);
   return "110101" + born.ToString("yyyyMMdd") + "0012";
 }
@@ -38,7 +45,7 @@ std::string SeventeenYearOldsCard() {
 struct MinorsJourney : support::Journey {
   MinorsJourney() : Journey({{"GoodsDefines/Diamonds.json", PricesPatch()}}) {
     Configure(R"({"EnabledAuthenticateRealName": true, "EnabledAntiAddiction": true})");
-    const int64_t second = DateTime::UtcNow().TimeOfDay().Ticks / TimeSpan::TicksPerSecond;
+    const int64_t second = MachineNow().TimeOfDay().Ticks / TimeSpan::TicksPerSecond;
     server.Kill();
     server.ShiftClock(TimeSpan::FromSeconds(static_cast<double>((21 * 3600 + 55 * 60 - second + 86400) % 86400)));
     server.Start();
