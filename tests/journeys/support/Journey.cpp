@@ -84,11 +84,13 @@ void Journey::StepClock(TimeSpan span) {
   const Shared<Player> before = PlayerManager::MyPlayer();
   server.Kill();
   server.ShiftClock(span);
+  // Once the client knows, so that the pings of the time away are not all sent when it passes.
+  Await([] { return !NetClientServiceManager::Instance().Connected(); }, "the connection lost");
   driver->Jump(span);
   server.Start();
   const auto back = [&] { return PlayerManager::MyPlayer() && PlayerManager::MyPlayer() != before; };
   // The client may find the server again by itself, or ask the player first.
-  Await([&] { return back() || driver->Shows(Language::NetworkDisconnected()); }, "the connection lost");
+  Await([&] { return back() || driver->Shows(Language::NetworkDisconnected()); }, "the way back in");
   if (!back()) Answer();
   Await(back, "the player back in");
   AwaitLobby();
