@@ -8,7 +8,7 @@ Dialog {
     panelWidth: 1100
     panelHeight: 640
 
-    Script { type: "UIVIPView" }
+    Script { type: "UIVIPView"; set: ({ m_pnlFamilyPrivileges: familyPage.privileges }) }
     Item { id: _remindUseVipPropsReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
     Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: null, _speakerPos: null }) } }
     HBox {
@@ -40,7 +40,7 @@ Dialog {
             BuyServicePage { id: m_ShopPage; anchors.fill: parent }
             MyServicePage { id: m_MyVipPage; anchors.fill: parent }
             MembershipPage { id: personalPage; anchors.fill: parent; picture: "🙂"; textKey: "VIPPersonalHint"; buttonKey: "VIPBuy"; action: "OnClickBuy" }
-            MembershipPage { id: familyPage; anchors.fill: parent; picture: "🏡"; textKey: "VIPFamilyHint"; buttonKey: "VIPBuyFamily"; action: "OnClickBuyFamilyVIP" }
+            FamilyPage { id: familyPage; anchors.fill: parent }
         }
     }
 }

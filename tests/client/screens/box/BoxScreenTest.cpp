@@ -223,6 +223,30 @@ TEST_F(BoxScreen, AVipsFreeOpeningOpensWithoutAskingAndThenThePriceIsAsked) {
   Answer("m_cancel");
 }
 
+// The second level's saving: nine tenths of 12 diamonds are quoted as 11. Once the membership has lapsed the saving
+// still shows, but the plain price is asked.
+TEST_F(BoxScreen, AVipIsQuotedTheSavingOfHisLevelAndALapsedOneThePlainPrice) {
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 3600);
+  player->VipGrowth.Set(100);
+  Hold(1, BoxState::Unlocking, 7200);
+  Open(views::UIBoxView);
+  OpenDetail(0, "openNow");
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPDiscount").Text(), Language::VIPDiscount("9"));
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPPrice").Text(), "11");
+  Photograph("UIOpenBoxView-saving");
+  Click("UIOpenBoxView/openNowVip");
+  EXPECT_TRUE(Shows(Language::OpenBoxNowConfirm("11", Language::Diamond())));
+  Answer("m_cancel");
+  Shut(views::UIOpenBoxView);
+
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() - 60);
+  OpenDetail(0, "openNow");
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPDiscount").Text(), Language::VIPDiscount("9"));
+  Click("UIOpenBoxView/openNow");
+  EXPECT_TRUE(Shows(Language::OpenBoxNowConfirm("12", Language::Diamond())));
+  Answer("m_cancel");
+}
+
 // Savings are tenths of the price, in single precision, rounded half to even.
 TEST(BoxPrices, AVipSavingRoundsHalvesToEven) {
   for (const auto& [amount, price, saved] : {std::tuple{5, 5, 2}, {5, 7, 4}, {5, 1, 0}, {7, 15, 10}, {8, 15, 12}})

@@ -183,17 +183,16 @@ TEST_F(VipScreen, AVipTakesEachAwardOnceAndSeesWhatItBrought) {
 TEST_F(VipScreen, APrivilegeAboveTheLevelOnlyTellsItsLevel) {
   OpenOn("togMyService");
   Click("UIVIPView/next");
-  Click("UIVIPView/next");
   for (const auto& row : driver.Get("UIVIPView/m_pnlPrivileges").Children()) {
-    const auto use = row->Find("use")->GetComponent<Button>();
-    if (!row->ActiveSelf() || !driver.Shows(Language::VIPUnlock(3), "UIVIPView/m_pnlPrivileges")) continue;
-    if (row->GetComponentInChildren<UIBaseView>()) continue;
-    use->Click();
-    driver.Step();
-    if (!toasts.empty()) {
-      EXPECT_THAT(toasts, ElementsAre(Language::VIPUnlock(3)));
-      return;
-    }
+    const auto use = row->Find("use");
+    const auto captions = use->GetComponentsInChildren<Label>();
+    const bool locked =
+        std::ranges::any_of(captions, [](const auto& caption) { return caption->Text() == Language::VIPUnlock(3); });
+    if (!row->ActiveSelf() || !locked) continue;
+    driver.Click(*use);
+    Settle();
+    EXPECT_THAT(toasts, ElementsAre(Language::VIPUnlock(3)));
+    return;
   }
   ADD_FAILURE() << "no privilege of level 3";
 }
@@ -273,6 +272,39 @@ TEST_F(VipScreen, OnlyTheHeadOfAFamilyIsSentToBuyItsVip) {
   Settle();
   EXPECT_THAT(Rows("UIVIPShopView/m_ItemRoot"), ElementsAre("Goods_FamilyVip_7", "Goods_FamilyVip_30"));
   EXPECT_TRUE(driver.Get<Toggle>("UIVIPShopView/togFamilyVIP").IsOn());
+  FamilyManager::Instance().SetMyFamily(nullptr);
+}
+
+// The family page lists what a VIP family head has, lit only while the player is a VIP who heads his family.
+TEST_F(VipScreen, TheFamilyPageLightsTheHeadsPrivilegesForAVipWhoHeadsHisFamily) {
+  const auto badges = [&] {
+    std::vector<std::string> shown;
+    for (const auto& row : driver.Get("UIVIPView/familyPage/privileges").Children())
+      if (row->ActiveSelf()) shown.push_back(row->Find("m_imgFrame")->GetComponent<Image>()->Sprite().Name);
+    return shown;
+  };
+  auto family = New<Family>();
+  family->SyncId.Set(77);
+  family->OwnerId.Set(Me + 1);
+  FamilyManager::Instance().SetMyFamily(family);
+  OpenOn("togFamily");
+  const size_t count = VipLevelManager::Instance().GetItem(150)->FamilyOwnerPrivileges.Count();
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "BadgeOff")) << "a member, not the head";
+
+  auto headed = New<Family>();
+  headed->SyncId.Set(78);
+  headed->OwnerId.Set(Me);
+  FamilyManager::Instance().SetMyFamily(headed);
+  driver.Step();
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "Badge2"));
+  EXPECT_TRUE(Shows(VipLevelManager::Instance().GetItem(150)->FamilyOwnerPrivileges[0]->Title, "UIVIPView"));
+  Photograph("UIVIPView-family");
+  Shut(views::UIVIPView);
+
+  player->VipExpiredTimestamp.Set(Now() - Day);
+  OpenOn("togFamily");
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "BadgeOff")) << "his VIP has ended";
   FamilyManager::Instance().SetMyFamily(nullptr);
 }
 
