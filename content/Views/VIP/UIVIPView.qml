@@ -10,7 +10,8 @@ Dialog {
 
     Script { type: "UIVIPView"; set: ({ m_pnlFamilyPrivileges: familyPage.privileges }) }
     Item { id: _remindUseVipPropsReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
-    Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: null, _speakerPos: null }) } }
+    Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
+    Item { Script { type: "SkipCurrentGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: help, _speakerPos: familyTab }) } }
     HBox {
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -28,10 +29,10 @@ Dialog {
                 Tab { objectName: "togBuyService"; icon: "👑"; textKey: "VIPBuyServiceTab"; shows: m_ShopPage }
                 Tab { objectName: "togMyService"; icon: "⭐"; textKey: "VIPMyServiceTab"; shows: m_MyVipPage; VipAwardDot {} }
                 Tab { objectName: "togPersonal"; icon: "🙂"; textKey: "VIPPersonalTab"; shows: personalPage }
-                Tab { objectName: "togFamily"; icon: "🏡"; textKey: "VIPFamilyTab"; shows: familyPage }
+                Tab { id: familyTab; objectName: "togFamily"; icon: "🏡"; textKey: "VIPFamilyTab"; shows: familyPage }
             }
             Spacer {}
-            Button { objectName: "help"; small: true; icon: "❓"; color: Theme.row; textKey: "VIPHelp"; action: "OnClickHelp" }
+            Button { id: help; objectName: "help"; small: true; icon: "❓"; color: Theme.row; textKey: "VIPHelp"; action: "OnClickHelp" }
         }
         Item {
             Layout.fillWidth: true

@@ -2,12 +2,14 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/OpenManager.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/screens/vip/VIPTexts.h"
 #include "client/screens/vip/VipViews.h"
+#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
 #include "common/timers/ServerTimestamp.h"
@@ -19,11 +21,13 @@
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
 #include "models/social/family/Family.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/PropsMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "serialisation/economy/VipMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
+#include "views/Guide.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"
 #include "views/VIP.h"
@@ -428,6 +432,82 @@ TEST_F(VipScreen, TheHelpListsEveryLevelOfItsTableAndOpensOnItsFirstTab) {
   Open(views::UIVIPHelpView);
   EXPECT_TRUE(driver.Get<Toggle>("UIVIPHelpView/levels").IsOn());
   Photograph(views::UIVIPHelpView);
+}
+
+// A player who has finished the lobby's tour meets the VIP guide.
+struct VipGuideScreen : VipScreen {
+  VipGuideScreen() {
+    PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "Guide_Lobby");
+    GuideManager::Instance().Init();
+  }
+  ~VipGuideScreen() override { GuideManager::Instance().UnInit(); }
+
+  static std::string Current() {
+    const auto& step = GuideManager::Instance().CurrentStep();
+    return step->IsEmpty() ? "" : Format("{0}:{1}", step->Name, step->StepIndex);
+  }
+  // A tap where the player sees the node, whatever lies over it.
+  void TapOn(std::string_view path) {
+    driver.ClickAt(driver.Get(path).WorldRect().Center());
+    Settle();
+  }
+  static bool Stored() { return PlayerSettings::Contains(PlayerSettings::Settings().GuideComplete, "Guide_VIP"); }
+};
+
+// The first visit without a card starts the guide; it points at the help, whose click goes through, and once done
+// it stays away.
+TEST_F(VipGuideScreen, TheGuideStartsOnTheFirstVisitLeadsToTheHelpAndStaysAwayOnceDone) {
+  OpenOn("togMyService");
+  ASSERT_EQ(Current(), "Guide_VIP:0");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
+  Photograph("UIGuideView-vip");
+  Click("UIGuideView/m_Mask");
+  EXPECT_EQ(Current(), "Guide_VIP:1");
+  EXPECT_TRUE(Showing("UIGuideView/_btnSkip"));
+  Photograph("UIGuideView-vip-help");
+  TapOn("UIVIPView/help");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPHelpView)) << "the click went through";
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(Stored());
+  EXPECT_FALSE(server.Sent<ModifySettingsReqMsg>().empty());
+  Shut(views::UIVIPHelpView);
+  Shut(views::UIVIPView);
+
+  OpenOn("togMyService");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  EXPECT_EQ(Current(), "");
+}
+
+// The guide can be skipped at its second step; skipped, it stays away too.
+TEST_F(VipGuideScreen, ASkippedGuideStaysAway) {
+  OpenOn("togBuyService");
+  Click("UIGuideView/m_Mask");
+  ASSERT_EQ(Current(), "Guide_VIP:1");
+  Click("UIGuideView/_btnSkip");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(Stored());
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPHelpView));
+  Shut(views::UIVIPView);
+  OpenOn("togBuyService");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+}
+
+// A player who opens the view with a card is asked to use it first; the guide begins once the card is used.
+TEST_F(VipGuideScreen, WithACardTheGuideBeginsOnceTheCardIsUsed) {
+  auto card = New<PropsRecord>();
+  card->Id.Set(77);
+  card->DefineName.Set("PlayerVip1DProps");
+  card->Count.Set(1);
+  player->PropsRecords.Add(77, card);
+  OpenOn("togMyService");
+  EXPECT_EQ(Current(), "");
+  Answer();
+  player->PropsRecords.Remove(77);
+  Deliver(UsePropsRspMsg{EC::Success, "PlayerVip1DProps"});
+  Settle();
+  EXPECT_EQ(Current(), "Guide_VIP:0");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
 }
 
 }  // namespace
