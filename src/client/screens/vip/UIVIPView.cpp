@@ -115,6 +115,12 @@ void UIVIPView::DoOpenStart() {
   if (const auto me = PlayerManager::MyPlayer()) m_MyVipPage->Refresh(LevelOfGrowth(*me).Level);
   m_ShopPage->Refresh("togVIP");
   RefreshFamilyPrivileges();
+}
+
+// The question, and the guide's step that comes instead of it, wait until the view has come in: a dialog that came
+// and went while the view still moved lifted the freeze on input early, and a tap then slid off a moving control.
+void UIVIPView::DoOpenComplete() {
+  UIBaseView::DoOpenComplete();
   AskToUseVipCard();
 }
 

@@ -40,6 +40,7 @@ class UIVIPView : public UIBaseView {
  private:
   void DoParseOpenParams(const std::string& params) override;
   void DoOpenStart() override;
+  void DoOpenComplete() override;
   void DoCloseStart() override;
   void DoCloseComplete() override;
 

@@ -510,5 +510,34 @@ TEST_F(VipGuideScreen, WithACardTheGuideBeginsOnceTheCardIsUsed) {
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
 }
 
+// A player's tap lasts a few frames. Confirmed at once, the card's question and its answer come and go while the view
+// is still coming in; the first tap that the screen takes must not be lost to a control that moves under it.
+TEST_F(VipScreen, ATapAsSoonAsTheCardsQuestionHasGoneIsNotLost) {
+  auto card = New<PropsRecord>();
+  card->Id.Set(77);
+  card->DefineName.Set("PlayerVip1DProps");
+  card->Count.Set(1);
+  player->PropsRecords.Add(77, card);
+  UIViewManager::ShowView(views::UIVIPView)->CustomAction("togMyService");  // as the lobby's button does
+  driver.Click("UIConfirmDialogView/m_confirm");
+  player->PropsRecords.Remove(77);
+  Deliver(UsePropsRspMsg{EC::Success, "PlayerVip1DProps"});
+
+  const Ref<Node> next = &driver.Get("UIVIPView/next");
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        const auto hits = Pointer::HitTest(next->WorldRect().Center());
+        return !hits.empty() && hits.front() == next;
+      },
+      3));
+  // Near its edge, as a thumb may land; the view came in from that side.
+  const Rect area = next->WorldRect();
+  driver.Press({area.Max.x - 4, area.Center().y});
+  driver.Step(6);
+  driver.Release();
+  Settle();
+  EXPECT_EQ(Text("UIVIPView/m_labDayAwardTitle"), Language::VIPDayAwardTitle(3));
+}
+
 }  // namespace
 }  // namespace client
