@@ -27,6 +27,7 @@
 #include "serialisation/economy/VipMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
+#include "views/Family.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"
@@ -301,6 +302,19 @@ TEST_F(VipScreen, TheFamilyPageLightsTheHeadsPrivilegesForAVipWhoHeadsHisFamily)
   headed->OwnerId.Set(Me);
   FamilyManager::Instance().SetMyFamily(headed);
   driver.Step();
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "Badge2"));
+  Shut(views::UIVIPView);
+
+  // The family's own page leads here too.
+  auto head = New<FamilyMember>();
+  head->SyncId.Set(79);
+  head->UserId.Set(Me);
+  head->Identity.Set(FamilyIdentity::Owner);
+  headed->FamilyMembers.Add(Me, head);
+  Open(views::UIFamilyView);
+  Click("vipTab");
+  Open("buyVip", views::UIVIPView);
+  EXPECT_TRUE(Showing("UIVIPView/familyPage"));
   EXPECT_EQ(badges(), std::vector<std::string>(count, "Badge2"));
   EXPECT_TRUE(Shows(VipLevelManager::Instance().GetItem(150)->FamilyOwnerPrivileges[0]->Title, "UIVIPView"));
   Photograph("UIVIPView-family");
