@@ -27,6 +27,7 @@
 #include "serialisation/economy/VipMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
+#include "views/Box.h"
 #include "views/Family.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
@@ -200,6 +201,21 @@ TEST_F(VipScreen, APrivilegeAboveTheLevelOnlyTellsItsLevel) {
     return;
   }
   ADD_FAILURE() << "no privilege of level 3";
+}
+
+// The second level's saving on chests is among its privileges, and its use leads to the chests.
+TEST_F(VipScreen, TheChestSavingIsAPrivilegeWhoseUseOpensTheChests) {
+  OpenOn("togMyService");
+  const auto saving = VipLevelManager::Instance().GetItem(150)->GetBasePrivilegeByType(VipPrivilegeType::OpenBoxSave);
+  ASSERT_TRUE(saving && saving->IsValid);
+  for (const auto& row : driver.Get("UIVIPView/m_pnlPrivileges").Children()) {
+    if (!row->ActiveSelf() || row->Find("m_labTitle")->GetComponent<Label>()->Text() != saving->Title) continue;
+    driver.Click(*row->Find("use"));
+    Settle();
+    EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIBoxView));
+    return;
+  }
+  ADD_FAILURE() << "the saving is not listed";
 }
 
 // A VIP card is offered at each opening, and used when the player agrees; once declined, it is not offered again.
