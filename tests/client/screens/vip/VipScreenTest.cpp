@@ -499,7 +499,7 @@ TEST_F(VipGuideScreen, TheGuideStartsOnTheFirstVisitLeadsToTheHelpAndStaysAwayOn
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPHelpView)) << "the click went through";
   EXPECT_EQ(Current(), "");
   EXPECT_TRUE(Stored());
-  EXPECT_FALSE(server.Sent<ModifySettingsReqMsg>().empty());
+  EXPECT_THAT(std::string(server.LastSent<ModifySettingsReqMsg>().Settings), testing::HasSubstr("Guide_VIP"));
   Shut(views::UIVIPHelpView);
   Shut(views::UIVIPView);
 
