@@ -103,7 +103,7 @@ TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
   AwaitText(Language::ShopRefresh(Language::GetText("Free")), "UIShopView/refresh");
   Shut(views::UIShopView);
 
-  TakeVipAward("weekAward");  // this week's, which has waited since the first day
+  TakeVipAward("weekAward");                 // this week's, which has waited since the first day
   BuyVipGoods("Goods_VipShop_SmartTicket");  // for level 2, which the day's growth reached
   AwaitText(Language::StockWeek(1), "UIShopView/Goods_VipShop_SmartTicket");
   Shut(views::UIShopView);
