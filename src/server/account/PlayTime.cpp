@@ -34,7 +34,7 @@ int64_t OnCalendar(int64_t unixMilliseconds) {
   return unixMilliseconds + offset.Ticks / TimeSpan::TicksPerMillisecond;
 }
 
-int64_t DayOf(int64_t calendar) { return calendar >= 0 ? calendar / MillisecondsPerDay : -1; }
+int64_t DayOf(int64_t calendar) { return calendar / MillisecondsPerDay - (calendar % MillisecondsPerDay < 0); }
 int64_t TimeOfDay(int64_t calendar) { return calendar - DayOf(calendar) * MillisecondsPerDay; }
 
 bool InCurfew(int64_t unixMilliseconds) {
