@@ -8,6 +8,9 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/widgets/standing/DivisionWidgets.h"
+#include "common/async/MessageLooper.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/NodeTweens.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
@@ -153,15 +156,42 @@ class UISeasonAwardPreviewView : public UIBaseView {
 COMPONENT(UISeasonAwardPreviewView, m_FirstPreview, m_SecondPreview, m_ThirdPreview, m_AwardImgs, m_AwardSlots,
           OnClickFirstNext, OnClickSecondNext, OnClickThirdNext);
 
-// The box of the season's track reaching a new level; its button leads to the track.
+// The box of the season's track reaching a new level; its button leads to the track. The old level's ring fills, and a
+// moment later a green ring carries it over to the new box.
 class UISeasonAwardLevelUpView : public UIBaseView {
  public:
+  static constexpr int64_t MoveDelay = 1500;
+  static constexpr float MoveSeconds = 1;
+
   void InitView(int32_t currentLevel, int32_t nextLevel) {
     m_CurrentLevel->SetText(ToText(currentLevel));
     m_NextLevel->SetText(ToText(nextLevel));
+    m_Progress->SetActive(true);
+    m_BlueRing->SetActive(true);
+    m_GreenRing->SetPosition(m_OriginalPoint->Position());
   }
 
  private:
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    m_DBGreenLight->SetActive(true);
+  }
+
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
+    m_DBProgress->Play("newAnimation", 1);
+    UISound::PlayOneShot(m_Clip);
+    MessageLooper::Instance().DelayPost(MoveDelay, &OpenScope(), [this] { Move(); });
+  }
+
+  void Move() {
+    m_Progress->SetActive(false);
+    m_BlueRing->SetActive(false);
+    Tweens::Move(m_GreenRing, m_Center->Position(), MoveSeconds).OnComplete(&OpenScope(), [this] {
+      m_DBGreenLight->SetActive(false);
+    });
+  }
+
   void OnClickTake() {
     ClearAllSeasonViews();
     Close();
@@ -170,9 +200,18 @@ class UISeasonAwardLevelUpView : public UIBaseView {
 
   Ref<Label> m_CurrentLevel;
   Ref<Label> m_NextLevel;
+  Ref<Node> m_Center;
+  Ref<Node> m_OriginalPoint;
+  Ref<Node> m_Progress;
+  Ref<Node> m_BlueRing;
+  Ref<Node> m_GreenRing;
+  Ref<Animator> m_DBProgress;
+  Ref<Node> m_DBGreenLight;
+  std::string m_Clip;
 };
 
-COMPONENT(UISeasonAwardLevelUpView, m_CurrentLevel, m_NextLevel, OnClickTake);
+COMPONENT(UISeasonAwardLevelUpView, m_CurrentLevel, m_NextLevel, m_Center, m_OriginalPoint, m_Progress, m_BlueRing,
+          m_GreenRing, m_DBProgress, m_DBGreenLight, m_Clip, OnClickTake);
 
 void ShowSeasonLevelUp(int32_t currentLevel, int32_t nextLevel) {
   if (const auto view = UIViewManager::ShowView<UISeasonAwardLevelUpView>()) view->InitView(currentLevel, nextLevel);
