@@ -43,6 +43,7 @@ class Main : public Component {
   static void OnRegist(int32_t errorCode);
   static void EnterGame();
   static void OnEnterGame();
+  static void CreatePlayer(const std::string& name, bool nameIsOurs);
   static void OnCreatePlayer();
   static void OnReturnFight(int32_t errorCode);
   static void DoEnterGame(bool onlyShowLobbyView);

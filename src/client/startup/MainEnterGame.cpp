@@ -140,17 +140,26 @@ void Main::EnterGame() {
 void Main::OnEnterGame() {
   Report(Reason::EnterGameSuccess);
   if (!PlayerManager::MyPlayer()) {
-    return NewPlayerName::Choose([](const std::string& name) {
-      PlayerController& players = PlayerController::Instance();
-      Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(name), OnCreatePlayer,
-              Refused(Reason::CreatePlayerFail));
-    });
+    return NewPlayerName::Choose([](const std::string& name) { CreatePlayer(name, false); });
   }
   GuideManager::Instance().Init();
   // The answer to the last of these opens the lobby.
   ToastUnlessSuccess(RoomManager::Instance().RestoreRoom());
   ToastUnlessSuccess(ContestManager::Instance().ResotreRegisteredContest());
   ToastUnlessSuccess(FightManager::Instance().ReturnFight());
+}
+
+// A name from outside (a hall's) that the server refuses gives way to one of ours, once: retrying the same name would
+// go round for ever.
+void Main::CreatePlayer(const std::string& name, bool nameIsOurs) {
+  PlayerController& players = PlayerController::Instance();
+  Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(name), OnCreatePlayer,
+          [nameIsOurs](int32_t errorCode) {
+            const bool nameRefused = errorCode == EC::NickNameTooLong || errorCode == EC::ContainsIllegalWord ||
+                                     errorCode == EC::NickNameContainsInvalidChar;
+            if (nameRefused && !nameIsOurs) return CreatePlayer(NameLibrary::Instance().RandName(), true);
+            Refused(Reason::CreatePlayerFail)(errorCode);
+          });
 }
 
 void Main::OnCreatePlayer() {

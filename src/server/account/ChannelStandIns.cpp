@@ -55,7 +55,7 @@ bool IsPrintable(std::string_view text) {
 }  // namespace
 
 JSON_RECORD(ChannelStandIn::Member, Level, Super, Year);
-JSON_RECORD(ChannelStandIn, Channel, Key, Members);
+JSON_RECORD(ChannelStandIn, Channel, Key, Members, Names);
 JSON_RECORD(PaymentProof, Order, Sign);
 JSON_RECORD(PellorOrder, appid, partnerid, prepayid, package, noncestr, timestamp, sign);
 JSON_RECORD(AliPayOrder, IsSandbox, OrderInfo);

@@ -28,6 +28,8 @@ struct ChannelStandIn {
   std::string Channel;  // its name, which the order data carries
   std::string Key;      // a secret: never logged, never sent
   Dictionary<std::string, Member> Members;
+  // What a portal's hall calls its users, by account. A new player of the hall takes that name.
+  Dictionary<std::string, std::string> Names;
 
   // None for a platform that the table does not name.
   static const ChannelStandIn* For(int32_t platformId);

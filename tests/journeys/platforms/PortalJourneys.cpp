@@ -4,6 +4,7 @@
 
 #include "appcore/account/AuthController.h"
 #include "appcore/live/LiveConfiguration.h"
+#include "appcore/platform/PlatformManager.h"
 #include "appcore/web/WebClientManager.h"
 #include "client/platform/portal/UITavixGameVip.h"
 #include "client/ui/Views.h"
@@ -12,19 +13,24 @@
 #include "journeys/support/Journey.h"
 #include "support/network/StandInChannel.h"
 #include "views/Lobby.h"
+#include "views/Login.h"
 #include "views/Mission.h"
 #include "views/Portal.h"
 #include "views/Room.h"
+#include "views/Settings.h"
 #include "views/Shop.h"
 
 namespace client {
 namespace {
 
-using testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+using testing::Contains, testing::ContainsRegex, testing::HasSubstr, testing::Not, testing::StartsWith;
 
 // The portals' rows of the platform table.
 constexpr int32_t FirstPortalRow = 30;
 constexpr int32_t GameHallRow = 1;
+
+// What the game hall is told of its user, by its numbers.
+enum HallAction : int32_t { SignedOut = 9, Exits = 13 };
 
 // What lies around the client inside a portal: its launch string, the addresses it hands to the system, and, for the
 // first portal, the play-time service that its heartbeat asks. The channel's stand-in is the local server; this signs
@@ -64,8 +70,8 @@ class Portal : public IWebClient {
 
 class PortalJourney : public support::Journey {
  protected:
-  PortalJourney(int32_t row, const std::string& members = "{}")
-      : Journey({{"Server/ChannelStandIns.json", support::StandInChannel{row}.Table(members)}}), portal(row) {
+  PortalJourney(int32_t row, const std::string& members = "{}", const std::string& names = "{}")
+      : Journey({{"Server/ChannelStandIns.json", support::StandInChannel{row}.Table(members, names)}}), portal(row) {
     LiveConfiguration::Configuration().LiveConfig.PlatformId = row;
     portal.Install(*this);
   }
@@ -148,16 +154,88 @@ TEST_F(FirstPortalJourney, PlayTimePopUpsShowAtTheirMomentsAcrossAStallAndPlayEn
   EXPECT_FALSE(driver->Shows(Language::ExitAppHint())) << "quietly";
 }
 
-// The game hall: its member sees the hall's missions and the club's badge, and pays on the hall's own page.
+// The game hall: its member comes by the hall's name, sees the hall's missions and the club's badge, pays on the hall's
+// own page, and the hall hears when they leave.
 class GameHallJourney : public PortalJourney {
  protected:
-  GameHallJourney() : PortalJourney(GameHallRow, R"({"hall-7": {"Level": 3, "Year": true}})") {
+  static constexpr std::string_view HallName = "HazelOfTheHall";
+
+  explicit GameHallJourney(std::string_view hallName = HallName)
+      : PortalJourney(GameHallRow, R"({"hall-7": {"Level": 3, "Year": true}})",
+                      nlohmann::json{{"hall-7", hallName}}.dump()) {
     const std::string key = portal.channel.AccountSignature(AccountType::Default, "hall-7");
     secrets.push_back(key);
     launchArguments = {"-TavixGameHall", "ID=hall-7,Key=" + key + ",PfKey=pf-7,PROCPARA=p"};
     Configure(R"({"EnabledGuestRegist": false, "ControlSwitches": {"TavixGame": true}})");
   }
+
+  // How often the server, standing in for the hall, has been told of that action of the player.
+  size_t Told(int32_t action) const {
+    const std::string line = Format("The hall is told: action {0} of hall-7 (user {1})", action, m_userId);
+    size_t count = 0;
+    const std::string written = server.Log();
+    for (size_t at = written.find(line); at != std::string::npos; at = written.find(line, at + line.size())) ++count;
+    return count;
+  }
+  // The server's time is real and the client may have gone, so this reads the server's log for a bounded while, and
+  // steps no frame.
+  void AwaitTold(int32_t action) const {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Told(action) == 0) {
+      if (std::chrono::steady_clock::now() > limit) FAIL() << "the hall was not told of action " << action;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  int32_t m_userId = 0;  // the player's, once in the game
 };
+
+TEST_F(GameHallJourney, ANewPlayerTakesTheHallsName) {
+  Play();
+  EXPECT_EQ(Me().NickName(), HallName) << "not a name drawn while the hall kept silent";
+  EXPECT_EQ(PlatformManager::CurrentPlatform().AccountName(), HallName);
+  AwaitText(HallName);
+}
+
+// The hall may call its user what the game refuses: the player comes in by a name of the game's own, at once.
+struct LongHallNameJourney : GameHallJourney {
+  static constexpr std::string_view Refused = "AHallNameLongerThanTheGameTakes";
+  LongHallNameJourney() : GameHallJourney(Refused) {}
+};
+
+TEST_F(LongHallNameJourney, ANameThatTheGameRefusesGivesWayToOneOfItsOwn) {
+  Play();
+  EXPECT_NE(Me().NickName(), Refused);
+  EXPECT_FALSE(Me().NickName().empty());
+}
+
+// The report goes out while the player is still signed in: once the connection has closed, nobody is.
+TEST_F(GameHallJourney, SigningOutIsReportedOnceBeforeTheConnectionCloses) {
+  Play();
+  m_userId = Me().UserId();
+  Open(views::UISettingView);
+  const bool isGuest = AuthController::Instance().IsAnyGuest();
+  Click("UISettingView/logout");
+  if (isGuest) Answer();
+  AwaitView(views::UILoginView);
+  AwaitTold(SignedOut);
+  EXPECT_THAT(server.Log(), ContainsRegex("action 9 of hall-7 \\(user [0-9]+\\), level [0-9]+, online [0-9]+ s"));
+  driver->Advance(2);
+  EXPECT_EQ(Told(SignedOut), 1u);
+}
+
+TEST_F(GameHallJourney, QuittingFromTheLobbyIsReportedOnce) {
+  Play();
+  m_userId = Me().UserId();
+  Click("UILobbyView/exit");
+  AwaitText(Language::ExitAppHint());
+  Answer();
+  ASSERT_TRUE(Application::IsQuitting());
+  Exit();
+  AwaitTold(Exits);
+  EXPECT_THAT(server.Log(), ContainsRegex("action 13 of hall-7 \\(user [0-9]+\\), level [0-9]+, online [0-9]+ s"));
+  EXPECT_EQ(std::tuple(Told(Exits), Told(SignedOut)), std::tuple(1u, 0u));
+}
 
 TEST_F(GameHallJourney, TheHallsMissionsAndTheClubBadgeShow) {
   Play();
@@ -173,17 +251,21 @@ TEST_F(GameHallJourney, TheHallsMissionsAndTheClubBadgeShow) {
   AwaitText("Hello, Member", views::UITavixGameMissionVIPView);
   Shut(views::UITavixGameMissionVIPView);
 
+  const auto showsABadge = [&](const std::string& view) {
+    for (const auto& badge : driver->Get(view).GetComponentsInChildren<UITavixGameVip>())
+      if (badge->GetNode().ActiveInHierarchy() && badge->GetNode().Find("_vipLevel")->ActiveInHierarchy()) return true;
+    return false;
+  };
   Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+  Open("UIChooseFightModeView/quick", views::UIMatchingView);
+  Await([&] { return showsABadge(views::UIMatchingView); }, "the badge on the own row of the matching");
+  Photograph("UIMatchingView-gameHall");
+  Click("UIMatchingView/cancel");
+  AwaitClosed(views::UIMatchingView);
+
   Open("UIChooseFightModeView/room", views::UIChooseFunModeView);
   Open("UIChooseFunModeView/props", views::UIRoomView);
-  Await(
-      [&] {
-        for (const auto& seat : driver->Get(views::UIRoomView).GetComponentsInChildren<UITavixGameVip>())
-          if (seat->GetNode().ActiveInHierarchy() && seat->GetNode().Find("_vipLevel")->ActiveInHierarchy())
-            return true;
-        return false;
-      },
-      "the badge on the own seat");
+  Await([&] { return showsABadge(views::UIRoomView); }, "the badge on the own seat");
 }
 
 TEST_F(GameHallJourney, ThePayAddressReachesTheHallWhole) {

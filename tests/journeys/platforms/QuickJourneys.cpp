@@ -15,7 +15,6 @@
 #include "network/web/HttpClient.h"
 #include "support/network/StandInChannel.h"
 #include "views/Common.h"
-#include "views/Settings.h"
 #include "views/Shop.h"
 
 namespace client {
@@ -174,13 +173,14 @@ TEST_F(QuickJourney, AFailedPaymentShowsOneErrorAndNoneLater) {
   EXPECT_EQ(Me().Diamond(), diamonds);
 }
 
-TEST_F(QuickJourney, QuittingGoesThroughTheSdk) {
+// The lobby asks first; the SDK then has the last word, and ends the game.
+TEST_F(QuickJourney, QuittingFromTheLobbyGoesThroughTheSdk) {
   Play();
-  Open(views::UISettingView);
-  Click("UISettingView/quit");
+  Click("UILobbyView/exit");
+  AwaitText(Language::ExitAppHint());
+  Answer();
   Await([&] { return std::ranges::count(sdk.calls, "exit game") == 1; }, "the SDK's exit");
   EXPECT_THAT(sdk.calls, Contains("exit"));
-  Answer();
   EXPECT_TRUE(Application::IsQuitting());
 }
 

@@ -26,7 +26,8 @@ struct ChannelStandInsTest : testing::Test {
   support::StandInChannel channel{OnChannel};
   support::ShippedTables tables;
   support::ServerProcess server{
-      {{"Server/ChannelStandIns.json", channel.Table(R"({"hall-9": {"Level": 3, "Super": true}})")}}};
+      {{"Server/ChannelStandIns.json",
+        channel.Table(R"({"hall-9": {"Level": 3, "Super": true}})", R"({"hall-5": "Hazel"})")}}};
   ProtocolClient client{server};
 
   LoginRspMsg SignIn(ProtocolClient& through, AccountType type, const std::string& account, const std::string& proof,
@@ -50,6 +51,12 @@ struct ChannelStandInsTest : testing::Test {
   static LoginRspMsg SignInAsGuest(ProtocolClient& through, const std::string& device) {
     through.Ask<RegistRspMsg>(RegistReqMsg{OnChannel, device, device, {}, device});
     return through.Ask<LoginRspMsg>(LoginReqMsg{.PlatformId = OnChannel, .Account = device, .Password = device});
+  }
+  LoginRspMsg SignInToTheHall(ProtocolClient& through, const std::string& openId) {
+    return through.Ask<LoginRspMsg>(LoginReqMsg{.PlatformId = OnChannel,
+                                                .Account = openId,
+                                                .IsThirdGuest = true,
+                                                .RawRequst = channel.AccountSignature(AccountType::Default, openId)});
   }
   CallFunctionRspMsg Call(ProtocolClient& through, int32_t function, const nlohmann::json& request) {
     return through.Ask<CallFunctionRspMsg>(CallFunctionReqMsg{OnChannel, "", function, request.dump()});
@@ -144,6 +151,52 @@ TEST_F(ChannelStandInsTest, APortalsUserSignsInByItsKeyAndReachesThePortalsServi
   ProtocolClient elsewhere(server);
   elsewhere.EnterAs("Ann");
   EXPECT_EQ(Call(elsewhere, 1, {{"contextId", 1}, {"text", "hello"}}).ErrorCode, EC::InvalidOperation);
+}
+
+// The hall knows its users before the game has made a player for them, by its own name for them; and it hears what
+// its user's client reports of that user alone.
+TEST_F(ChannelStandInsTest, TheHallNamesItsNewUsersAndHearsOnlyOfThePlayerSignedIn) {
+  const int32_t hazel = SignInToTheHall(client, "hall-5").UserId;
+  ProtocolClient nameless(server);
+  const int32_t other = SignInToTheHall(nameless, "hall-6").UserId;
+  ASSERT_NE(hazel, 0);
+  ASSERT_NE(other, 0);
+  const std::string key = channel.AccountSignature(AccountType::Default, "hall-5");
+  const auto profiles =
+      ParseJsonTree(Call(client, 2, {{"openid", "hall-5"}, {"openkey", key}, {"userids", {hazel, other}}}).RawResult);
+  ASSERT_EQ(profiles->at("infos").size(), 1u) << "no name for the other, and no player to take one from";
+  EXPECT_EQ(std::tuple(profiles->at("infos").at(0).at("id"), profiles->at("infos").at(0).at("nickname")),
+            std::tuple("hall-5", "Hazel"));
+
+  const nlohmann::json report = {{"iversion", "1.0"}, {"actionid", 9},        {"opuid", hazel}, {"opopenid", "hall-5"},
+                                 {"touid", hazel},    {"toopenid", "hall-5"}, {"level", 2},     {"onlinetime", 42}};
+  EXPECT_EQ(Call(client, 4, report).ErrorCode, EC::Success);
+  const struct {
+    const char* Member;
+    nlohmann::json Value;  // null leaves it out
+  } forged[] = {
+      {"opuid", other},        {"touid", other},   {"opopenid", "hall-6"}, {"toopenid", "hall-6"},
+      {"onlinetime", nullptr}, {"onlinetime", -1}, {"level", "high"},      {"iversion", nullptr},
+  };
+  for (const auto& change : forged) {
+    nlohmann::json changed = report;
+    if (change.Value.is_null())
+      changed.erase(change.Member);
+    else
+      changed[change.Member] = change.Value;
+    EXPECT_EQ(Call(client, 4, changed).ErrorCode, EC::InvalidArg) << changed.dump();
+  }
+  nlohmann::json signedIn = report;
+  signedIn["actionid"] = 1;
+  signedIn.erase("onlinetime");
+  EXPECT_EQ(Call(client, 4, signedIn).ErrorCode, EC::Success) << "only a sign-out or an exit tells the time";
+
+  const std::string log = server.Log();
+  const std::string told = Format("The hall is told: action 9 of hall-5 (user {0}), level 2, online 42 s", hazel);
+  EXPECT_THAT(log, testing::HasSubstr(told));
+  EXPECT_EQ(log.find(told), log.rfind(told)) << "once";
+  EXPECT_THAT(log, testing::HasSubstr(Format("action 1 of hall-5 (user {0}), level 2\n", hazel)));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr(key)));
 }
 
 TEST_F(ChannelStandInsTest, AGuestWhoBindsAChannelsAccountSignsInThroughItAsTheSamePlayer) {

@@ -22,32 +22,12 @@
 #include "support/common/Folders.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
+#include "support/network/RecordingConnection.h"
 
 namespace server {
 namespace {
 
-class Recorder : public INetConnection {
- public:
-  bool Connected() const override { return true; }
-  IPEndPoint RemoteEndPoint() const override { return {}; }
-  IPEndPoint LocalEndPoint() const override { return {}; }
-  void Disconnect() override {}
-  bool Send(ByteSpan frame) override {
-    received.push_back(NetPackage::FromBytes(frame, true).value());
-    return true;
-  }
-
-  template <class T>
-  std::vector<T> Received() const {
-    std::vector<T> messages;
-    for (const NetPackage& package : received) {
-      if (package.MessageType() == &TableOf<T>()) messages.push_back(package.GetMessage<T>());
-    }
-    return messages;
-  }
-
-  std::vector<NetPackage> received;
-};
+using Recorder = support::RecordingConnection;
 
 // The server's clock, in whole seconds.
 struct SetClock : IServerTimestamp {

@@ -10,8 +10,11 @@ namespace support {
 
 using common::Format;
 
-std::string StandInChannel::Table(const std::string& members) const {
-  const nlohmann::json entry{{"Channel", "Standin"}, {"Key", Key}, {"Members", nlohmann::json::parse(members)}};
+std::string StandInChannel::Table(const std::string& members, const std::string& names) const {
+  const nlohmann::json entry{{"Channel", "Standin"},
+                             {"Key", Key},
+                             {"Members", nlohmann::json::parse(members)},
+                             {"Names", nlohmann::json::parse(names)}};
   return nlohmann::json{{std::to_string(PlatformId), entry}}.dump();
 }
 

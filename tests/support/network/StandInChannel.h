@@ -12,8 +12,9 @@ struct StandInChannel {
   int32_t PlatformId;
   std::string Key = "a key that only the channel and the server know";
 
-  // The server's table, naming this channel; `members` are those of a portal's hall, as JSON by account.
-  std::string Table(const std::string& members = "{}") const;
+  // The server's table, naming this channel; `members` are those of a portal's hall, and `names` what the hall calls
+  // its users, as JSON by account.
+  std::string Table(const std::string& members = "{}", const std::string& names = "{}") const;
 
   std::string Sign(const std::string& text) const;
   // What the channel hands over when it has signed an account in, or when a player has paid an order. A portal hands

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "appcore/live/LiveController.h"
+#include "appcore/platform/PlatformManager.h"
 #include "client/screens/guide/GuideSteps.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
@@ -10,7 +11,6 @@
 #include "client/widgets/player/PlayerWidget.h"
 #include "common/random/SafeRandom.h"
 #include "common/timers/Timer.h"
-#include "engine/app/Application.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "views/Active.h"
@@ -70,7 +70,8 @@ class UILobbyView : public UIBaseView {
     ConfirmDialogView::Confirm(Language::ExitAppHint(), [](bool confirmed) {
       if (!confirmed) return;
       CustomConfig::QuietQuit = true;  // already asked
-      Application::Quit();
+      // Where a channel's SDK owns quitting, the platform hands it over.
+      PlatformManager::CurrentPlatform().Quit();
     });
   }
 
