@@ -217,6 +217,37 @@ void ShowSeasonLevelUp(int32_t currentLevel, int32_t nextLevel) {
   if (const auto view = UIViewManager::ShowView<UISeasonAwardLevelUpView>()) view->InitView(currentLevel, nextLevel);
 }
 
+// The close award of one division: its first award, which a click shows whole.
+class UISeasonRankAwardItem : public Component {
+ public:
+  void Refresh(const Shared<AwardDefine>& define, const std::string& awardName) {
+    m_AD = define;
+    AwardName = awardName;
+    m_Icon->SetSprite(define ? SpriteAtlasHelper::GetSprite(define->SpriteAtlas, define->Icon) : SpriteRef{});
+    m_Amount->SetText(define ? ToText(define->Amount) : std::string());
+  }
+
+  // Marks the division's own card, and shows the division's badge.
+  void ShowDivision(int32_t division, bool mine) {
+    GetNode().Set("mine", mine);
+    const auto first = DivisionManager::Instance().GetItem(division, 0, 0);
+    m_Division->Refresh(first ? first->ThresholdExp : 0);
+  }
+
+ private:
+  void OnClickAwardIcon() {
+    if (!AwardName.empty()) UIAwardView::ShowAwardView({AwardName}, Language::AwardPreview());
+  }
+
+  Ref<DivsionIcon> m_Division;
+  Ref<Image> m_Icon;
+  Ref<Label> m_Amount;
+  Shared<AwardDefine> m_AD;
+  std::string AwardName;
+};
+
+COMPONENT(UISeasonRankAwardItem, m_Division, m_Icon, m_Amount, OnClickAwardIcon);
+
 // The close awards of every division, with the player's own marked.
 class UISeasonRankAwardView : public UIBaseView {
   void DoOpenStart() override {
@@ -230,15 +261,9 @@ class UISeasonRankAwardView : public UIBaseView {
     std::vector<std::pair<int32_t, std::string>> rows;
     for (int32_t index = 0; index < awards.Count(); ++index)
       if (!awards[index].empty()) rows.emplace_back(index, awards[index].front());
-    m_Awards.Rebuild(rows, [division](Node& row, const std::pair<int32_t, std::string>& entry) {
-      const auto award = DefineManager::Instance().GetDefine<AwardDefine>(entry.second);
-      row.Set("mine", entry.first == division);
-      const auto first = DivisionManager::Instance().GetItem(entry.first, 0, 0);
-      row.Find("m_Division")->GetComponent<DivsionIcon>()->Refresh(first ? first->ThresholdExp : 0);
-      if (award)
-        row.Find("m_Icon")->GetComponent<Image>()->SetSprite(
-            SpriteAtlasHelper::GetSprite(award->SpriteAtlas, award->Icon));
-      row.Find("m_Amount")->GetComponent<Label>()->SetText(award ? ToText(award->Amount) : std::string());
+    m_Awards.Rebuild(rows, [division](UISeasonRankAwardItem& row, const std::pair<int32_t, std::string>& entry) {
+      row.Refresh(DefineManager::Instance().GetDefine<AwardDefine>(entry.second), entry.second);
+      row.ShowDivision(entry.first, entry.first == division);
     });
   }
 
@@ -247,7 +272,7 @@ class UISeasonRankAwardView : public UIBaseView {
   }
   void OnClickClose() override { ClearAllSeasonViews(); }
 
-  PooledRows<Node> m_Awards;
+  PooledRows<UISeasonRankAwardItem> m_Awards;
 };
 
 COMPONENT(UISeasonRankAwardView, m_Awards, OnClickHelp);

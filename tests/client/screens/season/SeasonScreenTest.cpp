@@ -380,6 +380,12 @@ TEST_F(SeasonScreen, TheLevelUpsRingFillsThenTravelsToTheNewBoxAndTheChestsOpen)
   Settle();
   Open(views::UISeasonRankAwardView);
   Photograph(views::UISeasonRankAwardView);
+  const auto cards = driver.Get("UISeasonRankAwardView/m_Awards").Children();
+  ASSERT_FALSE(cards.empty());
+  driver.Click(cards.front());
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView)) << "a division's award shows whole";
+  UIViewManager::HidView(views::UIAwardView);
   Open(views::UISeasonHelpView);
   Photograph(views::UISeasonHelpView);
 }
