@@ -368,10 +368,14 @@ TEST_F(SeasonScreen, TheLevelUpsRingFillsThenTravelsToTheNewBoxAndTheChestsOpen)
   EXPECT_FALSE(Showing("UISeasonAwardLevelUpView/m_Progress"));
   EXPECT_FALSE(Showing("UISeasonAwardLevelUpView/m_BlueRing"));
   EXPECT_TRUE(Showing("UISeasonAwardLevelUpView/m_DBGreenLight"));
+  EXPECT_GT(driver.CountDrawnFrames(6), 0) << "the ring is on its way";
   Pass(1100);
   EXPECT_EQ(ring.Position(), driver.Get("UISeasonAwardLevelUpView/m_Center").Position());
   EXPECT_FALSE(Showing("UISeasonAwardLevelUpView/m_DBGreenLight")) << "the light goes once the ring has landed";
   Photograph("UISeasonAwardLevelUpView-landed");
+  Pass(3000);
+  driver.CountDrawnFrames(5);
+  EXPECT_EQ(driver.CountDrawnFrames(30), 0) << "once it has played, the view is still";
 
   Click("UISeasonAwardLevelUpView/take");
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonMainView));
@@ -431,6 +435,10 @@ TEST_F(SeasonScreen, AClaimedMissionsStarsFlyToTheBoxWhichBurstsAndCountsUpToThe
   EXPECT_EQ(Text("UISeasonMissionView/m_DropText"), "2");
   EXPECT_EQ(Text("UISeasonMissionView/m_Point"), "150");
   EXPECT_EQ(Text("UISeasonMissionView/m_MaxPoint"), "300");
+  UIViewManager::HidView(views::UISeasonAwardLevelUpView);
+  Pass(3000);
+  driver.CountDrawnFrames(5);
+  EXPECT_EQ(driver.CountDrawnFrames(30), 0) << "every effect has ended";
 
   // A refusal flies nothing, and forgets the star that waited for it.
   UIFlyAwardManager::Instance().AddItem({.m_Type = EFlyAwardType::fatDivisionMission});
@@ -502,6 +510,43 @@ TEST_F(SeasonScreen, APointItemShowsWhereThePlayerIsOnTheWayAndTheStarsFlyToTheN
     item->Destroy();
     driver.Step();
   }
+}
+
+// A track longer than the screen, whose nodes run their lights only while they are in sight.
+struct LongSeasonTrack : support::ScreenTest {
+  LongSeasonTrack() : ScreenTest(New<Player>(), {{"DivisionSeasons.json", Track()}}) {}
+
+  static std::string Track() {
+    std::string nodes;
+    for (int32_t node = 1; node <= 14; ++node)
+      nodes += Format(R"({0}{{"Point": {1}, "Quality": {2}, "Awards": ["Award_Coin_200"]}})", node > 1 ? "," : "",
+                      100 * node, node % 3);
+    return Format(R"([{{"Name": "Bloom", "OpenDateRange": {{"MinValue": "{0}", "MaxValue": "{1}"}},
+      "MapName": "Map_Competition_Solo_Props", "PointAwards": [{2}]}}])",
+                  Day(-30), Day(30), nodes);
+  }
+
+  std::vector<bool> Lit() const {
+    std::vector<bool> lit;
+    for (const auto& node : driver.Get("m_PointAwardRoot").Children())
+      if (node->ActiveInHierarchy()) lit.push_back(node->Find("qualityGlow")->ActiveInHierarchy());
+    return lit;
+  }
+};
+
+TEST_F(LongSeasonTrack, OnlyTheNodesInSightRunTheirLights) {
+  Open(views::UISeasonMainView);
+  Settle();
+  Shut(views::UISeasonHelpView);
+  auto lit = Lit();
+  ASSERT_EQ(lit.size(), 14U);
+  EXPECT_TRUE(lit.front());
+  EXPECT_FALSE(lit.back());
+  driver.Get<ScrollView>("UISeasonMainView/m_scroll").SetHorizontalPosition(1);
+  driver.Step();
+  lit = Lit();
+  EXPECT_FALSE(lit.front());
+  EXPECT_TRUE(lit.back());
 }
 
 }  // namespace
