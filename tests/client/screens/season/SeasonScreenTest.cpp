@@ -7,7 +7,9 @@
 #include "client/screens/season/SeasonViews.h"
 #include "client/screens/season/UISeasonPointItem.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIFlyAwardManager.h"
+#include "common/core/ScopeExit.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
@@ -445,6 +447,24 @@ TEST_F(SeasonScreen, AClaimedMissionsStarsFlyToTheBoxWhichBurstsAndCountsUpToThe
   Deliver(TakeMissionAwardRspMsg{EC::SystemBusy, "Season_Ranked_Daily_Win", -1});
   EXPECT_EQ(Flights(box, "Season_FlyPoint"), 0U);
   EXPECT_EQ(UIFlyAwardManager::Instance().GetCount(), 0);
+}
+
+// The stars that the pass brings fly into the bar while its mission waits to be claimed; with effects off they stay.
+TEST_F(SeasonScreen, ThePassesStarsFlyIntoTheBarUnlessEffectsAreOff) {
+  Open(views::UISeasonMissionView);
+  UIViewManager::HidView(views::UISeasonVipActivityView);
+  Settle();
+  const Node& flights = driver.Get("UISeasonMissionView/m_VipTransform");
+  Mission("Season_Ranked_Vip", MissionState::Finished);
+  EXPECT_EQ(Flights(flights, "Season_FlyPoint"), 1U);
+  EXPECT_FALSE(Showing("UISeasonMissionView/buyVip")) << "the pass is bought";
+  Pass(1100);
+  EXPECT_EQ(Flights(flights, "Season_FlyPoint"), 0U);
+
+  CustomConfig::Effect.Set(false);
+  const ScopeExit restore([] { CustomConfig::Effect.Set(true); });
+  Mission("Season_Ranked_Vip", MissionState::Finished, 1);
+  EXPECT_EQ(Flights(flights, "Season_FlyPoint"), 0U);
 }
 
 // Take all claims every node that the points reach and that waits, a request for each, and shows only while one does.
