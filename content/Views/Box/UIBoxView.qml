@@ -10,8 +10,10 @@ Dialog {
     Item {
         id: guideStep
 
-        Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_Box", _step: 1, _clickRect: null, _speakerPos: null }) }
+        Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_Box", _step: 0, _clickRect: null, _speakerPos: null }) }
     }
+    Item { Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Box", _step: 0, _clickRect: null, _speakerPos: null }) } }
+    Item { Script { type: "SkipCurrentGuideStep"; set: ({ _guideName: "Guide_Box", _step: 1, _clickRect: slot0, _speakerPos: slot1 }) } }
     Label { textKey: "BoxHint"; color: Theme.muted }
     HBox {
         spacing: 24

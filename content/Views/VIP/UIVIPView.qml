@@ -8,9 +8,10 @@ Dialog {
     panelWidth: 1100
     panelHeight: 640
 
-    Script { type: "UIVIPView" }
+    Script { type: "UIVIPView"; set: ({ m_pnlFamilyPrivileges: familyPage.privileges }) }
     Item { id: _remindUseVipPropsReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
-    Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: null, _speakerPos: null }) } }
+    Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
+    Item { Script { type: "SkipCurrentGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: help, _speakerPos: familyTab }) } }
     HBox {
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -28,10 +29,10 @@ Dialog {
                 Tab { objectName: "togBuyService"; icon: "👑"; textKey: "VIPBuyServiceTab"; shows: m_ShopPage }
                 Tab { objectName: "togMyService"; icon: "⭐"; textKey: "VIPMyServiceTab"; shows: m_MyVipPage; VipAwardDot {} }
                 Tab { objectName: "togPersonal"; icon: "🙂"; textKey: "VIPPersonalTab"; shows: personalPage }
-                Tab { objectName: "togFamily"; icon: "🏡"; textKey: "VIPFamilyTab"; shows: familyPage }
+                Tab { id: familyTab; objectName: "togFamily"; icon: "🏡"; textKey: "VIPFamilyTab"; shows: familyPage }
             }
             Spacer {}
-            Button { objectName: "help"; small: true; icon: "❓"; color: Theme.row; textKey: "VIPHelp"; action: "OnClickHelp" }
+            Button { id: help; objectName: "help"; small: true; icon: "❓"; color: Theme.row; textKey: "VIPHelp"; action: "OnClickHelp" }
         }
         Item {
             Layout.fillWidth: true
@@ -40,7 +41,7 @@ Dialog {
             BuyServicePage { id: m_ShopPage; anchors.fill: parent }
             MyServicePage { id: m_MyVipPage; anchors.fill: parent }
             MembershipPage { id: personalPage; anchors.fill: parent; picture: "🙂"; textKey: "VIPPersonalHint"; buttonKey: "VIPBuy"; action: "OnClickBuy" }
-            MembershipPage { id: familyPage; anchors.fill: parent; picture: "🏡"; textKey: "VIPFamilyHint"; buttonKey: "VIPBuyFamily"; action: "OnClickBuyFamilyVIP" }
+            FamilyPage { id: familyPage; anchors.fill: parent }
         }
     }
 }

@@ -75,10 +75,12 @@ Shared<VipPrivilege> Player::GetValidVipBasePrivilege(VipPrivilegeType type) con
   return ValidVipBasePrivilegeOf(VipGrowth(), type);
 }
 
+// A level without a free use has none: what an earlier level left is not carried over.
 void Player::ResetVipPrivileges() {
-  if (const auto reborn = GetValidVipBasePrivilege(VipPrivilegeType::FreeReborn))
-    VipFreeRebornTimes.Set(reborn->Amount);
-  if (const auto box = GetValidVipBasePrivilege(VipPrivilegeType::FreeOpenBox)) VipFreeOpenBoxTimes.Set(box->Amount);
+  const auto reborn = GetValidVipBasePrivilege(VipPrivilegeType::FreeReborn);
+  VipFreeRebornTimes.Set(reborn ? reborn->Amount : 0);
+  const auto box = GetValidVipBasePrivilege(VipPrivilegeType::FreeOpenBox);
+  VipFreeOpenBoxTimes.Set(box ? box->Amount : 0);
 }
 
 int32_t Player::GetMaxRestorePower() const {

@@ -8,7 +8,6 @@
 #include "models/progression/DivisionManager.h"
 #include "models/progression/DivisionSeasonCourse.h"
 #include "models/progression/Mission.h"
-#include "serialisation/progression/HintMessages.h"
 #include "serialisation/progression/SeasonMessages.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
@@ -76,7 +75,6 @@ void Seasons::Start() {
   Handle(&Seasons::TakePointAward);
   Handle(&Seasons::GetFightRecords);
   Handle(&Seasons::TakeCloseAward);
-  Handle(&Seasons::RemoveHint);
   Sessions::Instance().OnEntered.Add(this, [](Player& player) { Renew(player); });
   m_clock.Every(60'000, this, [] {
     for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
@@ -180,7 +178,5 @@ void Seasons::TakeCloseAward(Player& player, const TakeDivisionSeasonCloseAwardR
   }
   course->TakenCloseAward.Set(true);
 }
-
-void Seasons::RemoveHint(Player& player, const RemoveHintReqMsg& request) { player.RemoveHint(request.Type); }
 
 }  // namespace server

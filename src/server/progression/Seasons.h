@@ -12,7 +12,6 @@ struct MissionDefine;
 namespace serialisation {
 struct GetDivisionSeasonFightRecordsReqMsg;
 struct GetDivisionSeasonFightRecordsRspMsg;
-struct RemoveHintReqMsg;
 struct TakeDivisionSeasonCloseAwardReqMsg;
 struct TakeDivisionSeasonPointAwardReqMsg;
 }  // namespace serialisation
@@ -56,7 +55,6 @@ class Seasons : public Feature<Seasons> {
   void TakePointAward(Player& player, const TakeDivisionSeasonPointAwardReqMsg& request);
   GetDivisionSeasonFightRecordsRspMsg GetFightRecords(Player& player, const GetDivisionSeasonFightRecordsReqMsg&);
   void TakeCloseAward(Player& player, const TakeDivisionSeasonCloseAwardReqMsg&);
-  void RemoveHint(Player& player, const RemoveHintReqMsg& request);
 
   Timer m_clock{TimerType::System, "Seasons"};
 };

@@ -5,11 +5,13 @@
 #include "engine/widgets/TextField.h"
 #include "journeys/support/FightJourney.h"
 #include "models/player/Player.h"
+#include "views/Box.h"
 #include "views/Guide.h"
 #include "views/Invite.h"
 #include "views/Lobby.h"
 #include "views/Mission.h"
 #include "views/Notice.h"
+#include "views/VIP.h"
 
 namespace client {
 namespace {
@@ -167,6 +169,35 @@ TEST_F(GuideJourney, ARestartBeforeTheRoleComesBackToIt) {
   Launch();
   TakeRole();
   TourTheLobby();
+}
+
+// After the tour, the first visits to the VIP view and to the chests have short guides of their own, kept as done on
+// the server once taken or skipped.
+TEST_F(GuideJourney, AfterTheTourTheVipViewAndTheChestsGuideTheirFirstVisit) {
+  Launch();
+  Answer("oldHand");
+  TakeRole();
+  TourTheLobby();
+
+  Open("UILobbyView/togMyService", views::UIVIPView);
+  TapOn("Guide_VIP", 0);
+  AwaitStep("Guide_VIP", 1);
+  TapThrough("UIVIPView/help");
+  AwaitView(views::UIVIPHelpView);
+  Shut(views::UIVIPHelpView);
+  Shut(views::UIVIPView);
+
+  Open("UILobbyView/boxes", views::UIBoxView);
+  TapOn("Guide_Box", 0);
+  AwaitStep("Guide_Box", 1);
+  Click("UIGuideView/_btnSkip");
+  AwaitClosed(views::UIGuideView);
+  Await([&] { return Me().Settings().find("Guide_Box") != std::string::npos; }, "the skip to be kept");
+  EXPECT_NE(Me().Settings().find("Guide_VIP"), std::string::npos);
+  Shut(views::UIBoxView);
+  Open("UILobbyView/boxes", views::UIBoxView);
+  driver->Advance(0.6);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
 }
 
 class LostGuideJourney : public GuideJourney {

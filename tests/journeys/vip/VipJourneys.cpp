@@ -37,7 +37,6 @@ TEST_F(VipCardJourney, TheViewUsesACardBrowsesTheLevelsTakesBothAwardsAndBuysAMe
   Await([&] { return Me().VipExpiredTimestamp() == first + Day; }, "a day more of VIP");
   EXPECT_EQ(Me().GetPropsRecord("PlayerVip1DProps"), nullptr);
   AwaitText(Language::VIPLevel(1), "UIVIPView/m_labMyLevel");
-  driver->Step(10);  // until the page has settled under the pointer
   Click("UIVIPView/next");
   AwaitText(Language::VIPDayAwardTitle(2), "UIVIPView/m_labDayAwardTitle");
   Click("UIVIPView/previous");

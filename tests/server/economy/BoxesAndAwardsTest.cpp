@@ -139,6 +139,17 @@ TEST_F(BoxesAndAwards, OpeningAtOnceChargesTheQuotedPriceOrAFreeOpening) {
   EXPECT_EQ(Ask<OpenBoxRspMsg>(OpenBoxReqMsg{2, false}).ErrorCode, EC::Success);
   EXPECT_EQ(me->VipFreeOpenBoxTimes(), 0);
   EXPECT_EQ(me->Diamond(), 0);
+
+  // The second level pays nine tenths of 12: 10.8, so 11.
+  Hold(3);
+  me->VipGrowth.Set(100);
+  me->Diamond.Set(11);
+  EXPECT_EQ(Ask<OpenBoxRspMsg>(OpenBoxReqMsg{3, false}).ErrorCode, EC::Success);
+  EXPECT_EQ(me->Diamond(), 0);
+  Hold(4);
+  me->VipExpiredTimestamp.Set(clock.seconds - 60);
+  me->Diamond.Set(11);
+  EXPECT_EQ(Ask<OpenBoxRspMsg>(OpenBoxReqMsg{4, false}).ErrorCode, EC::DiamondNotEnough) << "lapsed: the full price";
 }
 
 TEST_F(BoxesAndAwards, VideosHalveALongWaitAndOpenAShortOne) {

@@ -139,6 +139,29 @@ TEST_F(VipRules, DaysWeeksAndMonthsRenewWhatTheMembershipBrings) {
   EXPECT_EQ(player->VipGrowth(), lapsed - Misc::Get()->VipMonthlyDownGrowth) << "once a month";
 }
 
+// Each day of a membership brings the free chest openings of its level, no more: none at a level without them, and
+// none once it has ended.
+TEST_F(VipRules, EachDayBringsTheFreeChestOpeningsOfTheLevel) {
+  VipRenewals::Renew(*player);
+  const auto nextDay = [&](int32_t growth, int32_t left) {
+    time.Pass(DayMs);
+    player->VipGrowth.Set(growth);
+    player->VipFreeOpenBoxTimes.Set(left);
+    VipRenewals::Renew(*player);
+    return player->VipFreeOpenBoxTimes();
+  };
+  EXPECT_EQ(nextDay(300, 0), 1) << "level 3 opens one a day";
+  player->VipFreeOpenBoxTimes.Set(0);
+  VipRenewals::Renew(*player);
+  EXPECT_EQ(player->VipFreeOpenBoxTimes(), 0) << "once a day";
+  EXPECT_EQ(nextDay(300, 1), 1) << "unused ones do not add up";
+  EXPECT_EQ(nextDay(3000, 0), 2) << "the top level opens two";
+  EXPECT_EQ(nextDay(150, 1), 0) << "level 2 has none, whatever was left";
+
+  time.Pass(7 * DayMs);
+  EXPECT_EQ(nextDay(300, 0), 0) << "the membership has ended";
+}
+
 // The VIP shop sells from the member's own stock, to his level, and the day renews the daily stock.
 TEST_F(VipRules, TheVipShopSellsFromTheMembersStockToHisLevel) {
   VipRenewals::Renew(*player);

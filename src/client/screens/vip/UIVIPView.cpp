@@ -92,7 +92,10 @@ void UIVIPView::RefreshData(int32_t level) { m_MyVipPage->Refresh(level); }
 
 void UIVIPView::DoOpenStart() {
   UIBaseView::DoOpenStart();
-  const auto redraw = [this] { RefreshData(m_MyVipPage->CurrentLevel()); };
+  const auto redraw = [this] {
+    RefreshData(m_MyVipPage->CurrentLevel());
+    RefreshFamilyPrivileges();
+  };
   ShopManager& shop = ShopManager::Instance();
   WhileOpen(shop.OnBuyGoods, this, redraw);
   WhileOpen(shop.OnNotifyBuyMoneyGoods, this, [redraw](int32_t errorCode, const Shared<GoodsDefine>&) {
@@ -105,12 +108,26 @@ void UIVIPView::DoOpenStart() {
   });
   // A new record may bring a card: the question may come again.
   WhileOpen(PlayerManager::Instance().OnMyPlayerChanged, this, [] { m_ShowVipDialog = true; });
+  WhileOpen(FamilyManager::Instance().OnMyFamilyChanged, this, [this] { RefreshFamilyPrivileges(); });
 
   // Each opening starts on the goods; an opener that names a page turns to it after.
   m_TabPage->ActivePage(PAGE_BUY_SERVICE);
   if (const auto me = PlayerManager::MyPlayer()) m_MyVipPage->Refresh(LevelOfGrowth(*me).Level);
   m_ShopPage->Refresh("togVIP");
+  RefreshFamilyPrivileges();
+}
+
+// The question, and the guide's step that comes instead of it, wait until the view has come in: a dialog that came
+// and went while the view still moved lifted the freeze on input early, and a tap then slid off a moving control.
+void UIVIPView::DoOpenComplete() {
+  UIBaseView::DoOpenComplete();
   AskToUseVipCard();
+}
+
+void UIVIPView::RefreshFamilyPrivileges() {
+  const auto me = PlayerManager::MyPlayer();
+  if (!me) return m_pnlFamilyPrivileges.CleanPool();
+  m_pnlFamilyPrivileges.Rebuild(LevelOfGrowth(*me).FamilyOwnerPrivileges, &UIVIPFamilyPrivilege::Refresh);
 }
 
 void UIVIPView::AskToUseVipCard() {
@@ -299,7 +316,18 @@ void UIVIPPrivilege::OnClickPreview() {
   if (const auto view = UIViewManager::ShowView(views::UIVIPPrivilegePreviewView)) view->CustomObjectAction(m_VP);
 }
 
-COMPONENT(UIVIPView, m_TabPage, m_MyVipPage, m_ShopPage, _remindUseVipPropsReportGuideStep,
+// A family-privilege row.
+
+void UIVIPFamilyPrivilege::Refresh(const Shared<VipPrivilege>& vp) {
+  m_labText->SetText(vp->Title);
+  const auto me = PlayerManager::MyPlayer();
+  const auto& family = FamilyManager::MyFamily();
+  const bool held =
+      me && me->VipExpiredTimestamp() >= 1 && me->IsValidVip() && family && family->OwnerId() == me->UserId();
+  m_imgFrame->SetSprite(held ? m_sprFrameH : m_sprFrameL);
+}
+
+COMPONENT(UIVIPView, m_TabPage, m_MyVipPage, m_ShopPage, m_pnlFamilyPrivileges, _remindUseVipPropsReportGuideStep,
           _useVipPropsResultReportGuideStep, OnClickBuy, OnClickBuyFamilyVIP, OnClickHelp, OnClickDayPreview,
           OnClickWeekPreview);
 COMPONENT(UIVIPMyPage, m_VIPIcon, m_labMyLevel, m_labMyGrow, m_labTimeOut, m_labBtnBuy, m_Slider, m_imgSliderHandle,
@@ -308,5 +336,6 @@ COMPONENT(UIVIPMyPage, m_VIPIcon, m_labMyLevel, m_labMyGrow, m_labTimeOut, m_lab
           m_labPrivilegesTitle, m_pnlDayAwardRoot, m_pnlWeekAwardRoot, m_pnlPrivileges, m_btnPre, m_btnNext,
           OnClickLeft, OnClickRight, OnClickTakeDayAward, OnClickTakeWeekAward);
 COMPONENT(UIVIPPrivilege, m_labTitle, m_labBtnText, m_btn, m_imgIcon, m_imgNew, m_btnPreview, OnClick, OnClickPreview);
+COMPONENT(UIVIPFamilyPrivilege, m_imgFrame, m_sprFrameH, m_sprFrameL, m_labText);
 
 }  // namespace client

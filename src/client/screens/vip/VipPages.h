@@ -33,6 +33,20 @@ class UIVIPPrivilege : public Component {
   int32_t m_State = 0;  // 0 locked, 1 usable, 2 VIP must be bought first
 };
 
+// A privilege of a VIP who heads his family: it lights while he is one.
+class UIVIPFamilyPrivilege : public Component {
+ public:
+  static constexpr const char* RES_NAME = "Views/VIP/PFBVIPFamilyPrivilege";
+
+  void Refresh(const Shared<VipPrivilege>& vp);
+
+ private:
+  Ref<Image> m_imgFrame;
+  SpriteRef m_sprFrameH;  // held
+  SpriteRef m_sprFrameL;  // not held
+  Ref<Label> m_labText;
+};
+
 // The player's own membership, and a preview of every level: its awards and privileges.
 class UIVIPMyPage : public Component {
  public:

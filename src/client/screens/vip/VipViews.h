@@ -7,6 +7,7 @@
 namespace client {
 
 class UITabPage;
+class UIVIPFamilyPrivilege;
 class UIVIPMyPage;
 class UIVIPShopPage;
 class UIClickReportGuideStep;
@@ -39,9 +40,12 @@ class UIVIPView : public UIBaseView {
  private:
   void DoParseOpenParams(const std::string& params) override;
   void DoOpenStart() override;
+  void DoOpenComplete() override;
   void DoCloseStart() override;
   void DoCloseComplete() override;
 
+  // What the player has of a VIP family head's privileges, on the family page.
+  void RefreshFamilyPrivileges();
   void AskToUseVipCard();
   void ShowLevelAwards(bool daily, const std::string& title) const;
 
@@ -54,6 +58,7 @@ class UIVIPView : public UIBaseView {
   Ref<UITabPage> m_TabPage;
   Ref<UIVIPMyPage> m_MyVipPage;
   Ref<UIVIPShopPage> m_ShopPage;
+  PooledRows<UIVIPFamilyPrivilege> m_pnlFamilyPrivileges;
   Ref<UIClickReportGuideStep> _remindUseVipPropsReportGuideStep;
   Ref<UIClickReportGuideStep> _useVipPropsResultReportGuideStep;
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "client/screens/box/BoxTexts.h"
+#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/drops/BoxHelper.h"
@@ -13,6 +15,7 @@
 #include "views/Award.h"
 #include "views/Box.h"
 #include "views/Card.h"
+#include "views/Guide.h"
 
 namespace client {
 namespace {
@@ -221,6 +224,85 @@ TEST_F(BoxScreen, AVipsFreeOpeningOpensWithoutAskingAndThenThePriceIsAsked) {
   EXPECT_TRUE(Shows(Language::OpenBoxNowConfirm("1", Language::Diamond())));
   EXPECT_TRUE(server.Sent<OpenBoxReqMsg>().empty());
   Answer("m_cancel");
+}
+
+// The second level's saving: nine tenths of 12 diamonds are quoted as 11. Once the membership has lapsed the saving
+// still shows, but the plain price is asked.
+TEST_F(BoxScreen, AVipIsQuotedTheSavingOfHisLevelAndALapsedOneThePlainPrice) {
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 3600);
+  player->VipGrowth.Set(100);
+  Hold(1, BoxState::Unlocking, 7200);
+  Open(views::UIBoxView);
+  OpenDetail(0, "openNow");
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPDiscount").Text(), Language::VIPDiscount("9"));
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPPrice").Text(), "11");
+  Photograph("UIOpenBoxView-saving");
+  Click("UIOpenBoxView/openNowVip");
+  EXPECT_TRUE(Shows(Language::OpenBoxNowConfirm("11", Language::Diamond())));
+  Answer("m_cancel");
+  Shut(views::UIOpenBoxView);
+
+  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() - 60);
+  OpenDetail(0, "openNow");
+  EXPECT_EQ(driver.Get<Label>("UIOpenBoxView/m_labVIPDiscount").Text(), Language::VIPDiscount("9"));
+  Click("UIOpenBoxView/openNow");
+  EXPECT_TRUE(Shows(Language::OpenBoxNowConfirm("12", Language::Diamond())));
+  Answer("m_cancel");
+}
+
+// A player who has finished the lobby's tour meets the chests' guide.
+struct BoxGuideScreen : BoxScreen {
+  BoxGuideScreen() {
+    PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "Guide_Lobby");
+    GuideManager::Instance().Init();
+  }
+  ~BoxGuideScreen() override { GuideManager::Instance().UnInit(); }
+
+  static std::string Current() {
+    const auto& step = GuideManager::Instance().CurrentStep();
+    return step->IsEmpty() ? "" : Format("{0}:{1}", step->Name, step->StepIndex);
+  }
+  static bool Stored() { return PlayerSettings::Contains(PlayerSettings::Settings().GuideComplete, "Guide_Box"); }
+};
+
+// The first visit starts the guide; its second step points at the newest chest, and a tap on the chest both ends
+// the guide and opens the chest. Done, it stays away, also when a chest starts unlocking.
+TEST_F(BoxGuideScreen, TheGuideStartsOnTheFirstVisitPointsAtAChestAndStaysAwayOnceDone) {
+  Hold(1);
+  Open(views::UIBoxView);
+  ASSERT_EQ(Current(), "Guide_Box:0");
+  Photograph("UIGuideView-box");
+  Click("UIGuideView/m_Mask");
+  ASSERT_EQ(Current(), "Guide_Box:1");
+  EXPECT_TRUE(Showing("UIGuideView/_btnSkip"));
+  Photograph("UIGuideView-box-chest");
+  driver.ClickAt(driver.Get("UIBoxView/slot0/state").WorldRect().Center());
+  Settle();
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(Stored());
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIOpenBoxView)) << "the tap went through";
+
+  Click("UIOpenBoxView/unlock");
+  player->Boxes.Find(1)->Unlock();
+  Deliver(UnlockBoxRspMsg{EC::Success, 1});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  Shut(views::UIOpenBoxView);
+  Shut(views::UIBoxView);
+  Open(views::UIBoxView);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+}
+
+// Skipped at its second step, the guide stays away.
+TEST_F(BoxGuideScreen, ASkippedGuideStaysAway) {
+  Open(views::UIBoxView);
+  Click("UIGuideView/m_Mask");
+  Click("UIGuideView/_btnSkip");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  EXPECT_TRUE(Stored());
+  Shut(views::UIBoxView);
+  Open(views::UIBoxView);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
 }
 
 // Savings are tenths of the price, in single precision, rounded half to even.

@@ -2,12 +2,14 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/OpenManager.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/screens/vip/VIPTexts.h"
 #include "client/screens/vip/VipViews.h"
+#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
 #include "common/timers/ServerTimestamp.h"
@@ -19,11 +21,15 @@
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
 #include "models/social/family/Family.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/PropsMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "serialisation/economy/VipMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
+#include "views/Box.h"
+#include "views/Family.h"
+#include "views/Guide.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"
 #include "views/VIP.h"
@@ -183,19 +189,33 @@ TEST_F(VipScreen, AVipTakesEachAwardOnceAndSeesWhatItBrought) {
 TEST_F(VipScreen, APrivilegeAboveTheLevelOnlyTellsItsLevel) {
   OpenOn("togMyService");
   Click("UIVIPView/next");
-  Click("UIVIPView/next");
   for (const auto& row : driver.Get("UIVIPView/m_pnlPrivileges").Children()) {
-    const auto use = row->Find("use")->GetComponent<Button>();
-    if (!row->ActiveSelf() || !driver.Shows(Language::VIPUnlock(3), "UIVIPView/m_pnlPrivileges")) continue;
-    if (row->GetComponentInChildren<UIBaseView>()) continue;
-    use->Click();
-    driver.Step();
-    if (!toasts.empty()) {
-      EXPECT_THAT(toasts, ElementsAre(Language::VIPUnlock(3)));
-      return;
-    }
+    const auto use = row->Find("use");
+    const auto captions = use->GetComponentsInChildren<Label>();
+    const bool locked =
+        std::ranges::any_of(captions, [](const auto& caption) { return caption->Text() == Language::VIPUnlock(3); });
+    if (!row->ActiveSelf() || !locked) continue;
+    driver.Click(*use);
+    Settle();
+    EXPECT_THAT(toasts, ElementsAre(Language::VIPUnlock(3)));
+    return;
   }
   ADD_FAILURE() << "no privilege of level 3";
+}
+
+// The second level's saving on chests is among its privileges, and its use leads to the chests.
+TEST_F(VipScreen, TheChestSavingIsAPrivilegeWhoseUseOpensTheChests) {
+  OpenOn("togMyService");
+  const auto saving = VipLevelManager::Instance().GetItem(150)->GetBasePrivilegeByType(VipPrivilegeType::OpenBoxSave);
+  ASSERT_TRUE(saving && saving->IsValid);
+  for (const auto& row : driver.Get("UIVIPView/m_pnlPrivileges").Children()) {
+    if (!row->ActiveSelf() || row->Find("m_labTitle")->GetComponent<Label>()->Text() != saving->Title) continue;
+    driver.Click(*row->Find("use"));
+    Settle();
+    EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIBoxView));
+    return;
+  }
+  ADD_FAILURE() << "the saving is not listed";
 }
 
 // A VIP card is offered at each opening, and used when the player agrees; once declined, it is not offered again.
@@ -273,6 +293,52 @@ TEST_F(VipScreen, OnlyTheHeadOfAFamilyIsSentToBuyItsVip) {
   Settle();
   EXPECT_THAT(Rows("UIVIPShopView/m_ItemRoot"), ElementsAre("Goods_FamilyVip_7", "Goods_FamilyVip_30"));
   EXPECT_TRUE(driver.Get<Toggle>("UIVIPShopView/togFamilyVIP").IsOn());
+  FamilyManager::Instance().SetMyFamily(nullptr);
+}
+
+// The family page lists what a VIP family head has, lit only while the player is a VIP who heads his family.
+TEST_F(VipScreen, TheFamilyPageLightsTheHeadsPrivilegesForAVipWhoHeadsHisFamily) {
+  const auto badges = [&] {
+    std::vector<std::string> shown;
+    for (const auto& row : driver.Get("UIVIPView/familyPage/privileges").Children())
+      if (row->ActiveSelf()) shown.push_back(row->Find("m_imgFrame")->GetComponent<Image>()->Sprite().Name);
+    return shown;
+  };
+  auto family = New<Family>();
+  family->SyncId.Set(77);
+  family->OwnerId.Set(Me + 1);
+  FamilyManager::Instance().SetMyFamily(family);
+  OpenOn("togFamily");
+  const size_t count = VipLevelManager::Instance().GetItem(150)->FamilyOwnerPrivileges.Count();
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "BadgeOff")) << "a member, not the head";
+
+  auto headed = New<Family>();
+  headed->SyncId.Set(78);
+  headed->OwnerId.Set(Me);
+  FamilyManager::Instance().SetMyFamily(headed);
+  driver.Step();
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "Badge2"));
+  Shut(views::UIVIPView);
+
+  // The family's own page leads here too.
+  auto head = New<FamilyMember>();
+  head->SyncId.Set(79);
+  head->UserId.Set(Me);
+  head->Identity.Set(FamilyIdentity::Owner);
+  headed->FamilyMembers.Add(Me, head);
+  Open(views::UIFamilyView);
+  Click("vipTab");
+  Open("buyVip", views::UIVIPView);
+  EXPECT_TRUE(Showing("UIVIPView/familyPage"));
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "Badge2"));
+  EXPECT_TRUE(Shows(VipLevelManager::Instance().GetItem(150)->FamilyOwnerPrivileges[0]->Title, "UIVIPView"));
+  Photograph("UIVIPView-family");
+  Shut(views::UIVIPView);
+
+  player->VipExpiredTimestamp.Set(Now() - Day);
+  OpenOn("togFamily");
+  EXPECT_EQ(badges(), std::vector<std::string>(count, "BadgeOff")) << "his VIP has ended";
   FamilyManager::Instance().SetMyFamily(nullptr);
 }
 
@@ -396,6 +462,111 @@ TEST_F(VipScreen, TheHelpListsEveryLevelOfItsTableAndOpensOnItsFirstTab) {
   Open(views::UIVIPHelpView);
   EXPECT_TRUE(driver.Get<Toggle>("UIVIPHelpView/levels").IsOn());
   Photograph(views::UIVIPHelpView);
+}
+
+// A player who has finished the lobby's tour meets the VIP guide.
+struct VipGuideScreen : VipScreen {
+  VipGuideScreen() {
+    PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "Guide_Lobby");
+    GuideManager::Instance().Init();
+  }
+  ~VipGuideScreen() override { GuideManager::Instance().UnInit(); }
+
+  static std::string Current() {
+    const auto& step = GuideManager::Instance().CurrentStep();
+    return step->IsEmpty() ? "" : Format("{0}:{1}", step->Name, step->StepIndex);
+  }
+  // A tap where the player sees the node, whatever lies over it.
+  void TapOn(std::string_view path) {
+    driver.ClickAt(driver.Get(path).WorldRect().Center());
+    Settle();
+  }
+  static bool Stored() { return PlayerSettings::Contains(PlayerSettings::Settings().GuideComplete, "Guide_VIP"); }
+};
+
+// The first visit without a card starts the guide; it points at the help, whose click goes through, and once done
+// it stays away.
+TEST_F(VipGuideScreen, TheGuideStartsOnTheFirstVisitLeadsToTheHelpAndStaysAwayOnceDone) {
+  OpenOn("togMyService");
+  ASSERT_EQ(Current(), "Guide_VIP:0");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
+  Photograph("UIGuideView-vip");
+  Click("UIGuideView/m_Mask");
+  EXPECT_EQ(Current(), "Guide_VIP:1");
+  EXPECT_TRUE(Showing("UIGuideView/_btnSkip"));
+  Photograph("UIGuideView-vip-help");
+  TapOn("UIVIPView/help");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPHelpView)) << "the click went through";
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(Stored());
+  EXPECT_THAT(std::string(server.LastSent<ModifySettingsReqMsg>().Settings), testing::HasSubstr("Guide_VIP"));
+  Shut(views::UIVIPHelpView);
+  Shut(views::UIVIPView);
+
+  OpenOn("togMyService");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  EXPECT_EQ(Current(), "");
+}
+
+// The guide can be skipped at its second step; skipped, it stays away too.
+TEST_F(VipGuideScreen, ASkippedGuideStaysAway) {
+  OpenOn("togBuyService");
+  Click("UIGuideView/m_Mask");
+  ASSERT_EQ(Current(), "Guide_VIP:1");
+  Click("UIGuideView/_btnSkip");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(Stored());
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPHelpView));
+  Shut(views::UIVIPView);
+  OpenOn("togBuyService");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+}
+
+// A player who opens the view with a card is asked to use it first; the guide begins once the card is used.
+TEST_F(VipGuideScreen, WithACardTheGuideBeginsOnceTheCardIsUsed) {
+  auto card = New<PropsRecord>();
+  card->Id.Set(77);
+  card->DefineName.Set("PlayerVip1DProps");
+  card->Count.Set(1);
+  player->PropsRecords.Add(77, card);
+  OpenOn("togMyService");
+  EXPECT_EQ(Current(), "");
+  Answer();
+  player->PropsRecords.Remove(77);
+  Deliver(UsePropsRspMsg{EC::Success, "PlayerVip1DProps"});
+  Settle();
+  EXPECT_EQ(Current(), "Guide_VIP:0");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
+}
+
+// A player's tap lasts a few frames. Confirmed at once, the card's question and its answer come and go while the view
+// is still coming in; the first tap that the screen takes must not be lost to a control that moves under it.
+TEST_F(VipScreen, ATapAsSoonAsTheCardsQuestionHasGoneIsNotLost) {
+  auto card = New<PropsRecord>();
+  card->Id.Set(77);
+  card->DefineName.Set("PlayerVip1DProps");
+  card->Count.Set(1);
+  player->PropsRecords.Add(77, card);
+  UIViewManager::ShowView(views::UIVIPView)->CustomAction("togMyService");  // as the lobby's button does
+  driver.Click("UIConfirmDialogView/m_confirm");
+  player->PropsRecords.Remove(77);
+  Deliver(UsePropsRspMsg{EC::Success, "PlayerVip1DProps"});
+
+  const Ref<Node> next = &driver.Get("UIVIPView/next");
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        const auto hits = Pointer::HitTest(next->WorldRect().Center());
+        return !hits.empty() && hits.front() == next;
+      },
+      3));
+  // Near its edge, as a thumb may land; the view came in from that side.
+  const Rect area = next->WorldRect();
+  driver.Press({area.Max.x - 4, area.Center().y});
+  driver.Step(6);
+  driver.Release();
+  Settle();
+  EXPECT_EQ(Text("UIVIPView/m_labDayAwardTitle"), Language::VIPDayAwardTitle(3));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "models/general/EC.h"
+#include "models/player/Hint.h"
+#include "models/player/Player.h"
+#include "serialisation/economy/ShopMessages.h"
+#include "serialisation/progression/HintMessages.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
+
+namespace server {
+namespace {
+
+// A membership bought leaves its hint; the player takes it away once, and nothing that he does not hold.
+TEST(HintsServerTest, APlayerTakesAwayOnlyAHintThatHeHolds) {
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  support::ProtocolClient client(server);
+  client.EnterAs("Maple");
+  ASSERT_EQ(client.Ask<BuyGoodsRspMsg>(BuyGoodsReqMsg{"Goods_Vip_7"}).ErrorCode, EC::Success);
+  const auto remove = [&](HintType type) { return client.Ask<RemoveHintRspMsg>(RemoveHintReqMsg{type}).ErrorCode; };
+  for (const auto type :
+       {HintType::Undefined, HintType::VipUpLevel, static_cast<HintType>(99), static_cast<HintType>(-1)})
+    EXPECT_EQ(remove(type), EC::InvalidArg) << static_cast<int32_t>(type);
+  EXPECT_EQ(remove(HintType::PlayerVipRenew), EC::Success);
+  EXPECT_EQ(remove(HintType::PlayerVipRenew), EC::InvalidArg) << "once";
+
+  support::ProtocolClient again(server);
+  EXPECT_FALSE(again.EnterAs("Maple")->HasHint(HintType::PlayerVipRenew));
+}
+
+}  // namespace
+}  // namespace server
