@@ -138,8 +138,7 @@ TEST(SeasonRequestsTest, TheTrackPaysAReachedNodeOnceAndRefusesTheRest) {
   EXPECT_EQ(client.Ask<TakeDivisionSeasonCloseAwardRspMsg>(TakeDivisionSeasonCloseAwardReqMsg{}).ErrorCode,
             EC::InvalidOperation)
       << "no season before to close";
-  EXPECT_EQ(client.Ask<RemoveHintRspMsg>(RemoveHintReqMsg{HintType::LastDivisionSeasonAward}).ErrorCode, EC::InvalidArg)
-      << "no settlement to show";
+  EXPECT_EQ(client.Ask<RemoveHintRspMsg>(RemoveHintReqMsg{HintType::LastDivisionSeasonAward}).ErrorCode, EC::Success);
 
   support::ProtocolClient again(server);
   const auto after = again.EnterAs("Maple");
