@@ -1,9 +1,11 @@
 #include "server/core/LocalServer.h"
 
 #include "common/bytes/TextCodes.h"
+#include "common/core/time/Clock.h"
 #include "common/crypto/SecureRandom.h"
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"
+#include "common/records/Json.h"
 #include "common/util/Files.h"
 #include "models/Tables.h"
 #include "network/service/Deployment.h"
@@ -35,6 +37,21 @@ Identity LoadIdentity() {
   return {SecureRandomBytes(NetPackage::KeySize), certificate.CertificatePem, certificate.PrivateKeyPem};
 }
 
+// A stepped clock for tests: the server runs as if that much more time had passed. The package ships no such table,
+// so that the game keeps the machine's own time.
+struct ClockShift {
+  int64_t Seconds{};
+};
+JSON_RECORD(ClockShift, Seconds);
+
+void ShiftClock(IConfigLoader& tables) {
+  const auto table = tables.Load("Server/ClockShift.json");
+  if (!table) return;
+  const auto shift = ParseJson<ClockShift>(*table);
+  Clock::Advance(TimeSpan::FromSeconds(static_cast<double>(shift.Seconds)));
+  Logger::LogInfo("The clock runs {0} s ahead", shift.Seconds);
+}
+
 void ListenOnLastOrFreePort(int32_t lastPort, FunctionRef<void(int32_t)> listen) {
   try {
     listen(lastPort);
@@ -50,6 +67,7 @@ LocalServer::LocalServer(const Options& options) {
   Store::Instance().Open(options.DataDir / "server.db");
   if (options.Seed) SafeRandom::Seed(*options.Seed);
   const Shared<IConfigLoader> tables = New<TableLoader>(options);
+  ShiftClock(*tables);  // before anything reads the time
   Tables::Start(tables);
   NetMessageManager::Instance().Start();
   Features::StartAll();

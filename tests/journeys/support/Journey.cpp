@@ -5,6 +5,7 @@
 #include "client/ui/dialogs/Waiting.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "client/ui/text/Language.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "support/network/TableOverrides.h"
 #include "views/Common.h"
@@ -77,6 +78,22 @@ void Journey::Exit() {
   const auto warnings = log.Warnings();
   EXPECT_THAT(std::vector(warnings.begin() + earlier, warnings.end()), IsEmpty()) << "at the exit";
   driver.reset();
+}
+
+void Journey::StepClock(TimeSpan span) {
+  const Shared<Player> before = PlayerManager::MyPlayer();
+  server.Kill();
+  server.ShiftClock(span);
+  // Once the client knows, so that the pings of the time away are not all sent when it passes.
+  Await([] { return !NetClientServiceManager::Instance().Connected(); }, "the connection lost");
+  driver->Jump(span);
+  server.Start();
+  const auto back = [&] { return PlayerManager::MyPlayer() && PlayerManager::MyPlayer() != before; };
+  // The client may find the server again by itself, or ask the player first.
+  Await([&] { return back() || driver->Shows(Language::NetworkDisconnected()); }, "the way back in");
+  if (!back()) Answer();
+  Await(back, "the player back in");
+  AwaitLobby();
 }
 
 void Journey::ExpectNoSecretsInTheLogs() {

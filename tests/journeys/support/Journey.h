@@ -34,6 +34,9 @@ class Journey : public testing::Test, public common::Object {
   void AwaitLobby();
   // Ends the client as quitting does.
   void Exit();
+  // Moves the server's clock and the running client's forward by that span. The server restarts on its data; the
+  // client loses its connection, and is let back in as the player would do it, until he stands in the lobby again.
+  void StepClock(common::TimeSpan span);
 
   // Steps frames until the condition holds. Throws, with what the screen shows, after that many real seconds.
   void Await(common::FunctionRef<bool()> condition, std::string_view what = "a condition", double seconds = 60);

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "common/util/Files.h"
 #include "network/service/Deployment.h"
@@ -41,6 +42,11 @@ void ServerProcess::Override(const std::string& table, const std::string& patch)
   const auto file = m_folder.Path() / "overrides" / table;
   create_directories(file.parent_path());  // a table of defines is a file in a folder of them
   WriteFileAtomically(file, patch);
+}
+
+void ServerProcess::ShiftClock(TimeSpan span) {
+  m_clockShift += span;
+  Override("Server/ClockShift.json", Format(R"({{"Seconds": {0}}})", m_clockShift.Ticks / TimeSpan::TicksPerSecond));
 }
 
 void ServerProcess::Kill() { m_process.reset(); }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/core/time/TimeSpan.h"
 #include "support/common/ChildProcess.h"
 
 namespace support {
@@ -18,6 +19,8 @@ class ServerProcess {
 
   // "Server/ClientConfig.json" takes effect at once, any other table at the next start.
   void Override(const std::string& table, const std::string& patch);
+  // From the next start on, its clock runs that much further ahead of the machine's; the data stays as it was.
+  void ShiftClock(common::TimeSpan span);
   // Ends it without warning.
   void Kill();
   // On the same data and ports.
@@ -36,6 +39,7 @@ class ServerProcess {
  private:
   TemporaryFolder m_folder;
   int m_seed;
+  common::TimeSpan m_clockShift;
   std::optional<ChildProcess> m_process;
 };
 
