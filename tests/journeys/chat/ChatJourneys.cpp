@@ -120,10 +120,15 @@ TEST_F(ChatJourney, APrivateTalkIsMarkedAnsweredAndPagedBackAfterARestart) {
   Shut(views::UIChatView);
   Shut(views::UIFriendView);
 
-  juniper.ForgetUnread();  // or her messages would count as the client's leak
+  // She goes first, and comes back after: what the server told her while the client ended would count as its leak.
+  juniper.Disconnect();
+  juniper.AwaitDisconnection();
+  juniper.ForgetUnread();
   Exit();
   Launch();
   AwaitLobby();
+  support::ProtocolClient juniperAgain(server);
+  juniperAgain.EnterAs("Juniper");  // a talk is kept with a friend who is online
   Await([&] { return PrivateChatChannel::Instance().GetSession(juniper.UserId()) != nullptr; }, "her talk again");
   Open("UILobbyView/friends", views::UIFriendView);
   Open("UIFriendView/m_btnChat", views::UIChatView);
@@ -138,9 +143,6 @@ TEST_F(ChatJourney, APrivateTalkIsMarkedAnsweredAndPagedBackAfterARestart) {
   EXPECT_EQ(lines.front(), "line 1");
   EXPECT_EQ(lines.back(), "hi Juniper!");
   Photograph("UIChatView-history");
-  juniper.Disconnect();
-  juniper.AwaitDisconnection();
-  juniper.ForgetUnread();
 }
 
 TEST_F(ChatJourney, ARoomsTalkReachesEveryoneInIt) {
