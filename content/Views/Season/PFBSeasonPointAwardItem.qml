@@ -16,6 +16,16 @@ Clickable {
     action: "OnClick"
 
     Script { type: "UISeasonPointAwardItem" }
+    // The node's lights, which run only while the node is in sight.
+    Item {
+        id: _effects
+
+        anchors { horizontalCenter: card.horizontalCenter; verticalCenter: card.verticalCenter }
+        width: card.width + 40
+        height: card.height + 40
+
+        Glow { objectName: "qualityGlow"; anchors.fill: parent; visible: !node.taken; color: node.tone }
+    }
     Slab {
         id: card
 
@@ -36,7 +46,7 @@ Clickable {
             role: Label.Strong
             color: Theme.green
         }
-        Sparkle { anchors.fill: parent; visible: node.canTake; starSize: 18 }
+        Sparkle { objectName: "canTakeSparkle"; anchors.fill: parent; visible: node.canTake && _effects.visible; starSize: 18 }
     }
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: card.bottom; topMargin: 8 }

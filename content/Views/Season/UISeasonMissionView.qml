@@ -1,5 +1,6 @@
 import Kit
 import "Pieces"
+import "../Widgets"
 
 // The season's missions of the day, the week and the whole season, under the box that their stars level up.
 Screen {
@@ -22,7 +23,45 @@ Screen {
             Layout.fillWidth: true
             spacing: Theme.margin
 
-            Sprite { size: 64; sprite: "SpriteAtlas/Common/SeasonBox" }
+            Item {
+                id: m_transform
+
+                implicitWidth: 64
+                implicitHeight: 64
+
+                Sprite { anchors.fill: parent; sprite: "SpriteAtlas/Common/SeasonBox" }
+                Item { id: m_VipTransform; anchors.centerIn: parent }  // what the pass's stars fly in
+                Rectangle {
+                    anchors { right: parent.right; bottom: parent.bottom; margins: -6 }
+                    width: 30
+                    height: 30
+                    radius: 15
+                    color: Theme.orange
+
+                    DropCoinText { id: m_DropText; anchors.centerIn: parent; role: Label.Strong; color: "white" }
+                }
+                // The box bursts open as a new level is reached.
+                Animator {
+                    id: m_DBBox
+
+                    anchors.centerIn: parent
+                    width: 64
+                    height: 64
+                    visible: false
+
+                    Pop { id: burst; anchors.centerIn: parent; width: 150; height: 150; color: Theme.gold; visible: false }
+                    Sprite { id: bigBox; anchors.fill: parent; sprite: "SpriteAtlas/Common/SeasonBox" }
+                    Clip {
+                        name: "newAnimation"
+                        SequentialAnimation {
+                            PropertyAction { target: burst; property: "visible"; value: true }
+                            NumberAnimation { target: bigBox; property: "scale"; from: 1; to: 1.6; duration: 220; easing.type: Easing.OutBack }
+                            NumberAnimation { target: bigBox; property: "scale"; to: 1; duration: 260; easing.type: Easing.InOutQuad }
+                            PropertyAction { target: burst; property: "visible"; value: false }
+                        }
+                    }
+                }
+            }
             VBox {
                 spacing: 0
 
@@ -31,12 +70,13 @@ Screen {
                     spacing: 4
 
                     Sprite { size: 22; sprite: "SpriteAtlas/Common/SeasonPoint" }
-                    Label { id: m_Point; role: Label.Strong }
+                    DropCoinText { id: m_Point; role: Label.Strong }
                     Label { text: "/"; role: Label.Strong; color: Theme.muted }
-                    Label { id: m_MaxPoint; role: Label.Strong; color: Theme.muted }
+                    DropCoinText { id: m_MaxPoint; role: Label.Strong; color: Theme.muted }
                 }
             }
             ProgressBar { id: m_Slider; Layout.fillWidth: true; height: 18 }
+            Button { id: m_btnAutoTake; objectName: "takeAll"; icon: "🎁"; textKey: "SeasonTakeAll"; action: "AutoTakeBox" }
             Button { id: m_BuyVip; objectName: "buyVip"; primary: true; icon: "👑"; textKey: "SeasonVipOffer"; action: "OnClickGoToVIP" }
         }
     }

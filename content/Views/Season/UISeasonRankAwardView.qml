@@ -21,20 +21,26 @@ Screen {
             id: m_Awards
 
             spacing: Theme.margin
-            property Component row: Slab {
+            property Component row: Clickable {
                 id: card
 
                 property bool mine: false
 
                 implicitWidth: 168
                 implicitHeight: 280
-                color: mine ? Theme.highlight : Theme.paper
-                rimmed: true
+                action: "OnClickAwardIcon"
 
-                DivisionIcon { objectName: "m_Division"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } size: 96 }
-                Sprite { objectName: "m_Icon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 128 } size: 64 }
-                Label { objectName: "m_Amount"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 } role: Label.Heading }
-                Tag { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } visible: card.mine; textKey: "SeasonRankAwardMine"; color: Theme.green }
+                Script { type: "UISeasonRankAwardItem" }
+                Slab {
+                    anchors.fill: parent
+                    color: card.mine ? Theme.highlight : Theme.paper
+                    rimmed: true
+
+                    DivisionIcon { id: m_Division; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } size: 96 }
+                    Sprite { id: m_Icon; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 128 } size: 64 }
+                    Label { id: m_Amount; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 } role: Label.Heading }
+                    Tag { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } visible: card.mine; textKey: "SeasonRankAwardMine"; color: Theme.green }
+                }
             }
         }
     }

@@ -38,6 +38,9 @@ void UITweenedCtrler::Play(bool forward, TweenedAction onStart, TweenedAction on
   m_onComplete = std::move(onComplete);
   m_started = false;
   m_unfinished = std::max<size_t>(_actions.size(), 1);
+  // At once: the tweens start only with the next frame, and until then the view stands at its start values, where a
+  // click would land on a button that is about to move from under it.
+  SetFrozen(true);
   if (_actions.empty()) {
     StartTween();
     CompleteTween();
@@ -74,9 +77,9 @@ void UITweenedCtrler::CompleteTween() {
   for (const auto& listener : GetComponentsInChildren<ITweeComplete>()) listener->OnCompletePlay(forward);
 }
 
-// A play can start between the node's being hidden and its destruction, and would then never complete.
+// A play can be asked for between the node's being hidden and its destruction, and would then never complete.
 void UITweenedCtrler::OnDestroyed() {
-  if (m_started && m_unfinished > 0) SetFrozen(false);
+  if (m_unfinished > 0) SetFrozen(false);
 }
 
 void UITweenedCtrler::Announce(const std::string& handler, Event<>& callbacks) {

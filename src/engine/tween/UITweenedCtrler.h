@@ -34,7 +34,8 @@ class UITweenedCtrler : public Component {
     Event<> OnStartCallback, OnCompleteCallback;
   };
 
-  // Asks that input be blocked (true) while a play runs, and freed again. The view manager obeys it.
+  // Asks that input be blocked (true) from the moment a play is asked for until it ends, and freed again. The view
+  // manager obeys it.
   static Event<bool>& OnFreeze();
 
   // With no actions both callbacks run at once.

@@ -98,6 +98,7 @@ TEST_F(ViewManagerTest, NoOrderOfOpeningAndClosingInMidTweenLeavesInputFrozen) {
 
 TEST_F(ViewManagerTest, InputIsFrozenDuringATweenUnlessAGuideRuns) {
   UIViewManager::ShowView(help);
+  EXPECT_TRUE(UIViewManager::IsFrozen()) << "from the showing on, before the tween's first frame";
   driver.Step(2);
   EXPECT_TRUE(UIViewManager::IsFrozen());
   Settle();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "appcore/resources/ResourceLoader.h"
+#include "client/screens/mission/UIGuideMissionView.h"
 #include "client/ui/Views.h"
 #include "engine/services/Desktop.h"
 #include "engine/widgets/Toggle.h"
@@ -94,6 +96,7 @@ TEST_F(SevenDaysJourney, TheGiftTheFirstDayAndABoxWithAChoiceAreClaimedAndTomorr
   Play();
   AwaitText("4", "UILobbyView/sevenDays/count");  // the gift, the first day's gift, a day mission and the box
   Open("UILobbyView/sevenDays", views::UIGuideMissionView);
+  EXPECT_TRUE(ResourceLoader::Instance().IsLoaded(UIGuideMissionView::guidemissionBundle));
   Photograph(views::UIGuideMissionView);
   const int32_t diamonds = Me().Diamond();
   Click("UIGuideMissionView/receiveGift");
@@ -119,6 +122,12 @@ TEST_F(SevenDaysJourney, TheGiftTheFirstDayAndABoxWithAChoiceAreClaimedAndTomorr
   Collect();
   EXPECT_EQ(Me().MissionRecords.Find("Day7_Box_4")->State(), MissionState::Taken);
   EXPECT_EQ(Me().Diamond(), diamonds + 50 + 100) << "the second award was chosen";
+
+  // The week's layouts go with the view, and come back with its next opening.
+  Shut(views::UIGuideMissionView);
+  EXPECT_FALSE(ResourceLoader::Instance().IsLoaded(UIGuideMissionView::guidemissionBundle));
+  Open("UILobbyView/sevenDays", views::UIGuideMissionView);
+  EXPECT_TRUE(driver->Find("UIGuideMissionView/day1/lock"));
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 namespace appcore {
 
-// Follows the server's clock through the seasons of ranked play, and claims their awards.
+// Follows the server's clock through the seasons of ranked play, and claims their awards. It looks at the clock only
+// at the next moment that can change the state (a daily window's opening or closing, a season's start or end), and
+// again whenever a sign-in tells the server's time anew.
 class DivisionSeasonManager : public Manager<DivisionSeasonManager> {
  public:
-  static constexpr int64_t UpdateTimerInterval = 1000;
-
   List<Shared<DivisionSeason>> Seasons;
   List<List<std::string>> CloseAwards;  // by division
   List<Shared<DivisionSeasonFightRecord>> FightRecords;
@@ -40,10 +40,12 @@ class DivisionSeasonManager : public Manager<DivisionSeasonManager> {
  private:
   void HandleGetDivisionSeasonFightRecordsRspMsg(const GetDivisionSeasonFightRecordsRspMsg& answer);
   void Update();
+  // The first moment after `now` at which the state or the latest season can change; none once nothing is to come.
+  std::optional<DateTime> NextBoundary(DateTime now) const;
 
   int32_t m_lastSeasonIndex = 0;
   DivisionSeasonState m_state = DivisionSeasonState::SeasonClosed;
-  Timer m_updateTimer{TimerType::System, "DivisionSeasonManager.UpdateTimer"};
+  Timer m_boundaryTimer{TimerType::System, "DivisionSeasonManager.BoundaryTimer"};
 };
 
 }  // namespace appcore

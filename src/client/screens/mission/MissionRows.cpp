@@ -8,6 +8,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/mission/MissionTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/UIFlyAwardManager.h"
 #include "client/widgets/Gauges.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Player.h"
@@ -139,11 +140,15 @@ void UIMissionItem::OnClickTake() {
   if (!record) return;
   if (record->State() == MissionState::Finished) {
     MissionManager& missions = MissionManager::Instance();
-    Request(WhicheverScreen(), missions.OnTakeMissionAward,
-            missions.TakeMissionAward(m_MD->Name, MissionManager::AllAwards),
-            [](const Shared<MissionDefine>& mission, int32_t awardIndex) {
-              if (mission) UIAwardView::ShowMissionAward(*mission, awardIndex);
-            });
+    const bool sent = Request(WhicheverScreen(), missions.OnTakeMissionAward,
+                              missions.TakeMissionAward(m_MD->Name, MissionManager::AllAwards),
+                              [](const Shared<MissionDefine>& mission, int32_t awardIndex) {
+                                if (mission) UIAwardView::ShowMissionAward(*mission, awardIndex);
+                              });
+    // The season's screens send the stars flying from here once the server has paid them.
+    if (sent && m_MD->Type == MissionType::DivisionSeason && !m_btnAwards.empty())
+      UIFlyAwardManager::Instance().AddItem(
+          {.m_Type = EFlyAwardType::fatDivisionMission, .m_SrcPos = m_btnAwards.front()->GetNode().Position()});
   } else if (record->State() == MissionState::Unlocked && !m_MD->GoToViewAndParams.empty()) {
     UIViewManager::ShowViewWithParams(m_MD->GoToViewAndParams);
     UIViewManager::HidView(views::UIGuideMissionView);

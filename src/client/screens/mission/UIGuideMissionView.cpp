@@ -5,6 +5,7 @@
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/resources/ResourceLoader.h"
 #include "client/screens/mission/MissionHints.h"
 #include "client/screens/mission/MissionTexts.h"
 #include "client/screens/mission/SevenDayPages.h"
@@ -60,6 +61,11 @@ void UIGuideMissionView::DoOpenStart() {
 void UIGuideMissionView::DoCloseStart() {
   m_Timer.Stop();
   UIBaseView::DoCloseStart();
+}
+
+void UIGuideMissionView::DoCloseComplete() {
+  UIBaseView::DoCloseComplete();
+  ResourceLoader::Instance().UnloadBundleAndAllLoadedObjects(guidemissionBundle);
 }
 
 void UIGuideMissionView::OnClickHelp() {

@@ -21,9 +21,13 @@ class UIGuideMissionView : public UIBaseView {
   // is over and the live switch asks for it.
   static void ShowDay7GuideView();
 
+  // The bundle of its layouts, which goes when the view has closed.
+  static constexpr const char* guidemissionBundle = "kguidemission";
+
  private:
   void DoOpenStart() override;
   void DoCloseStart() override;
+  void DoCloseComplete() override;
 
   void ChoosePage();
   // Draws the tabs, and returns the index of today's, or 0 past the week.

@@ -11,6 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
 #include "client/ui/binding/PooledRows.h"
+#include "common/async/MessageLooper.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/AwardDefine.h"
 #include "models/general/EC.h"
@@ -23,6 +24,7 @@ namespace client {
 namespace {
 
 constexpr const char* HelpKey = "UISeasonHelpView";
+constexpr int64_t CheckSelfDelay = 100;
 
 // What is left of the season: up to the end of its last day's hours, as its state counts.
 TimeSpan TimeLeft(const DivisionSeason& season) {
@@ -67,6 +69,9 @@ class UISeasonPointAwardItem : public Component {
   }
 
   void SetChosen(bool chosen) { GetNode().Set("chosen", chosen); }
+
+  // Only the nodes in sight run their lights.
+  void DoOnScroll(const Rect& viewport) { _effects->SetActive(GetNode().WorldRect().Overlaps(viewport)); }
   const Shared<DivisionSeasonPointAward>& Award() const { return m_Award; }
 
   void ShowPreview() {
@@ -91,6 +96,7 @@ class UISeasonPointAwardItem : public Component {
   Ref<Label> m_labCount;
   Ref<Label> m_labPointIndex;
   Ref<Label> m_labPoint;
+  Ref<Node> _effects;
   Shared<DivisionSeasonPointAward> m_Award;
   Shared<AwardDefine> m_Define;
   int32_t m_Index = 0;
@@ -98,7 +104,7 @@ class UISeasonPointAwardItem : public Component {
   bool bTaken = false;
 };
 
-COMPONENT(UISeasonPointAwardItem, m_imgIcon, m_labCount, m_labPointIndex, m_labPoint, OnClick);
+COMPONENT(UISeasonPointAwardItem, m_imgIcon, m_labCount, m_labPointIndex, m_labPoint, _effects, OnClick);
 
 // The season's track of awards, with a close look at one of them, and the ways to the other season screens.
 class UISeasonMainView : public UIBaseView {
@@ -106,6 +112,7 @@ class UISeasonMainView : public UIBaseView {
     UIBaseView::DoOpenStart();
     WhileOpen(DivisionSeasonManager::Instance().OnTakePointAward, this, &UISeasonMainView::OnTakePointAward);
     WhileOpen(MissionManager::Instance().OnTakeMissionAward, this, &UISeasonMainView::OnTakeMissionAward);
+    WhileOpen(m_scroll->OnScrolled, this, [this](Vec2) { OnScroll(); });
     Refresh();
     _openTimeWindow->SetText(Language::DivisionSeasonOpenTimeRange(OpeningTime(), ClosingTime()));
   }
@@ -135,6 +142,13 @@ class UISeasonMainView : public UIBaseView {
     }
     m_AwardSlider->SetProgress(SeasonTrack::GetNextLevel() - 1, std::max(m_PointAwardRoot.Count(), 1));
     ShowCurrentPreview();
+    // Once the new rows have their places.
+    MessageLooper::Instance().DelayPost(CheckSelfDelay, &OpenScope(), [this] { OnScroll(); });
+  }
+
+  void OnScroll() {
+    const Rect viewport = m_scroll->GetNode().WorldRect();
+    for (const auto& item : m_PointAwardRoot.DisplayItems()) item->DoOnScroll(viewport);
   }
 
   void ShowCurrentPreview() {

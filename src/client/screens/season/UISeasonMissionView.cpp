@@ -6,15 +6,19 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/screens/mission/MissionRows.h"
+#include "client/screens/season/SeasonEffects.h"
 #include "client/screens/season/SeasonRules.h"
 #include "client/screens/season/SeasonTexts.h"
 #include "client/screens/season/SeasonViews.h"
 #include "client/screens/shop/GoodPreview.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/views/UIFlyAwardManager.h"
 #include "client/ui/views/UIForcePopViewManager.h"
+#include "client/widgets/awards/DropItems.h"
 #include "common/async/MessageLooper.h"
 #include "common/timers/Timer.h"
+#include "engine/tween/Animator.h"
 #include "models/player/Player.h"
 #include "views/Season.h"
 
@@ -101,6 +105,13 @@ class UISeasonMissionPage : public Component {
 COMPONENT(UISeasonMissionPage, m_DailyRoot, m_WeeklyRoot, m_DivisionSeasonallyRoot);
 
 class UISeasonMissionView : public UIBaseView {
+ public:
+  static constexpr const char* FLY_EFFECT = "Art/Effect/PFB/Season_FlyPoint";
+
+ private:
+  static constexpr float FlySeconds = 1;
+  static constexpr float CountSeconds = 1;
+
   void DoResetOpening() override {
     UIBaseView::DoResetOpening();
     m_IsDirty = false;
@@ -115,7 +126,10 @@ class UISeasonMissionView : public UIBaseView {
     WhileOpen(MissionManager::Instance().OnTakeMissionAward, this, &UISeasonMissionView::OnTakeMissionAward);
     if (const auto me = PlayerManager::MyPlayer())
       WhileOpen(me->MissionRecords.OnItemChanged, this, &UISeasonMissionView::OnItemChanged);
+    WhileOpen(m_DBBox->OnComplete, this, [this] { m_DBBox->SetActive(false); });
     m_CurrentLevel = SeasonTrack::GetNextLevel();
+    m_DBBox->Stop();
+    m_DBBox->SetActive(false);
     RefreshBox();
     CheckIsVip();
     m_DefaultToggle->SetIsOn(true);
@@ -143,9 +157,31 @@ class UISeasonMissionView : public UIBaseView {
     if (!me || !season) return;
     const auto [have, span] = Segment(*season, me->DivisionSeasonPoint());
     m_Level->SetText(Language::SeasonMissionLevel(ToText(SeasonTrack::GetNextLevel())));
+    m_DropText->SetNumber(SeasonTrack::GetNextLevel());
     m_Slider->SetProgress(have, std::max(span, 1));
-    m_Point->SetText(ToText(have));
-    m_MaxPoint->SetText(ToText(span));
+    m_Point->SetNumber(have);
+    m_MaxPoint->SetNumber(span);
+    m_btnAutoTake->SetActive(!TakeableNodes(*me, *season).empty());
+  }
+
+  // The nodes that the points reach and that wait to be taken.
+  static std::vector<int32_t> TakeableNodes(const Player& me, const DivisionSeason& season) {
+    std::vector<int32_t> nodes;
+    for (int32_t index = 0; index < season.PointAwards.Count(); ++index) {
+      if (me.DivisionSeasonPoint() >= season.PointAwards[index]->Point && !me.GetDivisionSeasonPointAwardState(index))
+        nodes.push_back(index);
+    }
+    return nodes;
+  }
+
+  // Takes every award that the points reach at once, a request for each.
+  void AutoTakeBox() {
+    const auto me = PlayerManager::MyPlayer();
+    const auto season = ShownSeason();
+    if (!me || !season) return;
+    DivisionSeasonManager& seasons = DivisionSeasonManager::Instance();
+    for (const int32_t index : TakeableNodes(*me, *season))
+      Request(seasons.OnTakePointAward, seasons.TakePointAward(index), [](int32_t) {});
   }
 
   // The pass is offered while it can be bought and some node is still ahead.
@@ -154,6 +190,13 @@ class UISeasonMissionView : public UIBaseView {
   void OnItemChanged(MissionRecord& record) {
     if (record.Define() && record.Define()->Type == MissionType::DivisionSeason) MarkDirty();
     CheckIsVip();
+    // The stars that the pass brings fly into the bar while its mission waits to be claimed.
+    const auto me = PlayerManager::MyPlayer();
+    for (const auto& each : me ? me->MissionRecords.Values() : std::vector<Shared<MissionRecord>>{}) {
+      if (IsSeasonVip(*each) && each->State() == MissionState::Finished)
+        SeasonEffects::Fly(FLY_EFFECT, m_VipTransform, m_transform->Position(), m_Slider->GetNode().Position(),
+                           FlySeconds);
+    }
   }
 
   // The first change of an interval sets the redraw at its end; the others ride along.
@@ -163,11 +206,25 @@ class UISeasonMissionView : public UIBaseView {
   }
 
   void OnTakeMissionAward(MissionManager&, int32_t code, const Shared<MissionDefine>& mission, int32_t) {
-    if (code != EC::Success || !mission || mission->Type != MissionType::DivisionSeason) return;
-    MarkDirty();
-    if (SeasonTrack::GetNextLevel() == m_CurrentLevel) return;
+    if (code == EC::Success && mission && mission->Type == MissionType::DivisionSeason) {
+      MarkDirty();
+      if (SeasonTrack::GetNextLevel() != m_CurrentLevel) LevelUp();
+      bool flew = false;
+      UIFlyAwardManager::Instance().Foreach(EFlyAwardType::fatDivisionMission, [&](const UIFlyAwardItem& item) {
+        flew |= SeasonEffects::Fly(FLY_EFFECT, m_transform, item.m_SrcPos, m_transform->Position(), FlySeconds);
+      });
+      if (flew) UISound::PlayOneShot(_trailingFlySound);
+    }
+    UIFlyAwardManager::Instance().Remove(EFlyAwardType::fatDivisionMission);
+  }
+
+  // The box bursts open at once; its numbers count up and the level-up shows once the stars have landed, or once
+  // the pass's own screens have gone.
+  void LevelUp() {
+    m_DBBox->SetActive(true);
+    m_DBBox->Play("newAnimation", 1);
     if (ShowsVipPurchase()) {
-      m_levelUpWaits = true;  // until the purchase's screens have gone
+      m_levelUpWaits = true;
       m_waitForPurchase.Every(m_TimerInterval, this, &UISeasonMissionView::LevelUpAfterPurchase);
       return;
     }
@@ -176,8 +233,21 @@ class UISeasonMissionView : public UIBaseView {
 
   void BoxLevelUp() {
     const int32_t next = SeasonTrack::GetNextLevel();
-    if (next != m_CurrentLevel) ShowSeasonLevelUp(m_CurrentLevel, next);
+    if (next == m_CurrentLevel) return;
+    const auto me = PlayerManager::MyPlayer();
+    const auto season = ShownSeason();
+    if (me && season) {
+      const auto [have, span] = Segment(*season, me->DivisionSeasonPoint());
+      CountUp(m_DropText, next);
+      CountUp(m_Point, have);
+      CountUp(m_MaxPoint, span);
+    }
+    ShowSeasonLevelUp(m_CurrentLevel, next);
     m_CurrentLevel = next;
+  }
+
+  static void CountUp(const Ref<Label>& label, int32_t to) {
+    if (const auto counter = label->GetComponent<UIDropCoinText>()) counter->Play(0, to, CountSeconds);
   }
 
   void OnTakePointAward(DivisionSeasonManager&, int32_t code, int32_t index) {
@@ -212,10 +282,16 @@ class UISeasonMissionView : public UIBaseView {
   Ref<UISeasonMissionPage> m_Page;
   Ref<Slider> m_Slider;
   Ref<Label> m_Level;
+  Ref<Label> m_DropText;  // the level on the box
   Ref<Label> m_Point;
   Ref<Label> m_MaxPoint;
   Ref<Toggle> m_DefaultToggle;
   Ref<Node> m_BuyVip;
+  Ref<Node> m_btnAutoTake;
+  Ref<Node> m_transform;     // where the stars land
+  Ref<Node> m_VipTransform;  // what the pass's stars fly in
+  Ref<Animator> m_DBBox;     // the box that bursts at a new level
+  std::string _trailingFlySound = "Art/Sound/Star";
   int m_TimerInterval = 1000;
   int32_t m_CurrentLevel = 0;  // the level that the player last saw
   bool m_IsDirty = false;
@@ -224,8 +300,9 @@ class UISeasonMissionView : public UIBaseView {
   Timer m_waitForPurchase;
 };
 
-COMPONENT(UISeasonMissionView, m_Page, m_Slider, m_Level, m_Point, m_MaxPoint, m_DefaultToggle, m_BuyVip,
-          m_TimerInterval, OnClickGoToVIP, OnClickBack);
+COMPONENT(UISeasonMissionView, m_Page, m_Slider, m_Level, m_DropText, m_Point, m_MaxPoint, m_DefaultToggle, m_BuyVip,
+          m_btnAutoTake, m_transform, m_VipTransform, m_DBBox, _trailingFlySound, m_TimerInterval, OnClickGoToVIP,
+          OnClickBack, AutoTakeBox);
 
 // One award that the pass brings within reach.
 class UISeasonVipActivityItem : public Component {

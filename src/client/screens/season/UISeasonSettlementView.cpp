@@ -8,6 +8,9 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/widgets/standing/DivisionWidgets.h"
+#include "common/async/MessageLooper.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/NodeTweens.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
@@ -153,15 +156,42 @@ class UISeasonAwardPreviewView : public UIBaseView {
 COMPONENT(UISeasonAwardPreviewView, m_FirstPreview, m_SecondPreview, m_ThirdPreview, m_AwardImgs, m_AwardSlots,
           OnClickFirstNext, OnClickSecondNext, OnClickThirdNext);
 
-// The box of the season's track reaching a new level; its button leads to the track.
+// The box of the season's track reaching a new level; its button leads to the track. The old level's ring fills, and a
+// moment later a green ring carries it over to the new box.
 class UISeasonAwardLevelUpView : public UIBaseView {
  public:
+  static constexpr int64_t MoveDelay = 1500;
+  static constexpr float MoveSeconds = 1;
+
   void InitView(int32_t currentLevel, int32_t nextLevel) {
     m_CurrentLevel->SetText(ToText(currentLevel));
     m_NextLevel->SetText(ToText(nextLevel));
+    m_Progress->SetActive(true);
+    m_BlueRing->SetActive(true);
+    m_GreenRing->SetPosition(m_OriginalPoint->Position());
   }
 
  private:
+  void DoOpenStart() override {
+    UIBaseView::DoOpenStart();
+    m_DBGreenLight->SetActive(true);
+  }
+
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
+    m_DBProgress->Play("newAnimation", 1);
+    UISound::PlayOneShot(m_Clip);
+    MessageLooper::Instance().DelayPost(MoveDelay, &OpenScope(), [this] { Move(); });
+  }
+
+  void Move() {
+    m_Progress->SetActive(false);
+    m_BlueRing->SetActive(false);
+    Tweens::Move(m_GreenRing, m_Center->Position(), MoveSeconds).OnComplete(&OpenScope(), [this] {
+      m_DBGreenLight->SetActive(false);
+    });
+  }
+
   void OnClickTake() {
     ClearAllSeasonViews();
     Close();
@@ -170,13 +200,53 @@ class UISeasonAwardLevelUpView : public UIBaseView {
 
   Ref<Label> m_CurrentLevel;
   Ref<Label> m_NextLevel;
+  Ref<Node> m_Center;
+  Ref<Node> m_OriginalPoint;
+  Ref<Node> m_Progress;
+  Ref<Node> m_BlueRing;
+  Ref<Node> m_GreenRing;
+  Ref<Animator> m_DBProgress;
+  Ref<Node> m_DBGreenLight;
+  std::string m_Clip;
 };
 
-COMPONENT(UISeasonAwardLevelUpView, m_CurrentLevel, m_NextLevel, OnClickTake);
+COMPONENT(UISeasonAwardLevelUpView, m_CurrentLevel, m_NextLevel, m_Center, m_OriginalPoint, m_Progress, m_BlueRing,
+          m_GreenRing, m_DBProgress, m_DBGreenLight, m_Clip, OnClickTake);
 
 void ShowSeasonLevelUp(int32_t currentLevel, int32_t nextLevel) {
   if (const auto view = UIViewManager::ShowView<UISeasonAwardLevelUpView>()) view->InitView(currentLevel, nextLevel);
 }
+
+// The close award of one division: its first award, which a click shows whole.
+class UISeasonRankAwardItem : public Component {
+ public:
+  void Refresh(const Shared<AwardDefine>& define, const std::string& awardName) {
+    m_AD = define;
+    AwardName = awardName;
+    m_Icon->SetSprite(define ? SpriteAtlasHelper::GetSprite(define->SpriteAtlas, define->Icon) : SpriteRef{});
+    m_Amount->SetText(define ? ToText(define->Amount) : std::string());
+  }
+
+  // Marks the division's own card, and shows the division's badge.
+  void ShowDivision(int32_t division, bool mine) {
+    GetNode().Set("mine", mine);
+    const auto first = DivisionManager::Instance().GetItem(division, 0, 0);
+    m_Division->Refresh(first ? first->ThresholdExp : 0);
+  }
+
+ private:
+  void OnClickAwardIcon() {
+    if (!AwardName.empty()) UIAwardView::ShowAwardView({AwardName}, Language::AwardPreview());
+  }
+
+  Ref<DivsionIcon> m_Division;
+  Ref<Image> m_Icon;
+  Ref<Label> m_Amount;
+  Shared<AwardDefine> m_AD;
+  std::string AwardName;
+};
+
+COMPONENT(UISeasonRankAwardItem, m_Division, m_Icon, m_Amount, OnClickAwardIcon);
 
 // The close awards of every division, with the player's own marked.
 class UISeasonRankAwardView : public UIBaseView {
@@ -191,15 +261,9 @@ class UISeasonRankAwardView : public UIBaseView {
     std::vector<std::pair<int32_t, std::string>> rows;
     for (int32_t index = 0; index < awards.Count(); ++index)
       if (!awards[index].empty()) rows.emplace_back(index, awards[index].front());
-    m_Awards.Rebuild(rows, [division](Node& row, const std::pair<int32_t, std::string>& entry) {
-      const auto award = DefineManager::Instance().GetDefine<AwardDefine>(entry.second);
-      row.Set("mine", entry.first == division);
-      const auto first = DivisionManager::Instance().GetItem(entry.first, 0, 0);
-      row.Find("m_Division")->GetComponent<DivsionIcon>()->Refresh(first ? first->ThresholdExp : 0);
-      if (award)
-        row.Find("m_Icon")->GetComponent<Image>()->SetSprite(
-            SpriteAtlasHelper::GetSprite(award->SpriteAtlas, award->Icon));
-      row.Find("m_Amount")->GetComponent<Label>()->SetText(award ? ToText(award->Amount) : std::string());
+    m_Awards.Rebuild(rows, [division](UISeasonRankAwardItem& row, const std::pair<int32_t, std::string>& entry) {
+      row.Refresh(DefineManager::Instance().GetDefine<AwardDefine>(entry.second), entry.second);
+      row.ShowDivision(entry.first, entry.first == division);
     });
   }
 
@@ -208,7 +272,7 @@ class UISeasonRankAwardView : public UIBaseView {
   }
   void OnClickClose() override { ClearAllSeasonViews(); }
 
-  PooledRows<Node> m_Awards;
+  PooledRows<UISeasonRankAwardItem> m_Awards;
 };
 
 COMPONENT(UISeasonRankAwardView, m_Awards, OnClickHelp);

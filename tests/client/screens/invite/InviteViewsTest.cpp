@@ -2,6 +2,7 @@
 #include "client/screens/award/UIAwardItem.h"
 #include "client/screens/invite/InviteTexts.h"
 #include "client/screens/invite/UIShareAwardItem.h"
+#include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/services/Desktop.h"
 #include "models/account/InviteCode.h"
 #include "serialisation/account/BindingMessages.h"
@@ -99,6 +100,18 @@ TEST_F(InviteViewsTest, TheInviteViewShowsTheOwnCodeItsCountAndTheMissionsAndCop
   driver.Click("UIShareView/useCode");
   Settle();
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIShareUseCodeView));
+}
+
+// The pop-up takes no click before it stands still: a click as it shows waits, and then closes it.
+TEST_F(InviteViewsTest, ThePopUpShutAsSoonAsItShowsCloses) {
+  for (int turn = 0; turn < 2; ++turn) {
+    SCOPED_TRACE(turn);
+    UIForcePopViewManager::AddPopView(views::UIShareView);
+    driver.Click("UIShareView/close");
+    Settle();
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIShareView));
+    EXPECT_FALSE(UIViewManager::IsFrozen());
+  }
 }
 
 }  // namespace

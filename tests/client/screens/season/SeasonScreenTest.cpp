@@ -5,7 +5,11 @@
 #include "client/screens/season/SeasonRules.h"
 #include "client/screens/season/SeasonTexts.h"
 #include "client/screens/season/SeasonViews.h"
+#include "client/screens/season/UISeasonPointItem.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "client/ui/views/UIFlyAwardManager.h"
+#include "common/core/ScopeExit.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
@@ -15,6 +19,7 @@
 #include "models/progression/DivisionSeasonCourse.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/progression/HintMessages.h"
+#include "serialisation/progression/MissionMessages.h"
 #include "serialisation/progression/SeasonMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
@@ -352,11 +357,28 @@ TEST_F(SeasonScreen, TheExperienceListsEverySeasonNewestFirstWithItsSpeeds) {
   Photograph(views::UISeasonExperienceView);
 }
 
-TEST_F(SeasonScreen, TheLevelUpAndTheChestsOpen) {
+TEST_F(SeasonScreen, TheLevelUpsRingFillsThenTravelsToTheNewBoxAndTheChestsOpen) {
   ShowSeasonLevelUp(2, 3);
   Settle();
   EXPECT_EQ(Text("m_NextLevel"), "3");
+  EXPECT_TRUE(Showing("UISeasonAwardLevelUpView/m_Progress"));
+  EXPECT_TRUE(Showing("UISeasonAwardLevelUpView/m_BlueRing"));
+  const Node& ring = driver.Get("UISeasonAwardLevelUpView/m_GreenRing");
+  EXPECT_EQ(ring.Position(), driver.Get("UISeasonAwardLevelUpView/m_OriginalPoint").Position());
   Photograph(views::UISeasonAwardLevelUpView);
+  Pass(1500);
+  EXPECT_FALSE(Showing("UISeasonAwardLevelUpView/m_Progress"));
+  EXPECT_FALSE(Showing("UISeasonAwardLevelUpView/m_BlueRing"));
+  EXPECT_TRUE(Showing("UISeasonAwardLevelUpView/m_DBGreenLight"));
+  EXPECT_GT(driver.CountDrawnFrames(6), 0) << "the ring is on its way";
+  Pass(1100);
+  EXPECT_EQ(ring.Position(), driver.Get("UISeasonAwardLevelUpView/m_Center").Position());
+  EXPECT_FALSE(Showing("UISeasonAwardLevelUpView/m_DBGreenLight")) << "the light goes once the ring has landed";
+  Photograph("UISeasonAwardLevelUpView-landed");
+  Pass(3000);
+  driver.CountDrawnFrames(5);
+  EXPECT_EQ(driver.CountDrawnFrames(30), 0) << "once it has played, the view is still";
+
   Click("UISeasonAwardLevelUpView/take");
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonMainView));
   UIViewManager::HidView(views::UISeasonHelpView);
@@ -364,8 +386,187 @@ TEST_F(SeasonScreen, TheLevelUpAndTheChestsOpen) {
   Settle();
   Open(views::UISeasonRankAwardView);
   Photograph(views::UISeasonRankAwardView);
+  const auto cards = driver.Get("UISeasonRankAwardView/m_Awards").Children();
+  ASSERT_FALSE(cards.empty());
+  driver.Click(cards.front());
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView)) << "a division's award shows whole";
+  UIViewManager::HidView(views::UIAwardView);
   Open(views::UISeasonHelpView);
   Photograph(views::UISeasonHelpView);
+}
+
+// How many flights are on their way under a node.
+size_t Flights(const Node& under, std::string_view effect) {
+  size_t flights = 0;
+  for (const auto& child : under.Children())
+    if (child->ActiveSelf() && child->Name().find(effect) != std::string::npos) ++flights;
+  return flights;
+}
+
+// A claimed season mission sends its stars to the box, which bursts open at a new level, counts up to its numbers and
+// celebrates; every effect ends by itself and gives its objects back.
+TEST_F(SeasonScreen, AClaimedMissionsStarsFlyToTheBoxWhichBurstsAndCountsUpToTheNewLevel) {
+  player->DivisionSeasonPoint.Set(50);
+  Mission("Season_Ranked_Daily_Play", MissionState::Finished, 1);
+  Open(views::UISeasonMissionView);
+  UIViewManager::HidView(views::UISeasonVipActivityView);
+  Settle();
+  EXPECT_EQ(Text("m_DropText"), "1");
+  Click("UISeasonMissionView/dailyRows/m_btnTake");
+  EXPECT_EQ(server.LastSent<TakeMissionAwardReqMsg>().DefineName, "Season_Ranked_Daily_Play");
+  EXPECT_EQ(UIFlyAwardManager::Instance().GetCount(), 1);
+
+  player->DivisionSeasonPoint.Set(150);
+  Mission("Season_Ranked_Daily_Play", MissionState::Taken, 1);
+  Deliver(TakeMissionAwardRspMsg{EC::Success, "Season_Ranked_Daily_Play", -1});
+  const Node& box = driver.Get("UISeasonMissionView/m_transform");
+  EXPECT_EQ(Flights(box, "Season_FlyPoint"), 1U);
+  EXPECT_EQ(UIFlyAwardManager::Instance().GetCount(), 0) << "each star flies once";
+  EXPECT_TRUE(Showing("UISeasonMissionView/m_DBBox"));
+  UIViewManager::HidView(views::UIAwardView);
+  Pass(1100);
+  EXPECT_EQ(Flights(box, "Season_FlyPoint"), 0U) << "a landed star goes back to its pool";
+  EXPECT_FALSE(Showing("UISeasonMissionView/m_DBBox")) << "the burst ends by itself";
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonAwardLevelUpView)) << "not before the stars have landed";
+
+  Pass(1200);
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonAwardLevelUpView));
+  EXPECT_EQ(Text("UISeasonAwardLevelUpView/m_CurrentLevel"), "1");
+  EXPECT_EQ(Text("UISeasonAwardLevelUpView/m_NextLevel"), "2");
+  EXPECT_EQ(Text("UISeasonMissionView/m_DropText"), "2");
+  EXPECT_EQ(Text("UISeasonMissionView/m_Point"), "150");
+  EXPECT_EQ(Text("UISeasonMissionView/m_MaxPoint"), "300");
+  UIViewManager::HidView(views::UISeasonAwardLevelUpView);
+  Pass(3000);
+  driver.CountDrawnFrames(5);
+  EXPECT_EQ(driver.CountDrawnFrames(30), 0) << "every effect has ended";
+
+  // A refusal flies nothing, and forgets the star that waited for it.
+  UIFlyAwardManager::Instance().AddItem({.m_Type = EFlyAwardType::fatDivisionMission});
+  Deliver(TakeMissionAwardRspMsg{EC::SystemBusy, "Season_Ranked_Daily_Win", -1});
+  EXPECT_EQ(Flights(box, "Season_FlyPoint"), 0U);
+  EXPECT_EQ(UIFlyAwardManager::Instance().GetCount(), 0);
+}
+
+// The stars that the pass brings fly into the bar while its mission waits to be claimed; with effects off they stay.
+TEST_F(SeasonScreen, ThePassesStarsFlyIntoTheBarUnlessEffectsAreOff) {
+  Open(views::UISeasonMissionView);
+  UIViewManager::HidView(views::UISeasonVipActivityView);
+  Settle();
+  const Node& flights = driver.Get("UISeasonMissionView/m_VipTransform");
+  Mission("Season_Ranked_Vip", MissionState::Finished);
+  EXPECT_EQ(Flights(flights, "Season_FlyPoint"), 1U);
+  EXPECT_FALSE(Showing("UISeasonMissionView/buyVip")) << "the pass is bought";
+  Pass(1100);
+  EXPECT_EQ(Flights(flights, "Season_FlyPoint"), 0U);
+
+  CustomConfig::Effect.Set(false);
+  const ScopeExit restore([] { CustomConfig::Effect.Set(true); });
+  Mission("Season_Ranked_Vip", MissionState::Finished, 1);
+  EXPECT_EQ(Flights(flights, "Season_FlyPoint"), 0U);
+}
+
+// Take all claims every node that the points reach and that waits, a request for each, and shows only while one does.
+TEST_F(SeasonScreen, TakeAllClaimsEveryReachedNodeAtOnce) {
+  player->DivisionSeasonPoint.Set(350);
+  Open(views::UISeasonMissionView);
+  UIViewManager::HidView(views::UISeasonVipActivityView);
+  Settle();
+  Click("UISeasonMissionView/takeAll");
+  std::vector<int32_t> taken;
+  for (const auto& request : server.Sent<TakeDivisionSeasonPointAwardReqMsg>()) taken.push_back(request.Index);
+  EXPECT_THAT(taken, ElementsAre(0, 1));
+  EXPECT_TRUE(IsWaiting());
+
+  player->SetDivisionSeasonPointAwardState(0, true);
+  player->SetDivisionSeasonPointAwardState(1, true);
+  Deliver(TakeDivisionSeasonPointAwardRspMsg{EC::Success, 0});
+  Deliver(TakeDivisionSeasonPointAwardRspMsg{EC::Success, 1});
+  Pass(1100);
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_FALSE(Showing("UISeasonMissionView/takeAll"));
+}
+
+// The boxes between the track's nodes: only the next one to open shows the stars still to reach it and takes a click.
+TEST_F(SeasonScreen, APointItemShowsWhereThePlayerIsOnTheWayAndTheStarsFlyToTheNextBox) {
+  player->DivisionSeasonPoint.Set(150);
+  const auto season = ShownSeason();
+  struct Case {
+    int32_t index, takenUpTo;
+    bool image, button, target;
+  };
+  // The nodes taken are those before `takenUpTo`.
+  for (const auto& [index, takenUpTo, image, button, target] :
+       {Case{-1, 0, true, false, false}, Case{-1, 1, false, false, false}, Case{0, 0, false, true, true},
+        Case{0, 1, true, false, false}, Case{0, 2, false, false, false}, Case{1, 1, false, true, true},
+        Case{1, 0, false, true, false}, Case{2, 3, true, false, false}}) {
+    SCOPED_TRACE(Format("{0} after {1} taken", index, takenUpTo));
+    for (int32_t node = 0; node < 3; ++node) player->SetDivisionSeasonPointAwardState(node, node < takenUpTo);
+    const Ref<Node> item = Instantiate("Views/Season/PFBSeasonPointItem");
+    auto& marker = *item->GetComponent<UISeasonPointItem>();
+    marker.Refresh(index < 0 ? nullptr : TrackNode(*season, index), index);
+    driver.Step();
+    EXPECT_EQ(marker.IsCurrentTargetBox(), target);
+    EXPECT_EQ(Showing("PFBSeasonPointItem/m_Img"), image);
+    EXPECT_EQ(Showing("PFBSeasonPointItem/box"), button);
+    EXPECT_EQ(Showing("PFBSeasonPointItem/power"), target);
+    if (target) {
+      EXPECT_EQ(Text("PFBSeasonPointItem/power"), Format("150/{0}", TrackNode(*season, index)->Point));
+    }
+    if (index == 1 && target) {
+      item->SetPosition({0, 0});
+      Photograph("PFBSeasonPointItem");
+      UIFlyAwardManager::Instance().AddItem({.m_Type = EFlyAwardType::fatDivisionMission, .m_SrcPos = {-300, 0}});
+      Deliver(TakeMissionAwardRspMsg{EC::Success, "Season_Ranked_Daily_Play", -1});
+      EXPECT_EQ(Flights(*item, "game_Missile"), 1U);
+      EXPECT_EQ(UIFlyAwardManager::Instance().GetCount(), 0);
+      Pass(600);
+      EXPECT_EQ(Flights(*item, "game_Missile"), 0U);
+      Click("PFBSeasonPointItem/box");
+      EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+      UIViewManager::HidView(views::UIAwardView);
+    }
+    item->Destroy();
+    driver.Step();
+  }
+}
+
+// A track longer than the screen, whose nodes run their lights only while they are in sight.
+struct LongSeasonTrack : support::ScreenTest {
+  LongSeasonTrack() : ScreenTest(New<Player>(), {{"DivisionSeasons.json", Track()}}) {}
+
+  static std::string Track() {
+    std::string nodes;
+    for (int32_t node = 1; node <= 14; ++node)
+      nodes += Format(R"({0}{{"Point": {1}, "Quality": {2}, "Awards": ["Award_Coin_200"]}})", node > 1 ? "," : "",
+                      100 * node, node % 3);
+    return Format(R"([{{"Name": "Bloom", "OpenDateRange": {{"MinValue": "{0}", "MaxValue": "{1}"}},
+      "MapName": "Map_Competition_Solo_Props", "PointAwards": [{2}]}}])",
+                  Day(-30), Day(30), nodes);
+  }
+
+  std::vector<bool> Lit() const {
+    std::vector<bool> lit;
+    for (const auto& node : driver.Get("m_PointAwardRoot").Children())
+      if (node->ActiveInHierarchy()) lit.push_back(node->Find("qualityGlow")->ActiveInHierarchy());
+    return lit;
+  }
+};
+
+TEST_F(LongSeasonTrack, OnlyTheNodesInSightRunTheirLights) {
+  Open(views::UISeasonMainView);
+  Settle();
+  Shut(views::UISeasonHelpView);
+  auto lit = Lit();
+  ASSERT_EQ(lit.size(), 14U);
+  EXPECT_TRUE(lit.front());
+  EXPECT_FALSE(lit.back());
+  driver.Get<ScrollView>("UISeasonMainView/m_scroll").SetHorizontalPosition(1);
+  driver.Step();
+  lit = Lit();
+  EXPECT_FALSE(lit.front());
+  EXPECT_TRUE(lit.back());
 }
 
 }  // namespace

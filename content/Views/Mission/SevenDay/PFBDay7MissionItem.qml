@@ -1,2 +1,4 @@
 // A mission of one of the week's days.
+import ".."
+
 PFBMissionItem {}

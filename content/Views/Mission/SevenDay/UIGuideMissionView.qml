@@ -1,5 +1,6 @@
 import Kit
-import "../Award"
+import ".."
+import "../../Award"
 
 Screen {
     titleKey: "Day7Title"
@@ -147,7 +148,7 @@ Screen {
                 ScrollView {
                     anchors.fill: parent
 
-                    VBox { id: m_MainItemRoot; width: parent.width; spacing: Theme.gap; property string row: "Views/Mission/PFBDay7MissionItem" }
+                    VBox { id: m_MainItemRoot; width: parent.width; spacing: Theme.gap; property string row: "Views/Mission/SevenDay/PFBDay7MissionItem" }
                 }
                 EmptyState { id: noMissions; anchors.centerIn: parent; icon: "🌙"; textKey: "MissionNothingToDo" }
             }
