@@ -137,9 +137,15 @@ TEST_F(MinorsJourney, ASeventeenYearOldGivesHisNameAndMeetsHisPaymentLimitsAndTh
   Await([&] { return disconnections == 1; }, "the player let go");
   NetClientServiceManager::Instance().OnDisconnected.Remove(this);
 
-  // Once the server's clock is there too, it lets him in no more.
+  // The server's clock is still before the curfew, so he comes back; once it is there too, it lets him in no more.
+  const auto back = [] { return AuthController::Instance().IsLogined; };
+  Await([&] { return back() || driver->Shows(Language::NetworkDisconnected()); }, "the way back in");
+  if (!back()) Answer();
+  Await(back, "the player back in");
+  AwaitLobby();
   server.Kill();
   server.ShiftClock(TimeSpan::FromMinutes(6));
+  Await([] { return !NetClientServiceManager::Instance().Connected(); }, "the connection lost");
   server.Start();
   const auto refused = [&] {
     return driver->Shows(Language::InUnderageCannotLoginTimeRanges(), "UIAntiAddictionHintView");
