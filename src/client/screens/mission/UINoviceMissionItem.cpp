@@ -17,7 +17,7 @@ COMPONENT(UINoviceMissionItem, m_MissionName, m_MissionDescription, m_MissionSta
 void UINoviceMissionItem::OnEnabled() {
   if (m_Timer) return m_Timer->Start();
   m_Timer.Every(m_TimerInterval, this, &UINoviceMissionItem::OnTick);
-  App::Instance().OnBeforeExit.Add(this, [this] { m_Timer.Stop(); });
+  App::Instance().OnBeforeExit.Add(this, &UINoviceMissionItem::OnBeforeExit);
 }
 
 void UINoviceMissionItem::OnDisabled() {

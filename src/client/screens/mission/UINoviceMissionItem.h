@@ -13,7 +13,8 @@
 namespace client {
 
 // A newcomer's mission: its name, what to do, and the way to go and do it or to claim it. While it shows, it redraws
-// itself from the record that it holds once a second.
+// itself from the record that it holds once a second; its timer lives from its first showing to its end, or to the
+// application's exit.
 class UINoviceMissionItem : public Component {
  public:
   static constexpr const char* RES_NAME = "Views/Mission/UINoviceMissionItem";
@@ -23,7 +24,7 @@ class UINoviceMissionItem : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDestroyed() override { m_Timer.Stop(); }
+  void OnBeforeExit() { m_Timer.Stop(); }
   void OnTick();
   void OnClickTake();
 
