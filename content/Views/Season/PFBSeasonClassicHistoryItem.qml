@@ -1,2 +1,9 @@
-// One ranked fight of the season, in a mode without knock-outs.
-PFBSeasonHistoryItem { kills: false }
+import Kit
+import "Pieces"
+
+// One fight of a ranked season, which knocks nobody out.
+FightRow {
+    kills: false
+
+    Script { type: "UISeasonClassicHistoryItem"; set: ({ m_TextColor: [Theme.green, Theme.red] }) }
+}

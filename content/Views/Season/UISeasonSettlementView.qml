@@ -15,6 +15,9 @@ Dialog {
         objectName: "preSeason"
         titleKey: "SeasonSettlementPrevious"
         nextAction: "OnClickPreSeasonNext"
+        preSeasonName: m_PreSeasonLable
+        preSeasonIcon: m_PreIcon
+        preSeasonDivision: m_PreDivsionLabel
 
         Label { id: m_PreSeasonLable; textKey: "SeasonSettlementLastSeason"; role: Label.Strong }
         DivisionIcon { id: m_PreIcon; size: 128 }
@@ -27,6 +30,7 @@ Dialog {
         titleKey: "SeasonSettlementBox"
         nextAction: "OnClickSeasonBoxNext"
         nextKey: "SeasonSettlementOpen"
+        preSeasonName: m_BoxSeasonLable
 
         Label { id: m_BoxSeasonLable; textKey: "SeasonSettlementLastSeason"; role: Label.Strong }
         Item {
@@ -43,6 +47,7 @@ Dialog {
         objectName: "noData"
         titleKey: "SeasonSettlementNoData"
         nextAction: "OnClickNoDataNext"
+        preSeasonName: m_NoDataLable
 
         Label { id: m_NoDataLable; textKey: "SeasonSettlementLastSeason"; role: Label.Strong }
         Sprite { size: 96; sprite: "🌱" }
@@ -54,6 +59,7 @@ Dialog {
         objectName: "seasonRank"
         titleKey: "SeasonSettlementNew"
         nextAction: "OnClickRankNext"
+        seasonName: m_RankLable
 
         Label { id: m_RankLable; role: Label.Strong }
         DivisionIcon { id: m_DivisionIcon; size: 128 }

@@ -29,6 +29,11 @@ Shared<DivisionSeason> ShownSeason() {
   return seasons.Seasons.empty() ? nullptr : seasons.LastSeason();
 }
 
+GameMode SeasonMode(const DivisionSeason& season) {
+  const auto map = season.Map();
+  return map ? map->GameMode : GameMode::Undefined;
+}
+
 Shared<DivisionSeasonPointAward> TrackNode(const DivisionSeason& season, int32_t index) {
   return season.PointAwards.HasIndex(index) ? season.PointAwards[index] : nullptr;
 }

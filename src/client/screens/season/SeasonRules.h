@@ -4,6 +4,7 @@
 
 #include "engine/assets/Sprites.h"
 #include "models/economy/AwardDefine.h"
+#include "models/fight/GameMode.h"
 #include "models/progression/DivisionSeason.h"
 #include "models/progression/Mission.h"
 
@@ -16,6 +17,9 @@ namespace client {
 // The season that the season screens show: the one being played or, outside its daily hours and after its last day,
 // the last one that has begun, whose points and track the player still holds.
 Shared<DivisionSeason> ShownSeason();
+
+// The game mode of the season's map; `Undefined` for a map that the tables lack.
+GameMode SeasonMode(const DivisionSeason& season);
 
 // A node of the season's track. An index that the track does not have, which may come from the server, names none.
 Shared<DivisionSeasonPointAward> TrackNode(const DivisionSeason& season, int32_t index);

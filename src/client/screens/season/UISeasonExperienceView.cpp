@@ -7,7 +7,6 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "common/core/Numbers.h"
-#include "common/util/UnixTimestamp.h"
 #include "models/data/Map.h"
 #include "models/general/TimeSpanExtensions.h"
 #include "models/player/Player.h"
@@ -19,11 +18,6 @@ namespace {
 
 std::string Duration(int32_t seconds) {
   return TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromSeconds(seconds), true, false);
-}
-
-GameMode ModeOf(const DivisionSeason& season) {
-  const auto map = season.Map();
-  return map ? map->GameMode : GameMode::Undefined;
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ class UISeasonExperienceItem : public Component {
     m_TotalUseAttackPropsCount->SetText(ToText(course->TotalUseAttackPropsCount()));
     m_FastEraseSpeed->SetText(Language::SpeedPerMinute(course->FastEraseSpeed()));
     m_AverageSpeed->SetText(Language::SpeedPerMinute(AverageSpeed(*course)));
-    const GameMode mode = ModeOf(*m_Season);
+    const GameMode mode = SeasonMode(*m_Season);
     if (mode == GameMode::LastStand) m_Type->SetText(Language::LastStandMode());
     if (mode == GameMode::Competition) m_Type->SetText(Language::RankMode());
     const auto current = DivisionSeasonManager::Instance().CurrentSeason();
@@ -76,7 +70,7 @@ class UISeasonExperienceItem : public Component {
  private:
   void OnToggleValueChange(bool on) {
     if (!m_Season) return;
-    const GameMode mode = ModeOf(*m_Season);
+    const GameMode mode = SeasonMode(*m_Season);
     if (mode == GameMode::LastStand) pnlDetails->SetActive(on);
     if (mode == GameMode::Competition) pnlClassic->SetActive(on);
   }
@@ -122,68 +116,5 @@ class UISeasonExperienceView : public UIBaseView {
 };
 
 COMPONENT(UISeasonExperienceView, m_ItemRoot, m_YearLable, m_empty);
-
-// One ranked fight of the season.
-class UISeasonHistoryItem : public Component {
- public:
-  void Refresh(const Shared<DivisionSeasonFightRecord>& record) {
-    m_Place->SetText(ToText(record->Place));
-    m_KillCount->SetText(ToText(record->KillCount));
-    m_MaxComboCount->SetText(ToText(record->MaxComboCount));
-    m_ErasedCellsCount->SetText(ToText(record->ErasedCellsCount));
-    m_Duration->SetText(Duration(record->Duration));
-    m_ExpDelta->SetText(Format("{0}{1}", record->ExpDelta >= 0 ? "+" : "", record->ExpDelta));
-    m_ExpDelta->SetColor(m_TextColor.at(record->ExpDelta >= 0 ? 0 : 1));
-    const DateTime time = UnixTimestamp::ToLocalDateTime(record->Timestamp);
-    m_Time->SetText(Format("{0:D2}/{1:D2} {2}:{3:D2}", time.Month(), time.Day(), time.Hour(), time.Minute()));
-  }
-
- private:
-  Ref<Label> m_Place, m_KillCount, m_MaxComboCount, m_ErasedCellsCount, m_Duration, m_ExpDelta, m_Time;
-  std::vector<Color> m_TextColor;  // a gain, a loss
-};
-
-COMPONENT(UISeasonHistoryItem, m_Place, m_KillCount, m_MaxComboCount, m_ErasedCellsCount, m_Duration, m_ExpDelta,
-          m_Time, m_TextColor);
-
-// The season's ranked fights, as the server keeps them, in the layout of the season's mode.
-class UISeasonHistoryView : public UIBaseView {
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
-    DivisionSeasonManager& seasons = DivisionSeasonManager::Instance();
-    Request(
-        seasons.OnGetFightRecords, seasons.GetFightRecords(), [this] { RefreshHistory(); },
-        [this](int32_t) { ShowPanels(); });
-    ShowPanels();
-  }
-
-  void RefreshHistory() {
-    const auto season = ShownSeason();
-    if (season) m_SeasonName->SetText(season->Name);
-    const auto& records = DivisionSeasonManager::Instance().FightRecords;
-    m_LastStandList.Rebuild(records, &UISeasonHistoryItem::Refresh);
-    m_ClassicList.Rebuild(records, &UISeasonHistoryItem::Refresh);
-    ShowPanels();
-  }
-
-  void ShowPanels() {
-    const auto season = ShownSeason();
-    const GameMode mode = season ? ModeOf(*season) : GameMode::Undefined;
-    m_pnlLastStand->SetActive(mode == GameMode::LastStand);
-    m_pnlClassic->SetActive(mode == GameMode::Competition);
-    m_NullDate->SetActive(m_LastStandList.IsEmpty());
-    m_ClassicNullDate->SetActive(m_ClassicList.IsEmpty());
-  }
-
-  void OnClickClose() override { ClearAllSeasonViews(); }
-
-  Ref<Label> m_SeasonName;
-  Ref<Node> m_pnlLastStand, m_pnlClassic, m_NullDate, m_ClassicNullDate;
-  PooledRows<UISeasonHistoryItem> m_LastStandList;
-  PooledRows<UISeasonHistoryItem> m_ClassicList;
-};
-
-COMPONENT(UISeasonHistoryView, m_SeasonName, m_pnlLastStand, m_pnlClassic, m_NullDate, m_ClassicNullDate,
-          m_LastStandList, m_ClassicList);
 
 }  // namespace client

@@ -35,44 +35,85 @@ Shared<DivisionSeason> SeasonBefore(const DivisionSeason& season) {
 
 }  // namespace
 
+// One panel of the settlement: it names the season that it speaks of and shows the division that the player ended
+// that season in, with whichever of these widgets the panel has.
+class UISeasonSettlementStep : public Component {
+ public:
+  void Refresh() {
+    const auto me = PlayerManager::MyPlayer();
+    const auto season = ShownSeason();
+    if (!me || !season) return;
+    preSeason = SeasonBefore(*season);
+    if (m_DivisionName) m_DivisionName->SetText(season->Name);
+    if (m_PreDivisionName && preSeason) m_PreDivisionName->SetText(preSeason->Name);
+    ShowCourse(*me, *season, m_DivisionImg, m_SeasonRank);
+    if (preSeason) ShowCourse(*me, *preSeason, m_PreSeasonImg, m_PreSeasonRank);
+  }
+
+  void Hide() { GetNode().SetActive(false); }
+  void Show() { GetNode().SetActive(true); }
+
+ private:
+  // A season that the player has no course of leaves its widgets as they were.
+  static void ShowCourse(const Player& me, const DivisionSeason& season, const Ref<DivsionIcon>& icon,
+                         const Ref<DivsionLabel>& label) {
+    const auto course = me.DivisionSeasonCourses.Find(season.Index);
+    if (!course) return;
+    if (icon) icon->Refresh(course->Exp());
+    if (label) label->Refresh(course->Exp());
+  }
+
+  Ref<Label> m_DivisionName;
+  Ref<Label> m_PreDivisionName;
+  Ref<DivsionIcon> m_PreSeasonImg;
+  Ref<DivsionIcon> m_DivisionImg;
+  Ref<DivsionLabel> m_PreSeasonRank;
+  Ref<DivsionLabel> m_SeasonRank;
+  Ref<Button> m_NextBtn;
+  Shared<DivisionSeason> preSeason;
+};
+
+COMPONENT(UISeasonSettlementStep, m_DivisionName, m_PreDivisionName, m_PreSeasonImg, m_DivisionImg, m_PreSeasonRank,
+          m_SeasonRank, m_NextBtn);
+
 // Tells a player back after a season how it went: the division they ended it in and its close award, or that they
-// did not play it; then their division in the new season, and on to what the new season offers.
+// did not play it; then their division in the new season, and on to what the new season offers. One panel shows at a
+// time.
 class UISeasonSettlementView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     const auto me = PlayerManager::MyPlayer();
     const auto season = ShownSeason();
-    for (const auto& panel : {m_PreSeasonRank, m_SeasonBox, m_NoData, m_SeasonRank}) panel->SetActive(false);
+    for (const auto& step : Steps()) step->Hide();
     if (!me || !season) return;
-    Refresh(*me, *season);
+    Refresh(*me);
     const auto course = LatestCourse(*me);
     if (!course) {
       UIViewManager::ShowView(views::UISeasonAwardPreviewView);
       Close();
     } else if (season->Index - course->Index() == 1 && !course->TakenCloseAward()) {
-      m_PreSeasonRank->SetActive(true);
+      m_PreSeasonRank->Show();
     } else {
-      m_NoData->SetActive(true);
+      m_NoData->Show();
     }
   }
 
+  std::array<Ref<UISeasonSettlementStep>, 4> Steps() const {
+    return {m_PreSeasonRank, m_SeasonBox, m_NoData, m_SeasonRank};
+  }
+
+  // Each panel names its season and shows that season's end; the new season's division is the player's present one,
+  // which holds before the new season has a course of theirs.
   using UIBaseView::Refresh;
-  void Refresh(const Player& me, const DivisionSeason& season) {
-    if (const auto before = SeasonBefore(season)) {
-      for (const auto& label : {m_PreSeasonLable, m_BoxSeasonLable, m_NoDataLable}) label->SetText(before->Name);
-    }
-    m_RankLable->SetText(season.Name);
+  void Refresh(const Player& me) {
+    for (const auto& step : Steps()) step->Refresh();
     m_DivisionIcon->Refresh(me.DivisionExp());
     m_DivsionLabel->Refresh(me.DivisionExp());
-    if (const auto course = LatestCourse(me)) {
-      m_PreIcon->Refresh(course->Exp());
-      m_PreDivsionLabel->Refresh(course->Exp());
-    }
   }
 
   void OnClickPreSeasonNext() {
-    m_PreSeasonRank->SetActive(false);
-    m_SeasonBox->SetActive(true);
+    m_PreSeasonRank->Hide();
+    m_SeasonBox->Show();
   }
 
   // The close award of the division that the last season ended in, not of the present one.
@@ -85,38 +126,31 @@ class UISeasonSettlementView : public UIBaseView {
       if (awards.HasIndex(division))
         UIAwardView::ShowAwardView(std::vector<std::string>(awards[division].begin(), awards[division].end()),
                                    Language::GetAward());
-      m_SeasonBox->SetActive(false);
-      m_SeasonRank->SetActive(true);
+      m_SeasonBox->Hide();
+      m_SeasonRank->Show();
     });
   }
 
   void OnClickNoDataNext() {
-    m_NoData->SetActive(false);
-    m_SeasonRank->SetActive(true);
+    m_NoData->Hide();
+    m_SeasonRank->Show();
   }
 
   void OnClickRankNext() {
-    m_SeasonRank->SetActive(false);
+    m_SeasonRank->Hide();
     UIViewManager::ShowView(views::UISeasonAwardPreviewView);
     Close();
   }
 
-  Ref<Node> m_PreSeasonRank;
-  Ref<Node> m_SeasonBox;
-  Ref<Node> m_NoData;
-  Ref<Node> m_SeasonRank;
-  Ref<Label> m_PreSeasonLable;
-  Ref<DivsionIcon> m_PreIcon;
-  Ref<DivsionLabel> m_PreDivsionLabel;
-  Ref<Label> m_BoxSeasonLable;
-  Ref<Label> m_NoDataLable;
-  Ref<Label> m_RankLable;
+  Ref<UISeasonSettlementStep> m_PreSeasonRank;
+  Ref<UISeasonSettlementStep> m_SeasonBox;
+  Ref<UISeasonSettlementStep> m_NoData;
+  Ref<UISeasonSettlementStep> m_SeasonRank;
   Ref<DivsionIcon> m_DivisionIcon;
   Ref<DivsionLabel> m_DivsionLabel;
 };
 
-COMPONENT(UISeasonSettlementView, m_PreSeasonRank, m_SeasonBox, m_NoData, m_SeasonRank, m_PreSeasonLable, m_PreIcon,
-          m_PreDivsionLabel, m_BoxSeasonLable, m_NoDataLable, m_RankLable, m_DivisionIcon, m_DivsionLabel,
+COMPONENT(UISeasonSettlementView, m_PreSeasonRank, m_SeasonBox, m_NoData, m_SeasonRank, m_DivisionIcon, m_DivsionLabel,
           OnClickPreSeasonNext, OnClickSeasonBoxNext, OnClickNoDataNext, OnClickRankNext);
 
 // Three pages on what a season offers. The last leads to the season's track, and the season's settlement is over.

@@ -85,6 +85,8 @@ struct SeasonScreen : support::ScreenTest {
   }
 
   std::string Text(std::string_view path) const { return driver.Get<Label>(path).Text(); }
+  // What the division widgets write for that experience.
+  static std::string DivisionName(int32_t exp) { return DivisionManager::Instance().GetItem(exp)->Name; }
   // How full a bar is.
   float Bar(std::string_view path) const {
     const Slider& bar = driver.Get<Slider>(path);
@@ -272,8 +274,10 @@ TEST_F(SeasonScreen, TheLobbyWidgetShowsTheTopMissionsAndLeadsToTheSeason) {
 
 TEST_F(SeasonScreen, TheSettlementPaysThePreviousSeasonsCloseAwardThenPreviews) {
   Course(Current - 1, 1500);
+  player->DivisionExp.Set(300);
   Open(views::UISeasonSettlementView);
   EXPECT_EQ(Text("m_PreSeasonLable"), "Thaw");
+  EXPECT_EQ(Text("m_PreDivsionLabel"), DivisionName(1500)) << "where the last season ended, not where the player is";
   Photograph(views::UISeasonSettlementView);
   Click("preSeasonNext");
   Click("seasonBoxNext");
@@ -283,6 +287,8 @@ TEST_F(SeasonScreen, TheSettlementPaysThePreviousSeasonsCloseAwardThenPreviews) 
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView)) << "the chest of the division that the season ended in";
   UIViewManager::HidView(views::UIAwardView);
   Settle();
+  EXPECT_EQ(Text("m_DivsionLabel"), DivisionName(300)) << "the new season starts where the player is";
+  EXPECT_EQ(Text("m_RankLable"), "Bloom");
   Click("seasonRankNext");
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISeasonAwardPreviewView));
   Photograph(views::UISeasonAwardPreviewView);
@@ -310,6 +316,28 @@ TEST_F(SeasonScreen, TheSettlementOfAnOldOrTakenSeasonShowsNoDataAndOfNoneGoesSt
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonSettlementView));
 }
 
+// A first season, which has no season before it.
+struct FirstSeason : support::ScreenTest {
+  FirstSeason()
+      : ScreenTest(New<Player>(),
+                   {{"DivisionSeasons.json",
+                     Format(R"([{{"Name": "Bloom", "OpenDateRange": {{"MinValue": "{0}", "MaxValue": "{1}"}},
+                                      "MapName": "Map_Competition_Solo_Props"}}])",
+                            Day(-30), Day(30))}}) {}
+};
+
+// Its settlement's panels keep the words that they were laid out with where the season before would be named.
+TEST_F(FirstSeason, TheSettlementNamesNoSeasonBefore) {
+  auto course = New<DivisionSeasonCourse>();
+  course->Exp.Set(1500);
+  player->DivisionSeasonCourses.Add(0, course);
+  Open(views::UISeasonSettlementView);
+  EXPECT_TRUE(Showing("UISeasonSettlementView/noData"));
+  EXPECT_EQ(driver.Get<Label>("m_NoDataLable").Text(), Language::GetText("SeasonSettlementLastSeason"));
+  Click("noDataNext");
+  EXPECT_EQ(driver.Get<Label>("m_RankLable").Text(), "Bloom");
+}
+
 TEST_F(SeasonScreen, TheHistoryListsTheFightsWithTheirGainsAndLosses) {
   Open(views::UISeasonHistoryView);
   server.LastSent<GetDivisionSeasonFightRecordsReqMsg>();
@@ -317,7 +345,18 @@ TEST_F(SeasonScreen, TheHistoryListsTheFightsWithTheirGainsAndLosses) {
     return New<DivisionSeasonFightRecord>(
         DivisionSeasonFightRecord{.Place = place, .ErasedCellsCount = 40, .Duration = 95, .ExpDelta = delta});
   };
-  Deliver(GetDivisionSeasonFightRecordsRspMsg{EC::Success, {fight(1, 0), fight(4, -12)}});
+  auto knockOuts = fight(1, 0);
+  knockOuts->KillCount = 3;
+  Deliver(GetDivisionSeasonFightRecordsRspMsg{EC::Success, {knockOuts, fight(4, -12)}});
+  const auto rows = [this](const char* list) { return driver.Get("UISeasonHistoryView").Find(list)->Children(); };
+  ASSERT_EQ(rows("m_LastStandList").size(), 2U);
+  ASSERT_EQ(rows("m_ClassicList").size(), 2U);
+  EXPECT_EQ(rows("m_LastStandList")[0]->Find("killLabel")->GetComponent<Label>()->Text(), "3");
+  EXPECT_EQ(rows("m_ClassicList")[0]->Find("killLabel")->GetComponent<Label>()->Text(), "")
+      << "a ranked fight knocks nobody out";
+  const auto delta = [&](size_t row) { return rows("m_ClassicList")[row]->Find("m_ExpDelta")->Get("color").AsColor(); };
+  EXPECT_EQ(delta(0), Color::FromRgb(0x4cb944)) << "no change is shown as a gain";
+  EXPECT_EQ(delta(1), Color::FromRgb(0xf0435a));
   EXPECT_TRUE(Showing("UISeasonHistoryView/m_pnlClassic"));
   EXPECT_FALSE(Showing("UISeasonHistoryView/m_pnlLastStand"));
   EXPECT_FALSE(Showing("UISeasonHistoryView/m_ClassicNullDate"));
