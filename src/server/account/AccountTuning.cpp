@@ -6,7 +6,7 @@
 namespace server {
 
 JSON_RECORD(AccountTuning, SmsCodeInterval, SmsCodesPerHour, WrongSmsCodesPerDay, FreeSignInFailures, FirstSignInDelay,
-            LongestSignInDelay, SignInFailuresKept, WaitingPasswordChecks);
+            LongestSignInDelay, SignInFailuresKept, WaitingPasswordChecks, MinorsDailyPlayTime);
 
 const AccountTuning& AccountTuning::Get() {
   return *ConfigManager::Instance().Get<AccountTuning>("Server/AccountTuning.json");

@@ -18,6 +18,8 @@ struct AccountTuning {
   int32_t SignInFailuresKept{};  // after the last failure
 
   int32_t WaitingPasswordChecks{};  // beyond these, a sign-in is refused at once
+
+  int32_t MinorsDailyPlayTime{};  // in seconds: a minor's time in the game each day
 };
 
 }  // namespace server

@@ -12,6 +12,7 @@
 #include "server/account/ChannelStandIns.h"
 #include "server/account/PasswordChecks.h"
 #include "server/account/PasswordHash.h"
+#include "server/account/PlayTime.h"
 #include "server/account/SignInLimits.h"
 #include "server/account/SmsCodes.h"
 #include "server/core/Store.h"
@@ -22,7 +23,6 @@ namespace server {
 namespace {
 
 constexpr size_t MinNameSize = 4, MaxNameSize = 64, MinPasswordSize = 6, MaxPasswordSize = 128;
-constexpr int64_t MinorsDailySeconds = 5400;
 
 struct Account {
   int32_t UserId{};
@@ -32,7 +32,10 @@ struct Account {
   DateTime Birthday;
 
   int32_t Age() const { return IsRealName ? AgeHelper::GetAgeByBirthday(Birthday) : 0; }
-  int64_t PlayTime() const { return IsRealName && !AgeHelper::IsAdult(Birthday) ? MinorsDailySeconds : 0; }
+  bool IsLimited() const { return PlayTime::Limits(IsRealName, Birthday); }
+  int64_t PlayTimeLeft() const {
+    return IsRealName && !AgeHelper::IsAdult(Birthday) ? PlayTime::Instance().Remaining(UserId) : 0;
+  }
 };
 RECORD(Account, UserId, Password, IsGuest, IsRealName, Birthday);
 
@@ -159,7 +162,9 @@ class Accounts : public Feature<Accounts> {
   }
 
   LoginRspMsg SignIn(Session& session, const LoginReqMsg& request, const std::string& name, const Account& account) {
+    if (account.IsLimited()) PlayTime::RequireMayPlay(account.UserId);
     Sessions::Instance().SignIn(session, account.UserId);
+    PlayTime::Instance().Follow(account.UserId, account.IsLimited());
     session.Account = name;
     session.OperatingSystem = request.OperatingSystem;
     session.PlatformId = request.PlatformId;
@@ -173,7 +178,7 @@ class Accounts : public Feature<Accounts> {
             .RawResult = "",
             .IsRealName = account.IsRealName,
             .Age = account.Age(),
-            .AntiAddictionRemainingTime = account.PlayTime(),
+            .AntiAddictionRemainingTime = account.PlayTimeLeft(),
             .UserId = account.UserId};
   }
 
@@ -246,8 +251,11 @@ class Accounts : public Feature<Accounts> {
     Require(!request.Name.empty() && birthday && *birthday < DateTime::Now(), EC::AuthenticateRealNameFail);
     account.IsRealName = true;
     account.Birthday = *birthday;
+    if (account.IsLimited()) PlayTime::RequireMayPlay(account.UserId);
     Save(session.Account, account);
-    return {.IsRealName = true, .Age = account.Age(), .AntiAddictionRemainingTime = account.PlayTime(), .Message = ""};
+    PlayTime::Instance().Follow(account.UserId, account.IsLimited());
+    return {
+        .IsRealName = true, .Age = account.Age(), .AntiAddictionRemainingTime = account.PlayTimeLeft(), .Message = ""};
   }
 
   BindPlayerMobileRspMsg BindPlayerMobile(Player& player, const BindPlayerMobileReqMsg& request) {

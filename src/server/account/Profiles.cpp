@@ -7,6 +7,7 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
+#include "server/account/PlayTime.h"
 #include "server/account/Players.h"
 #include "server/economy/Bag.h"
 #include "server/progression/Achievements.h"
@@ -64,6 +65,7 @@ class Profiles : public Feature<Profiles> {
 
   EnterGameRspMsg EnterGame(Session& session, const EnterGameReqMsg&) {
     Require(session.UserId != 0);
+    PlayTime::Instance().RequireMayEnter(session.UserId);
     Sessions::Instance().Leave(session);
     const Shared<Player> player = Players::Instance().Find(session.UserId);
     if (!player) return {};
@@ -73,6 +75,7 @@ class Profiles : public Feature<Profiles> {
 
   CreatePlayerRspMsg CreatePlayer(Session& session, const CreatePlayerReqMsg& request) {
     Require(session.UserId != 0);
+    PlayTime::Instance().RequireMayEnter(session.UserId);
     Require(!Players::Instance().Find(session.UserId), EC::PlayerExists);
     RequireNickName(request.NickName);
     const Shared<Player> player = Players::Instance().Create(session.UserId, request.NickName);

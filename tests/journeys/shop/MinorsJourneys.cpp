@@ -49,6 +49,11 @@ struct MinorsJourney : support::Journey {
     server.Kill();
     server.ShiftClock(TimeSpan::FromSeconds(static_cast<double>((21 * 3600 + 55 * 60 - second + 86400) % 86400)));
     server.Start();
+    // The play time left, as each sign-in's answer gave it.
+    AuthController::Instance().OnLogin.Add(this, [this] {
+      if (AuthController::Instance().IsLogined)
+        playTimeAtSignIn.push_back(AuthController::Instance().AntiAddictionRemainingTime());
+    });
   }
 
   // At each start, the law's notice comes before the game loads.
@@ -79,6 +84,8 @@ struct MinorsJourney : support::Journey {
     EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIShopResultView));
     EXPECT_EQ(Me().MonthlyAccCharge(), charged);
   }
+
+  std::vector<int64_t> playTimeAtSignIn;
 };
 
 TEST_F(MinorsJourney, ASeventeenYearOldGivesHisNameAndMeetsHisPaymentLimitsAndTheCurfew) {
@@ -86,12 +93,21 @@ TEST_F(MinorsJourney, ASeventeenYearOldGivesHisNameAndMeetsHisPaymentLimitsAndTh
   AwaitView(views::UIAuthenticateRealNameView);
   Type("UIAuthenticateRealNameView/_nameInputField", "Robin Lane");
   Type("UIAuthenticateRealNameView/_idCardInputField", SeventeenYearOldsCard());
+  const auto named = std::chrono::steady_clock::now();
   Click("UIAuthenticateRealNameView/submit");
   AwaitLobby();  // the first entry, which brings no pop-ups
   EXPECT_EQ(AuthController::Instance().Age, 17);
+  // What he plays counts against the day's allowance.
+  const auto inTheLobby = std::chrono::steady_clock::now();
+  Await([&] { return std::chrono::steady_clock::now() - inTheLobby > std::chrono::seconds(2); }, "a while of play");
+  const auto played = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inTheLobby);
   Exit();
   LaunchPastTheNotice();
   AwaitLobby();
+  const auto since = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - named);
+  ASSERT_EQ(playTimeAtSignIn.size(), 2);  // without a real name, then with it
+  EXPECT_THAT(playTimeAtSignIn[1],
+              testing::AllOf(testing::Le(5400 - played.count()), testing::Ge(5400 - since.count() - 1)));
   AwaitText(Language::AntiAddictionTime(), views::UIAntiAddictionHintView);
   Photograph("UIAntiAddictionHintView-entry");
   Click("UIAntiAddictionHintView/confirm");
@@ -120,6 +136,28 @@ TEST_F(MinorsJourney, ASeventeenYearOldGivesHisNameAndMeetsHisPaymentLimitsAndTh
   AwaitClosed(views::UIAntiAddictionHintView);
   Await([&] { return disconnections == 1; }, "the player let go");
   NetClientServiceManager::Instance().OnDisconnected.Remove(this);
+
+  // The server's clock is still before the curfew, so he comes back; once it is there too, it lets him in no more.
+  const auto back = [] { return AuthController::Instance().IsLogined; };
+  Await([&] { return back() || driver->Shows(Language::NetworkDisconnected()); }, "the way back in");
+  if (!back()) Answer();
+  Await(back, "the player back in");
+  AwaitLobby();
+  server.Kill();
+  server.ShiftClock(TimeSpan::FromMinutes(6));
+  Await([] { return !NetClientServiceManager::Instance().Connected(); }, "the connection lost");
+  server.Start();
+  const auto refused = [&] {
+    return driver->Shows(Language::InUnderageCannotLoginTimeRanges(), "UIAntiAddictionHintView");
+  };
+  Await([&] { return refused() || driver->Shows(Language::NetworkDisconnected()); }, "the way back in");
+  if (!refused()) Answer();
+  Await(refused, "the sign-in refused");
+  EXPECT_FALSE(AuthController::Instance().IsLogined);
+  Click("UIAntiAddictionHintView/confirm");
+  AwaitClosed(views::UIAntiAddictionHintView);
+  driver->Step(30);
+  EXPECT_FALSE(AuthController::Instance().IsLogined);
 }
 
 }  // namespace
