@@ -38,7 +38,8 @@ int64_t DayOf(int64_t calendar) { return calendar / MillisecondsPerDay - (calend
 int64_t TimeOfDay(int64_t calendar) { return calendar - DayOf(calendar) * MillisecondsPerDay; }
 
 bool InCurfew(int64_t unixMilliseconds) {
-  const auto second = TimeSpan::FromSeconds(static_cast<double>(TimeOfDay(OnCalendar(unixMilliseconds)) / 1000));
+  const int64_t wholeSeconds = TimeOfDay(OnCalendar(unixMilliseconds)) / 1000;  // the ranges name whole seconds
+  const TimeSpan second{wholeSeconds * TimeSpan::TicksPerSecond};
   const auto& ranges = Misc::Get()->UnderageCannotLoginTimeRanges;
   return std::ranges::any_of(ranges, [&](const RangeTimeSpan& range) { return range.In(second); });
 }
