@@ -157,9 +157,10 @@ class Friends : public Feature<Friends> {
     Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
   }
 
-  // Finds people by their user id, or by a part of their name.
+  // Finds people by their user id, or by a part of their name, which is no longer than a name.
   SearchFriendsRspMsg Search(Player& player, const SearchFriendsReqMsg& request) {
     Require(!request.Condition.empty(), EC::InvalidArg);
+    RequireText(request.Condition, MaxNickNameLength);
     SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
     for (const auto& other : Players::Instance().People()) {
       const bool fits = ToText(other->UserId()) == request.Condition || HasInName(*other, request.Condition);
