@@ -5,6 +5,7 @@
 #include "common/records/PropertyHelper.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
+#include "server/core/Texts.h"
 #include "server/play/Robots.h"
 #include "server/progression/Newcomer.h"
 
@@ -68,6 +69,8 @@ Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
 
 Shared<PlayerInfo> Players::InfoOf(const Player& player) {
   Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
+  info->NickName = Bounded(info->NickName, MaxNickNameLength);
+  info->Signature = Bounded(info->Signature, MaxSignatureLength);
   const Ref<Session> session = Sessions::Instance().Find(player.UserId());
   info->IsOnline = session || player.IsRobot();
   if (session) info->OperatingSystem = session->OperatingSystem;
