@@ -96,8 +96,13 @@ void Players::Keep(const Shared<Player>& player) {
   });
 }
 
+// A record that cannot be stored is its player's failure alone: his change is not kept, and his connection closes, so
+// that he signs in again and starts afresh. Every other record is saved.
 void Players::SaveChanged() {
-  for (const int32_t userId : m_changed) Store::Instance().Save(Kind, ToText(userId), Pack(*m_players[userId]));
+  for (const int32_t userId : m_changed) {
+    if (Store::Instance().TrySave(Kind, ToText(userId), Pack(*m_players[userId]))) continue;
+    if (const Ref<Session> session = Sessions::Instance().Find(userId)) session->Disconnect();
+  }
   m_changed.clear();
 }
 

@@ -187,7 +187,7 @@ class Families : public Feature<Families> {
         continue;
       }
       const Binary wire = MessagePackSerializer::Serialize(*found->second.Record, Uncompressed);
-      Store::Instance().Save(Kind, ToText(familyId), StoredFamily{familyId, wire});
+      Store::Instance().TrySave(Kind, ToText(familyId), StoredFamily{familyId, wire});
     }
     m_changed.clear();
   }
