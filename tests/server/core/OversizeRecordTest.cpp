@@ -129,7 +129,7 @@ TEST_F(OversizeRecord, OneThatCannotBeStoredFailsAloneAndEveryOtherIsCommitted) 
   EXPECT_THAT(errors[0],
               HasSubstr(Format("Player {0} cannot be stored, and keeps what was stored before", ann.UserId())));
   ann.NickName.Set("Ann");
-  Store::Instance().Commit();
+  time->Pass(0);  // the outbox's flush, which the next suite's messages wait for
 }
 
 // Ann's name is a megabyte long: her family, her friends and the boards that she writes on still reach the others.
