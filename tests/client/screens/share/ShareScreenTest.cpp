@@ -56,7 +56,6 @@ TEST_F(ShareScreen, TheSavedCardCarriesAQrCodeOfThePlayersLink) {
   const auto file = ReadFile(Saved());
   ASSERT_TRUE(file);
   const auto picture = Picture::Decode(AsBytes(*file));
-  std::filesystem::copy_file(Saved(), "/tmp/mail-gallery/saved.jpg", std::filesystem::copy_options::overwrite_existing);
   const auto text = support::ReadQrCode(picture);
   ASSERT_TRUE(text);
   EXPECT_THAT(*text, testing::StartsWith("https://twinpath.test/join?c="));
