@@ -14,6 +14,7 @@
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "models/social/family/Family.h"
+#include "models/social/family/FamilyListing.h"
 #include "models/social/family/FamilyMember.h"
 #include "support/client/QrReader.h"
 #include "support/client/ScreenTest.h"
@@ -90,26 +91,36 @@ TEST_F(ShareScreen, ACardOpensTheCropViewAMomentAfterItOpensAndThenGoes) {
   EXPECT_TRUE(Shows(Language::ShareDivisionContent()));
 }
 
-TEST_F(ShareScreen, TheFamilyCardShowsAsManyMembersAsItHasPortraits) {
+// The card has a portrait for each member that a family can hold, and hides those that nobody fills.
+TEST_F(ShareScreen, TheFamilyCardShowsEveryMemberOfAFullFamily) {
   auto family = New<Family>();
   family->SyncId.Set(9001);
   family->Name.Set("Maples");
-  for (const int32_t id : {301, 302}) {
-    auto member = New<FamilyMember>();
-    member->SyncId.Set(id);
-    member->UserId.Set(id);
-    member->Fashion.Set("Role_Fox");
-    family->FamilyMembers.Add(id, member);
-  }
   FamilyManager::Instance().SetMyFamily(family);
-  Open(views::UIFamilyShareView);
-  int shown = 0;
-  for (const auto& portrait : driver.Get("UIFamilyShareView").GetComponentsInChildren<Avatar>(true))
-    shown += portrait->GetNode().ActiveInHierarchy();
-  EXPECT_EQ(shown, 2);
-  Photograph("UIFamilyShareView");
-  Pass(300);
-  EXPECT_TRUE(Shows(Language::ShareFamilyContent("Maples")));
+  const auto shown = [this] {
+    int count = 0;
+    for (const auto& portrait : driver.Get("UIFamilyShareView").GetComponentsInChildren<Avatar>(true))
+      count += portrait->GetNode().ActiveInHierarchy();
+    return count;
+  };
+  for (const int32_t members : {2, FamilySearchResult::MaxMemberCount}) {
+    SCOPED_TRACE(members);
+    for (int32_t id = 301; id < 301 + members; ++id) {
+      if (family->FamilyMembers.Find(id)) continue;
+      auto member = New<FamilyMember>();
+      member->SyncId.Set(id);
+      member->UserId.Set(id);
+      member->Fashion.Set(id % 2 ? "Role_Fox" : "Role_Panda");
+      family->FamilyMembers.Add(id, member);
+    }
+    Open(views::UIFamilyShareView);
+    EXPECT_EQ(shown(), members);
+    if (members == FamilySearchResult::MaxMemberCount) Photograph("UIFamilyShareView");
+    Pass(300);
+    EXPECT_TRUE(Shows(Language::ShareFamilyContent("Maples")));
+    Pass(1000);
+    Shut("UICropScreenView");
+  }
   FamilyManager::Instance().SetMyFamily(nullptr);
 }
 
