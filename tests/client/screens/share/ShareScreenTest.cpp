@@ -144,5 +144,37 @@ TEST_F(ShareScreen, TheCropAreaZoomsAndMovesWithinItsBounds) {
   EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, -100);
 }
 
+// Wherever the crop view opens, its area starts within the screen, and zooming and moving keep it there.
+TEST_F(ShareScreen, TheCropViewsAreaStaysOnEveryScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {800, 450}, {2560, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Open(views::UILobbyView);
+    Crop();
+    Node& view = driver.Get("UICropScreenView");
+    CropAreaCtrler& controller = *view.GetComponentInChildren<CropAreaCtrler>(true);
+    Node& area = controller.GetNode();
+    const Vec2 bounds = view.GetComponentInChildren<CropTextureHandler>(true)->GetNode().Size();
+    const auto within = [&] {
+      const Vec2 size = area.Size(), at = area.AnchoredPosition();
+      return size.x > 0 && size.y > 0 && size.x <= bounds.x + 0.01f && size.y <= bounds.y + 0.01f &&
+             std::abs(at.x) <= (bounds.x - size.x) / 2 + 0.01f && std::abs(at.y) <= (bounds.y - size.y) / 2 + 0.01f;
+    };
+    EXPECT_TRUE(within());
+    if (width == 1024) Photograph("UICropScreenView-4x3");
+    const float shape = area.Size().x / area.Size().y;
+    controller.Zoom(5);
+    EXPECT_TRUE(within());
+    controller.Move(5000, -5000);
+    EXPECT_TRUE(within());
+    controller.Zoom(-0.99f);
+    controller.Move(-5000, 5000);
+    EXPECT_TRUE(within());
+    EXPECT_NEAR(area.Size().x / area.Size().y, shape, 0.01f);
+    Shut("UICropScreenView");
+  }
+  driver.Resize(1280, 720);
+}
+
 }  // namespace
 }  // namespace client
