@@ -53,11 +53,11 @@ void UIActiveItem::OnEnabled() {
 
 void UIActiveItem::RedrawHint() {
   const Shared<Player> me = PlayerManager::MyPlayer();
-  const bool waiting = m_Define && me && std::ranges::any_of(me->MissionRecords.Values(), [this](const auto& record) {
-                         const auto define = record->Define();
-                         return define && define->Activity == m_Define->Name &&
-                                record->State() == MissionState::Finished;
-                       });
+  const bool waiting =
+      m_Define && me && std::ranges::any_of(me->MissionRecords.Values(), [this](const auto& record) {
+        const auto define = record->Define();
+        return define && define->Activity == m_Define->Name && record->State() == MissionState::Finished;
+      });
   m_imgHint->SetActive(waiting);
 }
 
