@@ -68,6 +68,8 @@ TEST_F(InviteViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
   Settle();
   EXPECT_TRUE(driver.Shows("500", views::UIAwardView));
   EXPECT_TRUE(driver.Shows("20", views::UIAwardView));
+  driver.Click("UIAwardView/m_buttonText");
+  Settle();
 
   // A reused row hides the slot of an award that no define has, rather than show the award that it held before.
   mail->Awards[1] = "Award_Nowhere";
@@ -76,6 +78,7 @@ TEST_F(InviteViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
   EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 1u);
   EXPECT_TRUE(driver.Shows("500", "PFBShareAward"));
   EXPECT_FALSE(driver.Shows("20", "PFBShareAward"));
+  Photograph("PFBShareAward-unknown");
 }
 
 // The own code, its count, and one row per invitation mission in their order, each with what its mail pays.
