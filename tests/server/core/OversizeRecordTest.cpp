@@ -102,7 +102,7 @@ class OversizeRecord : public testing::Test {
   static Shared<Player> Stored(const Player& player) {
     const auto stored = Store::Instance().Load<StoredPlayerCopy>("Player", ToText(player.UserId()));
     if (!stored) return nullptr;
-    const Shared<Player> copy = New<Player>();
+    Shared<Player> copy = New<Player>();
     MessagePackSerializer::Deserialize(TypeOf<Player>, copy.Get(), stored->WireForm);
     return copy;
   }
