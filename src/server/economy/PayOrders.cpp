@@ -10,6 +10,7 @@
 #include "serialisation/economy/ShopMessages.h"
 #include "server/account/ChannelStandIns.h"
 #include "server/core/Feature.h"
+#include "server/economy/Bag.h"
 #include "server/economy/LuckyBag.h"
 #include "server/economy/VipSales.h"
 #include "server/web/WebServices.h"
@@ -148,7 +149,7 @@ class PayOrders : public Feature<PayOrders> {
     else if (goods.EntityType == LuckyBag::GoodsType)
       LuckyBag::Deliver(player);
     else
-      player.Diamond.Add(goods.Amount);
+      Bag::Give(player, CurrencyType::Diamond, goods.Amount);
     player.MonthlyAccCharge.Add(goods.Price);
     Send(player.UserId(), NotifyBuyMoneyGoodsMsg{.DefineName = goods.Name});
   }
