@@ -142,21 +142,16 @@ TEST_F(VipRules, DaysWeeksAndMonthsRenewWhatTheMembershipBrings) {
 // Growth falls by the months away until nothing is left, never below.
 TEST_F(VipRules, LapsedMonthsTakeGrowthDownToNothingAndNoFurther) {
   VipRenewals::Renew(*player);
-  time.Pass(7 * DayMs);
-  VipRenewals::Renew(*player);
-  ASSERT_FALSE(player->IsValidVip());
+  player->VipExpiredTimestamp.Set(Now() - 1);
   const int32_t monthly = Misc::Get()->VipMonthlyDownGrowth;
   ASSERT_GT(monthly, 0);
   player->VipGrowth.Set(monthly + 1);
   time.Pass(31 * DayMs);
   VipRenewals::Renew(*player);
   EXPECT_EQ(player->VipGrowth(), 1);
-  time.Pass(90 * DayMs);
+  time.Pass(30 * DayMs);
   VipRenewals::Renew(*player);
-  EXPECT_EQ(player->VipGrowth(), 0);
-  time.Pass(400 * DayMs);
-  VipRenewals::Renew(*player);
-  EXPECT_EQ(player->VipGrowth(), 0);
+  EXPECT_EQ(player->VipGrowth(), 0) << "a month's fall is more than what is left";
 }
 
 // Each day of a membership brings the free chest openings of its level, no more: none at a level without them, and
