@@ -1,3 +1,5 @@
+#include "server/account/Accounts.h"
+
 #include "common/async/MessageLooper.h"
 #include "common/bytes/TextCodes.h"
 #include "common/crypto/Hash.h"
@@ -272,4 +274,10 @@ class Accounts : public Feature<Accounts> {
 FEATURE(Accounts);
 
 }  // namespace
+
+int32_t AccountAge(const Session& session) {
+  const auto account = session.UserId != 0 ? Load(session.Account) : std::nullopt;
+  return account ? account->Age() : 0;
+}
+
 }  // namespace server
