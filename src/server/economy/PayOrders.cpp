@@ -30,12 +30,6 @@ struct PaymentNotice {
 };
 JSON_RECORD(PaymentNotice, PlatformId, Order, Sign);
 
-// What the rules for minors let one pay, in whole units of money: a payment at a time, and in a calendar month.
-struct MinorsLimits {
-  int32_t Single{};
-  int32_t Monthly{};
-};
-
 struct NoticeAnswer {
   int32_t ErrorCode{};
 };
@@ -77,8 +71,8 @@ class PayOrders : public Feature<PayOrders> {
     const Ref<Session> session = Sessions::Instance().Find(player.UserId());
     const int32_t age = session ? AccountAge(*session) : 0;
     if (AgeHelper::IsAdult(age)) return;
-    Require(age >= 8, EC::InvalidOperation);
-    const MinorsLimits limits = age < 16 ? MinorsLimits{50, 200} : MinorsLimits{100, 400};
+    Require(age >= AgeHelper::YoungestPayingAge, EC::InvalidOperation);
+    const AgeHelper::MinorsLimits limits = AgeHelper::MinorsPaymentLimits(age);
     RenewMonth(player);
     Require(goods.Price <= int64_t{limits.Single} * 100 &&
                 int64_t{player.MonthlyAccCharge()} + goods.Price <= int64_t{limits.Monthly} * 100,
