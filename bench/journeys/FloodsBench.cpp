@@ -94,6 +94,7 @@ void Send(ProtocolClient& flooder, Flood flood, int64_t round, int32_t fighterId
 void FloodedFight(benchmark::State& state, Flood flood) {
   for (auto _ : state) {
     std::vector<double> times;
+    double floodPerSecond = 0;
     try {
       support::ShippedTables tables;
       auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
@@ -109,13 +110,15 @@ void FloodedFight(benchmark::State& state, Flood flood) {
       } else if (flood != Flood::Registrations && flood != Flood::None) {
         flooder.EnterAs("Flooder");
       }
-      std::atomic<bool> done = false;
+      std::atomic<bool> done = flood == Flood::None;
+      std::atomic<int64_t> sent = 0;
       std::jthread flooding([&] {
-        for (int64_t round = 0; !done; ++round) Send(flooder, flood, round, fighter.UserId());
+        for (int64_t round = 0; !done; ++round, ++sent) Send(flooder, flood, round, fighter.UserId());
       });
-      if (flood == Flood::None) done = true;
+      const auto start = steady_clock::now();
       times = LinkTimes(fighter);
       done = true;
+      floodPerSecond = static_cast<double>(sent) / duration<double>(steady_clock::now() - start).count();
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
       break;
@@ -123,6 +126,7 @@ void FloodedFight(benchmark::State& state, Flood flood) {
     std::ranges::sort(times);
     state.SetIterationTime(0);
     state.counters["links"] = static_cast<double>(times.size());
+    state.counters["flood_per_s"] = floodPerSecond;
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
     Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
   }
