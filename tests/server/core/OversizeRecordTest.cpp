@@ -68,6 +68,8 @@ class OversizeRecord : public testing::Test {
     tables.emplace();
     time.emplace();
     Store::Instance().Open(folder->Path() / "server.db");
+    // The features may have started on another suite's store, whose family logs they still hold.
+    Store::Instance().NextId("FamilyLog", 1'000'000);
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
     Features::StartAll();
