@@ -140,6 +140,13 @@ TEST_F(LevelTest, PassingOpensTheNextLevelAndPaysOnLeaving) {
   EXPECT_EQ(me.Coin(), coins + 2 * result->AwardDrops[0]->IntValue);
 }
 
+// An advert's Extra Time comes on top of the one chosen from the bag, which is used.
+TEST_F(LevelTest, ABoosterFromTheBagCountsBesideTheSameOneFromAnAdvert) {
+  Begin({"Map_Orchard01", {me.GetPropsRecord("AddTimeProps")->Id()}, {"AddTimeProps"}});
+  EXPECT_EQ(me.GetPropsRecord("AddTimeProps")->Count(), 1);
+  EXPECT_EQ(ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit, 100'000);
+}
+
 TEST_F(LevelTest, AChaptersKeepsakesFinishItsCover) {
   for (int number = 1; number <= 10; ++number) {
     EXPECT_NE(ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
