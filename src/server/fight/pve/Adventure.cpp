@@ -44,7 +44,7 @@ struct Luggage {
 
   static Shared<PropsSkillDefine> SkillOf(const std::string& propsName) {
     const auto props = RequestedDefine<PropsDefine>(propsName);
-    const auto skill = props ? LevelSkillOf(*props, PropsSkillType::Passive) : nullptr;
+    auto skill = props ? LevelSkillOf(*props, PropsSkillType::Passive) : nullptr;
     Require(static_cast<bool>(skill), EC::InvalidArg);
     return skill;
   }
