@@ -6,7 +6,7 @@
 namespace server {
 
 JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress,
-            SendQueueBytes);
+            UnenteredPerAddress, FileReserve, SendQueueBytes);
 
 const GatewayTuning& GatewayTuning::Get() {
   return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");

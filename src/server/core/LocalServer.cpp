@@ -88,8 +88,7 @@ void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& ta
       {"kcp", New<KcpNetServer>(KcpTimeouts{}, queued)},
       {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout), queued)}};
   for (const auto& [scheme, transport] : transports) {
-    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning.EnterTimeout, tuning.QuietTimeout,
-                                               tuning.ConnectionsPerAddress);
+    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning);
     ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });
     identity.Ports[scheme] = gateway.Port();
     gatewayUrls.push_back(gateway.Url());

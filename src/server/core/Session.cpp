@@ -47,6 +47,7 @@ void Sessions::SignOut(Session& session) {
 
 void Sessions::Enter(Session& session, Shared<Player> player) {
   session.Player = player;
+  if (const Action first = std::exchange(session.OnFirstEntry, nullptr)) first();
   OnEntered(*player);
 }
 

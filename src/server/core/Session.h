@@ -26,6 +26,7 @@ class Session : public Object {
   int32_t PlatformId = 0;         // the build it signed in from
   Shared<models::Player> Player;  // only while it is in the game
   int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
+  Action OnFirstEntry;            // called when it first enters the game
 
   // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
   bool IsHeld = false;
