@@ -17,6 +17,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   WebSocketSession(std::shared_ptr<HttpService> service, WebStream stream, const WebPeer& peer)
       : m_service(std::move(service)), m_socket(std::move(stream)), m_deadline(m_service->Io) {
     static_cast<WebPeer&>(*this) = peer;
+    m_socket.next_layer().JudgeCloseCodes();
     m_socket.auto_fragment(false);
     // So Beast refuses a larger message itself, and tells the peer why (1009).
     m_socket.read_message_max(MaxWebSocketReceiveBufferSize - 1);
