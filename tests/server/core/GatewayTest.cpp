@@ -167,9 +167,15 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
 
   flood(37, 40);  // 16 more of each would take more files than the server has
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
-  const size_t held = std::ranges::count_if(strangers, [](const network::RawPeer& peer) { return !peer.Ends(2ms); });
+  // The server may take in the last of them after the ping, and close them only then.
+  const size_t budget = 1024U - GatewayTuning::Get().FileReserve - 1;
+  std::vector<const network::RawPeer*> held;
+  for (const network::RawPeer& peer : strangers) held.push_back(&peer);
+  for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+       held.size() > budget && std::chrono::steady_clock::now() < deadline;)
+    std::erase_if(held, [](const network::RawPeer* peer) { return peer->Ends(2ms); });
+  EXPECT_EQ(held.size(), budget);
   strangers.clear();
-  EXPECT_EQ(held, 1024U - GatewayTuning::Get().FileReserve - 1);
   const std::string log = server.Log();
   EXPECT_EQ(Count(log, "Refusing connections from 127.0.0.2, which holds 16 that have not entered the game"), 1U)
       << log;
