@@ -170,6 +170,7 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   // The server may take in the last of them after the ping, and close them only then.
   const size_t budget = 1024U - GatewayTuning::Get().FileReserve - 1;
   std::vector<const network::RawPeer*> held;
+  held.reserve(strangers.size());
   for (const network::RawPeer& peer : strangers) held.push_back(&peer);
   for (const auto deadline = std::chrono::steady_clock::now() + 20s;
        held.size() > budget && std::chrono::steady_clock::now() < deadline;)
