@@ -28,7 +28,8 @@ constexpr float LeftBottomShare = 0.25f;
 
 bool IsMine(const models::ChatMessage& message) { return message.Sender->UserId == PlayerManager::MyUserId(); }
 
-// The bytes of the valid UTF-8 character that starts there, or 0: no overlong forms, surrogates or numbers past Unicode.
+// The bytes of the valid UTF-8 character that starts there, or 0: no overlong forms, surrogates or numbers past
+// Unicode.
 size_t CharacterLength(std::string_view text, size_t at) {
   const auto byte = [&](size_t index) { return static_cast<uint8_t>(text[index]); };
   const uint8_t lead = byte(at);

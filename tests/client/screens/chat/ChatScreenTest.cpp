@@ -215,10 +215,10 @@ TEST(ChatRowText, ShowsAValidStartOfBoundedLengthAndMarksWhereItCutsIt) {
   for (const auto& [text, shown] : std::vector<std::pair<std::string, std::string>>{
            {"", ""},
            {"see you  there", "see\u00a0you\u00a0\u00a0there"},
-           {"ok\xff then", "ok\u2026"},                 // not UTF-8
-           {"a\xc0\xaf" "b", "a\u2026"},                    // an overlong slash
-           {"a\xed\xa0\x80" "b", "a\u2026"},                // a surrogate
-           {"a\xe2\x82", "a\u2026"},                     // cut inside a character
+           {"ok\xff then", "ok\u2026"},                               // not UTF-8
+           {"a\xc0\xafz", "a\u2026"},                                 // an overlong slash
+           {"a\xed\xa0\x80z", "a\u2026"},                             // a surrogate
+           {"a\xe2\x82", "a\u2026"},                                  // cut inside a character
            {"\xf0\x9f\x98\x80\xf4\x90\x80\x80", "\U0001f600\u2026"},  // past the last character
            {longest, longest},
            {longest + "\U0001f600", longest + "\u2026"}})
