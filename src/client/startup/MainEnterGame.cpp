@@ -34,7 +34,6 @@
 #include "views/Lobby.h"
 #include "views/Login.h"
 #include "views/Room.h"
-#include "views/Season.h"
 
 namespace client {
 namespace {
@@ -251,8 +250,6 @@ void Main::TakeDefaultRole() {
 void Main::AfterDefaultRole() {
   PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::EnterGame);
   ToastUnlessSuccess(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
-  if (SwitchIsOn(SwitchNames::ForceShowSeasonPreviewAward))
-    UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UISeasonAwardPreviewView); }, 1);
 }
 
 }  // namespace client
