@@ -5,4 +5,5 @@ Tab {
     id: tab
 
     Script { type: "UIActiveItem"; set: ({ m_Toggle: tab }) }
+    RedDot { id: m_imgHint; visible: false }
 }

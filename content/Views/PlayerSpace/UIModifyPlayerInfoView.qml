@@ -24,6 +24,15 @@ Dialog {
             rowSpacing: 2 * Theme.gap
             columnSpacing: Theme.margin
 
+            Label { textKey: "ModifyUserId"; color: Theme.muted }
+            Label {
+                id: myUserId
+
+                objectName: "myUserId"
+                role: Label.Strong
+
+                Script { type: "MyUserId"; set: ({ m_label: myUserId }) }
+            }
             Label { textKey: "ModifyNickname"; color: Theme.muted }
             VBox {
                 Layout.fillWidth: true

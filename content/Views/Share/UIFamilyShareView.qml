@@ -3,7 +3,7 @@ import "../Widgets"
 
 // A card of the player's family, drawn for a moment to be shared.
 View {
-    Script { type: "UIFamilyShareView"; set: ({ m_Avatars: [first, second, third, fourth, fifth], m_ShareMissionName: "ShareFamilyMission1" }) }
+    Script { type: "UIFamilyShareView"; set: ({ m_Avatars: [first, second, third, fourth, fifth, sixth], m_ShareMissionName: "ShareFamilyMission1" }) }
     Backdrop {}
     Fit {
         VBox {
@@ -14,11 +14,13 @@ View {
             HBox {
                 spacing: 8
 
-                RolePortrait { id: first; width: 200; height: 300 }
-                RolePortrait { id: second; width: 200; height: 300 }
-                RolePortrait { id: third; width: 200; height: 300 }
-                RolePortrait { id: fourth; width: 200; height: 300 }
-                RolePortrait { id: fifth; width: 200; height: 300 }
+                // One for each member that a family can hold, all within the crop area.
+                RolePortrait { id: first; size: 172 }
+                RolePortrait { id: second; size: 172 }
+                RolePortrait { id: third; size: 172 }
+                RolePortrait { id: fourth; size: 172 }
+                RolePortrait { id: fifth; size: 172 }
+                RolePortrait { id: sixth; size: 172 }
             }
         }
     }

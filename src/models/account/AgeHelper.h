@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include "common/core/time/DateTime.h"
 
@@ -15,5 +16,17 @@ inline int32_t GetAgeByBirthday(DateTime birthday) {
 
 inline bool IsAdult(int32_t age) { return age >= 18; }
 inline bool IsAdult(DateTime birthday) { return IsAdult(GetAgeByBirthday(birthday)); }
+
+// What the rules for minors let one pay, in whole units of money: a payment at a time, and in a calendar month. Under 8
+// nothing at all; the client tells these figures and the server holds a payment to them.
+struct MinorsLimits {
+  int32_t Single{};
+  int32_t Monthly{};
+};
+inline constexpr int32_t YoungestPayingAge = 8;
+inline MinorsLimits MinorsPaymentLimits(int32_t age) {
+  if (age < YoungestPayingAge) return {};
+  return age < 16 ? MinorsLimits{50, 200} : MinorsLimits{100, 400};
+}
 
 }  // namespace models::AgeHelper

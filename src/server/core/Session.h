@@ -49,6 +49,8 @@ class Session : public Object {
   bool IsDropped() const { return m_dropped; }
   // The user and the address, for the log.
   std::string Peer() const;
+  // The peer's address, without its port.
+  std::string Address() const { return m_connection->RemoteEndPoint().Address; }
 
  private:
   Shared<INetConnection> m_connection;

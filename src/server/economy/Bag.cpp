@@ -1,5 +1,7 @@
 #include "server/economy/Bag.h"
 
+#include <algorithm>
+
 #include "common/config/DefineManager.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/cosmetics/Disguise.h"
@@ -28,6 +30,11 @@ Record& FindOrAdd(StrKeySyncDictionary<Record>& records, const std::string& defi
     records.Add(defineName, record);
   }
   return *records.Find(defineName);
+}
+
+// Up to the most that a balance holds, rather than round past it; never below nothing for an amount taken.
+int32_t Raised(int32_t held, int64_t amount) {
+  return static_cast<int32_t>(std::clamp<int64_t>(held + amount, std::min<int64_t>(held, 0), INT32_MAX));
 }
 
 int64_t Extended(int64_t expiry, int64_t seconds) {
@@ -70,10 +77,14 @@ void Bag::Charge(Player& player, CurrencyType currency, int32_t price) {
   }
 }
 
+void Bag::Give(Player& player, CurrencyType currency, int32_t amount) {
+  if (currency == CurrencyType::Coin) player.Coin.Set(Raised(player.Coin(), amount));
+  if (currency == CurrencyType::Diamond) player.Diamond.Set(Raised(player.Diamond(), amount));
+}
+
 void Bag::Refund(Player& player, CurrencyType currency, int32_t price) {
   if (price == 0) return;
-  if (currency == CurrencyType::Coin) player.Coin.Add(price);
-  if (currency == CurrencyType::Diamond) player.Diamond.Add(price);
+  Give(player, currency, price);
   if (currency == CurrencyType::PassCoin) GiveProps(player, "PassCoinProps", price);
   if (currency == CurrencyType::ContestCoin) GiveProps(player, "ContestCoinProps", price);
 }
@@ -91,7 +102,7 @@ void Bag::GiveProps(Player& player, const std::string& propsName, int32_t count)
   if (define->AutoUse && !define->Buffs.empty()) {
     GiveBuffs(player, *define, count);
   } else if (const Shared<PropsRecord> held = player.GetPropsRecord(propsName)) {
-    held->Count.Set(std::min(held->Count() + count, define->MaxCount > 0 ? define->MaxCount : INT32_MAX));
+    held->Count.Set(std::min(Raised(held->Count(), count), define->MaxCount > 0 ? define->MaxCount : INT32_MAX));
   } else {
     const auto stack = New<PropsRecord>();
     stack->Id.Set(player.PropsRecords.empty() ? 1 : std::prev(player.PropsRecords.end())->first + 1);
@@ -129,9 +140,9 @@ void Bag::GiveAward(Player& player, const std::string& awardName) {
   const int32_t amount = award->Amount, seconds = award->IsTimeliness ? award->ValidityTime : 0;
   switch (award->Type) {
     case AwardType::Coin:
-      return player.Coin.Add(amount);
+      return Give(player, CurrencyType::Coin, amount);
     case AwardType::Diamond:
-      return player.Diamond.Add(amount);
+      return Give(player, CurrencyType::Diamond, amount);
     case AwardType::Power:
       return player.Power.Add(amount);
     case AwardType::DailyMissionPoint:
@@ -163,9 +174,9 @@ void Bag::GiveAward(Player& player, const std::string& awardName) {
 void Bag::GiveDrop(Player& player, const DropResult& drop) {
   switch (drop.Type) {
     case DropType::Coin:
-      return player.Coin.Add(drop.IntValue);
+      return Give(player, CurrencyType::Coin, drop.IntValue);
     case DropType::Diamond:
-      return player.Diamond.Add(drop.IntValue);
+      return Give(player, CurrencyType::Diamond, drop.IntValue);
     case DropType::Props:
       return GiveProps(player, drop.StrValue, drop.StrValueCount);
     case DropType::PropsCard:

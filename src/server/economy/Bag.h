@@ -6,11 +6,14 @@
 #include "models/player/Player.h"
 
 // Giving to a player and taking from them. Whatever takes throws a `Refusal`, and changes nothing, when they lack it.
+// A balance or a stack that is given more than it can hold stops at the most that it can hold.
 namespace server::Bag {
 
 void Charge(Player& player, CurrencyType currency, int32_t price);
 // Gives back what `Charge` took.
 void Refund(Player& player, CurrencyType currency, int32_t price);
+// Coins or diamonds.
+void Give(Player& player, CurrencyType currency, int32_t amount);
 void TakeProps(Player& player, const std::string& propsName, int32_t count);
 
 void GiveAward(Player& player, const std::string& awardName);

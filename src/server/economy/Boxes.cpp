@@ -46,7 +46,7 @@ List<String> GiveAward(Player& player, const BoxAwardDefine& award) {
   List<String> fragments;
   switch (award.Type) {
     case BoxAwardType::Coin:
-      player.Coin.Add(award.Amount);
+      Bag::Give(player, CurrencyType::Coin, award.Amount);
       break;
     case BoxAwardType::Props:
       Bag::GiveProps(player, award.ItemName, award.Amount);

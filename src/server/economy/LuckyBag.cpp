@@ -12,6 +12,7 @@
 #include "serialisation/progression/KoiMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
+#include "server/economy/Bag.h"
 
 namespace server {
 namespace {
@@ -63,7 +64,7 @@ class LuckyBags : public Feature<LuckyBags> {
   void Draw(Player& player) {
     Store::Instance().Save("LuckyBagTickets", Key(player), true);
     const int32_t amount = DrawAmount();
-    player.Diamond.Add(amount);
+    Bag::Give(player, CurrencyType::Diamond, amount);
     Remember(player, amount);
     Send(player.UserId(), NotifyKoiDrawAwardMsg{.Id = static_cast<int32_t>(m_winners.back()->Id), .Amount = amount});
   }

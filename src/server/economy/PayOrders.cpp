@@ -1,15 +1,20 @@
 #include <map>
 
 #include "common/bytes/TextCodes.h"
+#include "common/config/ConfigManager.h"
 #include "common/crypto/SecureRandom.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
+#include "models/account/AgeHelper.h"
+#include "models/account/ClientConfig.h"
 #include "models/economy/Goods.h"
 #include "models/player/Player.h"
 #include "network/web/server/WebServer.h"
 #include "serialisation/economy/ShopMessages.h"
+#include "server/account/Accounts.h"
 #include "server/account/ChannelStandIns.h"
 #include "server/core/Feature.h"
+#include "server/economy/Bag.h"
 #include "server/economy/LuckyBag.h"
 #include "server/economy/VipSales.h"
 #include "server/web/WebServices.h"
@@ -58,6 +63,22 @@ class PayOrders : public Feature<PayOrders> {
     int32_t PlatformId{};  // of the build that ordered it
   };
 
+  // The rules for minors, while the client configuration's `EnabledAntiAddiction` is on, as the client applies them
+  // before it orders: an account under 18, or without a real name, pays nothing under 8, and no more than its limits
+  // from 8 to 15 and at 16 and 17. A price and the month's charge are in hundredths.
+  static void RequireMinorMayPay(Player& player, const GoodsDefine& goods) {
+    if (!ConfigManager::Instance().Get<ClientConfig>("Server/ClientConfig.json")->EnabledAntiAddiction) return;
+    const Ref<Session> session = Sessions::Instance().Find(player.UserId());
+    const int32_t age = session ? AccountAge(*session) : 0;
+    if (AgeHelper::IsAdult(age)) return;
+    Require(age >= AgeHelper::YoungestPayingAge, EC::InvalidOperation);
+    const AgeHelper::MinorsLimits limits = AgeHelper::MinorsPaymentLimits(age);
+    RenewMonth(player);
+    Require(goods.Price <= int64_t{limits.Single} * 100 &&
+                int64_t{player.MonthlyAccCharge()} + goods.Price <= int64_t{limits.Monthly} * 100,
+            EC::InvalidOperation);
+  }
+
   static int32_t PlatformOf(const Player& player) {
     const Ref<Session> session = Sessions::Instance().Find(player.UserId());
     return session ? session->PlatformId : 0;
@@ -71,6 +92,7 @@ class PayOrders : public Feature<PayOrders> {
     else
       Require((goods->EntityType == "DiamondGoods" || LuckyBag::Sells(player, *goods)) && goods->Amount > 0,
               EC::InvalidArg);
+    RequireMinorMayPay(player, *goods);
     RenewMonth(player);
     auto& orders = m_open[player.UserId()];
     if (orders.size() >= MaxOpenOrders) orders.erase(orders.begin());
@@ -92,9 +114,11 @@ class PayOrders : public Feature<PayOrders> {
     auto& orders = m_open[player.UserId()];
     const auto order = std::ranges::find(orders, *number, &Order::Number);
     Require(order != orders.end() && order->PlatformId == platform, EC::InvalidArg);
-    // A membership that may no longer be bought keeps its order open.
-    if (const auto goods = RequestedDefine<GoodsDefine>(order->GoodsName); goods && VipSales::IsMembership(*goods))
-      VipSales::CheckMembership(player, *goods);
+    // A membership that may no longer be bought, or a payment beyond a minor's limits, keeps its order open.
+    if (const auto goods = RequestedDefine<GoodsDefine>(order->GoodsName)) {
+      if (VipSales::IsMembership(*goods)) VipSales::CheckMembership(player, *goods);
+      RequireMinorMayPay(player, *goods);
+    }
     const Shared<GoodsDefine> goods = Take(orders, order);
     Require(static_cast<bool>(goods), EC::InvalidArg);
     AfterAnswer([&player, goods] { Deliver(player, *goods); });
@@ -121,9 +145,10 @@ class PayOrders : public Feature<PayOrders> {
       const Ref<Session> session = Sessions::Instance().Find(userId);
       if (!session || !session->Player) return answer(EC::SystemBusy);
       const Shared<Player> player = session->Player;
-      if (const auto goods = RequestedDefine<GoodsDefine>(order->GoodsName); goods && VipSales::IsMembership(*goods)) {
+      if (const auto goods = RequestedDefine<GoodsDefine>(order->GoodsName)) {
         try {
-          VipSales::CheckMembership(*player, *goods);
+          if (VipSales::IsMembership(*goods)) VipSales::CheckMembership(*player, *goods);
+          RequireMinorMayPay(*player, *goods);
         } catch (const Refusal& refusal) {
           return answer(refusal.ErrorCode);  // the order stays open, for the channel to tell again
         }
@@ -148,7 +173,7 @@ class PayOrders : public Feature<PayOrders> {
     else if (goods.EntityType == LuckyBag::GoodsType)
       LuckyBag::Deliver(player);
     else
-      player.Diamond.Add(goods.Amount);
+      Bag::Give(player, CurrencyType::Diamond, goods.Amount);
     player.MonthlyAccCharge.Add(goods.Price);
     Send(player.UserId(), NotifyBuyMoneyGoodsMsg{.DefineName = goods.Name});
   }

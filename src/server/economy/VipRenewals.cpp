@@ -77,7 +77,9 @@ class VipRenewalsFeature : public Feature<VipRenewalsFeature> {
     const int64_t months = (DateTime::UtcNow() - since).Ticks / (MonthDays * TimeSpan::TicksPerDay);
     if (months < 1) return;
     player.VipUpDownTime.Set(since + TimeSpan::FromDays(static_cast<double>(months * MonthDays)));
-    player.VipGrowth.Add(static_cast<int32_t>(-months * Misc::Get()->VipMonthlyDownGrowth));
+    // Growth falls to nothing, and no further, however many months have passed.
+    const int64_t fall = months * std::max(Misc::Get()->VipMonthlyDownGrowth, 0);
+    player.VipGrowth.Set(static_cast<int32_t>(std::max<int64_t>(player.VipGrowth() - fall, 0)));
   }
 
   // Every goods of the VIP shop has its stock in the player; the table's goods come and go with it.

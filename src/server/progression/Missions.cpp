@@ -2,6 +2,7 @@
 
 #include "common/timers/ServerTimestamp.h"
 #include "serialisation/progression/MissionMessages.h"
+#include "server/account/ChannelStandIns.h"
 #include "server/economy/Bag.h"
 #include "server/progression/SevenDays.h"
 #include "server/social/Mails.h"
@@ -11,6 +12,53 @@ namespace {
 
 // The end of the tutorial, which starts the newcomer's days.
 constexpr std::string_view GuideMission = "Guide_M_2_13";
+
+// The build of the portal's hall signs in with this platform id.
+constexpr int32_t HallPlatformId = 1;
+
+// What the hall says of the player, when they are in the game through the hall: signed in with its key, on its build,
+// with its stand-in. None otherwise.
+std::optional<ChannelStandIn::Member> HallStanding(const Player& player) {
+  const Ref<Session> session = Sessions::Instance().Find(player.UserId());
+  if (!session || session->PlatformId != HallPlatformId) return std::nullopt;
+  const ChannelStandIn* hall = ChannelStandIn::For(HallPlatformId);
+  const std::string openId = ChannelAccounts::Of(player.UserId());
+  if (!hall || openId.empty() || session->Account != ChannelAccountName(AccountType::Default, openId))
+    return std::nullopt;
+  const ChannelStandIn::Member* member = hall->Members.Find(openId);
+  return member ? *member : ChannelStandIn::Member{};
+}
+
+// The hall's missions are for its players only, and those of its membership for the members that they fit, as the
+// hall says now: they neither advance nor pay for anyone else.
+bool BelongsToPlayer(const Player& player, const MissionDefine& define) {
+  switch (define.Type) {
+    case MissionType::SkyshardVipDaily:
+    case MissionType::SkyshardVipGuide:
+    case MissionType::SkyshardSuperVipDaily:
+    case MissionType::SkyshardYearVipDaily:
+    case MissionType::TavixGameHallGrow:
+    case MissionType::TavixGameHallRegist:
+    case MissionType::TavixGameHallDaily:
+      break;
+    default:
+      return true;
+  }
+  const auto standing = HallStanding(player);
+  if (!standing) return false;
+  switch (define.Type) {
+    case MissionType::SkyshardVipDaily:
+      return standing->Level > 0 && define.SkyshardVipLevel == standing->Level;
+    case MissionType::SkyshardVipGuide:
+      return standing->Level > 0;
+    case MissionType::SkyshardSuperVipDaily:
+      return standing->Level > 0 && standing->Super;
+    case MissionType::SkyshardYearVipDaily:
+      return standing->Level > 0 && standing->Year;
+    default:
+      return true;
+  }
+}
 
 // A "PlayMission" takes a step with every fight and every passed level.
 bool FollowsRule(const MissionDefine& define, std::string_view rule) {
@@ -70,7 +118,8 @@ void Missions::Advance(Player& player, std::string_view rule, FunctionRef<bool(c
   auto defines = DefineManager::Instance().GetDefines<MissionDefine>();
   std::erase_if(defines, [&](const auto& define) {
     const auto record = player.MissionRecords.Find(define->Name);
-    return !record || record->State() != MissionState::Unlocked || !FollowsRule(*define, rule) || !counts(*define);
+    return !record || record->State() != MissionState::Unlocked || !FollowsRule(*define, rule) ||
+           !BelongsToPlayer(player, *define) || !counts(*define);
   });
   for (const auto& define : defines) {
     MissionRecord& record = *player.MissionRecords.Find(define->Name);
@@ -95,6 +144,7 @@ void Missions::TakeAward(Player& player, const TakeMissionAwardReqMsg& request) 
   Require(record->State() != MissionState::Taken, EC::MissionTaked);
   Require(record->State() == MissionState::Finished, EC::MissionUnfinished);
   const auto define = record->Define();
+  Require(BelongsToPlayer(player, *define), EC::MissionUnfinished);
   if (define->SelectableAwards) {
     Require(request.AwardIndex >= 0 && request.AwardIndex < define->Awards.Count(), EC::InvalidArg);
     Bag::GiveAward(player, define->Awards[request.AwardIndex]);
@@ -111,7 +161,7 @@ BatchTakeMissionAwardRspMsg Missions::TakeAll(Player& player, const BatchTakeMis
   std::erase_if(records, [&](const auto& record) {
     const auto define = record->Define();
     return !define || define->Type != request.Type || define->SelectableAwards ||
-           record->State() != MissionState::Finished;
+           record->State() != MissionState::Finished || !BelongsToPlayer(player, *define);
   });
   Require(!records.empty(), EC::FinishedMissionNotFound);
   BatchTakeMissionAwardRspMsg response;

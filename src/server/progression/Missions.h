@@ -17,6 +17,7 @@ namespace server {
 // A mission's `EntityType` names the rule that advances it: "FightMission", "WinFightMission", "PassLevelMission",
 // "PlayMission" for either a fight or a passed level, or "ClientMission" for the steps that only the client can watch.
 // A fight counts for the `GameModes` of a mission, and a level for its `PVELevelName`; either may be left empty.
+// The portal hall's missions, and its membership's, count and pay only for those whom the hall vouches for.
 class Missions : public Feature<Missions> {
  public:
   void Start();

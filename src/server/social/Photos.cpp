@@ -17,8 +17,9 @@ struct PhotoLike {
 };
 RECORD(PhotoLike, Timestamp);
 
-// Players' albums. A photo is a picture that its owner uploaded; the server reviews it itself, which here approves it
-// at once, whatever the client says that the upload answered. Others see only reviewed photos, and like each once.
+// Players' albums. A photo is a picture that its owner uploaded, and nobody else; the server reviews it itself, which
+// here approves it at once, whatever the client says that the upload answered. Others see only reviewed photos, and
+// like each once.
 class Photos : public Feature<Photos> {
  public:
   void Start() {
@@ -41,7 +42,7 @@ class Photos : public Feature<Photos> {
 
   AddPhotoRspMsg Add(Player& player, const AddPhotoReqMsg& request) {
     const std::string& name = request.ImageName;
-    Require(Pictures::IsPictureName(name) && !name.ends_with("-small") && Pictures::Exists(name), EC::InvalidArg);
+    Require(!name.ends_with("-small") && Pictures::IsUploadedBy(name, player.UserId()), EC::InvalidArg);
     const Misc& misc = *Misc::Get();
     Require(player.Photos.Count() < misc.MaxPhotoCount, EC::InvalidOperation);
     Require(player.MaxDivisionExp() >= misc.DivisionExpOfAddPhoto, EC::DivisionExpNotEnough);

@@ -2,6 +2,7 @@
 #include "common/crypto/Hash.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/social/ImageUpload.h"
 #include "network/web/server/WebServer.h"
@@ -16,14 +17,23 @@ namespace {
 constexpr size_t LargestPicture = 4 << 20;    // as the album lets one be picked
 constexpr size_t LargestThumbnail = 1 << 20;  // a thumbnail is 200 pixels square
 constexpr std::string_view Kind = "Pictures";
+constexpr std::string_view UploadsKind = "PictureUploads";  // by "{user id} {name}"
 
 struct StoredPicture {
   Binary Data;
 };
 RECORD(StoredPicture, Data);
 
+struct PictureUpload {
+  int64_t Timestamp{};
+};
+RECORD(PictureUpload, Timestamp);
+
+std::string UploadKey(int32_t userId, std::string_view name) { return Format("{0} {1}", userId, name); }
+
 // Takes pictures from players who are signed in, and gives them to anyone who names one. A picture is kept only when
-// it is whole, under the MD5 of its bytes; its thumbnail beside it, or the picture again when none came.
+// it is whole, under the MD5 of its bytes; its thumbnail beside it, or the picture again when none came. Each uploader
+// is kept with it, as only they may put it in their album.
 class ImageService : public Feature<ImageService> {
  public:
   void Start() {
@@ -46,7 +56,8 @@ class ImageService : public Feature<ImageService> {
   }
 
   static void Upload(HttpContext& context) {
-    if (!WebServices::Authorise(context)) return;
+    const Ref<Session> uploader = WebServices::Authorise(context);
+    if (!uploader) return;
     UploadRequest request;
     try {
       request = ParseJson<UploadRequest>(context.RequestData());
@@ -66,6 +77,7 @@ class ImageService : public Feature<ImageService> {
     Store& store = Store::Instance();
     store.Save(Kind, name, StoredPicture{*image});
     store.Save(Kind, name + "-small", StoredPicture{*thumbnail});
+    store.Save(UploadsKind, UploadKey(uploader->UserId, name), PictureUpload{ServerTimestamp::Instance().Now()});
     store.Commit();
     // Nobody reviews pictures here, so each is approved as it comes.
     Answer(context, EC::Success, ImageState::Reviewed);
@@ -83,8 +95,10 @@ FEATURE(ImageService);
 
 }  // namespace
 
-bool Pictures::Exists(const std::string& name) {
-  return IsPictureName(name) && Store::Instance().Load<StoredPicture>(Kind, name).has_value();
+bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
+  Store& store = Store::Instance();
+  return IsPictureName(name) && store.Load<PictureUpload>(UploadsKind, UploadKey(userId, name)).has_value() &&
+         store.Load<StoredPicture>(Kind, name).has_value();
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ bool IsPicture(common::ByteSpan bytes);
 
 // The name that a picture is kept under: 32 lower-case hexadecimal digits, its thumbnail's with "-small" after them.
 bool IsPictureName(std::string_view name);
-bool Exists(const std::string& name);
+// Whether that user uploaded the picture kept under that name. The same bytes that another uploaded do not count.
+bool IsUploadedBy(const std::string& name, int32_t userId);
 
 }  // namespace server::Pictures

@@ -165,6 +165,18 @@ struct SpectateJourney : WatchJourney {
     AwaitView(views::UIFunModePersonalFightResultView);
   }
 
+  // A custom room of one's own, without cards, which robots fill; its results skip the best player and the coins.
+  void FinishFirstInACustomRoom() {
+    Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+    Open("UIChooseFightModeView/room", views::UIChooseFunModeView);
+    Click("UIChooseFunModeView/speed");
+    AwaitView(views::UIRoomView);
+    Click("UIRoomView/m_labStart");
+    AwaitBattle();
+    ClearBoard();
+    AwaitView(views::UIFunModePersonalFightResultView);
+  }
+
   void QuitWatching() {
     Click("UISpectateView/quit");
     Answer();
@@ -214,6 +226,23 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheL
   EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));  // the table is final
   Click("UISoloModeFightResultView/lobby");
   AwaitView(views::UILobbyView);
+}
+
+TEST_F(SpectateJourney, AnEarlyFinisherInACustomRoomWatchesTheOthersPlayOn) {
+  Play();
+  FinishFirstInACustomRoom();
+  ASSERT_EQ(Fight().Map()->GameMode, GameMode::Room);
+  ASSERT_LT(Fight().StateId(), BattleendState);
+  Click("allPlayers");
+  Click("UISoloModeFightResultView/spectateBtn");
+  AwaitView(views::UISpectateView);
+  CellCheckerboard& mainBoard = MainBoardOf(views::UISpectateView);
+  const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
+  Await([&] { return mainBoard.LineGrid()->DestroyedCellsCount() > cleared; }, "a rival's link");
+  AwaitToast(Language::WatchedFightOver());
+  AwaitClosed(views::UISpectateView);
+  AwaitView(views::UISoloModeFightResultView);
+  EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
 }
 
 TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {

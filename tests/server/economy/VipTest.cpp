@@ -139,6 +139,21 @@ TEST_F(VipRules, DaysWeeksAndMonthsRenewWhatTheMembershipBrings) {
   EXPECT_EQ(player->VipGrowth(), lapsed - Misc::Get()->VipMonthlyDownGrowth) << "once a month";
 }
 
+// Growth falls by the months away until nothing is left, never below.
+TEST_F(VipRules, LapsedMonthsTakeGrowthDownToNothingAndNoFurther) {
+  VipRenewals::Renew(*player);
+  player->VipExpiredTimestamp.Set(Now() - 1);
+  const int32_t monthly = Misc::Get()->VipMonthlyDownGrowth;
+  ASSERT_GT(monthly, 0);
+  player->VipGrowth.Set(monthly + 1);
+  time.Pass(31 * DayMs);
+  VipRenewals::Renew(*player);
+  EXPECT_EQ(player->VipGrowth(), 1);
+  time.Pass(30 * DayMs);
+  VipRenewals::Renew(*player);
+  EXPECT_EQ(player->VipGrowth(), 0) << "a month's fall is more than what is left";
+}
+
 // Each day of a membership brings the free chest openings of its level, no more: none at a level without them, and
 // none once it has ended.
 TEST_F(VipRules, EachDayBringsTheFreeChestOpeningsOfTheLevel) {

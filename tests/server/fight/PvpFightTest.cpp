@@ -262,6 +262,21 @@ TEST_F(PvpFightTest, RobotsFinishATeamFightWithSkillsOnARiverAndItsReplayEndsAli
   EXPECT_EQ(ParseJson<DownloadedReplay>(Download(-1, ann->Token()).Body).ErrorCode, EC::FightReplayDataNotFound);
 }
 
+// After her one link the last pair is walled in behind a boulder: the server clears it, and the board is done, but
+// she is credited only with what her link cleared.
+TEST_F(PvpFightTest, PiecesThatTheServerClearsAreNoPlayersCount) {
+  Serve(BriskFights(), {{"Boards/Versus/Picnic.json", R"({"Picture": ["11121"]})"}});
+  ann->StartMatch("Map_Fun_Solo");
+  const FightTeam& team = *ann->Fight->FightTeams[0];
+  ASSERT_EQ(team.TotalDestroyablePieceCount(), 4);
+  ann->Link(*ann->FindMove());
+  const auto result = ann->Until<NotifyFunModeSettleMsg>().FightResult;
+  EXPECT_THAT(ann->Heard, testing::Contains("NotifyStalemateChongLieMsg"));
+  EXPECT_TRUE(result->Results[0]->UnerasedAllCells);
+  EXPECT_EQ(result->Results[0]->UnionErasedCellsCount, 4);
+  EXPECT_EQ(result->Results[0]->PersonalErasedCellsCount, 2);
+}
+
 TEST_F(PvpFightTest, AnIdlePlayerIsSettledAndPutOutWithNothing) {
   Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 1}})"}});
   ann->StartMatch("Map_Fun_Solo");

@@ -102,5 +102,23 @@ TEST_F(PhotosTest, APhotoIsWornLikedAndRemoved) {
   EXPECT_TRUE(ben.Ask<GetPhotosRspMsg>(GetPhotosReqMsg{ann.UserId()}).Photos.empty());
 }
 
+// A picture is its uploader's: another who names it, to put it in their album or to wear it, is refused, until they
+// upload the same picture themselves.
+TEST_F(PhotosTest, OnlyItsUploaderPutsAPictureInAnAlbum) {
+  const std::string name = Hash::Md5(Pixel);
+  ASSERT_TRUE(Upload(Pixel, ann.Token()).IsSuccess());
+  const auto add = [&](ProtocolClient& who) {
+    return who.Ask<AddPhotoRspMsg>(AddPhotoReqMsg{name, ImageState::Reviewed});
+  };
+  EXPECT_EQ(add(ben).ErrorCode, EC::InvalidArg);
+  EXPECT_TRUE(ben.Ask<GetPhotosRspMsg>(GetPhotosReqMsg{ben.UserId()}).Photos.empty());
+
+  ASSERT_EQ(ParseJson<UploadResult>(Upload(Pixel, ben.Token()).Body).ErrorCode, EC::Success);
+  const auto own = add(ben);
+  ASSERT_EQ(own.ErrorCode, EC::Success);
+  EXPECT_EQ(ben.Ask<UsePhotoHeadIconRspMsg>(UsePhotoHeadIconReqMsg{own.PhotoId}).ErrorCode, EC::Success);
+  EXPECT_EQ(add(ann).ErrorCode, EC::Success);
+}
+
 }  // namespace
 }  // namespace server

@@ -123,18 +123,21 @@ void UIAchivAward::Refresh(const Shared<AchievementRecord>& record, int index) {
 
 void UIAchivAward::OnClick() {
   if (!m_Record || !m_Record->Define()) return;
+  const auto& names = m_Record->Define()->Awards;
+  std::vector<std::string> awards(names.begin(), names.end());
   switch (m_Record->State()) {
     case AchievementState::Taken:
       return;
     case AchievementState::Finished: {
+      // The detail view redraws its rows with the answer, which ends this slot's enabling before the request would
+      // hear it; so the request outlives the slot, to tell a refusal and to show what was taken.
       AchievementManager& achievements = AchievementManager::Instance();
-      Request(EnabledScope(), achievements.OnTakeAward, achievements.TakeAward(m_Record->DefineName()), [] {});
+      Request(WhicheverScreen(), achievements.OnTakeAward, achievements.TakeAward(m_Record->DefineName()),
+              [awards] { UIAwardView::ShowAwardView(awards, Language::GetAward()); });
       return;
     }
     default:
-      UIAwardView::ShowAwardView(
-          std::vector<std::string>(m_Record->Define()->Awards.begin(), m_Record->Define()->Awards.end()),
-          Language::AwardPreview());
+      UIAwardView::ShowAwardView(awards, Language::AwardPreview());
   }
 }
 

@@ -25,7 +25,7 @@ bool IsGuest() { return PlatformManager::CurrentPlatform().IsThirdGuest() || Aut
 
 }  // namespace
 
-COMPONENT(UIActiveItem, m_Toggle);
+COMPONENT(UIActiveItem, m_Toggle, m_imgHint);
 COMPONENT(UIActiveView, m_ActiveRoot, m_tabGroup, m_pnlNormal, m_pnlSpecial, m_imgTitle, m_imgSpecial, m_MissionRoot,
           m_labTitle, m_labTime, m_labRule, m_empty, OnClickSpecialItem);
 
@@ -33,11 +33,32 @@ void UIActiveItem::Refresh(const Shared<ActivityDefine>& define) {
   m_Define = define;
   m_Toggle->SetText(define->DisplayName);
   m_Toggle->OnValueChanged.Add(this, &UIActiveItem::OnToggle);
+  RedrawHint();
 }
 
 void UIActiveItem::Clear() {
   m_Toggle->OnValueChanged.Remove(this);
   m_Define = nullptr;
+  RedrawHint();
+}
+
+void UIActiveItem::OnEnabled() {
+  if (const Shared<Player> me = PlayerManager::MyPlayer()) {
+    WhileEnabled(me->MissionRecords.OnAdd, this, &UIActiveItem::RedrawHint);
+    WhileEnabled(me->MissionRecords.OnItemChanged, this, &UIActiveItem::RedrawHint);
+    WhileEnabled(me->MissionRecords.OnRemove, this, &UIActiveItem::RedrawHint);
+  }
+  RedrawHint();
+}
+
+void UIActiveItem::RedrawHint() {
+  const Shared<Player> me = PlayerManager::MyPlayer();
+  const bool waiting =
+      m_Define && me && std::ranges::any_of(me->MissionRecords.Values(), [this](const auto& record) {
+        const auto define = record->Define();
+        return define && define->Activity == m_Define->Name && record->State() == MissionState::Finished;
+      });
+  m_imgHint->SetActive(waiting);
 }
 
 void UIActiveItem::OnToggle(bool on) {

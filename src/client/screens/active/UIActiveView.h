@@ -8,7 +8,8 @@ namespace client {
 
 class UIMissionItem;
 
-// The tab of one activity that is open now.
+// The tab of one activity that is open now. Its dot shows while a mission of the activity has its award waiting; it
+// follows the missions as they change while the tab shows, so it polls nothing.
 class UIActiveItem : public Component {
  public:
   static constexpr const char* RES_NAME = "Views/Active/PFBActiveItem";
@@ -21,9 +22,12 @@ class UIActiveItem : public Component {
   Toggle& GetToggle() const { return *m_Toggle; }
 
  private:
+  void OnEnabled() override;
   void OnToggle(bool on);
+  void RedrawHint();
 
   Ref<Toggle> m_Toggle;
+  Ref<Node> m_imgHint;
   Shared<ActivityDefine> m_Define;
 };
 

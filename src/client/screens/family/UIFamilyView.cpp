@@ -212,7 +212,9 @@ void UIFamilyPage::OnClickManager() { UIViewManager::ShowView(views::UIFamilyMan
 
 void UIFamilyPage::TakeVipAward(bool daily) {
   const auto& family = FamilyManager::MyFamily();
-  if (!family || !family->IsValidVip()) return HintUtility::ShowHint(Language::NotVIPHint());
+  // Without the family's VIP, the award asks whether to buy it.
+  if (!family || !family->IsValidVip())
+    return ConfirmDialogView::Ask(Language::NotVIPHint(), this, &UIFamilyPage::OnClickBuyVip);
   VipManager& vip = VipManager::Instance();
   const auto awards = [daily] {
     const auto level = VipLevelManager::Instance().GetItem(PlayerManager::MyPlayer()->VipGrowth());

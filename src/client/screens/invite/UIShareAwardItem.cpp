@@ -22,12 +22,9 @@ void UIShareAwardItem::Refresh(const Shared<MissionDefine>& mission, const Share
     }
     const std::string& name = mailTemplate->Awards[index];
     const auto award = DefineManager::Instance().GetDefine<AwardDefine>(name);
-    if (!award) {
-      Logger::LogError("{0} Not Found AwardDefine", name);
-      continue;
-    }
-    slot.SetActive(true);
-    slot.Refresh(*award, false);
+    if (!award) Logger::LogError("{0} Not Found AwardDefine", name);
+    slot.SetActive(static_cast<bool>(award));
+    if (award) slot.Refresh(*award, false);
   }
 }
 

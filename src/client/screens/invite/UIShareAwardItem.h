@@ -13,7 +13,8 @@ class UIShareAwardItem : public Component {
  public:
   static constexpr const char* RES_NAME = "Views/Invite/PFBShareAward";
 
-  // Slots beyond the template's awards hide; an award that no define has leaves its slot as it was.
+  // Slots beyond the template's awards hide, and so does that of an award that no define has: a reused row would
+  // otherwise go on showing the award that the slot held before.
   void Refresh(const Shared<MissionDefine>& mission, const Shared<MailTemplate>& mailTemplate);
 
  private:

@@ -12,6 +12,15 @@ void CropAreaCtrler::Init(float width, float height) {
   _moveRect->SetAnchoredPosition({0, 0});
 }
 
+void CropAreaCtrler::InitWithinBounds() {
+  if (m_drawn.x <= 0 || m_drawn.y <= 0) m_drawn = _moveRect->Size();
+  const Vec2 bounds = Bounds();
+  if (m_drawn.x <= 0 || m_drawn.y <= 0 || bounds.x <= 0 || bounds.y <= 0) return;
+  const float largest = std::max(_maxScale, 1.0f);
+  const float fit = std::min({1.0f, bounds.x / (m_drawn.x * largest), bounds.y / (m_drawn.y * largest)});
+  Init(m_drawn.x * fit, m_drawn.y * fit);
+}
+
 void CropAreaCtrler::Zoom(float delta) {
   _moveRect->SetSize(_moveRect->Size() * (1 + delta));
   LimitedScale();

@@ -9,6 +9,9 @@ namespace client {
 class CropAreaCtrler : public Component {
  public:
   void Init(float width, float height);
+  // Init with the shape that the layout gave the area, at the largest size, up to the layout's, that its bounds hold
+  // even at the largest zoom: the bounds follow the screen, which may be narrower than the area was drawn for.
+  void InitWithinBounds();
   void Zoom(float delta);
   void Move(float dx, float dy);
 
@@ -22,6 +25,7 @@ class CropAreaCtrler : public Component {
   Ref<Node> _moveRect;
   Ref<Node> _boundsRect;
   Vec2 _size;
+  Vec2 m_drawn;  // the size that the layout gave the area, taken before the first Init
 };
 
 // Takes what the screen shows between two corners, and lets a drag or the wheel move and zoom the area.
@@ -32,6 +36,8 @@ class CropTextureHandler : public Component {
   // A picture of the screen between the corners, at the window's resolution, taken afresh each time.
   Picture GetCropTexture() const;
   void OnClickCrop() { OnCropEvent(GetCropTexture()); }
+  // Puts the area back in the middle, at a size that the screen holds.
+  void ResetArea() { _cropAreaCtrler->InitWithinBounds(); }
 
  private:
   void OnStarted() override;

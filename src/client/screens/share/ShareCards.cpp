@@ -35,7 +35,7 @@ class UIDivisionShareView : public ShareCardView {
   std::string m_MissionName;
 };
 
-// The player's family, with as many members as it has portraits.
+// The player's family, one portrait for each member.
 class UIFamilyShareView : public ShareCardView {
   void Refresh() override {
     const auto& family = FamilyManager::MyFamily();

@@ -55,6 +55,7 @@ void UICropScreenView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   m_pnlFrame->SetActive(true);
   m_pnlPreview->SetActive(false);
+  m_CropTexteure->ResetArea();
   WhileOpen(ImageSaver::Instance().OnSave, this, &UICropScreenView::OnSave);
   RefreshQRCode(ShareManager::Instance().MakeShareUrl(ShareType::Normal));
 }

@@ -13,6 +13,7 @@
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
+#include "models/account/AgeHelper.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/player/Player.h"
 #include "models/player/PlayerCurrencyHelperImpl.h"
@@ -28,12 +29,6 @@ COMPONENT(UIGoodsInfoView, m_GP);
 COMPONENT(UIGotAvatarView, m_imgAvatar, m_labNew, m_labName, m_labFasionCount);
 
 namespace {
-
-// What minors may pay, in whole units of money: at once, and in a calendar month.
-struct MinorsLimits {
-  int32_t Single;
-  int32_t Monthly;
-};
 
 // A guest must bind an account before paying; any other refusal is told as it is.
 void ShowPayOrderRefusal(int32_t errorCode) {
@@ -86,9 +81,9 @@ std::optional<std::string> UIGoodPreviewBase::RefusalForMinors(const GoodsDefine
       auth.IsAdult())
     return std::nullopt;
   const int32_t age = auth.Age;
-  if (age < 8) return Language::AntiAddictionChargeAgeLessThan8();
+  if (age < AgeHelper::YoungestPayingAge) return Language::AntiAddictionChargeAgeLessThan8();
   const bool younger = age < 16;
-  const MinorsLimits limits = younger ? MinorsLimits{50, 200} : MinorsLimits{100, 400};
+  const AgeHelper::MinorsLimits limits = AgeHelper::MinorsPaymentLimits(age);
   const auto me = PlayerManager::MyPlayer();
   const int64_t charged = me ? me->MonthlyAccCharge() : 0;
   const int64_t remaining = std::max<int64_t>(int64_t{limits.Monthly} * 100 - charged, 0);

@@ -122,7 +122,8 @@ class Fight : public Object {
   HeldSkill& GiveSkill(Fighter& fighter, const Shared<PropsSkillDefine>& define, std::optional<int32_t> uses = {});
   // One more use of the skill; one that the fighter did not have goes away when it is used up.
   void GiveSkillUse(Fighter& fighter, const std::string& defineName);
-  // Counts pieces that a mode has cleared itself. Call `Review` when its notice is out.
+  // Counts pieces that a mode has cleared itself. Call `Review` when its notice is out. Those of `cause` None count
+  // for the side alone, not for the fighter.
   void CountCleared(Fighter& fighter, const ClearedPieces& cleared, LineCellDamageType cause);
   // Deals the next layout, or calls `DoBoardsCleared`, if the side's board is empty.
   void Review(Side& side);

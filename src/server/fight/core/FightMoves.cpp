@@ -64,12 +64,15 @@ void Fight::SetCombo(Fighter& fighter, int32_t combo) {
 void Fight::CountCleared(Fighter& fighter, const ClearedPieces& cleared, LineCellDamageType cause) {
   if (cleared.empty()) return;
   const auto count = static_cast<int32_t>(cleared.size());
-  fighter.Context->ErasedCellsCount.Add(count);
-  // A pair of gifts holds one skill.
-  int32_t gifts = 0;
-  for (const LineCellDieInfo& piece : cleared) {
-    const auto& skills = piece.CellDefine->DropSkills;
-    if (!skills.empty() && gifts++ % 2 == 0) GiveSkillUse(fighter, SafeRandom::Instance().Range(skills));
+  // What the server clears to break a stalemate is the board's loss, and nobody's gain.
+  if (cause != LineCellDamageType::None) {
+    fighter.Context->ErasedCellsCount.Add(count);
+    // A pair of gifts holds one skill.
+    int32_t gifts = 0;
+    for (const LineCellDieInfo& piece : cleared) {
+      const auto& skills = piece.CellDefine->DropSkills;
+      if (!skills.empty() && gifts++ % 2 == 0) GiveSkillUse(fighter, SafeRandom::Instance().Range(skills));
+    }
   }
   DoCleared(fighter, cleared, cause);
   fighter.Side->Team->TotalDestroyedPieceCount.Add(count);

@@ -137,7 +137,7 @@ void Spoils::Grant() const {
   if (m_standing.Mode == GameMode::Fun) GrantCasual(*player);
 
   const int32_t points = std::min(m_isDoubled ? 2 * m_points : m_points, PointsLeftThisWeek(*player));
-  player->Coin.Add(points);
+  Bag::Give(*player, CurrencyType::Coin, points);
   player->PVPWeeklyDroppedPoint.Add(points);
   if (!m_boxName.empty() && player->Boxes.Count() < Box::MaxCount) AddBox(*player, m_boxName);
 

@@ -3,10 +3,12 @@
 #include "client/screens/achiev/AchievRows.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/progression/AchievementMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Achiev.h"
+#include "views/Award.h"
 
 namespace client {
 namespace {
@@ -43,12 +45,26 @@ TEST_F(AchievementPages, AFinishedChildsAwardIsTakenFromTheParentsView) {
   EXPECT_THAT(Names("UIAchivChildView/m_ChildRoot"), ElementsAre("First Victory", "Contender", "Unstoppable"));
   Photograph(views::UIAchivChildView);
 
+  // A refusal is told and shows no award; a take shows what was taken.
   Click("UIAchivChildView/award0");
   EXPECT_EQ(server.LastSent<TakeAchievementAwardReqMsg>().DefineName, "Achievement_Wins_1");
+  Deliver(TakeAchievementAwardRspMsg{EC::InvalidOperation, "Achievement_Wins_1"});
+  Settle();
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidOperation)));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+  Pass(4000);  // the toast goes
+  Click("UIAchivChildView/award0");
   Set("Achievement_Wins_1", AchievementState::Taken, 1);
   Deliver(TakeAchievementAwardRspMsg{0, "Achievement_Wins_1"});
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+  EXPECT_TRUE(Shows(Language::GetAward(), views::UIAwardView));
+  EXPECT_TRUE(Shows("10", views::UIAwardView));
+  Photograph("UIAchivChildView-taken");
+  Click("UIAwardView/m_buttonText");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
   Click("UIAchivChildView/award0");
-  EXPECT_EQ(server.Sent<TakeAchievementAwardReqMsg>().size(), 1u);  // a taken award is taken no more
+  EXPECT_EQ(server.Sent<TakeAchievementAwardReqMsg>().size(), 2u);  // a taken award is taken no more
   EXPECT_FALSE(Showing("UIAchivChildView/m_ParentItem/m_imgHint"));
 }
 

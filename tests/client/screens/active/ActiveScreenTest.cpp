@@ -120,6 +120,32 @@ TEST_F(ActiveScreen, ANormalActivityListsItsMissionsFinishedFirstAndTakenLast) {
   EXPECT_THAT(Rows(), ElementsAre("E", "D", "A", "B", "C"));
 }
 
+// A tab's dot shows while one of its activity's missions has its award waiting, and follows them while it is shown.
+TEST_F(ActiveScreen, ATabsDotShowsWhileItsActivityHasAnAwardToTake) {
+  Open(views::UIActiveView);
+  const auto dots = [this] {
+    std::vector<bool> shown;
+    for (const auto& tab : driver.Get("UIActiveView/m_ActiveRoot").GetComponentsInChildren<UIActiveItem>())
+      shown.push_back(tab->GetNode().Find("m_imgHint")->ActiveSelf());
+    return shown;
+  };
+  EXPECT_THAT(dots(), ElementsAre(false, true));  // "Other" is finished too, but of no activity
+  Photograph("UIActiveView-dot");
+
+  for (const char* name : {"B", "D"}) player->MissionRecords.Find(name)->State.Set(MissionState::Taken);
+  driver.Step();
+  EXPECT_THAT(dots(), ElementsAre(false, false));
+  player->MissionRecords.Find("A")->State.Set(MissionState::Finished);
+  driver.Step();
+  EXPECT_THAT(dots(), ElementsAre(false, true));
+
+  // Shown again on other records, the tabs start from those.
+  Shut(views::UIActiveView);
+  player->MissionRecords.Find("A")->State.Set(MissionState::Taken);
+  Open(views::UIActiveView);
+  EXPECT_THAT(dots(), ElementsAre(false, false));
+}
+
 struct NoActivityScreen : support::ScreenTest {
   NoActivityScreen()
       : ScreenTest(New<Player>(), {{"ActivityDefines.json", R"({"Never": {"DisplayName": "Never", "IsVisible": true,

@@ -16,10 +16,12 @@
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Common.h"
 #include "views/Family.h"
 #include "views/Lobby.h"
 #include "views/PlayerSpace.h"
 #include "views/Share.h"
+#include "views/VIP.h"
 
 namespace client {
 namespace {
@@ -222,9 +224,20 @@ TEST_F(FamilyScreen, FamilyVipShowsItsStateAndItsAwardsWaitForIt) {
   EXPECT_TRUE(Showing("vipPane"));
   EXPECT_EQ(driver.Get<Label>("m_labVIPTime").Text(), Language::NotBuyVIP());
   EXPECT_TRUE(Shows(Language::NotOpenAwardVIP(), "daily"));
+  // Without the VIP an award asks whether to buy it, and a yes leads to its purchase.
   Click("daily");
-  EXPECT_THAT(toasts, ElementsAre(Language::NotVIPHint()));
+  EXPECT_TRUE(Shows(Language::NotVIPHint(), views::UIConfirmDialogView));
+  Photograph("UIFamilyView-buyVip");
+  Answer("m_cancel");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIVIPView));
+  Click("weekly");
+  Answer();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPView));
+  EXPECT_TRUE(Showing("UIVIPView/familyPage"));
+  Shut(views::UIVIPView);
   EXPECT_THAT(server.Sent<TakeVipDailyAwardReqMsg>(), IsEmpty());
+  EXPECT_THAT(server.Sent<TakeVipWeeklyAwardReqMsg>(), IsEmpty());
+  EXPECT_THAT(toasts, IsEmpty());
   EXPECT_TRUE(Showing("vipPane"));
 
   family->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 3 * 24 * 3600);

@@ -68,12 +68,17 @@ TEST_F(InviteViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
   Settle();
   EXPECT_TRUE(driver.Shows("500", views::UIAwardView));
   EXPECT_TRUE(driver.Shows("20", views::UIAwardView));
+  driver.Click("UIAwardView/m_buttonText");
+  Settle();
 
-  mail->Awards.push_back("Award_Nowhere");
+  // A reused row hides the slot of an award that no define has, rather than show the award that it held before.
+  mail->Awards[1] = "Award_Nowhere";
   row.Refresh(mission, mail);
   EXPECT_THAT(TakeErrors(), testing::Contains("Award_Nowhere Not Found AwardDefine"));
-  // The slot that the unknown award would fill stays as the last refresh left it.
-  EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 2u);
+  EXPECT_EQ(driver.Get("PFBShareAward").GetComponentsInChildren<UIAwardItem>().size(), 1u);
+  EXPECT_TRUE(driver.Shows("500", "PFBShareAward"));
+  EXPECT_FALSE(driver.Shows("20", "PFBShareAward"));
+  Photograph("PFBShareAward-unknown");
 }
 
 // The own code, its count, and one row per invitation mission in their order, each with what its mail pays.

@@ -91,6 +91,7 @@ TEST_F(PlayerSpace, TheMottoIsSentWhenItFitsAndARefusalRestoresIt) {
 TEST_F(PlayerSpace, TheEditorSendsNameSexAndAgeAndShowsTheRecordAgainOnARefusal) {
   Open(views::UIModifyPlayerInfoView);
   Photograph(views::UIModifyPlayerInfoView);
+  EXPECT_EQ(Text("UIModifyPlayerInfoView/myUserId"), std::to_string(Me));
   EXPECT_EQ(Text("UIModifyPlayerInfoView/m_labModifyCount"), Language::FreeModifyNameCount(1));
   EXPECT_EQ(driver.Get<Dropdown>("UIModifyPlayerInfoView/m_comboxAge").Value(), 17);
   EXPECT_TRUE(driver.Get<Toggle>("UIModifyPlayerInfoView/female").IsOn());

@@ -14,6 +14,7 @@
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "models/social/family/Family.h"
+#include "models/social/family/FamilyListing.h"
 #include "models/social/family/FamilyMember.h"
 #include "support/client/QrReader.h"
 #include "support/client/ScreenTest.h"
@@ -56,7 +57,6 @@ TEST_F(ShareScreen, TheSavedCardCarriesAQrCodeOfThePlayersLink) {
   const auto file = ReadFile(Saved());
   ASSERT_TRUE(file);
   const auto picture = Picture::Decode(AsBytes(*file));
-  std::filesystem::copy_file(Saved(), "/tmp/mail-gallery/saved.jpg", std::filesystem::copy_options::overwrite_existing);
   const auto text = support::ReadQrCode(picture);
   ASSERT_TRUE(text);
   EXPECT_THAT(*text, testing::StartsWith("https://twinpath.test/join?c="));
@@ -91,26 +91,36 @@ TEST_F(ShareScreen, ACardOpensTheCropViewAMomentAfterItOpensAndThenGoes) {
   EXPECT_TRUE(Shows(Language::ShareDivisionContent()));
 }
 
-TEST_F(ShareScreen, TheFamilyCardShowsAsManyMembersAsItHasPortraits) {
+// The card has a portrait for each member that a family can hold, and hides those that nobody fills.
+TEST_F(ShareScreen, TheFamilyCardShowsEveryMemberOfAFullFamily) {
   auto family = New<Family>();
   family->SyncId.Set(9001);
   family->Name.Set("Maples");
-  for (const int32_t id : {301, 302}) {
-    auto member = New<FamilyMember>();
-    member->SyncId.Set(id);
-    member->UserId.Set(id);
-    member->Fashion.Set("Role_Fox");
-    family->FamilyMembers.Add(id, member);
-  }
   FamilyManager::Instance().SetMyFamily(family);
-  Open(views::UIFamilyShareView);
-  int shown = 0;
-  for (const auto& portrait : driver.Get("UIFamilyShareView").GetComponentsInChildren<Avatar>(true))
-    shown += portrait->GetNode().ActiveInHierarchy();
-  EXPECT_EQ(shown, 2);
-  Photograph("UIFamilyShareView");
-  Pass(300);
-  EXPECT_TRUE(Shows(Language::ShareFamilyContent("Maples")));
+  const auto shown = [this] {
+    int count = 0;
+    for (const auto& portrait : driver.Get("UIFamilyShareView").GetComponentsInChildren<Avatar>(true))
+      count += portrait->GetNode().ActiveInHierarchy();
+    return count;
+  };
+  for (const int32_t members : {2, FamilySearchResult::MaxMemberCount}) {
+    SCOPED_TRACE(members);
+    for (int32_t id = 301; id < 301 + members; ++id) {
+      if (family->FamilyMembers.Find(id)) continue;
+      auto member = New<FamilyMember>();
+      member->SyncId.Set(id);
+      member->UserId.Set(id);
+      member->Fashion.Set(id % 2 ? "Role_Fox" : "Role_Panda");
+      family->FamilyMembers.Add(id, member);
+    }
+    Open(views::UIFamilyShareView);
+    EXPECT_EQ(shown(), members);
+    if (members == FamilySearchResult::MaxMemberCount) Photograph("UIFamilyShareView");
+    Pass(300);
+    EXPECT_TRUE(Shows(Language::ShareFamilyContent("Maples")));
+    Pass(1000);
+    Shut("UICropScreenView");
+  }
   FamilyManager::Instance().SetMyFamily(nullptr);
 }
 
@@ -132,6 +142,38 @@ TEST_F(ShareScreen, TheCropAreaZoomsAndMovesWithinItsBounds) {
   area.Move(500, -500);
   EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 100);
   EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, -100);
+}
+
+// Wherever the crop view opens, its area starts within the screen, and zooming and moving keep it there.
+TEST_F(ShareScreen, TheCropViewsAreaStaysOnEveryScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {800, 450}, {2560, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Open(views::UILobbyView);
+    Crop();
+    Node& view = driver.Get("UICropScreenView");
+    CropAreaCtrler& controller = *view.GetComponentInChildren<CropAreaCtrler>(true);
+    Node& area = controller.GetNode();
+    const Vec2 bounds = view.GetComponentInChildren<CropTextureHandler>(true)->GetNode().Size();
+    const auto within = [&] {
+      const Vec2 size = area.Size(), at = area.AnchoredPosition();
+      return size.x > 0 && size.y > 0 && size.x <= bounds.x + 0.01f && size.y <= bounds.y + 0.01f &&
+             std::abs(at.x) <= (bounds.x - size.x) / 2 + 0.01f && std::abs(at.y) <= (bounds.y - size.y) / 2 + 0.01f;
+    };
+    EXPECT_TRUE(within());
+    if (width == 1024) Photograph("UICropScreenView-4x3");
+    const float shape = area.Size().x / area.Size().y;
+    controller.Zoom(5);
+    EXPECT_TRUE(within());
+    controller.Move(5000, -5000);
+    EXPECT_TRUE(within());
+    controller.Zoom(-0.99f);
+    controller.Move(-5000, 5000);
+    EXPECT_TRUE(within());
+    EXPECT_NEAR(area.Size().x / area.Size().y, shape, 0.01f);
+    Shut("UICropScreenView");
+  }
+  driver.Resize(1280, 720);
 }
 
 }  // namespace
