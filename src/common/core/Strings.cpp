@@ -26,33 +26,6 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return number;
 }
 
-// The length in bytes of the well-formed character at the start of the text, or 0 for none.
-size_t Utf8CharacterAt(std::string_view text) {
-  const auto byte = [&](size_t at) { return static_cast<uint8_t>(text[at]); };
-  const uint8_t first = byte(0);
-  if (first < 0x80) return 1;
-  // The second byte's range depends on the first, which rules out overlong forms, surrogates and too high a value.
-  size_t length = 0;
-  uint8_t low = 0x80, high = 0xBF;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    if (first == 0xE0) low = 0xA0;
-    if (first == 0xED) high = 0x9F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    if (first == 0xF0) low = 0x90;
-    if (first == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (size_t at = 2; at < length; ++at)
-    if ((byte(at) & 0xC0) != 0x80) return 0;
-  return length;
-}
-
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -97,6 +70,32 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 std::optional<int32_t> ParseInt32(std::string_view text) { return ParseNumber<int32_t>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+
+size_t Utf8CharacterAt(std::string_view text) {
+  const auto byte = [&](size_t at) { return static_cast<uint8_t>(text[at]); };
+  const uint8_t first = byte(0);
+  if (first < 0x80) return 1;
+  // The second byte's range depends on the first, which rules out overlong forms, surrogates and too high a value.
+  size_t length = 0;
+  uint8_t low = 0x80, high = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t at = 2; at < length; ++at)
+    if ((byte(at) & 0xC0) != 0x80) return 0;
+  return length;
+}
 
 bool IsUtf8(std::string_view text) {
   for (size_t length; !text.empty(); text.remove_prefix(length))

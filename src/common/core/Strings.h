@@ -35,6 +35,8 @@ std::optional<double> ParseDouble(std::string_view text);
 // Whether the text is well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
 // nothing above U+10FFFF.
 bool IsUtf8(std::string_view text);
+// The length in bytes of the well-formed character at the start of the text, or 0 for none.
+size_t Utf8CharacterAt(std::string_view text);
 // Limits on what players type count UTF-16 units, as the server does: two for a character outside the BMP. A byte that
 // starts no well-formed character counts one, as the mark that stands for it would.
 int32_t Utf16Length(std::string_view text);

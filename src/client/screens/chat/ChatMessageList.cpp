@@ -10,6 +10,7 @@
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"
+#include "common/core/Strings.h"
 
 namespace client {
 
@@ -28,33 +29,6 @@ constexpr float LeftBottomShare = 0.25f;
 
 bool IsMine(const models::ChatMessage& message) { return message.Sender->UserId == PlayerManager::MyUserId(); }
 
-// The bytes of the valid UTF-8 character that starts there, or 0: no overlong forms, surrogates or numbers past
-// Unicode.
-size_t CharacterLength(std::string_view text, size_t at) {
-  const auto byte = [&](size_t index) { return static_cast<uint8_t>(text[index]); };
-  const uint8_t lead = byte(at);
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-  } else {
-    return 0;
-  }
-  uint32_t code = lead & (0x7fu >> length);
-  if (text.size() - at < length) return 0;
-  for (size_t index = at + 1; index < at + length; ++index) {
-    if ((byte(index) & 0xc0u) != 0x80u) return 0;
-    code = (code << 6) | (byte(index) & 0x3fu);
-  }
-  if (length == 3 && (code < 0x800 || (code >= 0xd800 && code <= 0xdfff))) return 0;
-  if (length == 4 && (code < 0x10000 || code > 0x10ffff)) return 0;
-  return length;
-}
-
 }  // namespace
 
 std::string ChatRowText(std::string_view text) {
@@ -62,7 +36,7 @@ std::string ChatRowText(std::string_view text) {
   std::string shown;
   size_t at = 0;
   for (int32_t characters = 0; at < text.size() && characters < MaxChatRowCharacters; ++characters) {
-    const size_t length = CharacterLength(text, at);
+    const size_t length = Utf8CharacterAt(text.substr(at));
     if (length == 0) break;
     if (text[at] == ' ') {
       shown += NoBreakSpace;
