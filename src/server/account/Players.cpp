@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
+#include "models/general/Expiry.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
 #include "server/play/Robots.h"
@@ -70,6 +71,9 @@ Shared<PlayerInfo> Players::InfoOf(const Player& player) {
   Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
   const Ref<Session> session = Sessions::Instance().Find(player.UserId());
   info->IsOnline = session || player.IsRobot();
+  // Whoever has gone was last seen when they left, not when they came.
+  if (!info->IsOnline && player.LogoutTime() > player.LoginTime())
+    info->DaysAgoLogin = Expiry::DaysSince(player.LogoutTime());
   if (session) info->OperatingSystem = session->OperatingSystem;
   OnDescribe(*info);
   return info;
