@@ -149,13 +149,18 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   Click("UIFriendView/_btnSend");
   AwaitText(Language::RequestSent(), "UIFriendView/_btnSend");
   Photograph("UIFriendView-search");
+  // The row follows what Juniper makes of the request.
+  juniper.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{Me().UserId()});
+  AwaitText(Language::FriendAlready(), "UIFriendView/_btnSend");
+  juniper.Ask<RemoveFriendRspMsg>(RemoveFriendReqMsg{Me().UserId()});
+  AwaitText(Language::AddFriend(), "UIFriendView/_btnSend");
 
   Click("UIFriendView/suggested");
   AwaitNode("UIFriendView/recommendPage/_btnSend");
   Photograph("UIFriendView-suggested");
   Click("UIFriendView/addAll");
   Click("UIFriendView/m_togFriend");
-  AwaitText("6/", "UIFriendView/m_labFriendCount");
+  AwaitText("5/", "UIFriendView/m_labFriendCount");
   const int32_t power = Me().Power();
   Click("UIFriendView/m_btnPower");
   AwaitToast(Language::GivePowerSucess(1));
