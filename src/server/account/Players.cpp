@@ -68,6 +68,7 @@ Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
   Keep(player);
   m_changed.insert(userId);
   PlayerIndex::Instance().Changed(userId);
+  Robots::GiveWay(nickName);
   OnCreated(*player);
   return player;
 }
@@ -102,6 +103,8 @@ int64_t Players::Reads() { return reads; }
 void Players::Keep(const Shared<Player>& player) {
   const int32_t userId = player->UserId();
   m_players[userId] = player;
+  // A robot never goes by a person's name.
+  player->OnNickNameChanged.Add(this, [](Player& person) { Robots::GiveWay(person.NickName()); });
   SyncPublisher& publisher = *m_publishers.emplace_back(New<SyncPublisher>([userId] { return std::vector{userId}; }));
   publisher.Watch(*player);
   publisher.OnChanged.Add(this, [this, userId] {
