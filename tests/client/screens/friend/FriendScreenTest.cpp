@@ -193,6 +193,7 @@ TEST_F(FriendScreen, AFoundPlayersButtonFollowsTheRequest) {
   Deliver(NotifyAddFriendAcceptedByMsg{EC::Success, Ash});
   EXPECT_EQ(caption(), Language::FriendAlready());
   EXPECT_FALSE(driver.Get<Button>("searchPage/_btnSend").IsInteractable());
+  Photograph("UIFriendView-found-friend");
   Deliver(NotifyFriendRemovedByMsg{Ash});
   EXPECT_EQ(caption(), Language::AddFriend());
   EXPECT_TRUE(driver.Get<Button>("searchPage/_btnSend").IsInteractable());
