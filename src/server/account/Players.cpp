@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
+#include "models/general/Expiry.h"
 #include "server/account/PlayerIndex.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
@@ -68,6 +69,7 @@ Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
   Keep(player);
   m_changed.insert(userId);
   PlayerIndex::Instance().Changed(userId);
+  Robots::GiveWay(nickName);
   OnCreated(*player);
   return player;
 }
@@ -78,6 +80,9 @@ Shared<PlayerInfo> Players::InfoOf(const Player& player) {
   info->Signature = Bounded(info->Signature, MaxSignatureLength);
   const Ref<Session> session = Sessions::Instance().Find(player.UserId());
   info->IsOnline = session || player.IsRobot();
+  // Whoever has gone was last seen when they left, not when they came.
+  if (!info->IsOnline && player.LogoutTime() > player.LoginTime())
+    info->DaysAgoLogin = Expiry::DaysSince(player.LogoutTime());
   if (session) info->OperatingSystem = session->OperatingSystem;
   OnDescribe(*info);
   return info;
@@ -101,6 +106,8 @@ int64_t Players::Reads() { return reads; }
 void Players::Keep(const Shared<Player>& player) {
   const int32_t userId = player->UserId();
   m_players[userId] = player;
+  // A robot never goes by a person's name.
+  player->OnNickNameChanged.Add(this, [](Player& person) { Robots::GiveWay(person.NickName()); });
   SyncPublisher& publisher = *m_publishers.emplace_back(New<SyncPublisher>([userId] { return std::vector{userId}; }));
   publisher.Watch(*player);
   publisher.OnChanged.Add(this, [this, userId] {

@@ -49,6 +49,7 @@ class Profiles : public Feature<Profiles> {
     Handle(&Profiles::ModifySettings);
     Handle(&Profiles::ModifyEnabledGeoLocation);
     Handle(&Profiles::BindInviter);
+    Sessions::Instance().OnLeft.Add(this, [](Player& player) { player.LogoutTime.Set(DateTime::Now()); });
   }
 
  private:

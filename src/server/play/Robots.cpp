@@ -4,10 +4,12 @@
 
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
+#include "common/core/Format.h"
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"
 #include "models/account/NameLibrary.h"
 #include "models/cosmetics/Disguise.h"
+#include "server/account/PlayerIndex.h"
 #include "server/account/Players.h"
 #include "server/progression/Newcomer.h"
 
@@ -24,13 +26,52 @@ JSON_RECORD(RobotLadder, TopScore, TopDivisionExp, PeerSpread);
 
 Shared<RobotLadder> Ladder() { return ConfigManager::Instance().Get<RobotLadder>("Server/RobotLadder.json"); }
 
+// A robot draws names until one is not a person's; past this many it takes the last, with its user id after it.
+constexpr int MaxNameDraws = 32;
+
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (char& letter : folded) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return folded;
+}
+
+bool IsPersonsName(const std::string& name) {
+  const std::string folded = Folded(name);
+  for (const int32_t userId : PlayerIndex::Instance().Search(name, std::numeric_limits<size_t>::max(), 0)) {
+    const Shared<Player> person = Players::Instance().Find(userId);
+    if (person && !person->IsRobot() && Folded(person->NickName()) == folded) return true;
+  }
+  return false;
+}
+
+// The same for one id while nobody takes it.
+std::string NameOf(int32_t userId) {
+  Random random(userId);
+  const NameLibrary& names = NameLibrary::Instance();
+  std::string name;
+  for (int draw = 0; draw < MaxNameDraws; ++draw) {
+    const std::string firstName = random.Range(names.FirstNames);
+    name = firstName + random.Range(names.LastNames);
+    if (!IsPersonsName(name)) return name;
+  }
+  return name + ToText(userId);
+}
+
+// The robots made so far, by their names folded, so that a name that a person takes can be given up.
+std::map<std::string, std::set<int32_t>>& MadeRobots() {
+  static std::map<std::string, std::set<int32_t>> made;
+  return made;
+}
+
 }  // namespace
 
 Shared<Player> Robots::Make(int32_t userId) {
   Random random(userId);
   const NameLibrary& names = NameLibrary::Instance();
-  const std::string firstName = random.Range(names.FirstNames);
-  Shared<Player> robot = MakeNewcomer(userId, firstName + random.Range(names.LastNames));
+  random.Range(names.FirstNames);  // the draws of the name, which `NameOf` makes
+  random.Range(names.LastNames);
+  Shared<Player> robot = MakeNewcomer(userId, NameOf(userId));
+  MadeRobots()[Folded(robot->NickName())].insert(userId);
 
   auto roles = DefineManager::Instance().GetDefines<DisguiseDefine>();
   std::erase_if(roles, [](const auto& define) { return define->Type != DisguiseType::Role; });
@@ -43,6 +84,18 @@ Shared<Player> Robots::Make(int32_t userId) {
   robot->FunTimes.Set(random.Next(5, 20) + userId / 20);
   robot->FunWinTimes.Set(robot->FunTimes() * random.Next(25, 60) / 100);
   return robot;
+}
+
+void Robots::GiveWay(const std::string& personsName) {
+  const auto found = MadeRobots().find(Folded(personsName));
+  if (found == MadeRobots().end()) return;
+  const std::set<int32_t> userIds = found->second;
+  MadeRobots().erase(found);
+  for (const int32_t userId : userIds) {
+    const Shared<Player> robot = Players::Instance().Find(userId);
+    robot->NickName.Set(NameOf(userId));
+    MadeRobots()[Folded(robot->NickName())].insert(userId);
+  }
 }
 
 std::vector<Shared<Player>> Robots::PickPeers(const Player& player, int32_t count) {

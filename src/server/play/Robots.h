@@ -13,6 +13,9 @@ constexpr int32_t LastUserId = UserIdHelper::MaxRobotId;
 // Always the same for one id. Take robots from `Players::Find`, which keeps them.
 Shared<Player> Make(int32_t userId);
 
+// A person goes by that name now: the robots that go by it take others.
+void GiveWay(const std::string& personsName);
+
 // Different robots, of about that player's standing and with names of their own.
 std::vector<Shared<Player>> PickPeers(const Player& player, int32_t count);
 

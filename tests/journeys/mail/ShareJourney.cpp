@@ -9,6 +9,7 @@
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "support/client/QrReader.h"
+#include "views/Award.h"
 #include "views/Settlement.h"
 #include "views/Share.h"
 
@@ -24,7 +25,7 @@ struct ShareJourney : support::FightJourney {
   support::TemporaryFolder chosen;
 };
 
-TEST_F(ShareJourney, AResultIsSavedWithACodeThatScansAndItsShareCountsForTheMission) {
+TEST_F(ShareJourney, AResultIsSavedWithACodeThatScansAndItsSharePaysWhatItsButtonPromised) {
   Play();
   StartMatch("Map_Fun_Solo");
   ClearBoard();
@@ -44,8 +45,11 @@ TEST_F(ShareJourney, AResultIsSavedWithACodeThatScansAndItsShareCountsForTheMiss
 
   const auto& mission = *Me().MissionRecords.GetValue("ShareActivityMission1");
   EXPECT_EQ(mission.State(), MissionState::Unlocked);
+  const int32_t diamonds = Me().Diamond();
   Click("UICropScreenView/share");
-  Await([&] { return mission.State() == MissionState::Finished; }, "the share mission");
+  AwaitView(views::UIAwardView);
+  EXPECT_EQ(mission.State(), MissionState::Taken);
+  EXPECT_EQ(Me().Diamond(), diamonds + 20);
 }
 
 }  // namespace

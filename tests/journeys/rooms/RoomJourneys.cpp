@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/BlockManager.h"
@@ -9,6 +10,7 @@
 #include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/social/FriendMessages.h"
@@ -92,9 +94,20 @@ TEST_F(RoomJourney, AHostInvitesRebuildsKicksAndStarts) {
   BringIn(juniper);
   juniper.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
   Await([] { return MyRoom().IsReady(); }, "everyone to be ready");
+  // Both sit on one side, and no robot was asked in: there is nobody to play against.
   Click("UIRoomView/m_labStart");
-  EXPECT_EQ(juniper.Await<NotifyStartFightMsg>().MapName, "Map_Room_2V2_Props");
+  AwaitToast(EC::ToString(EC::NotFoundTeam));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UILinePVPFightView));
+
+  Click("UIRoomView/1V1");
+  Answer();
+  EXPECT_EQ(juniper.Await<NotifyRebuildRoomMsg>().Room->MapName, "Map_Room_1V1_Props");
+  juniper.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  Await([] { return MyRoom().IsReady(); }, "everyone to be ready");
+  Click("UIRoomView/m_labStart");
+  EXPECT_EQ(juniper.Await<NotifyStartFightMsg>().MapName, "Map_Room_1V1_Props");
   AwaitView(views::UILinePVPFightView);
+  EXPECT_EQ(FightManager::Instance().Controller()->Contexts().size(), 2u);  // the two friends, and no robot
 }
 
 TEST_F(RoomJourney, AGuestGetsReadyIsKickedComesBackAndInheritsTheRoom) {
@@ -149,13 +162,18 @@ TEST_F(RoomJourney, FriendsAreFoundAndRobotsReturnAGift) {
   Click("UIFriendView/_btnSend");
   AwaitText(Language::RequestSent(), "UIFriendView/_btnSend");
   Photograph("UIFriendView-search");
+  // The row follows what Juniper makes of the request.
+  juniper.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{Me().UserId()});
+  AwaitText(Language::FriendAlready(), "UIFriendView/_btnSend");
+  juniper.Ask<RemoveFriendRspMsg>(RemoveFriendReqMsg{Me().UserId()});
+  AwaitText(Language::AddFriend(), "UIFriendView/_btnSend");
 
   Click("UIFriendView/suggested");
   AwaitNode("UIFriendView/recommendPage/_btnSend");
   Photograph("UIFriendView-suggested");
   Click("UIFriendView/addAll");
   Click("UIFriendView/m_togFriend");
-  AwaitText("6/", "UIFriendView/m_labFriendCount");
+  AwaitText("5/", "UIFriendView/m_labFriendCount");
   const int32_t power = Me().Power();
   Click("UIFriendView/m_btnPower");
   AwaitToast(Language::GivePowerSucess(1));

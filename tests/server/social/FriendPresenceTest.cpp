@@ -26,6 +26,19 @@ struct Client {
   Shared<Recorder> connection = New<Recorder>();
   server::Session session{connection};
 
+  // How long ago the last word of that player's presence said they were seen, in minutes.
+  std::optional<double> MinutesSinceSeen(int32_t userId) const {
+    std::optional<double> minutes;
+    for (const auto& list : connection->Received<NotifyInitFriendsMsg>()) {
+      for (const auto& entry : list.Friends)
+        if (entry->FriendId() == userId) minutes = entry->Info()->DaysAgoLogin * 24.0 * 60.0;
+    }
+    for (const auto& change : connection->Received<NotifyFriendInfoChangedMsg>()) {
+      if (change.FriendId == userId) minutes = change.Info->DaysAgoLogin * 24.0 * 60.0;
+    }
+    return minutes;
+  }
+
   // Whether the last word of that player's presence, in a list or as a change, had them online.
   std::optional<bool> SeesOnline(int32_t userId) const {
     std::optional<bool> online;
@@ -138,6 +151,29 @@ TEST_F(FriendPresence, APlayerWhoLeavesWithinATickIsAnnouncedOffline) {
   EXPECT_EQ(cidsClient.SeesOnline(ben), false);
   Leave(annsClient);
   Leave(cidsClient);
+}
+
+// A friend who played for an hour and left two minutes ago was seen two minutes ago, not an hour ago.
+TEST_F(FriendPresence, AFriendWhoLeftWasLastSeenWhenTheyLeft) {
+  const int32_t ann = NewPlayer(), ben = NewPlayer();
+  Contacts::Instance().SetState(ann, ben, FriendState::Normal);
+  Contacts::Instance().SetState(ben, ann, FriendState::Normal);
+  Client annsClient, bensClient;
+  Enter(annsClient, ann);
+  Enter(bensClient, ben);
+  Pass(60 * 60'000);
+  Leave(bensClient);
+  Pass(Tick);
+  ASSERT_EQ(annsClient.SeesOnline(ben), false);
+  EXPECT_NEAR(*annsClient.MinutesSinceSeen(ben), 0, 0.1);
+
+  Leave(annsClient);
+  Pass(2 * 60'000);
+  Client annsNextClient;
+  Enter(annsNextClient, ann);
+  ASSERT_TRUE(annsNextClient.MinutesSinceSeen(ben));
+  EXPECT_NEAR(*annsNextClient.MinutesSinceSeen(ben), 2, 0.1);
+  Leave(annsNextClient);
 }
 
 }  // namespace

@@ -92,6 +92,39 @@ TEST_F(SocialTest, ARoomTakesInvitedFriendsAndObeysItsOwner) {
   EXPECT_EQ(ben.Await<NotifyLeaveRoomMsg>().OwnerUserId, ben.UserId());
 }
 
+// A host who plays alone gets robots in the empty seats; a room that friends have joined plays among those whom its
+// host brought in, robots that were invited included.
+TEST_F(SocialTest, ACustomRoomThatFriendsJoinedTakesNoRobotsUnasked) {
+  constexpr int32_t Robot = 7;
+  FightFollower host(server, "Cordelia");
+  // Who fights once the host starts; then everyone leaves the fight again.
+  const auto fighters = [&] {
+    host.Send(StartRoomFightReqMsg{});
+    host.StartBattle();
+    std::vector<int32_t> userIds;
+    for (const auto& context : host.Fight->FightContexts()) userIds.push_back(context->UserId());
+    host.Do<QuitFightRspMsg>(QuitFightReqMsg{});
+    if (std::ranges::find(userIds, ben.UserId()) != userIds.end()) ben.Ask<QuitFightRspMsg>(QuitFightReqMsg{});
+    return userIds;
+  };
+  const int64_t room = host.Do<AddRoomRspMsg>(AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>()}).Room->Id;
+  EXPECT_EQ(fighters().size(), 6u);
+
+  host.Do<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
+  ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{host.UserId()});
+  host.Do<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
+  ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room, -1, -1}).ErrorCode, 0);
+  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  EXPECT_THAT(fighters(), testing::UnorderedElementsAre(host.UserId(), ben.UserId()));
+
+  host.Do<AddFriendRspMsg>(AddFriendReqMsg{Robot});
+  host.Until<NotifyAddFriendAcceptedByMsg>();
+  host.Do<InviteRoomRspMsg>(InviteRoomReqMsg{Robot, -1, -1});
+  host.Until<NotifyJoinRoomMsg>();
+  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  EXPECT_THAT(fighters(), testing::UnorderedElementsAre(host.UserId(), ben.UserId(), Robot));
+}
+
 TEST_F(SocialTest, APartyMatchesTogetherAndASmallerLayoutPutsOutItsRobotFirst) {
   constexpr int32_t Robot = 7;
   Befriend();

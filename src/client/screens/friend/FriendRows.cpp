@@ -163,15 +163,26 @@ void UIFriendSearchResultItem::Refresh(const Shared<RecommendPlayerInfo>& recomm
   _labTag->SetText(TextOf(recommended->Tag));
 }
 
+// The caption follows the entry while the row shows: an accepted request makes a friend, a refused one a stranger.
 void UIFriendSearchResultItem::OnEnabled() {
-  WhileEnabled(FriendManager::Instance().OnAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
-  WhileEnabled(FriendManager::Instance().OnBatchAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
+  FriendManager& friends = FriendManager::Instance();
+  WhileEnabled(friends.OnAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnBatchAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnNotifyInitFriends, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnNotifyFriendAddedBy, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnNotifyAddFriendAcceptedBy, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnNotifyAddFriendRejectedBy, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnNotifyFriendRemovedBy, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnAcceptAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnRejectAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
+  WhileEnabled(friends.OnRemoveFriend, this, &UIFriendSearchResultItem::RefreshButton);
 }
 
 void UIFriendSearchResultItem::RefreshButton() {
-  const bool isKnown = FriendManager::Instance().Friends.contains(m_UserId);
-  _labAdd->SetText(isKnown ? Language::RequestSent() : Language::AddFriend());
-  _btnSend->SetInteractable(!isKnown);
+  const Shared<Friend> entry = FriendManager::Instance().GetFriendByUserId(m_UserId);
+  const bool isFriend = entry && entry->State() == FriendState::Normal;
+  _labAdd->SetText(!entry ? Language::AddFriend() : isFriend ? Language::FriendAlready() : Language::RequestSent());
+  _btnSend->SetInteractable(!entry);
 }
 
 void UIFriendSearchResultItem::OnClickAdd() {

@@ -2,11 +2,12 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/Views.h"
 #include "common/core/Strings.h"
+#include "models/account/InviteCode.h"
 
 namespace client {
 
 // Where a new player names the one who invited them, by that player's invite code. Once an inviter is bound, it
-// shows who it was instead.
+// thanks them and shows the code that they used, which is what the player knows of the inviter.
 class UIShareUseCodeView : public UIBaseView {
  public:
  private:
@@ -24,7 +25,7 @@ class UIShareUseCodeView : public UIBaseView {
     const int32_t inviterId = PlayerManager::MyPlayer() ? PlayerManager::MyPlayer()->InviterId() : 0;
     m_pnlUseCode->SetActive(inviterId == 0);
     m_pnlUsed->SetActive(inviterId > 0);
-    if (inviterId > 0) m_labBindCode->SetNumber(inviterId);
+    if (inviterId > 0) m_labBindCode->SetText(models::InviteCode::Encode(inviterId));
   }
 
   void OnClickBind() {

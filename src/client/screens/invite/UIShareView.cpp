@@ -30,8 +30,8 @@ void UIShareView::DoResetOpening() {
 
 void UIShareView::DoOpenStart() {
   const Shared<Player> me = PlayerManager::MyPlayer();
+  // Only the copy button copies: the view also opens by itself at lobby entry, and the clipboard is the player's.
   m_labInviteCode->SetText(me ? models::InviteCode::Encode(me->UserId()) : "");
-  OnClickCopy();
   m_labCount->SetNumber(me ? me->InviteCount() : 0);
 
   m_AwardItemRoot.CleanPool();

@@ -128,9 +128,10 @@ void HostedRoom::StartFight() {
   Require(map->GameMode == GameMode::Room);
   RequireAllReady();
 
-  // Enough for every seat, since some of them may sit here already.
-  auto robots = Robots::PickPeers(*Players::Instance().Find(Members().front()),
-                                  map->SupplyRobotsInRoom ? m_room->MemberCount() : 0);
+  // Robots fill the empty seats for a host who plays alone. Once friends have joined, the room plays among those whom
+  // the host brought in, robots that were invited included. Enough for every seat, since some may sit here already.
+  const bool fillsSeats = map->SupplyRobotsInRoom && People().size() == 1;
+  auto robots = Robots::PickPeers(*Players::Instance().Find(Members().front()), fillsSeats ? m_room->MemberCount() : 0);
   std::erase_if(robots, [this](const auto& robot) { return Has(robot->UserId()); });
   FightSetup setup{map, {}, m_room->LineGridFile, std::max(m_room->ChooseMapPlayerUserId, 0)};
   auto nextRobot = robots.begin();

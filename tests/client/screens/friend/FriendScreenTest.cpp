@@ -176,5 +176,28 @@ TEST_F(FriendScreen, ASearchNeedsTextAndSaysWhenItFindsNobody) {
   EXPECT_FALSE(IsWaiting());
 }
 
+// A found player's button follows what becomes of the request while the result shows.
+TEST_F(FriendScreen, AFoundPlayersButtonFollowsTheRequest) {
+  Open(views::UIFriendView);
+  Click("find");
+  Type("_searchCondition", "Ash");
+  Click("search");
+  Deliver(SearchFriendsRspMsg{EC::Success, {New<PlayerInfo>(PlayerInfo{.UserId = Ash, .NickName = "Ash"})}});
+  const auto caption = [this] { return driver.Get<Label>("searchPage/_btnSend").Text(); };
+  EXPECT_EQ(caption(), Language::AddFriend());
+  Click("searchPage/_btnSend");
+  EXPECT_EQ(server.LastSent<AddFriendReqMsg>().FriendId, Ash);
+  Deliver(AddFriendRspMsg{EC::Success, Entry(Ash, "Ash", FriendState::RequestAdd)});
+  EXPECT_EQ(caption(), Language::RequestSent());
+  EXPECT_FALSE(driver.Get<Button>("searchPage/_btnSend").IsInteractable());
+  Deliver(NotifyAddFriendAcceptedByMsg{EC::Success, Ash});
+  EXPECT_EQ(caption(), Language::FriendAlready());
+  EXPECT_FALSE(driver.Get<Button>("searchPage/_btnSend").IsInteractable());
+  Photograph("UIFriendView-found-friend");
+  Deliver(NotifyFriendRemovedByMsg{Ash});
+  EXPECT_EQ(caption(), Language::AddFriend());
+  EXPECT_TRUE(driver.Get<Button>("searchPage/_btnSend").IsInteractable());
+}
+
 }  // namespace
 }  // namespace client

@@ -47,7 +47,8 @@ TEST_F(InviteViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInviterSho
   server.Deliver(BindInviterRspMsg{});
   Settle();
   EXPECT_FALSE(Shown("UIShareUseCodeView/m_pnlUseCode"));
-  EXPECT_EQ(driver.Get<Label>("UIShareUseCodeView/m_labBindCode").Text(), "77");
+  // The player sees the code that they typed, not the inviter's user id.
+  EXPECT_EQ(driver.Get<Label>("UIShareUseCodeView/m_labBindCode").Text(), InviteCode::Encode(77));
   Photograph("UIShareUseCodeView-used");
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidInviteCode),
                                   EC::ToString(EC::BindInviterOutOfScoreAndDivisionExpRange)));
@@ -98,7 +99,14 @@ TEST_F(InviteViewsTest, TheInviteViewShowsTheOwnCodeItsCountAndTheMissionsAndCop
   for (const auto& row : driver.Get("UIShareView/m_AwardItemRoot").GetComponentsInChildren<UIShareAwardItem>())
     titles.push_back(row->GetNode().GetComponentInChildren<Label>()->Text());
   EXPECT_THAT(titles, ElementsAre("A friend joins", "Three's company", "A whole table"));
-  // Every opening puts the invitation on the clipboard.
+  // Opening leaves the clipboard alone and says nothing of it: only the copy button copies.
+  Desktop::SetClipboardText("the player's own");
+  UIViewManager::HidView(views::UIShareView);
+  Open(views::UIShareView);
+  EXPECT_EQ(Desktop::ClipboardText(), "the player's own");
+  EXPECT_THAT(toasts, testing::IsEmpty());
+  driver.Click("UIShareView/copy");
+  Settle();
   EXPECT_THAT(Desktop::ClipboardText(), testing::HasSubstr(code));
   EXPECT_THAT(toasts, ElementsAre(Language::ShareUrlCopySuccesss()));
 
