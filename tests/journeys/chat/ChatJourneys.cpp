@@ -22,6 +22,7 @@
 #include "views/Fight.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/PlayerSpace.h"
 #include "views/Room.h"
 
 namespace client {
@@ -143,6 +144,43 @@ TEST_F(ChatJourney, APrivateTalkIsMarkedAnsweredAndPagedBackAfterARestart) {
   EXPECT_EQ(lines.front(), "line 1");
   EXPECT_EQ(lines.back(), "hi Juniper!");
   Photograph("UIChatView-history");
+}
+
+// After a restart a talk opens on the lines of its file, from her row on the friends page and from her card's Chat.
+TEST_F(ChatJourney, AFriendsTalkOpensOnItsKeptLinesAfterARestart) {
+  Play();
+  auto juniper = std::make_optional<support::ProtocolClient>(server);
+  Befriend(*juniper);
+  const int32_t juniperId = juniper->UserId();
+  juniper->Send(SendChatToPlayerMsg{Me().UserId(), "are you there?", ChatMessageContentType::Text});
+  Await([] { return PrivateChatChannel::Instance().UnreadMsgCount() == 1; }, "her line");
+  juniper->Disconnect();
+  juniper->AwaitDisconnection();
+  juniper->ForgetUnread();
+  juniper.reset();
+  Exit();
+  Launch();
+  AwaitLobby();
+  juniper.emplace(server);
+  juniper->EnterAs("Juniper");
+  Await([&] { return PrivateChatChannel::Instance().GetSession(juniperId) != nullptr; }, "her talk again");
+
+  Open("UILobbyView/chat", views::UIChatView);
+  Click("UIChatView/friends");
+  AwaitText("are\u00a0you\u00a0there?", "UIChatView/_friendRows");
+  Click("UIChatView/_friendRows/toggle");
+  AwaitLine("are you there?", "UIChatView/messagesList");
+  EXPECT_TRUE(driver->Find("UIChatView/privateChat/chatTextInput"));
+  Photograph("UIChatView-kept");
+  // Her head opens her card, whose Chat opens the talk again.
+  Open("UIChatView/_friendRows/headIcon", views::UIPlayerInfoView);
+  Open("UIPlayerInfoView/m_btnChat", views::UIChatView);
+  AwaitLine("are you there?", "UIChatView/messagesList");
+  EXPECT_EQ(std::ranges::count(Lines("UIChatView/messagesList"), "are you there?"), 1);
+  Shut(views::UIChatView);
+  juniper->Disconnect();
+  juniper->AwaitDisconnection();
+  juniper->ForgetUnread();
 }
 
 TEST_F(ChatJourney, ARoomsTalkReachesEveryoneInIt) {

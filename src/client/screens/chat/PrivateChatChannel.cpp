@@ -192,6 +192,14 @@ const std::vector<ChatLine>& FriendSession::LoadFromFile() {
   return *m_recordsFromFile;
 }
 
+ChatLine FriendSession::LatestKnownMessage() {
+  if (m_latestMessage) return m_latestMessage;
+  const auto& file = LoadFromFile();
+  return file.empty() ? nullptr : file.back();
+}
+
+size_t FriendSession::HistoryCount() { return m_unsavedRecords.size() - m_hotRecords.size() + LoadFromFile().size(); }
+
 void FriendSession::ReadHistory(int32_t pageIndex) {
   std::vector<ChatLine> page;
   if (pageIndex >= 0) {

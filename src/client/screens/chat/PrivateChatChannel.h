@@ -33,6 +33,11 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
     int32_t FriendId() const { return m_friendId; }
     // Null until a line has come or gone.
     const ChatLine& LatestMessage() const { return m_latestMessage; }
+    // The latest line of this talk, or else of its history file; null when there is none.
+    ChatLine LatestKnownMessage();
+    // Lines that `ReadHistory` has still to give from page 0 on.
+    size_t HistoryCount();
+    size_t HotCount() const { return m_hotRecords.size(); }
     bool IsFocus() const { return m_focus; }
     // Either way, the unread lines count as read.
     void SetIsFocus(bool focus);

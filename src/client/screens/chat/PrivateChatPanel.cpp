@@ -13,9 +13,11 @@
 namespace client {
 
 COMPONENT(ChatFriendItem, toggle, headIcon, sex, nickname, latestChat, newMessageHint, OnToggle);
-COMPONENT(UIPrivateChat, friendsList, _friendRows, noTalk, messagesList, chatTextInput);
+COMPONENT(UIPrivateChat, friendsList, _friendRows, noTalk, messagesList, friendRows, chatTextInput);
 
 namespace {
+
+constexpr size_t Pag_Size = PrivateChatChannel::FriendSession::Pag_Size;
 
 Shared<Friend> FriendOf(int32_t userId) {
   const Shared<Friend> entry = FriendManager::Instance().GetFriendByUserId(userId);
@@ -37,7 +39,8 @@ void ChatFriendItem::Init(const Shared<models::Friend>& entry) {
     m_session->OnUnreadMsgCountChangedEvent.Add(this, &ChatFriendItem::ShowUnread);
     ShowUnread(m_session->UnreadMsgCount());
   }
-  ShowLatest(m_session ? m_session->LatestMessage() : nullptr);
+  // A talk that has just begun shows the last line of the friend's history.
+  ShowLatest(m_session ? m_session->LatestKnownMessage() : nullptr);
   FriendManager::Instance().OnNotifyFriendInfoChanged.Add(this, &ChatFriendItem::OnFriendInfoChanged);
 }
 
@@ -169,6 +172,13 @@ void UIPrivateChat::SwitchTo(ChatFriendItem& row) {
   messagesList->ClearMessages();
   m_historyPage = 0;
   session->RecoverHotMessage();
+  // A talk opens on a page of lines at least, from its history when too few are new, so that there is a list to pull.
+  for (size_t shown = session->HotCount(), kept = session->HistoryCount(); shown < Pag_Size && kept > 0;) {
+    const size_t page = std::min(Pag_Size, kept);
+    session->ReadHistory(m_historyPage++);
+    shown += page;
+    kept -= page;
+  }
   messagesList->ReLayoutAndScrollToBottom();
 }
 
@@ -186,6 +196,8 @@ void UIPrivateChat::OnFocusSessionChanged(const Session& previous, const Session
   }
   m_currentSession = now;
   chatTextInput->SetActive(static_cast<bool>(now));
+  // An open talk without lines asks for the first.
+  friendRows->Set("emptyKey", now ? "NoChatMsg" : "ChatPickFriend");
 }
 
 void UIPrivateChat::OnScrolledToTop() {

@@ -202,6 +202,33 @@ TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
   EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?", "yes!"));
 }
 
+// A talk that begins again, as after a restart, shows the lines of its file: on the row, and in the list once chosen.
+TEST_F(ChatScreen, ATalkBegunAgainOpensOnTheLinesOfItsFile) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  for (int line = 1; line <= 3; ++line)
+    Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", Format("line {0}", line), ChatType::Player)});
+  PrivateChatChannel::Instance().RemoveSession(Ash);
+  PrivateChatChannel::Instance().GetOrAddSession(Ash);
+
+  OpenOn(Page::cvtWorld);
+  Click("UIChatView/friends");
+  const auto rows = driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>();
+  const auto ash = std::ranges::find_if(rows, [](const auto& row) { return row->GetFriend()->FriendId() == Ash; });
+  ASSERT_NE(ash, rows.end());
+  const auto labels = (*ash)->GetNode().GetComponentsInChildren<Label>();
+  EXPECT_TRUE(std::ranges::any_of(labels, [](const auto& label) { return label->Text() == "line\u00a03"; }));
+  EXPECT_TRUE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/privateChat"));
+  driver.Click((*ash)->GetNode());
+  Settle();
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("line\u00a01", "line\u00a02", "line\u00a03"));
+  EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
+  Shut("UIChatView");
+
+  OpenOn(Page::cvtFriend, Birch);  // no line yet
+  EXPECT_TRUE(Shows(Language::GetText("NoChatMsg"), "UIChatView/messagesList"));
+  EXPECT_FALSE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/messagesList"));
+}
+
 TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
   OpenOn(Page::cvtFriend, 777);
   EXPECT_NE(PrivateChatChannel::Instance().GetSession(777), nullptr);
