@@ -183,6 +183,27 @@ TEST_F(ChatJourney, AFriendsTalkOpensOnItsKeptLinesAfterARestart) {
   juniper->ForgetUnread();
 }
 
+// The field takes no more than the server lets a line have: a long line goes as its start, and she reads it.
+TEST_F(ChatJourney, ALongLineStopsAtTheLimitAndReachesHer) {
+  Play();
+  support::ProtocolClient juniper(server);
+  Befriend(juniper);
+  Open("UILobbyView/friends", views::UIFriendView);
+  Open("UIFriendView/m_btnChat", views::UIChatView);
+  toasts.clear();
+  const std::string typed(100, 'a');
+  Say(typed, "UIChatView/privateChat/chatTextInput");
+  const std::string kept = typed.substr(0, 80);
+  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>().Message->Content, kept);
+  AwaitLine(kept, "UIChatView/messagesList");
+  EXPECT_THAT(toasts, testing::IsEmpty());
+  Shut(views::UIChatView);
+  Shut(views::UIFriendView);
+  juniper.Disconnect();
+  juniper.AwaitDisconnection();
+  juniper.ForgetUnread();
+}
+
 TEST_F(ChatJourney, ARoomsTalkReachesEveryoneInIt) {
   Play();
   support::ProtocolClient juniper(server);
