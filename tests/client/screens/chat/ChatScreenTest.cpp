@@ -314,6 +314,21 @@ TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
   seat.State = RoomMemberState::NotReady;
   Deliver(JoinRoomRspMsg{EC::Success, room});
   Open(views::UIRoomView);
+  // A quiet room's invitation to talk stands whole in the middle of its box, also in the smallest window.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {800, 450}}) {
+    driver.Resize(width, height);
+    Pass(500);
+    const Rect box = driver.Get("UIRoomView/roomChatList").WorldRect();
+    const auto labels = driver.Get("UIRoomView/roomChatList").GetComponentsInChildren<Label>();
+    const auto hint = std::ranges::find_if(
+        labels, [](const auto& label) { return label->Text() == Language::GetText("ChatRoomEmpty"); });
+    ASSERT_NE(hint, labels.end());
+    const Rect shown = (*hint)->GetNode().WorldRect();
+    EXPECT_TRUE(box.Contains(shown.Min) && box.Contains(shown.Max - Vec2{1, 1})) << width;
+    EXPECT_NEAR(shown.Center().y, box.Center().y, 4) << width;
+  }
+  Photograph("UIRoomView-quiet");
+  driver.Resize(1280, 720);
 
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "ready when  you are", ChatType::Room)});
   Deliver(ReceiveChatMessageMsg{Line(Me, "Rowan", "go!", ChatType::Room)});
