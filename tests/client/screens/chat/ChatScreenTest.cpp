@@ -177,11 +177,15 @@ TEST_F(ChatScreen, APageWhoseTabIsHiddenOpensTheWorldsInstead) {
 TEST_F(ChatScreen, TheNewsPageShowsNoticesAndNoInput) {
   Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});
   Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::System, "not for the chat", 0});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "Servers restart at noon")});  // a player may say it too
+  Deliver(
+      ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});  // told again
   OpenOn(Page::CvtSystem);
   EXPECT_FALSE(Showing("UIChatView/chatTextInput"));
   EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
   Click("UIChatView/world");
-  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"),
+              ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon", "Servers\u00a0restart\u00a0at\u00a0noon"));
 }
 
 TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
