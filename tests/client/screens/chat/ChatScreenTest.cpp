@@ -21,6 +21,7 @@
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FamilyMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Chat.h"
@@ -301,6 +302,27 @@ TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTh
   driver.Click(driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>().at(0)->GetNode());
   Shut("UIChatView");
   EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
+}
+
+// A family's or a room's lines leave the lobby's shortcut with the player, and its hint comes back when it is empty.
+TEST_F(ChatScreen, TheLobbysShortcutLetsAFamilysLinesGoWithTheFamily) {
+  player->FamilyId.Set(5);
+  auto family = New<Family>();
+  family->SyncId.Set(9106);
+  FamilyManager::Instance().SetMyFamily(family);
+  Open(views::UILobbyView);
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "hi all", ChatType::World)});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "family meeting!", ChatType::Family)});
+  EXPECT_TRUE(Shows("family\u00a0meeting!", "UILobbyView/chat/messageList"));
+  player->FamilyId.Set(0);
+  Deliver(LeaveFamilyRspMsg{EC::Success});
+  EXPECT_FALSE(Shows("family\u00a0meeting!", "UILobbyView/chat/messageList"));
+  EXPECT_TRUE(Shows("Ash\u00a0:\u00a0hi\u00a0all", "UILobbyView/chat/messageList"));
+
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "one more?", ChatType::Room)});
+  Deliver(LeaveRoomRspMsg{EC::Success});
+  EXPECT_FALSE(Shows("one\u00a0more?", "UILobbyView/chat/messageList"));
+  EXPECT_FALSE(Showing("UILobbyView/chat/hint"));
 }
 
 TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
