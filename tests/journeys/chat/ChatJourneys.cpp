@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/ChatHistoryFile.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/screens/chat/ChatTexts.h"
@@ -183,7 +184,8 @@ TEST_F(ChatJourney, AFriendsTalkOpensOnItsKeptLinesAfterARestart) {
   juniper->ForgetUnread();
 }
 
-// The field takes no more than the server lets a line have: a long line goes as its start, and she reads it.
+// The field takes no more than the server lets a line have: a long line goes as its start, and she reads it. A line
+// that the server refuses is not kept as sent.
 TEST_F(ChatJourney, ALongLineStopsAtTheLimitAndReachesHer) {
   Play();
   support::ProtocolClient juniper(server);
@@ -193,10 +195,26 @@ TEST_F(ChatJourney, ALongLineStopsAtTheLimitAndReachesHer) {
   toasts.clear();
   const std::string typed(100, 'a');
   Say(typed, "UIChatView/privateChat/chatTextInput");
-  const std::string kept = typed.substr(0, 80);
-  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>().Message->Content, kept);
-  AwaitLine(kept, "UIChatView/messagesList");
+  const std::string start = typed.substr(0, 80);
+  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>().Message->Content, start);
+  AwaitLine(start, "UIChatView/messagesList");
   EXPECT_THAT(toasts, testing::IsEmpty());
+
+  // A line that the server refuses all the same, here one sent past the field, leaves the talk and its file.
+  PrivateChatChannel::Instance().SendMessage(typed, ChatMessageContentType::Text, {});
+  Await([this] { return !toasts.empty(); }, "the refusal's toast");
+  Await([&] { return std::ranges::count(Lines("UIChatView/messagesList"), typed) == 0; }, "the refused line to go");
+  Say("still there?", "UIChatView/privateChat/chatTextInput");
+  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>().Message->Content, "still there?");
+  const auto kept = [&] {
+    std::vector<std::string> contents;
+    for (const auto& line : ChatHistoryFile(Me().UserId(), juniper.UserId()).ReadAll())
+      contents.emplace_back(line->Content);
+    return contents;
+  };
+  Await([&] { return kept().size() >= 2; }, "the file to take the lines that went");
+  EXPECT_THAT(kept(), testing::ElementsAre(start, "still there?"));
+  EXPECT_THAT(Lines("UIChatView/messagesList"), testing::ElementsAre(start, "still there?"));
   Shut(views::UIChatView);
   Shut(views::UIFriendView);
   juniper.Disconnect();

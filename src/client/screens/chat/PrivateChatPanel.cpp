@@ -36,6 +36,7 @@ void ChatFriendItem::Init(const Shared<models::Friend>& entry) {
   m_session = PrivateChatChannel::Instance().GetSession(entry->FriendId());
   if (m_session) {
     m_session->OnRecvMessageEvent.Add(this, &ChatFriendItem::ShowLatest);
+    m_session->OnWithdrawMessageEvent.Add(this, [this] { ShowLatest(m_session->LatestKnownMessage()); });
     m_session->OnUnreadMsgCountChangedEvent.Add(this, &ChatFriendItem::ShowUnread);
     ShowUnread(m_session->UnreadMsgCount());
   }
@@ -48,6 +49,7 @@ void ChatFriendItem::UnInit() {
   FriendManager::Instance().OnNotifyFriendInfoChanged.Remove(this);
   if (m_session) {
     m_session->OnRecvMessageEvent.Remove(this);
+    m_session->OnWithdrawMessageEvent.Remove(this);
     m_session->OnUnreadMsgCountChangedEvent.Remove(this);
   }
   m_session = nullptr;
@@ -186,10 +188,12 @@ void UIPrivateChat::OnFocusSessionChanged(const Session& previous, const Session
   if (previous) {
     previous->OnRecvMessageEvent.Remove(this);
     previous->OnReadHistoryMessageEvent.Remove(this);
+    previous->OnWithdrawMessageEvent.Remove(this);
   }
   if (now) {
     now->OnRecvMessageEvent.Add(this, &UIPrivateChat::OnReceiveMsgEvent);
     now->OnReadHistoryMessageEvent.Add(this, &UIPrivateChat::OnShowHistoryMessage);
+    now->OnWithdrawMessageEvent.Add(this, [this](const ChatLine& line) { messagesList->RemoveMessage(line); });
   } else {
     messagesList->ClearMessages();
     m_historyPage = 0;
