@@ -3,8 +3,10 @@
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
+#include "server/account/PlayerIndex.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
+#include "server/core/Texts.h"
 #include "server/play/Robots.h"
 #include "server/progression/Newcomer.h"
 
@@ -12,6 +14,8 @@ namespace server {
 namespace {
 
 constexpr std::string_view Kind = "Player";
+
+int64_t reads = 0;
 
 struct StoredPlayer {
   int32_t UserId{};
@@ -37,6 +41,7 @@ void ForgetSyncIds(SyncRecord& record) {
 }
 
 Shared<Player> Unpack(const StoredPlayer& stored) {
+  ++reads;
   Shared<Player> player = New<Player>();
   // Local times also set their timestamps, so the wire form comes last.
   for (const auto& [name, value] : stored.LocalMembers) PropertyHelper::SetValue(*player, name, value);
@@ -62,12 +67,15 @@ Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
   Shared<Player> player = MakeNewcomer(userId, nickName);
   Keep(player);
   m_changed.insert(userId);
+  PlayerIndex::Instance().Changed(userId);
   OnCreated(*player);
   return player;
 }
 
 Shared<PlayerInfo> Players::InfoOf(const Player& player) {
   Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
+  info->NickName = Bounded(info->NickName, MaxNickNameLength);
+  info->Signature = Bounded(info->Signature, MaxSignatureLength);
   const Ref<Session> session = Sessions::Instance().Find(player.UserId());
   info->IsOnline = session || player.IsRobot();
   if (session) info->OperatingSystem = session->OperatingSystem;
@@ -75,12 +83,20 @@ Shared<PlayerInfo> Players::InfoOf(const Player& player) {
   return info;
 }
 
-std::vector<Shared<Player>> Players::People() {
+void Players::ForEachStored(FunctionRef<void(const Player&)> visit) {
   SaveChanged();
-  std::vector<Shared<Player>> people;
-  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(Kind)) people.push_back(Find(stored.UserId));
-  return people;
+  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(Kind)) {
+    const auto known = m_players.find(stored.UserId);
+    if (known != m_players.end()) {
+      ++reads;
+      visit(*known->second);
+    } else {
+      visit(*Unpack(stored));
+    }
+  }
 }
+
+int64_t Players::Reads() { return reads; }
 
 void Players::Keep(const Shared<Player>& player) {
   const int32_t userId = player->UserId();
@@ -89,12 +105,18 @@ void Players::Keep(const Shared<Player>& player) {
   publisher.Watch(*player);
   publisher.OnChanged.Add(this, [this, userId] {
     m_changed.insert(userId);
+    PlayerIndex::Instance().Changed(userId);
     Outbox::Instance().FlushSoon();
   });
 }
 
+// A record that cannot be stored is its player's failure alone: his change is not kept, and his connection closes, so
+// that he signs in again and starts afresh. Every other record is saved.
 void Players::SaveChanged() {
-  for (const int32_t userId : m_changed) Store::Instance().Save(Kind, ToText(userId), Pack(*m_players[userId]));
+  for (const int32_t userId : m_changed) {
+    if (Store::Instance().TrySave(Kind, ToText(userId), Pack(*m_players[userId]))) continue;
+    if (const Ref<Session> session = Sessions::Instance().Find(userId)) session->Disconnect();
+  }
   m_changed.clear();
 }
 

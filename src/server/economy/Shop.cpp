@@ -40,7 +40,7 @@ class Shop : public Feature<Shop> {
     if (goods && Wardrobe::Sells(*goods)) return Wardrobe::Sell(player, *goods);
     if (goods && goods->EntityType == "CoinGoods" && goods->CurrencyType != CurrencyType::Coin) {
       Bag::Charge(player, goods->CurrencyType, goods->Price);
-      return player.Coin.Add(goods->Amount);
+      return Bag::Give(player, CurrencyType::Coin, goods->Amount);
     }
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
     if (goods->StockGoodsType == StockGoodsType::Pass) return StockShops::Sell(player, *goods);
