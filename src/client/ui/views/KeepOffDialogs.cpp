@@ -8,7 +8,8 @@ namespace client {
 // Without a dialog it stays where its layout puts it. The layout takes the bar's distance from the top as `fromTop`.
 class KeepOffDialogs : public Component {
   void OnEnabled() override {
-    WhileEnabled(UIViewManager::OnDialogsChanged, this, &KeepOffDialogs::Place);
+    // Once the dialog's panel has its size.
+    WhileEnabled(UIViewManager::OnDialogsChanged, this, [this] { CallAfter(0, [this] { Place(); }); });
     Place();
   }
 
