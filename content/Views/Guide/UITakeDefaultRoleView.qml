@@ -10,12 +10,12 @@ Screen {
         Layout.alignment: Qt.AlignHCenter
         spacing: 140
 
+        // The role that the chosen look comes with, as the code fills it from the table of default roles.
         Sprite {
-            id: portrait
+            id: _portrait
 
             Layout.preferredWidth: 300
             Layout.preferredHeight: 360
-            sprite: _femaleBtn.checked ? "Art/Roles/Bunny.svg" : "Art/Roles/Fox.svg"
 
             // The tutorial's speech stands over the portrait, beside the controls.
             Item { id: speech; x: -160; y: parent.height / 2 }
@@ -33,8 +33,8 @@ Screen {
             }
             Label { textKey: "TakeRoleLook"; role: Label.Heading }
             Tabs {
-                Tab { id: _maleBtn; icon: "🦊"; textKey: "TakeRoleMale"; action: "OnSexMaleChange" }
-                Tab { id: _femaleBtn; icon: "🐰"; textKey: "TakeRoleFemale"; action: "OnSexFemaleChange" }
+                Tab { id: _maleBtn; action: "OnSexMaleChange" }
+                Tab { id: _femaleBtn; action: "OnSexFemaleChange" }
             }
             Button { id: takeRole; Layout.fillWidth: true; Layout.topMargin: Theme.gap * 2; primary: true; textKey: "TakeRoleGo"; action: "OnClickTakeRole" }
         }

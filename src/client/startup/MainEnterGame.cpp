@@ -26,15 +26,23 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIEffectSceneView.h"
+#include "client/ui/views/UIForcePopViewManager.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "models/account/NameLibrary.h"
 #include "models/progression/Mission.h"
+#include "views/Active.h"
 #include "views/Guide.h"
+#include "views/Invite.h"
+#include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/Login.h"
+#include "views/Mission.h"
+#include "views/Notice.h"
 #include "views/Room.h"
 #include "views/Season.h"
+#include "views/Signedin.h"
+#include "views/VIP.h"
 
 namespace client {
 namespace {
@@ -199,7 +207,15 @@ void Main::DoEnterGame(bool onlyShowLobbyView) {
     UIAntiAddictionHintView::Confirm(Language::AntiAddictionTime(), true);
 }
 
+// Each decides whether its view is due. An entry whose pop-ups are still coming (the connection was lost meanwhile, and
+// the road ran again) queues none again: the player would meet each of them twice.
 void Main::ShowLobbyPopUps() {
+  const std::array<std::string_view, 8> popUps{
+      views::UINoticeBoardView, views::UIShareView,    views::UIActiveView,        views::UISignedinView,
+      views::UIVIPFirstPayView, views::UIVIPRenewView, views::UIOneYuanKoiBagView, views::UIGuideMissionView};
+  if (std::ranges::any_of(popUps,
+                          [](std::string_view name) { return UIForcePopViewManager::ExistPopView(std::string(name)); }))
+    return;
   UINoticeBoardView::ShowGameNoticeView();
   UIShareView::ShowShareView();
   UIActiveView::ShowActivityView();

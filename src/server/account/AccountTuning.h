@@ -19,6 +19,11 @@ struct AccountTuning {
 
   int32_t WaitingPasswordChecks{};  // beyond these, a sign-in is refused at once
 
+  // The slow hashes of registering and binding, for one connection and for one address, in a window.
+  int32_t HashesPerConnection{};
+  int32_t HashesPerAddress{};
+  int32_t HashWindow{};
+
   int32_t MinorsDailyPlayTime{};  // in seconds: a minor's time in the game each day
 };
 

@@ -12,6 +12,7 @@
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "server/account/ChannelStandIns.h"
+#include "server/account/HashLimits.h"
 #include "server/account/PasswordChecks.h"
 #include "server/account/PasswordHash.h"
 #include "server/account/PlayTime.h"
@@ -90,13 +91,37 @@ class Accounts : public Feature<Accounts> {
   }
 
  private:
-  void Regist(Session&, const RegistReqMsg& request) {
+  // The password is hashed on another thread, as a sign-in's is checked.
+  void Regist(Session& session, const RegistReqMsg& request) {
     RequireName(request.Account);
     RequirePassword(request.Password);
     Require(!Load(request.Account), EC::AccountExists);
-    if (Telephone::Parse(request.Account).IsValid) SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
-    const auto userId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1));
-    Save(request.Account, {userId, PasswordHash::Of(request.Password), request.Account == request.Device});
+    const bool isPhone = Telephone::Parse(request.Account).IsValid;
+    HashAside(session, request, request.Password, [request, isPhone](Session& held, const PasswordHash& hash) {
+      Require(!Load(request.Account), EC::AccountExists);  // another may have taken the name meanwhile
+      if (isPhone) SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
+      const auto userId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1));
+      Save(request.Account, {userId, hash, request.Account == request.Device});
+      held.Send(RegistRspMsg{});
+    });
+  }
+
+  // Hashes a new password on the checks' thread, within the connection's and the address's share, and holds the
+  // connection's later requests until `rest` has finished the request with the hash and answered it.
+  template <class Request>
+  void HashAside(Session& session, const Request& request, const std::string& password,
+                 std::function<void(Session&, const PasswordHash&)> rest) {
+    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
+    const auto made = [held = Ref<Session>(&session), request,
+                       rest = std::move(rest)](std::optional<PasswordHash> hash) {
+      if (!held) return;
+      Requests::Instance().Resume(*held, request, [&] {
+        if (!hash) throw std::runtime_error("The password could not be hashed.");
+        rest(*held, *hash);
+      });
+    };
+    Require(PasswordChecks::Instance().Make(password, made), EC::SystemBusy);
+    Requests::Instance().Hold(session);
   }
 
   // The password is checked on another thread, and the connection's later requests wait for the answer.
@@ -208,32 +233,56 @@ class Accounts : public Feature<Accounts> {
   }
 
   template <class Request>
-  void MoveToPhone(Session& session, Account account, const Request& request) {
+  static void RequirePhoneFree(const Session& session, const Request& request) {
     const std::string name = PhoneAccount(request.NationCode, request.Mobile);
     Require(name != session.Account, EC::ThisMobileHasBoundByYourSelf);
     Require(!Load(name), EC::OtherHasBoundThisMobile);
+  }
+
+  // Checked again once the password's hash is back, as another may have bound the number meanwhile.
+  template <class Request>
+  static void MoveToPhone(Session& session, Account account, const Request& request) {
+    RequirePhoneFree(session, request);
+    const std::string name = PhoneAccount(request.NationCode, request.Mobile);
     SmsCodes::Instance().Redeem(name, request.AuthCode);
     account.IsGuest = false;
     Store::Instance().Remove("Account", KeyOf(std::exchange(session.Account, name)));
     Save(name, account);
   }
 
-  BindMobileRspMsg BindMobile(Session& session, const BindMobileReqMsg& request) {
-    Account account = AccountOf(session);
-    Require(account.IsGuest, EC::HasBoundMobile);
+  void BindMobile(Session& session, const BindMobileReqMsg& request) {
+    Require(AccountOf(session).IsGuest, EC::HasBoundMobile);
     RequirePassword(request.Password);
-    account.Password = PasswordHash::Of(request.Password);
-    MoveToPhone(session, account, request);
-    return {.Account = session.Account, .Password = request.Password};
+    RequirePhoneFree(session, request);
+    HashAside(session, request, request.Password, [request](Session& held, const PasswordHash& hash) {
+      Account account = AccountOf(held);
+      Require(account.IsGuest, EC::HasBoundMobile);
+      account.Password = hash;
+      MoveToPhone(held, account, request);
+      held.Send(BindMobileRspMsg{.Account = held.Account, .Password = request.Password});
+    });
   }
 
-  // The client keeps its password through this, so the one given must be the account's.
-  RebindMobileRspMsg RebindMobile(Session& session, const RebindMobileReqMsg& request) {
+  // The client keeps its password through this, so the one given must be the account's. It is checked on another
+  // thread, as a sign-in's is.
+  void RebindMobile(Session& session, const RebindMobileReqMsg& request) {
     const Account account = AccountOf(session);
     Require(!account.IsGuest, EC::NeverBindMobile);
-    Require(account.Password.Matches(request.Password), EC::PasswordError);
-    MoveToPhone(session, account, request);
-    return {.Account = session.Account};
+    RequirePhoneFree(session, request);
+    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
+    const auto verdict = [held = Ref<Session>(&session), request,
+                          checked = account.Password.Digest](std::optional<bool> matches) {
+      if (!held) return;
+      Requests::Instance().Resume(*held, request, [&] {
+        if (!matches) throw std::runtime_error("The password could not be checked.");
+        const Account now = AccountOf(*held);
+        Require(*matches && now.Password.Digest == checked, EC::PasswordError);
+        MoveToPhone(*held, now, request);
+        held->Send(RebindMobileRspMsg{.Account = held->Account});
+      });
+    };
+    Require(PasswordChecks::Instance().Check(account.Password, request.Password, verdict), EC::SystemBusy);
+    Requests::Instance().Hold(session);
   }
 
   void ModifyPassword(Session&, const ModifyPasswordReqMsg& request) {

@@ -11,26 +11,43 @@ PasswordChecks::PasswordChecks() = default;
 PasswordChecks::~PasswordChecks() = default;
 
 bool PasswordChecks::Check(PasswordHash hash, std::string password, Verdict verdict) {
+  return Post({.Hash = std::move(hash), .Password = std::move(password), .Answer = std::move(verdict)});
+}
+
+bool PasswordChecks::Make(std::string password, Made made) {
+  return Post({.Password = std::move(password), .MadeAnswer = std::move(made)});
+}
+
+bool PasswordChecks::Post(Job job) {
   if (m_waiting >= AccountTuning::Get().WaitingPasswordChecks) return false;
   if (!m_queue) m_queue = std::make_unique<SingleConsumerQueue<Job>>([this](Job& job) { Run(job); });
   ++m_waiting;
-  if (m_queue->Post({std::move(hash), std::move(password), std::move(verdict)})) return true;
+  if (m_queue->Post(std::move(job))) return true;
   --m_waiting;
   return false;
 }
 
-// On the queue's thread. It never throws, so that every check gets its verdict.
+// On the queue's thread. It never throws, so that every job gets its answer.
 void PasswordChecks::Run(Job& job) {
   std::optional<bool> matches;
+  std::optional<PasswordHash> made;
   try {
-    matches = job.Hash.Matches(job.Password);
+    if (job.Hash)
+      matches = job.Hash->Matches(job.Password);
+    else
+      made = PasswordHash::Of(job.Password);
   } catch (const std::exception& failure) {
-    Logger::LogError("A password could not be checked: {0}", failure.what());
+    Logger::LogError("A password could not be hashed: {0}", failure.what());
   }
   std::fill(job.Password.begin(), job.Password.end(), '\0');
   --m_waiting;
-  MessageLooper::Instance().Post(
-      this, [answer = std::move(job.Answer), matches] { answer(matches); }, "PasswordVerdict");
+  if (job.Hash) {
+    MessageLooper::Instance().Post(
+        this, [answer = std::move(job.Answer), matches] { answer(matches); }, "PasswordVerdict");
+  } else {
+    MessageLooper::Instance().Post(
+        this, [answer = std::move(job.MadeAnswer), made = std::move(made)] { answer(made); }, "PasswordHashed");
+  }
 }
 
 }  // namespace server

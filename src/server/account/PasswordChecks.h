@@ -13,25 +13,32 @@ class SingleConsumerQueue;
 
 namespace server {
 
-// Checks passwords on a thread of its own, one at a time, so that the main thread never waits for a slow hash.
+// Checks passwords, and hashes new ones, on a thread of its own, one at a time, so that the main thread never waits
+// for a slow hash.
 class PasswordChecks : public Singleton<PasswordChecks> {
  public:
   // The verdict: whether the password matches, or empty when it could not be checked.
   using Verdict = std::function<void(std::optional<bool> matches)>;
+  // The new password's hash, or empty when it could not be made.
+  using Made = std::function<void(std::optional<PasswordHash> hash)>;
 
   PasswordChecks();
   ~PasswordChecks() override;
 
   // False, at once, while `AccountTuning::WaitingPasswordChecks` wait. Otherwise `verdict` runs on the main thread.
   bool Check(PasswordHash hash, std::string password, Verdict verdict);
+  // The same, for a new password.
+  bool Make(std::string password, Made made);
 
  private:
   struct Job {
-    PasswordHash Hash;
+    std::optional<PasswordHash> Hash;  // to check the password against; empty to hash it anew
     std::string Password;
     Verdict Answer;
+    Made MadeAnswer;
   };
 
+  bool Post(Job job);
   void Run(Job& job);
 
   std::atomic<int32_t> m_waiting = 0;

@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
+#include "server/account/PlayerIndex.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
 #include "server/play/Robots.h"
@@ -12,6 +13,8 @@ namespace server {
 namespace {
 
 constexpr std::string_view Kind = "Player";
+
+int64_t reads = 0;
 
 struct StoredPlayer {
   int32_t UserId{};
@@ -37,6 +40,7 @@ void ForgetSyncIds(SyncRecord& record) {
 }
 
 Shared<Player> Unpack(const StoredPlayer& stored) {
+  ++reads;
   Shared<Player> player = New<Player>();
   // Local times also set their timestamps, so the wire form comes last.
   for (const auto& [name, value] : stored.LocalMembers) PropertyHelper::SetValue(*player, name, value);
@@ -62,6 +66,7 @@ Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
   Shared<Player> player = MakeNewcomer(userId, nickName);
   Keep(player);
   m_changed.insert(userId);
+  PlayerIndex::Instance().Changed(userId);
   OnCreated(*player);
   return player;
 }
@@ -75,12 +80,20 @@ Shared<PlayerInfo> Players::InfoOf(const Player& player) {
   return info;
 }
 
-std::vector<Shared<Player>> Players::People() {
+void Players::ForEachStored(FunctionRef<void(const Player&)> visit) {
   SaveChanged();
-  std::vector<Shared<Player>> people;
-  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(Kind)) people.push_back(Find(stored.UserId));
-  return people;
+  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(Kind)) {
+    const auto known = m_players.find(stored.UserId);
+    if (known != m_players.end()) {
+      ++reads;
+      visit(*known->second);
+    } else {
+      visit(*Unpack(stored));
+    }
+  }
 }
+
+int64_t Players::Reads() { return reads; }
 
 void Players::Keep(const Shared<Player>& player) {
   const int32_t userId = player->UserId();
@@ -89,6 +102,7 @@ void Players::Keep(const Shared<Player>& player) {
   publisher.Watch(*player);
   publisher.OnChanged.Add(this, [this, userId] {
     m_changed.insert(userId);
+    PlayerIndex::Instance().Changed(userId);
     Outbox::Instance().FlushSoon();
   });
 }

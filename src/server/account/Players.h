@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/core/FunctionRef.h"
 #include "common/core/Singleton.h"
 #include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
@@ -24,8 +25,12 @@ class Players : public Singleton<Players> {
   Shared<Player> Create(int32_t userId, const std::string& nickName);
   // The public profile, with presence.
   Shared<PlayerInfo> InfoOf(const Player& player);
-  // Everyone who has ever played here; no robots.
-  std::vector<Shared<Player>> People();
+  // Everyone who has ever played here, no robots, each once: for building what is kept of them all, as it reads the
+  // whole store. Those not in memory are read for the call alone.
+  void ForEachStored(FunctionRef<void(const Player&)> visit);
+
+  // How many stored players this process has read.
+  static int64_t Reads();
 
  private:
   void Keep(const Shared<Player>& player);

@@ -15,6 +15,7 @@
 #include "models/social/friends/Friend.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/progression/RankMessages.h"
+#include "server/account/PlayerIndex.h"
 #include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
@@ -34,12 +35,18 @@ void RequireKnown(Enum type) {
   Require(std::ranges::find(known, static_cast<int32_t>(type)) != known.end(), EC::InvalidArg);
 }
 
-std::vector<Shared<Player>> Contenders() {
-  std::vector<Shared<Player>> all = Players::Instance().People();
+// The people who lead a ranking, as many as a board shows, and the robots: among them are all whom the board shows.
+std::vector<Shared<Player>> Contenders(size_t ranking) {
+  std::vector<Shared<Player>> all;
+  for (const int32_t userId : PlayerIndex::Instance().Top(ranking, MaxRows))
+    if (auto player = Players::Instance().Find(userId)) all.push_back(std::move(player));
   for (int32_t i = 1; i <= RobotsOnBoards; ++i)
     all.push_back(Players::Instance().Find(Robots::LastUserId / RobotsOnBoards * i));
   return all;
 }
+
+// A standing that the board shows only when it is above zero.
+std::optional<int64_t> AboveZero(int64_t value) { return value > 0 ? std::optional(value) : std::nullopt; }
 
 float WinRateOf(const Player& player) {
   const int32_t fights = player.FunTimes() + player.CompetitionTimes();
@@ -192,9 +199,33 @@ class Leaderboards : public Feature<Leaderboards> {
     Handle(&Leaderboards::GetStarRanks);
     Handle(&Leaderboards::GetRaceRanks);
     Handle(&Leaderboards::GetSingleRanks);
+    AddRankings();
   }
 
  private:
+  // The orders that the boards read, which must rank people by what the boards show of them.
+  void AddRankings() {
+    PlayerIndex& index = PlayerIndex::Instance();
+    m_score = index.AddRanking([](const Player& player) { return AboveZero(player.Score()); });
+    m_bestScore = index.AddRanking([](const Player& player) { return AboveZero(player.MaxScore()); });
+    m_exp = index.AddRanking([](const Player& player) { return AboveZero(player.DivisionExp()); });
+    m_bestExp = index.AddRanking(
+        [](const Player& player) { return AboveZero(std::max(player.MaxDivisionExp(), player.DivisionExp())); });
+    m_passed = index.AddRanking([](const Player& player) -> std::optional<int64_t> {
+      const auto [chapter, level] = PassedLevelOf(player);
+      if (chapter < 0) return std::nullopt;
+      return (int64_t{chapter} << 32) + level;
+    });
+    m_stars = index.AddRanking([](const Player& player) { return AboveZero(player.TotalPVEStar()); });
+    for (const auto& board : DefineManager::Instance().GetDefines<LineGridFileDefine>()) {
+      m_times[board->Name] = index.AddRanking([name = board->Name](const Player& player) -> std::optional<int64_t> {
+        const auto best = player.PersonalLineGridRaces.Find(name);
+        if (!best || best->Duration() < 0) return std::nullopt;
+        return -int64_t{best->Duration()};  // the faster the better
+      });
+    }
+  }
+
   GetScoreRanksRspMsg GetScoreRanks(Player& me, const GetScoreRanksReqMsg& request) {
     RequireKnown(request.Type);
     const auto byScore = [](bool best) {
@@ -205,13 +236,13 @@ class Leaderboards : public Feature<Leaderboards> {
       };
     };
     const auto higher = [](const ScoreRank& a, const ScoreRank& b) { return a.Score > b.Score; };
-    const auto now = Rank<ScoreRank>(me, Contenders(), byScore(false), higher);
+    const auto now = Rank<ScoreRank>(me, Contenders(m_score), byScore(false), higher);
     const auto last = KeepAndRecall("Score", ThisWeek(), now.Rows);
     switch (request.Type) {
       case ScoreRankType::LastWeek:
         return Answer<GetScoreRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
       case ScoreRankType::Top: {
-        const auto top = Rank<ScoreRank>(me, Contenders(), byScore(true), higher);
+        const auto top = Rank<ScoreRank>(me, Contenders(m_bestScore), byScore(true), higher);
         return Answer<GetScoreRanksRspMsg>(request.Type, request.ChangeTag, top.Rows, top.Mine);
       }
       default:
@@ -229,13 +260,13 @@ class Leaderboards : public Feature<Leaderboards> {
       };
     };
     const auto higher = [](const DivisionRank& a, const DivisionRank& b) { return a.DivisionExp > b.DivisionExp; };
-    const auto now = Rank<DivisionRank>(me, Contenders(), byExp(false), higher);
+    const auto now = Rank<DivisionRank>(me, Contenders(m_exp), byExp(false), higher);
     const auto last = KeepAndRecall("Division", ThisSeason(), now.Rows);
     switch (request.Type) {
       case DivisionRankType::LastSeason:
         return Answer<GetDivisionRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
       case DivisionRankType::Top: {
-        const auto top = Rank<DivisionRank>(me, Contenders(), byExp(true), higher);
+        const auto top = Rank<DivisionRank>(me, Contenders(m_bestExp), byExp(true), higher);
         return Answer<GetDivisionRanksRspMsg>(request.Type, request.ChangeTag, top.Rows, top.Mine);
       }
       default:
@@ -253,7 +284,7 @@ class Leaderboards : public Feature<Leaderboards> {
     const auto further = [](const PassRank& a, const PassRank& b) {
       return std::tie(a.ChapterIndex, a.LevelIndex) > std::tie(b.ChapterIndex, b.LevelIndex);
     };
-    const auto now = Rank<PassRank>(me, Contenders(), fill, further);
+    const auto now = Rank<PassRank>(me, Contenders(m_passed), fill, further);
     const auto last = KeepAndRecall("Pass", ThisWeek(), now.Rows);
     if (request.Type == PassRankType::LastWeek)
       return Answer<GetPassRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
@@ -267,7 +298,7 @@ class Leaderboards : public Feature<Leaderboards> {
       return row.Star > 0;
     };
     const auto more = [](const StarRank& a, const StarRank& b) { return a.Star > b.Star; };
-    const auto now = Rank<StarRank>(me, Contenders(), fill, more);
+    const auto now = Rank<StarRank>(me, Contenders(m_stars), fill, more);
     const auto last = KeepAndRecall("Star", ThisWeek(), now.Rows);
     if (request.Type == StarRankType::LastWeek)
       return Answer<GetStarRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
@@ -305,7 +336,7 @@ class Leaderboards : public Feature<Leaderboards> {
         if (state == FriendState::Normal)
           if (auto player = Players::Instance().Find(id)) contenders.push_back(std::move(player));
     } else {
-      contenders = Contenders();
+      contenders = Contenders(m_times.at(boardName));
     }
     const auto fill = [&boardName](const Player& player, SingleLineGridRaceRank& row) {
       if (UserIdHelper::IsRobot(player.UserId())) {
@@ -335,6 +366,9 @@ class Leaderboards : public Feature<Leaderboards> {
     race->Duration = RobotTimeOf(id, boardName);
     return race;
   }
+
+  size_t m_score = 0, m_bestScore = 0, m_exp = 0, m_bestExp = 0, m_passed = 0, m_stars = 0;
+  std::map<std::string, size_t> m_times;  // by board file
 };
 FEATURE(Leaderboards);
 

@@ -3,6 +3,7 @@
 #include "common/async/MessageLooper.h"
 #include "common/config/ConfigManager.h"
 #include "common/core/Strings.h"
+#include "common/core/time/Clock.h"
 #include "common/random/SafeRandom.h"
 #include "common/timers/Timer.h"
 #include "common/util/UnixTimestamp.h"
@@ -11,6 +12,7 @@
 #include "models/player/Player.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
+#include "server/account/Ledger.h"
 #include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/fight/Fights.h"
@@ -23,8 +25,9 @@ namespace server {
 namespace {
 
 // Chat lines, which have no answer: a line is delivered, or refused with `SendChatFailMsg`. World, room, family and
-// fight lines reach everyone there, the sender too; a private line only its receiver, and a robot answers it. World
-// notices come in turn from the tuning table.
+// fight lines reach everyone there, the sender too; a private line only its receiver, and a robot answers it. Nobody
+// hears a line from someone they have blocked. Each sender has a budget of lines of each kind, and the world chat a
+// pause besides. World notices come in turn from the tuning table.
 class Chat : public Feature<Chat> {
  public:
   void Start() {
@@ -69,10 +72,22 @@ class Chat : public Feature<Chat> {
     return errorCode == EC::Success;
   }
 
-  static void Deliver(const std::vector<int32_t>& userIds, const Shared<ChatMessage>& line) {
+  // A line that goes spends one of the sender's lines of its kind; a refused one spends nothing.
+  int32_t Spend(const Player& sender, models::ChatType type) {
+    const ChatTuning& tuning = ChatTuning::Get();
+    const int64_t now = Clock::MonotonicMilliseconds();
+    Window& spent = m_spent[{sender.UserId(), type}];
+    if (spent.CountAt(now) >= tuning.LinesPerSender) return EC::ChatSendTooFrequently;
+    spent.Add(now, tuning.SenderWindow);
+    return EC::Success;
+  }
+
+  // Not to robots, and not to those who have blocked the sender, who is not told.
+  static void Deliver(const Player& sender, const std::vector<int32_t>& userIds, const Shared<ChatMessage>& line) {
     const ReceiveChatMessageMsg message{line};
     for (const int32_t userId : userIds)
-      if (!UserIdHelper::IsRobot(userId)) Send(userId, message);
+      if (!UserIdHelper::IsRobot(userId) && !Contacts::Instance().HasBlocked(userId, sender.UserId()))
+        Send(userId, message);
   }
 
   void ToPlayer(Player& player, const SendChatToPlayerMsg& request) {
@@ -82,6 +97,7 @@ class Chat : public Feature<Chat> {
     if (code == EC::Success && !receiver) code = EC::PlayerNotExists;
     if (code == EC::Success && !receiver->IsRobot() && !Sessions::Instance().Find(receiverId))
       code = EC::ChatReceiverOffline;
+    if (code == EC::Success) code = Spend(player, models::ChatType::Player);
     if (!Allow(player, code)) return;
     // A blocked sender is not told: to them the line went as any other.
     if (!Contacts::Instance().HasBlocked(receiverId, player.UserId()))
@@ -109,11 +125,12 @@ class Chat : public Feature<Chat> {
     const auto room = HostedRoom::Of(player.UserId());
     int32_t code = CheckLine(request.Content, request.ContentType);
     if (code == EC::Success && !room) code = EC::NotFoundRoom;
+    if (code == EC::Success) code = Spend(player, models::ChatType::Room);
     if (!Allow(player, code)) return;
     std::vector<int32_t> members;
     for (const auto& seat : room->Record()->Seats())
       if (seat && seat->UserId != 0) members.push_back(seat->UserId);
-    Deliver(members, LineOf(player, models::ChatType::Room, request.Content, request.ContentType));
+    Deliver(player, members, LineOf(player, models::ChatType::Room, request.Content, request.ContentType));
   }
 
   void ToWorld(Player& player, const SendChatToWorldMsg& request) {
@@ -128,13 +145,14 @@ class Chat : public Feature<Chat> {
     std::vector<int32_t> everyone;
     for (const auto& session : Sessions::Instance().InGame())
       if (session) everyone.push_back(session->UserId);
-    Deliver(everyone, LineOf(player, models::ChatType::World, request.Content, request.ContentType));
+    Deliver(player, everyone, LineOf(player, models::ChatType::World, request.Content, request.ContentType));
   }
 
   void ToFamily(Player& player, const SendChatToFamilyMsg& request) {
     const int64_t familyId = player.FamilyId();
     int32_t code = CheckLine(request.Content, request.ContentType);
     if (code == EC::Success && familyId == 0) code = EC::NotJoinedFamily;
+    if (code == EC::Success) code = Spend(player, models::ChatType::Family);
     if (!Allow(player, code)) return;
     // Only those in the game can hear it.
     std::vector<int32_t> members;
@@ -145,18 +163,19 @@ class Chat : public Feature<Chat> {
     const auto family = FamilyOf(player);
     if (const auto member = family ? family->FamilyMembers.Find(player.UserId()) : nullptr)
       line->Sender->Identity = member->Identity();
-    Deliver(members, line);
+    Deliver(player, members, line);
   }
 
   void ToFight(Player& player, const SendChatToFightMsg& request) {
     const auto fight = Fights::Instance().Of(player.UserId());
     int32_t code = CheckLine(request.Content, request.ContentType);
     if (code == EC::Success && !fight) code = EC::NotFighting;
+    if (code == EC::Success) code = Spend(player, models::ChatType::Fight);
     if (!Allow(player, code)) return;
     std::vector<int32_t> fighters;
     for (const auto& fighter : fight->Fighters())
       if (fighter && !fighter->HasLeft()) fighters.push_back(fighter->UserId);
-    Deliver(fighters, LineOf(player, models::ChatType::Fight, request.Content, request.ContentType));
+    Deliver(player, fighters, LineOf(player, models::ChatType::Fight, request.Content, request.ContentType));
   }
 
   void TellNotice() {
@@ -169,8 +188,9 @@ class Chat : public Feature<Chat> {
       if (session) session->Send(message);
   }
 
-  std::map<int32_t, DateTime> m_lastWorldLine;        // by user id
-  std::set<std::pair<int32_t, int32_t>> m_answering;  // robot and person
+  std::map<int32_t, DateTime> m_lastWorldLine;                     // by user id
+  std::map<std::pair<int32_t, models::ChatType>, Window> m_spent;  // by sender and kind
+  std::set<std::pair<int32_t, int32_t>> m_answering;               // robot and person
   size_t m_nextNotice = 0;
   Timer m_noticeTimer{TimerType::System, "WorldNotices"};
 };

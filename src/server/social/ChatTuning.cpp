@@ -6,7 +6,8 @@
 namespace server {
 
 JSON_RECORD(WorldNotice, Type, Content);
-JSON_RECORD(ChatTuning, MaxChatLineLength, RobotReplyDelay, RobotReplies, WorldNoticeInterval, WorldNotices);
+JSON_RECORD(ChatTuning, MaxChatLineLength, LinesPerSender, SenderWindow, RobotReplyDelay, RobotReplies,
+            WorldNoticeInterval, WorldNotices);
 
 const ChatTuning& ChatTuning::Get() { return *ConfigManager::Instance().Get<ChatTuning>("Server/ChatTuning.json"); }
 

@@ -16,7 +16,10 @@ struct ChatTuning {
   static const ChatTuning& Get();
 
   int32_t MaxChatLineLength{};  // in UTF-16 units
-  int32_t RobotReplyDelay{};    // before a robot answers a private line
+  // Of each kind but the world's, a sender has this many lines in a window that opens with the first of them.
+  int32_t LinesPerSender{};
+  int32_t SenderWindow{};
+  int32_t RobotReplyDelay{};  // before a robot answers a private line
   List<std::string> RobotReplies;
   int32_t WorldNoticeInterval{};  // between two world notices; 0 for none
   List<Shared<WorldNotice>> WorldNotices;

@@ -4,6 +4,7 @@
 #include "models/general/Misc.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
+#include "server/account/PlayerIndex.h"
 #include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/play/Robots.h"
@@ -56,11 +57,6 @@ void RequireState(int32_t userId, int32_t otherId, FriendState state) {
 void Befriend(int32_t userId, int32_t askerId) {
   Contacts::Instance().SetState(userId, askerId, FriendState::Normal);
   Send(askerId, NotifyAddFriendAcceptedByMsg{EC::Success, userId});
-}
-
-bool HasInName(const Player& player, std::string_view part) {
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-  return !std::ranges::search(player.NickName(), part, {}, lower, lower).empty();
 }
 
 // Friend lists, and the ways to find someone for them. Robots accept every request.
@@ -161,11 +157,9 @@ class Friends : public Feature<Friends> {
   SearchFriendsRspMsg Search(Player& player, const SearchFriendsReqMsg& request) {
     Require(!request.Condition.empty(), EC::InvalidArg);
     SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
-    for (const auto& other : Players::Instance().People()) {
-      const bool fits = ToText(other->UserId()) == request.Condition || HasInName(*other, request.Condition);
-      if (fits && other != &player && std::ssize(answer.Results) < SocialTuning::Get().ListLength)
-        answer.Results.push_back(ProfileOf(other->UserId()));
-    }
+    const auto length = static_cast<size_t>(std::max(SocialTuning::Get().ListLength, 0));
+    for (const int32_t userId : PlayerIndex::Instance().Search(request.Condition, length, player.UserId()))
+      answer.Results.push_back(ProfileOf(userId));
     return answer;
   }
 

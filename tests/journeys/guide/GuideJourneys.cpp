@@ -2,8 +2,10 @@
 
 #include "appcore/managers/progression/GuideManager.h"
 #include "client/ui/views/UIViewManager.h"
+#include "common/config/DefineManager.h"
 #include "engine/widgets/TextField.h"
 #include "journeys/support/FightJourney.h"
+#include "models/cosmetics/Disguise.h"
 #include "models/player/Player.h"
 #include "views/Box.h"
 #include "views/Guide.h"
@@ -63,9 +65,14 @@ class GuideJourney : public support::FightJourney {
     driver->Click("UISetOldHandGuideView/" + choice);
   }
 
-  // The fight's first guide, a link, its praise, and the rest of the board.
+  std::string Clock() const { return driver->Get("UIGuideFightView/endCountdown").Get("text").AsText(); }
+
+  // The fight's first guide, a link, its praise, and the rest of the board. The clock stands while the guide speaks,
+  // and the end says who won.
   void WinGuideFight() {
     AwaitBattle(views::UIGuideFightView);
+    AwaitStep("Guide_Fight0", 1);
+    const std::string wholeTime = Clock();
     TapOn("Guide_Fight0", 1);
     AwaitStep("Guide_Fight0", 2);  // it lets the taps through to the board
     Photograph(views::UIGuideFightView);
@@ -73,8 +80,13 @@ class GuideJourney : public support::FightJourney {
     AwaitToast("Finish this first race");
     EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideFightView)) << "the quit button only explains";
     LinkPair();
+    AwaitStep("Guide_Fight1", 1);
+    EXPECT_EQ(Clock(), wholeTime);
     TapOn("Guide_Fight1", 1);
+    LinkPair();
+    Await([&] { return Clock() != wholeTime; }, "the clock to run once the guide has spoken");
     ClearBoard();
+    AwaitToast("You won the race!");
     TapOn("Default_Disguise0", 1);
   }
 
@@ -130,9 +142,17 @@ TEST_F(GuideJourney, ANewcomerIsGuidedThroughTheRaceToARoleAndTheLobby) {
   AwaitClosed(views::UIGuideView);
   EXPECT_NE(driver->Get<TextField>("UITakeDefaultRoleView/_nickNameInput").Text(), given);
   Type("UITakeDefaultRoleView/_nickNameInput", "Juniper");
+  // The look chosen is the one that comes, whichever sex its tab stands for.
+  const auto fox = DefineManager::Instance().GetDefine<DisguiseDefine>("Role_Fox");
+  const auto tabOf = [&](const std::string& tab) {
+    return driver->Get("UITakeDefaultRoleView/" + tab).Get("text").AsText() == fox->DisplayName;
+  };
+  ASSERT_TRUE(tabOf("_maleBtn") || tabOf("_femaleBtn")) << "a tab that names the fox";
+  Click(tabOf("_maleBtn") ? "UITakeDefaultRoleView/_maleBtn" : "UITakeDefaultRoleView/_femaleBtn");
   Click("UITakeDefaultRoleView/takeRole");
   AwaitLobby();
   EXPECT_EQ(Me().NickName(), "Juniper");
+  EXPECT_EQ(Me().Fashion(), fox->DefaultFashion);
   TourTheLobby();
 }
 
@@ -210,6 +230,10 @@ TEST_F(LostGuideJourney, ALostRaceIsComfortedAndLeadsToTheRole) {
   Answer("fresh");
   AwaitBattle(views::UIGuideFightView);
   TapOn("Guide_Fight0", 1);
+  LinkPair();
+  TapOn("Guide_Fight1", 1);
+  LinkPair();  // the rival waited for it
+  AwaitToast("Your rival finished first.");
   TapOn("Guide_Fight_Overtime", 1);
   TapOn("Default_Disguise0", 1);
   TakeRole();

@@ -56,20 +56,32 @@ TEST_F(MissionJourney, AMatchFinishesADailyMissionWhoseAwardsAreClaimedOnTheMiss
   EXPECT_EQ(Me().MissionRecords.Find("Daily_Win")->State(), MissionState::Taken);
   EXPECT_EQ(dot(), "2") << "one mission, and the chest that its points reached";
 
+  // The rest, and the chests that the points have reached, in one award view.
   Click("daily/takeAll");
   Collect();
   EXPECT_EQ(Me().MissionRecords.Find("Daily_Login")->State(), MissionState::Taken);
   EXPECT_EQ(Me().DailyMissionPoint(), 40);
-
-  for (const char* marker : {"daily/marker0", "daily/marker1"}) {
-    Click(marker);
-    Collect();
-  }
+  EXPECT_TRUE(Me().GetDailyMissionPointAwardState(0) && Me().GetDailyMissionPointAwardState(1));
+  Click("daily/marker1");  // an open chest shows what it held
+  Collect();
   Await([&] { return !driver->Find("UILobbyView/missions/dot"); }, "the dot to go out");
   EXPECT_EQ(Me().Coin(), coins + 100);
   Photograph("UIMissionView-claimed");
 
   Open("daily/m_btnTake", views::UIChooseFightModeView);  // the first mission still to do is a match's
+}
+
+// "Claim all" opens a chest that the points have reached, with no mission left to claim.
+TEST_F(MissionJourney, ClaimAllOpensAReadyChest) {
+  Play();
+  Open("UILobbyView/missions", views::UIMissionView);
+  Click("daily/m_btnTake");  // signing in was the day's first deed, and its points reach the first chest
+  Collect();
+  ASSERT_FALSE(Me().GetDailyMissionPointAwardState(0));
+  Click("daily/takeAll");
+  Collect();
+  EXPECT_TRUE(Me().GetDailyMissionPointAwardState(0));
+  EXPECT_THAT(toasts, testing::IsEmpty());
 }
 
 // The lobby's survey button opens the page that the server names, in the browser.

@@ -168,6 +168,48 @@ TEST(AccountLimits, CodesAreRationedByNumberAndByConnection) {
   }
 }
 
+// Each registration or binding costs a slow hash, so a connection and an address get only a few a window; attempts
+// refused before the hash cost nothing.
+TEST(AccountLimits, HashesAreRationedByConnectionAndByAddress) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"HashesPerConnection": 2, "HashesPerAddress": 3, "HashWindow": 600000})"}});
+  ProtocolClient first(server), second(server);
+  const auto regist = [](ProtocolClient& client, const char* account) {
+    return client.Ask<RegistRspMsg>(RegistReqMsg{.Account = account, .Password = "a-password"}).ErrorCode;
+  };
+  ASSERT_EQ(regist(first, "first-1"), EC::Success);
+  ASSERT_EQ(regist(first, "first-1"), EC::AccountExists);
+  ASSERT_EQ(regist(first, "first-2"), EC::Success);
+  EXPECT_EQ(regist(first, "first-3"), EC::SystemBusy) << "the connection's";
+  ASSERT_EQ(regist(second, "second-1"), EC::Success);
+  EXPECT_EQ(regist(second, "second-2"), EC::SystemBusy) << "the address's";
+  EXPECT_EQ(first.Ask<LoginRspMsg>(LoginReqMsg{.Account = "first-2", .Password = "a-password"}).ErrorCode, EC::Success)
+      << "signing in is rationed otherwise";
+}
+
+TEST(AccountLimits, BindingsAreRationedAsRegistrationsAre) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"HashesPerConnection": 2, "HashWindow": 600000})"}});
+  for (const bool isGuest : {true, false}) {
+    ProtocolClient client(server);
+    const String account = isGuest ? "a-device" : "an-account", password = isGuest ? account : "a-password";
+    ASSERT_EQ(client.Ask<RegistRspMsg>(RegistReqMsg{.Account = account, .Password = password, .Device = "a-device"})
+                  .ErrorCode,
+              EC::Success);
+    ASSERT_EQ(client.Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = password}).ErrorCode, EC::Success);
+    const auto bind = [&] {
+      return isGuest ? client.Ask<BindMobileRspMsg>(BindMobileReqMsg{"86", "13800000000", "new-password", "000000"})
+                           .ErrorCode
+                     : client.Ask<RebindMobileRspMsg>(RebindMobileReqMsg{"86", "13800000000", "wrong-password", "0"})
+                           .ErrorCode;
+    };
+    EXPECT_EQ(bind(), isGuest ? EC::SmsAuthCodeError : EC::PasswordError);
+    EXPECT_EQ(bind(), EC::SystemBusy) << (isGuest ? "binding" : "rebinding");
+  }
+}
+
 // Many connections guess one account's password at once, while another player plays on.
 TEST(AccountLimits, AFloodOfWrongPasswordsNeitherSucceedsNorHoldsUpOthers) {
   support::ShippedTables tables;

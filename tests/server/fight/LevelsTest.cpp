@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
 #include "common/random/SafeRandom.h"
@@ -16,7 +18,9 @@
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/ShopMessages.h"
+#include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/fight/SkillMessages.h"
@@ -136,6 +140,13 @@ TEST_F(LevelTest, PassingOpensTheNextLevelAndPaysOnLeaving) {
   EXPECT_EQ(me.Coin(), coins + 2 * result->AwardDrops[0]->IntValue);
 }
 
+// An advert's Extra Time comes on top of the one chosen from the bag, which is used.
+TEST_F(LevelTest, ABoosterFromTheBagCountsBesideTheSameOneFromAnAdvert) {
+  Begin({"Map_Orchard01", {me.GetPropsRecord("AddTimeProps")->Id()}, {"AddTimeProps"}});
+  EXPECT_EQ(me.GetPropsRecord("AddTimeProps")->Count(), 1);
+  EXPECT_EQ(ann.Fight.As<PVERestoreFightSyncData>()->BattleDurationLimit, 100'000);
+}
+
 TEST_F(LevelTest, AChaptersKeepsakesFinishItsCover) {
   for (int number = 1; number <= 10; ++number) {
     EXPECT_NE(ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
@@ -219,6 +230,42 @@ TEST_F(LevelTest, ASkippedGuideFightIsAnsweredThenWonByTheNewcomer) {
   EXPECT_TRUE(settle.BattleEnded);
   ann.Until<NotifyQuitFightMsg>();
   EXPECT_EQ(ann.Do<SkipGuideFightRspMsg>(SkipGuideFightReqMsg{}).ErrorCode, EC::NotFighting);
+}
+
+struct BriskRivalTest : LevelTest {
+  BriskRivalTest() : LevelTest({{"Server/FightTuning.json", R"({"RobotLinkIntervals": [20]})"}}) {}
+
+  // Whether the rival links in a third of a second of the server's time.
+  bool RivalMoves() {
+    bool moved = false;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+         std::chrono::steady_clock::now() < until;) {
+      ann.Do<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{me.UserId()});
+      moved |= std::ranges::count(ann.Heard, "NotifyConnectLineCellMsg") > 0;
+    }
+    return moved;
+  }
+};
+
+// The guide speaks before the newcomer's first link and after it: the rival and the clock wait for the second link,
+// and the race then starts with its whole time.
+TEST_F(BriskRivalTest, TheGuideFightWaitsForTheNewcomersSecondLink) {
+  ASSERT_EQ(ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
+  ann.StartBattle();
+  auto started = ann.Until<NotifyStateChangedMsg>();
+  while (started.StateId != PVPFightStateId::RelaxedBattlingState) started = ann.Until<NotifyStateChangedMsg>();
+  EXPECT_FALSE(RivalMoves()) << "before the first link";
+  ASSERT_EQ(ann.Link(*ann.FindMove()), 0);
+  EXPECT_FALSE(RivalMoves()) << "between the first link and the second";
+
+  const auto second = *ann.FindMove();
+  ann.Send(ConnectLineCellReqMsg{second.StartCellId, second.EndCellId});
+  const auto restarted = ann.Until<NotifyStateChangedMsg>();
+  EXPECT_EQ(restarted.StateId, PVPFightStateId::RelaxedBattlingState);
+  EXPECT_EQ(restarted.RemainingTime, started.RemainingTime);
+  EXPECT_EQ(ann.Until<ConnectLineCellRspMsg>().ErrorCode, 0);
+  while (ann.Until<NotifyConnectLineCellMsg>().OperatorId == me.UserId()) {
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "models/general/EC.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/room/RoomMessages.h"
+#include "serialisation/social/BlockMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
@@ -31,7 +32,8 @@ bool IsLine(const ReceiveChatMessageMsg& notice, models::ChatType type, const st
 
 struct ChatTest : testing::Test {
   support::ShippedTables tables;
-  support::ServerProcess server{Tuned(R"({"RobotReplyDelay": 1, "WorldNoticeInterval": 0, "MaxChatLineLength": 12})")};
+  support::ServerProcess server{Tuned(R"({"RobotReplyDelay": 1, "WorldNoticeInterval": 0, "MaxChatLineLength": 12,
+      "LinesPerSender": 2, "SenderWindow": 600000})")};
   ProtocolClient ann{server};
   ProtocolClient ben{server};
 
@@ -50,6 +52,13 @@ struct ChatTest : testing::Test {
     const int64_t room = ann.Ask<AddRoomRspMsg>(AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>()}).Room->Id;
     ann.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
     ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room, -1, -1}).ErrorCode, 0);
+  }
+  // Ann's family, which Ben joins.
+  void ShareAFamily() {
+    const auto family = ann.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Maple"}).Family;
+    ASSERT_TRUE(family);
+    ASSERT_EQ(ben.Ask<JoinFamilyRspMsg>(JoinFamilyReqMsg{family->FamilyId()}).ErrorCode, 0);
+    ASSERT_EQ(ann.Ask<AcceptJoinFamilyRequestRspMsg>(AcceptJoinFamilyRequestReqMsg{ben.UserId()}).ErrorCode, 0);
   }
   int32_t Refusal(ProtocolClient& client) { return client.Await<SendChatFailMsg>().ErrorCode; }
 };
@@ -87,10 +96,7 @@ TEST_F(ChatTest, AFightLineReachesTheFightersTheSenderToo) {
 }
 
 TEST_F(ChatTest, AFamilyLineReachesTheMembersWithTheSendersPlaceInTheFamily) {
-  const auto family = ann.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Maple"}).Family;
-  ASSERT_TRUE(family);
-  ASSERT_EQ(ben.Ask<JoinFamilyRspMsg>(JoinFamilyReqMsg{family->FamilyId()}).ErrorCode, 0);
-  ASSERT_EQ(ann.Ask<AcceptJoinFamilyRequestRspMsg>(AcceptJoinFamilyRequestReqMsg{ben.UserId()}).ErrorCode, 0);
+  ShareAFamily();
   ProtocolClient carl{server};
   carl.EnterAs("Carlotta");
 
@@ -164,6 +170,50 @@ TEST_F(ChatTest, TheWorldChatWaitsBetweenTheLinesOfOnePlayer) {
   // Another player's pause is their own.
   ben.Send(SendChatToWorldMsg{"three", ChatMessageContentType::Text});
   AwaitLine(ann, models::ChatType::World, "three");
+}
+
+TEST_F(ChatTest, EveryKindOfLineHasABudgetOfItsOwnForEachSender) {
+  ShareAFamily();
+  ShareARoom();
+  const auto sendAll = [&](ProtocolClient& sender, const std::string& text) {
+    sender.Send(SendChatToPlayerMsg{&sender == &ann ? ben.UserId() : ann.UserId(), text, ChatMessageContentType::Text});
+    sender.Send(SendChatToRoomMsg{text, ChatMessageContentType::Text});
+    sender.Send(SendChatToFamilyMsg{text, ChatMessageContentType::Text});
+  };
+  for (const std::string text : {"one", "two"}) {
+    sendAll(ann, text);
+    for (const auto type : {models::ChatType::Player, models::ChatType::Room, models::ChatType::Family})
+      AwaitLine(ben, type, text);
+  }
+  sendAll(ann, "three");
+  for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(Refusal(ann), EC::ChatSendTooFrequently);
+  // Ben's budget is his own.
+  sendAll(ben, "mine");
+  for (const auto type : {models::ChatType::Player, models::ChatType::Room, models::ChatType::Family})
+    AwaitLine(ann, type, "mine");
+
+  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  ASSERT_EQ(ann.Ask<StartRoomFightRspMsg>(StartRoomFightReqMsg{}).ErrorCode, 0);
+  ben.Await<NotifyStartFightMsg>();
+  for (const std::string emoji : {"1", "2", "3"}) ann.Send(SendChatToFightMsg{emoji, ChatMessageContentType::Texture});
+  AwaitLine(ben, models::ChatType::Fight, "2");
+  EXPECT_EQ(Refusal(ann), EC::ChatSendTooFrequently);
+  EXPECT_THAT(ann.UnreadNames(), testing::Not(testing::Contains("SendChatFailMsg")));
+}
+
+TEST_F(ChatTest, NobodyHearsTheLinesOfSomeoneTheyHaveBlocked) {
+  ShareAFamily();
+  ASSERT_EQ(ben.Ask<AddBlockRspMsg>(AddBlockReqMsg{ann.UserId()}).ErrorCode, 0);
+  ann.Send(SendChatToFamilyMsg{"hush", ChatMessageContentType::Text});
+  ann.Send(SendChatToWorldMsg{"hush", ChatMessageContentType::Text});
+  // To Ann, her lines went as any other.
+  AwaitLine(ann, models::ChatType::Family, "hush");
+  AwaitLine(ann, models::ChatType::World, "hush");
+  // Lines come in order: Ann's would be waiting before Ben's own.
+  ben.Send(SendChatToFamilyMsg{"mark", ChatMessageContentType::Text});
+  AwaitLine(ben, models::ChatType::Family, "mark");
+  EXPECT_THAT(ben.UnreadNames(), testing::Not(testing::Contains("ReceiveChatMessageMsg")));
+  AwaitLine(ann, models::ChatType::Family, "mark");
 }
 
 TEST_F(ChatTest, ARobotAnswersAPrivateLine) {

@@ -5,6 +5,7 @@
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/fight/fight/BasePvpFightView.h"
+#include "client/fight/fight/hud/Countdowns.h"
 #include "client/screens/guide/GuideTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/sound/GameMusic.h"
@@ -16,7 +17,9 @@
 namespace client {
 
 // A newcomer's first race, with the tutorial over it: the fight's guides come as it begins, at the first link and at
-// its end, the quit button only explains, and the end leads to the choice of a role.
+// its end, the quit button only explains, and the end says who won and leads to the choice of a role. The server holds
+// the race while the guide speaks and announces state 3 again when it lets it go, so the clock shows its whole time,
+// standing, until then.
 class UIGuideFightView : public BasePvpFightView {
   void DoOpenStart() override {
     BasePvpFightView::DoOpenStart();
@@ -32,8 +35,18 @@ class UIGuideFightView : public BasePvpFightView {
                          const Shared<LineCell>&) { OnLink(operatorId); });
   }
 
-  void DoAfterStateChanged(IFightController&, int32_t, int32_t newStateId) override {
-    if (newStateId == PVPFightStateId::RelaxedBattlingState) Show(GuideModel::GuideFight0);
+  void DoAfterStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) override {
+    using namespace PVPFightStateId;
+    if (newStateId != RelaxedBattlingState || oldStateId == RelaxedBattlingState) return;
+    if (oldStateId == ReadyBattleState) HoldClock(controller);
+    Show(GuideModel::GuideFight0);
+  }
+
+  void HoldClock(IFightController& controller) {
+    const auto clock = GetComponentInChildren<EndCountdown>(true);
+    if (!clock) return;
+    clock->Stop();
+    clock->ShowSeconds((controller.RemainingTime() + controller.SeriousBattleStateDuration() + 500) / 1000);
   }
 
   // Nothing here leads away from the race: not the quit button, nor a long press on a skill.
@@ -52,9 +65,11 @@ class UIGuideFightView : public BasePvpFightView {
 
   void OnNotifyGuideFightSettle(const NotifyGuideFightSettleMsg& settle) {
     if (!Controller() || !Controller()->FightDataIsInited()) return;
-    if (settle.WinnerUnion != Controller()->MyContext()->Union()) return Show(GuideModel::GuideFightOvertime);
-    if (GuideManager::Instance().GuideIsComplete(std::string(GuideModel::DefaultDisguise0))) return Leave();
-    Show(GuideModel::DefaultDisguise0);
+    const bool won = settle.WinnerUnion == Controller()->MyContext()->Union();
+    // A skipped race is won by the newcomer, with nothing to tell.
+    if (won && GuideManager::Instance().GuideIsComplete(std::string(GuideModel::DefaultDisguise0))) return Leave();
+    HintUtility::ShowHint(won ? Language::GuideFightWon() : Language::GuideFightLost());
+    Show(won ? GuideModel::DefaultDisguise0 : GuideModel::GuideFightOvertime);
   }
 
   void OnGuideComplete(const std::string& name) {

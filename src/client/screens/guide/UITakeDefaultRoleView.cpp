@@ -4,14 +4,28 @@
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
+#include "common/config/DefineManager.h"
 #include "models/account/NameLibrary.h"
+#include "models/cosmetics/Disguise.h"
+#include "models/general/Misc.h"
 #include "models/player/Player.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
 
 namespace client {
 
-// The last step of a new player's start: a name, a sex, and the default role; then the lobby.
+namespace {
+
+// The role that the server gives a player of that sex.
+Shared<DisguiseDefine> DefaultRoleOf(Sex sex) {
+  const std::string* name = Misc::Get()->DefaultRoles.Find(sex);
+  return name ? DefineManager::Instance().GetDefine<DisguiseDefine>(*name) : nullptr;
+}
+
+}  // namespace
+
+// The last step of a new player's start: a name, a sex, and the default role; then the lobby. Each sex's tab shows the
+// role that it comes with, from the same table that the server gives it by.
 class UITakeDefaultRoleView : public UIBaseView {
   // Filled as it opens, so that a tap during its opening already sends the player's name.
   void DoOpenStart() override {
@@ -20,6 +34,16 @@ class UITakeDefaultRoleView : public UIBaseView {
     _maleBtn->SetIsOnWithoutNotify(player.Sex() == Sex::Male);
     _femaleBtn->SetIsOnWithoutNotify(player.Sex() == Sex::Female);
     _nickNameInput->SetText(player.NickName());
+    for (const auto& [tab, sex] : {std::pair(_maleBtn, Sex::Male), std::pair(_femaleBtn, Sex::Female)}) {
+      const auto role = DefaultRoleOf(sex);
+      tab->SetText(role ? role->DisplayName : "");
+    }
+    ShowRole(player.Sex() == Sex::Female ? Sex::Female : Sex::Male);
+  }
+
+  void ShowRole(Sex sex) {
+    const auto role = DefaultRoleOf(sex);
+    _portrait->SetSprite(role ? SpriteAtlasHelper::GetSprite(role->SpriteAtlas, role->Image) : SpriteRef{});
   }
 
   void DoOpenComplete() override {
@@ -42,6 +66,7 @@ class UITakeDefaultRoleView : public UIBaseView {
   void OnFashionChange(int32_t value) { (value != 0 ? _maleBtn : _femaleBtn)->SetIsOn(true); }
 
   void ModifySex(Sex sex) {
+    ShowRole(sex);
     if (PlayerManager::MyPlayer()->Sex() == sex) return;
     PlayerController& players = PlayerController::Instance();
     Request(players.OnModifySex, players.ModifySex(sex), [] {});
@@ -66,9 +91,10 @@ class UITakeDefaultRoleView : public UIBaseView {
   Ref<TextField> _nickNameInput;
   Ref<Toggle> _maleBtn;
   Ref<Toggle> _femaleBtn;
+  Ref<Image> _portrait;
 };
 
-COMPONENT(UITakeDefaultRoleView, _nickNameInput, _maleBtn, _femaleBtn, OnClickRandomNickname, OnSexMaleChange,
-          OnSexFemaleChange, OnFashionChange, OnClickTakeRole);
+COMPONENT(UITakeDefaultRoleView, _nickNameInput, _maleBtn, _femaleBtn, _portrait, OnClickRandomNickname,
+          OnSexMaleChange, OnSexFemaleChange, OnFashionChange, OnClickTakeRole);
 
 }  // namespace client

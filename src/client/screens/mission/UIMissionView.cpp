@@ -1,7 +1,12 @@
+#include <optional>
+#include <set>
+
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/mission/MissionRows.h"
 #include "client/ui/Views.h"
+#include "models/player/Player.h"
 
 namespace client {
 
@@ -23,19 +28,74 @@ class UIMissionView : public UIBaseView {
     m_DefaultToggle->SetIsOn(true);
   }
 
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_opened.clear();
+    m_claimed.clear();
+  }
+
   void RefreshData() {
     for (const auto& page : m_Pages) page->Refresh();
   }
 
+  // "Claim all" claims the finished missions of the kind, then opens each chest that the points have reached, and
+  // shows all that came in one award view. With neither to claim, the server's refusal says so.
   void BatchTakeMissionAward(MissionType type) {
+    const Player& me = *PlayerManager::MyPlayer();
+    m_claimed.clear();
+    m_opened.clear();
+    const bool missionsDone = std::ranges::any_of(me.MissionRecords.Values(), [type](const auto& record) {
+      const auto define = record->Define();
+      return define && define->Type == type && !define->SelectableAwards && record->State() == MissionState::Finished;
+    });
+    if (!missionsDone && NextChest(type)) return OpenChests(type);
     MissionManager& missions = MissionManager::Instance();
     Request(missions.OnBatchTakeMissionAward, missions.BatchTakeMissionAward(type),
-            [](const List<Shared<MissionDefine>>& taken) {
-              std::vector<std::string> awards;
+            [this, type](const List<Shared<MissionDefine>>& taken) {
               for (const auto& mission : taken)
-                awards.insert(awards.end(), mission->Awards.begin(), mission->Awards.end());
-              UIAwardView::ShowAwardView(awards, Language::GetAward());
+                m_claimed.insert(m_claimed.end(), mission->Awards.begin(), mission->Awards.end());
+              OpenChests(type);
             });
+  }
+
+  // The first chest of the daily or weekly track that the points have reached, still closed and not yet tried.
+  std::optional<int32_t> NextChest(MissionType type) const {
+    const bool daily = type == MissionType::Daily;
+    if (!daily && type != MissionType::Weekly) return std::nullopt;
+    const Player& me = *PlayerManager::MyPlayer();
+    const auto& table = Chests(type);
+    const int32_t points = daily ? me.DailyMissionPoint() : me.WeeklyMissionPoint();
+    for (int32_t index = 0; index < table.Count(); ++index) {
+      const bool taken = daily ? me.GetDailyMissionPointAwardState(index) : me.GetWeeklyMissionPointAwardState(index);
+      if (!taken && points >= table[index]->Point && !m_opened.contains(index)) return index;
+    }
+    return std::nullopt;
+  }
+
+  static const List<Shared<MissionPointAward>>& Chests(MissionType type) {
+    const MissionManager& missions = MissionManager::Instance();
+    return type == MissionType::Daily ? missions.DailyMissionPointAwards : missions.WeeklyMissionPointAwards;
+  }
+
+  // One after another, as each answer has marked its chest.
+  void OpenChests(MissionType type) {
+    const auto index = NextChest(type);
+    if (!index) return ShowClaimed();
+    m_opened.insert(*index);
+    const auto opened = [this, type, awards = Chests(type)[*index]->Awards](int32_t) {
+      m_claimed.insert(m_claimed.end(), awards.begin(), awards.end());
+      OpenChests(type);
+    };
+    MissionManager& missions = MissionManager::Instance();
+    if (type == MissionType::Daily) {
+      Request(missions.OnTakeDailyMissionPointAward, missions.TakeDailyMissionPointAward(*index), opened);
+    } else {
+      Request(missions.OnTakeWeeklyMissionPointAward, missions.TakeWeeklyMissionPointAward(*index), opened);
+    }
+  }
+
+  void ShowClaimed() {
+    if (!m_claimed.empty()) UIAwardView::ShowAwardView(std::exchange(m_claimed, {}), Language::GetAward());
   }
 
   void OnClickTakeAllPVE() { BatchTakeMissionAward(MissionType::Chapter); }
@@ -44,6 +104,8 @@ class UIMissionView : public UIBaseView {
 
   std::vector<Ref<UIMissionPage>> m_Pages;
   Ref<Toggle> m_DefaultToggle;
+  std::set<int32_t> m_opened;  // the chests that this "Claim all" has asked for
+  std::vector<std::string> m_claimed;
 };
 
 COMPONENT(UIMissionView, m_Pages, m_DefaultToggle, OnClickTakeAllPVE, OnClickTakeAllDayPoint, OnClickTakeAllWeekPoint);

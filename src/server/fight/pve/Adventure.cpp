@@ -17,7 +17,8 @@
 namespace server {
 namespace {
 
-// The passive skills that a player takes into a level, each once.
+// The passive skills that a player takes into a level: each chosen one once, and the one that an advert has paid for
+// on top, so that a booster chosen from the bag counts, and is used, even when the advert gives another of its kind.
 struct Luggage {
   std::vector<Shared<PropsSkillDefine>> Skills;
   std::vector<std::string> FromBag;
@@ -33,17 +34,19 @@ struct Luggage {
       Add(FromBag.emplace_back(stack->DefineName()));
     }
     Require(request.ExtraPassiveSkillProps.size() <= 1, EC::InvalidArg);
-    for (const String& name : request.ExtraPassiveSkillProps) {
-      std::erase(FromBag, name);  // what an advert has paid for stays in the bag
-      Add(name);
-    }
+    for (const String& name : request.ExtraPassiveSkillProps) Skills.push_back(SkillOf(name));
   }
 
   void Add(const std::string& propsName) {
-    const auto props = RequestedDefine<PropsDefine>(propsName);
-    const auto skill = props ? LevelSkillOf(*props, PropsSkillType::Passive) : nullptr;
-    Require(static_cast<bool>(skill), EC::InvalidArg);
+    const auto skill = SkillOf(propsName);
     if (std::ranges::find(Skills, skill) == Skills.end()) Skills.push_back(skill);
+  }
+
+  static Shared<PropsSkillDefine> SkillOf(const std::string& propsName) {
+    const auto props = RequestedDefine<PropsDefine>(propsName);
+    auto skill = props ? LevelSkillOf(*props, PropsSkillType::Passive) : nullptr;
+    Require(static_cast<bool>(skill), EC::InvalidArg);
+    return skill;
   }
 };
 

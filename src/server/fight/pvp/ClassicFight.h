@@ -30,13 +30,14 @@ class ClassicFight : public PvpFight {
   void DoEscape(Fighter& fighter) override;
   void DoSettleAll() override;
 
+  // State 4, the last seconds, after which the battle ends.
+  void EnterFinalPhase();
   // Best first.
   std::vector<Shared<Side>> Ranking() const;
   Shared<TraditionalPvpFightResult> ResultFor(const Fighter& fighter);
 
  private:
   bool PlaysOnAfterFirstFinisher() const;
-  void EnterFinalPhase();
   void EndIfDecided();
   void RenewIdleDeadline(Fighter& fighter);
   void PutOutIdler(Fighter& fighter);

@@ -105,11 +105,9 @@ TEST_F(MissionScreen, AClaimAClaimOfAllAndAChestPayAndPutTheDotOut) {
   EXPECT_EQ(server.LastSent<BatchTakeMissionAwardReqMsg>().Type, MissionType::Daily);
   player->MissionRecords.Find("Daily_Login")->State.Set(Taken);
   Deliver(BatchTakeMissionAwardRspMsg{EC::Success, {"Daily_Login"}});
-  UIViewManager::HidView(views::UIAwardView);
-  Settle();
-
-  Click("daily/marker1");
+  // Then the chest that the points have reached, and one award view for all that came.
   EXPECT_EQ(server.LastSent<TakeDailyMissionPointAwardReqMsg>().Index, 1);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
   player->SetDailyMissionPointAwardState(1, true);
   Deliver(TakeDailyMissionPointAwardRspMsg{EC::Success, 1});
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/core/Singleton.h"
+#include "server/account/Ledger.h"
+#include "server/core/Session.h"
+
+namespace server {
+
+// The slow hashes that registering and binding ask for, by connection and by address: a few in a window that opens
+// with the first. A connection has one at a time besides, as its later requests wait for it (`Requests::Hold`).
+class HashLimits : public Singleton<HashLimits> {
+ public:
+  // Counts one against the connection and its address, unless either has had its window's.
+  bool TryTake(const Session& session);
+
+ private:
+  struct Taken {
+    Ref<const Session> Owner;  // for a connection's
+    Window Hashes;
+    int64_t KeptUntil = 0;
+    bool IsStale(int64_t now) const { return now >= KeptUntil; }
+  };
+
+  Ledger<const Session*, Taken> m_connections;
+  Ledger<std::string, Taken> m_addresses;
+};
+
+}  // namespace server

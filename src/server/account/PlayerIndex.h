@@ -1,0 +1,47 @@
+#pragma once
+
+#include <set>
+
+#include "models/player/Player.h"
+#include "server/core/Feature.h"
+
+namespace server {
+
+// What searches and leaderboards need of every person, kept in memory in step with their records, so that neither
+// reads the stored players: their names, and their order on each ranking. It is built from the store once, at start;
+// after that, a request costs what it answers, whoever else has played here. Robots are not in it.
+class PlayerIndex : public Feature<PlayerIndex> {
+ public:
+  // A person's standing on a ranking, the higher the better; empty for one who is not on it.
+  using Standing = std::function<std::optional<int64_t>(const Player&)>;
+
+  void Start();
+
+  // In a feature's `Start`. Returns the ranking's number.
+  size_t AddRanking(Standing standing);
+  // The user ids of a ranking's first people, best first; of equals, the lower user id first.
+  std::vector<int32_t> Top(size_t ranking, size_t count);
+  // The user ids of people who have that user id or a name that holds `text`, ignoring ASCII case, lowest first.
+  std::vector<int32_t> Search(std::string_view text, size_t count, int32_t exceptId);
+
+  // For `Players`: that person's record has changed, or is new.
+  void Changed(int32_t userId) { m_stale.insert(userId); }
+
+ private:
+  struct Ranking {
+    Standing Of;
+    std::set<std::pair<int64_t, int32_t>> Order;  // by the negated standing, then the user id
+    std::map<int32_t, int64_t> Standings;         // by user id
+  };
+
+  void Refresh();
+  void Update(const Player& player);
+  static void Place(Ranking& ranking, const Player& player);
+
+  bool m_built = false;
+  std::vector<Ranking> m_rankings;
+  std::map<int32_t, std::string> m_names;  // in lower case, by user id
+  std::set<int32_t> m_stale;
+};
+
+}  // namespace server
