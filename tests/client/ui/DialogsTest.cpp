@@ -133,17 +133,23 @@ TEST_F(DialogsTest, ADialogOverADialogShowsAloneAndTheOneBeneathComesBackWhenItC
   EXPECT_TRUE(driver.Find("UITextDialogView/title") && driver.Find("UITextDialogView/close"));
 }
 
-// Whatever the dialog's height, a toast covers none of its title, texts and controls.
+// Whatever the dialog's height, a toast covers none of its title, texts and controls, also one that was up before the
+// dialog opened.
 TEST_F(DialogsTest, AToastKeepsOffTheTopDialog) {
-  std::string page;
+  std::string page, lines;
   for (int line = 0; line < 30; ++line) page += "Link two tiles that match, with at most two turns.\n";
+  for (int line = 0; line < 8; ++line) lines += "Link two tiles that match, with at most two turns.\n";
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {800, 450}}) {
     driver.Resize(width, height);
-    for (const auto& [name, text] : {std::pair{"short", "Short."}, {"tall", page.c_str()}}) {
+    for (const auto& [name, text, toastFirst] : {std::tuple{"short", "Short.", false},
+                                                 {"tall", page.c_str(), false},
+                                                 {"short-after-a-toast", "Short.", true},
+                                                 {"lines-after-a-toast", lines.c_str(), true}}) {
       SCOPED_TRACE(Format("{0} at {1}x{2}", name, width, height));
+      if (toastFirst) HintUtility::ShowHint("Friend request sent.");
       UITextDialogView::ShowTextDialog("How to play", text);
       Settle();
-      HintUtility::ShowHint("Friend request sent.");
+      if (!toastFirst) HintUtility::ShowHint("Friend request sent.");
       driver.Advance(0.6);
       Photograph(Format("UIHintView-over-a-dialog-{0}-{1}x{2}", name, width, height));
       const auto toastText = driver.Get("UIHintView").GetComponentInChildren<Label>();

@@ -91,6 +91,30 @@ bool ScreenTest::Showing(std::string_view path) const {
   return node && node->ActiveInHierarchy();
 }
 
+std::vector<std::string> ScreenTest::CoveredIn(std::string_view view, const Rect& over) const {
+  const Node& root = driver.Get(view);
+  const Vec2 whole = root.WorldRect().Size();
+  std::vector<Ref<Node>> seen;
+  for (const auto& label : root.GetComponentsInChildren<Label>()) seen.push_back(&label->GetNode());
+  for (const auto& button : root.GetComponentsInChildren<Button>()) seen.push_back(&button->GetNode());
+  for (const auto& toggle : root.GetComponentsInChildren<Toggle>()) seen.push_back(&toggle->GetNode());
+  std::vector<std::string> covered;
+  for (const Ref<Node>& node : seen) {
+    if (!node->ActiveInHierarchy()) continue;
+    Rect shown = node->WorldRect();
+    if (shown.Size().x >= whole.x && shown.Size().y >= whole.y) continue;  // a scrim
+    if (const auto scroll = node->GetComponentInParent<ScrollView>()) {
+      const Rect port = scroll->GetNode().WorldRect();
+      shown = {{std::max(shown.Min.x, port.Min.x), std::max(shown.Min.y, port.Min.y)},
+               {std::min(shown.Max.x, port.Max.x), std::min(shown.Max.y, port.Max.y)}};
+    }
+    if (!shown.Overlaps(over)) continue;
+    const auto label = node->GetComponent<Label>();
+    covered.push_back(node->Name().empty() && label ? label->Text() : node->Name());
+  }
+  return covered;
+}
+
 bool ScreenTest::IsWaiting() {
   const auto view = UIViewManager::GetView(views::PFBWaitingView);
   return view && view->IsShown();

@@ -46,6 +46,9 @@ class ScreenTest : public ViewTest {
   // Whether a node at that path is active.
   bool Showing(std::string_view path) const;
   bool Shows(std::string_view text, std::string_view path = {}) const { return driver.Shows(text, path); }
+  // The names of what a player reads or presses in the view, its title and close button too, that the rectangle covers:
+  // only what shows, and of a list only the part in view.
+  std::vector<std::string> CoveredIn(std::string_view view, const engine::Rect& over) const;
   // Whether the waiting indicator covers the screen, and is not on its way out.
   static bool IsWaiting();
 

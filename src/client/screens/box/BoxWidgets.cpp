@@ -50,7 +50,9 @@ void UIBoxItem::Refresh(const Shared<Box>& box, bool unlocking) {
   const BoxState state = box->State();
   m_imgBox->SetActive(true);
   m_CostCount->SetNumber(box->UnlockedOpenPrice());
-  m_labTime->SetText(WithUnits(box->RemainingUnlockTime()));
+  // One time at a time: the count-down while the box unlocks. A locked box's title already tells how long it takes, and
+  // a ready one has nothing left to count.
+  m_labTime->SetText(state == BoxState::Unlocking ? WithUnits(box->RemainingUnlockTime()) : std::string());
   m_imgBox->SetSprite(SpriteAtlasHelper::GetSprite(m_SA, define.Icon));
   ShowEffect(define, state == BoxState::Unlocked);
   m_CI->SetType(define.UnlockedOpenCurrencyType);

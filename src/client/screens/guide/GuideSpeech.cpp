@@ -15,23 +15,52 @@ void GuideSpeech::Show(const GuideStep& step) const {
   Text->SetText(step.Text);
 }
 
-void GuideSpeech::Place(const GuideStep& step, const Rect& screen, const Ref<Node>& anchor, float offset) const {
+void GuideSpeech::Place(const GuideStep& step, const Rect& screen, const Ref<Node>& anchor, float offset,
+                        const Ref<Node>& control) const {
   const bool speaks = !step.Text.empty();
   if (Block->ActiveSelf() != speaks) Block->SetActive(speaks);
   if (!speaks) return;
 
   const Vec2 centre = screen.Center();
   const Vec2 a = anchor && anchor->ActiveInHierarchy() ? anchor->WorldRect().Center() : centre;
+  // What the step speaks of: its control, or else the anchor.
+  const Ref<Node>& spoken = control ? control : anchor;
+  const bool pointed = spoken && spoken->ActiveInHierarchy();
+  const Rect target = pointed ? spoken->WorldRect() : Rect{a, a};
   const Vec2 towards = centre - a;
   const float length = std::hypot(towards.x, towards.y);
   const Vec2 direction = length > 0 ? towards / length : Vec2{};
   const Vec2 half = Block->Size() / 2;
   constexpr float Margin = 24;
-  Vec2 place = a + direction * offset;
-  place.x = std::clamp(place.x, screen.Min.x + half.x + Margin,
-                       std::max(screen.Min.x + half.x + Margin, screen.Max.x - half.x - Margin));
-  place.y = std::clamp(place.y, screen.Min.y + half.y + Margin,
-                       std::max(screen.Min.y + half.y + Margin, screen.Max.y - half.y - Margin));
+  const auto onScreen = [&](Vec2 place) {
+    place.x = std::clamp(place.x, screen.Min.x + half.x + Margin,
+                         std::max(screen.Min.x + half.x + Margin, screen.Max.x - half.x - Margin));
+    place.y = std::clamp(place.y, screen.Min.y + half.y + Margin,
+                         std::max(screen.Min.y + half.y + Margin, screen.Max.y - half.y - Margin));
+    return place;
+  };
+  const auto covers = [&](Vec2 place) { return pointed && Rect{place - half, place + half}.Overlaps(target); };
+  // Far enough along the way to the middle to clear what it speaks of, and where the screen's edge pushes it back onto
+  // that, beside it, first on the side towards the middle.
+  const Vec2 clear = target.Size() / 2 + half + Vec2{Margin, Margin};
+  float along = offset;
+  if (pointed && spoken == anchor && direction != Vec2{}) {
+    const float byX = direction.x != 0 ? clear.x / std::abs(direction.x) : INFINITY;
+    const float byY = direction.y != 0 ? clear.y / std::abs(direction.y) : INFINITY;
+    along = std::max(offset, std::min(byX, byY));
+  }
+  Vec2 place = onScreen(a + direction * along);
+  if (covers(place)) {
+    const float sideX = direction.x < 0 ? -1.f : 1.f, sideY = direction.y < 0 ? -1.f : 1.f;
+    const Vec2 t = target.Center();
+    for (const Vec2 beside : {Vec2{t.x, t.y + sideY * clear.y}, Vec2{t.x + sideX * clear.x, t.y},
+                              Vec2{t.x, t.y - sideY * clear.y}, Vec2{t.x - sideX * clear.x, t.y}}) {
+      if (!covers(onScreen(beside))) {
+        place = onScreen(beside);
+        break;
+      }
+    }
+  }
   // The portrait stands on the side away from the middle.
   const bool flipped = direction.x < 0;
   if (Block->Get("flipped").AsBool() != flipped) Block->Set("flipped", flipped);

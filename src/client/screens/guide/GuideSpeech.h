@@ -14,8 +14,10 @@ struct GuideSpeech {
   Ref<Image> BigImage;
 
   void Show(const GuideStep& step) const;
-  // Between the anchor and the middle of the screen, that far from the anchor, and whole on the screen.
-  void Place(const GuideStep& step, const Rect& screen, const Ref<Node>& anchor, float offset) const;
+  // Between the anchor and the middle of the screen, at least that far from the anchor, whole on the screen, and
+  // clear of what the step speaks of: its control, or else the anchor.
+  void Place(const GuideStep& step, const Rect& screen, const Ref<Node>& anchor, float offset,
+             const Ref<Node>& control = {}) const;
 };
 
 }  // namespace client

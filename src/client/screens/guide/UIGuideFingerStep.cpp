@@ -28,7 +28,8 @@ class UIGuideFingerStep : public Component {
   void OnEnabled() override { Refresh(); }
   void OnLateUpdate() override {
     if (_guideStepConfig)
-      Speech().Place(*_guideStepConfig, GetNode().WorldRect(), _speakerPosTransform, _speakerOffset);
+      Speech().Place(*_guideStepConfig, GetNode().WorldRect(), _speakerPosTransform, _speakerOffset,
+                     _clickRectTransform);
   }
 
   void Show(bool shown) {
@@ -50,7 +51,7 @@ class UIGuideFingerStep : public Component {
     }
     m_Mask->SetCanRaycast(m_Mask->CanRaycast() || step->AllowClickOtherUI);
     _content->SetActive(true);
-    Speech().Place(*step, GetNode().WorldRect(), _speakerPosTransform, _speakerOffset);
+    Speech().Place(*step, GetNode().WorldRect(), _speakerPosTransform, _speakerOffset, _clickRectTransform);
   }
 
   void OnClickNextStep() {

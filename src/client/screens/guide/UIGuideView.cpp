@@ -110,7 +110,7 @@ void UIGuideView::OnLateUpdate() {
 void UIGuideView::PlaceSpeaker() {
   if (_item->IsEmpty()) return Close();
   const Ref<Node>& anchor = _item->SpeakerPos ? _item->SpeakerPos : _item->ClickRect;
-  Speech().Place(*_item->StepConfig, GetNode().WorldRect(), anchor, _speakerOffset);
+  Speech().Place(*_item->StepConfig, GetNode().WorldRect(), anchor, _speakerOffset, _item->ClickRect);
 }
 
 void UIGuideView::OnClickNextStep() {

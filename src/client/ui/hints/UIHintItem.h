@@ -15,6 +15,8 @@ class UIHintItem : public Component {
   void Show(const std::string& text, std::optional<float> y = {});
   // Also up, by a negative distance.
   void MoveDown(float distance) { MoveTo(m_targetY - distance, Ease::OutQuad); }
+  // To `y` from the top of the screen.
+  void MoveTo(float y) { MoveTo(y, Ease::OutQuad); }
   void Hid();
 
  private:

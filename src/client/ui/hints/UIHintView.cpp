@@ -1,4 +1,5 @@
 #include <deque>
+#include <ranges>
 
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/hints/HintUtility.h"
@@ -9,7 +10,11 @@ namespace client {
 
 // The stack of toasts. A text that finds no place pushes the oldest toast out, and waits for it to start leaving.
 class UIHintView : public Component {
-  void OnCreated() override { HintUtility::OnShowHint.Add(this, &UIHintView::OnShowHint); }
+  void OnCreated() override {
+    HintUtility::OnShowHint.Add(this, &UIHintView::OnShowHint);
+    // Once the dialog's panel has its size.
+    UIViewManager::OnDialogsChanged.Add(this, [this] { CallAfter(0, [this] { MoveBesideTheTopDialog(); }); });
+  }
 
   void OnShowHint(const std::string& text) {
     if (m_shown.size() >= MaxTimes) {
@@ -23,6 +28,17 @@ class UIHintView : public Component {
     toast.OnHidComplete.Add(this, &UIHintView::ReturnToast);
     m_shown.push_back(&toast);
     toast.Show(text, place.Y);
+  }
+
+  // A dialog that opens over toasts moves them off it, the newest nearest to it.
+  void MoveBesideTheTopDialog() {
+    const Place place = PlaceBesideTheTopDialog();
+    if (!place.Y) return;
+    float y = *place.Y;
+    for (const auto& toast : m_shown | std::views::reverse) {
+      toast->MoveTo(y);
+      y -= place.Step;
+    }
   }
 
   struct Place {

@@ -249,6 +249,7 @@ void UIViewManager::StackDialogs() {
   bool covered = false;
   for (const Ref<UIBaseView>& dialog : OpenDialogsFromTheTop())
     dialog->GetNode().Set("covered", std::exchange(covered, true));
+  TryAndLog([] { OnDialogsChanged(); });
 }
 
 Ref<Node> UIViewManager::TopDialogPanel() {

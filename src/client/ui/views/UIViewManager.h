@@ -17,6 +17,8 @@ class UIViewManager : public Component {
   static inline Event<UIBaseView&, const std::string&> OnViewOpenEvent;
   // The view has hidden, and is about to go back to the pool.
   static inline Event<const std::string&, UIBaseView&> OnCloseView;
+  // A dialog has started to open or to close, so another may now be on top, or none.
+  static inline Event<> OnDialogsChanged;
   static inline client::BeforeOpenViewFilterChain BeforeOpenViewFilterChain;
 
   // Adds the root to the scene unless it is there, and reads the view configuration.

@@ -161,16 +161,25 @@ void Stage::CreateWindow(const ApplicationOptions& options) {
   QCoreApplication::processEvents();
 }
 
+QSize Stage::FirstWindowSize(QSize size) const {
+  const QSize screen = m_window->screen()->availableSize();
+  return m_headless ? size : FirstWindowSize(size, screen);
+}
+
 // The canvas scales with the window and draws at its size, so the game stays sharp in a window of any size of its
 // shape: one that is larger than the screen would lie partly off it where no window manager shrinks it, and one that is
 // much smaller than a large screen would keep to a corner of it. So the window takes five sixths of the screen, in the
-// shape asked for, unless the size asked for is larger and still fits.
-QSize Stage::FirstWindowSize(QSize size) const {
-  const QSize screen = m_window->screen()->availableSize();
-  if (m_headless || screen.isEmpty()) return size;
-  if (size.width() > screen.width() || size.height() > screen.height()) return size.scaled(screen, Qt::KeepAspectRatio);
-  const QSize suitable = size.scaled(screen * 5 / 6, Qt::KeepAspectRatio);
-  return suitable.width() > size.width() ? suitable : size;
+// shape asked for, unless the size asked for is larger and still fits. A window that would span the screen's width or
+// height takes the whole screen: in the shape asked for it would leave a band of the screen that nothing draws and,
+// with no window manager, nothing can fill; the canvas keeps its height and widens or narrows to the screen's shape.
+QSize Stage::FirstWindowSize(QSize size, QSize screen) {
+  if (screen.isEmpty()) return size;
+  QSize chosen = size.scaled(screen, Qt::KeepAspectRatio);
+  if (size.width() <= screen.width() && size.height() <= screen.height()) {
+    const QSize suitable = size.scaled(screen * 5 / 6, Qt::KeepAspectRatio);
+    chosen = suitable.width() > size.width() ? suitable : size;
+  }
+  return chosen.width() >= screen.width() || chosen.height() >= screen.height() ? screen : chosen;
 }
 
 void Stage::SetFullScreen(bool fullScreen) {

@@ -63,6 +63,7 @@ class Stage : public QObject {
   void CreateEngine();
   void CreateWindow(const ApplicationOptions& options);
   QSize FirstWindowSize(QSize size) const;
+  static QSize FirstWindowSize(QSize size, QSize screen);
   void FitCanvas();
 
   std::unique_ptr<QGuiApplication> m_application;

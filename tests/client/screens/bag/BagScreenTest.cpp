@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/props/Props.h"
@@ -9,6 +10,7 @@
 #include "support/client/ScreenTest.h"
 #include "views/Bag.h"
 #include "views/Card.h"
+#include "views/Notice.h"
 
 namespace client {
 namespace {
@@ -104,6 +106,22 @@ TEST_F(BagScreen, ItOpensOnTheCardsWhenAsked) {
   EXPECT_TRUE(driver.Get<Toggle>("UIBagView/cards").IsOn());
   EXPECT_TRUE(Showing("UIBagView/cardsPage"));
   EXPECT_FALSE(Showing("UIBagView/propsPage"));
+}
+
+// A broadcast that arrives while the bag is open scrolls where it hides none of its tabs, rows and buttons.
+TEST_F(BagScreen, TheBroadcastBarCoversNothingOfTheBag) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Open(views::UIBagView);
+    UIGameNoticeShowView::Show(1, "Double coins this weekend");
+    Pass(500);
+    Photograph(Format("UIBagView-broadcast-{0}x{1}", width, height));
+    const Rect bar = driver.Get("UISystemBroadcastView/bar").WorldRect();
+    EXPECT_FALSE(bar.Overlaps(driver.Get("UIBagView/m_togRoot").WorldRect()));
+    EXPECT_THAT(CoveredIn("UIBagView", bar), IsEmpty());
+    Shut(views::UIBagView);
+  }
 }
 
 }  // namespace

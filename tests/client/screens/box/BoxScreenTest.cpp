@@ -78,7 +78,10 @@ TEST_F(BoxScreen, TheBarRedrawsWhenACountdownEnds) {
   EXPECT_EQ(SlotText(0, "m_labTitle"), Language::Unlocked());
   EXPECT_EQ(SlotText(0, "m_labState"), Language::OpenNow());
   EXPECT_TRUE(Showing("UIBoxView/slot0/state"));
-  EXPECT_EQ(SlotText(1, "m_labTime"), "0s") << "no longer behind another";
+  // One time on a card at a time: a locked box's title tells how long it takes, and nothing counts on a ready one.
+  EXPECT_EQ(SlotText(1, "m_labTitle"), "2h");
+  EXPECT_EQ(SlotText(1, "m_labTime"), "") << "no longer behind another";
+  EXPECT_EQ(SlotText(0, "m_labTime"), "");
   Photograph("UIBoxView-ready");
 
   Click("UIBoxView/slot0/state");  // a ready box opens from the bar

@@ -2,6 +2,7 @@
 
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
@@ -12,6 +13,7 @@
 #include "support/client/ScreenTest.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -248,6 +250,35 @@ TEST_F(GuideScreen, TheClickHintShadesTheScreenAndTakesItsPresses) {
   const std::string given = Name();
   TapOn("UITakeDefaultRoleView/randomName");
   EXPECT_EQ(Name(), given) << "with no control to highlight, nothing beneath is reached";
+}
+
+// The adventure's first visit, after the lobby's tour: its speech stands beside the button that it speaks of, whole
+// on the screen, and covers none of it, whatever the window's shape.
+class AdventureGuideScreen : public GuideScreen {
+ protected:
+  AdventureGuideScreen() {
+    player->LastPVELevelName.Set("Orchard05");
+    PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "Guide_Lobby");
+    GuideManager::Instance().UnInit();
+    GuideManager::Instance().Init();
+  }
+};
+
+TEST_F(AdventureGuideScreen, TheSpeechCoversNoneOfTheButtonItPointsAt) {
+  Open(views::UIChoosePVEMapView);
+  ASSERT_EQ(Current(), "Guide_Adventure:0");
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {800, 450}, {2560, 1440}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Settle();
+    Photograph(Format("UIGuideView-adventure-{0}x{1}", width, height));
+    const Rect speech = driver.Get("UIGuideView/_speakerRectTransform").WorldRect();
+    const Rect button = driver.Get("UIChoosePVEMapView/m_lastLevelTitleName").WorldRect();
+    EXPECT_FALSE(speech.Overlaps(button));
+    const Rect screen = driver.Get("UIGuideView").WorldRect();
+    EXPECT_TRUE(speech.Min.x >= screen.Min.x && speech.Min.y >= screen.Min.y && speech.Max.x <= screen.Max.x &&
+                speech.Max.y <= screen.Max.y);
+  }
 }
 
 }  // namespace

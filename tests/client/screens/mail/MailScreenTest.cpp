@@ -3,6 +3,7 @@
 #include "client/screens/award/UIAwardItem.h"
 #include "client/screens/mail/MailRows.h"
 #include "client/screens/mail/UIReadMailView.h"
+#include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
@@ -12,6 +13,7 @@
 #include "views/Award.h"
 #include "views/Lobby.h"
 #include "views/Mail.h"
+#include "views/Notice.h"
 
 namespace client {
 namespace {
@@ -148,6 +150,28 @@ TEST_F(MailScreen, TheReadingViewShowsOneMailAndMarksItRead) {
   Deliver(TakeMailAttachmentsRspMsg{EC::InvalidOperation});
   EXPECT_TRUE(driver.Get<Button>("UIReadMailView/_takeBtn").IsInteractable());  // a refused take can be tried again
   EXPECT_EQ(toasts.size(), 1u);
+}
+
+// A broadcast scrolls where it hides no mail, title or button of the mailbox, and goes back to its place when the
+// mailbox closes.
+TEST_F(MailScreen, TheBroadcastBarCoversNothingOfTheMailbox) {
+  Receive(1, "Welcome back", 20, 3600);
+  Receive(2, "Your prize", 10, 3600);
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    UIGameNoticeShowView::Show(1, "Double coins this weekend");
+    Pass(100);
+    const float alone = driver.Get("UISystemBroadcastView/bar").WorldRect().Max.y;
+    Open(views::UIMailView);
+    Pass(500);
+    Photograph(Format("UIMailView-broadcast-{0}x{1}", width, height));
+    const Rect bar = driver.Get("UISystemBroadcastView/bar").WorldRect();
+    EXPECT_FALSE(bar.Overlaps(Rows().front()->GetNode().WorldRect()));
+    EXPECT_THAT(CoveredIn("UIMailView", bar), testing::IsEmpty());
+    Shut(views::UIMailView);
+    EXPECT_EQ(driver.Get("UISystemBroadcastView/bar").WorldRect().Max.y, alone);
+  }
 }
 
 }  // namespace
