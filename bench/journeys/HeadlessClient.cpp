@@ -8,6 +8,7 @@
 #include "common/core/Strings.h"
 #include "support/network/TableOverrides.h"
 #include "views/Common.h"
+#include "views/Guide.h"
 #include "views/Lobby.h"
 
 namespace bench {
@@ -21,11 +22,21 @@ std::map<std::string, std::string> WithoutGuide(std::map<std::string, std::strin
   return overrides;
 }
 
-HeadlessClient::HeadlessClient(const std::map<std::string, std::string>& overrides) : server(WithoutGuide(overrides)) {
+HeadlessClient::HeadlessClient(const std::map<std::string, std::string>& overrides, Arrival arrival)
+    : server(arrival == Arrival::Welcome ? overrides : WithoutGuide(overrides)) {
   driver.emplace();
   m_launcher.emplace(LaunchOptions{.DataDir = profile.Path()}, Deployment::Load(server.DeploymentFile()));
   CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow
-  Await([] { return LobbyTakesInput(); }, "the lobby");
+  if (arrival == Arrival::Lobby) {
+    Await([] { return LobbyTakesInput(); }, "the lobby");
+    return;
+  }
+  Await(
+      [] {
+        const auto question = UIViewManager::GetView(views::UISetOldHandGuideView);
+        return question && question->IsShown() && !UIViewManager::IsFrozen();
+      },
+      "the welcome");
 }
 
 HeadlessClient::~HeadlessClient() {

@@ -19,8 +19,12 @@ std::map<std::string, std::string> WithoutGuide(std::map<std::string, std::strin
 // The real client in this process, headless and in stepped frames, against a real server, as the journeys play it.
 class HeadlessClient {
  public:
+  // Where the launch ends: the lobby of a player past the tutorial, or a first start's welcome, the question whether
+  // the player is new, which stands over the curtain and the lobby until it is answered.
+  enum class Arrival { Lobby, Welcome };
+
   // Patches for the server's tables, as `ServerProcess` takes them.
-  explicit HeadlessClient(const std::map<std::string, std::string>& overrides = {});
+  explicit HeadlessClient(const std::map<std::string, std::string>& overrides = {}, Arrival arrival = Arrival::Lobby);
   ~HeadlessClient();
 
   // Steps frames until the condition holds. Throws after that many real seconds.

@@ -4,11 +4,18 @@
 
 #include "HeadlessClient.h"
 #include "Measures.h"
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/Format.h"
 #include "engine/app/detail/Stage.h"
+#include "engine/scene/Frame.h"
+#include "models/player/Player.h"
 #include "support/network/FightFollower.h"
+#include "support/network/TableOverrides.h"
+#include "views/Chat.h"
+#include "views/Guide.h"
+#include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"
 #include "views/Room.h"
@@ -30,6 +37,7 @@ struct Stillness {
   std::string View;  // what was open
   double CorePercent = 0;
   double DrawnPerSecond = 0;
+  double WokenPerSecond = 0;  // frames after which the loop, in real time, could not have slept
 };
 
 // Leaves the screen alone, then runs frames at 60 a second of real time with the window drawn as Qt has it drawn, and
@@ -39,6 +47,7 @@ Stillness StandStill(HeadlessClient& game, const ViewName& view) {
   engine::Stage& stage = engine::Stage::Current();
   stage.Window().grabWindow();  // brings the renderer up to date
   int drawn = 0;
+  int woken = 0;
   const QObject counter;
   QObject::connect(&stage.Window(), &QQuickWindow::afterRendering, &counter, [&] { ++drawn; });
   stage.SetDrawing(true);
@@ -46,13 +55,14 @@ Stillness StandStill(HeadlessClient& game, const ViewName& view) {
   const auto start = steady_clock::now();
   for (auto next = start; next < start + StillSpell;) {
     game.driver->Step();
+    woken += !engine::Frame::IsStill();
     next += FrameLength;
     std::this_thread::sleep_until(next);
   }
   const double spent = ProcessorSeconds() - before;
   const double seconds = duration<double>(steady_clock::now() - start).count();
   stage.SetDrawing(false);
-  return {view, 100 * spent / seconds, drawn / seconds};
+  return {view, 100 * spent / seconds, drawn / seconds, woken / seconds};
 }
 
 void Open(HeadlessClient& game, const std::string& button, const ViewName& view) {
@@ -72,6 +82,7 @@ std::map<std::string, Stillness> StandOnScreens() {
   {
     HeadlessClient game(
         std::map<std::string, std::string>{{"Server/FightTuning.json", R"({"RobotJoinInterval": 60000})"}});
+    BackToTheLobby(game);                                     // past the pop-ups of entry, such as the season's preview
     screens["Lobby"] = StandStill(game, views::UILobbyView);  // as the launched lobby, for comparison
     Open(game, "UILobbyView/dailyGift", views::UIAdTakeFreePointView);
     screens["GiftOverLobby"] = StandStill(game, views::UIAdTakeFreePointView);
@@ -91,6 +102,26 @@ std::map<std::string, Stillness> StandOnScreens() {
     Open(game, "UIChooseFightModeView/room", views::UIChooseFunModeView);
     Open(game, "UIChooseFunModeView/props", views::UIRoomView);
     screens["Room"] = StandStill(game, views::UIRoomView);
+  }
+  {
+    // The day's lucky bag opens at the first entry; the lobby's button shows it.
+    std::map<std::string, std::string> overrides;
+    support::Patch(overrides, "Server/ClientConfig.json", R"({"ControlSwitches": {"ShowKoiBtn": true}})");
+    HeadlessClient game(overrides);
+    BackToTheLobby(game);
+    Open(game, "UILobbyView/chat", views::UIChatView);
+    game.driver->Type("UIChatView/chatTextInput/_input", "Hello, world");
+    game.driver->Click("UIChatView/chatTextInput/send");
+    screens["Chat"] = StandStill(game, views::UIChatView);
+    BackToTheLobby(game);
+
+    game.Await([] { return PlayerManager::MyPlayer()->Buffs.ContainsKey("KoiBuff"); }, "the day's lucky bag");
+    Open(game, "UILobbyView/luckyBag", views::UIOneYuanKoiBagView);
+    screens["LuckyBag"] = StandStill(game, views::UIOneYuanKoiBagView);
+  }
+  {
+    HeadlessClient game({}, HeadlessClient::Arrival::Welcome);
+    screens["Welcome"] = StandStill(game, views::UISetOldHandGuideView);
   }
   {
     HeadlessClient game(support::BriskFights("Board_Picnic", 1));
@@ -119,6 +150,9 @@ void StillScreen(benchmark::State& state, const std::string& screen) {
     }
     const Stillness& still = measured.first.at(screen);
     state.counters["drawn_per_second"] = still.DrawnPerSecond;
+    state.counters["woken_per_second"] = still.WokenPerSecond;
+    // Against the lobby of the same run, on a machine whose other work comes and goes.
+    state.counters["to_lobby"] = still.CorePercent / measured.first.at("Lobby").CorePercent;
     Report(state, "core_percent", still.CorePercent, MostCorePercent, true, still.View);
     // A waiting indicator turns while the player waits, and the window is drawn for it.
     if (screen == "Matching")
@@ -132,6 +166,9 @@ BENCHMARK_CAPTURE(StillScreen, AdventureLevels, "AdventureLevels")->Iterations(1
 BENCHMARK_CAPTURE(StillScreen, Room, "Room")->Iterations(1)->UseManualTime();
 BENCHMARK_CAPTURE(StillScreen, Matching, "Matching")->Iterations(1)->UseManualTime();
 BENCHMARK_CAPTURE(StillScreen, Result, "Result")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, Chat, "Chat")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, LuckyBag, "LuckyBag")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(StillScreen, Welcome, "Welcome")->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace bench

@@ -3,6 +3,8 @@ import Kit
 View {
     id: curtain
 
+    property bool resting: false  // under a dialog, whose panel hides the tiles: they keep still
+
     formType: "Top"
 
     Script { type: "UIEffectSceneView" }
@@ -20,7 +22,7 @@ View {
 
                 Sprite { anchors.centerIn: parent; sprite: modelData; size: 68 }
                 SequentialAnimation on y {
-                    running: curtain.visible
+                    running: curtain.visible && !curtain.resting
                     loops: Animation.Infinite
 
                     PauseAnimation { duration: 110 * index }

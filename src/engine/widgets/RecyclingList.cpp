@@ -14,6 +14,12 @@ namespace {
 // Measuring rows moves others into view, which are measured in turn. It settles in two or three rounds.
 constexpr int MostRounds = 8;
 
+// Follows the item's height until what it returns is dropped.
+std::shared_ptr<void> WatchHeight(QQuickItem& item, QObject& context, std::function<void()> changed) {
+  const auto connection = QObject::connect(&item, &QQuickItem::heightChanged, &context, std::move(changed));
+  return {nullptr, [connection](void*) { QObject::disconnect(connection); }};
+}
+
 }  // namespace
 
 COMPONENT(RecyclingList);
@@ -21,16 +27,19 @@ COMPONENT(RecyclingList);
 void RecyclingList::Connect() {
   m_spacing = GetNumber("spacing");
   Listen("contentYChanged()", [this] { Arrange(); });
+  Listen("widthChanged()", [this] { ArrangeLater(); });
+  Listen("heightChanged()", [this] { ArrangeLater(); });
   Listen("dragStarted()", [this] { m_scroll.reset(); });
   ScrollView::Connect();
 }
 
-void RecyclingList::OnLateUpdate() {
-  if (m_scroll) m_scroll->Elapsed += Frame::Delta();
+void RecyclingList::OnEnabled() {
   Arrange();
+  if (m_scroll && !m_scrolling) m_scrolling = StartRoutine(ScrollSmoothly());
 }
 
 void RecyclingList::OnDestroyed() {
+  Frame::OnEnd().Remove(this);
   while (!m_rows.empty()) Retire(m_rows.begin()->first);
   for (const auto& row : std::exchange(m_spare, {})) Discard(row);
 }
@@ -101,6 +110,27 @@ void RecyclingList::SmoothScrollTo(int index, float seconds) {
   if (index < 0 || index >= Count()) ThrowIndexOutOfRange(index, m_heights.size());
   m_scroll = {index, ScrollOffset().y, seconds};
   Arrange();
+  if (m_scroll && IsActiveAndEnabled() && !m_scrolling) m_scrolling = StartRoutine(ScrollSmoothly());
+}
+
+// Ends with the scroll, also when a drag or a scroll that is not smooth cuts it short, and with the list's activity.
+Routine RecyclingList::ScrollSmoothly() {
+  while (m_scroll) {
+    co_await NextFrame();
+    if (!m_scroll) break;
+    m_scroll->Elapsed += Frame::Delta();
+    Arrange();
+  }
+}
+
+void RecyclingList::ArrangeLater() {
+  if (std::exchange(m_arrangeDue, true)) return;
+  Frame::Wake();
+  Frame::OnEnd().Add(this, [this] {
+    Frame::OnEnd().Remove(this);
+    m_arrangeDue = false;
+    Arrange();
+  });
 }
 
 void RecyclingList::FollowScroll() {
@@ -188,10 +218,16 @@ void RecyclingList::Show(int index) {
   row->Item().setWidth(GetNode().Item().width());
   row->SetActive(true);
   m_rows[index] = row;
+  // A row may grow or shrink after it is filled, as its layout settles or what it shows changes.
+  m_heightWatches[row.Get()] = WatchHeight(row->Item(), GetNode().Item(), Bind(this, [this] { ArrangeLater(); }));
   TryAndLog([&] { OnFillRow(*row, index); });
 }
 
-void RecyclingList::Retire(int index) { m_spare.push_back(m_rows.extract(index).mapped()); }
+void RecyclingList::Retire(int index) {
+  Ref<Node> row = m_rows.extract(index).mapped();
+  m_heightWatches.erase(row.Get());
+  m_spare.push_back(std::move(row));
+}
 
 void RecyclingList::Discard(const Ref<Node>& row) {
   if (!row) return;

@@ -8,7 +8,8 @@ namespace engine {
 
 // A vertical list of any length that has nodes only for the rows in view, and fills them anew as it scrolls. A row is
 // as wide as the list, and as high as it makes itself once filled. A list that is inactive fills nothing until it is
-// shown.
+// shown. It arranges its rows when it is shown, scrolled, filled or resized, or a row in view changes its height, and
+// looks at every frame only while it scrolls smoothly: a still list keeps the frame loop asleep.
 class RecyclingList : public ScrollView {
  public:
   // Which end of the content stays where it is on the screen when rows come or go.
@@ -49,7 +50,7 @@ class RecyclingList : public ScrollView {
     float Elapsed = 0;
   };
 
-  void OnLateUpdate() override;
+  void OnEnabled() override;
   void OnDestroyed() override;
 
   float HeightOf(int index) const;
@@ -64,15 +65,21 @@ class RecyclingList : public ScrollView {
   void Discard(const Ref<Node>& row);
   void ShiftView(float distance);
   void FollowScroll();
+  Routine ScrollSmoothly();
+  // At the end of the frame, once whatever changed has settled.
+  void ArrangeLater();
 
   std::vector<float> m_heights;  // 0 until measured
   float m_usualHeight = 80;      // taken for rows that were not
   float m_spacing = 0;
   std::map<int, Ref<Node>> m_rows;
+  std::map<const Node*, std::shared_ptr<void>> m_heightWatches;  // of the rows in view; each ends when dropped
   std::vector<Ref<Node>> m_spare;
   std::optional<Scroll> m_scroll;
+  Ref<RunningRoutine> m_scrolling;
   int m_revision = 0;  // of the indices, which a handler may change while a row is being filled
   bool m_arranging = false;
+  bool m_arrangeDue = false;
 };
 
 }  // namespace engine

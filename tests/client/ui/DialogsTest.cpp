@@ -191,5 +191,21 @@ TEST_F(DialogsTest, TheCurtainRunsEveryActionAndTheNewestTimeApplies) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIEffectSceneView));
 }
 
+// A curtain that stays under a question, as a new player's first one, is left alone there: its tiles bounce while it
+// waits, keep still under the dialog's panel, and bounce again once the dialog has gone.
+TEST_F(DialogsTest, TheCurtainKeepsStillUnderADialog) {
+  UIEffectSceneView::Show([] { ConfirmDialogView::Confirm("Are you new here?", [](bool) {}); });
+  driver.Advance(3);
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIConfirmDialogView));
+  driver.CountDrawnFrames(5);
+  EXPECT_EQ(driver.CountDrawnFrames(60), 0);
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIEffectSceneView)) << "it stays open under the question";
+
+  driver.Click("m_confirm");
+  Settle();
+  EXPECT_GT(driver.CountDrawnFrames(60), 20);
+  UIEffectSceneView::Hide();
+}
+
 }  // namespace
 }  // namespace client

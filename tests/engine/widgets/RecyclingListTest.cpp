@@ -1,5 +1,6 @@
 #include "engine/widgets/RecyclingList.h"
 
+#include "engine/scene/Frame.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "support/engine/SceneTest.h"
@@ -90,6 +91,32 @@ TEST_F(RecyclingListTest, AHiddenListCatchesUpWhenItIsShown) {
   list->SetActive(true);
   driver.Step();
   EXPECT_THAT(list->ShownIndices(), ElementsAre(17, 18, 19));
+}
+
+// A list that nothing moves keeps the frame loop asleep, and still follows what changes: a row's height, its own size,
+// and a smooth scroll, during which alone it looks at every frame.
+TEST_F(RecyclingListTest, AStillListLetsTheLoopSleepAndFollowsWhatChanges) {
+  Fill(std::vector(20, 100));
+  driver.Step(2);
+  EXPECT_TRUE(Frame::IsStill());
+
+  list->RowAt(0)->GetComponent<Label>()->SetNumber(60);
+  driver.Step();
+  EXPECT_EQ(TopOf(1), 150 - 60) << "the row below follows the one that shrank";
+  EXPECT_THAT(list->ShownIndices(), ElementsAre(0, 1, 2, 3));
+
+  list->GetNode().SetSize({400, 500});
+  driver.Step();
+  EXPECT_THAT(list->ShownIndices(), ElementsAre(0, 1, 2, 3, 4, 5));
+
+  list->SmoothScrollTo(10, 0.5f);
+  driver.Step();
+  EXPECT_FALSE(Frame::IsStill());
+  driver.Advance(0.6);
+  EXPECT_FALSE(list->IsSmoothScrolling());
+  EXPECT_EQ(list->ShownIndices().front(), 10);
+  driver.Step();
+  EXPECT_TRUE(Frame::IsStill());
 }
 
 // News may fill the list again while the player holds a row down: each row stays where it was, so the press still ends

@@ -173,6 +173,9 @@ TEST_F(GuideJourney, AnOldHandGoesStraightToTheRole) {
   Launch();
   AwaitQuestion();
   Photograph(views::UISetOldHandGuideView);
+  driver->Advance(3);
+  driver->CountDrawnFrames(5);
+  EXPECT_EQ(driver->CountDrawnFrames(60), 0) << "the curtain keeps still under the question left alone";
   Answer("oldHand");
   TakeRole();
   EXPECT_FALSE(GuideManager::Instance().GuideIsComplete("Guide_Fight0"));

@@ -11,6 +11,8 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/sound/UISound.h"
 #include "client/ui/views/UIForcePopViewManager.h"
+#include "client/widgets/player/PlayerWidget.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/fight/props/Buff.h"
 #include "models/general/TimeSpanExtensions.h"
 #include "models/player/Player.h"
@@ -69,14 +71,35 @@ class UIKoiAwardView : public UIBaseView {
   Ref<Label> m_Amount;
 };
 
-// How long the bag's buff lasts.
-class UIKoiBuffItem : public Component {
-  void OnUpdate() override {
-    if (const auto buff = RunningKoiBuff())
-      m_labCountDown->SetText(TimeSpanExtensions::ToStringWithUnit(
-          TimeSpan::FromSeconds(static_cast<double>(buff->RemainingTime())), true));
+// How long the bag's buff lasts. The text changes at each whole second of the server's clock, while the buff lasts;
+// once it has run out, the text is left as it was.
+class UIKoiBuffItem : public PlayerWidget {
+ public:
+  UIKoiBuffItem() : PlayerWidget({}, true) {}
+
+ private:
+  void Follow(Player& me, Subscriptions& following) override {
+    following.Add(me.Buffs.OnAdd, this, &UIKoiBuffItem::Redraw);
+    following.Add(me.Buffs.OnRemove, this, &UIKoiBuffItem::Redraw);
+    following.Add(me.Buffs.OnItemChanged, this, &UIKoiBuffItem::Redraw);
   }
 
+  void OnDisabled() override {
+    PlayerWidget::OnDisabled();
+    m_nextSecond.Stop();
+  }
+
+  void ShowMine(Player&) override {
+    m_nextSecond.Stop();
+    const auto buff = RunningKoiBuff();
+    if (!buff) return;
+    m_labCountDown->SetText(
+        TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromSeconds(static_cast<double>(buff->RemainingTime())), true));
+    const int64_t now = ServerTimestamp::Instance().NowInMilliseconds();
+    m_nextSecond.After(1000 - now % 1000, this, &UIKoiBuffItem::Redraw);
+  }
+
+  Timer m_nextSecond;
   Ref<Label> m_labCountDown;
 };
 

@@ -1,5 +1,7 @@
 #include "client/ui/views/UIEffectSceneView.h"
 
+#include <algorithm>
+
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/log/Logger.h"
 #include "engine/scene/Binding.h"
@@ -19,6 +21,13 @@ void UIEffectSceneView::Show(Action whenCovered, float closeAfterSeconds) {
 
 void UIEffectSceneView::Hide() { UIViewManager::HidView(views::UIEffectSceneView); }
 
+void UIEffectSceneView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  WhileOpen(UIViewManager::OnOpenView, this, [this](const std::string&, UIBaseView&) { RestUnderDialogs(); });
+  WhileOpen(UIViewManager::OnCloseView, this, [this](const std::string&, UIBaseView&) { RestUnderDialogs(); });
+  RestUnderDialogs();
+}
+
 void UIEffectSceneView::DoOpenComplete() {
   UIBaseView::DoOpenComplete();
   m_covering = true;
@@ -30,12 +39,26 @@ void UIEffectSceneView::DoCloseStart() {
   m_covering = false;
   m_actions.clear();
   CancelDelayedCalls();
+  GetNode().Set("resting", false);
 }
 
 void UIEffectSceneView::RunActions() {
   for (const Action& action : std::exchange(m_actions, {})) TryAndLog(action);
   CancelDelayedCalls();
   if (m_covering && m_seconds > 0) CallAfter(m_seconds, [this] { Close(); });
+}
+
+void UIEffectSceneView::RestUnderDialogs() {
+  bool under = false;
+  if (const Ref<Node> layer = GetNode().Parent()) {
+    const auto siblings = layer->Children();
+    const auto self = std::ranges::find(siblings, &GetNode(), [](const Ref<Node>& node) { return node.Get(); });
+    for (auto above = self == siblings.end() ? self : std::next(self); above != siblings.end() && !under; ++above) {
+      const auto view = (*above)->GetComponent<UIBaseView>();
+      under = view && view->IsShown() && (*above)->Has("covered");
+    }
+  }
+  GetNode().Set("resting", under);
 }
 
 }  // namespace client

@@ -4,7 +4,8 @@
 
 namespace client {
 
-// The curtain behind which views are switched.
+// The curtain behind which views are switched. Its tiles bounce while it waits, and keep still while a dialog stands
+// over it, such as a new player's first question, which it stays under until that is answered.
 class UIEffectSceneView : public UIBaseView {
  public:
   // Runs the action as soon as the scene is covered. With positive seconds the curtain lifts that long afterwards;
@@ -13,9 +14,12 @@ class UIEffectSceneView : public UIBaseView {
   static void Hide();
 
  private:
+  void DoOpenStart() override;
   void DoOpenComplete() override;
   void DoCloseStart() override;
   void RunActions();
+  // A dialog opened after it in its layer, the topmost, lies over it.
+  void RestUnderDialogs();
 
   std::vector<Action> m_actions;
   float m_seconds = -1;

@@ -15,6 +15,7 @@
 #include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
+#include "engine/scene/Frame.h"
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
@@ -161,6 +162,27 @@ TEST_F(ChatScreen, AListKeepsItsLimitAndShowsWhatCameWhileItWasHiddenOnceItOpens
   Pass(200);
   EXPECT_EQ(list.Count(), 100);
   EXPECT_EQ(list.Rows().back().Message->Content, "while you were away");
+}
+
+// A chat left open keeps the frame loop asleep, and wakes it for a new line only until that line has scrolled in.
+TEST_F(ChatScreen, AStillChatLetsTheFrameLoopSleep) {
+  for (int line = 1; line <= 30; ++line) Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", Format("line {0}", line))});
+  OpenOn(Page::cvtWorld);
+  const auto awakeFrames = [&](int frames) {
+    int awake = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      driver.Step();
+      awake += !engine::Frame::IsStill();
+    }
+    return awake;
+  };
+  Pass(3000);
+  EXPECT_EQ(awakeFrames(60), 0);
+
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "one more")});
+  Pass(1000);
+  EXPECT_EQ(driver.Get<RecyclingList>("UIChatView/worldMsgList").HiddenShare(30), 0) << "the new line has scrolled in";
+  EXPECT_EQ(awakeFrames(60), 0);
 }
 
 TEST_F(ChatScreen, APageWhoseTabIsHiddenOpensTheWorldsInstead) {

@@ -5,8 +5,10 @@
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 #include "client/ui/Views.h"
 #include "common/timers/ServerTimestamp.h"
+#include "engine/scene/Frame.h"
 #include "models/fight/props/Buff.h"
 #include "models/general/EC.h"
+#include "models/general/TimeSpanExtensions.h"
 #include "models/player/Player.h"
 #include "serialisation/progression/KoiMessages.h"
 #include "support/client/ScreenTest.h"
@@ -14,6 +16,8 @@
 
 namespace client {
 namespace {
+
+using testing::Contains;
 
 // The lucky bag, on offer while the player holds its buff.
 struct KoiScreen : support::ScreenTest {
@@ -79,6 +83,28 @@ TEST_F(KoiScreen, TheBagClosesWhenItsBuffEnds) {
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView));
   Pass(2500);
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView));
+}
+
+// The count-down changes at each second, on a timer, and the frame loop sleeps in between.
+TEST_F(KoiScreen, TheCountDownTicksOnceASecondAndLetsTheLoopSleep) {
+  Offer(125);
+  Open(views::UIOneYuanKoiBagView);
+  Deliver(GetKoiDrawRecordRspMsg{EC::Success, {}});
+  Pass(2500);
+  const auto buff = player->Buffs.Find("KoiBuff");
+  std::vector<std::string> shown;
+  int awake = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    driver.Step();
+    awake += !engine::Frame::IsStill();
+    EXPECT_LE(engine::Frame::StillUntil() - engine::Frame::Time(), 1.0);
+    const std::string text = driver.Get<Label>("UIOneYuanKoiBagView/countDown").Text();
+    EXPECT_EQ(text, TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromSeconds(double(buff->RemainingTime())), true));
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  EXPECT_LE(awake, 3) << "a frame at each second, at most";
+  EXPECT_GE(shown.size(), 3u);
+  EXPECT_THAT(shown, Contains("2m")) << "two minutes and no seconds";
 }
 
 // Not over the tutorial either, whose screens it would cover.
