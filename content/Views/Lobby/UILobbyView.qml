@@ -47,7 +47,7 @@ View {
                 isSelf: true
                 canClick: true
 
-                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes }) }
+                Script { type: "UIOfflineMessageHint"; set: ({ m_Image: newNotes, m_TimerInterval: 30000 }) }
                 RedDot { id: newNotes }
             }
         }

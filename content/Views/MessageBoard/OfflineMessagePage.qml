@@ -16,7 +16,7 @@ VBox {
             implicitWidth: 44
             implicitHeight: 44
 
-            Script { type: "UIOfflineMessageHint"; set: ({ m_Image: pageDot }) }
+            Script { type: "UIOfflineMessageHint"; set: ({ m_Image: pageDot, m_TimerInterval: 30000 }) }
             Sprite { anchors.centerIn: parent; size: 36; sprite: "📬" }
             RedDot { id: pageDot }
         }

@@ -40,7 +40,6 @@
 #include "views/Mission.h"
 #include "views/Notice.h"
 #include "views/Room.h"
-#include "views/Season.h"
 #include "views/Signedin.h"
 #include "views/VIP.h"
 
@@ -267,8 +266,6 @@ void Main::TakeDefaultRole() {
 void Main::AfterDefaultRole() {
   PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::EnterGame);
   ToastUnlessSuccess(PlayerController::Instance().ReportOperation(OperationLogReason::EnterGame));
-  if (SwitchIsOn(SwitchNames::ForceShowSeasonPreviewAward))
-    UIEffectSceneView::Show([] { UIViewManager::ShowView(views::UISeasonAwardPreviewView); }, 1);
 }
 
 }  // namespace client

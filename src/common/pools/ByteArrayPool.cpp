@@ -40,10 +40,12 @@ ByteArrayPool::Array ByteArrayPool::TakeFree(size_t capacity) {
   const std::lock_guard lock(m_lock);
   ++m_rentCount;
   m_rentSize += static_cast<int64_t>(capacity);
-  std::vector<Array>& free = m_freeChunks[capacity];
-  if (free.empty()) return nullptr;
-  Array array = std::move(free.back());
-  free.pop_back();
+  const auto free = m_freeChunks.find(capacity);
+  if (free == m_freeChunks.end()) return nullptr;
+  Array array = std::move(free->second.back());
+  free->second.pop_back();
+  if (free->second.empty()) m_freeChunks.erase(free);
+  m_freeSize -= capacity;
   return array;
 }
 
@@ -51,6 +53,8 @@ void ByteArrayPool::Return(Array array, size_t capacity) {
   const std::lock_guard lock(m_lock);
   --m_rentCount;
   m_rentSize -= static_cast<int64_t>(capacity);
+  if (m_freeSize + capacity > MaxFreeSize) return;
+  m_freeSize += capacity;
   m_freeChunks[capacity].push_back(std::move(array));
 }
 
@@ -62,6 +66,11 @@ int32_t ByteArrayPool::RentCount() const {
 int64_t ByteArrayPool::RentSize() const {
   const std::lock_guard lock(m_lock);
   return m_rentSize;
+}
+
+int64_t ByteArrayPool::FreeSize() const {
+  const std::lock_guard lock(m_lock);
+  return static_cast<int64_t>(m_freeSize);
 }
 
 void ByteArrayPool::DumpLeaks() const {

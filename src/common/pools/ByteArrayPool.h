@@ -51,6 +51,9 @@ class ByteArrayPool : public Singleton<ByteArrayPool> {
  public:
   static constexpr size_t Align = 16;
   static constexpr size_t MaxLength = 2'147'483'632;
+  // The most that arrays waiting for reuse hold in all; one that would pass it is let go, so that a burst of large
+  // messages does not keep its memory for ever.
+  static constexpr size_t MaxFreeSize = 64 << 20;
 
   // A whole array: `length` rounded up to a multiple of Align. Throws std::length_error above MaxLength,
   // which is where a negative length from the wire ends up.
@@ -61,6 +64,8 @@ class ByteArrayPool : public Singleton<ByteArrayPool> {
   // What is rented and not yet back.
   int32_t RentCount() const;
   int64_t RentSize() const;
+  // What waits for reuse.
+  int64_t FreeSize() const;
   // Logs a warning when arrays are still out.
   void DumpLeaks() const;
 
@@ -75,6 +80,7 @@ class ByteArrayPool : public Singleton<ByteArrayPool> {
   std::unordered_map<size_t, std::vector<Array>> m_freeChunks;
   int32_t m_rentCount = 0;
   int64_t m_rentSize = 0;
+  size_t m_freeSize = 0;
 };
 
 // A pooled copy of the bytes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/detail/Asio.h"
+#include "network/detail/CloseCodes.h"
 
 // After Asio.
 #include <boost/asio/ssl.hpp>
@@ -30,6 +31,9 @@ class WebStream {
   }
 
   bool IsSecure() const { return m_tls != nullptr; }
+
+  // For a server's WebSocket: the peer's close codes are judged by the standard's ranges.
+  void JudgeCloseCodes() { m_closeCodes = std::make_shared<CloseCodes>(); }
 
   void Handshake(std::function<void(ErrorCode)> done) {
     m_tls ? m_tls->async_handshake(asio::ssl::stream_base::server, std::move(done)) : done({});
@@ -67,13 +71,33 @@ class WebStream {
   void async_read_some(const Buffers& buffers, Handler&& handler) {
     const auto into = Flatten<asio::mutable_buffer>(buffers);
     Completion done = Erase(std::forward<Handler>(handler));
+    if (m_closeCodes) {
+      done = [codes = m_closeCodes, into, done = std::move(done)](ErrorCode error, size_t size) {
+        size_t left = size;
+        for (const asio::mutable_buffer& piece : into) {
+          const size_t filled = std::min(left, piece.size());
+          codes->Inbound({static_cast<uint8_t*>(piece.data()), filled});
+          left -= filled;
+        }
+        done(error, size);
+      };
+    }
     m_tls ? m_tls->async_read_some(into, std::move(done)) : m_socket->async_read_some(into, std::move(done));
   }
 
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
-    const auto from = Flatten<asio::const_buffer>(buffers);
+    auto from = Flatten<asio::const_buffer>(buffers);
     Completion done = Erase(std::forward<Handler>(handler));
+    const std::span<const uint8_t> first(static_cast<const uint8_t*>(from[0].data()), from[0].size());
+    if (const auto piece = m_closeCodes ? m_closeCodes->Outbound(first) : first; piece.data() != first.data()) {
+      // Alone, so that what was written of it is known.
+      from = {asio::const_buffer(piece.data(), piece.size())};
+      done = [codes = m_closeCodes, done = std::move(done)](ErrorCode error, size_t size) {
+        codes->Written(size);
+        done(error, size);
+      };
+    }
     m_tls ? m_tls->async_write_some(from, std::move(done)) : m_socket->async_write_some(from, std::move(done));
   }
 
@@ -107,6 +131,7 @@ class WebStream {
   // On the heap, so that the TLS layer's reference survives the move into a WebSocket.
   std::unique_ptr<Tcp::socket> m_socket;
   std::unique_ptr<asio::ssl::stream<Tcp::socket&>> m_tls;
+  std::shared_ptr<CloseCodes> m_closeCodes;
 };
 
 }  // namespace network::detail

@@ -30,6 +30,7 @@ size_t KcpEngine::MaxMessageSize() const {
 
 KcpEngine::SendResult KcpEngine::Send(Bytes message) {
   if (message.size() > MaxMessageSize()) return SendResult::TooLarge;
+  m_unacknowledgedBytes += message.size();
   const size_t capacity = SegmentCapacity();
   do {
     const Bytes data = message.first(std::min(message.size(), capacity));
@@ -64,6 +65,7 @@ KcpEngine::InputResult KcpEngine::ReadSegments(Bytes datagram, uint32_t now,
 
     m_peerWindow = header->Window;
     while (!m_inFlight.empty() && WrappedDistance(m_inFlight.front().Sequence, header->Unacknowledged) < 0) {
+      m_unacknowledgedBytes -= m_inFlight.front().Payload.Data.size();
       m_inFlight.pop_front();
     }
 
@@ -85,7 +87,9 @@ KcpEngine::InputResult KcpEngine::ReadSegments(Bytes datagram, uint32_t now,
 void KcpEngine::HandleAck(const KcpHeader& header, uint32_t now) {
   if (const int32_t roundTrip = WrappedDistance(now, header.Timestamp); roundTrip >= 0) m_rto.AddSample(roundTrip);
   const auto segment = std::ranges::find(m_inFlight, header.Sequence, &InFlight::Sequence);
-  if (segment != m_inFlight.end()) m_inFlight.erase(segment);
+  if (segment == m_inFlight.end()) return;
+  m_unacknowledgedBytes -= segment->Payload.Data.size();
+  m_inFlight.erase(segment);
 }
 
 void KcpEngine::HandlePush(const KcpHeader& header, Bytes data) {

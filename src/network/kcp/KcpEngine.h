@@ -56,6 +56,8 @@ class KcpEngine {
 
   bool IsLinkDead() const { return m_linkDead; }
   size_t UnacknowledgedCount() const { return m_waiting.size() + m_inFlight.size(); }
+  // The messages' bytes in those segments.
+  size_t UnacknowledgedBytes() const { return m_unacknowledgedBytes; }
   uint32_t Rto() const { return m_rto.Rto(); }
 
  private:
@@ -101,6 +103,7 @@ class KcpEngine {
 
   std::deque<Fragment> m_waiting;
   std::deque<InFlight> m_inFlight;
+  size_t m_unacknowledgedBytes = 0;
   uint32_t m_nextToSend = 0;
   uint16_t m_peerWindow;
   std::optional<Probe> m_probe;

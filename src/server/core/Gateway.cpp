@@ -1,5 +1,7 @@
 #include "server/core/Gateway.h"
 
+#include <sys/resource.h>
+
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
@@ -9,38 +11,82 @@
 namespace server {
 namespace {
 
-// The connections of each address, over every gateway. The transports call it from their own threads.
-class AddressQuota : public Singleton<AddressQuota> {
+// The connections of each address, over every gateway, and of the process. The transports call it from their own
+// threads, and the main thread tells of entries.
+class Admissions : public Singleton<Admissions> {
  public:
-  // False when the address holds `cap` connections already. The first refusal after it has held fewer is logged.
-  bool Admit(const std::string& address, int32_t cap) {
+  // False when the connection is to be closed at once. The first refusal of each kind, after a time without, is
+  // logged.
+  bool Admit(const INetConnection* connection, const std::string& address, const GatewayTuning& tuning) {
     const std::lock_guard guard(m_lock);
     Holding& holding = m_addresses[address];
-    if (holding.Connections < cap) {
+    const int32_t files = OpenFileLimit() - tuning.FileReserve;
+    if (tuning.FileReserve > 0 && m_connections.size() >= size_t(std::max(files, 0))) {
+      if (!std::exchange(m_warnedOfFiles, true))
+        Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others",
+                           m_connections.size(), tuning.FileReserve);
+    } else if (tuning.ConnectionsPerAddress > 0 && holding.Connections >= tuning.ConnectionsPerAddress) {
+      if (!std::exchange(holding.Warned, true))
+        Logger::LogWarning("Refusing connections from {0}, which holds {1} already", address, holding.Connections);
+    } else if (tuning.UnenteredPerAddress > 0 && holding.Unentered >= tuning.UnenteredPerAddress) {
+      if (!std::exchange(holding.Warned, true))
+        Logger::LogWarning("Refusing connections from {0}, which holds {1} that have not entered the game", address,
+                           holding.Unentered);
+    } else {
       ++holding.Connections;
+      ++holding.Unentered;
+      m_connections[connection] = {address, false};
       return true;
     }
-    if (!std::exchange(holding.Warned, true))
-      Logger::LogWarning("Refusing connections from {0}, which holds {1} already", address, holding.Connections);
+    if (holding.Connections == 0) m_addresses.erase(address);
     return false;
   }
 
-  void Release(const std::string& address) {
+  // Once for each connection, when it first enters the game.
+  void Enter(const INetConnection* connection) {
     const std::lock_guard guard(m_lock);
-    const auto found = m_addresses.find(address);
+    const auto found = m_connections.find(connection);
+    if (found == m_connections.end() || std::exchange(found->second.Entered, true)) return;
+    Holding& holding = m_addresses[found->second.Address];
+    holding.Warned = false;
+    --holding.Unentered;
+  }
+
+  void Release(const INetConnection* connection) {
+    const std::lock_guard guard(m_lock);
+    const auto admitted = m_connections.extract(connection);
+    if (!admitted) return;
+    m_warnedOfFiles = false;
+    const auto found = m_addresses.find(admitted.mapped().Address);
     if (found == m_addresses.end()) return;
-    found->second.Warned = false;
-    if (--found->second.Connections <= 0) m_addresses.erase(found);
+    Holding& holding = found->second;
+    holding.Warned = false;
+    if (!admitted.mapped().Entered) --holding.Unentered;
+    if (--holding.Connections <= 0) m_addresses.erase(found);
   }
 
  private:
   struct Holding {
     int32_t Connections = 0;
+    int32_t Unentered = 0;
     bool Warned = false;
   };
+  struct Admitted {
+    std::string Address;
+    bool Entered = false;
+  };
+
+  // The soft limit, which the server raises to the hard one at its start.
+  static int32_t OpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return INT32_MAX;
+    return static_cast<int32_t>(std::min<rlim_t>(files.rlim_cur, INT32_MAX));
+  }
 
   std::mutex m_lock;
   std::map<std::string, Holding> m_addresses;
+  std::map<const INetConnection*, Admitted> m_connections;
+  bool m_warnedOfFiles = false;
 };
 
 }  // namespace
@@ -55,8 +101,7 @@ std::string Gateway::Url() const { return Format("{0}://127.0.0.1:{1}", m_scheme
 // Runs on the transport's thread, as do the handlers that it adds.
 void Gateway::Accept(const Shared<INetConnection>& connection) {
   const std::string address = connection->RemoteEndPoint().Address;
-  const bool capped = m_connectionsPerAddress > 0;
-  if (capped && !AddressQuota::Instance().Admit(address, m_connectionsPerAddress)) return connection->Disconnect();
+  if (!Admissions::Instance().Admit(connection.Get(), address, m_tuning)) return connection->Disconnect();
   MessageLooper::Instance().Post(this, [this, connection] { Open(connection); });
   connection->OnReceive.Add(this, [this](INetConnection& sender, ByteSpan bytes) {
     const auto failure = New<std::string>();
@@ -64,14 +109,15 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
     MessageLooper::Instance().Post(this,
                                    [this, sender = &sender, package, failure] { Receive(sender, *package, *failure); });
   });
-  connection->OnDisconnected.Add(this, [this, address, capped](INetConnection& sender) {
-    if (capped) AddressQuota::Instance().Release(address);
+  connection->OnDisconnected.Add(this, [this](INetConnection& sender) {
+    Admissions::Instance().Release(&sender);
     MessageLooper::Instance().Post(this, [this, sender = &sender] { Close(sender); });
   });
 }
 
 void Gateway::Open(const Shared<INetConnection>& connection) {
   const auto session = New<Session>(connection);
+  session->OnFirstEntry = [entered = connection.Get()] { Admissions::Instance().Enter(entered); };
   m_sessions[connection.Get()] = session;
   session->LastHeard = Clock::MonotonicMilliseconds();
   WatchEntry(session, session->LastHeard);
@@ -80,13 +126,13 @@ void Gateway::Open(const Shared<INetConnection>& connection) {
 void Gateway::WatchEntry(const Ref<Session>& session, int64_t openedAt) {
   if (!session || session->Player || session->IsDropped()) return;
   const int64_t now = Clock::MonotonicMilliseconds();
-  if (m_enterTimeout > 0 && now - openedAt >= m_enterTimeout)
-    return session->Drop(Format("did not enter the game within {0} ms", m_enterTimeout));
-  if (m_quietTimeout > 0 && now - session->LastHeard >= m_quietTimeout)
-    return session->Drop(Format("said nothing for {0} ms before entering the game", m_quietTimeout));
+  if (m_tuning.EnterTimeout > 0 && now - openedAt >= m_tuning.EnterTimeout)
+    return session->Drop(Format("did not enter the game within {0} ms", m_tuning.EnterTimeout));
+  if (m_tuning.QuietTimeout > 0 && now - session->LastHeard >= m_tuning.QuietTimeout)
+    return session->Drop(Format("said nothing for {0} ms before entering the game", m_tuning.QuietTimeout));
   int64_t next = std::numeric_limits<int64_t>::max();
-  if (m_enterTimeout > 0) next = openedAt + m_enterTimeout;
-  if (m_quietTimeout > 0) next = std::min(next, session->LastHeard + m_quietTimeout);
+  if (m_tuning.EnterTimeout > 0) next = openedAt + m_tuning.EnterTimeout;
+  if (m_tuning.QuietTimeout > 0) next = std::min(next, session->LastHeard + m_tuning.QuietTimeout);
   if (next == std::numeric_limits<int64_t>::max()) return;
   MessageLooper::Instance().DelayPost(next - now, this, [this, session, openedAt] { WatchEntry(session, openedAt); });
 }

@@ -2,6 +2,7 @@
 
 #include "network/service/NetPackage.h"
 #include "network/transports/INetServer.h"
+#include "server/core/GatewayTuning.h"
 #include "server/core/Session.h"
 
 namespace server {
@@ -9,16 +10,12 @@ namespace server {
 // One listening transport. It gives each connection a session, and hands what arrives to the main thread.
 class Gateway : public Object {
  public:
-  // A connection must enter the game within `enterTimeout` milliseconds, and say something at least every
-  // `quietTimeout` milliseconds until it has; an address may hold at most `connectionsPerAddress` connections over all
-  // gateways. The gateway drops those that break any of these. Zero sets no limit.
-  Gateway(std::string scheme, Shared<INetServer> transport, int32_t enterTimeout = 0, int32_t quietTimeout = 0,
-          int32_t connectionsPerAddress = 0)
-      : m_scheme(std::move(scheme)),
-        m_transport(std::move(transport)),
-        m_enterTimeout(enterTimeout),
-        m_quietTimeout(quietTimeout),
-        m_connectionsPerAddress(connectionsPerAddress) {}
+  // A connection must enter the game within `EnterTimeout`, and say something at least every `QuietTimeout` until it
+  // has. An address may hold `ConnectionsPerAddress` connections over all gateways, `UnenteredPerAddress` of them
+  // before they have entered, and none is taken that would leave fewer than `FileReserve` of the process's files. The
+  // gateway drops those that break any of these. Zero sets no limit.
+  Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {})
+      : m_scheme(std::move(scheme)), m_transport(std::move(transport)), m_tuning(tuning) {}
   ~Gateway() override { m_transport->Stop(); }
 
   // On loopback; a port of 0 is any free one.
@@ -36,9 +33,7 @@ class Gateway : public Object {
 
   std::string m_scheme;
   Shared<INetServer> m_transport;
-  const int32_t m_enterTimeout;
-  const int32_t m_quietTimeout;
-  const int32_t m_connectionsPerAddress;
+  const GatewayTuning m_tuning;
   std::map<INetConnection*, Shared<Session>> m_sessions;  // main thread only
 };
 

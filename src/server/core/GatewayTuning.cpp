@@ -5,7 +5,8 @@
 
 namespace server {
 
-JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress);
+JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress,
+            UnenteredPerAddress, FileReserve, SendQueueBytes);
 
 const GatewayTuning& GatewayTuning::Get() {
   return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");

@@ -82,13 +82,13 @@ void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& ta
   std::vector<std::string> gatewayUrls;
   const GatewayTuning& tuning = GatewayTuning::Get();
   using std::chrono::milliseconds;
+  const auto queued = static_cast<size_t>(std::max(tuning.SendQueueBytes, 0));
   const std::pair<std::string, Shared<INetServer>> transports[] = {
-      {"tcp", New<TcpNetServer>(milliseconds(tuning.FrameTimeout))},
-      {"kcp", New<KcpNetServer>()},
-      {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout))}};
+      {"tcp", New<TcpNetServer>(milliseconds(tuning.FrameTimeout), queued)},
+      {"kcp", New<KcpNetServer>(KcpTimeouts{}, queued)},
+      {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout), queued)}};
   for (const auto& [scheme, transport] : transports) {
-    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning.EnterTimeout, tuning.QuietTimeout,
-                                               tuning.ConnectionsPerAddress);
+    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning);
     ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });
     identity.Ports[scheme] = gateway.Port();
     gatewayUrls.push_back(gateway.Url());

@@ -16,12 +16,14 @@ const RecordTable* ResponseTo(const RecordTable& request) {
   return catalogue.GetTypeById(catalogue.GetIdByName(name));
 }
 
-void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, const RecordTable& requestType,
-              const void* request) {
+// Queues the response, with the request's members of the same names unless `echo` is false. Throws
+// `TooLargeForConnection` as `Session::Answer` does.
+void QueueEcho(Session& session, const RecordTable& type, int32_t errorCode, const RecordTable& requestType,
+               const void* request, bool echo) {
   type.WithNew([&](void* response) {
     for (const Member& member : type.Keys()) {
       const Type* valueType = member.ValueType;
-      const Member* source = requestType.Find(member.Name);
+      const Member* source = echo ? requestType.Find(member.Name) : nullptr;
       if (member.Name == "ErrorCode") {
         valueType->FromValue(member.In(response), errorCode);
       } else if (source && source->ValueType == valueType && valueType->ToValue) {
@@ -30,8 +32,22 @@ void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, cons
         valueType->Renew(member.In(response));  // collections are never nil
       }
     }
-    session.Send(type, response);
+    session.Answer(type, response);
   });
+}
+
+// A request whose echo its connection cannot carry still gets its error code, without the members: the client waits
+// for an answer. The echo is the peer's own doing, so it is a warning.
+void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, const RecordTable& requestType,
+              const void* request) {
+  try {
+    QueueEcho(session, type, errorCode, requestType, request, true);
+  } catch (const TooLargeForConnection& refused) {
+    const int32_t answered = errorCode == EC::Success ? EC::Internal : errorCode;
+    Logger::LogWarning("The echo of {0} to {1} is {2}; it goes without the request's members, with error {3}",
+                       requestType.Name, session.Peer(), refused.what(), answered);
+    QueueEcho(session, type, answered, requestType, request, false);
+  }
 }
 
 }  // namespace

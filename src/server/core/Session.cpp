@@ -10,8 +10,10 @@ void Session::Send(const RecordTable& type, const void* message) {
   try {
     Outbox::Instance().Queue(m_connection, type, message);
   } catch (const TooLargeForConnection& refused) {
-    Logger::LogError("{0} to {1} was not sent: {2}", type.Name, Peer(), refused.what());
-    Disconnect();
+    // Whatever others said must not cost this player his connection.
+    if (!std::exchange(m_warnedOfSize, true))
+      Logger::LogWarning("{0} to {1} was not sent: {2}; later ones are dropped without a word", type.Name, Peer(),
+                         refused.what());
   }
 }
 
@@ -45,6 +47,7 @@ void Sessions::SignOut(Session& session) {
 
 void Sessions::Enter(Session& session, Shared<Player> player) {
   session.Player = player;
+  if (const Action first = std::exchange(session.OnFirstEntry, nullptr)) first();
   OnEntered(*player);
 }
 

@@ -26,12 +26,13 @@ class Session : public Object {
   int32_t PlatformId = 0;         // the build it signed in from
   Shared<models::Player> Player;  // only while it is in the game
   int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
+  Action OnFirstEntry;            // called when it first enters the game
 
   // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
   bool IsHeld = false;
   std::deque<NetPackage> Held;
 
-  // A message that the connection cannot carry is logged, and ends it, since the client would be out of step.
+  // A message that the connection cannot carry is dropped, with a warning the first time; the connection stays.
   template <class Message>
   void Send(const Message& message) {
     Send(TableOf<Message>(), &message);
@@ -40,8 +41,9 @@ class Session : public Object {
   // For the answer to a request, which is answered with an error code instead: so it throws `TooLargeForConnection`.
   template <class Message>
   void Answer(const Message& message) {
-    Outbox::Instance().Queue(m_connection, TableOf<Message>(), &message);
+    Answer(TableOf<Message>(), &message);
   }
+  void Answer(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
   // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
   // afterwards is served.
@@ -55,6 +57,7 @@ class Session : public Object {
  private:
   Shared<INetConnection> m_connection;
   bool m_dropped = false;
+  bool m_warnedOfSize = false;
 };
 
 // The sessions that have signed in, one for each user.

@@ -20,8 +20,8 @@ struct GiftCode {
 
 JSON_RECORD(GiftCode, Awards);
 
-// Sells power and props for the game's own currencies, the pass-coin shop's stock among them, and redeems gift codes,
-// each once for a player.
+// Sells power, props and coins for the game's own currencies, the pass-coin shop's stock among them, and redeems gift
+// codes, each once for a player.
 class Shop : public Feature<Shop> {
  public:
   void Start() {
@@ -38,6 +38,10 @@ class Shop : public Feature<Shop> {
       return VipSales::DeliverMembership(player, *goods);
     }
     if (goods && Wardrobe::Sells(*goods)) return Wardrobe::Sell(player, *goods);
+    if (goods && goods->EntityType == "CoinGoods" && goods->CurrencyType != CurrencyType::Coin) {
+      Bag::Charge(player, goods->CurrencyType, goods->Price);
+      return Bag::Give(player, CurrencyType::Coin, goods->Amount);
+    }
     Require(goods && (goods->EntityType == "PowerGoods" || goods->EntityType == "PropsGoods"), EC::InvalidArg);
     if (goods->StockGoodsType == StockGoodsType::Pass) return StockShops::Sell(player, *goods);
     if (VipSales::IsVipShopGoods(*goods)) return VipSales::SellVipShopGoods(player, *goods);

@@ -28,6 +28,16 @@ TEST(ByteArrayPoolTest, RoundsUpReusesTheLastReturnedAndReportsWhatIsOut) {
   EXPECT_THAT(log.Warnings(), testing::ElementsAre("ByteArrayPool Leaks RentCount: 2, RentSize: 2097184"));
 }
 
+// A burst of large arrays of many sizes leaves no more than a bounded store behind.
+TEST(ByteArrayPoolTest, KeepsABoundedStoreOfArraysForReuse) {
+  ByteArrayPool& pool = ByteArrayPool::Instance();
+  std::vector<PooledBytes> burst;
+  for (size_t i = 0; i < 100; ++i) burst.push_back(pool.Rent((1 << 20) + 16 * i));
+  burst.clear();
+  EXPECT_LE(pool.FreeSize(), int64_t{ByteArrayPool::MaxFreeSize});
+  EXPECT_GE(pool.FreeSize(), int64_t{ByteArrayPool::MaxFreeSize} - (2 << 20));
+}
+
 TEST(CollectionPoolTest, LendsEmptiedCollectionsThatKeepTheirStorageToOneThreadAtATime) {
   ListPool<int>::Instance().Rent()->resize(100);
   EXPECT_GE(ListPool<int>::Instance().Rent()->capacity(), 100U);

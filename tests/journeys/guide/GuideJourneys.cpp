@@ -13,6 +13,7 @@
 #include "views/Lobby.h"
 #include "views/Mission.h"
 #include "views/Notice.h"
+#include "views/Season.h"
 #include "views/VIP.h"
 
 namespace client {
@@ -189,6 +190,23 @@ TEST_F(GuideJourney, ARestartBeforeTheRoleComesBackToIt) {
   Launch();
   TakeRole();
   TourTheLobby();
+}
+
+// With the shipped switch, the season's awards greet the new role once the tour is over, not over what it points at.
+TEST_F(GuideJourney, TheSeasonsAwardsFollowTheFirstRoleOnceTheTourIsOver) {
+  Configure(R"({"ControlSwitches": {"ForceGameNotice": true, "ForceShowSeasonPreviewAward": null}})");
+  Launch();
+  Answer("oldHand");
+  TakeRole();
+  AwaitStep("Guide_Lobby", 0);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonAwardPreviewView));
+  TourTheLobby();
+  AwaitView(views::UISeasonAwardPreviewView);
+  Photograph("UISeasonAwardPreviewView-afterTour");
+  Click("UISeasonAwardPreviewView/firstNext");
+  Click("UISeasonAwardPreviewView/secondNext");
+  Click("UISeasonAwardPreviewView/thirdNext");
+  AwaitClosed(views::UISeasonAwardPreviewView);
 }
 
 // After the tour, the first visits to the VIP view and to the chests have short guides of their own, kept as done on

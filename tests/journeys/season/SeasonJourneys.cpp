@@ -21,8 +21,6 @@
 namespace client {
 namespace {
 
-constexpr const char* PassOn = R"({"ControlSwitches": {"ShowSeasonVipActivity": true}})";
-
 // Ranked seasons with a player whose first win lifts their best score to where ranked play opens.
 struct SeasonJourney : support::FightJourney {
   explicit SeasonJourney(const std::map<std::string, std::string>& seasons = {}) : FightJourney(Tables(seasons)) {}
@@ -90,7 +88,6 @@ struct SeasonJourney : support::FightJourney {
 // The lobby's corner leads to the season: a ranked win finishes season missions, whose stars reach a node and level up
 // the box; the pass is offered once a day; the seasons played and the season's fights show the win.
 TEST_F(SeasonJourney, TheLobbysCornerLeadsThroughTheSeasonsScreens) {
-  Configure(PassOn);
   Play();
   WinCasually();
   AwaitNode("UILobbyView/seasonWidget/m_Level");
@@ -140,6 +137,24 @@ TEST_F(SeasonJourney, TheLobbysCornerLeadsThroughTheSeasonsScreens) {
   Open("UISeasonMainView/missions", views::UISeasonMissionView);
   driver->Advance(1);
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonVipActivityView)) << "once a day";
+}
+
+// A newcomer's first role is followed by the season's awards, as the shipped configuration has it: the journeys' own
+// leaves them out so that they cover no other screen.
+TEST_F(SeasonJourney, TheFirstRoleIsFollowedByTheSeasonsAwardsWhichLeadToItsTrack) {
+  Configure(R"({"ControlSwitches": {"ForceShowSeasonPreviewAward": null}})");
+  Play();
+  AwaitView(views::UISeasonAwardPreviewView);
+  Photograph("UISeasonAwardPreviewView-firstRole");
+  Click("UISeasonAwardPreviewView/firstNext");
+  Click("UISeasonAwardPreviewView/secondNext");
+  Open("UISeasonAwardPreviewView/thirdNext", views::UISeasonMainView);
+  Shut(views::UISeasonMainView);
+
+  Exit();  // a second sign-in takes no role, and meets no preview
+  Play();
+  driver->Advance(2);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonAwardPreviewView));
 }
 
 // Where the player took part in the season before the one that runs now: the server's calendar has that season run

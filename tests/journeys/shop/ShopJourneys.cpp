@@ -47,6 +47,47 @@ TEST_F(ShopJourney, ToolsAreBoughtForDiamondsAndDiamondsForMoney) {
   Shut(views::UIShopView);
 }
 
+// A newcomer with few coins.
+struct ShortOfCoinsJourney : support::Journey {
+  ShortOfCoinsJourney() : Journey({{"Server/Newcomer.json", R"({"Coin": 100})"}}) {}
+};
+
+// A purchase that the coins do not cover leads to the page that sells coins, where diamonds buy them.
+TEST_F(ShortOfCoinsJourney, CoinsThatFallShortAreBoughtForDiamonds) {
+  Play();
+  Open("UILobbyView/coins", views::UIAdTakeFreePointView);  // while the day's video is still to watch
+  Open("UIAdTakeFreePointView/shop", views::UIShopView);
+  Open("UIShopView/Goods_Recommend_Hammers", views::UIGoodsInfoView);
+  Click("UIGoodsInfoView/buy");
+  AwaitText(Language::BuyGoodHint("600", Language::Coin(), "3 Hammers"));
+  Click("UIConfirmDialogView/m_confirm");  // the server's answer asks again at once
+  AwaitText(Language::BuyCurrencyHint(Language::PointCurrency()));
+  Answer();
+  AwaitClosed(views::UIGoodsInfoView);
+  AwaitView(views::UIShopView);
+  EXPECT_TRUE(driver->Get<Toggle>("UIShopView/togRecommend").IsOn());
+  driver->Advance(3);  // the shortage's toast passes
+  toasts.clear();
+
+  const int32_t diamonds = Me().Diamond();
+  Open("UIShopView/Goods_Recommend_Coins_1000", views::UIGoodsInfoView);
+  Click("UIGoodsInfoView/buy");
+  Answer();
+  AwaitView(views::UIShopResultView);
+  AwaitToast(Language::BuySuccess());
+  Await([&] { return Me().Coin() == 1100 && Me().Diamond() == diamonds - 20; }, "a thousand coins for 20 diamonds");
+  Photograph("UIShopResultView-coins");
+  Shut(views::UIShopResultView);
+
+  Open("UIShopView/Goods_Recommend_Hammers", views::UIGoodsInfoView);
+  Click("UIGoodsInfoView/buy");
+  Answer();
+  AwaitView(views::UIShopResultView);
+  Await([] { return Me().Coin() == 500; }, "the hammers paid in coins");
+  Shut(views::UIShopResultView);
+  Shut(views::UIShopView);
+}
+
 // The adventure page's stock: one of it bought for pass coins, then a new stock, free once and then for diamonds.
 TEST_F(ShopJourney, ThePassStockIsBoughtFromAndRefreshedFreeThenForDiamonds) {
   Play();

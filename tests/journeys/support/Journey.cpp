@@ -23,10 +23,11 @@ constexpr const char* ClientConfigTable = "Server/ClientConfig.json";
 constexpr const char* WithoutGuide =
     R"({"ControlSwitches": {"GuideFight": false, "ShowChooseOldHandOrFresh": false, "SkipGuide": true,
     "InviteFriendBtn": false, "ForceShowActivityView": false, "ForceShowGuideMissionView": false,
-    "SignInView": false, "ForceShowKoi": false}})";
+    "SignInView": false, "ForceShowKoi": false, "ForceShowSeasonPreviewAward": false}})";
 
-// The tutorial's end opens the lobby's pop-ups; these two would stand in front of the one that it leads to.
-constexpr const char* WithoutDailyPopUps = R"({"ControlSwitches": {"SignInView": false, "ForceShowKoi": false}})";
+// The tutorial's end opens the lobby's pop-ups; these would stand in front of the one that it leads to.
+constexpr const char* WithoutDailyPopUps =
+    R"({"ControlSwitches": {"SignInView": false, "ForceShowKoi": false, "ForceShowSeasonPreviewAward": false}})";
 
 std::map<std::string, std::string> Guided(std::map<std::string, std::string> overrides, bool guided) {
   Patch(overrides, ClientConfigTable, guided ? WithoutDailyPopUps : WithoutGuide);

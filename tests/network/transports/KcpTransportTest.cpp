@@ -119,6 +119,19 @@ TEST_F(KcpTransport, TakesThePeersSegmentsWholeWhateverTheirSize) {
   EXPECT_TRUE(serverReceived.Await(2) == (std::vector<std::string>{large, "next"}));
 }
 
+// A peer that acknowledges nothing may keep a few messages waiting and no more: then it is dropped.
+TEST_F(KcpTransport, APeerThatCannotKeepUpIsDropped) {
+  constexpr size_t Limit = 1 << 20, Size = 60'000;
+  Serve(New<KcpNetServer>(KcpTimeouts{}, Limit));
+  const RawUdp deaf;
+  deaf.Say({{Id::Connect, ""}}, Port());
+  const Flood flood = SendUntilRefused(*peers.Await(1).at(0), Size, 400);
+  EXPECT_LT(flood.Sent, 400);
+  EXPECT_LT(flood.MostRented, Limit + 3 * Size);
+  EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "removed", "disconnected"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
 TEST(UdpSocket, HandsOnACutDatagramWithTheLengthThatItHad) {
   const auto udp = New<detail::UdpSocket>(100);
   udp->Socket = detail::Udp::socket(detail::NetIo(), detail::Udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));

@@ -86,6 +86,20 @@ TEST_F(TcpTransport, DisconnectGivesUpOnAPeerThatHasStoppedReading) {
   EXPECT_THAT(serverEvents.Now(), ElementsAre("added", "disconnected", "removed"));
 }
 
+// A peer that reads nothing may keep a few of its messages waiting and no more: then it is dropped, and what waited
+// goes. The system's own buffers take some first.
+TEST_F(TcpTransport, APeerThatCannotKeepUpIsDropped) {
+  constexpr size_t Limit = 1 << 20, Size = 256 << 10;
+  Serve(New<TcpNetServer>(FrameTimeout, Limit));
+  const RawPeer deaf(Port());
+  const Flood flood = SendUntilRefused(*peers.Await(1).at(0), Size, 400);
+  EXPECT_LT(flood.Sent, 400);
+  EXPECT_LT(flood.MostRented, Limit + 3 * Size);
+  EXPECT_LT(flood.ResidentGrowth, 48 << 20);
+  EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
 TEST_F(TcpTransport, AFailedAttemptIsReportedBeforeItsEnd) {
   const int32_t closedPort = Port();
   server->Stop();

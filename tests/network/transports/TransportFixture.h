@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -76,6 +79,27 @@ struct TransportFixture : testing::Test {
     client->Connect(Loopback, Port());
     EXPECT_THAT(clientEvents.Await(1), testing::ElementsAre("connected"));
     return peers.Await(1).at(0);
+  }
+
+  struct Flood {
+    int32_t Sent = 0;            // before the first refusal
+    int64_t MostRented = 0;      // the pool's bytes out meanwhile
+    int64_t ResidentGrowth = 0;  // of this process, in bytes
+  };
+  // Sends `size` bytes at a time to a peer that reads nothing, until the connection refuses them or `most` have gone.
+  static Flood SendUntilRefused(INetConnection& connection, size_t size, int32_t most) {
+    const int64_t residentBefore = Resident();
+    Flood flood;
+    const Bytes message(size, 0x5A);
+    for (; flood.Sent < most && connection.Send(message); ++flood.Sent)
+      flood.MostRented = std::max(flood.MostRented, ByteArrayPool::Instance().RentSize());
+    flood.ResidentGrowth = Resident() - residentBefore;
+    return flood;
+  }
+  static int64_t Resident() {
+    int64_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
   }
 
   int32_t Port() const { return server->LocalEndPoint().Port; }

@@ -48,6 +48,23 @@ TEST_F(WsTransport, TextTravelsApartFromBinary) {
   EXPECT_THAT(clientReceived.Now(), ElementsAre());
 }
 
+// A peer that reads nothing may keep a few of its messages waiting and no more: then it is dropped, and what waited
+// goes.
+TEST_F(WsTransport, APeerThatCannotKeepUpIsDropped) {
+  constexpr size_t Limit = 1 << 20, Size = 256 << 10;
+  Serve(New<WsNetServer>(TlsCertificate{}, std::chrono::milliseconds(60'000), Limit));
+  const RawPeer deaf(Port());
+  deaf.Send(
+      "GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  const Flood flood = SendUntilRefused(*peers.Await(1).at(0), Size, 400);
+  EXPECT_LT(flood.Sent, 400);
+  EXPECT_LT(flood.MostRented, Limit + 3 * Size);
+  EXPECT_LT(flood.ResidentGrowth, 48 << 20);
+  EXPECT_THAT(serverEvents.Await(3), testing::UnorderedElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
 TEST_F(WsTransport, AMessageAtTheLimitEndsTheConnection) {
   Serve(New<WsNetServer>());
   Connect()->Send(Bytes(WsNetClient::MaxWebSocketReceiveBufferSize));

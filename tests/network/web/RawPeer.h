@@ -14,9 +14,16 @@ namespace network {
 // A bare loopback connection, for bytes that no well-behaved client would send and for an independent view of the wire.
 class RawPeer {
  public:
-  explicit RawPeer(int32_t port) {
+  // From another loopback address, such as "127.0.0.2", when one is given.
+  explicit RawPeer(int32_t port, const char* from = nullptr) {
     const timeval patience{.tv_sec = 20};
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in source{AF_INET, 0, {}};
+    if (from && (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+                 bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)) {
+      close(m_socket);
+      throw std::runtime_error("Cannot bind");
+    }
     const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
     if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       close(m_socket);

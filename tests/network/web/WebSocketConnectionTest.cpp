@@ -1,4 +1,5 @@
 #include "common/pools/ByteArrayPool.h"
+#include "network/detail/CloseCodes.h"
 #include "network/web/RawPeer.h"
 #include "network/web/WebFixture.h"
 
@@ -77,6 +78,9 @@ TEST_F(WebSocketConnectionTest, AFaultOfThePeerIsAnsweredWithItsCloseCode) {
       {"a close frame of one byte", Frame(0x88, "\x03"), 1002},
       {"a close code of the protocol's own", Frame(0x88, close(1005).substr(2)), 1002},
       {"a close code beyond those defined", Frame(0x88, close(1016).substr(2)), 1002},
+      {"a close code of the protocol's last", Frame(0x88, close(1015).substr(2)), 1002},
+      {"a close code above the private ones", Frame(0x88, close(5000).substr(2)), 1002},
+      {"the largest close code", Frame(0x88, close(65535).substr(2) + "why"), 1002},
       {"a message at the limit", Frame(0x82, std::string(4096, 'a')), 1009},
       {"a message that grows to the limit", Frame(0x02, std::string(4000, 'a')) + Frame(0x80, std::string(96, 'a')),
        1009},
@@ -91,10 +95,43 @@ TEST_F(WebSocketConnectionTest, AFaultOfThePeerIsAnsweredWithItsCloseCode) {
   EXPECT_EQ(log.Warnings().size(), std::size(faults));
   EXPECT_THAT(log.Errors(), testing::ElementsAre());
 
+  // Every code of the standard's ranges is echoed, with or without a reason.
+  for (const uint16_t code : {1000, 1003, 1007, 1011, 1012, 1013, 1014, 3000, 4999}) {
+    const RawPeer& peer = Connect();
+    peer.Send(Frame(0x88, close(code).substr(2) + (code == 1014 ? "gone" : "")));
+    EXPECT_EQ(peer.Read(4), close(code)) << code;
+    EXPECT_EQ(peer.Read(1), "") << code;
+  }
+  EXPECT_EQ(log.Warnings().size(), std::size(faults));
+
   // What the server finds wrong with a message, the socket cannot see.
   const RawPeer& rejected = Connect();
   connections.back()->Reject();
   EXPECT_EQ(rejected.Read(4), close(1008));
+}
+
+// Beast sees 1014 as 1000, after a data frame of a 16-bit length and whatever the cuts in the header, and its echo of
+// 1000 goes out as 1014 however few bytes each write takes.
+TEST(CloseCodes, ShowBeastTheStandardsVerdictWhereverTheStreamIsCut) {
+  std::string mask = "\x12\x34\x56\x78", data(300, 'a');
+  std::string closing = {'\x88', '\x86'};
+  closing += mask + std::string{char(0x03 ^ 0x12), char(0xF6 ^ 0x34), char('o' ^ 0x56), char('k' ^ 0x78)};
+  std::string wire = Frame(0x82, data) + closing;
+  detail::CloseCodes codes;
+  for (size_t at = 0; at < wire.size(); at += at < 308 ? 1 : 2)
+    codes.Inbound({reinterpret_cast<uint8_t*>(wire.data()) + at, std::min<size_t>(at < 308 ? 1 : 2, wire.size() - at)});
+  EXPECT_EQ(uint8_t(wire[wire.size() - 4] ^ 0x12) << 8 | uint8_t(wire[wire.size() - 3] ^ 0x34), 1000);
+
+  const std::string echo("\x88\x02\x03\xE8", 4);
+  std::string sent;
+  for (size_t at = 0; at < echo.size(); ++at) {
+    const auto piece = codes.Outbound({reinterpret_cast<const uint8_t*>(echo.data()) + at, echo.size() - at});
+    sent += char(piece[0]);
+    codes.Written(1);
+  }
+  EXPECT_EQ(sent, std::string("\x88\x02\x03\xF6", 4));
+  EXPECT_EQ(codes.Outbound({reinterpret_cast<const uint8_t*>(echo.data()), 4}).data(),
+            reinterpret_cast<const uint8_t*>(echo.data()));
 }
 
 TEST_F(WebSocketConnectionTest, EitherSideMayClose) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
@@ -94,7 +95,8 @@ TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
 // ends gives its place back.
 TEST(Gateway, AnAddressHoldsAFewConnectionsAndNoMore) {
   const support::ShippedTables tables;
-  ServerProcess server;
+  ServerProcess server(
+      std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"UnenteredPerAddress": 0})"}});
   const int32_t cap = GatewayTuning::Get().ConnectionsPerAddress;
   std::deque<network::RawPeer> held;
   for (int32_t i = 1; i < cap; ++i) held.emplace_back(TcpPort(server));
@@ -123,8 +125,8 @@ TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
   setrlimit(RLIMIT_NOFILE, &files);  // which the server inherits
   std::optional<ServerProcess> server;
   try {
-    server.emplace(
-        std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 2000})"}});
+    server.emplace(std::map<std::string, std::string>{
+        {"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 2000, "UnenteredPerAddress": 2000})"}});
   } catch (...) {
     setrlimit(RLIMIT_NOFILE, &own);
     throw;
@@ -140,6 +142,45 @@ TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
   EXPECT_FALSE(strangers.front().Ends(10ms));
   strangers.clear();
   setrlimit(RLIMIT_NOFILE, &own);
+}
+
+// Under a hard limit of 1,024 files, strangers from many addresses that never enter hold a few connections each, so
+// that a player still signs in; and however many addresses they use, the server keeps files for its own.
+TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < 4000) GTEST_SKIP() << "This test needs to open more files than it may";
+  const support::ShippedTables tables;
+  ServerProcess server;
+  const rlimit lowered{1024, 1024};
+  ASSERT_EQ(prlimit(server.ProcessId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+  const int32_t port = TcpPort(server);
+  std::deque<network::RawPeer> strangers;
+  const auto flood = [&](int32_t firstAddress, int32_t addresses) {
+    for (int32_t address = firstAddress; address < firstAddress + addresses; ++address) {
+      for (int32_t i = 0; i < 32; ++i) strangers.emplace_back(port, Format("127.0.0.{0}", address).c_str());
+    }
+  };
+  flood(2, 35);
+  ProtocolClient player(server);
+  EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
+
+  flood(37, 40);  // 16 more of each would take more files than the server has
+  EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  // The server may take in the last of them after the ping, and close them only then.
+  const size_t budget = 1024U - GatewayTuning::Get().FileReserve - 1;
+  std::vector<const network::RawPeer*> held;
+  held.reserve(strangers.size());
+  for (const network::RawPeer& peer : strangers) held.push_back(&peer);
+  for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+       held.size() > budget && std::chrono::steady_clock::now() < deadline;)
+    std::erase_if(held, [](const network::RawPeer* peer) { return peer->Ends(2ms); });
+  EXPECT_EQ(held.size(), budget);
+  strangers.clear();
+  const std::string log = server.Log();
+  EXPECT_EQ(Count(log, "Refusing connections from 127.0.0.2, which holds 16 that have not entered the game"), 1U)
+      << log;
+  EXPECT_EQ(Count(log, "Refusing connections, 896 being open, so that 128 files stay for others"), 1U) << log;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A gateway of this process over a real KCP link, with a handler of the test's own whose answers grow to order.
+// A gateway of this process over a real KCP link, with handlers of the test's own whose answers and pushes grow to
+// order.
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@
 #include "network/service/NetPackage.h"
 #include "network/transports/kcp/KcpNetClient.h"
 #include "network/transports/kcp/KcpNetServer.h"
+#include "serialisation/codec/MessagePackSerializer.h"
 #include "server/core/Feature.h"
 #include "server/core/Gateway.h"
 #include "server/core/Store.h"
@@ -31,6 +33,22 @@ struct BulkyRspMsg {
 MESSAGE(65001, BulkyReqMsg, FrameSize);
 MESSAGE(65002, BulkyRspMsg, ErrorCode, FrameSize, Filler);
 
+// Pushes twice as many letters as asked, then answers with its echo: a refusal for a text over 60,000 letters.
+struct ParrotReqMsg {
+  std::string Text;
+  int32_t PushSize{};
+};
+struct ParrotRspMsg {
+  int32_t ErrorCode{};
+  std::string Text;
+};
+struct NotifyParrotMsg {
+  std::string Text;
+};
+MESSAGE(65003, ParrotReqMsg, Text, PushSize);
+MESSAGE(65004, ParrotRspMsg, ErrorCode, Text);
+MESSAGE(65005, NotifyParrotMsg, Text);
+
 namespace {
 
 using testing::ElementsAre;
@@ -40,27 +58,59 @@ size_t WireSize(const BulkyRspMsg& answer) {
   return NetPackage::FrameSize(NetMessageSerializer::Serialize(answer).size(), true);
 }
 
+// Letters at random, which do not compress.
+std::string Letters(size_t count) {
+  std::minstd_rand random;
+  std::string letters;
+  for (size_t i = 0; i < count; ++i) letters += char('a' + random() % 26);
+  return letters;
+}
+
 class Bulky : public Feature<Bulky> {
  public:
-  void Start() { Handle(&Bulky::Answer); }
+  void Start() {
+    Handle(&Bulky::Answer);
+    Handle(&Bulky::Repeat);
+  }
 
  private:
   BulkyRspMsg Answer(Session&, const BulkyReqMsg& request) {
-    // Letters at random, which do not compress.
-    BulkyRspMsg answer{.FrameSize = request.FrameSize};
-    std::minstd_rand random;
-    for (int32_t i = 0; i < request.FrameSize; ++i) answer.Filler += char('a' + random() % 26);
+    BulkyRspMsg answer{.FrameSize = request.FrameSize, .Filler = Letters(request.FrameSize)};
     for (size_t size; (size = WireSize(answer)) > size_t(request.FrameSize);)
       answer.Filler.resize(answer.Filler.size() + 15 - std::max<size_t>(size - request.FrameSize, 16));
     return answer;
   }
+
+  void Repeat(Session& session, const ParrotReqMsg& request) {
+    if (request.PushSize > 0) {
+      const NotifyParrotMsg push{Letters(request.PushSize)};
+      session.Send(push);
+      session.Send(push);
+    }
+    Require(request.Text.size() <= 60'000, EC::InvalidArg);
+  }
 };
 
 struct Answer {
-  int32_t ErrorCode, FrameSize;
-  size_t Received;  // bytes, as they came
+  int32_t ErrorCode, FrameSize;  // a push has no code, and for a parrot's messages the size is that of the text
+  size_t Received;               // bytes, as they came
   bool operator==(const Answer&) const = default;
 };
+
+constexpr int32_t Pushed = -1;
+
+Answer Read(ByteSpan bytes) {
+  const NetPackage package = NetPackage::FromBytes(bytes, true).value();
+  const RecordTable* type = package.MessageType();
+  if (type == &TableOf<ParrotRspMsg>()) {
+    const auto answer = package.GetMessage<ParrotRspMsg>();
+    return {answer.ErrorCode, int32_t(answer.Text.size()), bytes.size()};
+  }
+  if (type == &TableOf<NotifyParrotMsg>())
+    return {Pushed, int32_t(package.GetMessage<NotifyParrotMsg>().Text.size()), bytes.size()};
+  const auto answer = package.GetMessage<BulkyRspMsg>();
+  return {answer.ErrorCode, answer.FrameSize, bytes.size()};
+}
 
 class OversizeAnswer : public testing::Test {
  protected:
@@ -71,9 +121,9 @@ class OversizeAnswer : public testing::Test {
     [[maybe_unused]] static const bool started = (Bulky::Instance().Start(), true);
     gateway->Start(0);
     client->OnReceive.Add(&owner, [this](ByteSpan bytes) {
-      const auto answer = NetPackage::FromBytes(bytes, true).value().GetMessage<BulkyRspMsg>();
+      const Answer answer = Read(bytes);
       const std::lock_guard guard(lock);
-      answers.push_back({answer.ErrorCode, answer.FrameSize, bytes.size()});
+      answers.push_back(answer);
     });
     client->OnDisconnected.Add(&owner, [this] { disconnected = true; });
     client->OnConnected.Add(&owner, [this] { connected = true; });
@@ -86,6 +136,12 @@ class OversizeAnswer : public testing::Test {
     Store::Instance().Close();
   }
 
+  // Uncompressed, as another client may send it, so that an echo may be larger than the request.
+  template <class Request>
+  void Ask(const Request& request) {
+    const ByteSpan body = MessagePackSerializer::Serialize(*TableOf<Request>().RecordType, &request, Uncompressed);
+    NetPackage::ToBytes(TableOf<Request>(), body, 0, true, [&](ByteSpan frame) { return client->Send(frame); });
+  }
   void Ask(int32_t frameSize) {
     const PooledBytes body = NetMessageSerializer::Serialize(BulkyReqMsg{frameSize});
     NetPackage::ToBytes(TableOf<BulkyReqMsg>(), body.Span(), 0, true,
@@ -120,6 +176,23 @@ TEST_F(OversizeAnswer, IsAnsweredWithAnErrorCodeAndTheConnectionGoesOn) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_THAT(errors[0], HasSubstr("The answer to BulkyReqMsg for user 0 at 127.0.0.1:"));
   EXPECT_THAT(errors[0], HasSubstr("is 88064 bytes, more than the 88055 that its connection carries; it gets error 2"));
+}
+
+// What others say, and what a request echoes, may be too large for a KCP connection: a push is dropped with a warning,
+// and an echo goes without the request's members, so that a peer waiting for the answer gets its error code.
+TEST_F(OversizeAnswer, AnOversizePushIsDroppedAndAnOversizeEchoLosesItsMembers) {
+  Ask(ParrotReqMsg{Letters(87'900), 100'000});
+  Ask(ParrotReqMsg{Letters(100), 50'000});
+  EXPECT_THAT(Await(4), ElementsAre(Answer{EC::InvalidArg, 0, 16}, Answer{Pushed, 50'000, 50'144},
+                                    Answer{Pushed, 50'000, 50'144}, Answer{EC::Success, 100, 128}));
+  EXPECT_FALSE(disconnected);
+  EXPECT_THAT(log.Errors(), ElementsAre());
+  const auto warnings = log.Warnings();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_THAT(warnings[0], HasSubstr("NotifyParrotMsg to user 0 at 127.0.0.1:"));
+  EXPECT_THAT(warnings[0], HasSubstr("was not sent: 100432 bytes, more than the 88055"));
+  EXPECT_THAT(warnings[1], HasSubstr("The echo of ParrotReqMsg to user 0 at 127.0.0.1:"));
+  EXPECT_THAT(warnings[1], HasSubstr("it goes without the request's members, with error 3"));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ class ServerProcess {
   // For the scheme "tcp", "kcp", "wss" or "https".
   std::string Url(const std::string& scheme) const;
   std::string Log() const;
+  // Of the running program.
+  pid_t ProcessId() const { return m_process ? m_process->Id() : 0; }
   std::string LastSmsCode() const;
 
   // For a test that provokes them.

@@ -29,7 +29,7 @@ namespace {
 bool IsNotice(const models::ChatMessage& message) { return message.Sender->UserId == 0; }
 
 std::string NoticeText(const models::ChatMessage& message) {
-  return WithNoBreakSpaces(std::string(message.Sender->NickName) + ":" + std::string(message.Content));
+  return ChatRowText(std::string(message.Sender->NickName) + ":" + std::string(message.Content));
 }
 
 }  // namespace

@@ -28,13 +28,51 @@ constexpr float LeftBottomShare = 0.25f;
 
 bool IsMine(const models::ChatMessage& message) { return message.Sender->UserId == PlayerManager::MyUserId(); }
 
+// The bytes of the valid UTF-8 character that starts there, or 0: no overlong forms, surrogates or numbers past
+// Unicode.
+size_t CharacterLength(std::string_view text, size_t at) {
+  const auto byte = [&](size_t index) { return static_cast<uint8_t>(text[index]); };
+  const uint8_t lead = byte(at);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+  } else {
+    return 0;
+  }
+  uint32_t code = lead & (0x7fu >> length);
+  if (text.size() - at < length) return 0;
+  for (size_t index = at + 1; index < at + length; ++index) {
+    if ((byte(index) & 0xc0u) != 0x80u) return 0;
+    code = (code << 6) | (byte(index) & 0x3fu);
+  }
+  if (length == 3 && (code < 0x800 || (code >= 0xd800 && code <= 0xdfff))) return 0;
+  if (length == 4 && (code < 0x10000 || code > 0x10ffff)) return 0;
+  return length;
+}
+
 }  // namespace
 
-std::string WithNoBreakSpaces(std::string text) {
-  static constexpr std::string_view NoBreakSpace = "\u00a0";
-  for (size_t at = 0; (at = text.find(' ', at)) != std::string::npos; at += NoBreakSpace.size())
-    text.replace(at, 1, NoBreakSpace);
-  return text;
+std::string ChatRowText(std::string_view text) {
+  static constexpr std::string_view NoBreakSpace = "\u00a0", Ellipsis = "\u2026";
+  std::string shown;
+  size_t at = 0;
+  for (int32_t characters = 0; at < text.size() && characters < MaxChatRowCharacters; ++characters) {
+    const size_t length = CharacterLength(text, at);
+    if (length == 0) break;
+    if (text[at] == ' ') {
+      shown += NoBreakSpace;
+    } else {
+      shown.append(text, at, length);
+    }
+    at += length;
+  }
+  if (at < text.size()) shown += Ellipsis;
+  return shown;
 }
 
 void ChatMessageItemAgent::Refresh(const ChatMessageModel& model, int) {
@@ -142,13 +180,13 @@ void ChatMessagesScrollList::OnEndDrag(Vec2 dragged) {
 
 void ChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
   const models::ChatContact& sender = *message->Sender;
-  nickname->Refresh(sender.NickName, sender.IsValidVip(), sender.VipLevel());
+  nickname->Refresh(ChatRowText(sender.NickName), sender.IsValidVip(), sender.VipLevel());
   sex->SetSex(sender.Sex);
   playerHeadIcon->SetPlayerHeadIcon(sender.UserId, sender.HeadIcon, sender.HeadFrame, true);
   const Shared<models::Emoji> emoji = EmojiParse::EmojiOf(*message);
   const bool isText = message->ContentType == models::ChatMessageContentType::Text;
   // A row is reused, so a line that it cannot show (an unknown kind, an emoji that the table lacks) leaves it empty.
-  messsage->SetText(isText ? WithNoBreakSpaces(message->Content) : "");
+  messsage->SetText(isText ? ChatRowText(message->Content) : "");
   messsage->SetActive(isText);
   spriteAnimPlayer->SetSprites(emoji ? FramesOf(*emoji) : std::vector<SpriteRef>{});
   spriteAnimPlayer->SetActive(emoji != nullptr);
@@ -161,7 +199,7 @@ void ChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& message)
 
 void InRoomSimpleChatItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
   const std::string name = IsMine(*message) ? Language::Me() : std::string(message->Sender->NickName);
-  text->SetText(WithNoBreakSpaces(Format("{0} : {1}", name, std::string(message->Content))));
+  text->SetText(ChatRowText(Format("{0} : {1}", name, std::string(message->Content))));
 }
 
 }  // namespace client

@@ -105,7 +105,12 @@ class InRoomSimpleChatItem : public BaseChatMessageItem {
   Ref<Label> text;
 };
 
-// One-line chat texts never break at a space.
-std::string WithNoBreakSpaces(std::string text);
+// The most characters that a chat row lays out.
+inline constexpr int32_t MaxChatRowCharacters = 200;
+
+// What a chat row lays out of a text that anyone may have sent: its start of valid UTF-8, at most
+// `MaxChatRowCharacters` characters, and an ellipsis where it was cut. Every chat row shows its text through it. A chat
+// line is one line, so its spaces do not break.
+std::string ChatRowText(std::string_view text);
 
 }  // namespace client

@@ -52,7 +52,7 @@ void FightChatPnl::OnRecvChatMessage(const ChatLine& line) {
 }
 
 void FightChatPnl::AddItem(const std::string& text) {
-  _history.GetPoolObj().SetText(WithNoBreakSpaces(text));
+  _history.GetPoolObj().SetText(ChatRowText(text));
   historyScroll->SetVerticalPosition(0);  // its bottom
 }
 

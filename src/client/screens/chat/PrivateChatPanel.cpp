@@ -52,7 +52,7 @@ void ChatFriendItem::UnInit() {
 }
 
 void ChatFriendItem::ShowLatest(const ChatLine& line) {
-  latestChat->SetText(line ? WithNoBreakSpaces(EmojiParse::GetRealMsgText(*line)) : Language::NoChatMsg());
+  latestChat->SetText(line ? ChatRowText(EmojiParse::GetRealMsgText(*line)) : Language::NoChatMsg());
 }
 
 void ChatFriendItem::OnFriendInfoChanged(const Shared<models::Friend>& entry) {

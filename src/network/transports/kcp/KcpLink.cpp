@@ -1,5 +1,6 @@
 #include "network/transports/kcp/KcpLink.h"
 
+#include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 
 namespace network {
@@ -14,8 +15,8 @@ uint32_t EngineTime(steady_clock::time_point time = steady_clock::now()) {
 
 }  // namespace
 
-KcpLink::KcpLink(const KcpTimeouts& timeouts)
-    : m_timeouts(timeouts), m_kcp({}, [this](ByteSpan datagram) { Output(datagram); }) {}
+KcpLink::KcpLink(const KcpTimeouts& timeouts, size_t queueLimit)
+    : m_timeouts(timeouts), m_queueLimit(queueLimit), m_kcp({}, [this](ByteSpan datagram) { Output(datagram); }) {}
 
 void KcpLink::Begin() {
   m_begun = m_heartbeatHeard = steady_clock::now();
@@ -24,7 +25,16 @@ void KcpLink::Begin() {
 
 bool KcpLink::Send(ByteSpan payload) {
   const std::lock_guard guard(m_engineLock);
-  if (!Connected() || !KcpNetProtocol::SendCommand(m_kcp, KcpNetCommandId::Transfer, payload)) return false;
+  if (!Connected() || m_overflowed) return false;
+  const size_t waiting = m_kcp.UnacknowledgedBytes();
+  if (m_queueLimit > 0 && waiting > 0 && waiting + KcpNetProtocol::GetBufferSize(payload.size()) > m_queueLimit) {
+    m_overflowed = true;
+    NetThread::Post([self = Share(this), waiting] {
+      self->Drop(Format("it cannot keep up, with {0} bytes unacknowledged", waiting), true);
+    });
+    return false;
+  }
+  if (!KcpNetProtocol::SendCommand(m_kcp, KcpNetCommandId::Transfer, payload)) return false;
   if (!m_updatePosted.exchange(true)) {
     NetThread::Post([self = Share(this)] {
       self->m_updatePosted = false;

@@ -12,14 +12,17 @@ namespace network {
 // of them is due, so an idle link wakes only for heartbeats.
 class KcpLink : public NetLink {
  public:
-  // Refuses a payload that the peer's receive window could not hold.
+  // Refuses a payload that the peer's receive window could not hold. A peer that leaves more than the queue's limit
+  // unacknowledged is dropped.
   bool Send(ByteSpan payload) final;
   size_t MaxPayloadSize() const final;
   // `sentSize` is the datagram's length before the socket cut it, if it did.
   void Input(ByteSpan datagram, size_t sentSize);
 
  protected:
-  explicit KcpLink(const KcpTimeouts& timeouts);
+  // Zero sets no limit to the bytes that wait for the peer's acknowledgement; a message that finds none waiting
+  // always goes.
+  explicit KcpLink(const KcpTimeouts& timeouts, size_t queueLimit = 0);
 
   // Starts the time-outs.
   void Begin();
@@ -43,6 +46,7 @@ class KcpLink : public NetLink {
   Time KeepAlive(Time now);
 
   const KcpTimeouts m_timeouts;
+  const size_t m_queueLimit;
   NetTimer m_timer;
   Time m_begun;
   Time m_heartbeatHeard;
@@ -51,6 +55,7 @@ class KcpLink : public NetLink {
   std::mutex m_engineLock;
   KcpEngine m_kcp;
   std::atomic<bool> m_updatePosted = false;
+  bool m_overflowed = false;               // under the engine's lock
   std::atomic<size_t> m_cutDatagrams = 0;  // the first is logged as it comes, the count at the end
 };
 

@@ -13,8 +13,8 @@ namespace {
 
 class KcpNetConnection final : public KcpLink {
  public:
-  KcpNetConnection(const KcpTimeouts& timeouts, Shared<UdpSocket> udp, const Udp::endpoint& peer)
-      : KcpLink(timeouts), m_udp(std::move(udp)), m_peer(peer) {
+  KcpNetConnection(const KcpTimeouts& timeouts, size_t queueLimit, Shared<UdpSocket> udp, const Udp::endpoint& peer)
+      : KcpLink(timeouts, queueLimit), m_udp(std::move(udp)), m_peer(peer) {
     SetEndPoints(ToIPEndPoint(m_udp->Socket.local_endpoint()), ToIPEndPoint(peer));
   }
 
@@ -40,7 +40,7 @@ struct KcpNetServer::Listener : Object {
 
   Shared<KcpLink> ConnectionOf(const Udp::endpoint& peer) {
     if (const auto known = Connections.find(peer); known != Connections.end()) return known->second;
-    const auto connection = New<KcpNetConnection>(Server.m_timeouts, Port, peer);
+    const auto connection = New<KcpNetConnection>(Server.m_timeouts, Server.m_sendQueueLimit, Port, peer);
     Connections.emplace(peer, connection);
     connection->OnReleased.Add(this, [this, peer] { Connections.erase(peer); });
     Server.Adopt(connection, connection->OnReleased);

@@ -12,7 +12,9 @@ namespace network {
 // `OnRemoveConnection` that no `OnAddConnection` preceded.
 class KcpNetServer final : public LinkServer {
  public:
-  explicit KcpNetServer(const KcpTimeouts& timeouts = {}) : m_timeouts(timeouts) {}
+  // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit.
+  explicit KcpNetServer(const KcpTimeouts& timeouts = {}, size_t sendQueueLimit = 0)
+      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit) {}
   // Stops here, as a stranger's datagram reads the time-outs.
   ~KcpNetServer() override { Stop(); }
 
@@ -22,6 +24,7 @@ class KcpNetServer final : public LinkServer {
   Binding Listen(const std::string& host, int32_t port) override;
 
   KcpTimeouts m_timeouts;
+  size_t m_sendQueueLimit;
 };
 
 }  // namespace network

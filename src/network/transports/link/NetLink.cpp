@@ -60,11 +60,11 @@ void NetLink::Close() {
   if (!TryAndLog([this] { BeginClosing(); })) End();
 }
 
-void NetLink::Drop(std::string_view fault) {
+void NetLink::Drop(std::string_view fault, bool atOnce) {
   if (!IsOpening() && !Connected()) return;
   const IPEndPoint peer = RemoteEndPoint();
   Logger::LogWarning("Dropped {0}:{1}: {2}", peer.Address, peer.Port, fault);
-  Close();
+  atOnce ? End() : Close();
 }
 
 void NetLink::End() {

@@ -47,8 +47,9 @@ class NetLink : public INetConnection, public Object {
   void Deliver(ByteSpan payload);
   // Ends at once, without a word to the peer.
   void End();
-  // Closes for a fault of the peer's, with a warning, unless the link is ending already.
-  void Drop(std::string_view fault);
+  // Closes for a fault of the peer's, with a warning, unless the link is ending already. A peer that cannot keep up
+  // is not waited for: `atOnce` ends the link without a farewell.
+  void Drop(std::string_view fault, bool atOnce = false);
 
   // Takes leave of the peer, and sees to it that `End` follows.
   virtual void BeginClosing() = 0;

@@ -1,10 +1,23 @@
 #include "network/transports/link/StreamLink.h"
 
+#include "common/core/Format.h"
+
 namespace network {
 
 bool StreamLink::Queue(SendMessage message) {
   const std::lock_guard guard(m_queueLock);
-  if (!Connected()) return false;
+  if (!Connected() || m_overflowed) return false;
+  const size_t size = message.Buffer.size();
+  if (m_queueLimit > 0 && m_queuedBytes > 0 && m_queuedBytes + size > m_queueLimit) {
+    // What waits goes at once: the peer would not read it.
+    m_overflowed = true;
+    m_sendQueue.clear();
+    NetThread::Post([self = Share(this), waiting = std::exchange(m_queuedBytes, 0) + size] {
+      self->Drop(Format("it cannot keep up, with {0} bytes to be sent", waiting), true);
+    });
+    return false;
+  }
+  m_queuedBytes += size;
   m_sendQueue.push_back(New<SendMessage>(std::move(message)));
   if (!std::exchange(m_writing, true)) NetThread::Post([self = Share(this)] { self->WriteNext(); });
   return true;
@@ -25,6 +38,7 @@ Shared<StreamLink::SendMessage> StreamLink::TakeNext() {
   if (!m_writing) return nullptr;
   Shared<SendMessage> message = std::move(m_sendQueue.front());
   m_sendQueue.pop_front();
+  m_queuedBytes -= message->Buffer.size();
   return message;
 }
 
@@ -47,6 +61,7 @@ void StreamLink::Release() {
   CloseSocket();
   const std::lock_guard guard(m_queueLock);
   m_sendQueue.clear();
+  m_queuedBytes = 0;
 }
 
 }  // namespace network

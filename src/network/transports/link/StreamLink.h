@@ -15,6 +15,10 @@ class StreamLink : public NetLink {
   static constexpr std::chrono::milliseconds DrainTimeout{3000};
 
  protected:
+  // A peer that lets more than `queueLimit` bytes wait to be written is dropped; a message that finds none waiting
+  // always goes. Zero sets no limit.
+  explicit StreamLink(size_t queueLimit = 0) : m_queueLimit(queueLimit) {}
+
   struct SendMessage {
     PooledBytes Buffer;
     bool IsText = false;
@@ -37,10 +41,13 @@ class StreamLink : public NetLink {
   Shared<SendMessage> TakeNext();
   bool IsWriting();
 
+  const size_t m_queueLimit;
   NetTimer m_deadline;
   std::mutex m_queueLock;
   std::deque<Shared<SendMessage>> m_sendQueue;
+  size_t m_queuedBytes = 0;
   bool m_writing = false;
+  bool m_overflowed = false;
 };
 
 }  // namespace network

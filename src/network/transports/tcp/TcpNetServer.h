@@ -8,9 +8,10 @@ namespace network {
 // connection's `OnDisconnected`, then `OnRemoveConnection`.
 class TcpNetServer final : public LinkServer {
  public:
-  // A peer that begins a frame and has not finished it within `frameTimeout` is dropped.
-  explicit TcpNetServer(std::chrono::milliseconds frameTimeout = std::chrono::seconds(30))
-      : m_frameTimeout(frameTimeout) {}
+  // A peer that begins a frame and has not finished it within `frameTimeout` is dropped, and so is one that lets more
+  // than `sendQueueLimit` bytes wait to be written (zero sets no limit).
+  explicit TcpNetServer(std::chrono::milliseconds frameTimeout = std::chrono::seconds(30), size_t sendQueueLimit = 0)
+      : m_frameTimeout(frameTimeout), m_sendQueueLimit(sendQueueLimit) {}
 
  private:
   struct Listener;
@@ -18,6 +19,7 @@ class TcpNetServer final : public LinkServer {
   Binding Listen(const std::string& host, int32_t port) override;
 
   const std::chrono::milliseconds m_frameTimeout;
+  const size_t m_sendQueueLimit;
 };
 
 }  // namespace network

@@ -35,9 +35,10 @@ class WsNetConnection final : public INetConnection, public Object {
 
 }  // namespace
 
-WsNetServer::WsNetServer(TlsCertificate certificate, std::chrono::milliseconds idleTimeout) {
+WsNetServer::WsNetServer(TlsCertificate certificate, std::chrono::milliseconds idleTimeout, size_t sendQueueLimit) {
   m_web.Options.Certificate = std::move(certificate);
   m_web.Options.WebSocketIdleTimeout = idleTimeout;
+  m_web.Options.WebSocketSendQueueLimit = sendQueueLimit;
   m_web.OnAddWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Add(socket); });
   m_web.OnRemoveWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Remove(socket); });
 }

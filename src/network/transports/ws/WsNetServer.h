@@ -12,9 +12,11 @@ namespace network {
 // `Disconnect` does not wait for its end.
 class WsNetServer final : public INetServer {
  public:
-  // With a certificate it speaks "wss". A peer that has been silent for `idleTimeout`, pings unanswered, is closed.
+  // With a certificate it speaks "wss". A peer that has been silent for `idleTimeout`, pings unanswered, is closed,
+  // and one that lets more than `sendQueueLimit` bytes wait to be written (zero sets no limit) is dropped.
   explicit WsNetServer(TlsCertificate certificate = {},
-                       std::chrono::milliseconds idleTimeout = HttpListenerOptions().WebSocketIdleTimeout);
+                       std::chrono::milliseconds idleTimeout = HttpListenerOptions().WebSocketIdleTimeout,
+                       size_t sendQueueLimit = 0);
   // Not for a handler to call.
   ~WsNetServer() override { Stop(); }
 

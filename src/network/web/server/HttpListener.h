@@ -17,6 +17,9 @@ struct HttpListenerOptions {
   // A WebSocket that has heard nothing from its peer for this long is closed. It pings the peer halfway, so only a
   // peer that has gone or stalled, in the middle of a frame or not, keeps silent. Zero waits for ever.
   std::chrono::milliseconds WebSocketIdleTimeout{60'000};
+  // A WebSocket whose peer lets more bytes than this wait to be written is dropped; a message that finds none waiting
+  // always goes. Zero sets no limit.
+  size_t WebSocketSendQueueLimit = 0;
 };
 
 // All are called on the listener's thread.

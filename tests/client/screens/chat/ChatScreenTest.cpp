@@ -209,6 +209,45 @@ TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
   EXPECT_TRUE(Showing("UIChatView/noTalk"));
 }
 
+TEST(ChatRowText, ShowsAValidStartOfBoundedLengthAndMarksWhereItCutsIt) {
+  std::string longest;
+  for (int32_t count = 0; count < MaxChatRowCharacters; ++count) longest += "\u00e9";
+  for (const auto& [text, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"", ""},
+           {"see you  there", "see\u00a0you\u00a0\u00a0there"},
+           {"ok\xff then", "ok\u2026"},                               // not UTF-8
+           {"a\xc0\xafz", "a\u2026"},                                 // an overlong slash
+           {"a\xed\xa0\x80z", "a\u2026"},                             // a surrogate
+           {"a\xe2\x82", "a\u2026"},                                  // cut inside a character
+           {"\xf0\x9f\x98\x80\xf4\x90\x80\x80", "\U0001f600\u2026"},  // past the last character
+           {longest, longest},
+           {longest + "\U0001f600", longest + "\u2026"}})
+    EXPECT_EQ(ChatRowText(text), shown) << text.size();
+}
+
+// However long a line that anyone sends, every kind of row lays out only its bounded start.
+TEST_F(ChatScreen, AMegabyteLineShowsOnlyItsBoundedStartInEveryRow) {
+  std::string huge;
+  while (huge.size() < (1u << 20)) huge += "so long ";
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash")}});
+  Open(views::UILobbyView);
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", huge, ChatType::Player)});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, huge, huge)});
+  OpenOn(Page::cvtFriend, Ash);
+  const std::string bounded = ChatRowText(huge);
+  EXPECT_EQ(bounded.substr(0, 10), "so\u00a0long\u00a0");
+  EXPECT_LT(bounded.size(), 1000u) << "bytes that a row lays out";
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre(bounded));
+  Photograph("UIChatView-long");
+  Shut("UIChatView");
+  OpenOn(Page::cvtWorld);
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre(bounded));
+  EXPECT_EQ(driver.Get<Label>("UIChatView/worldMsgList/nickname/_nicknameLabel").Text().size(), bounded.size());
+  Shut("UIChatView");
+  for (const std::string& text : driver.Texts("UILobbyView/chat/messageList"))
+    EXPECT_LE(text.size(), bounded.size()) << "the lobby's shortcut";
+}
+
 TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTheChat) {
   Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash")}});
   Open(views::UILobbyView);

@@ -188,6 +188,25 @@ TEST_F(BoardScreen, TheLobbyDotAsksAgainWhenThePlayerComesBackUnlessItIsLit) {
   EXPECT_FALSE(Showing("UILobbyView/newNotes"));
 }
 
+// A player who rests on the lobby learns of a message left meanwhile, without going anywhere; a lit dot asks nothing.
+TEST_F(BoardScreen, TheLobbyDotLooksAgainWhileTheLobbyStaysOpen) {
+  AuthController::Instance().IsLogined = true;
+  const std::shared_ptr<void> signOut(nullptr, [](void*) { AuthController::Instance().IsLogined = false; });
+  Open(views::UILobbyView);
+  const auto asked = [this] { return server.Sent<MessageBoardGetLatestReceivedItemsReqMsg>().size(); };
+  Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {}, 0});
+  const size_t first = asked();
+  Pass(20000);
+  EXPECT_EQ(asked(), first) << "not at every frame";
+  Pass(11000);
+  EXPECT_EQ(asked(), first + 1);
+  EXPECT_FALSE(Showing("UILobbyView/newNotes"));
+  Deliver(MessageBoardGetLatestReceivedItemsRspMsg{0, {Note(50, "New")}, 10});
+  EXPECT_TRUE(Showing("UILobbyView/newNotes"));
+  Pass(90000);
+  EXPECT_EQ(asked(), first + 1) << "nothing more to learn while it is lit";
+}
+
 TEST(BoardDate, IsWrittenWithoutLeadingZeros) {
   const DateTime local(2023, 5, 7, 9, 3, 5, DateTimeKind::Local);
   const auto timestamp = (local.ToUniversalTime() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond;

@@ -65,7 +65,8 @@ struct ShopScreen : support::ScreenTest {
 TEST_F(ShopScreen, EachTabListsItsGoodsInOrderAndTheLobbyOpensOnPicks) {
   Open(views::UILobbyView);
   Open("UILobbyView/togRecommend", "UIShopView");
-  EXPECT_THAT(Listed(), ElementsAre("3 Hammers", "Dynamite", "2 Magic Wands", "Rank Guard", "Endless Energy"));
+  EXPECT_THAT(Listed(), ElementsAre("1000 Coins", "6000 Coins", "3 Hammers", "Dynamite", "2 Magic Wands", "Rank Guard",
+                                    "Endless Energy"));
   Click("UIShopView/togDiamond");
   EXPECT_THAT(Listed(), ElementsAre("60 Diamonds", "330 Diamonds", "700 Diamonds", "1500 Diamonds"));
   EXPECT_TRUE(Shows("9.99", "UIShopView/m_GoodsRoot")) << "money in hundredths, with two decimals";
@@ -94,6 +95,43 @@ TEST_F(ShopScreen, TheFreeAwardAndTheBalancesOpenTheirPages) {
   Open("UILobbyView/diamonds", "UIShopView");
   Settle();
   EXPECT_TRUE(driver.Get<Toggle>("UIShopView/togDiamond").IsOn());
+}
+
+// A player short of coins is led, by the coins' plus or by the shortage, to a page that sells coins for diamonds.
+TEST_F(ShopScreen, AShortageOfCoinsLeadsToCoinsForSale) {
+  Open(views::UILobbyView);
+  Open("UILobbyView/coins", "UIShopView");
+  Settle();
+  const auto coins = [this] {
+    std::vector<std::string> names;
+    for (const auto& item : driver.Get("UIShopView/m_GoodsRoot").Children()) {
+      const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(item->Name());
+      if (item->ActiveSelf() && goods && goods->EntityType == "CoinGoods") names.push_back(item->Name());
+    }
+    return names;
+  };
+  EXPECT_THAT(coins(), ElementsAre("Goods_Recommend_Coins_1000", "Goods_Recommend_Coins_6000"));
+  Photograph("UIShopView-coins");
+
+  Click("UIShopView/Goods_Recommend_RankGuard");
+  Click("UIGoodsInfoView/buy");
+  Answer();
+  Deliver(BuyGoodsRspMsg{EC::CoinNotEnough, "Goods_Recommend_RankGuard"});
+  EXPECT_TRUE(Shows(Language::BuyCurrencyHint(Language::PointCurrency())));
+  Answer();
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGoodsInfoView));
+  EXPECT_TRUE(driver.Get<Toggle>("UIShopView/togRecommend").IsOn());
+  ASSERT_FALSE(coins().empty());
+
+  Click("UIShopView/Goods_Recommend_Coins_1000");
+  Click("UIGoodsInfoView/buy");
+  EXPECT_TRUE(Shows(Language::BuyGoodHint("20", Language::Diamond(), "1000 Coins")));
+  Answer();
+  EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Recommend_Coins_1000");
+  Deliver(BuyGoodsRspMsg{EC::Success, "Goods_Recommend_Coins_1000"});
+  Settle();
+  EXPECT_TRUE(Shows("1000 Coins", "UIShopResultView"));
 }
 
 // A tool is shown first, and bought only once the player says so; the shell then tells the purchase once.

@@ -218,6 +218,31 @@ TEST_F(VipScreen, TheChestSavingIsAPrivilegeWhoseUseOpensTheChests) {
   ADD_FAILURE() << "the saving is not listed";
 }
 
+// The privileges with something to see, the choice of boards and the chests', show it; the others offer no preview.
+TEST_F(VipScreen, ThePrivilegesWithAPictureShowItInTheirPreview) {
+  OpenOn("togMyService");
+  std::vector<std::string> previewed;
+  Ref<Node> boards;
+  for (const auto& row : driver.Get("UIVIPView/m_pnlPrivileges").Children()) {
+    if (!row->ActiveSelf() || !row->Find("preview")->ActiveSelf()) continue;
+    previewed.push_back(row->Find("m_labTitle")->GetComponent<Label>()->Text());
+    if (!boards) boards = row;
+  }
+  const auto title = [](VipPrivilegeType type) {
+    return VipLevelManager::Instance().GetItem(150)->GetBasePrivilegeByType(type)->Title;
+  };
+  EXPECT_THAT(previewed, ElementsAre(title(VipPrivilegeType::SelectLineGridFile), title(VipPrivilegeType::OpenBoxSave),
+                                     title(VipPrivilegeType::FreeOpenBox)));
+  ASSERT_TRUE(boards);
+  driver.Click(*boards->Find("preview"));
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIVIPPrivilegePreviewView));
+  EXPECT_EQ(Text("UIVIPPrivilegePreviewView/m_labText"), title(VipPrivilegeType::SelectLineGridFile));
+  EXPECT_EQ(driver.Get<Image>("UIVIPPrivilegePreviewView/m_imgPreview").Sprite(),
+            SpriteAtlasHelper::GetSprite("SpriteAtlas/VIP", "PreviewBoards"));
+  Photograph(views::UIVIPPrivilegePreviewView);
+}
+
 // A VIP card is offered at each opening, and used when the player agrees; once declined, it is not offered again.
 TEST_F(VipScreen, AHeldVipCardIsOfferedUntilDeclined) {
   auto card = New<PropsRecord>();

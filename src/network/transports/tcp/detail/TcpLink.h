@@ -13,8 +13,8 @@ namespace network::detail {
 // a time to finish each frame that the peer begins.
 class TcpLink final : public StreamLink {
  public:
-  explicit TcpLink(Tcp::socket socket, std::chrono::milliseconds frameTimeout = {})
-      : Socket(std::move(socket)), m_frameTimeout(frameTimeout) {}
+  explicit TcpLink(Tcp::socket socket, std::chrono::milliseconds frameTimeout = {}, size_t queueLimit = 0)
+      : StreamLink(queueLimit), Socket(std::move(socket)), m_frameTimeout(frameTimeout) {}
 
   Tcp::socket Socket;
 

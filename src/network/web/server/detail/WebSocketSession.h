@@ -17,6 +17,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   WebSocketSession(std::shared_ptr<HttpService> service, WebStream stream, const WebPeer& peer)
       : m_service(std::move(service)), m_socket(std::move(stream)), m_deadline(m_service->Io) {
     static_cast<WebPeer&>(*this) = peer;
+    m_socket.next_layer().JudgeCloseCodes();
     m_socket.auto_fragment(false);
     // So Beast refuses a larger message itself, and tells the peer why (1009).
     m_socket.read_message_max(MaxWebSocketReceiveBufferSize - 1);
@@ -59,7 +60,13 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   };
 
   bool Queue(ByteSpan bytes, bool isText) {
-    if (!m_connected) return false;
+    if (!m_connected || m_overflowed) return false;
+    const size_t waiting = m_waitingBytes += bytes.size(), limit = m_service->Options.WebSocketSendQueueLimit;
+    if (limit > 0 && waiting > limit && waiting > bytes.size()) {
+      m_overflowed = true;
+      m_service->Post([self = Share(this), waiting] { self->Overflow(waiting); });
+      return false;
+    }
     m_service->Post([self = Share(this), message = New<SendMessage>(SendMessage{ToArrayByPool(bytes), isText})] {
       if (self->m_closing) return;
       self->m_sendQueue.push_back(message);
@@ -76,6 +83,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     }
     const Shared<SendMessage> message = m_sendQueue.front();
     m_sendQueue.pop_front();
+    m_waitingBytes -= message->Buffer.size();
     m_socket.text(message->IsText);
     const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
     m_socket.async_write(bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
@@ -108,6 +116,14 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
 
   void Close(beast::websocket::close_code code) {
     if (m_connected.exchange(false)) m_service->Post([self = Share(this), code] { self->BeginClosing(code); });
+  }
+
+  // A peer that does not read would not read a farewell either.
+  void Overflow(size_t waiting) {
+    if (m_closing) return;
+    Logger::LogWarning("Dropped {0}:{1}: it cannot keep up, with {2} bytes to be sent", RemoteEndPoint.Address,
+                       RemoteEndPoint.Port, waiting);
+    End();
   }
 
   // Beast has already answered a breach of the protocol with its close code, and a peer that fell silent with none.
@@ -158,6 +174,8 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   size_t m_fill = 0;
   beast::websocket::close_code m_closeCode = beast::websocket::close_code::normal;
   std::deque<Shared<SendMessage>> m_sendQueue;
+  std::atomic<size_t> m_waitingBytes = 0;  // queued or posted, and not yet written
+  std::atomic<bool> m_overflowed = false;
   std::atomic<bool> m_connected = false;
   bool m_announced = false;
   bool m_writing = false;
