@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace common {
 namespace {
@@ -25,11 +26,31 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return number;
 }
 
-// A character's units are counted at its first byte.
-int32_t Utf16UnitsAt(char c) {
-  const auto byte = static_cast<uint8_t>(c);
-  if ((byte & 0xC0) == 0x80) return 0;
-  return byte >= 0xF0 ? 2 : 1;
+// The length in bytes of the well-formed character at the start of the text, or 0 for none.
+size_t Utf8CharacterAt(std::string_view text) {
+  const auto byte = [&](size_t at) { return static_cast<uint8_t>(text[at]); };
+  const uint8_t first = byte(0);
+  if (first < 0x80) return 1;
+  // The second byte's range depends on the first, which rules out overlong forms, surrogates and too high a value.
+  size_t length = 0;
+  uint8_t low = 0x80, high = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t at = 2; at < length; ++at)
+    if ((byte(at) & 0xC0) != 0x80) return 0;
+  return length;
 }
 
 }  // namespace
@@ -77,15 +98,25 @@ std::optional<int32_t> ParseInt32(std::string_view text) { return ParseNumber<in
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
+bool IsUtf8(std::string_view text) {
+  for (size_t length; !text.empty(); text.remove_prefix(length))
+    if ((length = Utf8CharacterAt(text)) == 0) return false;
+  return true;
+}
+
 int32_t Utf16Length(std::string_view text) {
-  int32_t units = 0;
-  for (const char c : text) units += Utf16UnitsAt(c);
-  return units;
+  int64_t units = 0;
+  for (size_t length; !text.empty(); text.remove_prefix(std::max<size_t>(length, 1)))
+    units += (length = Utf8CharacterAt(text)) == 4 ? 2 : 1;
+  return static_cast<int32_t>(std::min<int64_t>(units, std::numeric_limits<int32_t>::max()));
 }
 
 std::string_view Utf16Prefix(std::string_view text, int32_t units) {
   size_t end = 0;
-  while (end < text.size() && (units -= Utf16UnitsAt(text[end])) >= 0) ++end;
+  for (size_t length; end < text.size(); end += length) {
+    length = Utf8CharacterAt(text.substr(end));
+    if (length == 0 || (units -= length == 4 ? 2 : 1) < 0) break;
+  }
   return text.substr(0, end);
 }
 

@@ -32,9 +32,13 @@ std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-// Limits on what players type count UTF-16 units, as the server does.
+// Whether the text is well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
+// nothing above U+10FFFF.
+bool IsUtf8(std::string_view text);
+// Limits on what players type count UTF-16 units, as the server does: two for a character outside the BMP. A byte that
+// starts no well-formed character counts one, as the mark that stands for it would.
 int32_t Utf16Length(std::string_view text);
-// The longest start of the text that has at most that many units and splits no character.
+// The longest start of the text that is well-formed, has at most that many units and splits no character.
 std::string_view Utf16Prefix(std::string_view text, int32_t units);
 
 }  // namespace common

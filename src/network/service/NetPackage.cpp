@@ -71,8 +71,9 @@ void NetPackage::SetUserId(int32_t userId) {
   m_userId = userId;
 }
 
-void NetPackage::ReadMessage(const RecordTable& type, void* message) const {
-  if (m_messageType) MessagePackSerializer::Deserialize(*type.RecordType, message, m_messageBytes);
+void NetPackage::ReadMessage(const RecordTable& type, void* message, size_t maxInflatedSize) const {
+  if (m_messageType)
+    MessagePackSerializer::Deserialize(*type.RecordType, message, m_messageBytes, {.MaxPlainLength = maxInflatedSize});
 }
 
 void NetPackage::Encode(const RecordTable& messageType, ByteSpan messageBytes) {

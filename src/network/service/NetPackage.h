@@ -45,14 +45,18 @@ class NetPackage {
   ByteSpan MessageBytes() const { return m_messageBytes; }
   ByteSpan Frame() const { return m_frame.Span(); }
 
-  // The body as a T, whatever its own type is; a default T when the package has no type. Throws for a bad body.
+  // What a compressed body may inflate to, unless the reader bounds it further.
+  static constexpr size_t MaxInflatedSize = 16 << 20;
+
+  // The body as a T, whatever its own type is; a default T when the package has no type. Throws for a bad body, and for
+  // one that would inflate past `maxInflatedSize`.
   template <class T>
   T GetMessage() const {
     T message{};
     ReadMessage(TableOf<T>(), &message);
     return message;
   }
-  void ReadMessage(const RecordTable& type, void* message) const;
+  void ReadMessage(const RecordTable& type, void* message, size_t maxInflatedSize = MaxInflatedSize) const;
 
  private:
   void Encode(const RecordTable& messageType, ByteSpan messageBytes);

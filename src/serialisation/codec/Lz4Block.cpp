@@ -2,6 +2,8 @@
 
 #include <lz4.h>
 
+#include "common/core/Format.h"
+
 #include "serialisation/codec/MessagePackReader.h"
 #include "serialisation/codec/MessagePackWriter.h"
 
@@ -21,11 +23,13 @@ bool IsAtExtension(MessagePackReader reader, int8_t type) {
   throw SerializationError("LZ4 block is corrupted, or invalid length has been given.");
 }
 
-void AppendBlock(Bytes& plain, ByteSpan block, int32_t declaredLength) {
+void AppendBlock(Bytes& plain, ByteSpan block, int32_t declaredLength, size_t maxPlainLength) {
   if (declaredLength == 0) throw SerializationError("Output is empty.");
   const auto length = static_cast<size_t>(declaredLength);
   const size_t start = plain.size();
-  if (length > block.size() * MaxRatio || length > Lz4Block::MaxPlainLength - start) ThrowCorrupted();
+  if (length > block.size() * MaxRatio) ThrowCorrupted();
+  if (length > std::min(maxPlainLength, Lz4Block::MaxPlainLength) - start)
+    throw SerializationError(Format("The value would inflate to more than {0} bytes.", maxPlainLength));
   plain.resize(start + length);
   const int decoded = LZ4_decompress_safe(AsText(block).data(), reinterpret_cast<char*>(plain.data() + start),
                                           static_cast<int>(block.size()), declaredLength);
@@ -52,18 +56,18 @@ bool Lz4Block::IsCompressed(ByteSpan bytes) {
   return reader.ReadArrayHeader() > 0 && IsAtExtension(reader, Code::Lz4BlockArrayExtension);
 }
 
-Bytes Lz4Block::Decompress(ByteSpan bytes) {
+Bytes Lz4Block::Decompress(ByteSpan bytes, size_t maxPlainLength) {
   MessagePackReader reader(bytes);
   Bytes plain;
   if (Code::IsArray(reader.NextCode())) {
     std::vector<int32_t> lengths(reader.ReadArrayHeader() - 1);
     reader.ReadExtensionHeader();
     for (int32_t& length : lengths) length = reader.ReadInteger<int32_t>();
-    for (const int32_t length : lengths) AppendBlock(plain, reader.ReadBinary(), length);
+    for (const int32_t length : lengths) AppendBlock(plain, reader.ReadBinary(), length, maxPlainLength);
   } else {
     MessagePackReader data(reader.ReadRaw(reader.ReadExtensionHeader().Length));
     const auto length = data.ReadInteger<int32_t>();
-    AppendBlock(plain, data.ReadRaw(data.Remaining()), length);
+    AppendBlock(plain, data.ReadRaw(data.Remaining()), length, maxPlainLength);
   }
   return plain;
 }

@@ -43,7 +43,7 @@ void MessagePackSerializer::Deserialize(const Type& type, void* value, ByteSpan 
   RequireResolved(type);
   Bytes plain;
   if (options.Compression != MessagePackCompression::None && Lz4Block::IsCompressed(bytes)) {
-    plain = Lz4Block::Decompress(bytes);
+    plain = Lz4Block::Decompress(bytes, options.MaxPlainLength);
     bytes = plain;
   }
   MessagePackReader reader(bytes);

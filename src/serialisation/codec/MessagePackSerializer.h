@@ -10,6 +10,8 @@ enum class MessagePackCompression { None, Lz4Block };
 // The defaults are those of every message, stored record and share code.
 struct SerializerOptions {
   MessagePackCompression Compression = MessagePackCompression::Lz4Block;
+  // What a compressed value may inflate to when read; a longer one fails before anything is allocated for it.
+  size_t MaxPlainLength = 16 << 20;  // well above the longest replay
 };
 
 inline constexpr SerializerOptions Uncompressed{MessagePackCompression::None};

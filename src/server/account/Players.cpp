@@ -6,6 +6,7 @@
 #include "server/account/PlayerIndex.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
+#include "server/core/Texts.h"
 #include "server/play/Robots.h"
 #include "server/progression/Newcomer.h"
 
@@ -73,6 +74,8 @@ Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
 
 Shared<PlayerInfo> Players::InfoOf(const Player& player) {
   Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
+  info->NickName = Bounded(info->NickName, MaxNickNameLength);
+  info->Signature = Bounded(info->Signature, MaxSignatureLength);
   const Ref<Session> session = Sessions::Instance().Find(player.UserId());
   info->IsOnline = session || player.IsRobot();
   if (session) info->OperatingSystem = session->OperatingSystem;
@@ -107,8 +110,13 @@ void Players::Keep(const Shared<Player>& player) {
   });
 }
 
+// A record that cannot be stored is its player's failure alone: his change is not kept, and his connection closes, so
+// that he signs in again and starts afresh. Every other record is saved.
 void Players::SaveChanged() {
-  for (const int32_t userId : m_changed) Store::Instance().Save(Kind, ToText(userId), Pack(*m_players[userId]));
+  for (const int32_t userId : m_changed) {
+    if (Store::Instance().TrySave(Kind, ToText(userId), Pack(*m_players[userId]))) continue;
+    if (const Ref<Session> session = Sessions::Instance().Find(userId)) session->Disconnect();
+  }
   m_changed.clear();
 }
 

@@ -23,7 +23,7 @@ class Players : public Singleton<Players> {
   // Empty for an unknown user. A robot's record is made up, the same each time, and never saved.
   Shared<Player> Find(int32_t userId);
   Shared<Player> Create(int32_t userId, const std::string& nickName);
-  // The public profile, with presence.
+  // The public profile, with presence, and with no text longer than others may be shown.
   Shared<PlayerInfo> InfoOf(const Player& player);
   // Everyone who has ever played here, no robots, each once: for building what is kept of them all, as it reads the
   // whole store. Those not in memory are read for the call alone.

@@ -18,7 +18,7 @@
 namespace server {
 namespace {
 
-constexpr int32_t MaxNickNameLength = 20, MaxSignatureLength = 30, MaxAge = 120;
+constexpr int32_t MaxAge = 120;
 constexpr size_t MaxSettingsSize = 32'000;  // the whole record must still fit one message
 
 void RequireDecent(const std::string& text) {
@@ -28,7 +28,7 @@ void RequireDecent(const std::string& text) {
 void RequireNickName(const std::string& name) {
   const auto isControl = [](unsigned char c) { return c < ' '; };
   Require(!Trim(name).empty() && std::none_of(name.begin(), name.end(), isControl), EC::NickNameContainsInvalidChar);
-  Require(Utf16Length(name) <= MaxNickNameLength, EC::NickNameTooLong);
+  RequireText(name, MaxNickNameLength, EC::NickNameContainsInvalidChar, EC::NickNameTooLong);
   RequireDecent(name);
 }
 
@@ -121,7 +121,7 @@ class Profiles : public Feature<Profiles> {
   }
 
   void ModifySignature(Player& player, const ModifySignatureReqMsg& request) {
-    Require(Utf16Length(request.Signature) <= MaxSignatureLength, EC::InvalidArg);
+    RequireText(request.Signature, MaxSignatureLength);
     RequireDecent(request.Signature);
     player.Signature.Set(std::string(request.Signature));
   }

@@ -2,6 +2,7 @@
 
 #include "common/config/AttributeHelper.h"
 #include "server/core/Requests.h"
+#include "server/core/Texts.h"
 
 // Has a feature started with the server. Goes in the feature's .cpp file.
 #define FEATURE(Class)                                             \

@@ -67,7 +67,7 @@ void Requests::Dispatch(Session& session, const NetPackage& package) {
   }
   type->WithNew([&](void* request) {
     try {
-      package.ReadMessage(*type, request);
+      package.ReadMessage(*type, request, MaxRequestSize);
     } catch (const std::exception& failure) {
       return session.Drop(Format("{0} is malformed: {1}", type->Name, failure.what()));
     }

@@ -38,6 +38,10 @@ class Requests : public Singleton<Requests> {
     std::function<void(Session&, const void* request)> Handler;
   };
 
+  // What a request's body may inflate to: the longest that a client sends, a player's settings of 32,000 bytes, with
+  // room to spare. A body that claims more is the peer's fault, and is not inflated.
+  static constexpr size_t MaxRequestSize = 64 << 10;
+
   void Add(const RecordTable& request, Route route) { m_routes.Add(&request, std::move(route)); }
   void Dispatch(Session& session, const NetPackage& package);
 

@@ -4,9 +4,22 @@
 
 #include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/log/Logger.h"
 #include "server/core/Outbox.h"
 
 namespace server {
+namespace {
+
+std::string CausesOf(const std::exception& failure) {
+  try {
+    std::rethrow_if_nested(failure);
+  } catch (const std::exception& cause) {
+    return Format("{0} {1}", failure.what(), CausesOf(cause));
+  }
+  return failure.what();
+}
+
+}  // namespace
 
 void Store::Open(const std::filesystem::path& file) try {
   sqlite3* database = nullptr;
@@ -34,6 +47,10 @@ int64_t Store::NextId(std::string_view sequence, int64_t first) {
 void Store::Commit() {
   OnBeforeCommit();
   if (!sqlite3_get_autocommit(m_database.get())) Run("COMMIT");
+}
+
+void Store::ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure) {
+  Logger::LogError("{0} {1} cannot be stored, and keeps what was stored before: {2}", kind, key, CausesOf(failure));
 }
 
 void Store::Write(const char* sql, std::initializer_list<std::string_view> parameters) {

@@ -38,6 +38,19 @@ class Store : public Singleton<Store> {
     Write("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
           {kind, key, AsText(MessagePackSerializer::Serialize(document))});
   }
+  // For what is saved before each commit: a document that cannot be written, being too large, is logged as an error and
+  // leaves what was stored before, so that it fails alone and every other write is committed. Gives whether it was
+  // saved.
+  template <class T>
+  bool TrySave(std::string_view kind, std::string_view key, const T& document) {
+    try {
+      Save(kind, key, document);
+      return true;
+    } catch (const SerializationError& failure) {
+      ReportUnsaved(kind, key, failure);
+      return false;
+    }
+  }
   void Remove(std::string_view kind, std::string_view key) {
     Write("DELETE FROM documents WHERE kind = ? AND key = ?", {kind, key});
   }
@@ -53,6 +66,7 @@ class Store : public Singleton<Store> {
   // Returns the first column of each row.
   std::vector<Bytes> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
   void Write(const char* sql, std::initializer_list<std::string_view> parameters);
+  static void ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database{nullptr, nullptr};
 };

@@ -106,6 +106,7 @@ Board<Row> Rank(const Player& me, const std::vector<Shared<Player>>& contenders,
   for (const auto& player : contenders) {
     auto row = New<Row>();
     row->CopyFrom(*player);
+    row->NickName = Bounded(row->NickName, MaxNickNameLength);
     const bool shows = fill(*player, *row);
     if (player->UserId() == me.UserId()) mine = row;
     if (shows) rows.push_back(row);
@@ -116,6 +117,7 @@ Board<Row> Rank(const Player& me, const std::vector<Shared<Player>>& contenders,
   if (!mine) {
     mine = New<Row>();
     mine->CopyFrom(me);
+    mine->NickName = Bounded(mine->NickName, MaxNickNameLength);
     fill(me, *mine);
   }
   if (mine->Place == 0) {  // off the board; a copy, so that a later place does not leak into it

@@ -46,7 +46,7 @@ class Chat : public Feature<Chat> {
     if (content.empty()) return EC::InvalidArg;
     if (type == ChatMessageContentType::Texture) return IsEmojiIndex(content) ? EC::Success : EC::InvalidArg;
     if (type != ChatMessageContentType::Text) return EC::InvalidArg;
-    return Utf16Length(content) <= ChatTuning::Get().MaxChatLineLength ? EC::Success : EC::InvalidArg;
+    return CheckText(content, ChatTuning::Get().MaxChatLineLength);
   }
 
   static bool IsEmojiIndex(const std::string& content) {
@@ -61,6 +61,7 @@ class Chat : public Feature<Chat> {
     auto line = New<ChatMessage>();
     line->ChatType = type;
     line->Sender->CopyFrom(sender);
+    line->Sender->NickName = Bounded(line->Sender->NickName, MaxNickNameLength);
     line->Content = content;
     line->ContentType = contentType;
     return line;

@@ -12,6 +12,8 @@
 namespace server {
 namespace {
 
+constexpr int32_t MaxRemarkLength = 120;  // as long as the client's field
+
 // Likes, one a day for each other player, and complaints, which are kept for whoever runs the server.
 class Community : public Feature<Community> {
  public:
@@ -37,6 +39,7 @@ class Community : public Feature<Community> {
   }
 
   void Complain(Player& player, const ComplainReqMsg& request) {
+    RequireText(request.Remark, MaxRemarkLength);
     Require(request.TargetId == 0 || Players::Instance().Find(request.TargetId), EC::InvalidArg);
     Require(DateTime::Now() >= player.ComplainCdExpiredTime(), EC::ComplainCding);
     player.ComplainCdExpiredTime.Set(DateTime::Now() + TimeSpan::FromSeconds(Misc::Get()->ComplainCd));

@@ -28,6 +28,7 @@ namespace {
 constexpr std::string_view Kind = "Family";
 constexpr int32_t MaxMembers = FamilySearchResult::MaxMemberCount;
 constexpr int32_t MaxNameLength = 7, MaxConditionLength = 30;
+constexpr int32_t MaxLogLineLength = 100;  // the longest line names a player, with room to spare
 // The first owner of each robots' family, and how far apart the owners' ids lie.
 constexpr int32_t FirstRobotOwner = 300, RobotOwnerSpacing = 211;
 
@@ -57,12 +58,31 @@ std::string NameOf(FamilyIdentity identity) {
   return index < names->size() ? (*names)[index] : std::string();
 }
 
+// A player's name as the family's members see it: bounded, should it be kept from before names were checked.
+std::string ShownName(const Player& player) { return Bounded(player.NickName(), MaxNickNameLength); }
+
+template <class Card>
+void CopyCard(Card& card, const Player& player) {
+  card.CopyFrom(player);
+  card.NickName.Set(ShownName(player));
+}
+
+// A family kept from before texts were checked may hold more than its members' answers can carry.
+void BoundTexts(Family& family) {
+  family.Name.Set(Bounded(family.Name(), MaxNameLength));
+  for (const auto& member : family.FamilyMembers.Values())
+    member->NickName.Set(Bounded(member->NickName(), MaxNickNameLength));
+  for (const auto& asking : family.FamilyJoinRequests.Values())
+    asking->NickName.Set(Bounded(asking->NickName(), MaxNickNameLength));
+  for (const auto& line : family.FamilyLogs.Values()) line->Content.Set(Bounded(line->Content(), MaxLogLineLength));
+}
+
 bool IsOnline(const Player& player) { return player.IsRobot() || Sessions::Instance().Find(player.UserId()); }
 
 void RequireFamilyName(const std::string& name) {
   const auto isControl = [](unsigned char c) { return c < ' '; };
   Require(!Trim(name).empty() && std::ranges::none_of(name, isControl), EC::InvalidArg);
-  Require(Utf16Length(name) <= MaxNameLength, EC::InvalidArg);
+  RequireText(name, MaxNameLength);
   Require(!IllegalWordManager::Instance().Contains(name), EC::ContainsIllegalWord);
 }
 
@@ -121,6 +141,7 @@ class Families : public Feature<Families> {
       const Shared<Family> family = New<Family>();
       MessagePackSerializer::Deserialize(TypeOf<Family>, family.Get(), stored.WireForm);
       ForgetSyncIds(*family);
+      BoundTexts(*family);
       // Nobody is in the game yet.
       for (const auto& member : family->FamilyMembers.Values())
         member->IsOnline.Set(UserIdHelper::IsRobot(member->UserId()));
@@ -166,7 +187,7 @@ class Families : public Feature<Families> {
         continue;
       }
       const Binary wire = MessagePackSerializer::Serialize(*found->second.Record, Uncompressed);
-      Store::Instance().Save(Kind, ToText(familyId), StoredFamily{familyId, wire});
+      Store::Instance().TrySave(Kind, ToText(familyId), StoredFamily{familyId, wire});
     }
     m_changed.clear();
   }
@@ -233,16 +254,16 @@ class Families : public Feature<Families> {
     member->UserId.Set(userId);
     member->FamilyId.Set(family.FamilyId());
     member->IsOnline.Set(IsOnline(player));
-    member->CopyFrom(player);
+    CopyCard(*member, player);
     if (family.FamilyMembers.empty()) member->Identity.Set(FamilyIdentity::Owner);
     family.FamilyMembers.Add(userId, member);
     family.MemberCount.Set(family.FamilyMembers.Count());
     player.FamilyId.Set(family.FamilyId());
     m_memberOf[userId] = family.FamilyId();
     AddLog(family,
-           LogLine(userId == family.OwnerId() ? "CreateFamilyLogContent" : "JoinFamilyLogContent", player.NickName()));
+           LogLine(userId == family.OwnerId() ? "CreateFamilyLogContent" : "JoinFamilyLogContent", ShownName(player)));
 
-    const auto greet = [this, familyId = family.FamilyId(), userId, name = std::string(player.NickName())] {
+    const auto greet = [this, familyId = family.FamilyId(), userId, name = ShownName(player)] {
       const auto found = m_families.find(familyId);
       if (found == m_families.end() || !found->second.Record->FamilyMembers.ContainsKey(userId)) return;
       found->second.Told.insert(userId);
@@ -315,7 +336,7 @@ class Families : public Feature<Families> {
     if (!family) return;
     const auto member = family->FamilyMembers.GetValue(player.UserId());
     member->IsOnline.Set(online);
-    member->CopyFrom(player);
+    CopyCard(*member, player);
   }
 
   void LetRobotAnswer(Action answer) {
@@ -359,7 +380,7 @@ class Families : public Feature<Families> {
     const Shared<FamilyJoinRequest> asking = New<FamilyJoinRequest>();
     asking->UserId.Set(player.UserId());
     asking->FamilyId.Set(familyId);
-    asking->CopyFrom(player);
+    CopyCard(*asking, player);
     asking->Timestamp.Set(Now());
     requests.Add(player.UserId(), asking);
     if (UserIdHelper::IsRobot(family.OwnerId())) {
@@ -390,7 +411,7 @@ class Families : public Feature<Families> {
   // A page after the cursor, in the order of the families' ids. A text finds the names that hold it.
   SearchFamiliesRspMsg Search(Player&, const SearchFamiliesReqMsg& request) {
     const std::string condition(Trim(request.Condition));
-    Require(Utf16Length(condition) <= MaxConditionLength, EC::InvalidArg);
+    RequireText(condition, MaxConditionLength);
     SearchFamiliesRspMsg answer{.SearchResults = std::vector<Shared<FamilySearchResult>>()};
     for (auto it = m_families.upper_bound(request.FamilyId); it != m_families.end(); ++it) {
       const Family& family = *it->second.Record;
@@ -407,7 +428,7 @@ class Families : public Feature<Families> {
         .FamilyId = family.FamilyId(),
         .Name = family.Name(),
         .OwnerId = family.OwnerId(),
-        .OwnerNickName = owner->NickName(),
+        .OwnerNickName = ShownName(*owner),
         .Vitality = family.Vitality(),
         .MemberCount = family.MemberCount(),
         .VipExpiredTimestamp = family.VipExpiredTimestamp(),
@@ -481,7 +502,7 @@ class Families : public Feature<Families> {
     invite->FamilyId.Set(family.FamilyId());
     invite->FamilyName.Set(family.Name());
     invite->OwnerId.Set(player.UserId());
-    invite->OwnerNickName.Set(player.NickName());
+    invite->OwnerNickName.Set(ShownName(player));
     invite->VipExpiredTimestamp.Set(family.VipExpiredTimestamp());
     invite->Timestamp.Set(Now());
     invite->OwnerVipExpiredTimestamp.Set(player.VipExpiredTimestamp());

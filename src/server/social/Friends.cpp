@@ -153,9 +153,10 @@ class Friends : public Feature<Friends> {
     Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
   }
 
-  // Finds people by their user id, or by a part of their name.
+  // Finds people by their user id, or by a part of their name, which is no longer than a name.
   SearchFriendsRspMsg Search(Player& player, const SearchFriendsReqMsg& request) {
     Require(!request.Condition.empty(), EC::InvalidArg);
+    RequireText(request.Condition, MaxNickNameLength);
     SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
     const auto length = static_cast<size_t>(std::max(SocialTuning::Get().ListLength, 0));
     for (const int32_t userId : PlayerIndex::Instance().Search(request.Condition, length, player.UserId()))

@@ -65,8 +65,11 @@ class MessageBoards : public Feature<MessageBoards> {
     return found == board.Notes.end() ? nullptr : *found;
   }
 
+  // A note kept from before texts were checked is shown bounded, so that a page always fits its answer.
   static Shared<MessageBoardItem> AsSeenBy(const BoardNote& note, int32_t readerId) {
     auto item = New<MessageBoardItem>(*note.Item);
+    item->NickName = Bounded(item->NickName, MaxNickNameLength);
+    item->Content = Bounded(item->Content, SocialTuning::Get().BoardNoteLength);
     item->HasLiked = note.Likers.Contains(readerId);
     return item;
   }
@@ -107,7 +110,7 @@ class MessageBoards : public Feature<MessageBoards> {
     const auto item = New<MessageBoardItem>();
     item->Id = Store::Instance().NextId("BoardNotes");
     item->UserId = writer.UserId();
-    item->NickName = writer.NickName();
+    item->NickName = Bounded(writer.NickName(), MaxNickNameLength);
     item->HeadIcon = writer.HeadIcon();
     item->HeadFrame = writer.HeadFrame();
     item->Sex = writer.Sex();
@@ -127,7 +130,8 @@ class MessageBoards : public Feature<MessageBoards> {
   void Write(Player& player, const MessageBoardSendReqMsg& request) {
     const Misc& misc = *Misc::Get();
     const std::string content(Trim(request.Content));
-    Require(!content.empty() && Utf16Length(content) <= SocialTuning::Get().BoardNoteLength, EC::InvalidArg);
+    Require(!content.empty(), EC::InvalidArg);
+    RequireText(content, SocialTuning::Get().BoardNoteLength);
     Require(static_cast<bool>(Players::Instance().Find(request.ReceiverId)), EC::PlayerNotExists);
     Require(!Contacts::Instance().HasBlocked(request.ReceiverId, player.UserId()), EC::InvalidOperation);
     Renew(player);

@@ -26,6 +26,35 @@ TEST(Format, FillsPlaceholders) {
 TEST(Strings, LimitsCountUtf16Units) {
   EXPECT_EQ(Utf16Length("a连😀"), 4);
   EXPECT_EQ(Utf16Prefix("a连😀", 3), "a连");
+  EXPECT_EQ(Utf16Prefix("a连😀", 4), "a连😀");
+}
+
+// A limit must hold for what a stranger sends: a byte that is no character counts as one, and ends a prefix.
+TEST(Strings, TellWellFormedUtf8AndCountEveryStrayByte) {
+  const struct {
+    std::string_view text;
+    bool wellFormed;
+    int32_t units;
+    std::string_view prefixOfTwo;
+  } cases[] = {
+      {"", true, 0, ""},
+      {"ab", true, 2, "ab"},
+      {"\xC3\xA9\xF4\x8F\xBF\xBF", true, 3, "\xC3\xA9"},  // é, then the last character of all
+      {"a\x80\x80\x80\x80", false, 5, "a"},               // stray continuation bytes
+      {"\xC0\xAF", false, 2, ""},                         // an overlong slash
+      {"\xE0\x80\xAF", false, 3, ""},                     // another
+      {"\xED\xA0\x80", false, 3, ""},                     // a surrogate
+      {"\xF4\x90\x80\x80", false, 4, ""},                 // above U+10FFFF
+      {"ab\xE8\xBF", false, 4, "ab"},                     // cut short
+      {"\xFF", false, 1, ""},
+  };
+  for (const auto& [text, wellFormed, units, prefixOfTwo] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    EXPECT_EQ(IsUtf8(text), wellFormed);
+    EXPECT_EQ(Utf16Length(text), units);
+    EXPECT_EQ(Utf16Prefix(text, 2), prefixOfTwo);
+  }
+  EXPECT_EQ(Utf16Length(std::string(1'500'000, '\x80')), 1'500'000);
 }
 
 TEST(DateTime, FollowsTheCalendar) {

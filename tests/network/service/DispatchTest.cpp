@@ -4,6 +4,8 @@
 #include "common/core/time/Clock.h"
 #include "common/records/RecordTable.h"
 #include "network/service/NetMessageManager.h"
+#include "network/service/NetMessageSerializer.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "support/common/LogCapture.h"
 #include "support/common/SteppedTime.h"
@@ -51,6 +53,22 @@ TEST_F(DispatchTest, AFrameIsItsHeaderAndBodyEncryptedBlockByBlock) {
   // Only the frame too large to send: a peer's bad bytes are for the caller to judge.
   EXPECT_EQ(log.Errors().size(), 1u);
   EXPECT_EQ(NetPackage::FromBytes(support::FromHex("FF FF 00 00 00 00 00 00 00 00"), false)->MessageType(), nullptr);
+}
+
+// A megabyte compresses to a few kilobytes: a reader that knows its messages to be short inflates no more than that.
+TEST_F(DispatchTest, ABodyInflatesNoFurtherThanItsReaderAllows) {
+  const PooledBytes body = NetMessageSerializer::Serialize(ModifySettingsReqMsg{std::string(1 << 20, ' ')});
+  ASSERT_LT(body.size(), 5'000u);
+  std::optional<NetPackage> package;
+  NetPackage::ToBytes(TableOf<ModifySettingsReqMsg>(), body.Span(), 0, false, [&](ByteSpan frame) {
+    package = NetPackage::FromBytes(frame, false);
+    return true;
+  });
+  ASSERT_TRUE(package);
+  EXPECT_EQ(package->GetMessage<ModifySettingsReqMsg>().Settings.size(), 1u << 20);
+  ModifySettingsReqMsg bounded;
+  EXPECT_THROW(package->ReadMessage(TableOf<ModifySettingsReqMsg>(), &bounded, 64 << 10), SerializationError);
+  EXPECT_EQ(bounded.Settings, "");
 }
 
 TEST_F(DispatchTest, ATypeHasOneHandlerWhichMayReplaceItself) {

@@ -208,5 +208,20 @@ TEST(Codec, CompressesFrom64BytesAndReadsBothCompressedForms) {
   EXPECT_EQ(FromWire<std::string>("93 D5 62 02 01 C4 03 20 A2 61 C4 02 10 62"), "ab");
 }
 
+// A few kilobytes can claim megabytes: a reader refuses more than its bound, in either form, whatever the blocks say.
+TEST(Codec, InflatesNoFurtherThanTheReadersBound) {
+  const Bytes large = MessagePackSerializer::Serialize(std::string(1 << 20, 'a'));
+  ASSERT_LT(large.size(), 5'000u);
+  const SerializerOptions bounded{.MaxPlainLength = (1 << 20) + 5};  // the text and its header
+  EXPECT_EQ(MessagePackSerializer::Deserialize<std::string>(large, bounded).size(), 1u << 20);
+  EXPECT_THAT(ReadFailure([&] { MessagePackSerializer::Deserialize<std::string>(large, {.MaxPlainLength = 99'999}); }),
+              HasSubstr("would inflate to more than 99999 bytes"));
+  // Two blocks, of 2 bytes and 1, count together.
+  const Bytes twoBlocks = FromHex("93 D5 62 02 01 C4 03 20 A2 61 C4 02 10 62");
+  EXPECT_EQ(MessagePackSerializer::Deserialize<std::string>(twoBlocks, {.MaxPlainLength = 3}), "ab");
+  EXPECT_THAT(ReadFailure([&] { MessagePackSerializer::Deserialize<std::string>(twoBlocks, {.MaxPlainLength = 2}); }),
+              HasSubstr("would inflate to more than 2 bytes"));
+}
+
 }  // namespace
 }  // namespace serialisation

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/async/MessageLooper.h"
 #include "network/service/NetMessageManager.h"
 #include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"
@@ -49,8 +50,10 @@ class FriendPresence : public testing::Test {
   // The features register their handlers once in a process, so the suite shares one server.
   static void SetUpTestSuite() {
     tables.emplace();
-    time.emplace();
     Store::Instance().Open(folder->Path() / "server.db");
+    MessageLooper::Instance()
+        .RunOnce();  // what earlier suites left, such as the outbox's flush, which sends go on waiting for
+    time.emplace();
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
     Features::StartAll();

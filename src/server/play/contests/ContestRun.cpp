@@ -4,6 +4,7 @@
 #include "models/general/Misc.h"
 #include "models/play/Search.h"
 #include "server/account/Players.h"
+#include "server/core/Texts.h"
 #include "server/economy/Bag.h"
 #include "server/fight/Fights.h"
 #include "server/play/Robots.h"
@@ -15,9 +16,9 @@ namespace server {
 namespace {
 
 Shared<ContestRank> NewRank(const Player& player, int32_t score) {
-  return New<ContestRank>(ContestRank{0, player.UserId(), player.NickName(), player.HeadIcon(), player.HeadFrame(),
-                                      player.Sex(), player.Fashion(), score, "", player.VipExpiredTimestamp(),
-                                      player.VipGrowth()});
+  return New<ContestRank>(ContestRank{0, player.UserId(), Bounded(player.NickName(), MaxNickNameLength),
+                                      player.HeadIcon(), player.HeadFrame(), player.Sex(), player.Fashion(), score, "",
+                                      player.VipExpiredTimestamp(), player.VipGrowth()});
 }
 
 std::string AwardFor(const ContestDefine& define, int32_t place) {

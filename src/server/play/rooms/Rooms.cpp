@@ -127,8 +127,8 @@ class Rooms : public Feature<Rooms> {
 
   void RejectInvite(Player& player, const RejectInviteRoomReqMsg& request) {
     Require(WithId(request.RoomId)->WithdrawInvitation(request.RejectedUserId, player.UserId()));
-    Send(request.RejectedUserId, NotifyRejectedInviteByRoomMsg{New<RoomRejectInviteInfo>(
-                                     RoomRejectInviteInfo{player.UserId(), player.NickName(), request.RoomId})});
+    Send(request.RejectedUserId, NotifyRejectedInviteByRoomMsg{New<RoomRejectInviteInfo>(RoomRejectInviteInfo{
+                                     player.UserId(), Bounded(player.NickName(), MaxNickNameLength), request.RoomId})});
   }
 
   JoinRoomRspMsg Join(Player& player, const JoinRoomReqMsg& request) {

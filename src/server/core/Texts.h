@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "models/general/EC.h"
+
+namespace server {
+
+// What players type counts UTF-16 units (two for an emoji outside the BMP), and only well-formed UTF-8 is counted.
+// Names and mottos are bounded wherever they are shown to someone else.
+constexpr int32_t MaxNickNameLength = 20, MaxSignatureLength = 30;
+
+// Text from the wire: well-formed UTF-8, or `invalid` before its length is counted; then at most `units`, or `tooLong`.
+// Gives the error code, or success.
+int32_t CheckText(std::string_view text, int32_t units, int32_t invalid = EC::InvalidArg);
+int32_t CheckText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong);
+// The same, as a handler's refusal.
+void RequireText(std::string_view text, int32_t units, int32_t invalid = EC::InvalidArg);
+void RequireText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong);
+
+// What others' answers may carry of a text kept from before these checks: its well-formed start of `units` at most.
+std::string Bounded(std::string_view text, int32_t units);
+
+}  // namespace server

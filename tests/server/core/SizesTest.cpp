@@ -1,0 +1,156 @@
+// What one stranger may send: texts that are not UTF-8 or too long, and bodies that inflate far beyond their frame.
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "models/general/EC.h"
+#include "serialisation/account/ProfileMessages.h"
+#include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FamilyMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "serialisation/social/MessageBoardMessages.h"
+#include "server/core/Requests.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
+#include "support/network/TableOverrides.h"
+
+namespace server {
+namespace {
+
+using support::ProtocolClient;
+
+// A letter, then bytes that no UTF-8 character starts with: the count of units that they used to pass for was one.
+std::string Stray(size_t bytes) { return "a" + std::string(bytes, '\x80'); }
+
+// Letters at random, which do not compress.
+std::string Letters(size_t count) {
+  std::minstd_rand random;
+  std::string letters;
+  for (size_t i = 0; i < count; ++i) letters += char('a' + random() % 26);
+  return letters;
+}
+
+std::map<std::string, std::string> Tuned() {
+  std::map<std::string, std::string> overrides;
+  support::Patch(overrides, "Server/ChatTuning.json", R"({"WorldNoticeInterval": 0})");
+  support::Patch(overrides, "Misc.json", R"({"CreateFamilyCost": 50, "CdOfSendChatToWorld": 0})");
+  return overrides;
+}
+
+struct SizesTest : testing::Test {
+  support::ShippedTables tables;
+  support::ServerProcess server{Tuned()};
+  ProtocolClient ann{server};
+  ProtocolClient ben{server};
+
+  SizesTest() {
+    ann.EnterAs("Annabel");
+    ben.EnterAs("Benedict");
+  }
+};
+
+// Each text that a player types reaches its check as it came, and is refused, not counted, when it is not UTF-8.
+TEST_F(SizesTest, TextsThatAreNotUtf8OrTooLongAreRefusedWithTheFeaturesCodes) {
+  const std::string invalid = Stray(1'000);
+  const auto chatRefusal = [&](auto line) {
+    ann.Send(line);
+    return ann.Await<SendChatFailMsg>().ErrorCode;
+  };
+  ASSERT_TRUE(ann.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Maple"}).Family);
+  const struct {
+    std::string what;
+    std::function<int32_t()> ask;
+    int32_t refusal;
+  } cases[] = {
+      {"a name", [&] { return ann.Ask<ModifyNickNameRspMsg>(ModifyNickNameReqMsg{invalid}).ErrorCode; },
+       EC::NickNameContainsInvalidChar},
+      {"a long name",
+       [&] { return ann.Ask<ModifyNickNameRspMsg>(ModifyNickNameReqMsg{std::string(21, 'b')}).ErrorCode; },
+       EC::NickNameTooLong},
+      {"a motto", [&] { return ann.Ask<ModifySignatureRspMsg>(ModifySignatureReqMsg{invalid}).ErrorCode; },
+       EC::InvalidArg},
+      {"a world line",
+       [&] {
+         return chatRefusal(SendChatToWorldMsg{invalid, ChatMessageContentType::Text});
+       },
+       EC::InvalidArg},
+      {"a family line",
+       [&] {
+         return chatRefusal(SendChatToFamilyMsg{invalid, ChatMessageContentType::Text});
+       },
+       EC::InvalidArg},
+      {"a private line",
+       [&] {
+         return chatRefusal(SendChatToPlayerMsg{ben.UserId(), invalid, ChatMessageContentType::Text});
+       },
+       EC::InvalidArg},
+      {"a board note",
+       [&] {
+         return ann.Ask<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{ben.UserId(), invalid}).ErrorCode;
+       },
+       EC::InvalidArg},
+      {"a family's name", [&] { return ben.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{invalid}).ErrorCode; },
+       EC::InvalidArg},
+      {"a family search", [&] { return ann.Ask<SearchFamiliesRspMsg>(SearchFamiliesReqMsg{invalid}).ErrorCode; },
+       EC::InvalidArg},
+      {"a friend search", [&] { return ann.Ask<SearchFriendsRspMsg>(SearchFriendsReqMsg{invalid}).ErrorCode; },
+       EC::InvalidArg},
+      {"a long friend search",
+       [&] { return ann.Ask<SearchFriendsRspMsg>(SearchFriendsReqMsg{std::string(21, 'b')}).ErrorCode; },
+       EC::InvalidArg},
+      {"a complaint",
+       [&] {
+         return ann.Ask<ComplainRspMsg>(ComplainReqMsg{ben.UserId(), {}, invalid}).ErrorCode;
+       },
+       EC::InvalidArg},
+      {"a long complaint",
+       [&] {
+         return ann.Ask<ComplainRspMsg>(ComplainReqMsg{ben.UserId(), {}, std::string(121, 'b')}).ErrorCode;
+       },
+       EC::InvalidArg},
+  };
+  for (const auto& [what, ask, refusal] : cases) EXPECT_EQ(ask(), refusal) << what;
+
+  // What is well-formed still counts UTF-16 units: an emoji outside the BMP counts two.
+  const auto motto = [&](const std::string& text) {
+    return ann.Ask<ModifySignatureRspMsg>(ModifySignatureReqMsg{text}).ErrorCode;
+  };
+  EXPECT_EQ(motto("😀" + std::string(29, 'b')), EC::InvalidArg);
+  EXPECT_EQ(motto("😀" + std::string(28, 'b')), EC::Success);
+  EXPECT_EQ(ann.Ask<ComplainRspMsg>(ComplainReqMsg{ben.UserId(), {}, std::string(120, 'b')}).ErrorCode, EC::Success);
+}
+
+// Two requests of a few kilobytes each once made a record too large to store, and no commit went through after them.
+TEST_F(SizesTest, AStrangersHugeTextsCostOnlyHisConnectionAndEveryoneElseIsSaved) {
+  const auto huge = [](auto request) { return NetMessageSerializer::Serialize(request).size(); };
+  ASSERT_LT(huge(ModifyNickNameReqMsg{Stray(9 << 20)}), 64'000u);  // within one KCP message
+  ann.Send(ModifyNickNameReqMsg{Stray(9 << 20)});
+  ann.Send(ModifySignatureReqMsg{Stray(9 << 20)});
+  ann.AwaitDisconnection();
+
+  EXPECT_EQ(ben.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{30}).ErrorCode, EC::Success);
+  server.Kill();
+  server.Start();
+  EXPECT_EQ(ProtocolClient(server).EnterAs("Benedict")->Age(), 30);
+  EXPECT_EQ(ProtocolClient(server).EnterAs("Annabel")->NickName(), "Annabel");
+}
+
+// The longest request that a client sends is a player's settings; a body that claims more is not inflated.
+TEST_F(SizesTest, ARequestInflatesToWhatItsMessageCanHoldAndNoFurther) {
+  EXPECT_EQ(ann.Ask<ModifySettingsRspMsg>(ModifySettingsReqMsg{Letters(32'000)}).ErrorCode, EC::Success);
+  EXPECT_EQ(ann.Ask<ModifySettingsRspMsg>(ModifySettingsReqMsg{Letters(32'001)}).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(
+      ann.Ask<ModifySettingsRspMsg>(ModifySettingsReqMsg{std::string(Requests::MaxRequestSize - 16, ' ')}).ErrorCode,
+      EC::InvalidArg);
+
+  ann.Send(ModifySettingsReqMsg{std::string(Requests::MaxRequestSize + 1, ' ')});
+  ann.AwaitDisconnection();
+  EXPECT_THAT(server.Log(), testing::HasSubstr("ModifySettingsReqMsg is malformed"));
+  EXPECT_EQ(ben.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{30}).ErrorCode, EC::Success);
+}
+
+}  // namespace
+}  // namespace server
