@@ -5,7 +5,7 @@ import "PVE"
 // A level of the adventure: the time and its stars on top, the targets and the bomb at the left, the board, and the
 // boosters below. The opening and the ending lie over it all.
 View {
-    Script { type: "LinePVEFightV2View"; set: ({ _useBombSuccessAudio: "Art/Sound/Bomb" }) }
+    Script { type: "LinePVEFightV2View"; set: ({ _useBombSuccessAudio: "Art/Sound/Bomb", _pveGuideStep: guideSteps }) }
     Backdrop {}
     Fit {
         id: screen
@@ -109,7 +109,7 @@ View {
 
                 Script {
                     type: "PveWorldofwar"
-                    set: ({ _levelTargetsController: introTargets, _left: _levelTargetsController, _middle: introTargets, _jiaShiQi: jiaShiQi, _zhaDanJiaSu: zhaDanJiaSu, _jianLiangBao: jianLiangBao })
+                    set: ({ _levelTargetsController: introTargets, _left: _levelTargetsController, _middle: introTargets, _jiaShiQi: jiaShiQi, _zhaDanJiaSu: zhaDanJiaSu, _jianLiangBao: jianLiangBao, _guideSteps: guideSteps })
                 }
                 Slab {
                     anchors.fill: parent
@@ -202,6 +202,7 @@ View {
     }
     Item {
         id: guideSteps
+        visible: false  // until the opening has uncovered the board
 
         Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Adventure", _step: 1, _clickRect: null, _speakerPos: _levelTargetsController }) }
     }

@@ -8,7 +8,7 @@ namespace server {
 struct LevelTuning {
   static const LevelTuning& Get();
 
-  int32_t IntroTimeout{};  // for a client that never reports the end of its intro
+  int32_t IntroTimeout{};  // for a client that never reports the end of its intro, which waits for the guide too
   int32_t HintDelay{};     // without a move
   int32_t ReviveOffer{};
   int32_t RevivePause{};

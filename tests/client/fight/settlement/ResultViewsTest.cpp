@@ -135,6 +135,40 @@ TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
   }
 }
 
+// An offer that something hides for a while still stands when it shows again: its video doubles the coins, and the
+// fight's end takes it away.
+TEST_F(ResultViews, AnOfferHiddenForAWhileStillDoublesTheCoinsOrLapses) {
+  LiveController::Instance().ClientConfig.ControlSwitches["WatchAdBtn"] = true;
+  for (const bool isWatched : {true, false}) {
+    server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
+    const PvpResult result = Classic("Map_Fun_Solo");
+    result->Results[0]->DroppedPoint = 12;
+    result->BattleEnded = true;
+    ShowViewWith(views::UITakePVPDropPointView, result);
+    Settle();
+    const Ref<Node> stage = driver.Get("UITakePVPDropPointView/offer").Parent();
+    stage->SetActive(false);
+    driver.Step();
+    stage->SetActive(true);
+    Settle();
+    ASSERT_TRUE(Showing("UITakePVPDropPointView/offer"));
+
+    if (isWatched) {
+      Click("UITakePVPDropPointView/offer");  // the video pays at once
+      EXPECT_EQ(server.LastSent<UseFightSettlePropsReqMsg>().Name, FightResultPropsNameConsts::DoubleDrop);
+      Deliver(UseFightSettlePropsRspMsg{0, FightResultPropsNameConsts::DoubleDrop});
+      Pass(700);
+      EXPECT_TRUE(Shows("24", "UITakePVPDropPointView/_pointAmount"))
+          << driver.Get<Label>("UITakePVPDropPointView/_pointAmount").Text();
+    } else {
+      Deliver(NotifyStateChangedMsg{PVPFightStateId::FinalSettleState, 0, 0});
+    }
+    EXPECT_FALSE(Showing("UITakePVPDropPointView/offer")) << isWatched;
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
 TEST_F(ResultViews, ARefusedQuitIsForgotten) {
   server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
   OpenPersonalFightResultView(Classic("Map_Fun_Solo"));

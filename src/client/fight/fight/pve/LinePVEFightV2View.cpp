@@ -57,6 +57,7 @@ class LinePVEFightV2View : public BaseLineFightView {
       chapterLabel->SetText(level ? level->Title2 : "");
       starsGraduation->Reset(*controller->Map());
     }
+    _pveGuideStep->SetActive(false);
     _pveWorldofwar->ShowRaycastMask(true);
   }
 
@@ -86,6 +87,7 @@ class LinePVEFightV2View : public BaseLineFightView {
 
   void DoClear() override {
     BaseLineFightView::DoClear();
+    _pveGuideStep->SetActive(false);
     _pveWorldofwar->UnInit();
     _pveBombGettingProgress->UnInit();
   }
@@ -129,6 +131,7 @@ class LinePVEFightV2View : public BaseLineFightView {
   }
 
   void OnStateChanged(int32_t /*oldStateId*/, int32_t newStateId) {
+    _pveGuideStep->SetActive(false);
     _updateCountdown = false;
     if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
     fightReadyCountdown->Stop();
@@ -142,6 +145,7 @@ class LinePVEFightV2View : public BaseLineFightView {
         _pveWorldofwar->Init(*level);
         break;
       case ChuZhiState:
+        _pveGuideStep->SetActive(true);  // for a level joined again after its opening, which has had no word yet
         _updateCountdown = true;
         starsGraduation->UpdateRemainTime(level->RemainingTime());
         break;
@@ -259,6 +263,7 @@ class LinePVEFightV2View : public BaseLineFightView {
   Ref<PveLevelTargetsController> _levelTargetsController;
   Ref<PveBombGettingProgress> _pveBombGettingProgress;
   Ref<StarsGraduationV2> starsGraduation;
+  Ref<Node> _pveGuideStep;  // the guide's markers: the opening shows them first, once it has uncovered the board
   Ref<PveWorldofwar> _pveWorldofwar;
   std::string _useBombSuccessAudio = "Art/Sound/Bomb";
   Ref<PveEndingEffect> _pveEndingEffect;
@@ -268,6 +273,6 @@ class LinePVEFightV2View : public BaseLineFightView {
 };
 
 COMPONENT(LinePVEFightV2View, chapterLabel, _levelTargetsController, _pveBombGettingProgress, starsGraduation,
-          _pveWorldofwar, _useBombSuccessAudio, _pveEndingEffect, OnClickQuitFight, OnClickSetting);
+          _pveGuideStep, _pveWorldofwar, _useBombSuccessAudio, _pveEndingEffect, OnClickQuitFight, OnClickSetting);
 
 }  // namespace client

@@ -6,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "engine/tween/NodeTweens.h"
+#include "views/Guide.h"
 
 namespace client {
 namespace {
@@ -17,7 +18,7 @@ bool Uses(const IFightContext& context, std::string_view passiveName) {
 }  // namespace
 
 COMPONENT(PveWorldofwar, _levelTargetsController, _timeLimit, _audioClip, _flyDistance, _showTimeNoSkill, _flyDuration,
-          _left, _middle, _jiaShiQi, _zhaDanJiaSu, _jianLiangBao);
+          _left, _middle, _jiaShiQi, _zhaDanJiaSu, _jianLiangBao, _guideSteps);
 
 std::string TimeLimitText(int64_t milliseconds) {
   const TimeSpan limit = TimeSpan::FromMilliseconds(static_cast<double>(std::max<int64_t>(milliseconds, 0)));
@@ -72,7 +73,19 @@ void PveWorldofwar::ShowBoosters() {
     if (define) timeline.Append(show->GeTweener(*_fightController, *define));
   }
   _sequenceTweener = timeline.Append(Tweens::MoveLocal(GetNode(), {static_cast<float>(_flyDistance), 0}, _flyDuration))
-                         .AppendCallback([this] { ReportEnd(); });
+                         .AppendCallback([this] { HearTheGuide(); });
+}
+
+// A guide's bubble holds the board, and the level's clock must not run under it: the end is reported once it has gone.
+void PveWorldofwar::HearTheGuide() {
+  if (_guideSteps) _guideSteps->SetActive(true);
+  const auto guide = UIViewManager::GetView(views::UIGuideView);
+  if (!guide || !guide->IsShown()) return ReportEnd();
+  HideBlackMask();  // the guide speaks of what lies under it, and its own shade takes the taps
+  m_whileGuided.Add(guide->OnCloseComplete, this, [this] {
+    m_whileGuided.Clear();
+    ReportEnd();
+  });
 }
 
 Ref<BasePvePassivePropsSkillTweener> PveWorldofwar::ShowOf(const std::string& passiveName) const {
@@ -88,12 +101,14 @@ void PveWorldofwar::ReportEnd() {
 
 void PveWorldofwar::SkipTweener() {
   _sequenceTweener.Kill();
+  m_whileGuided.Clear();
   if (const auto context = _fightController ? _fightController->MyPVEContext() : nullptr) context->Score.Set(_oldScore);
 }
 
 void PveWorldofwar::UnInit() {
   // An opening cut short leaves the score as the server has it.
   if (_sequenceTweener.IsPlaying()) SkipTweener();
+  m_whileGuided.Clear();
   _fightController.Reset();
   for (const auto& show : {_jiaShiQi, _zhaDanJiaSu, _jianLiangBao}) show->Restore();
   _levelTargetsController->UnInit();

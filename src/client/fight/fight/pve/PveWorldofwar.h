@@ -10,7 +10,8 @@ class BasePvePassivePropsSkillTweener;
 class PveLevelTargetsController;
 
 // The opening of a level, over a black mask: a panel flies in with the time allowed and the targets, shows each
-// booster that the player brought, flies out, and then lets the server start the level. The mask is the panel's parent.
+// booster that the player brought, flies out, lets the guide speak of the board, and then lets the server start the
+// level. The mask is the panel's parent.
 class PveWorldofwar : public Component {
  public:
   // Shows or hides the mask, which catches every tap; the panel stays hidden.
@@ -26,6 +27,7 @@ class PveWorldofwar : public Component {
  private:
   void PlayTweener();
   void ShowBoosters();
+  void HearTheGuide();
   void ReportEnd();
   Ref<BasePvePassivePropsSkillTweener> ShowOf(const std::string& passiveName) const;
 
@@ -40,6 +42,8 @@ class PveWorldofwar : public Component {
   Tween _sequenceTweener;
   int32_t _oldScore = 0;
   Ref<PVEFightController> _fightController;
+  Ref<Node> _guideSteps;  // the view's markers, which report their steps once the board shows
+  Subscriptions m_whileGuided;
 };
 
 // A level's time allowed, as the opening writes it: minutes and seconds, with the hours in front when there are any.

@@ -5,7 +5,9 @@
 
 namespace client {
 
-// The offer of a bonus for a rewarded video. It stands, and its node shows, until the fight is finally settled.
+// The offer of a bonus for a rewarded video. It stands, and its node shows, until the fight is finally settled. It
+// listens for the grant and the settlement for as long as it stands, also while something hides its node, so that the
+// button never shows again on an offer that has stopped listening.
 class SettleOffer : public Component {
  public:
   Event<> OnGranted;
@@ -21,7 +23,6 @@ class SettleOffer : public Component {
  private:
   bool Offer(bool isEligible, AdRemark remark, const char* propsName);
   void OnClickWatchAd();
-  void OnDisabled() override { m_whileOffered.Clear(); }
   void End(const Event<>& outcome);
 
   AdRemark m_remark{};

@@ -1,0 +1,84 @@
+#include "appcore/account/PlayerController.h"
+#include "appcore/managers/progression/GuideManager.h"
+#include "client/startup/PlayerSettings.h"
+#include "journeys/support/FightJourney.h"
+#include "models/fight/FightStateId.h"
+#include "views/Fight.h"
+#include "views/Guide.h"
+#include "views/PVEMap.h"
+
+namespace client {
+namespace {
+
+using namespace PVEFightStateId;
+
+// The adventure's first visit with its guide on, for a player who has had the lobby's tour.
+class AdventureGuideJourney : public support::FightJourney {
+ protected:
+  AdventureGuideJourney() { Configure(R"({"ControlSwitches": {"SkipGuide": false}})"); }
+
+  // Until that guide's step shows and takes taps.
+  void AwaitStep(const std::string& guide, int32_t step) {
+    Await(
+        [&] {
+          const auto& current = GuideManager::Instance().CurrentStep();
+          const auto view = UIViewManager::GetView(views::UIGuideView);
+          return current->Name == guide && current->StepIndex == step && view && view->IsShown() &&
+                 driver->Find("UIGuideView/_content") && driver->Get("UIGuideView/_content").ActiveInHierarchy();
+        },
+        Format("{0} at step {1}", guide, step));
+  }
+  // A tap on the shade leaves a step of text.
+  void TapOn(const std::string& guide, int32_t step) {
+    AwaitStep(guide, step);
+    Click("UIGuideView/m_Mask");
+    AwaitClosed(views::UIGuideView);
+  }
+
+  // Whatever the client had sent before has been handled by the server once this answer is back.
+  void AwaitRoundTrip() {
+    bool answered = false;
+    PlayerController& players = PlayerController::Instance();
+    players.OnGetPlayerInfo.Add(this, [&] { answered = true; });
+    ASSERT_EQ(players.GetPlayerInfo(Me().UserId()), 0);
+    Await([&] { return answered; }, "the server's answer");
+    players.OnGetPlayerInfo.Remove(this);
+  }
+};
+
+// The guide speaks over the board that the opening has uncovered, and the level's clock starts only once it has.
+TEST_F(AdventureGuideJourney, TheLevelsClockWaitsForTheOpeningAndTheGuide) {
+  Play();
+  GuideManager::Instance().Skip("Guide_Lobby");  // the tour has its own journey
+  UIViewManager::HidView(views::UIGuideView);
+  AwaitClosed(views::UIGuideView);
+
+  Open(views::UIChoosePVEMapView);
+  TapOn("Guide_Adventure", 0);
+  Click("section0");
+  driver->ClickText("1", "_UiChoosePveLevel");
+  AwaitView(views::UIPveLevelAwardPreviewView);
+  Click("_normalStartGameBtn");
+  AwaitView(views::UIStoryLineView);
+  driver->Advance(1);  // a story takes no taps at first
+  Click("UIStoryLineView/skip");
+  Await([] { return UIViewManager::ViewIsShow(views::UILinePVEFightV2View); }, "the level");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView)) << "the opening has the screen to itself";
+
+  AwaitText("Time: 01:00");
+  driver->Advance(7);  // the opening flies in, stays and flies out
+  AwaitStep("Guide_Adventure", 1);
+  EXPECT_FALSE(driver->Shows("Time: 01:00")) << "the opening has gone";
+  AwaitRoundTrip();
+  EXPECT_EQ(Fight().StateId(), ReadyBattleState) << "no clock runs under the guide";
+  Photograph("UILinePVEFightV2View-guide");
+
+  TapOn("Guide_Adventure", 1);
+  AwaitState(ChuZhiState);
+  EXPECT_GT(Fight().RemainingTime(), 58'000) << "the whole time is left";
+  EXPECT_TRUE(GuideManager::Instance().GuideIsComplete("Guide_Adventure"));
+  LinkPair();
+}
+
+}  // namespace
+}  // namespace client
