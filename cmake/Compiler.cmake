@@ -6,11 +6,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(TWINPATH_FUZZ "Build the fuzz targets, and only the layers that they need" OFF)
 
-# Paths are hashed relative to the source folder, so that every work tree shares one cache.
+# Paths are hashed relative to the source folder, so that every work tree shares one cache. A header that changes while
+# a file that includes it compiles (a merge or a checkout during a build) keeps that result out of the cache, as ccache
+# does by default: otherwise the old object is stored under the new header, and later builds of any work tree link
+# objects that disagree on a class's layout.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Record tables take member offsets, and designated initialisers leave members at their defaults on purpose.

@@ -11,6 +11,7 @@ void NetPinger::Start() {
   Handle<PingRspMsg>([this](const PingRspMsg& answer) {
     const int64_t now = UnixTimestamp::NowInMilliseconds();
     Measured(now - std::clamp<int64_t>(answer.Timestamp, 0, now));
+    OnAnswered(*this, answer.Timestamp);
   });
   if (NetClientServiceManager::Instance().Connected()) Begin();
 }

@@ -14,6 +14,8 @@ class NetPinger : public Manager<NetPinger> {
   // The latest round trip in milliseconds; `PingInterval` after a ping that got no answer in that time.
   int64_t Time = 0;
   Notice<> OnTimeChanged;
+  // Each answer, with the time that its ping carried: the server has handled whatever was sent before that ping.
+  Notice<int64_t> OnAnswered;
 
   void Start();
   void Stop();

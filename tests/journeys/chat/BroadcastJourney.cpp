@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "appcore/account/PlayerController.h"
+#include "client/screens/chat/ChatMessageList.h"
 #include "journeys/support/Journey.h"
+#include "views/Chat.h"
+#include "views/Lobby.h"
 
 namespace client {
 namespace {
@@ -44,6 +47,27 @@ TEST_F(BroadcastJourney, EachBroadcastScrollsOnceThenTheNext) {
   EXPECT_EQ(shown, std::vector(told.begin(), told.begin() + 3));
   EXPECT_THAT(shown, testing::Each(testing::AnyOf("The first broadcast", "The second broadcast")));
   EXPECT_NE(shown[0], shown[1]) << "they come in turn";
+}
+
+// The server tells its notices in turn, again and again: the world's page shows a notice that it holds once.
+TEST_F(BroadcastJourney, TheWorldsPageShowsANoticeToldAgainOnce) {
+  Launch();
+  int told = 0;
+  Object listener;
+  PlayerController::Instance().OnReceiveWorldNotification.Add(
+      &listener, [&](WorldNotificationType type, const std::string&, DateTime) {
+        if (type == WorldNotificationType::Notification) ++told;
+      });
+  AwaitLobby();
+  Open("UILobbyView/chat", views::UIChatView);
+  Await([&] { return told >= 2; }, "the notice told twice", 30);
+  Shut(views::UIChatView);
+  Open("UILobbyView/chat", views::UIChatView);
+  std::vector<std::string> lines;
+  for (const ChatMessageModel& row : driver->Get<ChatMessagesScrollList>("UIChatView/worldMsgList").Rows())
+    lines.emplace_back(row.Message->Content);
+  EXPECT_THAT(lines, testing::ElementsAre("Not one for the bar"));
+  Photograph("UIChatView-notices");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/ChatHistoryFile.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/screens/chat/ChatTexts.h"
@@ -22,6 +23,7 @@
 #include "views/Fight.h"
 #include "views/Friend.h"
 #include "views/Lobby.h"
+#include "views/PlayerSpace.h"
 #include "views/Room.h"
 
 namespace client {
@@ -143,6 +145,81 @@ TEST_F(ChatJourney, APrivateTalkIsMarkedAnsweredAndPagedBackAfterARestart) {
   EXPECT_EQ(lines.front(), "line 1");
   EXPECT_EQ(lines.back(), "hi Juniper!");
   Photograph("UIChatView-history");
+}
+
+// After a restart a talk opens on the lines of its file, from her row on the friends page and from her card's Chat.
+TEST_F(ChatJourney, AFriendsTalkOpensOnItsKeptLinesAfterARestart) {
+  Play();
+  auto juniper = std::make_optional<support::ProtocolClient>(server);
+  Befriend(*juniper);
+  const int32_t juniperId = juniper->UserId();
+  juniper->Send(SendChatToPlayerMsg{Me().UserId(), "are you there?", ChatMessageContentType::Text});
+  Await([] { return PrivateChatChannel::Instance().UnreadMsgCount() == 1; }, "her line");
+  juniper->Disconnect();
+  juniper->AwaitDisconnection();
+  juniper->ForgetUnread();
+  juniper.reset();
+  Exit();
+  Launch();
+  AwaitLobby();
+  juniper.emplace(server);
+  juniper->EnterAs("Juniper");
+  Await([&] { return PrivateChatChannel::Instance().GetSession(juniperId) != nullptr; }, "her talk again");
+
+  Open("UILobbyView/chat", views::UIChatView);
+  Click("UIChatView/friends");
+  AwaitText("are\u00a0you\u00a0there?", "UIChatView/_friendRows");
+  Click("UIChatView/_friendRows/toggle");
+  AwaitLine("are you there?", "UIChatView/messagesList");
+  EXPECT_TRUE(driver->Find("UIChatView/privateChat/chatTextInput"));
+  Photograph("UIChatView-kept");
+  // Her head opens her card, whose Chat opens the talk again.
+  Open("UIChatView/_friendRows/headIcon", views::UIPlayerInfoView);
+  Open("UIPlayerInfoView/m_btnChat", views::UIChatView);
+  AwaitLine("are you there?", "UIChatView/messagesList");
+  EXPECT_EQ(std::ranges::count(Lines("UIChatView/messagesList"), "are you there?"), 1);
+  Shut(views::UIChatView);
+  juniper->Disconnect();
+  juniper->AwaitDisconnection();
+  juniper->ForgetUnread();
+}
+
+// The field takes no more than the server lets a line have: a long line goes as its start, and she reads it. A line
+// that the server refuses is not kept as sent.
+TEST_F(ChatJourney, ALongLineStopsAtTheLimitAndReachesHer) {
+  Play();
+  support::ProtocolClient juniper(server);
+  Befriend(juniper);
+  Open("UILobbyView/friends", views::UIFriendView);
+  Open("UIFriendView/m_btnChat", views::UIChatView);
+  toasts.clear();
+  const std::string typed(100, 'a');
+  Say(typed, "UIChatView/privateChat/chatTextInput");
+  const std::string start = typed.substr(0, 80);
+  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>().Message->Content, start);
+  AwaitLine(start, "UIChatView/messagesList");
+  EXPECT_THAT(toasts, testing::IsEmpty());
+
+  // A line that the server refuses all the same, here one sent past the field, leaves the talk and its file.
+  PrivateChatChannel::Instance().SendMessage(typed, ChatMessageContentType::Text, {});
+  Await([this] { return !toasts.empty(); }, "the refusal's toast");
+  Await([&] { return std::ranges::count(Lines("UIChatView/messagesList"), typed) == 0; }, "the refused line to go");
+  Say("still there?", "UIChatView/privateChat/chatTextInput");
+  EXPECT_EQ(juniper.Await<ReceiveChatMessageMsg>().Message->Content, "still there?");
+  const auto kept = [&] {
+    std::vector<std::string> contents;
+    for (const auto& line : ChatHistoryFile(Me().UserId(), juniper.UserId()).ReadAll())
+      contents.emplace_back(line->Content);
+    return contents;
+  };
+  Await([&] { return kept().size() >= 2; }, "the file to take the lines that went");
+  EXPECT_THAT(kept(), testing::ElementsAre(start, "still there?"));
+  EXPECT_THAT(Lines("UIChatView/messagesList"), testing::ElementsAre(start, "still there?"));
+  Shut(views::UIChatView);
+  Shut(views::UIFriendView);
+  juniper.Disconnect();
+  juniper.AwaitDisconnection();
+  juniper.ForgetUnread();
 }
 
 TEST_F(ChatJourney, ARoomsTalkReachesEveryoneInIt) {

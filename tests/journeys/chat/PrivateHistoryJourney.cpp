@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/social/FriendManager.h"
+#include "client/screens/chat/ChatHistoryFile.h"
 #include "client/screens/chat/PrivateChatChannel.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
@@ -59,6 +60,8 @@ void PrivateHistoryJourney::TalkThenComeBack(bool killed) {
   talk->SetIsFocus(true);
   PrivateChatChannel::Instance().SendMessage("thanks!", ChatMessageContentType::Text, {});
   EXPECT_EQ(juniper->Await<ReceiveChatMessageMsg>().Message->Content, "thanks!");
+  // The file takes a line of the player's once the server has: a client killed before would lose it.
+  Await([&] { return ChatHistoryFile(Me().UserId(), juniperId).ReadAll().size() == 13; }, "the file to take it");
 
   const auto talks = profile.Path() / "chat";
   const auto beforeTheEnd = profile.Path() / "chat-before-the-end";

@@ -19,6 +19,7 @@
 #include "journeys/support/Journey.h"
 #include "models/progression/Mission.h"
 #include "support/network/StandInChannel.h"
+#include "views/Award.h"
 #include "views/Login.h"
 #include "views/PlayerSpace.h"
 #include "views/Settings.h"
@@ -191,7 +192,11 @@ TEST_F(AppleJourney, PicturesAreSavedSharedAndPickedThroughThePhone) {
   AwaitToast("Saved");
   const auto& mission = *Me().MissionRecords.GetValue("ShareActivityMission1");
   Click("UICropScreenView/share");
-  Await([&] { return mission.State() == MissionState::Finished; }, "the share mission");
+  Await([&] { return mission.State() == MissionState::Taken; }, "the share mission's award");
+  // The share's award is taken at once, and shown over the crop view.
+  AwaitView(views::UIAwardView);
+  Click("UIAwardView/m_buttonText");
+  AwaitClosed(views::UIAwardView);
   Shut(views::UICropScreenView);
 
   const auto picture = Picture::FromPixels(320, 240, [](int x, int) { return Color{0.3f, x / 320.0f, 0.6f, 1}; });

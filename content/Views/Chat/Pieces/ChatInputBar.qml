@@ -1,6 +1,7 @@
 import Kit
 
-// The line editor of a chat page: the field, the emoji button, the send button, and the emoji picker above them.
+// The line editor of a chat page: the field, the emoji button, the send button, and the emoji picker above them. The
+// field stops at the longest line that the server takes.
 Item {
     id: bar
 
@@ -13,7 +14,7 @@ Item {
         anchors.fill: parent
         spacing: Theme.gap
 
-        TextField { id: _input; Layout.fillWidth: true; limit: 120; placeholderKey: "ChatInputHint"; action: "OnEndEdit" }
+        TextField { id: _input; Layout.fillWidth: true; limit: 80; placeholderKey: "ChatInputHint"; action: "OnEndEdit" }
         IconButton { objectName: "emoji"; size: 52; icon: "😊"; action: "OnClickEmoji" }
         Button { objectName: "send"; primary: true; textKey: "ChatSend"; action: "OnClickSend" }
     }

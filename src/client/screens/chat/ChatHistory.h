@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "client/screens/chat/ChatChannel.h"
@@ -16,6 +17,13 @@ class ChatHistory {
     m_lines.push_back(line);
   }
   void Clear() { m_lines.clear(); }
+  // Whether a notice of the server's (a line of no sender) with that text is kept.
+  bool HoldsNotice(const models::ChatMessage& line) const {
+    const auto isNotice = [](const models::ChatMessage& held) { return held.Sender && held.Sender->UserId == 0; };
+    return isNotice(line) && std::ranges::any_of(m_lines, [&](const ChatLine& held) {
+             return isNotice(*held) && held->Content == line.Content;
+           });
+  }
   const std::deque<ChatLine>& Lines() const { return m_lines; }
   // Raises the event once for each line, oldest first.
   void Replay(const Event<const ChatLine&>& event) const {

@@ -120,6 +120,14 @@ void ChatMessagesScrollList::ClearMessages() {
   if (Count() > 0) _chatMessagesListAdapter.ResetItems(std::vector<ChatMessageModel>{});
 }
 
+void ChatMessagesScrollList::RemoveMessage(const Shared<models::ChatMessage>& message) {
+  std::erase(_newChatMessages, message);
+  const auto& rows = Rows();
+  const auto row = std::ranges::find(rows, message, &ChatMessageModel::Message);
+  if (row != rows.end())
+    _chatMessagesListAdapter.RemoveItems(static_cast<int>(row - rows.begin()), 1, RecyclingList::Keep::Bottom);
+}
+
 void ChatMessagesScrollList::RefreshOnOpenComplete() {
   if (!ActiveSelf()) return;
   const auto held = std::exchange(_newChatMessages, {});

@@ -54,6 +54,8 @@ class ChatMessagesScrollList : public Component {
   // Newest first, as a history page comes.
   void ShowHistoryMessage(const std::vector<Shared<models::ChatMessage>>& page);
   void ClearMessages();
+  // Takes that line's row away, or the line from those held back.
+  void RemoveMessage(const Shared<models::ChatMessage>& message);
   // Shows the lines that were held back while the list was hidden.
   void RefreshOnOpenComplete();
   void ReLayoutAndScrollToBottom();

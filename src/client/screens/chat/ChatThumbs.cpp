@@ -1,11 +1,14 @@
 #include "client/screens/chat/ChatThumbs.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/social/FamilyManager.h"
 #include "client/screens/chat/ChatController.h"
 #include "client/screens/chat/ChatTexts.h"
 #include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/ui/Views.h"
+#include "models/general/EC.h"
 #include "views/Chat.h"
 
 namespace client {
@@ -16,6 +19,7 @@ COMPONENT(ChatThumbFrame, openPrevious, chatType, messageList, hint, OnClick);
 COMPONENT(FightChatThumbFrame, messageList, hint);
 
 void ThumbChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& line, bool showMark) {
+  m_line = line;
   std::string type;
   SpriteRef picture;
   switch (static_cast<int32_t>(line->ChatType)) {
@@ -53,20 +57,48 @@ void ThumbChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& lin
 
 void ThumbChatMessageList::Init() {
   SetReceivedMsg(false);
-  if (!m_registered) ChatController::Instance().RegisterChatTypeFilter(*this);
-  m_registered = true;
+  Register();
 }
 
 void ThumbChatMessageList::UnInit() {
-  if (m_registered) ChatController::Instance().UnregisterChatTypeFilter(*this);
-  m_registered = false;
+  Unregister();
   rows.CleanPool();
   SetReceivedMsg(false);
 }
 
-void ThumbChatMessageList::OnDestroyed() {
-  if (m_registered) ChatController::Instance().UnregisterChatTypeFilter(*this);
+void ThumbChatMessageList::OnDestroyed() { Unregister(); }
+
+void ThumbChatMessageList::Register() {
+  if (m_registered) return;
+  m_registered = true;
+  ChatController::Instance().RegisterChatTypeFilter(*this);
+  FamilyManager::Instance().OnMyFamilyChanged.Add(this, [this](const Shared<Family>& before, const Shared<Family>&) {
+    if (before) DropLines(models::ChatType::Family);
+  });
+  RoomManager& rooms = RoomManager::Instance();
+  rooms.OnLeaveRoom.Add(this, [this](int32_t errorCode) {
+    if (errorCode == EC::Success) DropLines(models::ChatType::Room);
+  });
+  rooms.OnNotifyBeforeLeaveRoom.Add(this, [this](const Shared<RoomMember>& member, bool) {
+    if (member && member->UserId == PlayerManager::MyUserId()) DropLines(models::ChatType::Room);
+  });
+}
+
+void ThumbChatMessageList::Unregister() {
+  if (!m_registered) return;
   m_registered = false;
+  ChatController::Instance().UnregisterChatTypeFilter(*this);
+  FamilyManager::Instance().OnMyFamilyChanged.Remove(this);
+  RoomManager::Instance().OnLeaveRoom.Remove(this);
+  RoomManager::Instance().OnNotifyBeforeLeaveRoom.Remove(this);
+}
+
+void ThumbChatMessageList::DropLines(models::ChatType bits) {
+  for (int index = rows.Count() - 1; index >= 0; --index) {
+    const Shared<models::ChatMessage>& line = rows[index].Line();
+    if (line && SharesBits(line->ChatType, bits)) rows.ReturnPoolObj(rows[index]);
+  }
+  if (rows.IsEmpty()) SetReceivedMsg(false);
 }
 
 void ThumbChatMessageList::SetReceivedMsg(bool received) {

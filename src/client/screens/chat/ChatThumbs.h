@@ -14,8 +14,10 @@ class ThumbChatMessageItem : public BaseChatMessageItem {
 
   void RefreshMessage(const Shared<models::ChatMessage>& message) override { RefreshMessage(message, true); }
   void RefreshMessage(const Shared<models::ChatMessage>& message, bool showMark);
+  const Shared<models::ChatMessage>& Line() const { return m_line; }
 
  private:
+  Shared<models::ChatMessage> m_line;
   Ref<Image> mark;
   SpriteRef privateMark;
   SpriteRef roomMark;
@@ -24,7 +26,8 @@ class ThumbChatMessageItem : public BaseChatMessageItem {
   Ref<Label> message;
 };
 
-// The last lines of some chat types, in small: it hears them from the hub as they come.
+// The last lines of some chat types, in small: it hears them from the hub as they come. A family's lines go when the
+// player leaves it, and a room's when he leaves the room.
 class ThumbChatMessageList : public Component, public IChatTypeFilter {
  public:
   Event<bool> ReceivedMsgChanged;
@@ -40,6 +43,10 @@ class ThumbChatMessageList : public Component, public IChatTypeFilter {
 
  private:
   void OnDestroyed() override;
+  void Register();
+  void Unregister();
+  // Takes away the rows of lines that carry any of those bits.
+  void DropLines(models::ChatType bits);
 
   int limits = 0;  // no limit
   PooledRows<ThumbChatMessageItem> rows;

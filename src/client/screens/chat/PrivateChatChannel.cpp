@@ -143,11 +143,19 @@ void PrivateChatChannel::SendMessage(const std::string& text, ChatMessageContent
   }
   // The word filter may answer later: the line goes to the talk it was sent in, even if the focus has moved on.
   const Ref<FriendSession> talk = m_focusSession;
+  const auto line = std::make_shared<ChatLine>();
   ChatManager::Instance().SendToPlayer(
       m_focusSession->FriendId(), EmojiParse::ParsePlaceholders(text), type,
-      [talk, type, completed = std::move(completed)](int32_t errorCode, const std::string& sent) {
-        if (errorCode == EC::Success && talk) talk->OnRecvMessage(OwnLine(sent, type));
+      [talk, type, line, completed = std::move(completed)](int32_t errorCode, const std::string& sent) {
+        if (errorCode == EC::Success && talk) {
+          *line = OwnLine(sent, type);
+          talk->OnSendMessage(*line);
+        }
         if (completed) completed(errorCode, sent);
+      },
+      [talk, line](int32_t errorCode) {
+        if (!talk || !*line) return;
+        errorCode == EC::Success ? talk->Keep(*line) : talk->Withdraw(*line);
       });
 }
 
@@ -171,9 +179,39 @@ void FriendSession::OnRecvMessage(const ChatLine& message) {
   m_unsavedRecords.push_back(message);
   if (m_hotRecords.size() >= Pag_Size) m_hotRecords.pop_front();
   m_hotRecords.push_back(message);
-  if (m_file.Append(*message)) ++m_appended;
+  Flush();
   m_latestMessage = message;
   OnRecvMessageEvent(message);
+}
+
+void FriendSession::OnSendMessage(const ChatLine& message) {
+  m_awaited.push_back(message);
+  OnRecvMessage(message);
+}
+
+void FriendSession::Keep(const ChatLine& message) {
+  if (std::erase(m_awaited, message) > 0) Flush();
+}
+
+void FriendSession::Withdraw(const ChatLine& message) {
+  if (std::erase(m_awaited, message) == 0) return;
+  const auto at = std::ranges::find(m_unsavedRecords, message);
+  if (at == m_unsavedRecords.end()) return;
+  m_unsavedRecords.erase(at);
+  // The hot lines are the last of this talk's: one of them goes, and the line before them comes in its place.
+  if (std::erase(m_hotRecords, message) > 0 && m_unsavedRecords.size() > m_hotRecords.size())
+    m_hotRecords.push_front(m_unsavedRecords[m_unsavedRecords.size() - m_hotRecords.size() - 1]);
+  if (m_latestMessage == message) m_latestMessage = m_unsavedRecords.empty() ? nullptr : m_unsavedRecords.back();
+  Flush();
+  OnWithdrawMessageEvent(message);
+}
+
+void FriendSession::Flush() {
+  for (; m_flushed < m_unsavedRecords.size(); ++m_flushed) {
+    const ChatLine& line = m_unsavedRecords[m_flushed];
+    if (std::ranges::find(m_awaited, line) != m_awaited.end()) return;
+    if (m_file.Append(*line)) ++m_appended;
+  }
 }
 
 void FriendSession::RecoverHotMessage() {
@@ -191,6 +229,14 @@ const std::vector<ChatLine>& FriendSession::LoadFromFile() {
   }
   return *m_recordsFromFile;
 }
+
+ChatLine FriendSession::LatestKnownMessage() {
+  if (m_latestMessage) return m_latestMessage;
+  const auto& file = LoadFromFile();
+  return file.empty() ? nullptr : file.back();
+}
+
+size_t FriendSession::HistoryCount() { return m_unsavedRecords.size() - m_hotRecords.size() + LoadFromFile().size(); }
 
 void FriendSession::ReadHistory(int32_t pageIndex) {
   std::vector<ChatLine> page;

@@ -26,6 +26,8 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
     Event<const ChatLine&> OnRecvMessageEvent;
     // One page, newest first; the list is valid only while the event runs.
     Event<const std::vector<ChatLine>&> OnReadHistoryMessageEvent;
+    // A line of the player's that the server refused: it is no longer in the talk.
+    Event<const ChatLine&> OnWithdrawMessageEvent;
 
     // Kept in the files of the account that was signed in when the talk began.
     FriendSession(int32_t friendId, int32_t ownerId);
@@ -33,6 +35,11 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
     int32_t FriendId() const { return m_friendId; }
     // Null until a line has come or gone.
     const ChatLine& LatestMessage() const { return m_latestMessage; }
+    // The latest line of this talk, or else of its history file; null when there is none.
+    ChatLine LatestKnownMessage();
+    // Lines that `ReadHistory` has still to give from page 0 on.
+    size_t HistoryCount();
+    size_t HotCount() const { return m_hotRecords.size(); }
     bool IsFocus() const { return m_focus; }
     // Either way, the unread lines count as read.
     void SetIsFocus(bool focus);
@@ -40,6 +47,12 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
 
     // Records a new line, and appends it to the history file.
     void OnRecvMessage(const ChatLine& message);
+    // Records a line that the player sent, which the file takes only once the server has: this and any later lines
+    // wait until then.
+    void OnSendMessage(const ChatLine& message);
+    // The server's word on a line sent: it stays, or leaves the talk.
+    void Keep(const ChatLine& message);
+    void Withdraw(const ChatLine& message);
     // Replays the last lines of this talk, oldest first, and counts them as read.
     void RecoverHotMessage();
     // Page 0 is the newest of the lines before the hot ones.
@@ -49,6 +62,8 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
     void SetUnreadMsgCount(int32_t count);
     // The file's lines from before this talk.
     const std::vector<ChatLine>& LoadFromFile();
+    // Appends the lines of this talk up to the first that awaits the server's word.
+    void Flush();
 
     int32_t m_friendId;
     ChatHistoryFile m_file;
@@ -58,6 +73,8 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
     std::optional<std::vector<ChatLine>> m_recordsFromFile;
     std::vector<ChatLine> m_unsavedRecords;  // every line of this talk, oldest first
     std::deque<ChatLine> m_hotRecords;       // the last of them, at most a page
+    std::vector<ChatLine> m_awaited;         // the player's lines that the server has still to take
+    size_t m_flushed = 0;                    // lines of this talk that have been given to the file
     size_t m_appended = 0;                   // lines of this talk that the file holds
   };
   using Session = Shared<FriendSession>;
@@ -74,7 +91,8 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
   IChatChannel& Init() override;
   void UnInit() override;
   void DoRecvMessage(const ChatLine& message) override;
-  // To the friend in focus; `InvalidOperation` at once when none is. The line sent joins the talk it was sent in.
+  // To the friend in focus; `InvalidOperation` at once when none is. The line sent joins the talk it was sent in, and
+  // leaves it again if the server refuses it.
   void SendMessage(const std::string& text, ChatMessageContentType type, TextSent completed) override;
 
   // By the friend's user id.

@@ -13,9 +13,11 @@
 namespace client {
 
 COMPONENT(ChatFriendItem, toggle, headIcon, sex, nickname, latestChat, newMessageHint, OnToggle);
-COMPONENT(UIPrivateChat, friendsList, _friendRows, noTalk, messagesList, chatTextInput);
+COMPONENT(UIPrivateChat, friendsList, _friendRows, noTalk, messagesList, friendRows, chatTextInput);
 
 namespace {
+
+constexpr size_t Pag_Size = PrivateChatChannel::FriendSession::Pag_Size;
 
 Shared<Friend> FriendOf(int32_t userId) {
   const Shared<Friend> entry = FriendManager::Instance().GetFriendByUserId(userId);
@@ -34,10 +36,12 @@ void ChatFriendItem::Init(const Shared<models::Friend>& entry) {
   m_session = PrivateChatChannel::Instance().GetSession(entry->FriendId());
   if (m_session) {
     m_session->OnRecvMessageEvent.Add(this, &ChatFriendItem::ShowLatest);
+    m_session->OnWithdrawMessageEvent.Add(this, [this] { ShowLatest(m_session->LatestKnownMessage()); });
     m_session->OnUnreadMsgCountChangedEvent.Add(this, &ChatFriendItem::ShowUnread);
     ShowUnread(m_session->UnreadMsgCount());
   }
-  ShowLatest(m_session ? m_session->LatestMessage() : nullptr);
+  // A talk that has just begun shows the last line of the friend's history.
+  ShowLatest(m_session ? m_session->LatestKnownMessage() : nullptr);
   FriendManager::Instance().OnNotifyFriendInfoChanged.Add(this, &ChatFriendItem::OnFriendInfoChanged);
 }
 
@@ -45,6 +49,7 @@ void ChatFriendItem::UnInit() {
   FriendManager::Instance().OnNotifyFriendInfoChanged.Remove(this);
   if (m_session) {
     m_session->OnRecvMessageEvent.Remove(this);
+    m_session->OnWithdrawMessageEvent.Remove(this);
     m_session->OnUnreadMsgCountChangedEvent.Remove(this);
   }
   m_session = nullptr;
@@ -169,6 +174,13 @@ void UIPrivateChat::SwitchTo(ChatFriendItem& row) {
   messagesList->ClearMessages();
   m_historyPage = 0;
   session->RecoverHotMessage();
+  // A talk opens on a page of lines at least, from its history when too few are new, so that there is a list to pull.
+  for (size_t shown = session->HotCount(), kept = session->HistoryCount(); shown < Pag_Size && kept > 0;) {
+    const size_t page = std::min(Pag_Size, kept);
+    session->ReadHistory(m_historyPage++);
+    shown += page;
+    kept -= page;
+  }
   messagesList->ReLayoutAndScrollToBottom();
 }
 
@@ -176,16 +188,20 @@ void UIPrivateChat::OnFocusSessionChanged(const Session& previous, const Session
   if (previous) {
     previous->OnRecvMessageEvent.Remove(this);
     previous->OnReadHistoryMessageEvent.Remove(this);
+    previous->OnWithdrawMessageEvent.Remove(this);
   }
   if (now) {
     now->OnRecvMessageEvent.Add(this, &UIPrivateChat::OnReceiveMsgEvent);
     now->OnReadHistoryMessageEvent.Add(this, &UIPrivateChat::OnShowHistoryMessage);
+    now->OnWithdrawMessageEvent.Add(this, [this](const ChatLine& line) { messagesList->RemoveMessage(line); });
   } else {
     messagesList->ClearMessages();
     m_historyPage = 0;
   }
   m_currentSession = now;
   chatTextInput->SetActive(static_cast<bool>(now));
+  // An open talk without lines asks for the first.
+  friendRows->Set("emptyKey", now ? "NoChatMsg" : "ChatPickFriend");
 }
 
 void UIPrivateChat::OnScrolledToTop() {

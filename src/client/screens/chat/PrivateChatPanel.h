@@ -76,6 +76,7 @@ class UIPrivateChat : public Component {
   PooledRows<ChatFriendItem> _friendRows;
   Ref<Node> noTalk;
   Ref<FriendChatChannelMessagesList> messagesList;
+  Ref<Node> friendRows;  // the list's rows, with its empty state
   Ref<ChatTextInput> chatTextInput;
   OrderedMap<int32_t, Ref<ChatFriendItem>> m_rows;
   Session m_currentSession;

@@ -30,6 +30,7 @@ void SystemChatChannel::OnReceiveWorldNotification(WorldNotificationType type, c
 }
 
 void SystemChatChannel::DoRecvMessage(const ChatLine& message) {
+  if (m_history.HoldsNotice(*message)) return;
   m_history.Add(message);
   OnRecvMessage(message);
 }

@@ -8,7 +8,7 @@ namespace client {
 
 // The server's notices, kept from the start of the lobby, the last hundred. It also turns every world notice into a
 // line for the hub: a system notice comes here, a world notice goes to the world channel, and one of both kinds to
-// both.
+// both. A notice told again while it is kept is not shown twice.
 class SystemChatChannel : public Singleton<SystemChatChannel>, public IChatChannel {
  public:
   static constexpr size_t SaveRecordsCount = 100;

@@ -12,6 +12,7 @@ IChatChannel& WorldChatChannel::Init() {
 }
 
 void WorldChatChannel::DoRecvMessage(const ChatLine& message) {
+  if (m_history.HoldsNotice(*message)) return;
   m_history.Add(message);
   OnRecvMessage(message);
 }

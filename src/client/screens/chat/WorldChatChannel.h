@@ -5,7 +5,8 @@
 
 namespace client {
 
-// Every player's lines, and the server's world notices; it keeps the last hundred.
+// Every player's lines, and the server's world notices; it keeps the last hundred. The server tells its notices again
+// and again: one that the kept lines hold already is not shown twice.
 class WorldChatChannel : public Singleton<WorldChatChannel>, public IChatChannel {
  public:
   static constexpr size_t SaveRecordsCount = 100;

@@ -4,9 +4,11 @@
 #include "appcore/managers/social/ChatManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "appcore/shell/NetPinger.h"
 #include "client/screens/chat/ChatController.h"
 #include "client/ui/text/Language.h"
 #include "engine/services/DataFolders.h"
+#include "serialisation/account/ServiceMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "support/appcore/ManagerTest.h"
 #include "support/common/Folders.h"
@@ -26,6 +28,7 @@ struct ChatFixture : support::ManagerTest {
     Start<ChatManager>();
     Start<FriendManager>();
     Start<PlayerController>();
+    Start<NetPinger>();
     ChatController::Instance().Init();
   }
   ~ChatFixture() override {
@@ -44,6 +47,10 @@ struct ChatFixture : support::ManagerTest {
     return line;
   }
   void Receive(const ChatLine& line) { server.Deliver(ReceiveChatMessageMsg{line}); }
+  // The server has handled everything sent until now.
+  void AnswerPings() {
+    for (const auto& ping : server.Sent<PingReqMsg>()) server.Deliver(PingRspMsg{ping.Timestamp});
+  }
 
   // What the listener heard, as contents.
   struct Heard : Object {

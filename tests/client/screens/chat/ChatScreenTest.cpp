@@ -21,6 +21,7 @@
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FamilyMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Chat.h"
@@ -177,11 +178,15 @@ TEST_F(ChatScreen, APageWhoseTabIsHiddenOpensTheWorldsInstead) {
 TEST_F(ChatScreen, TheNewsPageShowsNoticesAndNoInput) {
   Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});
   Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::System, "not for the chat", 0});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "Servers restart at noon")});  // a player may say it too
+  Deliver(
+      ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});  // told again
   OpenOn(Page::CvtSystem);
   EXPECT_FALSE(Showing("UIChatView/chatTextInput"));
   EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
   Click("UIChatView/world");
-  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"),
+              ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon", "Servers\u00a0restart\u00a0at\u00a0noon"));
 }
 
 TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
@@ -200,6 +205,33 @@ TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ReceiverId, Birch);
   EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?", "yes!"));
+}
+
+// A talk that begins again, as after a restart, shows the lines of its file: on the row, and in the list once chosen.
+TEST_F(ChatScreen, ATalkBegunAgainOpensOnTheLinesOfItsFile) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  for (int line = 1; line <= 3; ++line)
+    Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", Format("line {0}", line), ChatType::Player)});
+  PrivateChatChannel::Instance().RemoveSession(Ash);
+  PrivateChatChannel::Instance().GetOrAddSession(Ash);
+
+  OpenOn(Page::cvtWorld);
+  Click("UIChatView/friends");
+  const auto rows = driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>();
+  const auto ash = std::ranges::find_if(rows, [](const auto& row) { return row->GetFriend()->FriendId() == Ash; });
+  ASSERT_NE(ash, rows.end());
+  const auto labels = (*ash)->GetNode().GetComponentsInChildren<Label>();
+  EXPECT_TRUE(std::ranges::any_of(labels, [](const auto& label) { return label->Text() == "line\u00a03"; }));
+  EXPECT_TRUE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/privateChat"));
+  driver.Click((*ash)->GetNode());
+  Settle();
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("line\u00a01", "line\u00a02", "line\u00a03"));
+  EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
+  Shut("UIChatView");
+
+  OpenOn(Page::cvtFriend, Birch);  // no line yet
+  EXPECT_TRUE(Shows(Language::GetText("NoChatMsg"), "UIChatView/messagesList"));
+  EXPECT_FALSE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/messagesList"));
 }
 
 TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
@@ -272,6 +304,27 @@ TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTh
   EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
 }
 
+// A family's or a room's lines leave the lobby's shortcut with the player, and its hint comes back when it is empty.
+TEST_F(ChatScreen, TheLobbysShortcutLetsAFamilysLinesGoWithTheFamily) {
+  player->FamilyId.Set(5);
+  auto family = New<Family>();
+  family->SyncId.Set(9106);
+  FamilyManager::Instance().SetMyFamily(family);
+  Open(views::UILobbyView);
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "hi all", ChatType::World)});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "family meeting!", ChatType::Family)});
+  EXPECT_TRUE(Shows("family\u00a0meeting!", "UILobbyView/chat/messageList"));
+  player->FamilyId.Set(0);
+  Deliver(LeaveFamilyRspMsg{EC::Success});
+  EXPECT_FALSE(Shows("family\u00a0meeting!", "UILobbyView/chat/messageList"));
+  EXPECT_TRUE(Shows("Ash\u00a0:\u00a0hi\u00a0all", "UILobbyView/chat/messageList"));
+
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "one more?", ChatType::Room)});
+  Deliver(LeaveRoomRspMsg{EC::Success});
+  EXPECT_FALSE(Shows("one\u00a0more?", "UILobbyView/chat/messageList"));
+  EXPECT_FALSE(Showing("UILobbyView/chat/hint"));
+}
+
 TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
   const auto map = MapManager::Instance().GetMapByName("Map_Room_2V2_Props");
   const auto scheme = RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme);
@@ -287,6 +340,21 @@ TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
   seat.State = RoomMemberState::NotReady;
   Deliver(JoinRoomRspMsg{EC::Success, room});
   Open(views::UIRoomView);
+  // A quiet room's invitation to talk stands whole in the middle of its box, also in the smallest window.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {800, 450}}) {
+    driver.Resize(width, height);
+    Pass(500);
+    const Rect box = driver.Get("UIRoomView/roomChatList").WorldRect();
+    const auto labels = driver.Get("UIRoomView/roomChatList").GetComponentsInChildren<Label>();
+    const auto hint = std::ranges::find_if(
+        labels, [](const auto& label) { return label->Text() == Language::GetText("ChatRoomEmpty"); });
+    ASSERT_NE(hint, labels.end());
+    const Rect shown = (*hint)->GetNode().WorldRect();
+    EXPECT_TRUE(box.Contains(shown.Min) && box.Contains(shown.Max - Vec2{1, 1})) << width;
+    EXPECT_NEAR(shown.Center().y, box.Center().y, 4) << width;
+  }
+  Photograph("UIRoomView-quiet");
+  driver.Resize(1280, 720);
 
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "ready when  you are", ChatType::Room)});
   Deliver(ReceiveChatMessageMsg{Line(Me, "Rowan", "go!", ChatType::Room)});

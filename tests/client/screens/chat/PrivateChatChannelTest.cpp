@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <fstream>
 
+#include "appcore/managers/social/ChatManager.h"
 #include "client/screens/chat/ChatFixture.h"
 #include "common/bytes/TextCodes.h"
 #include "models/general/EC.h"
@@ -112,6 +113,7 @@ TEST_F(PrivateChatTest, ALineSentJoinsTheTalkItWasSentInOnlyOnceItWent) {
   talk->SetIsFocus(true);
   player->NickName.Set("Ann");
   channel.SendMessage("hello", ChatMessageContentType::Text, note);
+  AnswerPings();
   server.Drop();
   channel.SendMessage("lost", ChatMessageContentType::Text, note);
 
@@ -121,6 +123,45 @@ TEST_F(PrivateChatTest, ALineSentJoinsTheTalkItWasSentInOnlyOnceItWent) {
   EXPECT_EQ(talk->LatestMessage()->Content, "hello");
   EXPECT_EQ(talk->LatestMessage()->Sender->UserId, Me);
   EXPECT_EQ(talk->LatestMessage()->Sender->NickName, "Ann");
+}
+
+// The server answers only a refusal, which names no line: a line of the player's waits for the answer to the ping
+// sent after it before the file takes it, and leaves the talk if the refusal comes first.
+TEST_F(PrivateChatTest, ALineThatTheServerRefusesLeavesTheTalkAndNeverReachesTheFile) {
+  FriendsArrive({{Friend, true}});
+  const Session talk = channel.GetSession(Friend);
+  talk->SetIsFocus(true);
+  std::vector<std::string> withdrawn;
+  talk->OnWithdrawMessageEvent.Add(this, [&](const ChatLine& line) { withdrawn.emplace_back(line->Content); });
+  Lines(Friend, 1);
+  channel.SendMessage("too long", ChatMessageContentType::Text, {});
+  Lines(Friend, 1, 2);  // her answer comes before the server's word on the line
+  ASSERT_EQ(talk->LatestMessage()->Content, "2");
+  EXPECT_EQ(ChatHistoryFile(Me, Friend).ReadAll().size(), 1u);  // the file waits
+
+  server.Deliver(SendChatFailMsg{EC::InvalidArg});
+  EXPECT_THAT(withdrawn, ElementsAre("too long"));
+  std::vector<std::string> kept;
+  for (const auto& line : ChatHistoryFile(Me, Friend).ReadAll()) kept.emplace_back(line->Content);
+  EXPECT_THAT(kept, ElementsAre("1", "2"));
+
+  // One that went: a world line's refusal after it is the world line's.
+  const size_t pings = server.Sent<PingReqMsg>().size();
+  channel.SendMessage("fine", ChatMessageContentType::Text, {});
+  const int64_t afterFine = server.Sent<PingReqMsg>().at(pings).Timestamp;
+  ChatManager::Instance().SendChatToWorld("again, too soon", ChatMessageContentType::Text);
+  server.Deliver(PingRspMsg{afterFine});
+  server.Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});
+  AnswerPings();
+  EXPECT_THAT(withdrawn, ElementsAre("too long"));
+  EXPECT_EQ(ChatHistoryFile(Me, Friend).ReadAll().back()->Content, "fine");
+  EXPECT_EQ(talk->LatestMessage()->Content, "fine");
+
+  // A line whose word never came, as the connection ended, counts as not sent.
+  channel.SendMessage("cut off", ChatMessageContentType::Text, {});
+  server.Drop();
+  EXPECT_THAT(withdrawn, ElementsAre("too long", "cut off"));
+  EXPECT_EQ(ChatHistoryFile(Me, Friend).ReadAll().size(), 3u);
 }
 
 TEST_F(PrivateChatTest, HistoryPagesGoBackPastTheHotLinesThroughThisTalkIntoTheFile) {
