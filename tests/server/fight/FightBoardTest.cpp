@@ -111,6 +111,59 @@ TEST_F(FightBoardTest, RiversCarryCellsDownstreamAndTheTideCoversPositions) {
   EXPECT_EQ(board->CheckPair(pair), EC::Success);
 }
 
+// The remembered move must answer as a search of the whole board would, whatever changed since: links and clears
+// that open or block paths, new pieces on empty cells, faces, frost, rivers, tide, swaps and reshuffles.
+TEST_F(FightBoardTest, TheRememberedMoveAnswersAsAFullSearchAfterEveryChange) {
+  for (const auto& define : DefineManager::Instance().GetDefines<LineGridFileDefine>()) {
+    const auto rules = DefineManager::Instance().GetDefine<ChessboardDefine>(define->ChessboardDefineName);
+    for (const std::string& file : define->FileNames) {
+      for (const int32_t seed : {1, 7}) {
+        SCOPED_TRACE(file + " " + std::to_string(seed));
+        const auto board =
+            Deal(ConfigManager::Instance().Get<LineGridConfig>(file), define->ChessboardDefineName, seed);
+        const LineGrid& grid = *board->Grid();
+        Random random(seed);
+        const auto anyPiece = [&] {
+          return random.Range(grid.CellsWhere([](const LineCell& cell) { return cell.IsDestroyable(); }));
+        };
+        for (int32_t step = 0; step < 150 && board->PieceCount() > 0; ++step) {
+          LineGrid::PairList moves;
+          grid.DetectConnectCellPair(0, &moves);
+          switch (random.Next(0, 8)) {
+            case 0:
+              if (!moves.empty()) board->Hit({moves.back().StartCell, moves.back().EndCell});
+              break;
+            case 1:
+              board->AddPairs(random.Next(1, 4));
+              break;
+            case 2:
+              if (!moves.empty())
+                board->Repaint({moves[0].StartCell, moves[0].EndCell}, random.Range(rules->LineCards));
+              break;
+            case 3:
+              board->Reshuffle();
+              break;
+            case 4:
+              board->Advance(random.Next(100, 3000));
+              break;
+            case 5:
+              board->Freeze(random.Next(100, 2000));
+              break;
+            case 6:
+              board->Clear(board->WithTwins({anyPiece()}));
+              break;
+            default:
+              if (const auto first = anyPiece(), second = anyPiece(); first && second && first != second)
+                board->Grid()->ExchangePosition({first->LinePoint(), second->LinePoint()}, false);
+          }
+          ASSERT_EQ(board->HasMove(), !grid.IsStalemate()) << "step " << step;
+          ASSERT_TRUE(IsInPairs(*board)) << "step " << step;
+        }
+      }
+    }
+  }
+}
+
 struct SkillEffectTest : FightBoardTest {
   Side side;
   Fighter owner;

@@ -27,8 +27,7 @@ FightBoard::FightBoard(Shared<LineGridConfig> layout, Shared<ChessboardDefine> r
                        UniqueIdGenerator ids)
     : m_rules(std::move(rules)), m_grid(CreateGrid(*layout, ids)), m_terrain(m_grid, layout) {
   Random random(seed);
-  for (int32_t deal = 0; deal < MaxDeals && (deal == 0 || m_grid->IsStalemate()); ++deal)
-    Pieces::Deal(*m_grid, *m_rules, random);
+  for (int32_t deal = 0; deal < MaxDeals && (deal == 0 || !HasMove()); ++deal) Pieces::Deal(*m_grid, *m_rules, random);
   for (const auto& [id, cell] : m_grid->Cells) {
     if (cell->Has(LineCellState::Frozen)) m_ice.insert(id);
   }
@@ -145,7 +144,18 @@ FightBoard::CellList FightBoard::Freeze(int64_t milliseconds) {
 }
 
 bool FightBoard::IsStuck() const {
-  return PieceCount() > 0 && m_frostLeft <= 0 && FloodedPoints().empty() && m_grid->IsStalemate();
+  return PieceCount() > 0 && m_frostLeft <= 0 && FloodedPoints().empty() && !HasMove();
+}
+
+// Whatever changed on the board, the remembered pair is looked at anew: its faces, whether both can be chosen, and its
+// path, which other cells may have blocked. Only when it fails is the whole board searched.
+bool FightBoard::HasMove() const {
+  if (m_lastMove && LinkChecker::Check(*m_grid, *m_lastMove, m_lastPath)) return true;
+  LineGrid::PairList moves;
+  const bool found = m_grid->DetectConnectCellPair(1, &moves);
+  m_lastMove.reset();
+  if (found) m_lastMove = EntityIdPair{moves[0].StartCell->Id(), moves[0].EndCell->Id()};
+  return found;
 }
 
 ClearedPieces FightBoard::Reshuffle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "models/board/EntityIdPair.h"
@@ -49,6 +50,8 @@ class FightBoard : public Object {
 
   // No move is left, and neither a thaw nor the ebb is going to bring one.
   bool IsStuck() const;
+  // Whether any two pieces can be linked now. The pair that the last search found answers while it still links.
+  bool HasMove() const;
   // Shuffles until there is a move. When chance finds none the rest is laid out anew, and at worst a pair is cleared.
   ClearedPieces Reshuffle();
 
@@ -66,6 +69,8 @@ class FightBoard : public Object {
   BoardTerrain m_terrain;
   std::set<int64_t> m_ice;  // frozen until a neighbour is cleared
   int64_t m_frostLeft = 0;
+  mutable std::optional<EntityIdPair> m_lastMove;  // two pieces that linked when last looked at
+  mutable LineGrid::Points m_lastPath;
 };
 
 }  // namespace server
