@@ -58,6 +58,13 @@ int64_t Resident() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
+// AddressSanitizer keeps what is freed in quarantine, so under it the resident size says nothing of what is held.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool ResidentTellsWhatIsHeld = false;
+#else
+constexpr bool ResidentTellsWhatIsHeld = true;
+#endif
+
 // 200 answers of 1 MB to a peer that reads nothing: the server keeps a few of them, then lets the peer go.
 TEST(DeafReader, CostsTheServerAFewMebibytesAndItsConnection) {
   support::TemporaryFolder folder;
@@ -87,7 +94,9 @@ TEST(DeafReader, CostsTheServerAFewMebibytesAndItsConnection) {
   const int64_t growth = Resident() - before;
   EXPECT_TRUE(deaf.Ends(5s));
   EXPECT_LT(Heaps::Instance().Answered, Answers);
-  EXPECT_LT(growth, 32 << 20) << "the server grew by " << growth << " bytes";
+  if (ResidentTellsWhatIsHeld) {
+    EXPECT_LT(growth, 32 << 20) << "the server grew by " << growth << " bytes";
+  }
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("it cannot keep up, with")));
   EXPECT_THAT(log.Errors(), testing::ElementsAre());
 
