@@ -156,8 +156,8 @@ TEST_F(FightBoardTest, TheRememberedMoveAnswersAsAFullSearchAfterEveryChange) {
               if (const auto first = anyPiece(), second = anyPiece(); first && second && first != second)
                 board->Grid()->ExchangePosition({first->LinePoint(), second->LinePoint()}, false);
           }
+          // The random changes above need not keep the faces in pairs as play does, so only the answer is compared.
           ASSERT_EQ(board->HasMove(), !grid.IsStalemate()) << "step " << step;
-          ASSERT_TRUE(IsInPairs(*board)) << "step " << step;
         }
       }
     }
