@@ -4,7 +4,7 @@
 #include "client/ui/views/UIViewManager.h"
 #include "common/config/DefineManager.h"
 #include "engine/widgets/TextField.h"
-#include "journeys/support/FightJourney.h"
+#include "journeys/support/GuidedJourney.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/player/Player.h"
 #include "views/Box.h"
@@ -21,24 +21,13 @@ namespace {
 
 // A new profile's road through the tutorial, with the shipped switches: the question, the guide fight, the role and
 // the tour of the lobby. Robots race at the given pace.
-class GuideJourney : public support::FightJourney {
+class GuideJourney : public support::GuidedJourney {
  protected:
   explicit GuideJourney(int robotInterval = 3'600'000)
-      : FightJourney(support::BriskFights("Board_Picnic", robotInterval), true) {
+      : GuidedJourney(support::BriskFights("Board_Picnic", robotInterval), true) {
     Configure(R"({"ControlSwitches": {"ForceGameNotice": true}})");
   }
 
-  // Until that guide's step shows and takes taps.
-  void AwaitStep(const std::string& guide, int32_t step) {
-    Await(
-        [&] {
-          const auto& current = GuideManager::Instance().CurrentStep();
-          const auto view = UIViewManager::GetView(views::UIGuideView);
-          return current->Name == guide && current->StepIndex == step && view && view->IsShown() &&
-                 driver->Find("UIGuideView/_content") && driver->Get("UIGuideView/_content").ActiveInHierarchy();
-        },
-        Format("{0} at step {1}", guide, step));
-  }
   // A tap on the shade leaves a step of text.
   void TapOn(const std::string& guide, int32_t step) {
     AwaitStep(guide, step);

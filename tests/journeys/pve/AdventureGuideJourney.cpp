@@ -1,7 +1,7 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/managers/progression/GuideManager.h"
 #include "client/startup/PlayerSettings.h"
-#include "journeys/support/FightJourney.h"
+#include "journeys/support/GuidedJourney.h"
 #include "models/fight/FightStateId.h"
 #include "views/Fight.h"
 #include "views/Guide.h"
@@ -13,21 +13,10 @@ namespace {
 using namespace PVEFightStateId;
 
 // The adventure's first visit with its guide on, for a player who has had the lobby's tour.
-class AdventureGuideJourney : public support::FightJourney {
+class AdventureGuideJourney : public support::GuidedJourney {
  protected:
   AdventureGuideJourney() { Configure(R"({"ControlSwitches": {"SkipGuide": false}})"); }
 
-  // Until that guide's step shows and takes taps.
-  void AwaitStep(const std::string& guide, int32_t step) {
-    Await(
-        [&] {
-          const auto& current = GuideManager::Instance().CurrentStep();
-          const auto view = UIViewManager::GetView(views::UIGuideView);
-          return current->Name == guide && current->StepIndex == step && view && view->IsShown() &&
-                 driver->Find("UIGuideView/_content") && driver->Get("UIGuideView/_content").ActiveInHierarchy();
-        },
-        Format("{0} at step {1}", guide, step));
-  }
   // A tap on the shade leaves a step of text.
   void TapOn(const std::string& guide, int32_t step) {
     AwaitStep(guide, step);
