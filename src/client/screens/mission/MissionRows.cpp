@@ -72,6 +72,20 @@ void UIMissionItem::Refresh(const Shared<MissionRecord>& record) {
   Draw();
 }
 
+std::string MissionStateText(MissionState state, bool canGo) {
+  switch (state) {
+    case MissionState::Locked:
+      return Language::MissionStateLocked();
+    case MissionState::Unlocked:
+      return canGo ? Language::GoToRightNow() : Language::MissionStateUnlocked();
+    case MissionState::Finished:
+      return Language::MissionStateFinished();
+    case MissionState::Taken:
+      return Language::MissionStateTaken();
+  }
+  return "";
+}
+
 void UIMissionItem::Draw() {
   const MissionState state = m_Record->State();
   const bool finished = state == MissionState::Finished;
@@ -79,24 +93,8 @@ void UIMissionItem::Draw() {
   m_labDesc->SetText(m_MD->DisplayName);
   m_imgHint->SetActive(finished);
 
-  Look look = ToDo;
-  std::string stateText;
-  switch (state) {
-    case MissionState::Locked:
-      stateText = Language::MissionStateLocked();
-      break;
-    case MissionState::Unlocked:
-      stateText = canGo ? Language::GoToRightNow() : Language::MissionStateUnlocked();
-      break;
-    case MissionState::Finished:
-      look = Finished;
-      stateText = Language::MissionStateFinished();
-      break;
-    case MissionState::Taken:
-      look = Taken;
-      stateText = Language::MissionStateTaken();
-      break;
-  }
+  const Look look = finished ? Finished : state == MissionState::Taken ? Taken : ToDo;
+  const std::string stateText = MissionStateText(state, canGo);
   GetNode().Set("look", static_cast<int>(look));
   m_labDesc->SetColor(m_BtnTextColors.at(look == Taken ? ToDo : look));
   m_labState->SetText(stateText);

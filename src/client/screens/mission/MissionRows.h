@@ -14,6 +14,9 @@ namespace client {
 class UIAwardItem;
 class UISilderHandle;
 
+// What a mission's row says of its state; an unlocked mission that leads somewhere offers to go there.
+std::string MissionStateText(MissionState state, bool canGo);
+
 // A mission of a list: what to do, how far it has come, what it pays, and the way to do it or to claim it. It redraws
 // itself whenever its record changes, until it is filled with another.
 class UIMissionItem : public Component {

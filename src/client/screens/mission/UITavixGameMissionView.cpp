@@ -9,6 +9,7 @@
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/screens/award/UIAwardItem.h"
 #include "client/screens/award/UIAwardView.h"
+#include "client/screens/mission/MissionRows.h"
 #include "client/screens/mission/MissionTexts.h"
 #include "client/screens/mission/TavixGameMissions.h"
 #include "client/screens/mission/UITavixGameMissionItem.h"
@@ -33,21 +34,7 @@ void UITavixGameMissionItem::Refresh(const Shared<MissionRecord>& record) {
 
   const MissionState state = record->State();
   const bool canGo = state == MissionState::Unlocked && !m_MD->GoToViewAndParams.empty();
-  std::string stateText;
-  switch (state) {
-    case MissionState::Locked:
-      stateText = Language::MissionStateLocked();
-      break;
-    case MissionState::Unlocked:
-      stateText = canGo ? Language::GoToRightNow() : Language::MissionStateUnlocked();
-      break;
-    case MissionState::Finished:
-      stateText = Language::MissionStateFinished();
-      break;
-    case MissionState::Taken:
-      stateText = Language::MissionStateTaken();
-      break;
-  }
+  std::string stateText = MissionStateText(state, canGo);
   m_canTake = state == MissionState::Finished;
   if (m_canTake && IsSkyshardMission(m_MD->Type) && !SkyshardMembershipFits(*m_MD, MySkyshardMembership().Get())) {
     m_canTake = false;
