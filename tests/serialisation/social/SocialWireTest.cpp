@@ -20,6 +20,11 @@ TEST(SocialWire, IsWrittenAsPinned) {
   power.SyncId.Set(5);
   power.UserId.Set(1001);
   power.FriendId.Set(1002);
+  FamilyJoinRequest asking;
+  asking.UserId.Set(1001);
+  asking.NickName.Set("ab");
+  asking.Timestamp.Set(9);
+  asking.VipGrowth.Set(7);
 
   const std::pair<std::string, std::string> pins[] = {
       {WireOf(RejectAddFriendReqMsg{.FriendId = 42}), "92 2A C2"},
@@ -29,6 +34,7 @@ TEST(SocialWire, IsWrittenAsPinned) {
       {WireOf(power), "96 05 CD 03 E9 CD 03 EA 00 00 00"},
       {WireOf(GivePowerToFriendReqMsg{1002}), "91 CD 03 EA"},
       {WireOf(FamilyMember()), "9D 00 00 00 00 C0 C0 C0 00 C0 CA 00 00 00 00 C2 00 00"},
+      {WireOf(asking), "9A 00 00 CD 03 E9 A2 61 62 C0 C0 00 09 00 07"},
       {WireOf(LeaveFamilyReqMsg{}), "90"},
       {WireOf(SearchFamiliesReqMsg{.Condition = ""}), "92 A0 00"},
       {WireOf(BatchJoinFamiliesReqMsg{{5, 300, 70000}}), "91 93 05 CD 01 2C CE 00 01 11 70"},

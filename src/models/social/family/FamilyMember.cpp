@@ -14,49 +14,50 @@ RECORD(FamilyMember, SyncId, FamilyId, UserId, Identity, NickName, HeadIcon, Hea
 RECORD(FamilyJoinRequest, SyncId, FamilyId, UserId, NickName, HeadIcon, HeadFrame, Sex, Timestamp, VipExpiredTimestamp,
        VipGrowth, Computed(IsValidVip), Computed(VipLevel), Local, Time, VipExpiredTime);
 
-void FamilyMember::Describe(Rules<FamilyMember>& rules) {
-  rules.For(&FamilyMember::UserId).Announces({"DbHashCode"});
-  rules.For(&FamilyMember::LoginTime).After([](FamilyMember& member) {
-    member.DaysAgoLogin.Set(Expiry::DaysSince(member.LoginTime()));
-  });
-  TimestampTwin<&FamilyMember::VipExpiredTime, &FamilyMember::VipExpiredTimestamp>(rules);
-  rules.For(&FamilyMember::VipExpiredTimestamp).Announces({"IsValidVip"});
-  rules.For(&FamilyMember::VipGrowth).Announces({"VipLevel"});
-}
-
-void FamilyJoinRequest::Describe(Rules<FamilyJoinRequest>& rules) {
-  rules.For(&FamilyJoinRequest::UserId).Announces({"DbHashCode"});
-  TimestampTwin<&FamilyJoinRequest::Time, &FamilyJoinRequest::Timestamp>(rules);
-  TimestampTwin<&FamilyJoinRequest::VipExpiredTime, &FamilyJoinRequest::VipExpiredTimestamp>(rules);
-  rules.For(&FamilyJoinRequest::VipExpiredTimestamp).Announces({"IsValidVip"});
-  rules.For(&FamilyJoinRequest::VipGrowth).Announces({"VipLevel"});
-}
-
 namespace {
 
+// The rules of what both records have.
 template <class Record>
-void CopyLooks(Record& record, const PlayerInfo& info) {
-  record.NickName.Set(info.NickName);
-  record.HeadIcon.Set(info.HeadIcon);
-  record.HeadFrame.Set(info.HeadFrame);
-  record.Sex.Set(info.Sex);
-}
-
-template <class Record>
-void CopyVip(Record& record, const PlayerInfo& info) {
-  record.VipExpiredTime.Set(info.VipExpiredTime);
-  record.VipExpiredTimestamp.Set(info.VipExpiredTimestamp);
-  record.VipGrowth.Set(info.VipGrowth);
+void DescribePlayer(Rules<Record>& rules) {
+  rules.For(&Record::UserId).Announces({"DbHashCode"});
+  TimestampTwin<&Record::VipExpiredTime, &Record::VipExpiredTimestamp>(rules);
+  rules.For(&Record::VipExpiredTimestamp).Announces({"IsValidVip"});
+  rules.For(&Record::VipGrowth).Announces({"VipLevel"});
 }
 
 }  // namespace
 
+void FamilyMember::Describe(Rules<FamilyMember>& rules) {
+  DescribePlayer(rules);
+  rules.For(&FamilyMember::LoginTime).After([](FamilyMember& member) {
+    member.DaysAgoLogin.Set(Expiry::DaysSince(member.LoginTime()));
+  });
+}
+
+void FamilyJoinRequest::Describe(Rules<FamilyJoinRequest>& rules) {
+  DescribePlayer(rules);
+  TimestampTwin<&FamilyJoinRequest::Time, &FamilyJoinRequest::Timestamp>(rules);
+}
+
+void FamilyPlayer::CopyLooks(const PlayerInfo& info) {
+  NickName.Set(info.NickName);
+  HeadIcon.Set(info.HeadIcon);
+  HeadFrame.Set(info.HeadFrame);
+  Sex.Set(info.Sex);
+}
+
+void FamilyPlayer::CopyVip(const PlayerInfo& info) {
+  VipExpiredTime.Set(info.VipExpiredTime);
+  VipExpiredTimestamp.Set(info.VipExpiredTimestamp);
+  VipGrowth.Set(info.VipGrowth);
+}
+
 void FamilyMember::CopyFrom(const PlayerInfo& info) {
-  CopyLooks(*this, info);
+  CopyLooks(info);
   Fashion.Set(info.Fashion);
   LoginTime.Set(info.LoginTime);
   IsOnline.Set(info.IsOnline);
-  CopyVip(*this, info);
+  CopyVip(info);
 }
 
 void FamilyMember::CopyFrom(const Player& player) {
@@ -66,8 +67,8 @@ void FamilyMember::CopyFrom(const Player& player) {
 }
 
 void FamilyJoinRequest::CopyFrom(const PlayerInfo& info) {
-  CopyLooks(*this, info);
-  CopyVip(*this, info);
+  CopyLooks(info);
+  CopyVip(info);
 }
 
 void FamilyJoinRequest::CopyFrom(const Player& player) { CopyFrom(*PlayerInfo::CreatePlayerInfoFromPlayer(player)); }

@@ -10,28 +10,39 @@ namespace models {
 class Player;
 struct PlayerInfo;
 
-class FamilyMember : public SyncRecord {
+// What a family shows of a player, a member or one who asks to join: the looks and the membership.
+class FamilyPlayer : public SyncRecord {
  public:
   OBSERVED(int64_t, FamilyId);
-  OBSERVED(FamilyIdentity, Identity);
   OBSERVED(String, NickName);
   OBSERVED(String, HeadIcon);
   OBSERVED(String, HeadFrame);
   OBSERVED(models::Sex, Sex);
-  OBSERVED(String, Fashion);
-  OBSERVED(float, DaysAgoLogin);
-  OBSERVED(bool, IsOnline);
   OBSERVED(int64_t, VipExpiredTimestamp);
   OBSERVED(int32_t, VipGrowth);
 
-  // These do not travel.
-  OBSERVED(bool, VipExpiredNotified);
-  OBSERVED(DateTime, LoginTime);
+  // Does not travel.
   OBSERVED(DateTime, VipExpiredTime);
 
   bool IsValidVip() const { return Expiry::IsAhead(VipExpiredTimestamp()); }
   int32_t VipLevel() const { return VipLevelOf(VipGrowth()); }
   Shared<VipLevelItem> GetVipLevelItem() const { return VipLevelItemOf(VipGrowth()); }
+
+ protected:
+  void CopyLooks(const PlayerInfo& info);
+  void CopyVip(const PlayerInfo& info);
+};
+
+class FamilyMember : public FamilyPlayer {
+ public:
+  OBSERVED(FamilyIdentity, Identity);
+  OBSERVED(String, Fashion);
+  OBSERVED(float, DaysAgoLogin);
+  OBSERVED(bool, IsOnline);
+
+  // These do not travel.
+  OBSERVED(bool, VipExpiredNotified);
+  OBSERVED(DateTime, LoginTime);
 
   void CopyFrom(const PlayerInfo& info);
   void CopyFrom(const Player& player);
@@ -40,24 +51,12 @@ class FamilyMember : public SyncRecord {
 };
 
 // A player who asks to join.
-class FamilyJoinRequest : public SyncRecord {
+class FamilyJoinRequest : public FamilyPlayer {
  public:
-  OBSERVED(int64_t, FamilyId);
-  OBSERVED(String, NickName);
-  OBSERVED(String, HeadIcon);
-  OBSERVED(String, HeadFrame);
-  OBSERVED(models::Sex, Sex);
   OBSERVED(int64_t, Timestamp);
-  OBSERVED(int64_t, VipExpiredTimestamp);
-  OBSERVED(int32_t, VipGrowth);
 
-  // These do not travel.
+  // Does not travel.
   OBSERVED(DateTime, Time);
-  OBSERVED(DateTime, VipExpiredTime);
-
-  bool IsValidVip() const { return Expiry::IsAhead(VipExpiredTimestamp()); }
-  int32_t VipLevel() const { return VipLevelOf(VipGrowth()); }
-  Shared<VipLevelItem> GetVipLevelItem() const { return VipLevelItemOf(VipGrowth()); }
 
   void CopyFrom(const PlayerInfo& info);
   void CopyFrom(const Player& player);
