@@ -91,21 +91,9 @@ class OfficialPlatform : public Platform, public ITouTiao {
   }
 
   int32_t Login(models::AccountType type, const std::string& account, const std::string& password) override {
-    switch (type) {
-      case models::AccountType::Pellor:
-        if (!AndroidUtility::IsPellorInstalled()) return EC::IsNotPellorInstalled;
-        return AskChannel(type, false);
-      case models::AccountType::Tavix:
-        if (!AndroidUtility::IsTavixInstalled()) return EC::IsNotTavixInstalled;
-        return AskChannel(type, false);
-      case models::AccountType::Default: {
-        const int32_t code = AuthController::Instance().Login(type, account, password, EnabledThirdGuest(), "");
-        if (code != EC::Success) OnLogin(*this, code);
-        return code;
-      }
-      default:
-        return EC::InvalidArg;
-    }
+    return LoginOnPhone(type, account, password,
+                        {&AndroidUtility::IsPellorInstalled, &AndroidUtility::IsTavixInstalled},
+                        [this](models::AccountType app) { return AskChannel(app, false); });
   }
 
   void Logout() override {

@@ -7,9 +7,12 @@
 #include "appcore/shell/AppUniqueId.h"
 #include "client/platform/ads/AdObject.h"
 #include "client/platform/android/AndroidNative.h"
+#include "client/ui/dialogs/Waiting.h"
+#include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
 #include "engine/app/Application.h"
 #include "models/account/IllegalWordManager.h"
+#include "models/economy/Goods.h"
 
 namespace client {
 
@@ -54,6 +57,35 @@ void Platform::DoAddPayOrder(int32_t errorCode, const std::string& defineName, c
   if (errorCode != EC::Success) return;
   m_payWatchdog.Clear();
   MessageLooper::Instance().DelayPost(PayCancelTimeout, &m_payWatchdog, [this] { NotifyPayCancel(); });
+}
+
+int32_t Platform::LoginOnPhone(models::AccountType type, const std::string& account, const std::string& password,
+                               const PhoneApps& apps, FunctionRef<int32_t(models::AccountType)> askApp) {
+  switch (type) {
+    case models::AccountType::Pellor:
+      if (!apps.IsPellorInstalled()) return EC::IsNotPellorInstalled;
+      return askApp(type);
+    case models::AccountType::Tavix:
+      if (!apps.IsTavixInstalled()) return EC::IsNotTavixInstalled;
+      return askApp(type);
+    case models::AccountType::Default: {
+      const int32_t code = AuthController::Instance().Login(type, account, password, CheckIsThirdGuest(type), "");
+      if (code != EC::Success) OnLogin(*this, code);
+      return code;
+    }
+    default:
+      return EC::InvalidArg;
+  }
+}
+
+void Platform::PayForGoods(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
+                           PayChannel payChannel, FunctionRef<void(const GoodsDefine&)> pay) {
+  Platform::DoAddPayOrder(errorCode, defineName, rawResult, payChannel);
+  if (errorCode != EC::Success) return;
+  const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(defineName);
+  if (!goods) return;
+  pay(*goods);
+  Waiting::ShowWhileLoading();
 }
 
 void Platform::EndPayment(const Event<IPlatform&>& outcome) {

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "appcore/platform/PlatformManager.h"
+#include "common/core/FunctionRef.h"
 #include "common/records/Record.h"
+
+namespace models {
+struct GoodsDefine;
+}  // namespace models
 
 namespace client {
 
@@ -48,9 +53,22 @@ class Platform : public IPlatform {
     return EnabledThirdGuest() && type == models::AccountType::Default;
   }
 
+  // The apps through which a phone signs in, each asked only when the player chooses it.
+  struct PhoneApps {
+    bool (*IsPellorInstalled)();
+    bool (*IsTavixInstalled)();
+  };
+  // A phone's sign-in: with an app, which must be installed, through `askApp`, or with the game's own account.
+  int32_t LoginOnPhone(models::AccountType type, const std::string& account, const std::string& password,
+                       const PhoneApps& apps, FunctionRef<int32_t(models::AccountType)> askApp);
+
   // A channel that pays calls this first, and then hands an accepted order's raw result to its payment service.
   virtual void DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
                              PayChannel payChannel);
+  // The whole of `DoAddPayOrder` for a channel whose payment service takes the goods: `pay` gets an accepted order of a
+  // known goods, and the loading mark then shows until the service answers.
+  void PayForGoods(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
+                   PayChannel payChannel, FunctionRef<void(const models::GoodsDefine&)> pay);
   virtual void DoConfirmPayOrder(int32_t errorCode, PayChannel payChannel) {
     OnConfirmPayOrder(*this, errorCode, payChannel);
   }

@@ -81,13 +81,10 @@ class UnifyPlatform : public Platform {
  private:
   void DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
                      PayChannel payChannel) override {
-    Platform::DoAddPayOrder(errorCode, defineName, rawResult, payChannel);
-    if (errorCode != EC::Success) return;
-    const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(defineName);
-    if (!goods) return;
-    AndroidNative::Call("pay",
-                        {goods->PayId, goods->IsSubscription, defineName, goods->DisplayName, goods->Price, rawResult});
-    Waiting::ShowWhileLoading();
+    PayForGoods(errorCode, defineName, rawResult, payChannel, [&](const GoodsDefine& goods) {
+      AndroidNative::Call("pay",
+                          {goods.PayId, goods.IsSubscription, defineName, goods.DisplayName, goods.Price, rawResult});
+    });
   }
 
   void OnNotifyLogin(const Json& param) {

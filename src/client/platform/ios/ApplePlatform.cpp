@@ -50,21 +50,8 @@ class ApplePlatform : public Platform, public ITouTiao {
   }
 
   int32_t Login(models::AccountType type, const std::string& account, const std::string& password) override {
-    switch (type) {
-      case models::AccountType::Pellor:
-        if (!IOSNative::IsPellorInstalled()) return EC::IsNotPellorInstalled;
-        return AskChannel(type, false);
-      case models::AccountType::Tavix:
-        if (!IOSNative::IsTavixInstalled()) return EC::IsNotTavixInstalled;
-        return AskChannel(type, false);
-      case models::AccountType::Default: {
-        const int32_t code = AuthController::Instance().Login(type, account, password, CheckIsThirdGuest(type), "");
-        if (code != EC::Success) OnLogin(*this, code);
-        return code;
-      }
-      default:
-        return EC::InvalidArg;
-    }
+    return LoginOnPhone(type, account, password, {&IOSNative::IsPellorInstalled, &IOSNative::IsTavixInstalled},
+                        [this](models::AccountType app) { return AskChannel(app, false); });
   }
 
   void Logout() override {
@@ -104,12 +91,8 @@ class ApplePlatform : public Platform, public ITouTiao {
  private:
   void DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
                      PayChannel payChannel) override {
-    Platform::DoAddPayOrder(errorCode, defineName, rawResult, payChannel);
-    if (errorCode != EC::Success) return;
-    const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(defineName);
-    if (!goods) return;
-    IOSNative::Pay(goods->PayId);
-    Waiting::ShowWhileLoading();
+    PayForGoods(errorCode, defineName, rawResult, payChannel,
+                [](const GoodsDefine& goods) { IOSNative::Pay(goods.PayId); });
   }
 
   int32_t AskChannel(models::AccountType type, bool bind) {

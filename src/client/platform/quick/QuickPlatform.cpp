@@ -118,21 +118,18 @@ class QuickPlatform : public Platform, public IQuickPlatform {
  private:
   void DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
                      PayChannel payChannel) override {
-    Platform::DoAddPayOrder(errorCode, defineName, rawResult, payChannel);
-    if (errorCode != EC::Success) return;
-    const auto goods = DefineManager::Instance().GetDefine<GoodsDefine>(defineName);
-    if (!goods) return;
-    const double price = goods->Price / 100.0;
-    const QuickOrderInfo order{.GoodsId = goods->PayId,
-                               .GoodsName = goods->DisplayName,
-                               .GoodsDesc = goods->Description,
-                               .Quantifier = Language::GoodsQuantifier(),
-                               .Count = 1,
-                               .Price = price,
-                               .Amount = price,
-                               .CpOrderId = rawResult};
-    QuickSdk::Get().Pay(order, _gameRoleInfo.value_or(QuickGameRoleInfo{}));
-    Waiting::ShowWhileLoading();
+    PayForGoods(errorCode, defineName, rawResult, payChannel, [&](const GoodsDefine& goods) {
+      const double price = goods.Price / 100.0;
+      const QuickOrderInfo order{.GoodsId = goods.PayId,
+                                 .GoodsName = goods.DisplayName,
+                                 .GoodsDesc = goods.Description,
+                                 .Quantifier = Language::GoodsQuantifier(),
+                                 .Count = 1,
+                                 .Price = price,
+                                 .Amount = price,
+                                 .CpOrderId = rawResult};
+      QuickSdk::Get().Pay(order, _gameRoleInfo.value_or(QuickGameRoleInfo{}));
+    });
   }
 
   // Hands the SDK's account to the server; a request that cannot be sent is the caller's to show.
