@@ -14,8 +14,6 @@ class UIGoodItem : public Component {
  public:
   static constexpr const char* RES_NAME = "Views/Shop/PFBGoodItem";
 
-  static bool IsForevery(const std::string& defineName);
-
   // `previewParent` is where a preview panel goes; empty for an item outside the shop's pages.
   void Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent);
   // One of the pass-coin shop's stock: how many are left, or the sold-out cover.

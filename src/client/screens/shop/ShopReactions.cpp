@@ -6,6 +6,7 @@
 #include "appcore/managers/economy/ShopManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/shop/GoodPreview.h"
+#include "client/screens/shop/ShopResult.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
@@ -53,7 +54,7 @@ class ShopReactions : public Reactions<ShopReactions> {
   static void ShowPurchase(const Shared<GoodsDefine>& goods) {
     if (goods->IsHideResult) return;
     HintUtility::ShowHint(Language::BuySuccess());
-    if (const auto view = UIViewManager::ShowView(views::UIShopResultView)) view->CustomObjectAction(goods);
+    if (const auto view = UIViewManager::ShowView<UIShopResultView>()) view->Refresh(goods);
   }
 };
 

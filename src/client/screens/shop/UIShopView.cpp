@@ -7,6 +7,7 @@
 #include "client/platform/portal/ITavixGameHallPlatform.h"
 #include "client/screens/shop/GoodItem.h"
 #include "client/screens/shop/GoodPreview.h"
+#include "client/screens/shop/ShopResult.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
@@ -30,122 +31,6 @@ bool IsVisibleTo(const GoodsDefine& goods, const Player& me) {
 }
 
 }  // namespace
-
-void UIGoodItem::OnCreated() {
-  m_tog->OnClick.Add(this, [this] { m_clicked = true; });
-}
-
-bool UIGoodItem::IsForevery(const std::string& defineName) { return ShopRules::IsForevery(defineName); }
-
-void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent) {
-  ClearEffect();
-  m_pnlVipLock->SetActive(false);
-  m_imgBlock->SetActive(false);
-  m_imgStockBG->SetActive(false);
-  m_Define = define;
-  m_PreviewParent = std::move(previewParent);
-  ShowPrice();
-  if (IsForevery(define->ItemName)) m_labPrice->SetText(Language::OwnForevery());
-  ShowEffect();
-}
-
-void UIGoodItem::Refresh(const StockGoods& stock, Ref<Node> previewParent) {
-  ClearEffect();
-  m_pnlVipLock->SetActive(false);
-  m_imgBlock->SetActive(stock.Quantity() == 0);
-  m_imgStockBG->SetActive(stock.Quantity() > 0);
-  m_labStockCount->SetText(Language::Stock(stock.Quantity()));
-  m_Define = stock.Define();
-  m_PreviewParent = std::move(previewParent);
-  ShowPrice();
-}
-
-void UIGoodItem::Refresh(const VipGoods& stock, Ref<Node> previewParent) {
-  const auto me = PlayerManager::MyPlayer();
-  if (!me) return;
-  ClearEffect();
-  m_Define = stock.Define();
-  m_PreviewParent = std::move(previewParent);
-  const GoodsDefine& goods = *m_Define;
-  m_VipIcon->Refresh(goods.VipLevel);
-  m_pnlVipLock->SetActive(!me->IsValidVip() || me->VipLevel() < goods.VipLevel);
-  m_imgBlock->SetActive(stock.Quantity() == 0);
-  m_imgStockBG->SetActive(true);
-  const bool left = stock.Quantity() >= 1;
-  switch (goods.VipGoodsType) {
-    case VipGoodsType::Daily:
-      m_labStockCount->SetText(left ? Language::StockDay(stock.Quantity()) : Language::DayRefresh());
-      break;
-    case VipGoodsType::Weekly:
-      m_labStockCount->SetText(left ? Language::StockWeek(stock.Quantity()) : Language::WeekRefresh());
-      break;
-    case VipGoodsType::Permanent:
-      m_labStockCount->SetText(left ? Language::StockAll(stock.Quantity()) : Language::SaleAll());
-      break;
-    default:
-      break;
-  }
-  ShowPrice();
-}
-
-void UIGoodItem::ShowPrice() {
-  const GoodsDefine& goods = *m_Define;
-  m_CI->SetType(goods.CurrencyType);
-  m_labName->SetText(goods.DisplayName);
-  m_labPrice->SetText(CurrencyIcon::GetPrice(goods.CurrencyType, goods.Price));
-  m_imgGoodsIcon->SetSprite(SpriteAtlasHelper::GetSprite(goods.SpriteAtlas, goods.Icon));
-  m_tog->SetIsOnWithoutNotify(false);
-  const auto me = PlayerManager::MyPlayer();
-  const bool enough =
-      me && PlayerCurrencyHelperImpl::CheckCurrencyEnough(*me, goods.CurrencyType, goods.Price) == EC::Success;
-  m_labPrice->SetColor(enough ? m_NormalPriceColor : m_NotEnoughPriceColor);
-}
-
-void UIGoodItem::ShowEffect() {
-  if (m_Define->Effect.empty()) return;
-  m_Effect = SceneObjectPool::Allocate(m_LoadPath + m_Define->Effect, m_imgGoodsIcon->GetNode());
-  if (!m_Effect) return Logger::LogError("Please Check GoodsDefine.Effect");
-  m_Effect->SetLocalPosition({});
-  m_Effect->SetScale(1);
-}
-
-void UIGoodItem::ClearEffect() {
-  if (m_Effect) SceneObjectPool::Free(m_Effect);
-  m_Effect = nullptr;
-}
-
-void UIGoodItem::Select(bool byPlayer) {
-  const auto me = PlayerManager::MyPlayer();
-  if (!me || !m_PreviewParent || !m_Define) return;
-  const GoodsDefine& goods = *m_Define;
-  if (goods.VipLevel > 0) {
-    if (me->IsValidVip())
-      Logger::LogInfo("MyPlayer.VipLevel:--{0}--m_Define.VipLevel：{1}", me->VipLevel(), goods.VipLevel);
-    if (!me->IsValidVip() || me->VipLevel() < goods.VipLevel) {
-      const std::string question = me->IsValidVip() ? Language::VIPLevelNotEnough() : Language::VIPBuyItNow();
-      ConfirmDialogView::Confirm(question, [](bool confirmed) {
-        if (confirmed) ShopRules::ShowBuyVIP();
-      });
-      return;
-    }
-  }
-  for (const auto& panel : m_PreviewParent->Children()) SceneObjectPool::Free(panel);
-  const bool inStock = !m_imgBlock->ActiveSelf();
-  if (goods.PreviewPrefab.empty()) {
-    // The page's own first choice must never spend the player's money.
-    if (std::ranges::find(goods.Categories, "togDiamond") != goods.Categories.end()) {
-      if (byPlayer) UIGoodPreviewBase::Buy(m_Define, false);
-    } else {
-      UIGoodsInfoView::ShowView(m_Define, inStock);
-    }
-  } else if (const auto panel = SceneObjectPool::Allocate<UIGoodPreviewBase>(goods.PreviewPrefab, m_PreviewParent)) {
-    panel->Refresh(m_Define);
-    panel->GetNode().SetScale(1);
-    panel->GetNode().FillParent();
-    panel->ShowBuyButton(inStock);
-  }
-  m_tog->SetIsOnWithoutNotify(true);
-}
 
 // The goods of one tab, with the place of a preview beside them on the pages that have one.
 class UIGoodPageNormal : public Component {
@@ -273,12 +158,6 @@ class UIShopView : public UIBaseView {
   static constexpr const char* PAGE_DIAMOND = "togDiamond";
   static constexpr const char* PAGE_PVE = UIGoodPageNormal::PagePve;
 
-  static bool IsRole(const GoodsDefine& goods) { return ShopRules::IsRole(goods); }
-  static bool IsFashion(const GoodsDefine& goods) { return ShopRules::IsFashion(goods); }
-  static Shared<GoodsDefine> GetRoleByFashion(const GoodsDefine& fashion) {
-    return ShopRules::GetRoleByFashion(fashion);
-  }
-
   void CustomAction(const std::string& page) override {
     UIBaseView::CustomAction(page);
     m_TabPage->ActivePage(page);
@@ -327,61 +206,39 @@ class UIShopView : public UIBaseView {
   Ref<Node> m_btnTavixGame;
 };
 
-// What was just bought, growing into place with a burst and two streaks of light.
-class UIShopResultView : public UIBaseView {
- public:
-  // The effect of the goods shown before goes back first.
-  using UIBaseView::Refresh;
-  void Refresh(const Shared<GoodsDefine>& define) { m_Item->Refresh(define, nullptr); }
-  // The shell hands the goods as a `Shared<GoodsDefine>`.
-  void CustomObjectAction(const std::any& value) override {
-    if (const auto* goods = std::any_cast<Shared<GoodsDefine>>(&value); goods && *goods) Refresh(*goods);
-  }
+void UIShopResultView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  m_Item->GetNode().SetScale(0);
+  for (const auto& show : {_explode, _upLine, _downLine}) show->SetActive(false);
+}
 
- private:
-  void DoOpenStart() override {
-    UIBaseView::DoOpenStart();
-    m_Item->GetNode().SetScale(0);
-    for (const auto& show : {_explode, _upLine, _downLine}) show->SetActive(false);
-  }
+void UIShopResultView::DoOpenComplete() {
+  UIBaseView::DoOpenComplete();
+  m_show = Sequence(&OpenScope())
+               .Append(Tweens::Scale(m_Item->GetNode(), 1, _scaleDuration))
+               .AppendCallback([this] { _explode->SetActive(true); })
+               .AppendInterval(_burstDuration)
+               .AppendCallback([this] {
+                 _explode->SetActive(false);
+                 _upLine->SetActive(true);
+                 _downLine->SetActive(true);
+               })
+               .AppendInterval(_burstDuration)
+               .AppendCallback([this] {
+                 _upLine->SetActive(false);
+                 _downLine->SetActive(false);
+               });
+}
 
-  void DoOpenComplete() override {
-    UIBaseView::DoOpenComplete();
-    m_show = Sequence(&OpenScope())
-                 .Append(Tweens::Scale(m_Item->GetNode(), 1, _scaleDuration))
-                 .AppendCallback([this] { _explode->SetActive(true); })
-                 .AppendInterval(_burstDuration)
-                 .AppendCallback([this] {
-                   _explode->SetActive(false);
-                   _upLine->SetActive(true);
-                   _downLine->SetActive(true);
-                 })
-                 .AppendInterval(_burstDuration)
-                 .AppendCallback([this] {
-                   _upLine->SetActive(false);
-                   _downLine->SetActive(false);
-                 });
-  }
+void UIShopResultView::DoCloseStart() {
+  m_show.Kill();
+  UIBaseView::DoCloseStart();
+}
 
-  void DoCloseStart() override {
-    m_show.Kill();
-    UIBaseView::DoCloseStart();
-  }
-
-  // Its goods' effect goes back with it.
-  void DoCloseComplete() override {
-    m_Item->ClearEffect();
-    UIBaseView::DoCloseComplete();
-  }
-
-  Ref<UIGoodItem> m_Item;
-  float _scaleDuration = 0.3f;
-  float _burstDuration = 0.6f;
-  Ref<Node> _explode;
-  Ref<Node> _upLine;
-  Ref<Node> _downLine;
-  Sequence m_show;
-};
+void UIShopResultView::DoCloseComplete() {
+  m_Item->ClearEffect();
+  UIBaseView::DoCloseComplete();
+}
 
 // A button elsewhere that opens the shop on one of its pages; from a dialog, which would cover the shop, it leaves the
 // dialog (`m_closeOwnView`).
@@ -398,8 +255,6 @@ class ShopEntrance : public Component {
 };
 
 COMPONENT(ShopEntrance, m_page, m_closeOwnView, OnClick);
-COMPONENT(UIGoodItem, m_labPrice, m_labStockCount, m_labName, m_imgGoodsIcon, m_pnlVipLock, m_VipIcon, m_imgStockBG,
-          m_CI, m_tog, m_imgBlock, m_NormalPriceColor, m_NotEnoughPriceColor, OnClick);
 COMPONENT(UIGoodPageNormal, m_PreivewParent, m_PVECoin, m_BtnRefresh, m_labRefresh, m_GoodsRoot, m_empty,
           OnClickRefresh);
 COMPONENT(UIShopView, m_PageNormal, m_TabPage, m_btnTavixGame, OnClickBuyTavixGame, OnRecommendChange, OnToolChange,

@@ -5,6 +5,7 @@
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/shop/GoodItem.h"
 #include "client/screens/shop/GoodPreview.h"
+#include "client/screens/shop/ShopResult.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
@@ -311,11 +312,11 @@ TEST_F(ShopScreen, AnItemKeepsOnlyTheEffectOfTheGoodsThatItShows) {
   EXPECT_EQ(shines("UIShopView"), 1u) << "a page shown again";
 
   const auto& defines = DefineManager::Instance();
-  const auto result = UIViewManager::ShowView(views::UIShopResultView);
-  result->CustomObjectAction(defines.GetDefine<GoodsDefine>("Goods_Diamond_1500"));
+  const auto result = UIViewManager::ShowView<UIShopResultView>();
+  result->Refresh(defines.GetDefine<GoodsDefine>("Goods_Diamond_1500"));
   Settle();
   EXPECT_EQ(shines("UIShopResultView"), 1u);
-  result->CustomObjectAction(defines.GetDefine<GoodsDefine>("Goods_Diamond_60"));
+  result->Refresh(defines.GetDefine<GoodsDefine>("Goods_Diamond_60"));
   Settle();
   EXPECT_EQ(shines("UIShopResultView"), 0u);
 }
