@@ -52,7 +52,7 @@ function(twinpath_view_names)
     set(listed "")
     foreach(name IN LISTS names)
       string(APPEND declared "class ${name};\n")
-      string(APPEND constants "inline const client::ViewName ${name}{client::ViewName::Constant, \"${name}\"};\n")
+      string(APPEND constants "inline const client::ViewName ${name} = client::generated::LayoutViewName(\"${name}\");\n")
       string(APPEND types "template <>\nstruct client::ViewOf<client::${name}> {\n"
              "  static const ViewName& Name() { return views::${name}; }\n};\n")
       string(APPEND listed "  views::${name},\n")

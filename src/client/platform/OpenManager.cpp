@@ -17,12 +17,12 @@ std::string KeyOf(int32_t userId, const std::string& viewName) { return std::to_
 }  // namespace
 
 // Whole seconds are kept as text, so that the time is exact.
-void ReportViewOpen(int32_t userId, const std::string& viewName) {
+void ReportViewOpen(int32_t userId, const ViewName& viewName) {
   engine::StoredSettings::SetString(KeyOf(userId, viewName), std::to_string(ServerTimestamp::Instance().Now()));
   engine::StoredSettings::Save();
 }
 
-bool HasOpened(int32_t userId, const std::string& viewName) {
+bool HasOpened(int32_t userId, const ViewName& viewName) {
   const std::string stored = engine::StoredSettings::GetString(KeyOf(userId, viewName));
   int64_t openedAt = 0;
   if (std::from_chars(stored.data(), stored.data() + stored.size(), openedAt).ec != std::errc{}) return false;

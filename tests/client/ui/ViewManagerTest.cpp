@@ -131,15 +131,19 @@ TEST_F(ViewManagerTest, ARefusalIsSilentAndAnUnknownViewIsReported) {
   EXPECT_THAT(ViewsIn(UIFormType::PopUp), testing::IsEmpty());
   EXPECT_THAT(toasts, testing::IsEmpty());
 
-  EXPECT_FALSE(UIViewManager::ShowView(ViewName(std::string("UINoSuchView"))));
-  EXPECT_THAT(TakeErrors(), testing::Contains("LoadFormsToAllUIFormsCatch return nullUINoSuchView"));
-  EXPECT_THAT(toasts, ElementsAre(Language::ErrorHint()));
+  // A name from data is looked up, and one that no view has opens nothing.
+  EXPECT_FALSE(ViewName::Find("UINoSuchView"));
+  UIViewManager::ShowViewWithParams(std::string("UINoSuchView?page"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("No view is named UINoSuchView", "No view is named UINoSuchView"));
+  EXPECT_THAT(ViewsIn(UIFormType::PopUp), testing::IsEmpty());
+  EXPECT_FALSE(ViewName::Find("")) << "no name, no error";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(ViewName::Find(input.Text()), input);
 }
 
 TEST_F(ViewManagerTest, QueuedPopUpsAllShowOneAtATimeEvenTwiceOrBehindARefusedOne) {
   refused = views::UILoadingSceneView;
-  for (const std::string& name : {help.Text(), help.Text(), refused, input.Text()})
-    UIForcePopViewManager::AddPopView(name);
+  for (const ViewName& name : {help, help, views::UILoadingSceneView, input}) UIForcePopViewManager::AddPopView(name);
   for (const ViewName& name : {help, help, input}) {
     Settle();
     EXPECT_THAT(ViewsIn(UIFormType::PopUp), ElementsAre(name));

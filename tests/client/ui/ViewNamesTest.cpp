@@ -16,5 +16,10 @@ TEST_F(ViewNamesTest, TheConstantsAreTheViewsOfThePackedTable) {
   EXPECT_EQ(named, packed);
 }
 
+// A name is a constant of the build's, or found among them: text does not become one.
+static_assert(!std::is_constructible_v<ViewName, std::string>);
+static_assert(!std::is_constructible_v<ViewName, const char*>);
+static_assert(!std::is_convertible_v<std::string_view, ViewName>);
+
 }  // namespace
 }  // namespace client

@@ -42,7 +42,8 @@ struct WatchJourney : support::FightJourney {
   // The small boards of the view, by their players' names.
   static std::map<std::string, Ref<OthersCellCheckerboard>> SmallBoardsOf(const std::string& view) {
     std::map<std::string, Ref<OthersCellCheckerboard>> boards;
-    for (const auto& board : UIViewManager::GetView(ViewName(view))->GetComponentsInChildren<OthersCellCheckerboard>())
+    for (const auto& board :
+         UIViewManager::GetView(ViewName::Find(view).value())->GetComponentsInChildren<OthersCellCheckerboard>())
       if (board->FightContext()) boards[NameOf(*board)] = board;
     return boards;
   }

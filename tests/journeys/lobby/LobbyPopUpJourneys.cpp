@@ -34,14 +34,14 @@ class LobbyPopUpJourney : public support::Journey {
     for (int round = 0; round < 12; ++round) {
       driver->Advance(0.6);
       const auto shown = std::ranges::find_if(
-          PopUps(), [](const std::string& name) { return UIViewManager::ViewIsShow(ViewName(name)); });
+          PopUps(), [](const std::string& name) { return UIViewManager::ViewIsShow(ViewName::Find(name).value()); });
       if (shown == PopUps().end()) break;
       const auto others = std::ranges::count_if(
-          PopUps(), [](const std::string& name) { return UIViewManager::ViewIsShow(ViewName(name)); });
+          PopUps(), [](const std::string& name) { return UIViewManager::ViewIsShow(ViewName::Find(name).value()); });
       EXPECT_EQ(others, 1) << "one at a time";
       met.push_back(*shown);
       driver->Advance(0.6);
-      UIViewManager::HidView(ViewName(*shown));
+      UIViewManager::HidView(ViewName::Find(*shown).value());
       AwaitClosed(*shown);
     }
     return met;

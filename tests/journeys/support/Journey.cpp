@@ -143,13 +143,14 @@ void Journey::AwaitUncovered() {
 }
 
 void Journey::AwaitView(const std::string& name) {
-  Await([&] { return UIViewManager::ViewIsShow(ViewName(name)) && UIViewManager::GetView(ViewName(name))->IsShown(); },
-        name);
+  const ViewName view = ViewName::Find(name).value();
+  Await([&] { return UIViewManager::ViewIsShow(view) && UIViewManager::GetView(view)->IsShown(); }, name);
   AwaitUncovered();
 }
 
 void Journey::AwaitClosed(const std::string& name) {
-  Await([&] { return !UIViewManager::ViewIsShow(ViewName(name)); }, name + " to close");
+  const ViewName view = ViewName::Find(name).value();
+  Await([&] { return !UIViewManager::ViewIsShow(view); }, name + " to close");
 }
 
 void Journey::Click(std::string_view path) {
@@ -164,7 +165,7 @@ void Journey::Type(std::string_view field, std::string_view text) {
 }
 
 void Journey::Open(const std::string& view) {
-  UIViewManager::ShowView(ViewName(view));
+  UIViewManager::ShowView(ViewName::Find(view).value());
   AwaitView(view);
 }
 

@@ -61,13 +61,13 @@ ScreenTest::~ScreenTest() {
 
 void ScreenTest::Open(std::string_view button, const std::string& view) {
   Click(button);
-  if (!UIViewManager::ViewIsShow(ViewName(view)))
+  if (!UIViewManager::ViewIsShow(ViewName::Find(view).value()))
     throw std::runtime_error(Format("{0} did not open {1}", button, view));
 }
 
 void ScreenTest::Shut(const std::string& view) {
   Click(view + "/close");
-  if (UIViewManager::ViewIsShow(ViewName(view))) throw std::runtime_error(view + " did not close");
+  if (UIViewManager::ViewIsShow(ViewName::Find(view).value())) throw std::runtime_error(view + " did not close");
 }
 
 void ScreenTest::Click(std::string_view path) {

@@ -106,7 +106,7 @@ bool ViewTest::ExpectOpensClean(const std::string& name, const Filling& filling)
   const auto open = [&](int set) {
     SafeRandom::Seed(set);  // the same chance at each opening on a set, so that only what the view kept differs
     filling.before(set);
-    Ref<UIBaseView> view = UIViewManager::ShowView(ViewName(name));
+    Ref<UIBaseView> view = UIViewManager::ShowView(ViewName::Find(name).value());
     if (!view) return view;
     filling.after(*view, set);
     Settle();

@@ -24,7 +24,7 @@ class ViewTest : public SceneTest {
   // Shows the view, and lets its opening complete.
   template <class View = client::UIBaseView>
   View& Open(const std::string& name) {
-    return Settled(*client::UIViewManager::ShowView<View>(client::ViewName(name)));
+    return Settled(*client::UIViewManager::ShowView<View>(client::ViewName::Find(name).value()));
   }
   // The view named after the class.
   template <class View>

@@ -93,8 +93,12 @@ void LoginByGuest() {
       });
 }
 
-void ShowLoginView() { UIViewManager::ShowView(ViewName(Platform().LoginView())); }
+void ShowLoginView() {
+  if (const auto view = ViewName::Find(Platform().LoginView())) UIViewManager::ShowView(*view);
+}
 
-void HideLoginView() { UIViewManager::HidView(ViewName(Platform().LoginView())); }
+void HideLoginView() {
+  if (const auto view = ViewName::Find(Platform().LoginView())) UIViewManager::HidView(*view);
+}
 
 }  // namespace client::Login

@@ -153,7 +153,8 @@ void UIActiveView::OnClickSpecialItem() {
   const ActivityDefine& activity = *chosen->Define();
   Report("ClickSpecialItem", activity);
   Logger::LogInfo("The activity {0} leads to {1}", activity.Name, activity.JumpView);
-  if (const auto view = UIViewManager::ShowView(ViewName(activity.JumpView))) view->CustomAction(activity.JumpParam);
+  const auto name = ViewName::Find(activity.JumpView);
+  if (const auto view = name ? UIViewManager::ShowView(*name) : nullptr) view->CustomAction(activity.JumpParam);
 }
 
 // Finished missions lead, the last of them first; then those still to do; the taken ones close the list.

@@ -23,7 +23,8 @@ std::string RemainingText(const PropsRecord& record) {
 
 // Opens the view that the props lead to, with their parameter. Returns whether it opened.
 bool Jump(const PropsDefine& props) {
-  const auto view = UIViewManager::ShowView(ViewName(props.JumpView));
+  const auto name = ViewName::Find(props.JumpView);
+  const auto view = name ? UIViewManager::ShowView(*name) : nullptr;
   if (view) view->CustomAction(props.JumpParam);
   return static_cast<bool>(view);
 }

@@ -42,8 +42,12 @@ class GuideHost : public IGuideHost {
     if (const auto view = UIViewManager::ShowView<UIGuideView>(views::UIGuideView)) view->DoStep(item);
   }
   void CloseGuideView() override { UIViewManager::HidView(views::UIGuideView); }
-  void OpenView(const std::string& view) override { UIViewManager::ShowView(ViewName(view)); }
-  void CloseView(const std::string& view) override { UIViewManager::HidView(ViewName(view)); }
+  void OpenView(const std::string& view) override {
+    if (const auto name = ViewName::Find(view)) UIViewManager::ShowView(*name);
+  }
+  void CloseView(const std::string& view) override {
+    if (const auto name = ViewName::Find(view)) UIViewManager::HidView(*name);
+  }
   void ReportFinished() override {
     PlatformManager::CurrentPlatform().ReportOperation(PlatformReportOperationReason::FinishGuide);
   }

@@ -94,7 +94,9 @@ class UIChoosePVEMapView : public UIBaseView {
     if (m_Chapter->Prior) ShowChapter(*m_Chapter->Prior);
   }
 
-  void OnClickOpen(const std::string& view) { UIViewManager::ShowView(ViewName(view)); }
+  void OnClickOpen(const std::string& view) {
+    if (const auto name = ViewName::Find(view)) UIViewManager::ShowView(*name);
+  }
   void OnClickEnterLastLevel() { Adventure::ShowPreview(Adventure::FurthestLevel()); }
 
   Ref<Node> m_btnPre, m_btnNext, m_LevelRoot;

@@ -65,7 +65,7 @@ class SeasonReactions : public Reactions<SeasonReactions> {
       return;
     m_afterTutorial = false;
     // After the lobby's pop-ups, which the tour's end lets come now, and one at a time with them.
-    MessageLooper::Instance().Post([] { UIForcePopViewManager::AddPopView(views::UISeasonAwardPreviewView.Text()); });
+    MessageLooper::Instance().Post([] { UIForcePopViewManager::AddPopView(views::UISeasonAwardPreviewView); });
   }
 
   static void ShowPreview() {

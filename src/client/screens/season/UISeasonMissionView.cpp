@@ -21,6 +21,7 @@
 #include "engine/tween/Animator.h"
 #include "models/player/Player.h"
 #include "views/Season.h"
+#include "views/VIP.h"
 
 namespace client {
 
@@ -32,8 +33,7 @@ constexpr int64_t LevelUpDelay = 1200;
 
 // The purchase's own screens, over which the level-up waits.
 bool ShowsVipPurchase() {
-  return UIViewManager::ViewIsShow(ViewName(std::string("UIVIPrivilegeView"))) ||
-         UIViewManager::ViewIsShow(ViewName(std::string("UIVIPBuySuccessView")));
+  return UIViewManager::ViewIsShow(views::UIVIPrivilegeView) || UIViewManager::ViewIsShow(views::UIVIPBuySuccessView);
 }
 
 int32_t PointAt(const DivisionSeason& season, int32_t index) {
@@ -69,10 +69,10 @@ bool CanBuySeasonVip() {
 void ShowSeasonVip(bool forcePop) {
   const int32_t me = PlayerManager::MyUserId();
   if (!SwitchHelper::SwitchIsOn(SwitchNames::ShowSeasonVipActivity) || !CanBuySeasonVip() ||
-      OpenManager::HasOpened(me, views::UISeasonVipActivityView.Text()))
+      OpenManager::HasOpened(me, views::UISeasonVipActivityView))
     return;
   if (forcePop)
-    UIForcePopViewManager::AddPopView(views::UISeasonVipActivityView.Text());
+    UIForcePopViewManager::AddPopView(views::UISeasonVipActivityView);
   else
     UIViewManager::ShowView(views::UISeasonVipActivityView);
 }
@@ -322,7 +322,7 @@ COMPONENT(UISeasonVipActivityItem, m_Icon);
 class UISeasonVipActivityView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    OpenManager::ReportViewOpen(PlayerManager::MyUserId(), views::UISeasonVipActivityView.Text());
+    OpenManager::ReportViewOpen(PlayerManager::MyUserId(), views::UISeasonVipActivityView);
     if (const auto me = PlayerManager::MyPlayer())
       WhileOpen(me->MissionRecords.OnItemChanged, this, [this](MissionRecord&) {
         if (!CanBuySeasonVip()) Close();

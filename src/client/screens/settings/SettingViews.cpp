@@ -100,7 +100,9 @@ class UISettingView : public UIBaseSettingView {
   void OnPingHintBubble(bool on) { CustomConfig::PingHint.Set(on); }
   void OnEffectChange(bool on) { CustomConfig::Effect.Set(on); }
   void OnQualityLevelChange(int32_t level) { CustomConfig::QualityLevel.Set(level); }
-  void OnClickOpen(const std::string& viewName) { UIViewManager::ShowView(ViewName(viewName)); }
+  void OnClickOpen(const std::string& viewName) {
+    if (const auto name = ViewName::Find(viewName)) UIViewManager::ShowView(*name);
+  }
   void OnClickQuit() { PlatformManager::CurrentPlatform().Quit(); }
   // A guest's password lives on this device alone, and signing out forgets it.
   void OnClickLogout() {

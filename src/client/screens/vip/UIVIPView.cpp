@@ -40,9 +40,9 @@ constexpr std::array VipViews{&views::UIVIPView,         &views::UIVIPShopView, 
 
 bool UIVIPView::m_ShowVipDialog = true;
 
-void VipBundle::ReleaseUnlessShown(const std::string& closing) {
+void VipBundle::ReleaseUnlessShown(const ViewName& closing) {
   for (const ViewName* name : VipViews) {
-    if (name->Text() != closing && UIViewManager::ViewIsShow(*name)) return;
+    if (*name != closing && UIViewManager::ViewIsShow(*name)) return;
   }
   ResourceLoader::Instance().UnloadBundleAndAllLoadedObjects(UIVIPView::VIP_BUNDLE);
 }
@@ -150,7 +150,7 @@ void UIVIPView::DoCloseStart() {
 }
 
 void UIVIPView::DoCloseComplete() {
-  VipBundle::ReleaseUnlessShown(VIEW_NAME);
+  VipBundle::ReleaseUnlessShown(views::UIVIPView);
   UIBaseView::DoCloseComplete();
 }
 
@@ -309,7 +309,8 @@ void UIVIPPrivilege::OnClick() {
   if (m_State == 0) return HintUtility::ShowHint(m_btnText);
   if (!m_VP || m_VP->JumpView.empty()) return;
   Logger::LogInfo(m_VP->JumpView + "===" + m_VP->JumpParam);
-  if (const auto view = UIViewManager::ShowView(ViewName(m_VP->JumpView))) view->CustomAction(m_VP->JumpParam);
+  const auto name = ViewName::Find(m_VP->JumpView);
+  if (const auto view = name ? UIViewManager::ShowView(*name) : nullptr) view->CustomAction(m_VP->JumpParam);
 }
 
 void UIVIPPrivilege::OnClickPreview() {

@@ -30,7 +30,7 @@ class UIVIPPollingHint : public Component {
 
   virtual void OnTick(const Player& /*me*/) {}
   // An offer's dot goes off for a day once its view has been opened, and on while the offer is open.
-  void FollowOffer(const Player& me, const char* viewName, bool open) {
+  void FollowOffer(const Player& me, const ViewName& viewName, bool open) {
     if (OpenManager::HasOpened(me.UserId(), viewName))
       GetNode().SetActive(false);
     else if (open)
@@ -50,13 +50,13 @@ class UIVIPHint : public UIVIPPollingHint {
 
 class UIVIPFirstPayHint : public UIVIPPollingHint {
   void OnTick(const Player& me) override {
-    FollowOffer(me, UIFirstPayView::VIEW_NAME, UIFirstPayView::InVIPFirstPayDay());
+    FollowOffer(me, views::UIVIPFirstPayView, UIFirstPayView::InVIPFirstPayDay());
   }
 };
 
 class UIVIPRenewHint : public UIVIPPollingHint {
   void OnTick(const Player& me) override {
-    FollowOffer(me, UIVIPRenewView::VIEW_NAME, UIVIPRenewView::InVIPRenewDay(UIVIPRenewView::VIPRenewType::vrtBoth));
+    FollowOffer(me, views::UIVIPRenewView, UIVIPRenewView::InVIPRenewDay(UIVIPRenewView::VIPRenewType::vrtBoth));
   }
 };
 
@@ -144,7 +144,7 @@ class UIVIPPrivilegeView : public UIBaseView {
 
   void DoCloseComplete() override {
     UIBaseView::DoCloseComplete();
-    VipBundle::ReleaseUnlessShown(views::UIVIPrivilegeView.Text());
+    VipBundle::ReleaseUnlessShown(views::UIVIPrivilegeView);
   }
 
   Ref<UIVIPPrivilegeSamplePnl> m_VIPPSP;
@@ -168,7 +168,7 @@ class UIVIPPrivilegePreviewView : public UIBaseView {
  private:
   void DoCloseComplete() override {
     UIBaseView::DoCloseComplete();
-    VipBundle::ReleaseUnlessShown(views::UIVIPPrivilegePreviewView.Text());
+    VipBundle::ReleaseUnlessShown(views::UIVIPPrivilegePreviewView);
   }
 
   Ref<Image> m_imgPreview;
@@ -214,7 +214,7 @@ class UIVIPHelpView : public UIBaseView {
 
   void DoCloseComplete() override {
     UIBaseView::DoCloseComplete();
-    VipBundle::ReleaseUnlessShown(views::UIVIPHelpView.Text());
+    VipBundle::ReleaseUnlessShown(views::UIVIPHelpView);
   }
 
   Ref<Node> m_ToggleRoot;

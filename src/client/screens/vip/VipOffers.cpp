@@ -171,7 +171,7 @@ bool UIFirstPayView::InVIPFirstPayDay() {
 void UIFirstPayView::ShowVIPFirstPay(bool forcePop) {
   if (!InVIPFirstPayDay()) return;
   if (forcePop)
-    UIForcePopViewManager::AddPopView(VIEW_NAME);
+    UIForcePopViewManager::AddPopView(views::UIVIPFirstPayView);
   else
     UIViewManager::ShowView(views::UIVIPFirstPayView);
 }
@@ -187,7 +187,7 @@ void UIFirstPayView::DoOpenStart() {
     if (errorCode == EC::Success) Close();
   });
   RefreshItems();
-  OpenManager::ReportViewOpen(PlayerManager::MyUserId(), VIEW_NAME);
+  OpenManager::ReportViewOpen(PlayerManager::MyUserId(), views::UIVIPFirstPayView);
   LogReporter::ReportBehavior("VIPFirstPayViewOpen");
 }
 
@@ -207,7 +207,7 @@ void UIFirstPayView::ShowCountDown() {
 void UIFirstPayView::DoCloseStart() { UIBaseView::DoCloseStart(); }
 
 void UIFirstPayView::DoCloseComplete() {
-  VipBundle::ReleaseUnlessShown(VIEW_NAME);
+  VipBundle::ReleaseUnlessShown(views::UIVIPFirstPayView);
   UIBaseView::DoCloseComplete();
 }
 
@@ -261,7 +261,7 @@ bool UIVIPRenewView::InVIPRenewDay(VIPRenewType type) {
 void UIVIPRenewView::ShowVIPRenew(bool forcePop) {
   if (!InVIPRenewDay(VIPRenewType::vrtBoth)) return;
   if (forcePop)
-    UIForcePopViewManager::AddPopView(VIEW_NAME);
+    UIForcePopViewManager::AddPopView(views::UIVIPRenewView);
   else
     UIViewManager::ShowView(views::UIVIPRenewView);
 }
@@ -276,7 +276,7 @@ void UIVIPRenewView::DoOpenStart() {
     if (errorCode == EC::Success) Close();
   });
   RefreshItems();
-  OpenManager::ReportViewOpen(PlayerManager::MyUserId(), VIEW_NAME);
+  OpenManager::ReportViewOpen(PlayerManager::MyUserId(), views::UIVIPRenewView);
   LogReporter::ReportBehavior("VIPRenewViewOpen");
 }
 
@@ -295,7 +295,7 @@ void UIVIPRenewView::ShowCountDown() {
 void UIVIPRenewView::DoCloseStart() { UIBaseView::DoCloseStart(); }
 
 void UIVIPRenewView::DoCloseComplete() {
-  VipBundle::ReleaseUnlessShown(VIEW_NAME);
+  VipBundle::ReleaseUnlessShown(views::UIVIPRenewView);
   UIBaseView::DoCloseComplete();
 }
 

@@ -50,12 +50,12 @@ class VipOfferEntrance : public Component {
   }
 
   bool IsOpen() const {
-    if (m_offer == UIFirstPayView::VIEW_NAME) return UIFirstPayView::InVIPFirstPayDay();
+    if (views::UIVIPFirstPayView == m_offer) return UIFirstPayView::InVIPFirstPayDay();
     return UIVIPRenewView::InVIPRenewDay(UIVIPRenewView::VIPRenewType::vrtBoth);
   }
 
   void OnClick() {
-    if (m_offer == UIFirstPayView::VIEW_NAME)
+    if (views::UIVIPFirstPayView == m_offer)
       UIFirstPayView::ShowVIPFirstPay(false);
     else
       UIVIPRenewView::ShowVIPRenew(false);

@@ -63,7 +63,6 @@ void UIVIPShopPage::Refresh(const std::string& category) {
 // The personal and the family memberships, one chosen at a time, and the button that buys it.
 class UIVIPShopView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIVIPShopView";
   static constexpr const char* PAGE_VIP = "togVIP";
   static constexpr const char* PAGE_FAMILY_VIP = "togFamilyVIP";
 
@@ -95,7 +94,7 @@ class UIVIPShopView : public UIBaseView {
   }
 
   void DoCloseComplete() override {
-    VipBundle::ReleaseUnlessShown(VIEW_NAME);
+    VipBundle::ReleaseUnlessShown(views::UIVIPShopView);
     UIBaseView::DoCloseComplete();
   }
 
@@ -139,8 +138,6 @@ class UIVIPShopView : public UIBaseView {
 // Celebrates a membership just bought, or a level just reached; the privileges follow when it closes.
 class UIVIPBuySuccessView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIVIPBuySuccessView";
-
   // The shell greets a membership with "BuySucess".
   void CustomAction(const std::string& param) override {
     UIBaseView::CustomAction(param);

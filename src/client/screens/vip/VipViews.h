@@ -2,6 +2,7 @@
 
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/views/UIBaseView.h"
+#include "client/ui/views/ViewName.h"
 #include "models/economy/props/Props.h"
 
 namespace client {
@@ -16,7 +17,6 @@ class UIClickReportGuideStep;
 // the personal and the family membership bring. Opened on a page by name: `CustomAction("togMyService")`.
 class UIVIPView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIVIPView";
   static constexpr const char* PAGE_BUY_SERVICE = "togBuyService";
   static constexpr const char* PAGE_MY_SERVICE = "togMyService";
   static constexpr const char* PAGE_PERSONAL = "togPersonal";
@@ -71,7 +71,6 @@ class UIVIPRenewItem;
 // The first-purchase offer: one discounted membership a day in the first days after the tutorial, until one is bought.
 class UIFirstPayView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIVIPFirstPayView";
   static constexpr const char* PAGE_FIRST_PAY = "togFirstPay";
 
   static bool InVIPFirstPayDay();
@@ -97,7 +96,6 @@ class UIFirstPayView : public UIBaseView {
 // The renewal offer, in the days around the end of the player's membership or of the family's that he heads.
 class UIVIPRenewView : public UIBaseView {
  public:
-  static constexpr const char* VIEW_NAME = "UIVIPRenewView";
   static constexpr const char* PAGE_RENEW = "togRenew";
   enum class VIPRenewType : int32_t { vrtPersonal, vrtFamily, vrtBoth };
 
@@ -125,7 +123,7 @@ class UIVIPRenewView : public UIBaseView {
 
 // The VIP screens share one bundle: it goes with the last of them to close.
 namespace VipBundle {
-void ReleaseUnlessShown(const std::string& closing);
+void ReleaseUnlessShown(const ViewName& closing);
 }  // namespace VipBundle
 
 }  // namespace client

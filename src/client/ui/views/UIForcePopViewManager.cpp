@@ -13,17 +13,20 @@ void UIForcePopViewManager::OnCreated() {
   UIViewManager::OnCloseView.Add(this, &UIForcePopViewManager::OnCloseView);
 }
 
-void UIForcePopViewManager::AddPopView(const std::string& name) {
+void UIForcePopViewManager::AddPopView(const ViewName& name) {
   s_instance->m_names.push_back(name);
   if (s_instance->m_names.size() == 1) s_instance->ShowFirst();
 }
 
 void UIForcePopViewManager::RemovePopView(const std::string& name) {
-  if (ExistPopView(name)) s_instance->m_names.erase(std::ranges::find(s_instance->m_names, name));
+  if (!s_instance) return;
+  auto& names = s_instance->m_names;
+  const auto first = std::ranges::find_if(names, [&](const ViewName& queued) { return queued == name; });
+  if (first != names.end()) names.erase(first);
 }
 
 bool UIForcePopViewManager::ExistPopView(const std::string& name) {
-  return s_instance && std::ranges::count(s_instance->m_names, name) > 0;
+  return s_instance && std::ranges::any_of(s_instance->m_names, [&](const ViewName& queued) { return queued == name; });
 }
 
 void UIForcePopViewManager::OnCloseView(const std::string& name) {
@@ -35,8 +38,8 @@ void UIForcePopViewManager::OnCloseView(const std::string& name) {
 
 void UIForcePopViewManager::ShowFirst() {
   while (!m_names.empty()) {
-    const std::string name = m_names.front();
-    if (UIViewManager::ShowView(ViewName(name))) return;
+    const ViewName name = m_names.front();
+    if (UIViewManager::ShowView(name)) return;
     RemovePopView(name);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ui/views/ViewName.h"
 #include "engine/scene/Component.h"
 
 namespace client {
@@ -7,7 +8,7 @@ namespace client {
 // Shows pop-ups strictly one at a time: the next when the one before has closed. One that cannot open is passed over.
 class UIForcePopViewManager : public Component {
  public:
-  static void AddPopView(const std::string& name);
+  static void AddPopView(const ViewName& name);
   // Takes out its first entry, and opens nothing.
   static void RemovePopView(const std::string& name);
   static bool ExistPopView(const std::string& name);
@@ -19,7 +20,7 @@ class UIForcePopViewManager : public Component {
 
   static inline Ref<UIForcePopViewManager> s_instance;
 
-  std::vector<std::string> m_names;  // the first is the one being shown
+  std::vector<ViewName> m_names;  // the first is the one being shown
 };
 
 }  // namespace client

@@ -79,7 +79,7 @@ bool UIViewManager::ViewIsShow(const ViewName& name) {
 
 std::string UIViewManager::GetViewName(const UIBaseView& view) {
   const Entry* found = Find([&](const Entry& entry) { return entry.View == &view; });
-  return found ? found->Name : "";
+  return found ? found->Name.Text() : "";
 }
 
 void UIViewManager::ThrowNotOfType(const ViewName& name) {
@@ -95,22 +95,23 @@ void UIViewManager::ShowViewWithParams(const std::string& descriptor) {
   auto parts = Split(descriptor, '?');
   if (parts.size() > 2) return;
   parts.resize(2);
-  const std::string &name = parts[0], &params = parts[1];
-  if (name.empty() || !BeforeOpenViewFilterChain.DoFilter(name)) return;
-  if (const auto view = GetView(ViewName(name)); view && view->IsShown()) return view->DoParseOpenParams(params);
-  Show(name, params, {}, {});
+  const auto name = ViewName::Find(parts[0]);
+  const std::string& params = parts[1];
+  if (!name || !BeforeOpenViewFilterChain.DoFilter(*name)) return;
+  if (const auto view = GetView(*name); view && view->IsShown()) return view->DoParseOpenParams(params);
+  Show(*name, params, {}, {});
 }
 
 void UIViewManager::Prepare(const ViewName& name) {
   if (s_instance && !GetView(name)) s_instance->LoadUIForm(name);
 }
 
-Ref<UIBaseView> UIViewManager::Show(const std::string& name, const std::string& params, Action onStart,
+Ref<UIBaseView> UIViewManager::Show(const ViewName& name, const std::string& params, Action onStart,
                                     Action onComplete) {
-  Ref<UIBaseView> view = GetView(ViewName(name));
+  Ref<UIBaseView> view = GetView(name);
   if (!view && s_instance) view = s_instance->LoadUIForm(name);
   if (!view) {
-    Logger::LogError("LoadFormsToAllUIFormsCatch return null{0}", name);
+    Logger::LogError("LoadFormsToAllUIFormsCatch return null{0}", name.Text());
     HintUtility::ShowHint(Language::ErrorHint());
     return nullptr;
   }
@@ -121,20 +122,20 @@ Ref<UIBaseView> UIViewManager::Show(const std::string& name, const std::string& 
   return view;
 }
 
-Ref<UIBaseView> UIViewManager::LoadUIForm(const std::string& name) {
-  const auto entry = std::ranges::find(m_config.Templates, name, &ViewManagerTemplatesData::Name);
+Ref<UIBaseView> UIViewManager::LoadUIForm(const ViewName& name) {
+  const auto entry = std::ranges::find(m_config.Templates, name.Text(), &ViewManagerTemplatesData::Name);
   const Ref<Node> object = entry == m_config.Templates.end()
                                ? nullptr
                                : SceneObjectPool::Allocate(m_isVertical ? entry->Vertical : entry->Horizontal);
   if (!object) {
-    Logger::LogError("No layout for the view {0}", name);
+    Logger::LogError("No layout for the view {0}", name.Text());
     return nullptr;
   }
   object->SetActive(false);
-  object->SetName(name);
+  object->SetName(name.Text());
   auto view = object->GetComponent<UIBaseView>();
   if (!view) {
-    Logger::LogError("The layout of the view {0} has no view script", name);
+    Logger::LogError("The layout of the view {0} has no view script", name.Text());
     SceneObjectPool::Free(object);
     return nullptr;
   }
@@ -156,19 +157,20 @@ void UIViewManager::CloseRivalsOf(const UIBaseView& view) {
   });
 }
 
-void UIViewManager::OpenView(const std::string& name, UIBaseView& view, Action onStart, Action onComplete) {
+void UIViewManager::OpenView(const ViewName& name, UIBaseView& view, Action onStart, Action onComplete) {
   if (view.IsShown()) {
     if (onStart) onStart();
     view.Refresh();
     if (onComplete) onComplete();
     return;
   }
-  if (ViewIsShow(ViewName(name))) Unfreeze();  // the close that this cuts short will never do it
+  if (ViewIsShow(name)) Unfreeze();  // the close that this cuts short will never do it
   Node& node = view.GetNode();
   node.SetParent(Layer(view.FormType()));
   node.FillParent();
   view.OpenWith(std::move(onStart), std::move(onComplete));
-  for (const std::string& relevant : view.TypeUI().RelevancyViews) ShowView(ViewName(relevant));
+  for (const std::string& relevant : view.TypeUI().RelevancyViews)
+    if (const auto name = ViewName::Find(relevant)) ShowView(*name);
   OnViewOpenEvent(view, name);
 }
 

@@ -86,7 +86,7 @@ class UIViewManager : public Component {
   friend class UIBaseView;
 
   struct Entry {
-    std::string Name;
+    ViewName Name;
     Ref<UIBaseView> View;
     bool Shown = false;
   };
@@ -113,16 +113,16 @@ class UIViewManager : public Component {
   static void StackDialogs();
   static std::vector<Ref<UIBaseView>> OpenDialogsFromTheTop();
 
-  static Ref<UIBaseView> Show(const std::string& name, const std::string& params, Action onStart, Action onComplete);
+  static Ref<UIBaseView> Show(const ViewName& name, const std::string& params, Action onStart, Action onComplete);
   static void CloseAll(FunctionRef<bool(const Entry&)> chosen, Action onStart = {}, Action onComplete = {});
   static Entry* Find(FunctionRef<bool(const Entry&)> matches);
 
   void OnCreated() override;
   void SetOrientation(bool vertical);
   void SetReferenceResolution() const;
-  Ref<UIBaseView> LoadUIForm(const std::string& name);
+  Ref<UIBaseView> LoadUIForm(const ViewName& name);
   static void CloseRivalsOf(const UIBaseView& view);
-  static void OpenView(const std::string& name, UIBaseView& view, Action onStart, Action onComplete);
+  static void OpenView(const ViewName& name, UIBaseView& view, Action onStart, Action onComplete);
 
   static inline Ref<UIViewManager> s_instance;
 

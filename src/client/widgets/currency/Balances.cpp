@@ -62,7 +62,8 @@ void PropCountLabel::ShowMine(Player&) { m_labCount->SetNumber(GetCount()); }
 
 void PropCountLabel::OnClickAdd() {
   const auto define = DefineManager::Instance().GetDefine<PropsDefine>(m_PropDefineName);
-  if (define && !define->BuyView.empty()) ShopRules::ShowPage(ViewName(define->BuyView), define->BuyParam);
+  if (!define) return;
+  if (const auto view = ViewName::Find(define->BuyView)) ShopRules::ShowPage(*view, define->BuyParam);
 }
 
 void SliderPower::Follow(Player& me, Subscriptions& following) {

@@ -17,6 +17,7 @@
 #include "serialisation/progression/MissionMessages.h"
 #include "views/Common.h"
 #include "views/Settings.h"
+#include "views/VIP.h"
 
 namespace client {
 namespace {
@@ -130,13 +131,13 @@ struct SetClock : IServerTimestamp {
 TEST_F(DeviceTest, APopUpIsOfferedAgainADayAfterItOpenedForEachPlayerApart) {
   SetClock clock;
   ServerTimestamp::Install(&clock);
-  const std::string view = "UIVIPRenewView";
+  const ViewName& view = views::UIVIPRenewView;
   EXPECT_FALSE(OpenManager::HasOpened(1, view)) << "never opened";
   OpenManager::ReportViewOpen(1, view);
   clock.seconds += 24 * 3600 - 60;
   EXPECT_TRUE(OpenManager::HasOpened(1, view));
   EXPECT_FALSE(OpenManager::HasOpened(2, view)) << "another player on the device";
-  EXPECT_FALSE(OpenManager::HasOpened(1, "UIVIPFirstPayView"));
+  EXPECT_FALSE(OpenManager::HasOpened(1, views::UIVIPFirstPayView));
   clock.seconds += 60;
   EXPECT_FALSE(OpenManager::HasOpened(1, view));
   ServerTimestamp::Install(nullptr);

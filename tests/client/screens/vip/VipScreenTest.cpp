@@ -389,7 +389,7 @@ TEST_F(NeverVipScreen, TheFirstPurchaseIsOpenOnItsDaysUntilOneIsBought) {
 TEST_F(NeverVipScreen, TheFirstPurchaseSellsTodaysOfferOnly) {
   player->FinishGuideTimestamp.Set(Now() - 2 * Day - 60);  // day 3
   Open(views::UIVIPFirstPayView);
-  EXPECT_TRUE(OpenManager::HasOpened(Me, "UIVIPFirstPayView"));
+  EXPECT_TRUE(OpenManager::HasOpened(Me, views::UIVIPFirstPayView));
   EXPECT_EQ(Text("UIVIPFirstPayView/Goods_FirstPay_Day1/m_labTitle"), Language::MissFirstPay());
   EXPECT_EQ(Text("UIVIPFirstPayView/Goods_FirstPay_Day3/m_labTitle"), Language::VipOnSale());
   EXPECT_EQ(Text("UIVIPFirstPayView/Goods_FirstPay_Day4/m_labTitle"), Language::NotOpenAwardVIP());
