@@ -65,38 +65,32 @@ void ShowPrice(CurrencyIcon& icon, Label& label, const GoodsDefine& goods, int32
 
 }  // namespace
 
-// One day's offer: today's is on sale, the others greyed and smaller.
-class UIFirstPayItem : public Component {
+// What both offers' rows show of a goods: its name, its price beside the price it replaces, and the saving.
+class UIVipOfferItem : public Component {
  public:
-  static constexpr const char* RES_NAME = "Views/VIP/PFBVIPFirstPayItem";
+  const Shared<GoodsDefine>& Define() const { return m_Define; }
 
-  void Refresh(const Shared<GoodsDefine>& define) {
+ protected:
+  void Fill(const Shared<GoodsDefine>& define) {
     m_Define = define;
     const GoodsDefine& goods = *define;
     ShowPrice(*m_CI, *m_labPrice, goods, goods.Price);
     ShowPrice(*m_SrcCI, *m_labSrcPrice, goods, goods.OriginalPrice);
     m_labSave->SetText(goods.PriceSaveHint);
     m_labName->SetText(goods.DisplayName);
-    const auto me = PlayerManager::MyPlayer();
-    const int32_t day = me ? me->FinishGuideForDay() : 0;
-    const bool onSale = IsOnSale();
-    m_labTitle->SetText(onSale                   ? Language::VipOnSale()
-                        : day > goods.OnlyForDay ? Language::MissFirstPay()
-                                                 : Language::NotOpenAwardVIP());
+  }
+
+  // The saving and the replaced price show only on sale.
+  void ShowSale(const std::string& title, bool onSale) {
+    m_labTitle->SetText(title);
     m_imgSaveBG->SetActive(onSale);
     m_labSrcPrice->SetActive(onSale);
-    m_BG->SetGrey(!onSale);
-    GetNode().SetScale(onSale ? 1.0f : 0.8f);
   }
 
-  bool IsOnSale() const {
-    const auto me = PlayerManager::MyPlayer();
-    return me && m_Define && me->FinishGuideForDay() == m_Define->OnlyForDay;
-  }
-  const Shared<GoodsDefine>& Define() const { return m_Define; }
+  Ref<Image> m_BG;
+  Shared<GoodsDefine> m_Define;
 
  private:
-  Ref<Image> m_BG;
   Ref<Label> m_labTitle;
   Ref<Label> m_labName;
   Ref<CurrencyIcon> m_CI;
@@ -105,29 +99,43 @@ class UIFirstPayItem : public Component {
   Ref<Label> m_labSrcPrice;
   Ref<Node> m_imgSaveBG;
   Ref<Label> m_labSave;
-  Shared<GoodsDefine> m_Define;
+};
+
+// One day's offer: today's is on sale, the others greyed and smaller.
+class UIFirstPayItem : public UIVipOfferItem {
+ public:
+  static constexpr const char* RES_NAME = "Views/VIP/PFBVIPFirstPayItem";
+
+  void Refresh(const Shared<GoodsDefine>& define) {
+    Fill(define);
+    const auto me = PlayerManager::MyPlayer();
+    const int32_t day = me ? me->FinishGuideForDay() : 0;
+    const bool onSale = IsOnSale();
+    ShowSale(onSale                     ? Language::VipOnSale()
+             : day > define->OnlyForDay ? Language::MissFirstPay()
+                                        : Language::NotOpenAwardVIP(),
+             onSale);
+    m_BG->SetGrey(!onSale);
+    GetNode().SetScale(onSale ? 1.0f : 0.8f);
+  }
+
+  bool IsOnSale() const {
+    const auto me = PlayerManager::MyPlayer();
+    return me && m_Define && me->FinishGuideForDay() == m_Define->OnlyForDay;
+  }
 };
 
 // One renewal, with its saving.
-class UIVIPRenewItem : public Component {
+class UIVIPRenewItem : public UIVipOfferItem {
  public:
   static constexpr const char* RES_NAME = "Views/VIP/PFBVIPRenewItem";
   static constexpr const char* SUB_PERSONAL = "Personal";
   static constexpr const char* SUB_FAMILY = "Family";
 
   void Refresh(const Shared<GoodsDefine>& define) {
-    m_Define = define;
-    const GoodsDefine& goods = *define;
-    ShowPrice(*m_CI, *m_labPrice, goods, goods.Price);
-    ShowPrice(*m_SrcCI, *m_labSrcPrice, goods, goods.OriginalPrice);
-    m_labName->SetText(goods.DisplayName);
-    m_labTitle->SetText(Language::VipOnSale());
-    m_imgSaveBG->SetActive(true);
-    m_labSrcPrice->SetActive(true);
-    m_labSave->SetText(goods.PriceSaveHint);
+    Fill(define);
+    ShowSale(Language::VipOnSale(), true);
   }
-
-  const Shared<GoodsDefine>& Define() const { return m_Define; }
 
   // The time left of the membership that this goods renews: the family's for a family goods.
   std::optional<TimeSpan> TimeLeft() const {
@@ -140,21 +148,45 @@ class UIVIPRenewItem : public Component {
     }
     return client::TimeLeft(*me, *m_Define);
   }
-
- private:
-  Ref<Image> m_BG;
-  Ref<Label> m_labTitle;
-  Ref<Label> m_labName;
-  Ref<Label> m_labPrice;
-  Ref<Label> m_labSrcPrice;
-  Ref<CurrencyIcon> m_CI;
-  Ref<CurrencyIcon> m_SrcCI;
-  Ref<Node> m_imgSaveBG;
-  Ref<Label> m_labSave;
-  Shared<GoodsDefine> m_Define;
 };
 
+// Both offers.
+
+void UIVipOfferView::Show(const ViewName& name, bool forcePop) {
+  if (forcePop)
+    UIForcePopViewManager::AddPopView(name);
+  else
+    UIViewManager::ShowView(name);
+}
+
+void UIVipOfferView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  ShopManager& shop = ShopManager::Instance();
+  // The shell tells the purchase; the offer only goes.
+  WhileOpen(shop.OnBuyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
+    if (errorCode == EC::Success) Close();
+  });
+  WhileOpen(shop.OnNotifyBuyMoneyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
+    if (errorCode == EC::Success) Close();
+  });
+  RefreshItems();
+  OpenManager::ReportViewOpen(PlayerManager::MyUserId(), m_name);
+  LogReporter::ReportBehavior(m_behaviour);
+}
+
+void UIVipOfferView::DoOpenComplete() {
+  UIBaseView::DoOpenComplete();
+  StartRoutine(Repeat(CountDownEvery, Bind(this, &UIVipOfferView::ShowCountDown)));
+}
+
+void UIVipOfferView::DoCloseComplete() {
+  VipBundle::ReleaseUnlessShown(m_name);
+  UIBaseView::DoCloseComplete();
+}
+
 // The first purchase.
+
+UIFirstPayView::UIFirstPayView() : UIVipOfferView(views::UIVIPFirstPayView, "VIPFirstPayViewOpen") {}
 
 bool UIFirstPayView::InVIPFirstPayDay() {
   const auto me = PlayerManager::MyPlayer();
@@ -169,31 +201,7 @@ bool UIFirstPayView::InVIPFirstPayDay() {
 }
 
 void UIFirstPayView::ShowVIPFirstPay(bool forcePop) {
-  if (!InVIPFirstPayDay()) return;
-  if (forcePop)
-    UIForcePopViewManager::AddPopView(views::UIVIPFirstPayView);
-  else
-    UIViewManager::ShowView(views::UIVIPFirstPayView);
-}
-
-void UIFirstPayView::DoOpenStart() {
-  UIBaseView::DoOpenStart();
-  ShopManager& shop = ShopManager::Instance();
-  // The shell tells the purchase; the offer only goes.
-  WhileOpen(shop.OnBuyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
-    if (errorCode == EC::Success) Close();
-  });
-  WhileOpen(shop.OnNotifyBuyMoneyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
-    if (errorCode == EC::Success) Close();
-  });
-  RefreshItems();
-  OpenManager::ReportViewOpen(PlayerManager::MyUserId(), views::UIVIPFirstPayView);
-  LogReporter::ReportBehavior("VIPFirstPayViewOpen");
-}
-
-void UIFirstPayView::DoOpenComplete() {
-  UIBaseView::DoOpenComplete();
-  StartRoutine(Repeat(CountDownEvery, Bind(this, &UIFirstPayView::ShowCountDown)));
+  if (InVIPFirstPayDay()) Show(views::UIVIPFirstPayView, forcePop);
 }
 
 // To the next guide day, when the next offer goes on sale.
@@ -202,13 +210,6 @@ void UIFirstPayView::ShowCountDown() {
   if (!me || !GetCheckedItem()) return;
   const auto left = TimeSpan::FromSeconds(static_cast<double>(me->FinishGuideForDayRemainingTime()));
   m_labCountDown->SetText(CountDown(left));
-}
-
-void UIFirstPayView::DoCloseStart() { UIBaseView::DoCloseStart(); }
-
-void UIFirstPayView::DoCloseComplete() {
-  VipBundle::ReleaseUnlessShown(views::UIVIPFirstPayView);
-  UIBaseView::DoCloseComplete();
 }
 
 void UIFirstPayView::RefreshItems() {
@@ -233,6 +234,8 @@ void UIFirstPayView::OnClickBuy() {
 }
 
 // The renewal.
+
+UIVIPRenewView::UIVIPRenewView() : UIVipOfferView(views::UIVIPRenewView, "VIPRenewViewOpen") {}
 
 bool UIVIPRenewView::InVIPRenewDay(VIPRenewType type) {
   const auto me = PlayerManager::MyPlayer();
@@ -259,30 +262,7 @@ bool UIVIPRenewView::InVIPRenewDay(VIPRenewType type) {
 }
 
 void UIVIPRenewView::ShowVIPRenew(bool forcePop) {
-  if (!InVIPRenewDay(VIPRenewType::vrtBoth)) return;
-  if (forcePop)
-    UIForcePopViewManager::AddPopView(views::UIVIPRenewView);
-  else
-    UIViewManager::ShowView(views::UIVIPRenewView);
-}
-
-void UIVIPRenewView::DoOpenStart() {
-  UIBaseView::DoOpenStart();
-  ShopManager& shop = ShopManager::Instance();
-  WhileOpen(shop.OnBuyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
-    if (errorCode == EC::Success) Close();
-  });
-  WhileOpen(shop.OnNotifyBuyMoneyGoods, this, [this](int32_t errorCode, const Shared<GoodsDefine>&) {
-    if (errorCode == EC::Success) Close();
-  });
-  RefreshItems();
-  OpenManager::ReportViewOpen(PlayerManager::MyUserId(), views::UIVIPRenewView);
-  LogReporter::ReportBehavior("VIPRenewViewOpen");
-}
-
-void UIVIPRenewView::DoOpenComplete() {
-  UIBaseView::DoOpenComplete();
-  StartRoutine(Repeat(CountDownEvery, Bind(this, &UIVIPRenewView::ShowCountDown)));
+  if (InVIPRenewDay(VIPRenewType::vrtBoth)) Show(views::UIVIPRenewView, forcePop);
 }
 
 // That of the goods that the buy button buys.
@@ -290,13 +270,6 @@ void UIVIPRenewView::ShowCountDown() {
   const auto item = GetCheckedItem();
   const auto left = item ? item->TimeLeft() : std::nullopt;
   m_labCountDown->SetText(left ? CountDown(*left) : "");
-}
-
-void UIVIPRenewView::DoCloseStart() { UIBaseView::DoCloseStart(); }
-
-void UIVIPRenewView::DoCloseComplete() {
-  VipBundle::ReleaseUnlessShown(views::UIVIPRenewView);
-  UIBaseView::DoCloseComplete();
 }
 
 // Only the renewals that the server sells now: those of a membership near its end, for the player's level.
@@ -341,10 +314,10 @@ void UIVIPRenewView::OnClickViewMore() {
   Close();
 }
 
-COMPONENT(UIFirstPayItem, m_BG, m_labTitle, m_labName, m_CI, m_labPrice, m_SrcCI, m_labSrcPrice, m_imgSaveBG,
+COMPONENT(UIVipOfferItem, m_BG, m_labTitle, m_labName, m_CI, m_labPrice, m_SrcCI, m_labSrcPrice, m_imgSaveBG,
           m_labSave);
-COMPONENT(UIVIPRenewItem, m_BG, m_labTitle, m_labName, m_labPrice, m_labSrcPrice, m_CI, m_SrcCI, m_imgSaveBG,
-          m_labSave);
+COMPONENT(UIFirstPayItem);
+COMPONENT(UIVIPRenewItem);
 COMPONENT(UIFirstPayView, m_ItemRoot, m_labName, m_labCountDown, OnClickBuy);
 COMPONENT(UIVIPRenewView, m_ItemRoot, m_labCountDown, m_labName, m_imgTimeOutBefore, m_imgTimeOutAfter, OnClickBuy,
           OnClickViewMore);

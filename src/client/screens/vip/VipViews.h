@@ -68,24 +68,44 @@ class UIVIPView : public UIBaseView {
 class UIFirstPayItem;
 class UIVIPRenewItem;
 
+// An offer pushed at a player: it goes once a purchase succeeds, counts down while open, and is remembered as opened,
+// so that its lobby dot stays off for a day.
+class UIVipOfferView : public UIBaseView {
+ protected:
+  // `behaviour` is what the opening reports.
+  UIVipOfferView(const ViewName& name, std::string behaviour) : m_name(name), m_behaviour(std::move(behaviour)) {}
+
+  // Queued among the lobby's pop-ups when `forcePop`, else opened at once.
+  static void Show(const ViewName& name, bool forcePop);
+
+  virtual void RefreshItems() = 0;
+  virtual void ShowCountDown() = 0;
+
+ private:
+  void DoOpenStart() override;
+  void DoOpenComplete() override;
+  void DoCloseComplete() override;
+
+  const ViewName& m_name;
+  std::string m_behaviour;
+};
+
 // The first-purchase offer: one discounted membership a day in the first days after the tutorial, until one is bought.
-class UIFirstPayView : public UIBaseView {
+class UIFirstPayView : public UIVipOfferView {
  public:
   static constexpr const char* PAGE_FIRST_PAY = "togFirstPay";
+
+  UIFirstPayView();
 
   static bool InVIPFirstPayDay();
   // Queued among the lobby's pop-ups when `forcePop`, else opened at once; only while the offer is open.
   static void ShowVIPFirstPay(bool forcePop);
 
  private:
-  void DoOpenStart() override;
-  void DoOpenComplete() override;
-  void DoCloseStart() override;
-  void DoCloseComplete() override;
-  void RefreshItems();
+  void RefreshItems() override;
   // The offer on sale today, which the buy button buys.
   Ref<UIFirstPayItem> GetCheckedItem() const;
-  void ShowCountDown();
+  void ShowCountDown() override;
   void OnClickBuy();
 
   PooledRows<UIFirstPayItem> m_ItemRoot;
@@ -94,21 +114,19 @@ class UIFirstPayView : public UIBaseView {
 };
 
 // The renewal offer, in the days around the end of the player's membership or of the family's that he heads.
-class UIVIPRenewView : public UIBaseView {
+class UIVIPRenewView : public UIVipOfferView {
  public:
   static constexpr const char* PAGE_RENEW = "togRenew";
   enum class VIPRenewType : int32_t { vrtPersonal, vrtFamily, vrtBoth };
+
+  UIVIPRenewView();
 
   static bool InVIPRenewDay(VIPRenewType type);
   static void ShowVIPRenew(bool forcePop);
 
  private:
-  void DoOpenStart() override;
-  void DoOpenComplete() override;
-  void DoCloseStart() override;
-  void DoCloseComplete() override;
-  void RefreshItems();
-  void ShowCountDown();
+  void RefreshItems() override;
+  void ShowCountDown() override;
   // The first offer, which the buy button buys.
   Ref<UIVIPRenewItem> GetCheckedItem() const;
   void OnClickBuy();
