@@ -1,4 +1,4 @@
-#include "server/core/LocalServer.h"
+#include "server/LocalServer.h"
 
 #include "common/bytes/TextCodes.h"
 #include "common/core/time/Clock.h"
