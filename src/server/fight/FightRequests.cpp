@@ -3,10 +3,10 @@
 #include "serialisation/fight/LastStandMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/fight/SkillMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/fight/Fights.h"
 #include "server/fight/pvp/LastStandFight.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

@@ -12,13 +12,13 @@
 #include "models/player/Player.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
-#include "server/account/Ledger.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/fight/Fights.h"
 #include "server/play/rooms/HostedRoom.h"
+#include "server/services/Contacts.h"
+#include "server/services/Ledger.h"
+#include "server/services/Players.h"
 #include "server/social/ChatTuning.h"
-#include "server/social/Contacts.h"
 #include "server/social/Families.h"
 
 namespace server {

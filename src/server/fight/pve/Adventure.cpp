@@ -6,13 +6,13 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/progression/AwardMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
 #include "server/fight/Fights.h"
 #include "server/fight/pve/LevelFight.h"
 #include "server/fight/pve/LevelProgress.h"
 #include "server/play/match/Matching.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

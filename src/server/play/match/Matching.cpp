@@ -5,10 +5,10 @@
 #include "models/play/RoomScheme.h"
 #include "models/play/Search.h"
 #include "serialisation/room/MatchMessages.h"
-#include "server/account/Players.h"
 #include "server/fight/Fights.h"
 #include "server/fight/core/FightTuning.h"
-#include "server/play/Robots.h"
+#include "server/services/Players.h"
+#include "server/services/Robots.h"
 
 namespace server {
 

@@ -5,14 +5,14 @@
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/MatchMessages.h"
 #include "serialisation/room/RoomMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Store.h"
 #include "server/fight/Fights.h"
-#include "server/fight/pvp/RaceRecords.h"
 #include "server/play/contests/Contests.h"
 #include "server/play/match/Matching.h"
 #include "server/play/rooms/HostedRoom.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/Players.h"
+#include "server/services/RaceRecords.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {

@@ -1,15 +1,15 @@
-#include "server/account/Players.h"
+#include "server/services/Players.h"
 
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
 #include "models/general/Expiry.h"
-#include "server/account/PlayerIndex.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
 #include "server/core/Texts.h"
-#include "server/play/Robots.h"
-#include "server/progression/Newcomer.h"
+#include "server/services/Newcomer.h"
+#include "server/services/PlayerIndex.h"
+#include "server/services/Robots.h"
 
 namespace server {
 namespace {

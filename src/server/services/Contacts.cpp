@@ -1,9 +1,9 @@
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
 
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
-#include "server/account/Players.h"
 #include "server/core/Store.h"
+#include "server/services/Players.h"
 
 namespace server {
 

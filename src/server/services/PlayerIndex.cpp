@@ -1,8 +1,8 @@
-#include "server/account/PlayerIndex.h"
+#include "server/services/PlayerIndex.h"
 
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
-#include "server/account/Players.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

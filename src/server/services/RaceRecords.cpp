@@ -1,4 +1,4 @@
-#include "server/fight/pvp/RaceRecords.h"
+#include "server/services/RaceRecords.h"
 
 #include "common/records/Describe.h"
 #include "common/util/DateTimeExtensions.h"

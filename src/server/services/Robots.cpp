@@ -1,4 +1,4 @@
-#include "server/play/Robots.h"
+#include "server/services/Robots.h"
 
 #include <set>
 
@@ -9,9 +9,9 @@
 #include "common/records/Describe.h"
 #include "models/account/NameLibrary.h"
 #include "models/cosmetics/Disguise.h"
-#include "server/account/PlayerIndex.h"
-#include "server/account/Players.h"
-#include "server/progression/Newcomer.h"
+#include "server/services/Newcomer.h"
+#include "server/services/PlayerIndex.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

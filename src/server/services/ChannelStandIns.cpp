@@ -1,4 +1,4 @@
-#include "server/account/ChannelStandIns.h"
+#include "server/services/ChannelStandIns.h"
 
 #include <openssl/crypto.h>
 

@@ -1,4 +1,4 @@
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 #include <algorithm>
 

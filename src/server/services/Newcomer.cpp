@@ -1,4 +1,4 @@
-#include "server/progression/Newcomer.h"
+#include "server/services/Newcomer.h"
 
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
@@ -11,7 +11,7 @@
 #include "models/economy/props/PropsCard.h"
 #include "models/economy/props/PropsCardSuit.h"
 #include "models/general/Misc.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {
