@@ -86,6 +86,7 @@ void Matching::Start() {
   Handle(&Matching::QuickMatch);
   Handle(&Matching::StopMatch);
   Sessions::Instance().OnLeft.Add(this, [this](Player& player) { Cancel(player.UserId()); });
+  Fights::Instance().AddWaiting([this](int32_t userId) { return IsMatching(userId); });
 }
 
 void Matching::QuickMatch(Player& player, const StartFightQuickMatchReqMsg& request) {
