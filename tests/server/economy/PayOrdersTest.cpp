@@ -69,7 +69,7 @@ TEST_F(PayOrdersTest, APlayerHoldsABoundedNumberOfOpenOrdersTheOldestGivingWay) 
 // month's limit counts what the orders that are paid bring, and an order beyond it stays open.
 TEST(MinorsPaymentsTest, AMinorPaysWithinTheLimitsOfHisAgeAndNoMore) {
   support::ShippedTables tables;
-  // No curfew, so that the test runs at any hour.
+  // No curfew, so that the minors may sign in and pay at any hour that the test runs.
   support::ServerProcess server{{{"Server/ClientConfig.json", R"({"EnabledAntiAddiction": true})"},
                                  {"Misc.json", R"({"UnderageCannotLoginTimeRanges": []})"},
                                  {"GoodsDefines/Diamonds.json",
