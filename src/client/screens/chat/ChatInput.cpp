@@ -1,6 +1,6 @@
 #include "client/screens/chat/ChatInput.h"
 
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"

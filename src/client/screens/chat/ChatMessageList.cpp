@@ -2,8 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
-#include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "client/ui/effects/SpriteAnimPlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/ui/binding/PooledRows.h"
 #include "engine/assets/Sprites.h"

@@ -1,6 +1,6 @@
 #include "client/screens/chat/EmojiPicker.h"
 
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "client/ui/Views.h"
 
 namespace client {

@@ -1,11 +1,11 @@
 #include "client/screens/chat/FightChatPanel.h"
 
+#include "client/chat/EmojiParse.h"
+#include "client/chat/FightChatChannel.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/screens/chat/ChatThumbs.h"
-#include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
-#include "client/screens/chat/FightChatChannel.h"
 #include "client/ui/Views.h"
 
 namespace client {

@@ -1,11 +1,11 @@
 #include "client/screens/chat/PrivateChatPanel.h"
 
 #include "appcore/managers/social/FriendManager.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/ChatChannelLists.h"
-#include "client/screens/chat/ChatController.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/EmojiParse.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"

@@ -1,10 +1,10 @@
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 
 #include <gmock/gmock.h>
 #include <fstream>
 
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatFixture.h"
+#include "client/chat/ChatFixture.h"
 #include "common/bytes/TextCodes.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "appcore/managers/social/FriendManager.h"
-#include "client/screens/chat/ChatHistoryFile.h"
+#include "client/chat/ChatHistoryFile.h"
 #include "common/collections/OrderedMap.h"
 #include "common/core/Singleton.h"
 

@@ -1,8 +1,8 @@
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 

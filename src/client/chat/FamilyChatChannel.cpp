@@ -1,9 +1,9 @@
-#include "client/screens/chat/FamilyChatChannel.h"
+#include "client/chat/FamilyChatChannel.h"
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatController.h"
-#include "client/screens/chat/ChatTexts.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/ChatTexts.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/text/Language.h"
 #include "client/widgets/player/FamilyIdentityExtension.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcore/account/PlayerController.h"
-#include "client/screens/chat/ChatHistory.h"
+#include "client/chat/ChatHistory.h"
 #include "common/core/Singleton.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 #include "common/core/Ref.h"
 #include "common/core/Singleton.h"
 

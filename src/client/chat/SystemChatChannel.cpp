@@ -1,8 +1,8 @@
-#include "client/screens/chat/SystemChatChannel.h"
+#include "client/chat/SystemChatChannel.h"
 
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatController.h"
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/EmojiParse.h"
 
 namespace client {
 
