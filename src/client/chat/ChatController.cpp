@@ -13,6 +13,15 @@ namespace client {
 
 ENUM_NAMES(ChatChannelType, Unkown, Player, Room, World, Family, Fight, System);
 
+namespace {
+
+ChatController::Opener& InstalledOpener() {
+  static ChatController::Opener opener;
+  return opener;
+}
+
+}  // namespace
+
 ChatLine MakeSystemLine(models::ChatType type, const std::string& content) {
   auto line = New<ChatMessage>();
   line->ChatType = type;
@@ -64,6 +73,15 @@ IChatChannel* ChatController::SwitchChannel(ChatChannelType type) {
   if (next) next->SetIsFocus(true);
   OnSwitchChannel(*this, previous, next);
   return next;
+}
+
+bool ChatController::InstallOpener(Opener opener) {
+  InstalledOpener() = std::move(opener);
+  return true;
+}
+
+void ChatController::OpenChat(ChatChannelType page, int32_t friendId) {
+  if (const Opener& opener = InstalledOpener()) opener(page, friendId);
 }
 
 void ChatController::RegisterChatTypeFilter(IChatTypeFilter& filter) { m_chatTypeFilters.emplace_back(&filter); }

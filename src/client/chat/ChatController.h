@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "appcore/managers/social/ChatManager.h"
@@ -31,6 +32,13 @@ class ChatController : public Singleton<ChatController> {
   // The same filter may be registered twice, and then hears each line twice; unregistering removes one entry.
   void RegisterChatTypeFilter(IChatTypeFilter& filter);
   void UnregisterChatTypeFilter(IChatTypeFilter& filter);
+
+  // Opens the chat view on a channel's page: `Player` is the friends' page, on the talk with that friend unless the id
+  // is 0. The chat screens install how, so that a player's card, a friend's row or the room can open it without naming
+  // it.
+  using Opener = std::function<void(ChatChannelType page, int32_t friendId)>;
+  static bool InstallOpener(Opener opener);
+  static void OpenChat(ChatChannelType page, int32_t friendId = 0);
 
   // Routes one line: to the channels in the order of their registration, then to the filters. Every receiver gets the
   // same object, and sees what an earlier one changed in it.

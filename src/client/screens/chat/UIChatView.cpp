@@ -13,6 +13,7 @@
 #include "client/ui/Views.h"
 #include "common/core/log/Logger.h"
 #include "models/player/Player.h"
+#include "views/Chat.h"
 
 namespace client {
 
@@ -24,6 +25,27 @@ namespace {
 
 // The lists held back lines while they were hidden; they show them once the page has settled.
 constexpr double RefreshDelaySeconds = 0.1;
+
+UIChatView::ChatViewType PageOf(ChatChannelType channel) {
+  switch (channel) {
+    case ChatChannelType::Player:
+      return UIChatView::ChatViewType::cvtFriend;
+    case ChatChannelType::Room:
+      return UIChatView::ChatViewType::cvtRoom;
+    case ChatChannelType::Family:
+      return UIChatView::ChatViewType::cvtFamily;
+    case ChatChannelType::System:
+      return UIChatView::ChatViewType::CvtSystem;
+    default:
+      return UIChatView::ChatViewType::cvtWorld;
+  }
+}
+
+// The hub opens the view for the screens that ask it to.
+[[maybe_unused]] const bool installed = ChatController::InstallOpener([](ChatChannelType page, int32_t friendId) {
+  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
+    chat->SetType(PageOf(page), friendId);
+});
 
 }  // namespace
 
