@@ -40,11 +40,11 @@ void ChatController::Init() {
   AddChannel(FightChatChannel::Instance().Init());
   AddChannel(SystemChatChannel::Instance().Init());
   m_chatTypeFilters.clear();
-  ChatManager::Instance().OnReceiveMessage.Add(this, &ChatController::OnReceiveMessage);
+  m_manager.Add(ChatManager::Instance().OnReceiveMessage, this, &ChatController::OnReceiveMessage);
 }
 
 void ChatController::UnInit() {
-  ChatManager::Instance().OnReceiveMessage.Remove(this, &ChatController::OnReceiveMessage);
+  m_manager.Clear();
   for (const auto& [type, channel] : m_channels) channel->UnInit();
   m_channels.clear();
   m_chatTypeFilters.clear();

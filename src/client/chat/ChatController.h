@@ -50,6 +50,7 @@ class ChatController : public Singleton<ChatController> {
   std::vector<std::pair<ChatChannelType, IChatChannel*>> m_channels;  // in the order of registration
   std::vector<Ref<IChatTypeFilter>> m_chatTypeFilters;
   IChatChannel* m_focusChannel = nullptr;
+  Subscriptions m_manager;  // from `Init` to `UnInit`
 };
 
 }  // namespace client

@@ -9,15 +9,15 @@ namespace client {
 IChatChannel& SystemChatChannel::Init() {
   m_history.Clear();
   SetIsFocus(false);
-  PlayerController::Instance().OnReceiveWorldNotification.Add(
-      this, [this](WorldNotificationType type, const std::string& text, DateTime) {
-        OnReceiveWorldNotification(type, text);
-      });
+  m_notifications.Add(PlayerController::Instance().OnReceiveWorldNotification, this,
+                      [this](WorldNotificationType type, const std::string& text, DateTime) {
+                        OnReceiveWorldNotification(type, text);
+                      });
   return *this;
 }
 
 void SystemChatChannel::UnInit() {
-  PlayerController::Instance().OnReceiveWorldNotification.Remove(this);
+  m_notifications.Clear();
   m_history.Clear();
 }
 

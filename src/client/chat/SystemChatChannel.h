@@ -29,6 +29,7 @@ class SystemChatChannel : public Singleton<SystemChatChannel>, public IChatChann
   void OnReceiveWorldNotification(WorldNotificationType type, const std::string& text);
 
   ChatHistory m_history{SaveRecordsCount};
+  Subscriptions m_notifications;
 };
 
 }  // namespace client

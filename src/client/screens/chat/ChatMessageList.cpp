@@ -68,14 +68,13 @@ void ChatMessageItemAgent::OnDestroyed() {
 void ChatMessagesScrollList::Init() {
   if (!_initialised) {
     _initialised = true;
-    List().OnScrolled.Add(this, &ChatMessagesScrollList::OnScrolled);
-    List().OnEndDrag.Add(this, &ChatMessagesScrollList::OnEndDrag);
+    WhileInited(List().OnScrolled, this, &ChatMessagesScrollList::OnScrolled);
+    WhileInited(List().OnEndDrag, this, &ChatMessagesScrollList::OnEndDrag);
   }
 }
 
 void ChatMessagesScrollList::UnInit() {
-  List().OnScrolled.Remove(this);
-  List().OnEndDrag.Remove(this);
+  m_whileInited.Clear();
   _initialised = false;
   _newChatMessages.clear();
   ClearMessages();

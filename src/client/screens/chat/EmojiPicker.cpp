@@ -35,9 +35,6 @@ void EmojiPopupFrame::SetItems() {
   }
 }
 
-void EmojiPopupFrame::Clear() {
-  for (const Ref<EmojiItem>& cell : _cells.DisplayItems()) cell->OnClickEvent.Remove(this);
-  _cells.CleanPool();
-}
+void EmojiPopupFrame::Clear() { _cells.CleanPool(); }
 
 }  // namespace client

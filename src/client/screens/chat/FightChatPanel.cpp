@@ -20,10 +20,10 @@ constexpr size_t HistoryRowsAhead = 32;
 void FightChatPnl::Init() {
   _history.Reserve(HistoryRowsAhead);
   chatPhrasesSelector->Init();
-  chatPhrasesSelector->OnChatPhrasesChosen.Add(this, &FightChatPnl::OnChatPhrasesChosen);
+  m_whileInited.Add(chatPhrasesSelector->OnChatPhrasesChosen, this, &FightChatPnl::OnChatPhrasesChosen);
   emojiPopupFrame->SetItems();
-  emojiPopupFrame->OnClickEvent.Add(this, &FightChatPnl::EmojiOnClickEvent);
-  FightChatChannel::Instance().OnRecvMessage.Add(this, &FightChatPnl::OnRecvChatMessage);
+  m_whileInited.Add(emojiPopupFrame->OnClickEvent, this, &FightChatPnl::EmojiOnClickEvent);
+  m_whileInited.Add(FightChatChannel::Instance().OnRecvMessage, this, &FightChatPnl::OnRecvChatMessage);
   emojiToggle->SetIsOn(false);
   phraseToggle->SetIsOn(false);
   thumbFrame->Init();
@@ -34,9 +34,7 @@ void FightChatPnl::UnInit() {
   emojiToggle->SetIsOn(false);
   historyToggle->SetIsOn(false);
   phraseToggle->SetIsOn(false);
-  FightChatChannel::Instance().OnRecvMessage.Remove(this);
-  emojiPopupFrame->OnClickEvent.Remove(this);
-  chatPhrasesSelector->OnChatPhrasesChosen.Remove(this);
+  m_whileInited.Clear();
   chatPhrasesSelector->UnInit();
   _history.CleanPool();
 }

@@ -39,6 +39,7 @@ class FightChatPnl : public Component {
   Ref<Toggle> historyToggle;
   Ref<Toggle> phraseToggle;
   Ref<FightChatThumbFrame> thumbFrame;
+  Subscriptions m_whileInited;  // from `Init` to `UnInit`
 };
 
 }  // namespace client

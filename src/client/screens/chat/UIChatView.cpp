@@ -61,7 +61,8 @@ void UIChatView::DoInit() {
   roomMsgList->Init();
   privateChat->Init();
   familyMsgList->Init();
-  ChatManager::Instance().OnSendFail.Add(this, [](int32_t code) { HintUtility::ShowHintAtErrorCode(code); });
+  m_whileAlive.Add(ChatManager::Instance().OnSendFail, this,
+                   [](int32_t code) { HintUtility::ShowHintAtErrorCode(code); });
   chatTextInput->Init();
   // The inputs are parts of this view, and go with it.
   const auto send = [this](const std::string& text, models::ChatMessageContentType type) {
@@ -72,8 +73,8 @@ void UIChatView::DoInit() {
   chatTextInput->onClick.Add(this, &UIChatView::OnClickInput);
   PrivateChatChannel& privates = PrivateChatChannel::Instance();
   FamilyChatChannel& family = FamilyChatChannel::Instance();
-  privates.OnUnreadMsgCountChanged.Add(this, &UIChatView::OnUnreadMsgCountChanged);
-  family.OnUnreadMsgCountChanged.Add(this, &UIChatView::OnUnreadMsgCountChanged);
+  m_whileAlive.Add(privates.OnUnreadMsgCountChanged, this, &UIChatView::OnUnreadMsgCountChanged);
+  m_whileAlive.Add(family.OnUnreadMsgCountChanged, this, &UIChatView::OnUnreadMsgCountChanged);
   OnUnreadMsgCountChanged(privates, privates.UnreadMsgCount());
   OnUnreadMsgCountChanged(family, family.UnreadMsgCount());
 }
@@ -86,14 +87,12 @@ void UIChatView::DoResetOpening() {
 }
 
 void UIChatView::OnDestroyed() {
-  PrivateChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);
-  FamilyChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);
+  m_whileAlive.Clear();
   if (chatTextInput) chatTextInput->UnInit();
   if (privateChat) privateChat->UnInit();
   for (const Ref<ChatMessagesScrollList>& list : std::initializer_list<Ref<ChatMessagesScrollList>>{
            roomMsgList.Get(), worldMsgList.Get(), familyMsgList.Get(), systemMsgList.Get()})
     if (list) list->UnInit();
-  ChatManager::Instance().OnSendFail.Remove(this);
   UIBaseView::OnDestroyed();
 }
 
