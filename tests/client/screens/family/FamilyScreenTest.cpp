@@ -3,11 +3,11 @@
 #include <array>
 
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/screens/family/FamilyIdentityExtension.h"
 #include "client/screens/family/FamilyPages.h"
 #include "client/screens/family/FamilyRows.h"
 #include "client/screens/family/FamilyTexts.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/FamilyIdentityExtension.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 
 namespace client {
 

@@ -1,23 +1,23 @@
-#include "client/screens/chat/SystemChatChannel.h"
+#include "client/chat/SystemChatChannel.h"
 
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatController.h"
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/EmojiParse.h"
 
 namespace client {
 
 IChatChannel& SystemChatChannel::Init() {
   m_history.Clear();
   SetIsFocus(false);
-  PlayerController::Instance().OnReceiveWorldNotification.Add(
-      this, [this](WorldNotificationType type, const std::string& text, DateTime) {
-        OnReceiveWorldNotification(type, text);
-      });
+  m_notifications.Add(PlayerController::Instance().OnReceiveWorldNotification, this,
+                      [this](WorldNotificationType type, const std::string& text, DateTime) {
+                        OnReceiveWorldNotification(type, text);
+                      });
   return *this;
 }
 
 void SystemChatChannel::UnInit() {
-  PlayerController::Instance().OnReceiveWorldNotification.Remove(this);
+  m_notifications.Clear();
   m_history.Clear();
 }
 

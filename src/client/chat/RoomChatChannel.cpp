@@ -1,7 +1,7 @@
-#include "client/screens/chat/RoomChatChannel.h"
+#include "client/chat/RoomChatChannel.h"
 
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 
 namespace client {
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 
 #include "appcore/managers/social/FriendManager.h"
-#include "client/screens/chat/ChatHistoryFile.h"
+#include "client/chat/ChatHistoryFile.h"
 #include "common/collections/OrderedMap.h"
 #include "common/core/Singleton.h"
 
@@ -107,7 +108,6 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
 
  private:
   void OnSessionFocusChanged(FriendSession& session, bool focus);
-  void Unhook(FriendSession& session);
   // The talks of one account end when another signs in.
   void OnMyPlayerChanged(const Shared<Player>& before, const Shared<Player>& after);
   void EndAllSessions();
@@ -115,6 +115,7 @@ class PrivateChatChannel : public Singleton<PrivateChatChannel>, public IChatCha
   OrderedMap<int32_t, Session> m_sessions;
   Session m_focusSession;
   Subscriptions m_friends;
+  std::map<int32_t, Subscriptions> m_sessionHooks;  // the channel's own, to each talk's events, by the friend's user id
 };
 
 }  // namespace client

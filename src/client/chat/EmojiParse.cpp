@@ -1,4 +1,4 @@
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 
 #include <charconv>
 

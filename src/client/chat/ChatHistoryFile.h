@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 
 namespace client {
 

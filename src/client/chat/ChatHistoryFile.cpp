@@ -1,4 +1,4 @@
-#include "client/screens/chat/ChatHistoryFile.h"
+#include "client/chat/ChatHistoryFile.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "client/screens/family/FamilyIdentityExtension.h"
+#include "client/widgets/player/FamilyIdentityExtension.h"
 
 #include "common/config/ConfigManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcore/account/PlayerController.h"
-#include "client/screens/chat/ChatHistory.h"
+#include "client/chat/ChatHistory.h"
 #include "common/core/Singleton.h"
 
 namespace client {
@@ -29,6 +29,7 @@ class SystemChatChannel : public Singleton<SystemChatChannel>, public IChatChann
   void OnReceiveWorldNotification(WorldNotificationType type, const std::string& text);
 
   ChatHistory m_history{SaveRecordsCount};
+  Subscriptions m_notifications;
 };
 
 }  // namespace client

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 #include "common/core/Singleton.h"
 
 namespace client {

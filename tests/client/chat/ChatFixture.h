@@ -5,7 +5,7 @@
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/shell/NetPinger.h"
-#include "client/screens/chat/ChatController.h"
+#include "client/chat/ChatController.h"
 #include "client/ui/text/Language.h"
 #include "engine/services/DataFolders.h"
 #include "serialisation/account/ServiceMessages.h"

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 #include "common/core/Ref.h"
 #include "common/core/Singleton.h"
 
@@ -32,6 +33,13 @@ class ChatController : public Singleton<ChatController> {
   void RegisterChatTypeFilter(IChatTypeFilter& filter);
   void UnregisterChatTypeFilter(IChatTypeFilter& filter);
 
+  // Opens the chat view on a channel's page: `Player` is the friends' page, on the talk with that friend unless the id
+  // is 0. The chat screens install how, so that a player's card, a friend's row or the room can open it without naming
+  // it.
+  using Opener = std::function<void(ChatChannelType page, int32_t friendId)>;
+  static bool InstallOpener(Opener opener);
+  static void OpenChat(ChatChannelType page, int32_t friendId = 0);
+
   // Routes one line: to the channels in the order of their registration, then to the filters. Every receiver gets the
   // same object, and sees what an earlier one changed in it.
   void DoRecvMsg(const ChatLine& message);
@@ -42,6 +50,7 @@ class ChatController : public Singleton<ChatController> {
   std::vector<std::pair<ChatChannelType, IChatChannel*>> m_channels;  // in the order of registration
   std::vector<Ref<IChatTypeFilter>> m_chatTypeFilters;
   IChatChannel* m_focusChannel = nullptr;
+  Subscriptions m_manager;  // from `Init` to `UnInit`
 };
 
 }  // namespace client

@@ -1,8 +1,8 @@
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 
@@ -36,6 +36,7 @@ ChatLine OwnLine(const std::string& sent, ChatMessageContentType type) {
 
 IChatChannel& PrivateChatChannel::Init() {
   m_sessions.clear();
+  m_sessionHooks.clear();
   m_focusSession = nullptr;
   FriendManager& friends = FriendManager::Instance();
   m_friends.Add(friends.OnNotifyInitFriends, this, [this] {
@@ -63,7 +64,7 @@ IChatChannel& PrivateChatChannel::Init() {
 void PrivateChatChannel::UnInit() {
   m_friends.Clear();
   // Every line is in its file already.
-  for (const auto& [id, session] : m_sessions) Unhook(*session);
+  m_sessionHooks.clear();
   m_sessions.clear();
   m_focusSession = nullptr;
 }
@@ -90,15 +91,11 @@ PrivateChatChannel::Session PrivateChatChannel::GetOrAddSession(int32_t userId) 
   if (const Session* held = m_sessions.Find(userId)) return *held;
   auto session = New<FriendSession>(userId, PlayerManager::MyUserId());
   m_sessions.Add(userId, session);
-  session->OnUnreadMsgCountChangedEvent.Add(this, [this] { OnUnreadMsgCountChanged(*this, UnreadMsgCount()); });
-  session->OnIsFocusChanged.Add(this, &PrivateChatChannel::OnSessionFocusChanged);
+  Subscriptions& hooks = m_sessionHooks[userId];
+  hooks.Add(session->OnUnreadMsgCountChangedEvent, this, [this] { OnUnreadMsgCountChanged(*this, UnreadMsgCount()); });
+  hooks.Add(session->OnIsFocusChanged, this, &PrivateChatChannel::OnSessionFocusChanged);
   OnAddSession(session);
   return session;
-}
-
-void PrivateChatChannel::Unhook(FriendSession& session) {
-  session.OnUnreadMsgCountChangedEvent.Remove(this);
-  session.OnIsFocusChanged.Remove(this);
 }
 
 void PrivateChatChannel::OnSessionFocusChanged(FriendSession& session, bool focus) {
@@ -121,7 +118,7 @@ void PrivateChatChannel::CancelFocusAnySession() {
 void PrivateChatChannel::RemoveSession(int32_t userId) {
   const Session session = GetSession(userId);
   if (!session) return;
-  Unhook(*session);
+  m_sessionHooks.erase(userId);
   if (session == m_focusSession) {
     OnFocusSessionChanged(session, nullptr);
     m_focusSession = nullptr;

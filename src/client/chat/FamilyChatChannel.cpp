@@ -1,12 +1,12 @@
-#include "client/screens/chat/FamilyChatChannel.h"
+#include "client/chat/FamilyChatChannel.h"
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatController.h"
-#include "client/screens/chat/ChatTexts.h"
-#include "client/screens/family/FamilyIdentityExtension.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/ChatTexts.h"
 #include "client/ui/hints/HintUtility.h"
 #include "client/ui/text/Language.h"
+#include "client/widgets/player/FamilyIdentityExtension.h"
 #include "models/general/EC.h"
 #include "models/social/family/Family.h"
 

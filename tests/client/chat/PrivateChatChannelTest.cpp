@@ -1,10 +1,10 @@
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 
 #include <gmock/gmock.h>
 #include <fstream>
 
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatFixture.h"
+#include "client/chat/ChatFixture.h"
 #include "common/bytes/TextCodes.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
@@ -97,11 +97,17 @@ TEST_F(PrivateChatTest, FocusReadsATalkAndTheTotalFollowsEveryCount) {
   EXPECT_THAT(totals, ElementsAre(2));
   EXPECT_EQ(channel.FocusSession(), talk);
 
-  channel.GetSession(43)->SetIsFocus(true);
+  const Session ended = channel.GetSession(43);
+  ended->SetIsFocus(true);
   EXPECT_FALSE(talk->IsFocus());
   channel.RemoveSession(43);
   EXPECT_EQ(channel.FocusSession(), nullptr);
   EXPECT_THAT(totals, ElementsAre(2, 0));  // removing one raises no count
+
+  // A talk that has ended no longer reaches the channel, though a row may still hold it.
+  ended->SetIsFocus(false);
+  ended->SetIsFocus(true);
+  EXPECT_EQ(channel.FocusSession(), nullptr);
 }
 
 TEST_F(PrivateChatTest, ALineSentJoinsTheTalkItWasSentInOnlyOnceItWent) {

@@ -1,10 +1,10 @@
-#include "client/screens/chat/FightChatChannel.h"
+#include "client/chat/FightChatChannel.h"
 
 #include <gmock/gmock.h>
 
 #include "appcore/fight/ScriptedFight.h"
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatController.h"
+#include "client/chat/ChatController.h"
 #include "client/ui/text/Language.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "models/player/PlayerInfo.h"

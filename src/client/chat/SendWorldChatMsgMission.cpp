@@ -1,8 +1,8 @@
-#include "client/screens/chat/SendWorldChatMsgMission.h"
+#include "client/chat/SendWorldChatMsgMission.h"
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/MissionManager.h"
-#include "client/screens/chat/ChatController.h"
+#include "client/chat/ChatController.h"
 #include "client/ui/hints/HintUtility.h"
 #include "models/progression/Mission.h"
 

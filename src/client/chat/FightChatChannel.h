@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcore/fight/FightManager.h"
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 #include "common/core/Singleton.h"
 
 namespace client {

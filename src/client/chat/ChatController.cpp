@@ -1,18 +1,26 @@
-#include "client/screens/chat/ChatController.h"
+#include "client/chat/ChatController.h"
 
-#include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/FamilyChatChannel.h"
-#include "client/screens/chat/FightChatChannel.h"
-#include "client/screens/chat/PrivateChatChannel.h"
-#include "client/screens/chat/RoomChatChannel.h"
-#include "client/screens/chat/SystemChatChannel.h"
-#include "client/screens/chat/WorldChatChannel.h"
+#include "client/chat/FamilyChatChannel.h"
+#include "client/chat/FightChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
+#include "client/chat/RoomChatChannel.h"
+#include "client/chat/SystemChatChannel.h"
+#include "client/chat/WorldChatChannel.h"
 #include "client/ui/text/Language.h"
 #include "common/core/log/Logger.h"
 
 namespace client {
 
 ENUM_NAMES(ChatChannelType, Unkown, Player, Room, World, Family, Fight, System);
+
+namespace {
+
+ChatController::Opener& InstalledOpener() {
+  static ChatController::Opener opener;
+  return opener;
+}
+
+}  // namespace
 
 ChatLine MakeSystemLine(models::ChatType type, const std::string& content) {
   auto line = New<ChatMessage>();
@@ -32,11 +40,11 @@ void ChatController::Init() {
   AddChannel(FightChatChannel::Instance().Init());
   AddChannel(SystemChatChannel::Instance().Init());
   m_chatTypeFilters.clear();
-  ChatManager::Instance().OnReceiveMessage.Add(this, &ChatController::OnReceiveMessage);
+  m_manager.Add(ChatManager::Instance().OnReceiveMessage, this, &ChatController::OnReceiveMessage);
 }
 
 void ChatController::UnInit() {
-  ChatManager::Instance().OnReceiveMessage.Remove(this, &ChatController::OnReceiveMessage);
+  m_manager.Clear();
   for (const auto& [type, channel] : m_channels) channel->UnInit();
   m_channels.clear();
   m_chatTypeFilters.clear();
@@ -65,6 +73,15 @@ IChatChannel* ChatController::SwitchChannel(ChatChannelType type) {
   if (next) next->SetIsFocus(true);
   OnSwitchChannel(*this, previous, next);
   return next;
+}
+
+bool ChatController::InstallOpener(Opener opener) {
+  InstalledOpener() = std::move(opener);
+  return true;
+}
+
+void ChatController::OpenChat(ChatChannelType page, int32_t friendId) {
+  if (const Opener& opener = InstalledOpener()) opener(page, friendId);
 }
 
 void ChatController::RegisterChatTypeFilter(IChatTypeFilter& filter) { m_chatTypeFilters.emplace_back(&filter); }

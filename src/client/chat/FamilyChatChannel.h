@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/screens/chat/ChatHistory.h"
+#include "client/chat/ChatHistory.h"
 #include "common/core/Singleton.h"
 
 namespace client {

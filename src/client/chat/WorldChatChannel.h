@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/chat/ChatHistory.h"
+#include "client/chat/ChatHistory.h"
 #include "common/core/Singleton.h"
 
 namespace client {

@@ -1,9 +1,9 @@
-#include "client/screens/chat/FightChatChannel.h"
+#include "client/chat/FightChatChannel.h"
 
 #include "appcore/fight/modes/PvpFightController.h"
 #include "appcore/managers/social/ChatManager.h"
-#include "client/screens/chat/ChatController.h"
-#include "client/screens/chat/ChatTexts.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/ChatTexts.h"
 #include "client/ui/text/Language.h"
 #include "models/fight/context/PVPFightContext.h"
 
