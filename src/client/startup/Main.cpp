@@ -18,6 +18,7 @@
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/sound/GameMusic.h"
+#include "client/ui/views/LobbyScene.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "engine/services/StoredSettings.h"
@@ -58,7 +59,7 @@ void Main::OnStarted() {
 
   if (StoredSettings::WasSetAside()) HintUtility::ShowHint(Language::SettingsSetAside());
   ConnectTo();
-  IsInited = true;
+  LobbyScene::IsInited = true;
 }
 
 void Main::OnDestroyed() {
@@ -69,7 +70,7 @@ void Main::OnDestroyed() {
   TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();
   Login::Uninit();
-  IsInited = false;
+  LobbyScene::IsInited = false;
 }
 
 void Main::FollowConnection() {
