@@ -12,6 +12,7 @@
 #include "client/platform/portal/IPCVexmoorPlatform.h"
 #include "client/platform/portal/WebForm.h"
 #include "client/screens/chat/ChatController.h"
+#include "client/screens/guide/GuideEvents.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
@@ -42,6 +43,7 @@ void Main::OnStarted() {
   ChatController::Instance().Init();
   // While a step of the tutorial shows, the opening of a view must not freeze the screen beneath it.
   UIViewManager::SetGuideQuery(*this, [] { return !GuideManager::Instance().CurrentGuideName().empty(); });
+  GuideEvents::OnLobbyPopUpsDue.Add(this, &Main::ShowLobbyPopUps);
 
   OnQualityLevelChanged(CustomConfig::QualityLevel());
   CustomConfig::OnQualityLevelChangedEvent.Add(this, OnQualityLevelChanged);
