@@ -281,6 +281,7 @@ void Scale(benchmark::State& state) {
     std::atomic<bool> stop = false;
     std::atomic<int32_t> fought = 0;
     std::vector<std::jthread> fights;
+    fights.reserve(Fighters);
     for (int32_t index = 0; index < Fighters; ++index) {
       fights.emplace_back([&, index] { Fight(server, index, stop, fought); });
     }
