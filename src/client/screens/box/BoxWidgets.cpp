@@ -8,7 +8,7 @@
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/UIOpenBoxView.h"
 #include "client/ui/binding/Poll.h"
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/core/log/Logger.h"
 #include "models/economy/AwardDefine.h"
@@ -109,9 +109,8 @@ void UIBoxItem::OnClick() {
   if (!m_Box) return;
   switch (m_Box->State()) {
     case BoxState::Unlocked: {
-      // The bar shows what was in it.
       BoxManager& boxes = BoxManager::Instance();
-      client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), [](auto&&...) {});
+      client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), &ShowOpenedBox);
       break;
     }
     case BoxState::Locked:

@@ -6,8 +6,8 @@
 #include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/PveResultViews.h"
-#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
@@ -207,6 +207,22 @@ TEST_F(PveResultViews, PropsAreBoughtInTheFight) {
   UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView)->ShowProps(*wand);
   Settle();
   server.Deliver(NotifyQuitFightMsg{});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
+}
+
+// The dialog closes with its own purchase only: a purchase answered for nobody there leaves it open.
+TEST_F(PveResultViews, TheDialogClosesWithItsOwnPurchaseOnly) {
+  server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
+  server.Deliver(NotifyStateChangedMsg{PVEFightStateId::ChuZhiState, 60000, 0});
+  const auto wand = DefineManager::Instance().GetDefine<PropsDefine>("MagicStickProps");
+  UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView)->ShowProps(*wand);
+  Settle();
+  server.Deliver(PVEBuyPropsRspMsg{0});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
+  driver.Click("UIBuyPvePropsInFightingView/buy");
+  server.Deliver(PVEBuyPropsRspMsg{0});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
 }
