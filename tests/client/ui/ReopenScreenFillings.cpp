@@ -53,6 +53,35 @@ Shared<Friend> FriendOf(int32_t id, const std::string& name) {
   return entry;
 }
 
+// The player's family, which the player heads: the second set's has one more member and asks to join.
+Shared<Family> FamilyOf(int set) {
+  auto family = New<Family>();
+  family->SyncId.Set(77);
+  family->FamilyId.Set(Of(set, 5, 6));
+  family->OwnerId.Set(Me);
+  family->Name.Set(Of<std::string>(set, "Sunbeam", "Moonlight"));
+  std::vector<std::pair<int32_t, std::string>> members{{Me, "Me"}, {Ash, Of<std::string>(set, "Ash", "Alder")}};
+  if (set == 1) members.emplace_back(Elm, "Elm");
+  for (const auto& [userId, name] : members) {
+    auto member = New<FamilyMember>();
+    member->SyncId.Set(1000 + userId);
+    member->UserId.Set(userId);
+    member->NickName.Set(name);
+    member->Identity.Set(userId == Me ? FamilyIdentity::Owner : FamilyIdentity::Member);
+    member->Fashion.Set("Fashion_Fox");
+    family->FamilyMembers.Add(userId, member);
+  }
+  family->MemberCount.Set(family->FamilyMembers.Count());
+  if (set == 1) {
+    auto request = New<FamilyJoinRequest>();
+    request->SyncId.Set(2401);
+    request->UserId.Set(401);
+    request->NickName.Set("Hazel");
+    family->FamilyJoinRequests.Add(401, request);
+  }
+  return family;
+}
+
 // A quick team race with four found so far, or a solo race with two.
 Shared<FightMatchRound> RoundOf(int set) {
   const auto group = New<FightMatchGroup>();
@@ -160,6 +189,13 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
             [](UIBaseView& view, int set) {
               As<UIChatView>(view).SetType(
                   Of(set, UIChatView::ChatViewType::cvtWorld, UIChatView::ChatViewType::cvtFriend), Of(set, 0, Ash));
+            }}},
+      // From a family line of the chat, on the members; from the family page, on the tab it opens on.
+      {views::UIFamilyManagementView,
+       {.before = [](int set) { FamilyManager::Instance().SetMyFamily(FamilyOf(set)); },
+        .after =
+            [](UIBaseView& view, int set) {
+              if (set == 0) view.CustomAction("Member");
             }}},
       // A table names it on the cards; the lobby opens it on the props.
       {views::UIBagView,
