@@ -210,6 +210,12 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
               Settle();
               Click(Of<std::string>(set, "UIChooseFightModeView/room", "UIChooseFightModeView/casual"));
             }}},
+      {views::UIRankView,
+       {.before =
+            [](int set) {
+              RankPages::ShowPage(Of<std::string>(set, "ToSingle", "toglDivision"),
+                                  Of<std::string>(set, "Board_Heart", ""));
+            }}},
       {views::UIVIPView,
        {.before =
             [](int set) {
