@@ -69,7 +69,9 @@ TEST_F(PayOrdersTest, APlayerHoldsABoundedNumberOfOpenOrdersTheOldestGivingWay) 
 // month's limit counts what the orders that are paid bring, and an order beyond it stays open.
 TEST(MinorsPaymentsTest, AMinorPaysWithinTheLimitsOfHisAgeAndNoMore) {
   support::ShippedTables tables;
+  // No curfew, so that the minors may sign in and pay at any hour that the test runs.
   support::ServerProcess server{{{"Server/ClientConfig.json", R"({"EnabledAntiAddiction": true})"},
+                                 {"Misc.json", R"({"UnderageCannotLoginTimeRanges": []})"},
                                  {"GoodsDefines/Diamonds.json",
                                   R"({"Goods_Diamond_700": {"Price": 5001}, "Goods_Diamond_1500": {"Price": 5000},
                                       "Goods_Diamond_330": {"Price": 10000}})"}}};
