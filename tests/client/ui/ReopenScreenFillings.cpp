@@ -94,7 +94,7 @@ Shared<FightMatchRound> RoundOf(int set) {
     member->Info->Fashion = "Fashion_" + role;
     group->Members.push_back(member);
   }
-  const auto round = New<FightMatchRound>();
+  auto round = New<FightMatchRound>();
   round->MapName = MapSelector::Select(GameMode::Fun, Of<std::string>(set, "Solo", "3V3"), PropsModeOption::Have)->Name;
   round->MaxTotalMemberCount = Of(set, 4, 6);
   round->Teams.push_back(New<FightMatchTeam>());
@@ -260,9 +260,10 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
       {views::UIFragmentAwardView,
        {.after =
             [](UIBaseView& view, int set) {
-              std::vector<Shared<PropsCardFragmentDefine>> fragments;
               const std::vector<std::string> names =
                   Of<std::vector<std::string>>(set, {"ZhiNanZhenFragment", "ZhaDanFragment"}, {"ChongLieFragment"});
+              std::vector<Shared<PropsCardFragmentDefine>> fragments;
+              fragments.reserve(names.size());
               for (const std::string& name : names) fragments.push_back(Define<PropsCardFragmentDefine>(name));
               view.CustomObjectAction(List(fragments));
             }}},
