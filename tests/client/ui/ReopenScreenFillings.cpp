@@ -1,4 +1,5 @@
 #include "appcore/fight/MapSelector.h"
+#include "appcore/live/LiveController.h"
 #include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
@@ -151,6 +152,17 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
               PlayerCards::ShowSpace(Me, "togHonour");
               Settle();
               Click("UIPlayerSpaceView/m_ItemRoot/m_imgIcon");
+            }}},
+      // The portals' missions from their lobby buttons, each with its titles, as the live switches show them.
+      {views::UITavixGameMissionView,
+       {.before =
+            [this](int set) {
+              LiveController& live = LiveController::Instance();
+              for (const char* name : {"TavixGame", "RightVexmoor"}) live.ClientConfig.ControlSwitches[name] = true;
+              UIViewManager::ShowView(views::UILobbyView);
+              live.OnRequestSuccess(live);  // as the live configuration comes
+              Settle();
+              Click(Of<std::string>(set, "UILobbyView/vexmoor", "UILobbyView/tavixGame"));
             }}},
       // The lucky bag's draw, as its notice comes while the bag shows.
       {views::UIKoiAwardView,
