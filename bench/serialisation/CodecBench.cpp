@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <string_view>
 
 #include <unistd.h>
+
+#include <valgrind/callgrind.h>
 
 #define MSGPACK_USE_BOOST
 #include <msgpack.hpp>
@@ -143,7 +147,93 @@ COMPARE(SyncUpdate, peer::SyncUpdate);
 COMPARE(LinkNotice, peer::LinkNotice);
 COMPARE(SixBoards, peer::Restore);
 
-// The usual table, then each figure as a ratio to msgpack-cxx beside its target: at most as long.
+// Under callgrind, each figure is counted in instructions instead, which do not change with the machine's load: every
+// operation runs once to warm its caches and pools, then a fixed number of times between a reset of the counters and a
+// dump named after it. The dumps are read back from the files that `--callgrind-out-file` names.
+constexpr int countedRounds = 200;
+
+template <class Message>
+std::function<void()> CountedWrite(Message (*make)()) {
+  return [message = make()] {
+    benchmark::DoNotOptimize(MessagePackSerializer::Serialize(TypeOf<Message>, &message, Uncompressed));
+  };
+}
+
+template <class Message>
+std::function<void()> CountedRead(Message (*make)()) {
+  return [bytes = MessagePackSerializer::Serialize(make(), Uncompressed)] {
+    benchmark::DoNotOptimize(MessagePackSerializer::Deserialize<Message>(bytes, Uncompressed));
+  };
+}
+
+template <class Message, class Peer>
+std::function<void()> CountedPeerWrite(Message (*make)(), Peer) {
+  return [message = Unpack<Peer>(MessagePackSerializer::Serialize(make(), Uncompressed)),
+          buffer = std::make_shared<msgpack::sbuffer>()] {
+    buffer->clear();
+    msgpack::pack(*buffer, message);
+    benchmark::DoNotOptimize(buffer->data());
+  };
+}
+
+template <class Message, class Peer>
+std::function<void()> CountedPeerRead(Message (*make)(), Peer) {
+  return [bytes = MessagePackSerializer::Serialize(make(), Uncompressed)] {
+    benchmark::DoNotOptimize(Unpack<Peer>(bytes));
+  };
+}
+
+struct Counted {
+  const char* figure;
+  const char* label;
+  std::function<void()> ours, peer;
+};
+
+#define COUNTED(make, Peer)                                                                \
+  Counted{#make, "written", CountedWrite(make), CountedPeerWrite(make, Peer{})}, Counted { \
+#make, "read", CountedRead(make), CountedPeerRead(make, Peer{})                        \
+  }
+
+// The instructions of one dump: the "summary:" line of the file that callgrind wrote for it.
+uint64_t DumpedInstructions(const std::string& file) {
+  std::FILE* dump = std::fopen(file.c_str(), "r");
+  if (dump == nullptr) return 0;
+  uint64_t instructions = 0;
+  char line[512];
+  while (std::fgets(line, sizeof line, dump) != nullptr)
+    if (std::sscanf(line, "summary: %lu", &instructions) == 1) break;
+  std::fclose(dump);
+  return instructions;
+}
+
+int CountInstructions(const std::string& outFile) {
+  const std::vector<Counted> figures = {COUNTED(SyncUpdate, peer::SyncUpdate), COUNTED(LinkNotice, peer::LinkNotice),
+                                        COUNTED(SixBoards, peer::Restore)};
+  int dumps = 0;
+  const auto count = [&](const std::function<void()>& operation) {
+    operation();
+    CALLGRIND_ZERO_STATS;
+    for (int round = 0; round < countedRounds; ++round) operation();
+    CALLGRIND_DUMP_STATS;
+    return DumpedInstructions(outFile + "." + std::to_string(++dumps)) / countedRounds;
+  };
+  constexpr double target = 1.0;
+  std::printf("Codec, ours / msgpack-cxx, instructions per operation (callgrind; target: at most %.2f)\n", target);
+  for (const Counted& figure : figures) {
+    const uint64_t ours = count(figure.ours), peer = count(figure.peer);
+    if (ours == 0 || peer == 0) {
+      std::fprintf(stderr, "no callgrind dump in %s.N: run under valgrind --tool=callgrind --callgrind-out-file=%s\n",
+                   outFile.c_str(), outFile.c_str());
+      return 1;
+    }
+    const double ratio = static_cast<double>(ours) / static_cast<double>(peer);
+    std::printf("  %-12s %-8s %9lu / %9lu  %5.2f  %s\n", figure.figure, figure.label, ours, peer, ratio,
+                ratio <= target ? "met" : "missed");
+  }
+  return 0;
+}
+
+// The usual table, then each figure as a ratio to msgpack-cxx.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
@@ -158,14 +248,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    constexpr double target = 1.0;
-    std::printf("\nCodec, ours / msgpack-cxx, median CPU time (target: at most %.2f)\n", target);
+    // Times move with the machine's load, so the verdict is the instruction count's (`--instructions`).
+    std::printf("\nCodec, ours / msgpack-cxx, median CPU time\n");
     for (const char* figure : {"SyncUpdate", "LinkNotice", "SixBoards"}) {
       for (const auto& [ours, label] : {std::pair("Write", "written"), {"Read", "read"}}) {
         const std::string name = std::string(ours) + "/" + figure, peer = "Peer" + name;
         if (!Has(name) || !Has(peer)) continue;
         const double ratio = Median(name) / Median(peer);
-        std::printf("  %-12s %-8s %5.2f  %s\n", figure, label, ratio, ratio <= target ? "met" : "missed");
+        std::printf("  %-12s %-8s %5.2f\n", figure, label, ratio);
       }
     }
   }
@@ -186,7 +276,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 }  // namespace serialisation
 
+// `--instructions=FILE` counts instead of timing; FILE is callgrind's `--callgrind-out-file`.
 int main(int argc, char** argv) {
+  constexpr std::string_view counting = "--instructions=";
+  if (argc == 2 && std::string_view(argv[1]).starts_with(counting))
+    return serialisation::CountInstructions(std::string(std::string_view(argv[1]).substr(counting.size())));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   serialisation::RatioReporter reporter;

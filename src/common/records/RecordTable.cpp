@@ -97,7 +97,11 @@ void AddKeySteps(std::vector<KeyStep>& steps, const RecordTable& table, ptrdiff_
     KeyStep step{.Offset = offset + member.Offset, .ValueType = type};
     if (type && type->Kind == TypeKind::Record && FindTable(*type->Info)) {  // one without a table fails when written
       const RecordTable& inner = type->Table();
-      steps.push_back({.Kind = Header, .Count = static_cast<uint32_t>(inner.KeyCount)});
+      // The header's offset and type are the held record's, for a reader that must read it key by key.
+      steps.push_back({.Kind = Header,
+                       .Count = static_cast<uint32_t>(inner.KeyCount),
+                       .Offset = offset + member.Offset,
+                       .ValueType = type});
       steps.insert(steps.end(), inner.KeySteps.begin(), inner.KeySteps.end());
       for (auto step = steps.end() - static_cast<ptrdiff_t>(inner.KeySteps.size()); step != steps.end(); ++step) {
         step->Offset += offset + member.Offset;

@@ -98,24 +98,41 @@ void Zero(const Type& type, void* value) {
   }
 }
 
-// Whether the observed members of a record that nobody has seen yet may be stored in place, as its constructor stores
-// them: true unless a rule of its class clamps a value or derives one member from another. Nobody listens to such a
-// record, so only the caches that its rules drop are left to drop, once it is whole.
-bool StoresInPlace(const RecordTable& table) {
-  thread_local const RecordTable* lastTable = nullptr;  // records come in runs of one class, such as a board's cells
-  thread_local bool lastAnswer = false;
-  if (std::exchange(lastTable, &table) != &table) {
-    lastAnswer = std::ranges::none_of(table.Rules, [](const MemberRules& rules) { return rules.Clamp || rules.Steps; });
-  }
-  return lastAnswer;
+// How the keys of a record of one class are read. Records come in runs of one class, such as a board's cells, so the
+// answer for the last class is kept.
+struct ReadPlan {
+  // Whether the observed members of a record that nobody has seen yet may be stored in place, as its constructor
+  // stores them: true unless a rule of its class clamps a value or derives one member from another. Nobody listens to
+  // such a record, so only the caches that its rules drop are left to drop, once it is whole.
+  bool StoresInPlace = false;
+  // Whether a member of its own is observed, and so is set through its observer unless it is stored in place.
+  bool Observed = false;
+  // Whether its keys may be read step by step, as `WriteRecord` writes them: true unless a record that it holds by
+  // value has observed members of its own.
+  bool BySteps = false;
+};
+
+bool HasObserved(const RecordTable& table) {
+  return std::ranges::any_of(table.Keys(), [](const Member& member) { return member.SetObserved != nullptr; });
 }
 
-void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* record, bool fresh) {
-  if (reader.TryReadNil()) throw SerializationError("typecode is null, struct not supported");
-  const MessagePackReader::Nesting nesting(reader);
-  reader.Reserve(table.KeyCount);
-  const bool inPlace = fresh && StoresInPlace(table);
-  size_t left = reader.ReadArrayHeader();
+const ReadPlan& PlanOf(const RecordTable& table) {
+  thread_local const RecordTable* lastTable = nullptr;
+  thread_local ReadPlan lastPlan;
+  if (std::exchange(lastTable, &table) != &table) {
+    lastPlan = {.StoresInPlace = std::ranges::none_of(
+                    table.Rules, [](const MemberRules& rules) { return rules.Clamp || rules.Steps; }),
+                .Observed = HasObserved(table),
+                .BySteps = std::ranges::none_of(table.KeySteps, [](const KeyStep& step) {
+                  return step.Kind == KeyStep::Op::Header && HasObserved(TableOf(*step.ValueType));
+                })};
+  }
+  return lastPlan;
+}
+
+// The keys after a record's array header, which said that `left` of them are given; the others are left at their
+// start values, and any more are skipped.
+void ReadKeys(MessagePackReader& reader, const RecordTable& table, void* record, bool inPlace, size_t left) {
   for (const Member& member : table.Keys()) {
     const bool given = left > 0;
     left -= given;
@@ -134,6 +151,53 @@ void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* recor
     }
   }
   for (; left > 0; --left) reader.Skip();
+}
+
+// The same keys stored in place in one loop over the record's steps, while the wire gives every key of each record
+// held by value; one that gives more or fewer is read key by key.
+void ReadSteps(MessagePackReader& reader, std::span<const KeyStep> steps, char* record) {
+  using enum KeyStep::Op;
+  for (auto step = steps.begin(); step != steps.end(); ++step) {
+    void* value = record + step->Offset;
+    if (step->Kind == Int32) {
+      StoreInt32(value, reader.ReadInteger<int32_t>());
+    } else if (step->Kind == Int64) {
+      At<int64_t>(value) = reader.ReadInteger<int64_t>();
+    } else if (step->Kind == String) {
+      const Type& type = *step->ValueType;
+      if (type.Reset && reader.TryReadNil()) {
+        type.Reset(value);
+      } else {
+        At<std::string>(type.Renew(value)) = reader.ReadString();
+      }
+    } else if (step->Kind == Header) {
+      if (reader.TryReadNil()) throw SerializationError("typecode is null, struct not supported");
+      reader.Reserve(step->Count);
+      if (const size_t given = reader.ReadArrayHeader(); given != step->Count) {
+        const RecordTable& held = TableOf(*step->ValueType);
+        ReadKeys(reader, held, value, false, given);
+        step += static_cast<ptrdiff_t>(held.KeySteps.size());
+      }
+    } else if (step->Kind == Nil) {
+      reader.Skip();
+    } else {
+      Deserialize(reader, *step->ValueType, value);
+    }
+  }
+}
+
+void ReadRecord(MessagePackReader& reader, const RecordTable& table, void* record, bool fresh) {
+  if (reader.TryReadNil()) throw SerializationError("typecode is null, struct not supported");
+  const MessagePackReader::Nesting nesting(reader);
+  reader.Reserve(table.KeyCount);
+  const ReadPlan& plan = PlanOf(table);
+  const bool inPlace = fresh && plan.StoresInPlace;
+  const size_t given = reader.ReadArrayHeader();
+  if (given == table.KeyCount && (inPlace || !plan.Observed) && plan.BySteps) {
+    ReadSteps(reader, table.KeySteps, static_cast<char*>(record));
+  } else {
+    ReadKeys(reader, table, record, inPlace, given);
+  }
   if (!inPlace) return;
   for (const MemberRules& rules : table.Rules) {
     if (rules.Before) rules.Before(table.AsObservable(record));

@@ -1,6 +1,7 @@
 #include "serialisation/codec/MessagePackReader.h"
 
 #include <bit>
+#include <cstring>
 #include <set>
 
 #include "common/core/Format.h"
@@ -18,8 +19,12 @@ void MessagePackReader::ThrowUnexpected(uint8_t code) {
 
 template <std::integral T>
 T MessagePackReader::ReadBigEndian() {
-  uint64_t bits = 0;
-  for (const uint8_t byte : ReadRaw(sizeof(T))) bits = bits << 8 | byte;
+  using Bits = std::make_unsigned_t<T>;
+  Bits bits{};
+  std::memcpy(&bits, ReadRaw(sizeof(T)).data(), sizeof(T));
+  if constexpr (std::endian::native == std::endian::little && sizeof(T) == 2) bits = __builtin_bswap16(bits);
+  if constexpr (std::endian::native == std::endian::little && sizeof(T) == 4) bits = __builtin_bswap32(bits);
+  if constexpr (std::endian::native == std::endian::little && sizeof(T) == 8) bits = __builtin_bswap64(bits);
   return static_cast<T>(bits);
 }
 

@@ -151,6 +151,12 @@ TEST(Codec, RecordsHeldByValueAndListsOfThemKeepTheirNesting) {
       "94 CD 01 2C 94 92 01 02 C0 03 92 92 03 04 92 FF CC C8 C0 92 94 92 05 06 C0 00 C0 94 92 00 00 C0 00 C0";
   EXPECT_EQ(WireOf(drawing), wire);
   EXPECT_EQ(WireOf(FromWire<Drawing>(wire)), wire);
+
+  // A held record given more or fewer keys than it has, at either depth, leaves the keys after it where they were.
+  const std::pair<std::string, std::string> readThenWritten[] = {
+      {"94 CD 01 2C 93 93 01 02 07 C0 03 A1 74 90", "94 CD 01 2C 94 92 01 02 C0 03 C0 A1 74 90"},
+      {"94 CD 01 2C 94 91 01 C0 03 90 A1 74 90", "94 CD 01 2C 94 92 01 00 C0 03 90 A1 74 90"}};
+  for (const auto& [read, written] : readThenWritten) EXPECT_EQ(WireOf(FromWire<Drawing>(read)), written) << read;
 }
 
 TEST(Codec, RecordsThatTheReaderMakesKeepTheirRules) {
