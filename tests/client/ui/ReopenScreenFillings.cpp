@@ -31,6 +31,7 @@
 #include "models/economy/props/PropsCard.h"
 #include "models/economy/props/PropsCardSuit.h"
 #include "models/fight/props/Buff.h"
+#include "models/fight/props/PropsSkillDefine.h"
 #include "models/play/FightMatchRound.h"
 #include "models/player/PlayerInfo.h"
 #include "models/progression/Achievement.h"
@@ -233,9 +234,10 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
             [](int set) {
               ShopRules::ShowPage(views::UIVIPView, Of<std::string>(set, "togFamily", "togBuyService"));
             }}},
+      // A family's head buys its VIP here; the personal tab is a tap away.
       {views::UIVIPShopView,
        {.after = [](UIBaseView& view,
-                    int set) { view.CustomAction(Of<std::string>(set, "togFamilyVIP", "togPersonal")); }}},
+                    int set) { view.CustomAction(Of<std::string>(set, "togPersonal", "togFamilyVIP")); }}},
       // After a purchase, with the level that it reached.
       {views::UIVIPBuySuccessView,
        {.before = [this](int set) { player->VipGrowth.Set(Of(set, 150, 0)); },
@@ -324,7 +326,7 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
             [](int set) {
               UIPropsSuspendIntroduceView::ShowText(
                   Of(set, Vec2{200, 0}, Vec2{500, 0}),
-                  Define<PropsDefine>(Of<std::string>(set, "HammerProps", "AddTimeProps"))->Description);
+                  Define<PropsSkillDefine>(Of<std::string>(set, "ChuiZi", "ZhaYao"))->Description);
             }}},
       {views::UISystemBroadcastView,
        {.before =
