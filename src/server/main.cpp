@@ -8,7 +8,7 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/core/log/Logger.h"
-#include "server/core/LocalServer.h"
+#include "server/LocalServer.h"
 
 using namespace server;
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "client/screens/chat/SendWorldChatMsgMission.h"
+#include "client/chat/SendWorldChatMsgMission.h"
 #include "common/core/Event.h"
 
 namespace models {

@@ -11,7 +11,6 @@
 #include "models/general/Misc.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
-#include "server/account/ChannelStandIns.h"
 #include "server/account/HashLimits.h"
 #include "server/account/PasswordChecks.h"
 #include "server/account/PasswordHash.h"
@@ -19,8 +18,9 @@
 #include "server/account/SignInLimits.h"
 #include "server/account/SmsCodes.h"
 #include "server/core/Store.h"
-#include "server/economy/Bag.h"
-#include "server/play/Robots.h"
+#include "server/services/Bag.h"
+#include "server/services/ChannelStandIns.h"
+#include "server/services/Robots.h"
 
 namespace server {
 namespace {

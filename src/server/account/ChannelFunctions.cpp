@@ -4,9 +4,9 @@
 #include "common/core/log/Logger.h"
 #include "models/account/IllegalWordManager.h"
 #include "serialisation/account/SignInMessages.h"
-#include "server/account/ChannelStandIns.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
+#include "server/services/ChannelStandIns.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/core/Singleton.h"
-#include "server/account/Ledger.h"
 #include "server/core/Session.h"
+#include "server/services/Ledger.h"
 
 namespace server {
 

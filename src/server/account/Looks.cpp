@@ -8,9 +8,9 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/social/PhotoMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

@@ -8,11 +8,11 @@
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
 #include "server/account/PlayTime.h"
-#include "server/account/Players.h"
-#include "server/economy/Bag.h"
 #include "server/progression/Achievements.h"
 #include "server/progression/Missions.h"
-#include "server/progression/Newcomer.h"
+#include "server/services/Bag.h"
+#include "server/services/Newcomer.h"
+#include "server/services/Players.h"
 #include "server/social/Families.h"
 
 namespace server {

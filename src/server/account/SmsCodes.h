@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/account/Ledger.h"
 #include "server/core/Feature.h"
+#include "server/services/Ledger.h"
 
 namespace serialisation {
 struct SendSmsAuthCodeReqMsg;

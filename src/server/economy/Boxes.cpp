@@ -6,7 +6,7 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/BoxMessages.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

@@ -12,7 +12,7 @@
 #include "serialisation/progression/KoiMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

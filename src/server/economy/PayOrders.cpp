@@ -12,11 +12,11 @@
 #include "network/web/server/WebServer.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "server/account/Accounts.h"
-#include "server/account/ChannelStandIns.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
 #include "server/economy/LuckyBag.h"
 #include "server/economy/VipSales.h"
+#include "server/services/Bag.h"
+#include "server/services/ChannelStandIns.h"
 #include "server/web/WebServices.h"
 
 namespace server {

@@ -3,8 +3,8 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/PropsMessages.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
 #include "server/economy/VipSales.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

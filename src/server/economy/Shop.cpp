@@ -7,9 +7,9 @@
 #include "server/account/Looks.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
-#include "server/economy/Bag.h"
 #include "server/economy/StockShops.h"
 #include "server/economy/VipSales.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

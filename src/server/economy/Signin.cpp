@@ -3,7 +3,7 @@
 #include "models/player/Player.h"
 #include "serialisation/progression/AwardMessages.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

@@ -8,7 +8,7 @@
 #include "common/timers/Timer.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

@@ -3,7 +3,7 @@
 #include "models/social/VipBadge.h"
 #include "serialisation/economy/VipMessages.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

@@ -11,8 +11,8 @@
 #include "serialisation/social/FamilyMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Session.h"
-#include "server/economy/Bag.h"
 #include "server/progression/Missions.h"
+#include "server/services/Bag.h"
 #include "server/social/Families.h"
 
 namespace server::VipSales {

@@ -3,10 +3,11 @@
 #include "serialisation/fight/LastStandMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/fight/SkillMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/fight/Fights.h"
 #include "server/fight/pvp/LastStandFight.h"
+#include "server/services/Players.h"
+#include "server/social/ChatPlaces.h"
 
 namespace server {
 namespace {
@@ -47,6 +48,14 @@ class FightRequests : public Feature<FightRequests> {
     Sessions::Instance().OnLeft.Add(this, &FightRequests::Disconnect);
     Players::Instance().OnDescribe.Add(
         this, [](PlayerInfo& info) { info.IsFighting = Fights::Instance().IsFighting(info.UserId); });
+    ChatPlaces::Instance().SetFight([](int32_t userId) -> std::optional<std::vector<int32_t>> {
+      const auto fight = Fights::Instance().Of(userId);
+      if (!fight) return std::nullopt;
+      std::vector<int32_t> fighters;
+      for (const auto& fighter : fight->Fighters())
+        if (fighter && !fighter->HasLeft()) fighters.push_back(fighter->UserId);
+      return fighters;
+    });
   }
 
  private:

@@ -31,6 +31,10 @@ bool Fights::IsFighting(int32_t userId) const {
   return fight && fight->FindFighter(userId)->Progress == Fighter::Stage::Playing;
 }
 
+bool Fights::IsWaiting(int32_t userId) const {
+  return std::ranges::any_of(m_waiting, [userId](const auto& isWaiting) { return isWaiting(userId); });
+}
+
 void Fights::LeaveIfSettled(int32_t userId) {
   const auto fight = Of(userId);
   if (fight && !IsFighting(userId)) fight->Leave(*fight->FindFighter(userId));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/core/Singleton.h"
 #include "server/core/Requests.h"
 #include "server/fight/core/Fight.h"
@@ -18,6 +20,10 @@ class Fights : public Singleton<Fights> {
   Shared<Fight> Of(int32_t userId) const;
   // Whether the player is in a fight that has not been settled for them.
   bool IsFighting(int32_t userId) const;
+  // In a feature's `Start`: a way to wait for a fight, such as matching, that the features above the fights keep.
+  void AddWaiting(std::function<bool(int32_t userId)> isWaiting) { m_waiting.push_back(std::move(isWaiting)); }
+  // Whether the player waits for a fight in any of those ways.
+  bool IsWaiting(int32_t userId) const;
   // Lets a player who has been settled leave; there is no way back into such a fight.
   void LeaveIfSettled(int32_t userId);
 
@@ -31,6 +37,7 @@ class Fights : public Singleton<Fights> {
 
  private:
   std::map<int32_t, Shared<Fight>> m_fights;  // by user id, of people only
+  std::vector<std::function<bool(int32_t)>> m_waiting;
 };
 
 }  // namespace server

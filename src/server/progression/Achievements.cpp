@@ -5,8 +5,8 @@
 #include "models/player/Player.h"
 #include "models/progression/Achievement.h"
 #include "serialisation/progression/AchievementMessages.h"
-#include "server/account/Players.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

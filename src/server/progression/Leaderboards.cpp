@@ -15,13 +15,13 @@
 #include "models/social/friends/Friend.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/progression/RankMessages.h"
-#include "server/account/PlayerIndex.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
-#include "server/fight/pvp/RaceRecords.h"
-#include "server/play/Robots.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/PlayerIndex.h"
+#include "server/services/Players.h"
+#include "server/services/RaceRecords.h"
+#include "server/services/Robots.h"
 
 namespace server {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "common/timers/ServerTimestamp.h"
 #include "serialisation/progression/MissionMessages.h"
-#include "server/account/ChannelStandIns.h"
-#include "server/economy/Bag.h"
 #include "server/progression/SevenDays.h"
+#include "server/services/Bag.h"
+#include "server/services/ChannelStandIns.h"
 #include "server/social/Mails.h"
 
 namespace server {

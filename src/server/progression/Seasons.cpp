@@ -11,7 +11,7 @@
 #include "serialisation/progression/SeasonMessages.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

@@ -1,8 +1,8 @@
 #include "models/general/Misc.h"
 #include "serialisation/social/BlockMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

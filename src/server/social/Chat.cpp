@@ -12,13 +12,12 @@
 #include "models/player/Player.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
-#include "server/account/Ledger.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/fight/Fights.h"
-#include "server/play/rooms/HostedRoom.h"
+#include "server/services/Contacts.h"
+#include "server/services/Ledger.h"
+#include "server/services/Players.h"
+#include "server/social/ChatPlaces.h"
 #include "server/social/ChatTuning.h"
-#include "server/social/Contacts.h"
 #include "server/social/Families.h"
 
 namespace server {
@@ -123,15 +122,12 @@ class Chat : public Feature<Chat> {
   }
 
   void ToRoom(Player& player, const SendChatToRoomMsg& request) {
-    const auto room = HostedRoom::Of(player.UserId());
+    const auto members = ChatPlaces::Instance().RoomOf(player.UserId());
     int32_t code = CheckLine(request.Content, request.ContentType);
-    if (code == EC::Success && !room) code = EC::NotFoundRoom;
+    if (code == EC::Success && !members) code = EC::NotFoundRoom;
     if (code == EC::Success) code = Spend(player, models::ChatType::Room);
     if (!Allow(player, code)) return;
-    std::vector<int32_t> members;
-    for (const auto& seat : room->Record()->Seats())
-      if (seat && seat->UserId != 0) members.push_back(seat->UserId);
-    Deliver(player, members, LineOf(player, models::ChatType::Room, request.Content, request.ContentType));
+    Deliver(player, *members, LineOf(player, models::ChatType::Room, request.Content, request.ContentType));
   }
 
   void ToWorld(Player& player, const SendChatToWorldMsg& request) {
@@ -168,15 +164,12 @@ class Chat : public Feature<Chat> {
   }
 
   void ToFight(Player& player, const SendChatToFightMsg& request) {
-    const auto fight = Fights::Instance().Of(player.UserId());
+    const auto fighters = ChatPlaces::Instance().FightOf(player.UserId());
     int32_t code = CheckLine(request.Content, request.ContentType);
-    if (code == EC::Success && !fight) code = EC::NotFighting;
+    if (code == EC::Success && !fighters) code = EC::NotFighting;
     if (code == EC::Success) code = Spend(player, models::ChatType::Fight);
     if (!Allow(player, code)) return;
-    std::vector<int32_t> fighters;
-    for (const auto& fighter : fight->Fighters())
-      if (fighter && !fighter->HasLeft()) fighters.push_back(fighter->UserId);
-    Deliver(player, fighters, LineOf(player, models::ChatType::Fight, request.Content, request.ContentType));
+    Deliver(player, *fighters, LineOf(player, models::ChatType::Fight, request.Content, request.ContentType));
   }
 
   void TellNotice() {

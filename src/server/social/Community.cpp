@@ -4,10 +4,10 @@
 #include "models/player/Player.h"
 #include "models/social/friends/Friend.h"
 #include "serialisation/social/CommunityMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

@@ -15,11 +15,11 @@
 #include "models/player/PlayerInfo.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {

@@ -4,11 +4,11 @@
 #include "models/general/Misc.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
-#include "server/account/PlayerIndex.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/play/Robots.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/PlayerIndex.h"
+#include "server/services/Players.h"
+#include "server/services/Robots.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {

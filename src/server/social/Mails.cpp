@@ -6,9 +6,9 @@
 #include "models/social/mail/Mail.h"
 #include "models/social/mail/MailTemplateManager.h"
 #include "serialisation/social/MailMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {

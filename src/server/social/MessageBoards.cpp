@@ -4,11 +4,11 @@
 #include "models/general/Misc.h"
 #include "models/social/MessageBoardItem.h"
 #include "serialisation/social/MessageBoardMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
-#include "server/play/Robots.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/Players.h"
+#include "server/services/Robots.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {

@@ -4,9 +4,9 @@
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
 #include "serialisation/social/PhotoMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
+#include "server/services/Players.h"
 #include "server/web/Pictures.h"
 
 namespace server {

@@ -1,9 +1,9 @@
 #include "common/async/MessageLooper.h"
 #include "models/general/Misc.h"
 #include "serialisation/social/FriendPowerMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/Players.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/social/FriendManager.h"
-#include "client/screens/chat/ChatHistoryFile.h"
+#include "client/chat/ChatHistoryFile.h"
+#include "client/chat/ChatTexts.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatMessageList.h"
-#include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/screens/chat/FightChatPanel.h"
 #include "client/screens/chat/PrivateChatPanel.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/social/FriendManager.h"
-#include "client/screens/chat/ChatHistoryFile.h"
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/ChatHistoryFile.h"
+#include "client/chat/PrivateChatChannel.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
 #include "models/player/Player.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/screens/chat/FamilyChatChannel.h"
+#include "client/chat/FamilyChatChannel.h"
 #include "client/screens/family/FamilyTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"

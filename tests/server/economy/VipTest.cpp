@@ -14,7 +14,7 @@
 #include "server/economy/VipRenewals.h"
 #include "server/economy/VipSales.h"
 #include "server/progression/Missions.h"
-#include "server/progression/Newcomer.h"
+#include "server/services/Newcomer.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 

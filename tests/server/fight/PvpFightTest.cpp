@@ -17,6 +17,7 @@
 #include "serialisation/fight/LastStandMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/fight/SkillMessages.h"
+#include "serialisation/progression/PVEFightMessages.h"
 #include "serialisation/room/MatchMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
@@ -291,6 +292,15 @@ TEST_F(PvpFightTest, ACancelledMatchStartsNoFight) {
   EXPECT_EQ(ann->Do<StopFightMatchRspMsg>(StopFightMatchReqMsg{}).ErrorCode, EC::Success);
   EXPECT_THAT(ann->Heard, ElementsAre("NotifyStopFightMatchMsg", "StopFightMatchRspMsg"));
   EXPECT_EQ(ann->Do<StopFightMatchRspMsg>(StopFightMatchReqMsg{}).ErrorCode, EC::InvalidOperation);
+}
+
+// Matching keeps its own queue above the fights, and a level still sees it.
+TEST_F(PvpFightTest, NoLevelStartsWhileAMatchIsAwaited) {
+  Serve(BriskFights("Board_Picnic", 3'600'000, R"({"RobotJoinInterval": 3600000})"));
+  ann->Do<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{"Map_Fun_Solo"});
+  EXPECT_EQ(ann->Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01"}).ErrorCode, EC::InvalidOperation);
+  EXPECT_EQ(ann->Do<StopFightMatchRspMsg>(StopFightMatchReqMsg{}).ErrorCode, EC::Success);
+  EXPECT_EQ(ann->Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01"}).ErrorCode, EC::Success);
 }
 
 TEST_F(PvpFightTest, EverySecondRankedMatchIsALastStandInWhichAFullBoardIsOut) {

@@ -5,7 +5,7 @@
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "server/core/Store.h"
-#include "server/progression/Newcomer.h"
+#include "server/services/Newcomer.h"
 #include "support/common/Folders.h"
 #include "support/models/ShippedTables.h"
 

@@ -3,7 +3,6 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/ContestManager.h"
-#include "appcore/managers/social/FriendManager.h"
 #include "client/fight/settlement/BaseFightResultView.h"
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SettlementTexts.h"
@@ -33,8 +32,6 @@ class BasePvpFightResultView : public BaseFightResultView {
   void DoOpenStart() override {
     BaseFightResultView::DoOpenStart();
     GameMusic::Stop();
-    WhileOpen(FriendManager::Instance().OnAddFriend, this,
-              [](int32_t errorCode, const Shared<Friend>&) { ToastUnlessSuccess(errorCode); });
   }
 
   void ShowOutcome(const IPVPFightResult& result, bool won) {

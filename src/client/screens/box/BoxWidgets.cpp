@@ -109,9 +109,8 @@ void UIBoxItem::OnClick() {
   if (!m_Box) return;
   switch (m_Box->State()) {
     case BoxState::Unlocked: {
-      // The bar shows what was in it.
       BoxManager& boxes = BoxManager::Instance();
-      client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), [](auto&&...) {});
+      client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), &ShowOpenedBox);
       break;
     }
     case BoxState::Locked:

@@ -6,6 +6,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/BoxWidgets.h"
+#include "client/screens/box/UIOpenBoxView.h"
 #include "client/screens/guide/GuideSteps.h"
 #include "common/core/log/Logger.h"
 #include "models/player/Player.h"
@@ -13,7 +14,15 @@
 
 namespace client {
 
-// The player's boxes in a row of slots, newest first. The slots ask; the bar tells how it went.
+void ShowOpenedBox(int64_t boxId, const Shared<BoxAwardDefine>& award,
+                   const List<Shared<PropsCardFragmentDefine>>& fragments) {
+  if (!award) return Logger::LogError("UIBoxView: box {0} gave an award that has no define", boxId);
+  if (award->Type != BoxAwardType::Fragment) return UIAwardView::ShowAwardView(*award, Language::GetAward());
+  if (const auto view = UIViewManager::ShowView(views::UIFragmentAwardView)) view->CustomObjectAction(fragments);
+}
+
+// The player's boxes in a row of slots, newest first. The slots and the box's view ask and tell how it went; the bar
+// redraws on every answer.
 class UIBoxView : public UIBaseView {
   static constexpr const char* BoxBundle = "box";
 
@@ -22,7 +31,7 @@ class UIBoxView : public UIBaseView {
     BoxManager& boxes = BoxManager::Instance();
     WhileOpen(boxes.OnUnlock, this, &UIBoxView::OnUnlock);
     WhileOpen(boxes.OnRemove, this, &UIBoxView::OnRemove);
-    WhileOpen(boxes.OnOpen, this, &UIBoxView::OnOpen);
+    WhileOpen(boxes.OnOpen, this, &UIBoxView::RefreshData);
     if (const auto me = PlayerManager::MyPlayer()) {
       WhileOpen(me->Boxes.OnAdd, this, &UIBoxView::RefreshData);
       WhileOpen(me->Boxes.OnRemove, this, &UIBoxView::RefreshData);
@@ -52,27 +61,14 @@ class UIBoxView : public UIBaseView {
       m_BoxItems[i]->Refresh(i < boxes.size() ? boxes[i] : nullptr, unlocking);
   }
 
-  // The requests' own refusals are toasted where they were sent.
+  // A box that starts to unlock also ends the guide's step on the bar.
   void OnUnlock(BoxManager&, int32_t code, int64_t) {
     RefreshData();
-    if (code != EC::Success) return;
-    HintUtility::ShowHint(Language::StartUnlock());
-    _clickReportGuideStep->OnClickReport();
+    if (code == EC::Success) _clickReportGuideStep->OnClickReport();
   }
 
   void OnRemove(BoxManager&, int32_t code, int64_t) {
-    if (code != EC::Success) return;
-    RefreshData();
-    HintUtility::ShowHint(Language::DestroyBoxSuccess());
-  }
-
-  void OnOpen(BoxManager&, int32_t code, int64_t boxId, const Shared<BoxAwardDefine>& award,
-              const List<Shared<PropsCardFragmentDefine>>& fragments) {
-    RefreshData();
-    if (code != EC::Success) return;
-    if (!award) return Logger::LogError("UIBoxView: box {0} gave an award that has no define", boxId);
-    if (award->Type != BoxAwardType::Fragment) return UIAwardView::ShowAwardView(*award, Language::GetAward());
-    if (const auto view = UIViewManager::ShowView(views::UIFragmentAwardView)) view->CustomObjectAction(fragments);
+    if (code == EC::Success) RefreshData();
   }
 
   std::vector<Ref<UIBoxItem>> m_BoxItems;

@@ -39,7 +39,7 @@ void UIOpenBoxView::DoResetOpening() {
 
 void UIOpenBoxView::DoOpenStart() {
   UIBaseView::DoOpenStart();
-  // Whoever asked, the bar shows the outcome; this view follows the box until it is ready, then goes.
+  // Whoever asked, this view follows the box until it is ready, then goes.
   BoxManager& boxes = BoxManager::Instance();
   WhileOpen(boxes.OnUnlock, this, [this](auto&, int32_t code, auto) {
     if (code == EC::Success && m_Box) RefreshBox(m_Box);
@@ -110,13 +110,17 @@ void UIOpenBoxView::CheckHalfOrAll() {
 
 void UIOpenBoxView::OnClickUnlock() {
   BoxManager& boxes = BoxManager::Instance();
-  if (m_Box) Request(boxes.OnUnlock, boxes.Unlock(m_Box->Id()), [](auto) {});
+  if (m_Box) Request(boxes.OnUnlock, boxes.Unlock(m_Box->Id()), [] { HintUtility::ShowHint(Language::StartUnlock()); });
 }
 
 void UIOpenBoxView::OnClickDestroyBox() {
   ConfirmDialogView::Ask(Language::DestroyBoxConfirm(m_RemoveBoxCost->Text(), Language::PointCurrency()), this, [this] {
     BoxManager& boxes = BoxManager::Instance();
-    if (m_Box) Request(boxes.OnRemove, boxes.Remove(m_Box->Id()), [this](auto) { Close(); });
+    if (m_Box)
+      Request(boxes.OnRemove, boxes.Remove(m_Box->Id()), [this] {
+        HintUtility::ShowHint(Language::DestroyBoxSuccess());
+        Close();
+      });
   });
 }
 
@@ -124,7 +128,11 @@ void UIOpenBoxView::OnClickDestroyBox() {
 void UIOpenBoxView::OnClickOpenBoxByAd() {
   AdHelper::ShowForReward(AdRemark::OpenBox, &OpenScope(), [this] {
     BoxManager& boxes = BoxManager::Instance();
-    if (m_Box) Request(boxes.OnOpen, boxes.Open(m_Box->Id(), true), [this](auto&&...) { Close(); });
+    if (m_Box)
+      Request(boxes.OnOpen, boxes.Open(m_Box->Id(), true), [this](const auto&... opened) {
+        ShowOpenedBox(opened...);
+        Close();
+      });
   });
 }
 
@@ -149,10 +157,10 @@ void UIOpenBoxView::OnClickOpenVipView() {
   ShopRules::ShowBuyVIP();
 }
 
-// The view goes at once; the answer is the bar's to show, and a refusal is toasted wherever the player is.
+// The view goes at once; what was in the box, or a refusal, is told wherever the player is.
 void UIOpenBoxView::Open() {
   BoxManager& boxes = BoxManager::Instance();
-  if (m_Box && client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), [](auto&&...) {}))
+  if (m_Box && client::Request(WhicheverScreen(), boxes.OnOpen, boxes.Open(m_Box->Id(), false), &ShowOpenedBox))
     Close();
 }
 

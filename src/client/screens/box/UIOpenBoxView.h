@@ -2,11 +2,17 @@
 
 #include "client/ui/Views.h"
 #include "models/economy/drops/Box.h"
+#include "models/economy/props/PropsCard.h"
 
 namespace client {
 
 class BoxCountDown;
 class CurrencyIcon;
+
+// Shows what an opened box held: its award, or the view of the card fragments that it gave. The requests that open a
+// box show it with their answer.
+void ShowOpenedBox(int64_t boxId, const Shared<BoxAwardDefine>& award,
+                   const List<Shared<PropsCardFragmentDefine>>& fragments);
 
 // One box up close, with every way to open it that its state allows, and the way to throw it away.
 class UIOpenBoxView : public UIBaseView {

@@ -124,9 +124,12 @@ void UICardCarryItem::OnClick() {
     case ccmWear: {
       if (!m_TargetCard) return;
       PropsCardManager& cards = PropsCardManager::Instance();
-      // What the wear brings is shown by the bags and the card's view, which follow its answer.
+      // Either way the choice of a slot is over; what the wear brings is shown by the bags and the card's view, which
+      // follow its answer.
+      const auto chosen = [] { UIViewManager::HidView(views::UICardWearView); };
       Request(WhicheverScreen(), cards.OnWear,
-              cards.Wear(m_TargetCard->DefineName(), me->CurrentPropsCardSuitIndex(), m_Index), [] {});
+              cards.Wear(m_TargetCard->DefineName(), me->CurrentPropsCardSuitIndex(), m_Index), chosen,
+              [chosen](int32_t) { chosen(); });
       return;
     }
     case ccmRoom:

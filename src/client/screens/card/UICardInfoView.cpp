@@ -26,11 +26,7 @@ void UICardInfoView::DoResetOpening() {
 void UICardInfoView::DoOpenStart() {
   UIBaseView::DoOpenStart();
   PropsCardManager& cards = PropsCardManager::Instance();
-  WhileOpen(cards.OnUpLevel, this, [this](int32_t errorCode, const Shared<PropsCardDefine>&) {
-    if (errorCode == EC::Success) OnUpLevel();
-  });
   WhileOpen(cards.OnWear, this, [this](int32_t errorCode) {
-    UIViewManager::HidView(views::UICardWearView);
     if (errorCode == EC::Success && m_Card) Refresh(m_Card);
   });
   WhileOpen(cards.OnUnwear, this, [this] {
@@ -160,7 +156,7 @@ void UICardInfoView::OnClickUp() {
   }
   // The price is the server's to check.
   PropsCardManager& cards = PropsCardManager::Instance();
-  Request(cards.OnUpLevel, cards.UpLevel(m_Card->DefineName()), [] {});
+  Request(cards.OnUpLevel, cards.UpLevel(m_Card->DefineName()), [this] { OnUpLevel(); });
 }
 
 void UICardInfoView::OnClickAdd() { UIViewManager::ShowView(views::UISlotCardView); }

@@ -3,10 +3,10 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/screens/chat/FamilyChatChannel.h"
-#include "client/screens/chat/RoomChatChannel.h"
-#include "client/screens/chat/SystemChatChannel.h"
-#include "client/screens/chat/WorldChatChannel.h"
+#include "client/chat/FamilyChatChannel.h"
+#include "client/chat/RoomChatChannel.h"
+#include "client/chat/SystemChatChannel.h"
+#include "client/chat/WorldChatChannel.h"
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
 #include "common/random/SafeRandom.h"
@@ -37,13 +37,8 @@ std::string NoticeText(const models::ChatMessage& message) {
 void WorldChatChannelMessagesList::Init() {
   ChatMessagesScrollList::Init();
   WorldChatChannel& channel = WorldChatChannel::Instance();
-  channel.OnRecvMessage.Add(this, &WorldChatChannelMessagesList::ShowNewMessage);
+  WhileInited(channel.OnRecvMessage, this, &WorldChatChannelMessagesList::ShowNewMessage);
   channel.RecoverMessages();
-}
-
-void WorldChatChannelMessagesList::UnInit() {
-  WorldChatChannel::Instance().OnRecvMessage.Remove(this);
-  ChatMessagesScrollList::UnInit();
 }
 
 std::string WorldChatChannelMessagesList::GetChatMsgItemResPath(const models::ChatMessage& message) const {
@@ -54,13 +49,8 @@ std::string WorldChatChannelMessagesList::GetChatMsgItemResPath(const models::Ch
 void SystemChatChannelMessagesList::Init() {
   ChatMessagesScrollList::Init();
   SystemChatChannel& channel = SystemChatChannel::Instance();
-  channel.OnRecvMessage.Add(this, &SystemChatChannelMessagesList::ShowNewMessage);
+  WhileInited(channel.OnRecvMessage, this, &SystemChatChannelMessagesList::ShowNewMessage);
   channel.RecoverMessages();
-}
-
-void SystemChatChannelMessagesList::UnInit() {
-  SystemChatChannel::Instance().OnRecvMessage.Remove(this);
-  ChatMessagesScrollList::UnInit();
 }
 
 std::string SystemChatChannelMessagesList::GetChatMsgItemResPath(const models::ChatMessage&) const {
@@ -70,16 +60,9 @@ std::string SystemChatChannelMessagesList::GetChatMsgItemResPath(const models::C
 void RoomChatChannelMessagesList::Init() {
   ChatMessagesScrollList::Init();
   RoomManager& rooms = RoomManager::Instance();
-  RoomChatChannel::Instance().OnRecvMessage.Add(this, &RoomChatChannelMessagesList::ShowNewMessage);
-  rooms.OnLeaveRoom.Add(this, &RoomChatChannelMessagesList::OnLeaveRoom);
-  rooms.OnNotifyBeforeLeaveRoom.Add(this, &RoomChatChannelMessagesList::OnNotifyBeforeLeaveRoom);
-}
-
-void RoomChatChannelMessagesList::UnInit() {
-  RoomManager::Instance().OnLeaveRoom.Remove(this);
-  RoomManager::Instance().OnNotifyBeforeLeaveRoom.Remove(this);
-  RoomChatChannel::Instance().OnRecvMessage.Remove(this);
-  ChatMessagesScrollList::UnInit();
+  WhileInited(RoomChatChannel::Instance().OnRecvMessage, this, &RoomChatChannelMessagesList::ShowNewMessage);
+  WhileInited(rooms.OnLeaveRoom, this, &RoomChatChannelMessagesList::OnLeaveRoom);
+  WhileInited(rooms.OnNotifyBeforeLeaveRoom, this, &RoomChatChannelMessagesList::OnNotifyBeforeLeaveRoom);
 }
 
 void RoomChatChannelMessagesList::OnLeaveRoom(int32_t errorCode) {
@@ -93,17 +76,10 @@ void RoomChatChannelMessagesList::OnNotifyBeforeLeaveRoom(const Shared<models::R
 void FamilyChatChannelMessagesList::Init() {
   ChatMessagesScrollList::Init();
   FamilyChatChannel& channel = FamilyChatChannel::Instance();
-  channel.OnRecvMessage.Add(this, &FamilyChatChannelMessagesList::ShowNewMessage);
+  WhileInited(channel.OnRecvMessage, this, &FamilyChatChannelMessagesList::ShowNewMessage);
   channel.RecoverMessages();
-  FamilyManager::Instance().OnNotifyKickedoutFamily.Add(this, &FamilyChatChannelMessagesList::ClearMessages);
-  FamilyManager::Instance().OnLeaveFamily.Add(this, &FamilyChatChannelMessagesList::OnLeaveFamily);
-}
-
-void FamilyChatChannelMessagesList::UnInit() {
-  FamilyManager::Instance().OnNotifyKickedoutFamily.Remove(this);
-  FamilyManager::Instance().OnLeaveFamily.Remove(this);
-  FamilyChatChannel::Instance().OnRecvMessage.Remove(this);
-  ChatMessagesScrollList::UnInit();
+  WhileInited(FamilyManager::Instance().OnNotifyKickedoutFamily, this, &FamilyChatChannelMessagesList::ClearMessages);
+  WhileInited(FamilyManager::Instance().OnLeaveFamily, this, &FamilyChatChannelMessagesList::OnLeaveFamily);
 }
 
 std::string FamilyChatChannelMessagesList::GetChatMsgItemResPath(const models::ChatMessage& message) const {

@@ -9,7 +9,6 @@ namespace client {
 class WorldChatChannelMessagesList : public ChatMessagesScrollList {
  public:
   void Init() override;
-  void UnInit() override;
 
  protected:
   std::string GetChatMsgItemResPath(const models::ChatMessage& message) const override;
@@ -19,7 +18,6 @@ class WorldChatChannelMessagesList : public ChatMessagesScrollList {
 class SystemChatChannelMessagesList : public ChatMessagesScrollList {
  public:
   void Init() override;
-  void UnInit() override;
 
  protected:
   std::string GetChatMsgItemResPath(const models::ChatMessage& message) const override;
@@ -29,7 +27,6 @@ class SystemChatChannelMessagesList : public ChatMessagesScrollList {
 class RoomChatChannelMessagesList : public ChatMessagesScrollList {
  public:
   void Init() override;
-  void UnInit() override;
 
  private:
   void OnLeaveRoom(int32_t errorCode);
@@ -49,7 +46,6 @@ class SpectatorChatMsgList : public RoomChatChannelMessagesList {};
 class FamilyChatChannelMessagesList : public ChatMessagesScrollList {
  public:
   void Init() override;
-  void UnInit() override;
 
  protected:
   std::string GetChatMsgItemResPath(const models::ChatMessage& message) const override;

@@ -1,6 +1,6 @@
 // The marks that tell of unread chat lines outside the chat view.
 
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 #include "client/ui/Views.h"
 
 namespace client {

@@ -1,6 +1,6 @@
 #include "client/screens/chat/ChatInput.h"
 
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
@@ -21,16 +21,13 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void ChatTextInput::Init() {
-  emojiPopupFrame->OnClickEvent.Add(this, &ChatTextInput::OnEmojiPicked);
-  _input->OnBeginEdit.Add(this, &ChatTextInput::OnClickInput);
+  m_whileInited.Add(emojiPopupFrame->OnClickEvent, this, &ChatTextInput::OnEmojiPicked);
+  m_whileInited.Add(_input->OnBeginEdit, this, &ChatTextInput::OnClickInput);
   emojiPopupFrame->SetActive(false);
   emojiPopupFrame->SetItems();
 }
 
-void ChatTextInput::UnInit() {
-  emojiPopupFrame->OnClickEvent.Remove(this);
-  _input->OnBeginEdit.Remove(this);
-}
+void ChatTextInput::UnInit() { m_whileInited.Clear(); }
 
 void ChatTextInput::Clear() {
   _input->SetTextWithoutNotify("");
@@ -76,9 +73,6 @@ void ChatPhrasesSelector::Init() {
   });
 }
 
-void ChatPhrasesSelector::UnInit() {
-  for (const Ref<ChatPhraseData>& button : scrollList.DisplayItems()) button->OnChosen.Remove(this);
-  scrollList.CleanPool();
-}
+void ChatPhrasesSelector::UnInit() { scrollList.CleanPool(); }
 
 }  // namespace client

@@ -38,6 +38,7 @@ class ChatTextInput : public Component {
 
   Ref<TextField> _input;
   Ref<EmojiPopupFrame> emojiPopupFrame;
+  Subscriptions m_whileInited;  // from `Init` to `UnInit`
 };
 
 // One phrase button.

@@ -2,8 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
-#include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "client/ui/effects/SpriteAnimPlayer.h"
@@ -69,14 +68,13 @@ void ChatMessageItemAgent::OnDestroyed() {
 void ChatMessagesScrollList::Init() {
   if (!_initialised) {
     _initialised = true;
-    List().OnScrolled.Add(this, &ChatMessagesScrollList::OnScrolled);
-    List().OnEndDrag.Add(this, &ChatMessagesScrollList::OnEndDrag);
+    WhileInited(List().OnScrolled, this, &ChatMessagesScrollList::OnScrolled);
+    WhileInited(List().OnEndDrag, this, &ChatMessagesScrollList::OnEndDrag);
   }
 }
 
 void ChatMessagesScrollList::UnInit() {
-  List().OnScrolled.Remove(this);
-  List().OnEndDrag.Remove(this);
+  m_whileInited.Clear();
   _initialised = false;
   _newChatMessages.clear();
   ClearMessages();

@@ -68,6 +68,11 @@ class ChatMessagesScrollList : public Component {
  protected:
   virtual std::string GetChatMsgItemResPath(const models::ChatMessage& message) const;
   ChatMessageModel ModelOf(const Shared<models::ChatMessage>& message) const;
+  // Subscribes until `UnInit`: a list follows its channel while the view that holds it lives, shown or hidden.
+  template <class Owner, class Callable, class... Args>
+  void WhileInited(Event<Args...>& event, Owner* owner, Callable handler) {
+    m_whileInited.Add(event, owner, std::move(handler));
+  }
 
  private:
   RecyclingList& List() const { return _chatMessagesListAdapter.List(); }
@@ -83,6 +88,7 @@ class ChatMessagesScrollList : public Component {
   double _currentPos = 0;
   bool _scrollAtBottom = true;
   bool _initialised = false;
+  Subscriptions m_whileInited;
 };
 
 // What a player wrote: their head, sex and name, then the text or the emoji's animation.

@@ -3,9 +3,9 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/screens/chat/ChatController.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
@@ -72,14 +72,15 @@ void ThumbChatMessageList::Register() {
   if (m_registered) return;
   m_registered = true;
   ChatController::Instance().RegisterChatTypeFilter(*this);
-  FamilyManager::Instance().OnMyFamilyChanged.Add(this, [this](const Shared<Family>& before, const Shared<Family>&) {
-    if (before) DropLines(models::ChatType::Family);
-  });
+  m_whileRegistered.Add(FamilyManager::Instance().OnMyFamilyChanged, this,
+                        [this](const Shared<Family>& before, const Shared<Family>&) {
+                          if (before) DropLines(models::ChatType::Family);
+                        });
   RoomManager& rooms = RoomManager::Instance();
-  rooms.OnLeaveRoom.Add(this, [this](int32_t errorCode) {
+  m_whileRegistered.Add(rooms.OnLeaveRoom, this, [this](int32_t errorCode) {
     if (errorCode == EC::Success) DropLines(models::ChatType::Room);
   });
-  rooms.OnNotifyBeforeLeaveRoom.Add(this, [this](const Shared<RoomMember>& member, bool) {
+  m_whileRegistered.Add(rooms.OnNotifyBeforeLeaveRoom, this, [this](const Shared<RoomMember>& member, bool) {
     if (member && member->UserId == PlayerManager::MyUserId()) DropLines(models::ChatType::Room);
   });
 }
@@ -88,9 +89,7 @@ void ThumbChatMessageList::Unregister() {
   if (!m_registered) return;
   m_registered = false;
   ChatController::Instance().UnregisterChatTypeFilter(*this);
-  FamilyManager::Instance().OnMyFamilyChanged.Remove(this);
-  RoomManager::Instance().OnLeaveRoom.Remove(this);
-  RoomManager::Instance().OnNotifyBeforeLeaveRoom.Remove(this);
+  m_whileRegistered.Clear();
 }
 
 void ThumbChatMessageList::DropLines(models::ChatType bits) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/ui/binding/PooledRows.h"
 #include "engine/assets/Sprites.h"
@@ -54,6 +54,7 @@ class ThumbChatMessageList : public Component, public IChatTypeFilter {
   bool showMsgTypeMark = true;
   bool m_receivedMsg = false;
   bool m_registered = false;
+  Subscriptions m_whileRegistered;  // what it follows while the hub hands it lines
 };
 
 // The chat's shortcut: the last lines in small, a hint until one comes; a tap opens the chat on its page.

@@ -1,6 +1,6 @@
 #include "client/screens/chat/EmojiPicker.h"
 
-#include "client/screens/chat/EmojiParse.h"
+#include "client/chat/EmojiParse.h"
 #include "client/ui/Views.h"
 
 namespace client {
@@ -35,9 +35,6 @@ void EmojiPopupFrame::SetItems() {
   }
 }
 
-void EmojiPopupFrame::Clear() {
-  for (const Ref<EmojiItem>& cell : _cells.DisplayItems()) cell->OnClickEvent.Remove(this);
-  _cells.CleanPool();
-}
+void EmojiPopupFrame::Clear() { _cells.CleanPool(); }
 
 }  // namespace client

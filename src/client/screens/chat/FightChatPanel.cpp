@@ -1,11 +1,11 @@
 #include "client/screens/chat/FightChatPanel.h"
 
+#include "client/chat/EmojiParse.h"
+#include "client/chat/FightChatChannel.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "client/screens/chat/ChatThumbs.h"
-#include "client/screens/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
-#include "client/screens/chat/FightChatChannel.h"
 #include "client/ui/Views.h"
 
 namespace client {
@@ -20,10 +20,10 @@ constexpr size_t HistoryRowsAhead = 32;
 void FightChatPnl::Init() {
   _history.Reserve(HistoryRowsAhead);
   chatPhrasesSelector->Init();
-  chatPhrasesSelector->OnChatPhrasesChosen.Add(this, &FightChatPnl::OnChatPhrasesChosen);
+  m_whileInited.Add(chatPhrasesSelector->OnChatPhrasesChosen, this, &FightChatPnl::OnChatPhrasesChosen);
   emojiPopupFrame->SetItems();
-  emojiPopupFrame->OnClickEvent.Add(this, &FightChatPnl::EmojiOnClickEvent);
-  FightChatChannel::Instance().OnRecvMessage.Add(this, &FightChatPnl::OnRecvChatMessage);
+  m_whileInited.Add(emojiPopupFrame->OnClickEvent, this, &FightChatPnl::EmojiOnClickEvent);
+  m_whileInited.Add(FightChatChannel::Instance().OnRecvMessage, this, &FightChatPnl::OnRecvChatMessage);
   emojiToggle->SetIsOn(false);
   phraseToggle->SetIsOn(false);
   thumbFrame->Init();
@@ -34,9 +34,7 @@ void FightChatPnl::UnInit() {
   emojiToggle->SetIsOn(false);
   historyToggle->SetIsOn(false);
   phraseToggle->SetIsOn(false);
-  FightChatChannel::Instance().OnRecvMessage.Remove(this);
-  emojiPopupFrame->OnClickEvent.Remove(this);
-  chatPhrasesSelector->OnChatPhrasesChosen.Remove(this);
+  m_whileInited.Clear();
   chatPhrasesSelector->UnInit();
   _history.CleanPool();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/chat/ChatChannel.h"
+#include "client/chat/ChatChannel.h"
 #include "client/ui/binding/PooledRows.h"
 
 namespace client {
@@ -39,6 +39,7 @@ class FightChatPnl : public Component {
   Ref<Toggle> historyToggle;
   Ref<Toggle> phraseToggle;
   Ref<FightChatThumbFrame> thumbFrame;
+  Subscriptions m_whileInited;  // from `Init` to `UnInit`
 };
 
 }  // namespace client

@@ -1,11 +1,11 @@
 #include "client/screens/chat/PrivateChatPanel.h"
 
 #include "appcore/managers/social/FriendManager.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/EmojiParse.h"
 #include "client/screens/chat/ChatChannelLists.h"
-#include "client/screens/chat/ChatController.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/EmojiParse.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
@@ -35,23 +35,18 @@ void ChatFriendItem::Init(const Shared<models::Friend>& entry) {
   sex->SetSex(info.Sex);
   m_session = PrivateChatChannel::Instance().GetSession(entry->FriendId());
   if (m_session) {
-    m_session->OnRecvMessageEvent.Add(this, &ChatFriendItem::ShowLatest);
-    m_session->OnWithdrawMessageEvent.Add(this, [this] { ShowLatest(m_session->LatestKnownMessage()); });
-    m_session->OnUnreadMsgCountChangedEvent.Add(this, &ChatFriendItem::ShowUnread);
+    m_whileInited.Add(m_session->OnRecvMessageEvent, this, &ChatFriendItem::ShowLatest);
+    m_whileInited.Add(m_session->OnWithdrawMessageEvent, this, [this] { ShowLatest(m_session->LatestKnownMessage()); });
+    m_whileInited.Add(m_session->OnUnreadMsgCountChangedEvent, this, &ChatFriendItem::ShowUnread);
     ShowUnread(m_session->UnreadMsgCount());
   }
   // A talk that has just begun shows the last line of the friend's history.
   ShowLatest(m_session ? m_session->LatestKnownMessage() : nullptr);
-  FriendManager::Instance().OnNotifyFriendInfoChanged.Add(this, &ChatFriendItem::OnFriendInfoChanged);
+  m_whileInited.Add(FriendManager::Instance().OnNotifyFriendInfoChanged, this, &ChatFriendItem::OnFriendInfoChanged);
 }
 
 void ChatFriendItem::UnInit() {
-  FriendManager::Instance().OnNotifyFriendInfoChanged.Remove(this);
-  if (m_session) {
-    m_session->OnRecvMessageEvent.Remove(this);
-    m_session->OnWithdrawMessageEvent.Remove(this);
-    m_session->OnUnreadMsgCountChangedEvent.Remove(this);
-  }
+  m_whileInited.Clear();
   m_session = nullptr;
   m_friend = nullptr;
 }
@@ -73,26 +68,19 @@ void UIPrivateChat::Init() {
   chatTextInput->Init();
   chatTextInput->SetActive(false);
   PrivateChatChannel& channel = PrivateChatChannel::Instance();
-  channel.OnAddSession.Add(this, &UIPrivateChat::OnAddSession);
-  channel.OnRemoveSession.Add(this, &UIPrivateChat::OnRemoveSession);
-  channel.OnFocusSessionChanged.Add(this, &UIPrivateChat::OnFocusSessionChanged);
+  m_whileInited.Add(channel.OnAddSession, this, &UIPrivateChat::OnAddSession);
+  m_whileInited.Add(channel.OnRemoveSession, this, &UIPrivateChat::OnRemoveSession);
+  m_whileInited.Add(channel.OnFocusSessionChanged, this, &UIPrivateChat::OnFocusSessionChanged);
   for (const auto& [id, session] : channel.Sessions()) OnAddSession(session);
   ShowFriendsList();
   messagesList->Init();
-  messagesList->ScrolledToTop.Add(this, &UIPrivateChat::OnScrolledToTop);
+  m_whileInited.Add(messagesList->ScrolledToTop, this, &UIPrivateChat::OnScrolledToTop);
 }
 
 void UIPrivateChat::UnInit() {
-  messagesList->ScrolledToTop.Remove(this);
-  PrivateChatChannel& channel = PrivateChatChannel::Instance();
-  channel.OnAddSession.Remove(this);
-  channel.OnRemoveSession.Remove(this);
-  channel.OnFocusSessionChanged.Remove(this);
-  for (const auto& [id, row] : m_rows) {
-    if (!row) continue;
-    row->OnClickEvent.Remove(this);
-    row->UnInit();
-  }
+  m_whileInited.Clear();
+  for (const auto& [id, row] : m_rows)
+    if (row) row->UnInit();
   _friendRows.CleanPool();
   m_rows.clear();
   chatTextInput->UnInit();
@@ -114,7 +102,6 @@ void UIPrivateChat::OnRemoveSession(const Session& session) {
   Ref<ChatFriendItem>* row = m_rows.Find(session->FriendId());
   if (!row) return;
   if (*row) {
-    (*row)->OnClickEvent.Remove(this);
     (*row)->UnInit();
     _friendRows.ReturnPoolObj(**row);
   }
@@ -184,16 +171,13 @@ void UIPrivateChat::SwitchTo(ChatFriendItem& row) {
   messagesList->ReLayoutAndScrollToBottom();
 }
 
-void UIPrivateChat::OnFocusSessionChanged(const Session& previous, const Session& now) {
-  if (previous) {
-    previous->OnRecvMessageEvent.Remove(this);
-    previous->OnReadHistoryMessageEvent.Remove(this);
-    previous->OnWithdrawMessageEvent.Remove(this);
-  }
+void UIPrivateChat::OnFocusSessionChanged(const Session&, const Session& now) {
+  m_focused.Clear();
   if (now) {
-    now->OnRecvMessageEvent.Add(this, &UIPrivateChat::OnReceiveMsgEvent);
-    now->OnReadHistoryMessageEvent.Add(this, &UIPrivateChat::OnShowHistoryMessage);
-    now->OnWithdrawMessageEvent.Add(this, [this](const ChatLine& line) { messagesList->RemoveMessage(line); });
+    m_focused.Add(now->OnRecvMessageEvent, this, &UIPrivateChat::OnReceiveMsgEvent);
+    m_focused.Add(now->OnReadHistoryMessageEvent, this, &UIPrivateChat::OnShowHistoryMessage);
+    m_focused.Add(now->OnWithdrawMessageEvent, this,
+                  [this](const ChatLine& line) { messagesList->RemoveMessage(line); });
   } else {
     messagesList->ClearMessages();
     m_historyPage = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 #include "client/ui/binding/PooledRows.h"
 #include "models/social/friends/Friend.h"
 
@@ -40,6 +40,7 @@ class ChatFriendItem : public Component {
   Ref<Node> newMessageHint;
   Shared<models::Friend> m_friend;
   PrivateChatChannel::Session m_session;
+  Subscriptions m_whileInited;  // from `Init` to `UnInit`
 };
 
 // The friends page of the chat view: a row per friend with an open talk, and the talk of the one chosen, with its
@@ -81,6 +82,8 @@ class UIPrivateChat : public Component {
   OrderedMap<int32_t, Ref<ChatFriendItem>> m_rows;
   Session m_currentSession;
   int32_t m_historyPage = 0;
+  Subscriptions m_whileInited;  // from `Init` to `UnInit`
+  Subscriptions m_focused;      // to the talk in focus
 };
 
 }  // namespace client

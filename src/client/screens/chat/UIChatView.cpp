@@ -3,16 +3,17 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/ChatManager.h"
+#include "client/chat/ChatController.h"
+#include "client/chat/FamilyChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 #include "client/screens/chat/ChatChannelLists.h"
-#include "client/screens/chat/ChatController.h"
 #include "client/screens/chat/ChatInput.h"
 #include "client/screens/chat/ChatTexts.h"
-#include "client/screens/chat/FamilyChatChannel.h"
-#include "client/screens/chat/PrivateChatChannel.h"
 #include "client/screens/chat/PrivateChatPanel.h"
 #include "client/ui/Views.h"
 #include "common/core/log/Logger.h"
 #include "models/player/Player.h"
+#include "views/Chat.h"
 
 namespace client {
 
@@ -24,6 +25,27 @@ namespace {
 
 // The lists held back lines while they were hidden; they show them once the page has settled.
 constexpr double RefreshDelaySeconds = 0.1;
+
+UIChatView::ChatViewType PageOf(ChatChannelType channel) {
+  switch (channel) {
+    case ChatChannelType::Player:
+      return UIChatView::ChatViewType::cvtFriend;
+    case ChatChannelType::Room:
+      return UIChatView::ChatViewType::cvtRoom;
+    case ChatChannelType::Family:
+      return UIChatView::ChatViewType::cvtFamily;
+    case ChatChannelType::System:
+      return UIChatView::ChatViewType::CvtSystem;
+    default:
+      return UIChatView::ChatViewType::cvtWorld;
+  }
+}
+
+// The hub opens the view for the screens that ask it to.
+[[maybe_unused]] const bool installed = ChatController::InstallOpener([](ChatChannelType page, int32_t friendId) {
+  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
+    chat->SetType(PageOf(page), friendId);
+});
 
 }  // namespace
 
@@ -39,7 +61,8 @@ void UIChatView::DoInit() {
   roomMsgList->Init();
   privateChat->Init();
   familyMsgList->Init();
-  ChatManager::Instance().OnSendFail.Add(this, [](int32_t code) { HintUtility::ShowHintAtErrorCode(code); });
+  m_whileAlive.Add(ChatManager::Instance().OnSendFail, this,
+                   [](int32_t code) { HintUtility::ShowHintAtErrorCode(code); });
   chatTextInput->Init();
   // The inputs are parts of this view, and go with it.
   const auto send = [this](const std::string& text, models::ChatMessageContentType type) {
@@ -50,8 +73,8 @@ void UIChatView::DoInit() {
   chatTextInput->onClick.Add(this, &UIChatView::OnClickInput);
   PrivateChatChannel& privates = PrivateChatChannel::Instance();
   FamilyChatChannel& family = FamilyChatChannel::Instance();
-  privates.OnUnreadMsgCountChanged.Add(this, &UIChatView::OnUnreadMsgCountChanged);
-  family.OnUnreadMsgCountChanged.Add(this, &UIChatView::OnUnreadMsgCountChanged);
+  m_whileAlive.Add(privates.OnUnreadMsgCountChanged, this, &UIChatView::OnUnreadMsgCountChanged);
+  m_whileAlive.Add(family.OnUnreadMsgCountChanged, this, &UIChatView::OnUnreadMsgCountChanged);
   OnUnreadMsgCountChanged(privates, privates.UnreadMsgCount());
   OnUnreadMsgCountChanged(family, family.UnreadMsgCount());
 }
@@ -64,14 +87,12 @@ void UIChatView::DoResetOpening() {
 }
 
 void UIChatView::OnDestroyed() {
-  PrivateChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);
-  FamilyChatChannel::Instance().OnUnreadMsgCountChanged.Remove(this);
+  m_whileAlive.Clear();
   if (chatTextInput) chatTextInput->UnInit();
   if (privateChat) privateChat->UnInit();
   for (const Ref<ChatMessagesScrollList>& list : std::initializer_list<Ref<ChatMessagesScrollList>>{
            roomMsgList.Get(), worldMsgList.Get(), familyMsgList.Get(), systemMsgList.Get()})
     if (list) list->UnInit();
-  ChatManager::Instance().OnSendFail.Remove(this);
   UIBaseView::OnDestroyed();
 }
 

@@ -60,6 +60,7 @@ class UIChatView : public UIBaseView {
   Ref<UIPrivateChat> privateChat;
   Ref<ChatTextInput> chatTextInput;
 
+  Subscriptions m_whileAlive;  // from `DoInit` on: the view, pooled while closed, follows the hub all along
   int _sentCount = 0;
   double _sentTimeWindowStartPoint = -1e9;  // seconds of the frame clock
   int32_t m_UserId = 0;

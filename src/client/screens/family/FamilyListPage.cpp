@@ -133,7 +133,7 @@ void UIFamilyListPage::OnClickCreateFamily() {
                                        if (!confirmed) return;
                                        Logger::LogInfo("Creating the family {0}", name);
                                        FamilyManager& families = FamilyManager::Instance();
-                                       // The family view turns to the new family's page on the answer.
+                                       // The family view turns to the new family's page, as it follows the family.
                                        Request(EnabledScope(), families.OnCreateFamily, families.CreateFamily(name),
                                                [] {});
                                      }),
@@ -151,9 +151,12 @@ class UIFamilyInviteItem : public Component {
   }
 
  private:
+  // The invitation leaves the list before the answer comes, so the request outlives its row. Once in the family, the
+  // player has no invitations left to answer; the family view turns to the family's page, as it follows the family.
   void OnClickAccept() {
     FamilyManager& families = FamilyManager::Instance();
-    Request(EnabledScope(), families.OnAcceptJoinInvite, families.AcceptJoinInvite(m_FJI->FamilyId()), [] {});
+    Request(WhicheverScreen(), families.OnAcceptJoinInvite, families.AcceptJoinInvite(m_FJI->FamilyId()),
+            [] { UIViewManager::HidView(views::UIFamilyInvitedView); });
   }
 
   void OnClickReject() {
@@ -174,10 +177,6 @@ class UIFamilyInvitedView : public UIBaseView {
     auto& invites = PlayerManager::MyPlayer()->FamilyJoinInvites;
     WhileOpen(invites.OnAdd, this, &UIFamilyInvitedView::ShowInvites);
     WhileOpen(invites.OnRemove, this, &UIFamilyInvitedView::ShowInvites);
-    // The family view turns to the family's page on the same answer.
-    WhileOpen(FamilyManager::Instance().OnAcceptJoinInvite, this, [this](int32_t code) {
-      if (code == EC::Success) Close();
-    });
     ShowInvites();
   }
 

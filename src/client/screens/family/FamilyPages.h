@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/screens/family/FamilyIdentityExtension.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/widgets/player/FamilyIdentityExtension.h"
 #include "common/timers/Timer.h"
 #include "models/social/family/Family.h"
 #include "models/social/family/FamilyListing.h"

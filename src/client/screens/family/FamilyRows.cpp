@@ -1,8 +1,8 @@
 #include "client/screens/family/FamilyRows.h"
 
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/screens/family/FamilyIdentityExtension.h"
 #include "client/screens/family/FamilyTexts.h"
+#include "client/widgets/player/FamilyIdentityExtension.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"

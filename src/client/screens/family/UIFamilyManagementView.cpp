@@ -28,11 +28,7 @@ class UIFamilyManagementView : public UIBaseView {
 
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    FamilyManager& families = FamilyManager::Instance();
-    WhileOpen(families.OnLeaveFamily, this, [this](int32_t code) {
-      if (code == EC::Success) Close();
-    });
-    WhileOpen(families.OnNotifyKickedoutFamily, this, [this] { Close(); });
+    WhileOpen(FamilyManager::Instance().OnNotifyKickedoutFamily, this, [this] { Close(); });
   }
 
   void DoOpenComplete() override {
@@ -84,7 +80,7 @@ class UIFamilyManagementView : public UIBaseView {
   void OnClickDissolveFamily() {
     ConfirmDialogView::Ask(Language::OwnerLeaveFamilyHint(), this, [this] {
       FamilyManager& families = FamilyManager::Instance();
-      Request(families.OnLeaveFamily, families.LeaveFamily(), [] {});
+      Request(families.OnLeaveFamily, families.LeaveFamily(), [this] { Close(); });
     });
   }
 

@@ -33,14 +33,8 @@ class UIFamilyView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     FamilyManager& families = FamilyManager::Instance();
-    const auto joined = [this] { ShowPage(); };
-    WhileOpen(families.OnCreateFamily, this, [joined](int32_t code) {
-      if (code == EC::Success) joined();
-    });
-    WhileOpen(families.OnAcceptJoinInvite, this, [joined](int32_t code) {
-      if (code == EC::Success) joined();
-    });
-    WhileOpen(families.OnNotifyJoinFamily, this, joined);
+    // However the family came or went: made, an invitation accepted, a request of the player's accepted, left.
+    WhileOpen(families.OnMyFamilyChanged, this, [this] { ShowPage(); });
     const auto left = [this] {
       ShowPage();
       m_FamilyListPage->OnClickRefresh();

@@ -5,7 +5,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/PowerGivingManager.h"
-#include "client/screens/chat/UIChatView.h"
+#include "client/chat/ChatController.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/screens/intimacy/Intimacy.h"
 #include "client/ui/Views.h"
@@ -14,7 +14,6 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/account/ClientDeviceType.h"
-#include "views/Chat.h"
 
 namespace client {
 
@@ -116,10 +115,7 @@ void UIFriendItem::OnUnreadMsgCountChanged(int32_t unread) {
   if (shown) m_unread->Set("text", std::to_string(unread));
 }
 
-void UIFriendItem::OnClickChat() {
-  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
-    chat->SetType(UIChatView::ChatViewType::cvtFriend, m_friendId);
-}
+void UIFriendItem::OnClickChat() { ChatController::OpenChat(ChatChannelType::Player, m_friendId); }
 
 void UIFriendItem::OnClickPower() {
   PowerGivingManager& gifts = PowerGivingManager::Instance();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/chat/PrivateChatChannel.h"
+#include "client/chat/PrivateChatChannel.h"
 #include "client/ui/binding/ListAdapter.h"
 #include "models/social/friends/Block.h"
 #include "models/social/friends/Friend.h"

@@ -5,7 +5,7 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
-#include "client/screens/chat/UIChatView.h"
+#include "client/chat/ChatController.h"
 #include "client/screens/messageboard/UIOfflineMessageSendView.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
@@ -17,7 +17,6 @@
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "client/widgets/standing/ScoreWidgets.h"
 #include "models/player/Player.h"
-#include "views/Chat.h"
 #include "views/MessageBoard.h"
 #include "views/PlayerSpace.h"
 
@@ -203,8 +202,7 @@ void UIPlayerInfoView::OnClickChat() {
   if (m_UserId == 0) return;
   const int32_t userId = m_UserId;
   Close();
-  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
-    chat->SetType(UIChatView::ChatViewType::cvtFriend, userId);
+  ChatController::OpenChat(ChatChannelType::Player, userId);
 }
 
 void UIPlayerInfoView::OnClickHome() {

@@ -3,6 +3,7 @@
 #include "appcore/fight/modes/PVEFightController.h"
 #include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/ui/Views.h"
+#include "views/PVEMap.h"
 
 namespace client {
 namespace {
@@ -15,12 +16,6 @@ class UIBuyPvePropsInFightingView : public BaseBuyPvePropsView {
   void DoOpenStart() override {
     BaseBuyPvePropsView::DoOpenStart();
     WhileOpen(FightManager::Instance().OnAfterNotifyQuitFight, this, [this] { Close(); });
-    if (const auto level = RunningLevel())
-      WhileOpen(level->OnPVEBuyPropsRsp, this, &UIBuyPvePropsInFightingView::FightController_OnPVEBuyPropsRsp);
-  }
-
-  void FightController_OnPVEBuyPropsRsp(int32_t errorCode) {
-    if (errorCode == EC::Success) Close();
   }
 };
 
@@ -30,7 +25,8 @@ COMPONENT(UIBuyPvePropsInFightingView);
 class InFightingSkillPropsGoodsItem : public BasePveSkillPropsGoodsItem {
   void OnClickBuy() override {
     if (const auto level = RunningLevel())
-      Request(EnabledScope(), level->OnPVEBuyPropsRsp, level->PVEBuyProps(GoodsDefine->Name), [] {});
+      Request(EnabledScope(), level->OnPVEBuyPropsRsp, level->PVEBuyProps(GoodsDefine->Name),
+              [] { UIViewManager::HidView(views::UIBuyPvePropsInFightingView); });
   }
 };
 

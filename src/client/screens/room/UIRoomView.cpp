@@ -6,7 +6,7 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "appcore/managers/play/RoomManager.h"
-#include "client/screens/chat/UIChatView.h"
+#include "client/chat/ChatController.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/room/BoardPreview.h"
 #include "client/screens/room/RoomTexts.h"
@@ -16,7 +16,6 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
-#include "views/Chat.h"
 #include "views/Room.h"
 
 namespace client {
@@ -187,9 +186,6 @@ void UIRoomView::RebuildRoom(const std::string& mapScheme, PropsModeOption props
     RefreshToggles();
 }
 
-void UIRoomView::OnClickChat() {
-  if (const Ref<UIChatView> chat = UIViewManager::ShowView<UIChatView>(views::UIChatView))
-    chat->SetType(UIChatView::ChatViewType::cvtRoom, 0);
-}
+void UIRoomView::OnClickChat() { ChatController::OpenChat(ChatChannelType::Room); }
 
 }  // namespace client

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace common {
+class Object;
+}
+
 // What the season screens offer each other and the lobby.
 namespace client {
 
@@ -19,6 +23,8 @@ bool IsComplete();
 
 }  // namespace SeasonTrack
 
+// Asks for the award of a node of the track, and shows what it gave once the answer takes it, while the owner lives.
+void TakeTrackNode(const common::Object& owner, int32_t index);
 // Closes every season screen, as their close buttons do.
 void ClearAllSeasonViews();
 // Whether the season pass may still be bought: not once its mission is finished or taken.

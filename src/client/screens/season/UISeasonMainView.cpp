@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/DivisionSeasonManager.h"
 #include "appcore/managers/progression/MissionManager.h"
@@ -42,6 +44,8 @@ std::vector<std::string> AwardsOf(const DivisionSeasonPointAward& node) {
 class UISeasonPointAwardItem : public Component {
  public:
   Event<const Shared<DivisionSeasonPointAward>&> OnClickPreview;
+  // A reached node was pressed, to be taken by the track, which outlives the row's redrawing.
+  Event<int32_t> OnClickTake;
 
   void Refresh(const Shared<DivisionSeasonPointAward>& node, int32_t index) {
     m_Award = node;
@@ -87,9 +91,7 @@ class UISeasonPointAwardItem : public Component {
 
   void OnClick() {
     ShowPreview();
-    if (!bCanTake) return;
-    DivisionSeasonManager& seasons = DivisionSeasonManager::Instance();
-    Request(EnabledScope(), seasons.OnTakePointAward, seasons.TakePointAward(m_Index), [](int32_t) {});
+    if (bCanTake) OnClickTake(m_Index);
   }
 
   Ref<Image> m_imgIcon;
@@ -130,16 +132,13 @@ class UISeasonMainView : public UIBaseView {
   void Refresh() override {
     const auto season = ShownSeason();
     if (!season || !PlayerManager::MyPlayer()) return;
-    for (const auto& item : m_PointAwardRoot.DisplayItems()) {
-      item->OnClickPreview.Remove(this);
-      item->Clean();
-    }
-    m_PointAwardRoot.CleanPool();
-    for (int32_t index = 0; index < season->PointAwards.Count(); ++index) {
-      UISeasonPointAwardItem& item = m_PointAwardRoot.GetPoolObj();
-      item.Refresh(season->PointAwards[index], index);
-      item.OnClickPreview.Add(this, &UISeasonMainView::ShowPreview);
-    }
+    m_PointAwardRoot.Rebuild(std::views::iota(0, season->PointAwards.Count()),
+                             [this, &season](UISeasonPointAwardItem& item, int32_t index) {
+                               item.Clean();
+                               item.Refresh(season->PointAwards[index], index);
+                               item.OnClickPreview.Add(this, &UISeasonMainView::ShowPreview);
+                               item.OnClickTake.Add(this, &UISeasonMainView::Take);
+                             });
     m_AwardSlider->SetProgress(SeasonTrack::GetNextLevel() - 1, std::max(m_PointAwardRoot.Count(), 1));
     ShowCurrentPreview();
     // Once the new rows have their places.
@@ -170,12 +169,11 @@ class UISeasonMainView : public UIBaseView {
     m_labQuality->SetText(qualities[static_cast<size_t>(node->Quality)]());
   }
 
-  void OnTakePointAward(DivisionSeasonManager&, int32_t code, int32_t index) {
-    if (code != EC::Success) return;
-    Refresh();
-    const auto season = ShownSeason();
-    if (const auto node = season ? TrackNode(*season, index) : nullptr)
-      UIAwardView::ShowAwardView(AwardsOf(*node), Language::GetAward());
+  void Take(int32_t index) { TakeTrackNode(OpenScope(), index); }
+
+  // Whoever took it, the track redraws; the request shows what it gave.
+  void OnTakePointAward(DivisionSeasonManager&, int32_t code, int32_t) {
+    if (code == EC::Success) Refresh();
   }
 
   void OnTakeMissionAward(MissionManager&, int32_t code, const Shared<MissionDefine>& mission, int32_t) {
@@ -268,6 +266,15 @@ class UISeasonType : public Component {
 
 COMPONENT(UISeasonType, OnClickSeasonAward, OnClickSeasonMission, OnClickSeasonExp, OnClickSeasonHistory,
           OnClickRankAward);
+
+void TakeTrackNode(const common::Object& owner, int32_t index) {
+  DivisionSeasonManager& seasons = DivisionSeasonManager::Instance();
+  Request(owner, seasons.OnTakePointAward, seasons.TakePointAward(index), [](int32_t taken) {
+    const auto season = ShownSeason();
+    if (const auto node = season ? TrackNode(*season, taken) : nullptr)
+      UIAwardView::ShowAwardView(AwardsOf(*node), Language::GetAward());
+  });
+}
 
 void ClearAllSeasonViews() {
   for (const auto* name : {&views::UISeasonMainView, &views::UISeasonMissionView, &views::UISeasonExperienceView,

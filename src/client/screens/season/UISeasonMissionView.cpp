@@ -3,7 +3,6 @@
 #include "appcore/managers/play/DivisionSeasonManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/platform/OpenManager.h"
-#include "client/screens/award/UIAwardView.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/screens/mission/MissionRows.h"
 #include "client/screens/season/SeasonEffects.h"
@@ -179,9 +178,7 @@ class UISeasonMissionView : public UIBaseView {
     const auto me = PlayerManager::MyPlayer();
     const auto season = ShownSeason();
     if (!me || !season) return;
-    DivisionSeasonManager& seasons = DivisionSeasonManager::Instance();
-    for (const int32_t index : TakeableNodes(*me, *season))
-      Request(seasons.OnTakePointAward, seasons.TakePointAward(index), [](int32_t) {});
+    for (const int32_t index : TakeableNodes(*me, *season)) TakeTrackNode(OpenScope(), index);
   }
 
   // The pass is offered while it can be bought and some node is still ahead.
@@ -250,13 +247,9 @@ class UISeasonMissionView : public UIBaseView {
     if (const auto counter = label->GetComponent<UIDropCoinText>()) counter->Play(0, to, CountSeconds);
   }
 
-  void OnTakePointAward(DivisionSeasonManager&, int32_t code, int32_t index) {
-    if (code != EC::Success) return;
-    MarkDirty();
-    const auto season = ShownSeason();
-    if (const auto node = season ? TrackNode(*season, index) : nullptr)
-      UIAwardView::ShowAwardView(std::vector<std::string>(node->Awards.begin(), node->Awards.end()),
-                                 Language::GetAward());
+  // Whoever took it, the box redraws; the request shows what it gave.
+  void OnTakePointAward(DivisionSeasonManager&, int32_t code, int32_t) {
+    if (code == EC::Success) MarkDirty();
   }
 
   // Redraws at most once an interval, however many missions change in it.

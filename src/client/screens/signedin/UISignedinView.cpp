@@ -25,6 +25,14 @@ Shared<Player> Me() { return PlayerManager::MyPlayer(); }
 
 std::vector<std::string> Names(const List<std::string>& awards) { return {awards.begin(), awards.end()}; }
 
+// What a sign-in, or a month's count of them, brought.
+void ShowTaken(const Shared<SignedinAward>& award) {
+  if (award) UIAwardView::ShowAwardView(award->Award, Language::GetAward());
+}
+void ShowTaken(const Shared<AccSignedinAward>& award) {
+  if (award) UIAwardView::ShowAwardView(Names(award->Awards), Language::GetAward());
+}
+
 }  // namespace
 
 // One day of the month: its award, taken, waiting, or missed and to be made up for a price.
@@ -81,7 +89,8 @@ class UISignedinItem : public Component {
     const std::string question = Language::SignedinCheckConfirm(m_SA->Price, CurrencyIcon::GetText(m_SA->CurrencyType));
     ConfirmDialogView::Ask(question, this, [day = m_Day] {
       SignedinManager& signedin = SignedinManager::Instance();
-      client::Request(WhicheverScreen(), signedin.OnTakeAward, signedin.TakeAward(day), [](auto) {});
+      client::Request(WhicheverScreen(), signedin.OnTakeAward, signedin.TakeAward(day),
+                      [](const Shared<SignedinAward>& award) { ShowTaken(award); });
     });
   }
 
@@ -133,7 +142,8 @@ class UISignedinBox : public Component {
     if (!m_Award || m_bTaked) return;
     if (!m_bCanTake) return UIAwardView::ShowAwardView(Names(m_Award->Awards), Language::AwardPreview());
     SignedinManager& signedin = SignedinManager::Instance();
-    client::Request(EnabledScope(), signedin.OnTakeAccAward, signedin.TakeAccAward(m_Index), [](auto) {});
+    client::Request(EnabledScope(), signedin.OnTakeAccAward, signedin.TakeAccAward(m_Index),
+                    [](const Shared<AccSignedinAward>& award) { ShowTaken(award); });
   }
 
   std::vector<SpriteRef> m_Sprites;  // taken, not taken
@@ -169,7 +179,7 @@ class Signedin : public UISignedinView {
     const auto me = Me();
     SignedinManager& signedin = SignedinManager::Instance();
     if (me && !me->GetSignedinAwardState(signedin.Today()))
-      Request(signedin.OnTakeAward, signedin.TakeAward(), [](auto) {});
+      Request(signedin.OnTakeAward, signedin.TakeAward(), [](const Shared<SignedinAward>& award) { ShowTaken(award); });
   }
 
   void DoCloseComplete() override {
@@ -209,19 +219,16 @@ class Signedin : public UISignedinView {
     }
   }
 
-  // The requests toast their refusals. Today's sign-in and a made-up day both redraw the week and the bar, which the
-  // day may have filled.
-  void OnTakeAward(SignedinManager&, int32_t code, const Shared<SignedinAward>& award) {
+  // The requests show what they brought and toast their refusals. Today's sign-in and a made-up day both redraw the
+  // week and the bar, which the day may have filled.
+  void OnTakeAward(SignedinManager&, int32_t code, const Shared<SignedinAward>&) {
     if (code != EC::Success) return;
-    if (award) UIAwardView::ShowAwardView(award->Award, Language::GetAward());
     RefreshItems(m_CurPageIndex);
     RefreshBox();
   }
 
-  void OnTakeAccAward(SignedinManager&, int32_t code, const Shared<AccSignedinAward>& award) {
-    if (code != EC::Success) return;
-    if (award) UIAwardView::ShowAwardView(Names(award->Awards), Language::GetAward());
-    RefreshBox();
+  void OnTakeAccAward(SignedinManager&, int32_t code, const Shared<AccSignedinAward>&) {
+    if (code == EC::Success) RefreshBox();
   }
 
   void OnClickNext() { RefreshItems(++m_CurPageIndex); }

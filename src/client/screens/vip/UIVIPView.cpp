@@ -101,11 +101,7 @@ void UIVIPView::DoOpenStart() {
   WhileOpen(shop.OnNotifyBuyMoneyGoods, this, [redraw](int32_t errorCode, const Shared<GoodsDefine>&) {
     if (errorCode == EC::Success) redraw();
   });
-  WhileOpen(PropsManager::Instance().OnUse, this, [this, redraw](int32_t errorCode, const Shared<PropsDefine>& props) {
-    redraw();
-    if (errorCode == EC::Success && props && props->EntityType == "PlayerVipProps")
-      _useVipPropsResultReportGuideStep->OnClickReport();
-  });
+  WhileOpen(PropsManager::Instance().OnUse, this, redraw);
   // A new record may bring a card: the question may come again.
   WhileOpen(PlayerManager::Instance().OnMyPlayerChanged, this, [] { m_ShowVipDialog = true; });
   WhileOpen(FamilyManager::Instance().OnMyFamilyChanged, this, [this] { RefreshFamilyPrivileges(); });
@@ -140,7 +136,8 @@ void UIVIPView::AskToUseVipCard() {
                                  return;
                                }
                                PropsManager& props = PropsManager::Instance();
-                               Request(props.OnUse, props.Use(id, 1), [] {});
+                               Request(props.OnUse, props.Use(id, 1),
+                                       [this] { _useVipPropsResultReportGuideStep->OnClickReport(); });
                              }));
 }
 

@@ -10,10 +10,10 @@
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/SettleMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Store.h"
 #include "server/fight/board/Pieces.h"
 #include "server/fight/core/FightTuning.h"
+#include "server/services/Players.h"
 
 namespace server {
 

@@ -6,13 +6,12 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/progression/AwardMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Feature.h"
-#include "server/economy/Bag.h"
 #include "server/fight/Fights.h"
 #include "server/fight/pve/LevelFight.h"
 #include "server/fight/pve/LevelProgress.h"
-#include "server/play/match/Matching.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 
 namespace server {
 namespace {
@@ -71,7 +70,7 @@ class Adventure : public Feature<Adventure> {
     const Shared<Map> map = MapManager::Instance().GetMapByName(request.MapName);
     Require(map && map->GameType == GameType::PVE, EC::InvalidArg);
     Require(player.IsPVELevelUnlock(map->PVELevelName), EC::InvalidOperation);
-    Require(!Fights::Instance().IsFighting(userId) && !Matching::Instance().IsMatching(userId), EC::InvalidOperation);
+    Require(!Fights::Instance().IsFighting(userId) && !Fights::Instance().IsWaiting(userId), EC::InvalidOperation);
     const Luggage luggage(player, *map->PVELevel(), request);
     const int32_t cost = player.IsUnlimitPower() ? 0 : Misc::Get()->PVECostPower;
     Require(player.Power() >= cost, EC::PowerNotEnough);

@@ -15,11 +15,11 @@
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
 #include "server/core/Requests.h"
-#include "server/economy/Bag.h"
 #include "server/fight/board/Pieces.h"
 #include "server/fight/core/FightTuning.h"
 #include "server/fight/pve/LevelProgress.h"
 #include "server/fight/pve/LevelTuning.h"
+#include "server/services/Bag.h"
 
 namespace server {
 namespace {

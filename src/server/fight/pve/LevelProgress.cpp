@@ -8,8 +8,8 @@
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "server/core/SyncPublisher.h"
-#include "server/economy/Bag.h"
 #include "server/progression/Missions.h"
+#include "server/services/Bag.h"
 
 namespace server::LevelProgress {
 

@@ -11,9 +11,9 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/RestoreMessages.h"
 #include "serialisation/fight/SettleMessages.h"
-#include "server/account/Players.h"
 #include "server/fight/core/FightTuning.h"
 #include "server/fight/pvp/Honors.h"
+#include "server/services/Players.h"
 
 namespace server {
 

@@ -2,7 +2,7 @@
 
 #include "models/fight/results/TraditionalPvpFightResult.h"
 #include "server/fight/core/Fighter.h"
-#include "server/fight/pvp/RaceRecords.h"
+#include "server/services/RaceRecords.h"
 
 namespace server {
 

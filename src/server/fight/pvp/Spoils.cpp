@@ -8,10 +8,10 @@
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
 #include "server/core/Store.h"
-#include "server/economy/Bag.h"
 #include "server/fight/core/FightTuning.h"
 #include "server/progression/Achievements.h"
 #include "server/progression/Missions.h"
+#include "server/services/Bag.h"
 
 namespace server {
 

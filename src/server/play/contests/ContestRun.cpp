@@ -3,12 +3,12 @@
 #include "common/random/SafeRandom.h"
 #include "models/general/Misc.h"
 #include "models/play/Search.h"
-#include "server/account/Players.h"
 #include "server/core/Texts.h"
-#include "server/economy/Bag.h"
 #include "server/fight/Fights.h"
-#include "server/play/Robots.h"
 #include "server/play/contests/ContestFight.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
+#include "server/services/Robots.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {

@@ -3,9 +3,9 @@
 #include "common/config/DefineManager.h"
 #include "models/general/Misc.h"
 #include "models/play/Search.h"
-#include "server/account/Players.h"
-#include "server/economy/Bag.h"
 #include "server/play/match/Matching.h"
+#include "server/services/Bag.h"
+#include "server/services/Players.h"
 
 namespace server {
 

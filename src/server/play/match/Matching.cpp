@@ -5,10 +5,10 @@
 #include "models/play/RoomScheme.h"
 #include "models/play/Search.h"
 #include "serialisation/room/MatchMessages.h"
-#include "server/account/Players.h"
 #include "server/fight/Fights.h"
 #include "server/fight/core/FightTuning.h"
-#include "server/play/Robots.h"
+#include "server/services/Players.h"
+#include "server/services/Robots.h"
 
 namespace server {
 
@@ -86,6 +86,7 @@ void Matching::Start() {
   Handle(&Matching::QuickMatch);
   Handle(&Matching::StopMatch);
   Sessions::Instance().OnLeft.Add(this, [this](Player& player) { Cancel(player.UserId()); });
+  Fights::Instance().AddWaiting([this](int32_t userId) { return IsMatching(userId); });
 }
 
 void Matching::QuickMatch(Player& player, const StartFightQuickMatchReqMsg& request) {

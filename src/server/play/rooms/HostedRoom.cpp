@@ -3,11 +3,11 @@
 #include "models/data/MapManager.h"
 #include "models/progression/LineGridRace.h"
 #include "serialisation/room/RoomMessages.h"
-#include "server/account/Players.h"
 #include "server/fight/Fights.h"
-#include "server/play/Robots.h"
 #include "server/play/match/Matching.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/Players.h"
+#include "server/services/Robots.h"
 
 namespace server {
 

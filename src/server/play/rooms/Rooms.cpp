@@ -5,14 +5,15 @@
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/MatchMessages.h"
 #include "serialisation/room/RoomMessages.h"
-#include "server/account/Players.h"
 #include "server/core/Store.h"
 #include "server/fight/Fights.h"
-#include "server/fight/pvp/RaceRecords.h"
 #include "server/play/contests/Contests.h"
 #include "server/play/match/Matching.h"
 #include "server/play/rooms/HostedRoom.h"
-#include "server/social/Contacts.h"
+#include "server/services/Contacts.h"
+#include "server/services/Players.h"
+#include "server/services/RaceRecords.h"
+#include "server/social/ChatPlaces.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {
@@ -41,6 +42,14 @@ class Rooms : public Feature<Rooms> {
     // A robot may sit in many rooms, and so is never busy.
     Players::Instance().OnDescribe.Add(
         this, [this](PlayerInfo& info) { info.InRoom = !UserIdHelper::IsRobot(info.UserId) && Find(info.UserId); });
+    ChatPlaces::Instance().SetRoom([this](int32_t userId) -> std::optional<std::vector<int32_t>> {
+      const auto room = Find(userId);
+      if (!room) return std::nullopt;
+      std::vector<int32_t> members;
+      for (const auto& seat : room->Record()->Seats())
+        if (seat && seat->UserId != 0) members.push_back(seat->UserId);
+      return members;
+    });
   }
 
  private:

@@ -15,6 +15,7 @@
 #include "models/progression/DivisionManager.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Lobby.h"
 #include "views/PlayerSpace.h"
@@ -359,6 +360,28 @@ TEST_F(ResultViews, ALikeCountsAlikeOnEveryViewOfTheSettlement) {
   TraditionalPVPFightResultShow::Instance().ShowAllPlayers();
   Settle();
   EXPECT_THAT(counts(views::UISoloModeFightResultView), ElementsAre("5"));
+}
+
+// A friend request from a row is told once: its refusal is toasted by the request, not again by the view.
+TEST_F(ResultViews, ARowsRefusedFriendRequestIsToastedOnce) {
+  const PvpResult result = Classic("Map_Fun_Solo");
+  const auto rival = result->Results.emplace_back(New<PvpLine>());
+  rival->PlayerInfo = Profile(Me + 1);
+  rival->Ranking = 2;
+  result->BattleEnded = true;
+  TraditionalPVPFightResultShow::Instance().FightResult = result;
+  TraditionalPVPFightResultShow::Instance().ShowAllPlayers();
+  Settle();
+  driver.Click(views::UISoloModeFightResultView.Text() + "/befriend");
+  Settle();
+  Ref<Button> befriend;
+  for (const auto& button : driver.Get(views::UISoloModeFightResultView.Text()).GetComponentsInChildren<Button>())
+    if (button->GetNode().Name() == "addFriendBtn" && button->GetNode().ActiveInHierarchy()) befriend = button;
+  ASSERT_TRUE(befriend);
+  driver.Click(befriend->GetNode());
+  EXPECT_EQ(server.LastSent<AddFriendReqMsg>().FriendId, Me + 1);
+  Deliver(AddFriendRspMsg{EC::FriendExists, nullptr});
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::FriendExists)));
 }
 
 // Every player a result shows, by head or by figure, leads to their card; the own one leads to the own space.

@@ -176,6 +176,35 @@ TEST_F(BoxScreen, DestroyingAsksWithThePointCurrencysNameAndTheBarToastsTheOutco
   EXPECT_FALSE(Showing("UIBoxView/slot0/state"));
 }
 
+// What a box's request brings is told once, by the request: an answer that no request waits for, as when one comes
+// twice, shows and toasts nothing.
+TEST_F(BoxScreen, ABoxsOutcomeIsToldOnceByItsRequest) {
+  int32_t shown = 0;
+  Object owner;
+  UIViewManager::OnOpenView.Add(&owner, [&](const std::string& name, UIBaseView&) { shown += name == "UIAwardView"; });
+  Hold(1, BoxState::Unlocking, 1);
+  Hold(2);
+  Open(views::UIBoxView);
+  Pass(2000);
+  Click("UIBoxView/slot1/state");
+  player->Boxes.Remove(1);
+  Deliver(OpenBoxRspMsg{EC::Success, 1, "BoxAward_Coin_100", {}});
+  Deliver(OpenBoxRspMsg{EC::Success, 1, "BoxAward_Coin_100", {}});
+  Settle();
+  EXPECT_EQ(shown, 1);
+  UIViewManager::HidView(views::UIAwardView);
+  Settle();
+
+  OpenDetail(0);
+  Click("UIOpenBoxView/unlock");
+  player->Boxes.Find(2)->Unlock();
+  Deliver(UnlockBoxRspMsg{EC::Success, 2});
+  Deliver(UnlockBoxRspMsg{EC::Success, 2});
+  EXPECT_EQ(toasts, std::vector{Language::StartUnlock()});
+  Deliver(RemoveBoxRspMsg{EC::Success, 2});
+  EXPECT_EQ(toasts, std::vector{Language::StartUnlock()});
+}
+
 // Fragments have a view of their own, which counts them by card.
 TEST_F(BoxScreen, AChestOfFragmentsShowsThemInTheFragmentsView) {
   Hold(1, BoxState::Unlocking, 1);

@@ -167,6 +167,34 @@ TEST_F(CardScreen, AWornCardIsTakenOffAndAnotherWornIntoTheSlotTapped) {
   EXPECT_FALSE(IsWaiting());
 }
 
+// What a card's request brings is told once, by the request: an answer that nobody waits for, as when it comes twice,
+// toasts nothing and closes no choice of slot. A refused wear still ends the choice.
+TEST_F(CardScreen, ACardsUpgradeAndWearAreToldOnlyForTheirOwnRequest) {
+  ShowCard("ZhaDanCard");
+  Click("UICardInfoView/up");
+  player->PropsCards.Find("ZhaDanCard")->Level.Set(1);
+  player->PropsCards.Find("ZhaDanCard")->FragmentCount.Set(0);
+  Deliver(UpLevelPropsCardRspMsg{EC::Success, "ZhaDanCard"});
+  Deliver(UpLevelPropsCardRspMsg{EC::Success, "ZhaDanCard"});
+  EXPECT_THAT(toasts, ElementsAre(Format("{0}: {1}", Language::Get(), Language::Success())));
+
+  toasts.clear();
+  Open("UICardInfoView/use", views::UICardWearView);
+  const auto slots = driver.Get("UICardWearView/carryBag").GetComponentsInChildren<UICardCarryItem>();
+  ASSERT_EQ(slots.size(), 4U);
+  driver.Click(slots[1]->GetNode());
+  EXPECT_EQ(server.LastSent<WearPropsCardReqMsg>().DefineName, "ZhaDanCard");
+  Deliver(WearPropsCardRspMsg{EC::InvalidOperation});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UICardWearView));
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidOperation)));
+
+  Open("UICardInfoView/use", views::UICardWearView);
+  Deliver(WearPropsCardRspMsg{EC::Success});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UICardWearView));
+}
+
 // A refused change of suit puts the toggles back where the slots shown are, and asks nothing more.
 TEST_F(CardScreen, ARefusedSuitChangeSetsTheTogglesBackSilently) {
   Open(views::UICardView);

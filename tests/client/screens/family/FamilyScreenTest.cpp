@@ -3,11 +3,11 @@
 #include <array>
 
 #include "appcore/managers/social/FamilyManager.h"
-#include "client/screens/family/FamilyIdentityExtension.h"
 #include "client/screens/family/FamilyPages.h"
 #include "client/screens/family/FamilyRows.h"
 #include "client/screens/family/FamilyTexts.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/FamilyIdentityExtension.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
@@ -289,6 +289,30 @@ TEST_F(FamilyScreen, InvitationsAreAnsweredAndTheBadgeFollowsThem) {
   EXPECT_FALSE(Showing("UILobbyView/family/m_image"));
 }
 
+// The invitations close on the answer to the accept that was sent from them, and not on an answer that nobody there
+// asked for.
+TEST_F(FamilyScreen, TheInvitationsCloseOnTheirOwnAcceptOnly) {
+  const auto invite = New<FamilyJoinInvite>();
+  invite->FamilyId.Set(9);
+  invite->FamilyName.Set("Comet");
+  player->FamilyJoinInvites.Add(9, invite);
+  Open(views::UIFamilyInvitedView);
+  Deliver(AcceptJoinFamilyInviteRspMsg{EC::Success, FamilyOf(Ash, {MemberOf(Ash, "Ash", FamilyIdentity::Owner)})});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIFamilyInvitedView));
+
+  Click("UIFamilyInvitedView/accept");
+  Deliver(AcceptJoinFamilyInviteRspMsg{EC::FamilyNotExists});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIFamilyInvitedView)) << "a refusal keeps the invitations";
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::FamilyNotExists)));
+  Click("UIFamilyInvitedView/accept");
+  player->FamilyJoinInvites.Remove(9);
+  Deliver(AcceptJoinFamilyInviteRspMsg{EC::Success, FamilyOf(Ash, {MemberOf(Ash, "Ash", FamilyIdentity::Owner)})});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIFamilyInvitedView));
+}
+
 struct FamilyManagement : FamilyScreen {
   Shared<Family> family = FamilyOf(Me, {MemberOf(Ash, "Ash", FamilyIdentity::Son),
                                         MemberOf(Me, "Me", FamilyIdentity::Owner), MemberOf(Birch, "Birch")});
@@ -401,6 +425,22 @@ TEST_F(FamilyManagement, TheLogShowsTheNewestFirstAndTheViewClosesWithTheFamily)
   Open(views::UIFamilyManagementView);
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIFamilyManagementView));
+}
+
+// Dissolved from the management, the family is gone once: the management closes on its own answer, and the family view
+// underneath turns to the families to join and looks for them once.
+TEST_F(FamilyManagement, DissolvingClosesTheManagementAndTheFamilyViewBelowLooksOnce) {
+  Open(views::UIFamilyView);
+  Open("UIFamilyView/manage", views::UIFamilyManagementView);
+  server.ForgetSent();
+  Click("UIFamilyManagementView/dissolve");
+  Answer();
+  Deliver(LeaveFamilyRspMsg{EC::Success});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIFamilyManagementView));
+  EXPECT_TRUE(Showing("UIFamilyView/m_FamilyListPage"));
+  EXPECT_EQ(server.Sent<SearchFamiliesReqMsg>().size(), 1U);
+  EXPECT_THAT(toasts, IsEmpty());
 }
 
 }  // namespace

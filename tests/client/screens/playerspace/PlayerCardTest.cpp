@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "client/screens/chat/ChatController.h"
+#include "client/chat/ChatController.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/screens/playerspace/UIPlayerInfoView.h"

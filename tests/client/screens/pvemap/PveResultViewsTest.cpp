@@ -211,5 +211,21 @@ TEST_F(PveResultViews, PropsAreBoughtInTheFight) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
 }
 
+// The dialog closes with its own purchase only: a purchase answered for nobody there leaves it open.
+TEST_F(PveResultViews, TheDialogClosesWithItsOwnPurchaseOnly) {
+  server.Deliver(NotifyStartFightMsg{"Map_Orchard03"});
+  server.Deliver(NotifyStateChangedMsg{PVEFightStateId::ChuZhiState, 60000, 0});
+  const auto wand = DefineManager::Instance().GetDefine<PropsDefine>("MagicStickProps");
+  UIViewManager::ShowView<BaseBuyPvePropsView>(views::UIBuyPvePropsInFightingView)->ShowProps(*wand);
+  Settle();
+  server.Deliver(PVEBuyPropsRspMsg{0});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
+  driver.Click("UIBuyPvePropsInFightingView/buy");
+  server.Deliver(PVEBuyPropsRspMsg{0});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIBuyPvePropsInFightingView));
+}
+
 }  // namespace
 }  // namespace client

@@ -527,6 +527,37 @@ TEST_F(SeasonScreen, TakeAllClaimsEveryReachedNodeAtOnce) {
   EXPECT_FALSE(Showing("UISeasonMissionView/takeAll"));
 }
 
+// A node taken shows what it gave once, though the track stays open under the missions and hears the answer too; an
+// answer that no request waits for shows nothing.
+TEST_F(SeasonScreen, ATakenNodeShowsItsAwardOnceWhicheverSeasonScreenTookIt) {
+  int32_t shown = 0;
+  common::Object owner;
+  UIViewManager::OnOpenView.Add(&owner, [&](const std::string& name, UIBaseView&) { shown += name == "UIAwardView"; });
+  const auto take = [&](const std::function<void()>& ask, int32_t index) {
+    shown = 0;
+    ask();
+    player->SetDivisionSeasonPointAwardState(index, true);
+    Deliver(TakeDivisionSeasonPointAwardRspMsg{EC::Success, index});
+    Settle();
+    EXPECT_EQ(shown, 1) << "node " << index;
+    UIViewManager::HidView(views::UIAwardView);
+    Settle();
+  };
+  player->DivisionSeasonPoint.Set(350);
+  OpenTrack();
+  take([this] { driver.Click(driver.Get("m_PointAwardRoot").Children().at(0)); }, 0);
+  Open("UISeasonMainView/missions", views::UISeasonMissionView);
+  UIViewManager::HidView(views::UISeasonVipActivityView);
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UISeasonMainView));
+  take([this] { Click("UISeasonMissionView/takeAll"); }, 1);
+
+  shown = 0;
+  Deliver(TakeDivisionSeasonPointAwardRspMsg{EC::Success, 2});
+  Settle();
+  EXPECT_EQ(shown, 0);
+}
+
 // The boxes between the track's nodes: only the next one to open shows the stars still to reach it and takes a click.
 TEST_F(SeasonScreen, APointItemShowsWhereThePlayerIsOnTheWayAndTheStarsFlyToTheNextBox) {
   player->DivisionSeasonPoint.Set(150);

@@ -61,6 +61,20 @@ TEST_F(SignedinScreen, ItOpensOnTodaysWeekAndSignsInForTodayOnce) {
   }
 }
 
+// Each sign-in shows what it brought once: an answer that no request waits for, as when it comes twice, shows nothing.
+TEST_F(SignedinScreen, EachSignInShowsItsAwardOnce) {
+  int32_t shown = 0;
+  Object owner;
+  UIViewManager::OnOpenView.Add(&owner, [&](const std::string& name, UIBaseView&) { shown += name == "UIAwardView"; });
+  Open(views::UISignedinView);
+  Take(15);
+  Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
+  Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
+  EXPECT_EQ(shown, 1);
+  Deliver(TakeAccSignedinAwardRspMsg{EC::Success, 0});
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
   struct Case {
     DateTime date;

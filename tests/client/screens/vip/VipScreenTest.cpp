@@ -565,6 +565,25 @@ TEST_F(VipGuideScreen, WithACardTheGuideBeginsOnceTheCardIsUsed) {
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
 }
 
+// Only the view's own use of the card begins the guide: a card used by another request, while the question still
+// waits, does not.
+TEST_F(VipGuideScreen, OnlyTheViewsOwnUseOfTheCardBeginsTheGuide) {
+  auto card = New<PropsRecord>();
+  card->Id.Set(77);
+  card->DefineName.Set("PlayerVip1DProps");
+  card->Count.Set(1);
+  player->PropsRecords.Add(77, card);
+  OpenOn("togMyService");
+  Deliver(UsePropsRspMsg{EC::Success, "PlayerVip1DProps"});
+  Settle();
+  EXPECT_EQ(Current(), "");
+  Answer();
+  player->PropsRecords.Remove(77);
+  Deliver(UsePropsRspMsg{EC::Success, "PlayerVip1DProps"});
+  Settle();
+  EXPECT_EQ(Current(), "Guide_VIP:0");
+}
+
 // A player's tap lasts a few frames. Confirmed at once, the card's question and its answer come and go while the view
 // is still coming in; the first tap that the screen takes must not be lost to a control that moves under it.
 TEST_F(VipScreen, ATapAsSoonAsTheCardsQuestionHasGoneIsNotLost) {

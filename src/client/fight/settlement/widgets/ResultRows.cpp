@@ -31,7 +31,7 @@ void FightResultBaseItem::Init(int64_t fightId, const PlayerInfo& player, int32_
   reportCheaterBtn->SetInteractable(true);
 }
 
-// A refusal is toasted by the view, once for all of its rows.
+// A row's own request tells its refusal; whoever sent it, a success ends the row's offer.
 void FightResultBaseItem::OnEnabled() {
   WhileEnabled(FriendManager::Instance().OnAddFriend, this, [this](int32_t errorCode, const Shared<Friend>& added) {
     if (errorCode == EC::Success && added && added->FriendId() == m_userId) addFriendBtn->SetInteractable(false);

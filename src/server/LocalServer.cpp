@@ -1,0 +1,121 @@
+#include "server/LocalServer.h"
+
+#include "common/bytes/TextCodes.h"
+#include "common/core/time/Clock.h"
+#include "common/crypto/SecureRandom.h"
+#include "common/random/SafeRandom.h"
+#include "common/records/Describe.h"
+#include "common/records/Json.h"
+#include "common/util/Files.h"
+#include "models/Tables.h"
+#include "network/service/Deployment.h"
+#include "network/service/NetMessageManager.h"
+#include "network/transports/kcp/KcpNetServer.h"
+#include "network/transports/tcp/TcpNetServer.h"
+#include "network/transports/ws/WsNetServer.h"
+#include "network/web/server/WebServer.h"
+#include "server/core/Feature.h"
+#include "server/core/GatewayTuning.h"
+#include "server/core/Store.h"
+#include "server/web/WebServices.h"
+
+namespace server {
+namespace {
+
+// Made at the first run. The ports are kept too, so that a running client finds the server again after a restart.
+struct Identity {
+  Binary PackageKey;
+  String CertificatePem;
+  String PrivateKeyPem;
+  Dictionary<std::string, int32_t> Ports;
+};
+RECORD(Identity, PackageKey, CertificatePem, PrivateKeyPem, Ports);
+
+Identity LoadIdentity() {
+  if (auto stored = Store::Instance().Load<Identity>("Server", "Identity")) return *stored;
+  const TlsCertificate certificate = TlsCertificate::MakeForLoopback();
+  return {SecureRandomBytes(NetPackage::KeySize), certificate.CertificatePem, certificate.PrivateKeyPem};
+}
+
+// A stepped clock for tests: the server runs as if that much more time had passed. The package ships no such table,
+// so that the game keeps the machine's own time.
+struct ClockShift {
+  int64_t Seconds{};
+};
+JSON_RECORD(ClockShift, Seconds);
+
+void ShiftClock(IConfigLoader& tables) {
+  const auto table = tables.Load("Server/ClockShift.json");
+  if (!table) return;
+  const auto shift = ParseJson<ClockShift>(*table);
+  Clock::Advance(TimeSpan::FromSeconds(static_cast<double>(shift.Seconds)));
+  Logger::LogInfo("The clock runs {0} s ahead", shift.Seconds);
+}
+
+void ListenOnLastOrFreePort(int32_t lastPort, FunctionRef<void(int32_t)> listen) {
+  try {
+    listen(lastPort);
+  } catch (const std::exception&) {
+    listen(0);
+  }
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const Options& options) {
+  create_directories(options.DataDir);
+  Store::Instance().Open(options.DataDir / "server.db");
+  if (options.Seed) SafeRandom::Seed(*options.Seed);
+  const Shared<IConfigLoader> tables = New<TableLoader>(options);
+  ShiftClock(*tables);  // before anything reads the time
+  Tables::Start(tables);
+  NetMessageManager::Instance().Start();
+  Features::StartAll();
+  Listen(options, tables);
+}
+
+void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& tables) {
+  Identity identity = LoadIdentity();
+  const TlsCertificate certificate{identity.CertificatePem, identity.PrivateKeyPem};
+  NetPackage::SetKey(identity.PackageKey);
+
+  std::vector<std::string> gatewayUrls;
+  const GatewayTuning& tuning = GatewayTuning::Get();
+  using std::chrono::milliseconds;
+  const auto queued = static_cast<size_t>(std::max(tuning.SendQueueBytes, 0));
+  const std::pair<std::string, Shared<INetServer>> transports[] = {
+      {"tcp", New<TcpNetServer>(milliseconds(tuning.FrameTimeout), queued)},
+      {"kcp", New<KcpNetServer>(KcpTimeouts{}, queued)},
+      {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout), queued)}};
+  for (const auto& [scheme, transport] : transports) {
+    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning);
+    ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });
+    identity.Ports[scheme] = gateway.Port();
+    gatewayUrls.push_back(gateway.Url());
+  }
+
+  WebServer& web = WebServer::Instance();
+  web.Options.Certificate = certificate;
+  ListenOnLastOrFreePort(identity.Ports["https"],
+                         [&](int32_t port) { web.Start({Format("https://127.0.0.1:{0}", port)}); });
+  identity.Ports["https"] = web.LocalPorts().at(0);
+  const std::string webUrl = Format("https://127.0.0.1:{0}", identity.Ports["https"]);
+  WebServices::Instance().Start(webUrl, gatewayUrls, tables);
+
+  Store::Instance().Save("Server", "Identity", identity);
+  Store::Instance().Commit();
+  Logger::LogInfo("Listening on {0} {1}", Join(gatewayUrls, " "), webUrl);
+
+  const std::filesystem::path caFile = absolute(options.DataDir / "certificate.pem");
+  WriteFileAtomically(caFile, identity.CertificatePem, FileAccess::OwnerOnly);
+  Deployment{WebServices::Instance().ConfigUrlTemplate(), HexConvert::ToString(identity.PackageKey), caFile}.Save(
+      options.DataDir / "deployment.json");
+}
+
+LocalServer::~LocalServer() {
+  WebServer::Instance().Stop();
+  m_gateways.clear();
+  TryAndLog([] { Store::Instance().Close(); });
+}
+
+}  // namespace server

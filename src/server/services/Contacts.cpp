@@ -1,0 +1,58 @@
+#include "server/services/Contacts.h"
+
+#include "common/core/Format.h"
+#include "common/records/Describe.h"
+#include "server/core/Store.h"
+#include "server/services/Players.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::string_view Kind = "Contacts";
+
+FriendState Mirrored(FriendState state) {
+  if (state == FriendState::RequestAdd) return FriendState::ExpectAdd;
+  return state == FriendState::ExpectAdd ? FriendState::RequestAdd : state;
+}
+
+}  // namespace
+
+RECORD(ContactBook, Friends, Blocks);
+
+int32_t Contacts::Count(int32_t userId, FriendState state) {
+  return static_cast<int32_t>(
+      std::ranges::count_if(Of(userId).Friends, [&](const auto& entry) { return entry.second == state; }));
+}
+
+void Contacts::SetState(int32_t userId, int32_t otherId, FriendState state) {
+  SetSide(userId, otherId, state);
+  SetSide(otherId, userId, Mirrored(state));
+}
+
+void Contacts::SetBlocked(int32_t userId, int32_t otherId, bool isBlocked) {
+  List<int32_t>& blocks = Load(userId).Blocks;
+  std::erase(blocks, otherId);
+  if (isBlocked) blocks.push_back(otherId);
+  Save(userId);
+}
+
+ContactBook& Contacts::Load(int32_t userId) {
+  const auto [entry, isNew] = m_books.try_emplace(userId);
+  if (isNew) entry->second = Store::Instance().Load<ContactBook>(Kind, ToText(userId)).value_or(ContactBook{});
+  return entry->second;
+}
+
+void Contacts::SetSide(int32_t userId, int32_t otherId, FriendState state) {
+  if (state == FriendState::Undefined)
+    Load(userId).Friends.erase(otherId);
+  else
+    Load(userId).Friends[otherId] = state;
+  Save(userId);
+}
+
+void Contacts::Save(int32_t userId) { Store::Instance().Save(Kind, ToText(userId), Of(userId)); }
+
+Shared<PlayerInfo> ProfileOf(int32_t userId) { return Players::Instance().InfoOf(*Players::Instance().Find(userId)); }
+
+}  // namespace server

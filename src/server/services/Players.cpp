@@ -1,0 +1,130 @@
+#include "server/services/Players.h"
+
+#include "common/core/Format.h"
+#include "common/records/Describe.h"
+#include "common/records/PropertyHelper.h"
+#include "models/general/Expiry.h"
+#include "server/core/Session.h"
+#include "server/core/Store.h"
+#include "server/core/Texts.h"
+#include "server/services/Newcomer.h"
+#include "server/services/PlayerIndex.h"
+#include "server/services/Robots.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view Kind = "Player";
+
+int64_t reads = 0;
+
+struct StoredPlayer {
+  int32_t UserId{};
+  Binary WireForm;
+  Dictionary<std::string, Value> LocalMembers;
+};
+RECORD(StoredPlayer, UserId, WireForm, LocalMembers);
+
+StoredPlayer Pack(const Player& player) {
+  StoredPlayer stored{player.UserId(), MessagePackSerializer::Serialize(player, Uncompressed)};
+  const RecordTable& table = TableOf<Player>();
+  for (const Member& member : std::span(table.Members).subspan(table.KeyCount)) {
+    if (!member.ValueType || !member.ValueType->ToValue) continue;
+    stored.LocalMembers.Add(std::string(member.Name), member.ValueType->ToValue(member.In(&player)));
+  }
+  return stored;
+}
+
+// Sync ids belong to one run of the server.
+void ForgetSyncIds(SyncRecord& record) {
+  record.SyncId.SetSilently(0);
+  for (const auto& child : PropertyHelper::SyncChildren(record)) ForgetSyncIds(*child);
+}
+
+Shared<Player> Unpack(const StoredPlayer& stored) {
+  ++reads;
+  Shared<Player> player = New<Player>();
+  // Local times also set their timestamps, so the wire form comes last.
+  for (const auto& [name, value] : stored.LocalMembers) PropertyHelper::SetValue(*player, name, value);
+  MessagePackSerializer::Deserialize(TypeOf<Player>, player.Get(), stored.WireForm);
+  ForgetSyncIds(*player);
+  return player;
+}
+
+}  // namespace
+
+Players::Players() { Store::Instance().OnBeforeCommit.Add(this, &Players::SaveChanged); }
+
+Shared<Player> Players::Find(int32_t userId) {
+  if (const auto found = m_players.find(userId); found != m_players.end()) return found->second;
+  if (UserIdHelper::IsRobot(userId)) return m_players[userId] = Robots::Make(userId);
+  const auto stored = Store::Instance().Load<StoredPlayer>(Kind, ToText(userId));
+  if (!stored) return nullptr;
+  Keep(Unpack(*stored));
+  return m_players[userId];
+}
+
+Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
+  Shared<Player> player = MakeNewcomer(userId, nickName);
+  Keep(player);
+  m_changed.insert(userId);
+  PlayerIndex::Instance().Changed(userId);
+  Robots::GiveWay(nickName);
+  OnCreated(*player);
+  return player;
+}
+
+Shared<PlayerInfo> Players::InfoOf(const Player& player) {
+  Shared<PlayerInfo> info = PlayerInfo::CreatePlayerInfoFromPlayer(player);
+  info->NickName = Bounded(info->NickName, MaxNickNameLength);
+  info->Signature = Bounded(info->Signature, MaxSignatureLength);
+  const Ref<Session> session = Sessions::Instance().Find(player.UserId());
+  info->IsOnline = session || player.IsRobot();
+  // Whoever has gone was last seen when they left, not when they came.
+  if (!info->IsOnline && player.LogoutTime() > player.LoginTime())
+    info->DaysAgoLogin = Expiry::DaysSince(player.LogoutTime());
+  if (session) info->OperatingSystem = session->OperatingSystem;
+  OnDescribe(*info);
+  return info;
+}
+
+void Players::ForEachStored(FunctionRef<void(const Player&)> visit) {
+  SaveChanged();
+  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(Kind)) {
+    const auto known = m_players.find(stored.UserId);
+    if (known != m_players.end()) {
+      ++reads;
+      visit(*known->second);
+    } else {
+      visit(*Unpack(stored));
+    }
+  }
+}
+
+int64_t Players::Reads() { return reads; }
+
+void Players::Keep(const Shared<Player>& player) {
+  const int32_t userId = player->UserId();
+  m_players[userId] = player;
+  // A robot never goes by a person's name.
+  player->OnNickNameChanged.Add(this, [](Player& person) { Robots::GiveWay(person.NickName()); });
+  SyncPublisher& publisher = *m_publishers.emplace_back(New<SyncPublisher>([userId] { return std::vector{userId}; }));
+  publisher.Watch(*player);
+  publisher.OnChanged.Add(this, [this, userId] {
+    m_changed.insert(userId);
+    PlayerIndex::Instance().Changed(userId);
+    Outbox::Instance().FlushSoon();
+  });
+}
+
+// A record that cannot be stored is its player's failure alone: his change is not kept, and his connection closes, so
+// that he signs in again and starts afresh. Every other record is saved.
+void Players::SaveChanged() {
+  for (const int32_t userId : m_changed) {
+    if (Store::Instance().TrySave(Kind, ToText(userId), Pack(*m_players[userId]))) continue;
+    if (const Ref<Session> session = Sessions::Instance().Find(userId)) session->Disconnect();
+  }
+  m_changed.clear();
+}
+
+}  // namespace server

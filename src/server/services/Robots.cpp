@@ -1,0 +1,116 @@
+#include "server/services/Robots.h"
+
+#include <set>
+
+#include "common/config/ConfigManager.h"
+#include "common/config/DefineManager.h"
+#include "common/core/Format.h"
+#include "common/random/SafeRandom.h"
+#include "common/records/Describe.h"
+#include "models/account/NameLibrary.h"
+#include "models/cosmetics/Disguise.h"
+#include "server/services/Newcomer.h"
+#include "server/services/PlayerIndex.h"
+#include "server/services/Players.h"
+
+namespace server {
+namespace {
+
+// The standing of the last robot; the others lie evenly below it.
+struct RobotLadder {
+  int32_t TopScore{};
+  int32_t TopDivisionExp{};
+  int32_t PeerSpread{};  // in user ids
+};
+JSON_RECORD(RobotLadder, TopScore, TopDivisionExp, PeerSpread);
+
+Shared<RobotLadder> Ladder() { return ConfigManager::Instance().Get<RobotLadder>("Server/RobotLadder.json"); }
+
+// A robot draws names until one is not a person's; past this many it takes the last, with its user id after it.
+constexpr int MaxNameDraws = 32;
+
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (char& letter : folded) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return folded;
+}
+
+bool IsPersonsName(const std::string& name) {
+  const std::string folded = Folded(name);
+  for (const int32_t userId : PlayerIndex::Instance().Search(name, std::numeric_limits<size_t>::max(), 0)) {
+    const Shared<Player> person = Players::Instance().Find(userId);
+    if (person && !person->IsRobot() && Folded(person->NickName()) == folded) return true;
+  }
+  return false;
+}
+
+// The same for one id while nobody takes it.
+std::string NameOf(int32_t userId) {
+  Random random(userId);
+  const NameLibrary& names = NameLibrary::Instance();
+  std::string name;
+  for (int draw = 0; draw < MaxNameDraws; ++draw) {
+    const std::string firstName = random.Range(names.FirstNames);
+    name = firstName + random.Range(names.LastNames);
+    if (!IsPersonsName(name)) return name;
+  }
+  return name + ToText(userId);
+}
+
+// The robots made so far, by their names folded, so that a name that a person takes can be given up.
+std::map<std::string, std::set<int32_t>>& MadeRobots() {
+  static std::map<std::string, std::set<int32_t>> made;
+  return made;
+}
+
+}  // namespace
+
+Shared<Player> Robots::Make(int32_t userId) {
+  Random random(userId);
+  const NameLibrary& names = NameLibrary::Instance();
+  random.Range(names.FirstNames);  // the draws of the name, which `NameOf` makes
+  random.Range(names.LastNames);
+  Shared<Player> robot = MakeNewcomer(userId, NameOf(userId));
+  MadeRobots()[Folded(robot->NickName())].insert(userId);
+
+  auto roles = DefineManager::Instance().GetDefines<DisguiseDefine>();
+  std::erase_if(roles, [](const auto& define) { return define->Type != DisguiseType::Role; });
+  WearRole(*robot, random.Range(roles)->Name);
+
+  robot->Sex.Set(random.Next(2) == 0 ? Sex::Female : Sex::Male);
+  robot->VipExpiredTimestamp.Set(0);
+  robot->Score.Set(static_cast<int32_t>(int64_t{Ladder()->TopScore} * userId / LastUserId));
+  robot->DivisionExp.Set(static_cast<int32_t>(int64_t{Ladder()->TopDivisionExp} * userId / LastUserId));
+  robot->FunTimes.Set(random.Next(5, 20) + userId / 20);
+  robot->FunWinTimes.Set(robot->FunTimes() * random.Next(25, 60) / 100);
+  return robot;
+}
+
+void Robots::GiveWay(const std::string& personsName) {
+  const auto found = MadeRobots().find(Folded(personsName));
+  if (found == MadeRobots().end()) return;
+  const std::set<int32_t> userIds = found->second;
+  MadeRobots().erase(found);
+  for (const int32_t userId : userIds) {
+    const Shared<Player> robot = Players::Instance().Find(userId);
+    robot->NickName.Set(NameOf(userId));
+    MadeRobots()[Folded(robot->NickName())].insert(userId);
+  }
+}
+
+std::vector<Shared<Player>> Robots::PickPeers(const Player& player, int32_t count) {
+  const int32_t spread = std::max(Ladder()->PeerSpread, 4 * count);
+  const auto level =
+      static_cast<int32_t>(std::min<int64_t>(int64_t{player.Score()} * LastUserId / Ladder()->TopScore, LastUserId));
+  const int32_t first = std::clamp(level - spread / 2, FirstUserId, LastUserId - spread);
+
+  std::vector<Shared<Player>> peers;
+  std::set<std::string> names{player.NickName()};
+  while (std::ssize(peers) < count) {
+    const Shared<Player> robot = Players::Instance().Find(first + SafeRandom::Instance().Next(spread));
+    if (names.insert(robot->NickName()).second) peers.push_back(robot);
+  }
+  return peers;
+}
+
+}  // namespace server
