@@ -42,8 +42,10 @@ TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {
   buff->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 1);
   SignIn();
   player->Buffs.Add("UnlimitPowerBuff", buff);
-  const auto bar = Instantiate("Views/Widgets/SliderPower")->Find("m_Power");
+  const auto power = Instantiate("Views/Widgets/SliderPower");
+  const auto bar = power->Find("m_Power");
   EXPECT_FALSE(bar->ActiveSelf());
+  EXPECT_FALSE(power->Find("m_labCountDown")->GetComponentInChildren<Label>()->Text().empty()) << "the buff's time left";
   driver.Advance(3);
   EXPECT_TRUE(bar->ActiveSelf());
 }

@@ -2,8 +2,8 @@
 
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/platform/PlatformManager.h"
-#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
