@@ -45,7 +45,8 @@ TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {
   const auto power = Instantiate("Views/Widgets/SliderPower");
   const auto bar = power->Find("m_Power");
   EXPECT_FALSE(bar->ActiveSelf());
-  EXPECT_FALSE(power->Find("m_labCountDown")->GetComponentInChildren<Label>()->Text().empty()) << "the buff's time left";
+  EXPECT_FALSE(power->Find("m_labCountDown")->GetComponentInChildren<Label>()->Text().empty())
+      << "the buff's time left";
   driver.Advance(3);
   EXPECT_TRUE(bar->ActiveSelf());
 }
