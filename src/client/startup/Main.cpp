@@ -12,12 +12,14 @@
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/platform/portal/IPCVexmoorPlatform.h"
 #include "client/platform/portal/WebForm.h"
+#include "client/screens/guide/GuideEvents.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
-#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/sound/GameMusic.h"
+#include "client/ui/views/LobbyScene.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "engine/services/StoredSettings.h"
@@ -41,6 +43,7 @@ void Main::OnStarted() {
   ChatController::Instance().Init();
   // While a step of the tutorial shows, the opening of a view must not freeze the screen beneath it.
   UIViewManager::SetGuideQuery(*this, [] { return !GuideManager::Instance().CurrentGuideName().empty(); });
+  GuideEvents::OnLobbyPopUpsDue.Add(this, &Main::ShowLobbyPopUps);
 
   OnQualityLevelChanged(CustomConfig::QualityLevel());
   CustomConfig::OnQualityLevelChangedEvent.Add(this, OnQualityLevelChanged);
@@ -58,7 +61,7 @@ void Main::OnStarted() {
 
   if (StoredSettings::WasSetAside()) HintUtility::ShowHint(Language::SettingsSetAside());
   ConnectTo();
-  IsInited = true;
+  LobbyScene::IsInited = true;
 }
 
 void Main::OnDestroyed() {
@@ -69,7 +72,7 @@ void Main::OnDestroyed() {
   TraditionalPVPFightResultShow::Instance().UnInit();
   PlayerSettings::UnInit();
   Login::Uninit();
-  IsInited = false;
+  LobbyScene::IsInited = false;
 }
 
 void Main::FollowConnection() {

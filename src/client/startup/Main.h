@@ -19,9 +19,6 @@ class Main : public Component {
   // Rounds of failed connections after which the question offers to quit as well.
   static constexpr int SilentServerRounds = 3;
 
-  // The screens' helpers are up.
-  static inline bool IsInited = false;
-
   // The lobby's entry pop-ups, in their order; each queues its view only when it is due.
   static void ShowLobbyPopUps();
 

@@ -106,7 +106,7 @@ class Accounts : public Feature<Accounts> {
     });
   }
 
-  // Hashes a new password on the checks' thread, within the connection's and the address's share, and holds the
+  // Hashes a new password on a checks' thread, within the connection's and the address's share, and holds the
   // connection's later requests until `rest` has finished the request with the hash and answered it.
   template <class Request>
   void HashAside(Session& session, const Request& request, const std::string& password,

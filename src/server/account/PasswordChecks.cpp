@@ -1,5 +1,8 @@
 #include "server/account/PasswordChecks.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "common/async/MessageLooper.h"
 #include "common/async/SingleConsumerQueue.h"
 #include "common/core/log/Logger.h"
@@ -18,16 +21,25 @@ bool PasswordChecks::Make(std::string password, Made made) {
   return Post({.Password = std::move(password), .MadeAnswer = std::move(made)});
 }
 
+namespace {
+
+// Half the machine's cores, up to four: the rest is left to the game.
+size_t CheckingThreads() { return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 4); }
+
+}  // namespace
+
 bool PasswordChecks::Post(Job job) {
   if (m_waiting >= AccountTuning::Get().WaitingPasswordChecks) return false;
-  if (!m_queue) m_queue = std::make_unique<SingleConsumerQueue<Job>>([this](Job& job) { Run(job); });
+  if (m_queues.empty()) m_queues.resize(CheckingThreads());
+  auto& queue = m_queues[m_turn++ % m_queues.size()];
+  if (!queue) queue = std::make_unique<SingleConsumerQueue<Job>>([this](Job& job) { Run(job); });
   ++m_waiting;
-  if (m_queue->Post(std::move(job))) return true;
+  if (queue->Post(std::move(job))) return true;
   --m_waiting;
   return false;
 }
 
-// On the queue's thread. It never throws, so that every job gets its answer.
+// On one of the queues' threads. It never throws, so that every job gets its answer.
 void PasswordChecks::Run(Job& job) {
   std::optional<bool> matches;
   std::optional<PasswordHash> made;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "common/core/Singleton.h"
 #include "server/account/PasswordHash.h"
@@ -13,8 +14,8 @@ class SingleConsumerQueue;
 
 namespace server {
 
-// Checks passwords, and hashes new ones, on a thread of its own, one at a time, so that the main thread never waits
-// for a slow hash.
+// Checks passwords, and hashes new ones, on a few threads of its own, so that the main thread never waits for a slow
+// hash, and many players can sign in at once.
 class PasswordChecks : public Singleton<PasswordChecks> {
  public:
   // The verdict: whether the password matches, or empty when it could not be checked.
@@ -42,7 +43,9 @@ class PasswordChecks : public Singleton<PasswordChecks> {
   void Run(Job& job);
 
   std::atomic<int32_t> m_waiting = 0;
-  std::unique_ptr<SingleConsumerQueue<Job>> m_queue;  // main thread only; the thread starts with the first check
+  // Main thread only; each thread starts with the first check that it is given, and they take turns.
+  std::vector<std::unique_ptr<SingleConsumerQueue<Job>>> m_queues;
+  size_t m_turn = 0;
 };
 
 }  // namespace server

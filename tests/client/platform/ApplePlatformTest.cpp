@@ -7,7 +7,7 @@
 #include "client/platform/device/PicturePicker.h"
 #include "client/platform/device/Sharer.h"
 #include "client/platform/ios/IOSNative.h"
-#include "client/startup/Main.h"
+#include "client/ui/views/LobbyScene.h"
 #include "common/bytes/TextCodes.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/economy/ShopMessages.h"
@@ -39,10 +39,10 @@ class AppleTest : public PlatformTest, private IIOSLayer {
     platform.OnPayFail.Add(this, [this] { results.push_back("failed"); });
     platform.OnPayCancel.Add(this, [this] { results.push_back("cancelled"); });
     HintUtility::OnShowHint.Add(this, [this](const std::string& text) { hints.push_back(text); });
-    Main::IsInited = true;
+    LobbyScene::IsInited = true;
   }
   ~AppleTest() override {
-    Main::IsInited = false;
+    LobbyScene::IsInited = false;
     PlatformManager::Instance().Stop();
     IOSNative::Install(nullptr);
     LiveController::Instance().Config.PlatformId = 0;
@@ -105,7 +105,7 @@ TEST_F(AppleTest, AChannelSignsInOnlyWithItsAppAndAFailedLinkIsReported) {
 // The player has paid: a receipt is confirmed once, also when it came before the lobby had started or while the
 // connection was down; a failure ends the wait for the payment, so no cancel follows.
 TEST_F(AppleTest, EveryReceiptIsConfirmedOnceAndAFailureEndsTheWait) {
-  Main::IsInited = false;
+  LobbyScene::IsInited = false;
   SignIn();
   Pay("launch order");
   EXPECT_THAT(iosCalls, Contains("pay diamonds.330"));
@@ -113,7 +113,7 @@ TEST_F(AppleTest, EveryReceiptIsConfirmedOnceAndAFailureEndsTheWait) {
   EXPECT_THAT(results, ElementsAre("paid"));
   EXPECT_TRUE(server.Sent<ConfirmPayOrderReqMsg>().empty());
 
-  Main::IsInited = true;
+  LobbyScene::IsInited = true;
   for (int entries = 0; entries < 2; ++entries) server.Deliver(EnterGameRspMsg{.Player = player});
   ASSERT_THAT(server.Sent<ConfirmPayOrderReqMsg>(), SizeIs(1));
   EXPECT_EQ(server.LastSent<ConfirmPayOrderReqMsg>().RawRequest, "launch receipt");

@@ -42,8 +42,11 @@ TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {
   buff->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 1);
   SignIn();
   player->Buffs.Add("UnlimitPowerBuff", buff);
-  const auto bar = Instantiate("Views/Widgets/SliderPower")->Find("m_Power");
+  const auto power = Instantiate("Views/Widgets/SliderPower");
+  const auto bar = power->Find("m_Power");
   EXPECT_FALSE(bar->ActiveSelf());
+  EXPECT_FALSE(power->Find("m_labCountDown")->GetComponentInChildren<Label>()->Text().empty())
+      << "the buff's time left";
   driver.Advance(3);
   EXPECT_TRUE(bar->ActiveSelf());
 }
@@ -105,6 +108,17 @@ TEST_F(SharedWidgetsTest, AHeadTakesPressesOnItsDiscAndNotInTheCornersOfItsSquar
   EXPECT_EQ(clicks, 0);
   driver.ClickAt((square.Min + square.Max) / 2);
   EXPECT_EQ(clicks, 1);
+}
+
+// A custom room's bar holds the season, four cards and its rules in its corner, as wide as here beside the way back;
+// the screen's title reads whole beside them, smaller if it must.
+TEST_F(SharedWidgetsTest, AScreensTitleReadsWholeBesideAFullCorner) {
+  driver.Build(
+      R"(Screen { title: "Custom room"; closeAction: ""; corner: [ Item { implicitWidth: 1020; implicitHeight: 40 } ] })");
+  driver.Step();
+  const Node& title = driver.Get("title");
+  EXPECT_EQ(title.GetComponent<Label>()->Text(), "Custom room");
+  EXPECT_FALSE(title.Get("truncated").AsBool());
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "client/platform/ios/IOSNative.h"
 #include "client/platform/login/LoginTexts.h"
 #include "client/screens/share/UICropScreenView.h"
-#include "client/startup/Main.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/Language.h"
+#include "client/ui/views/LobbyScene.h"
 #include "common/async/MessageLooper.h"
 #include "common/bytes/TextCodes.h"
 #include "common/util/Files.h"
@@ -175,7 +175,7 @@ TEST_F(AppleJourney, DiamondsBoughtInTheStoreArriveOnceAlsoWhenTheReceiptComesAt
   Exit();
 
   Launch();
-  ASSERT_FALSE(Main::IsInited) << "the lobby has not started yet";
+  ASSERT_FALSE(LobbyScene::IsInited) << "the lobby has not started yet";
   phone.DeliverHeldReceipts();
   AwaitLobby();
   Await([&] { return Me().Diamond() == diamonds + 660; }, "the diamonds paid before the launch");

@@ -1,6 +1,6 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/managers/progression/GuideManager.h"
-#include "client/startup/PlayerSettings.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "journeys/support/GuidedJourney.h"
 #include "models/fight/FightStateId.h"
 #include "views/Fight.h"

@@ -3,7 +3,7 @@
 #include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/PveResultViews.h"
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
-#include "client/startup/PlayerSettings.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/text/Language.h"
 #include "client/widgets/player/PlayerWidget.h"
 #include "journeys/support/Journey.h"

@@ -3,7 +3,7 @@
 #include "client/fight/fight/props/PropsItems.h"
 #include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/PveResultViews.h"
-#include "client/startup/PlayerSettings.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"

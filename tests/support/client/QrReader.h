@@ -7,10 +7,9 @@
 
 namespace support {
 
-// Reads a QR code of the kind that the game draws (byte mode, versions 1 to 10) from an upright picture that holds it
-// with its light quiet zone, among anything else, as a phone would: it finds the two upper finders, samples the
-// modules, reads the format, unmasks, checks every block's error correction and decodes the bytes. Empty when any of
-// that fails.
+// Reads a QR code of the kind that the game draws (the lowest error correction) from an upright picture that holds it
+// with its light quiet zone, among anything else, as a phone would. Empty when there is none, or when the symbol is
+// turned, mirrored or of another correction level.
 std::optional<std::string> ReadQrCode(const engine::Picture& picture);
 
 }  // namespace support

@@ -1,7 +1,7 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/resources/ResourceLoader.h"
 #include "client/platform/login/UIBindPhoneBaseView.h"
-#include "client/screens/award/UIAwardView.h"
+#include "client/widgets/awards/AwardScreen.h"
 
 namespace client {
 
@@ -19,7 +19,7 @@ class UIBindPhoneView : public UIBindPhoneBaseView {
             players.BindPlayerMobile(DefaultNationCode, m_form->TrimmedPhone(), m_form->Code()),
             [this](const List<Shared<AwardDefine>>& awards) {
               Finish(Language::BindPhoneNumberSuccess);
-              UIAwardView::ShowAwardView(awards, Language::GetAward());
+              IAwardScreen::Installed().ShowAwards(awards, Language::GetAward());
             });
   }
 };

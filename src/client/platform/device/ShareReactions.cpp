@@ -3,9 +3,9 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/platform/device/Sharer.h"
-#include "client/screens/award/UIAwardView.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/widgets/awards/AwardScreen.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 
@@ -21,7 +21,7 @@ void TakeShareAward(const std::string& missionName) {
   Request(WhicheverScreen(), missions.OnTakeMissionAward,
           missions.TakeMissionAward(missionName, MissionManager::AllAwards),
           [](const Shared<MissionDefine>& mission, int32_t awardIndex) {
-            if (mission) UIAwardView::ShowMissionAward(*mission, awardIndex);
+            if (mission) IAwardScreen::Installed().ShowMissionAward(*mission, awardIndex);
           });
 }
 

@@ -8,8 +8,8 @@
 #include "client/platform/Platform.h"
 #include "client/platform/PlatformTexts.h"
 #include "client/platform/ios/IOSNative.h"
-#include "client/startup/Main.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/LobbyScene.h"
 
 namespace client {
 namespace {
@@ -120,7 +120,7 @@ class ApplePlatform : public Platform, public ITouTiao {
   // The player has paid, whatever becomes of the receipt here: one that comes before the lobby has started, or that
   // cannot be sent now, waits for the next entry into the game, so that the goods still come.
   void OnPaid(IOSNative&, const std::string& receipt) {
-    if (Main::IsInited) {
+    if (LobbyScene::IsInited) {
       Waiting::HideLoading();
       const int32_t code = PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined);
       if (code == EC::Success) {
@@ -136,7 +136,7 @@ class ApplePlatform : public Platform, public ITouTiao {
   }
 
   void OnPayFailed(IOSNative&) {
-    if (Main::IsInited) {
+    if (LobbyScene::IsInited) {
       Waiting::HideLoading();
       HintUtility::ShowHint(Language::PayFailed());
     }

@@ -1,6 +1,7 @@
 #include "client/platform/portal/UITavixGameVip.h"
 
 #include "appcore/platform/PlatformManager.h"
+#include "client/widgets/player/HeadIcon.h"
 #include "engine/scene/Binding.h"
 
 namespace client {
@@ -16,6 +17,10 @@ std::string SpriteOf(const std::vector<std::string>& sprites, int32_t level) {
   if (level < 0 || static_cast<size_t>(level) >= sprites.size()) return {};
   return sprites[static_cast<size_t>(level)];
 }
+
+// A player's head shows the hall's badge of that player.
+[[maybe_unused]] const bool installed = HeadIcon::InstallBadge(
+    [](Node& badge, int32_t userId) { badge.GetComponentInChildren<UITavixGameVip>(true)->Refresh(userId); });
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "client/screens/award/AwardTexts.h"
 #include "client/ui/Views.h"
+#include "client/widgets/awards/AwardScreen.h"
 #include "common/config/DefineManager.h"
 #include "common/core/log/Logger.h"
 #include "models/economy/AwardDefine.h"
@@ -29,6 +30,19 @@ std::vector<SAwardItem> Merge(const std::vector<Shared<AwardDefine>>& awards) {
   }
   return items;
 }
+
+// What the code beneath the screens gives shows here.
+class AwardScreen : public IAwardScreen {
+ public:
+  void ShowAwards(const std::vector<Shared<AwardDefine>>& awards, const std::string& title) override {
+    UIAwardView::ShowAwardView(awards, title);
+  }
+  void ShowMissionAward(const MissionDefine& mission, int32_t awardIndex) override {
+    UIAwardView::ShowMissionAward(mission, awardIndex);
+  }
+};
+
+[[maybe_unused]] const bool installed = IAwardScreen::Install(New<AwardScreen>());
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/UIOpenBoxView.h"
 #include "client/ui/binding/Poll.h"
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/core/log/Logger.h"
 #include "models/economy/AwardDefine.h"

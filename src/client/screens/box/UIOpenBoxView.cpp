@@ -6,7 +6,7 @@
 #include "client/platform/ads/AdHelper.h"
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/BoxWidgets.h"
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "models/economy/VipLevelManager.h"

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/buffer/BufferTexts.h"
 #include "client/ui/Views.h"
+#include "client/widgets/currency/Balances.h"
 #include "common/core/log/Logger.h"
 #include "models/fight/props/Buff.h"
 #include "models/general/TimeSpanExtensions.h"
@@ -22,6 +23,10 @@ void FollowBuffs(Player& player, Subscriptions& following, Owner* owner, Handler
   following.Add(player.Buffs.OnRemove, owner, handler);
   following.Add(player.Buffs.OnItemChanged, owner, handler);
 }
+
+// The power bar shows the buff that makes power endless as this folder shows every buff.
+[[maybe_unused]] const bool installed = SliderPower::InstallBuff(
+    [](Node& item, const Shared<Buff>& buff) { item.GetComponentInChildren<UIBufferItem>(true)->Refresh(buff); });
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/guide/GuideEvents.h"
 #include "client/screens/guide/UIGuideView.h"
-#include "client/startup/Main.h"
-#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "models/player/Player.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
@@ -93,7 +93,7 @@ class GuideReactions : public Reactions<GuideReactions> {
     if (record.DefineName() != GuideManager::GuideMission || record.State() != MissionState::Finished) return;
     if (m_popUpsShown || !UIViewManager::ViewIsShow(views::UILobbyView)) return;
     m_popUpsShown = true;
-    Main::ShowLobbyPopUps();
+    GuideEvents::OnLobbyPopUpsDue();
   }
 
   Subscriptions m_missions;

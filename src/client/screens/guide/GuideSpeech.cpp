@@ -1,6 +1,6 @@
 #include "client/screens/guide/GuideSpeech.h"
 
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "engine/Ui.h"
 
 namespace client {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "client/startup/PlayerSettings.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/views/UIBaseView.h"
 #include "common/timers/Timer.h"
 #include "engine/assets/Sprites.h"

@@ -4,6 +4,7 @@
 #include "client/screens/playerspace/UIPlayerInfoView.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/HeadIcon.h"
 #include "views/PlayerSpace.h"
 
 namespace client::PlayerCards {
@@ -21,5 +22,11 @@ void ShowSpace(int32_t userId, const std::string& tab) {
   space->QueryInfo(userId);
   space->ShowToggle(tab);
 }
+
+namespace {
+
+[[maybe_unused]] const bool installed = PlayerHeadIcon::InstallShowPlayer(&ShowPlayer);
+
+}  // namespace
 
 }  // namespace client::PlayerCards

@@ -1,7 +1,7 @@
 #include "client/screens/pvemap/UIStoryLineView.h"
 
-#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/text/WriterEffect.h"
 #include "views/PVEMap.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "models/data/boards/LineGridFileDefine.h"
 
 namespace client {

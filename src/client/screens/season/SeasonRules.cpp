@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appcore/managers/play/DivisionSeasonManager.h"
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "common/config/DefineManager.h"
 #include "common/core/Format.h"
 #include "models/cosmetics/Disguise.h"

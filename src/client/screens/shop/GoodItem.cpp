@@ -5,7 +5,7 @@
 #include "client/screens/shop/GoodPreview.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "client/widgets/player/NicknameLabel.h"

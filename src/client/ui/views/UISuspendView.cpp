@@ -1,7 +1,7 @@
 #include "client/ui/views/UISuspendView.h"
 
 #include "client/ui/Views.h"
-#include "client/widgets/Pointing.h"
+#include "client/ui/hints/Pointing.h"
 #include "views/Common.h"
 
 namespace client {

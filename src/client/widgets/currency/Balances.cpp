@@ -2,7 +2,6 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
-#include "client/screens/buffer/Buffs.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/ShopRules.h"
@@ -16,6 +15,15 @@
 
 namespace client {
 
+namespace {
+
+SliderPower::BuffHook& InstalledBuff() {
+  static SliderPower::BuffHook hook;
+  return hook;
+}
+
+}  // namespace
+
 COMPONENT(CoinLabel, _coinLabel, OnClickAdd);
 COMPONENT(DiamondLabel, _diamondLabel, OnClickAdd);
 COMPONENT(PropCountLabel, m_PropDefineName, m_labCount, OnClickAdd);
@@ -27,6 +35,11 @@ SliderPower::SliderPower()
     : PlayerWidget(
           {&Player::Power, &Player::RestorePowerExpiredTimestamp, &Player::VipGrowth, &Player::VipExpiredTimestamp},
           true) {}
+
+bool SliderPower::InstallBuff(BuffHook hook) {
+  InstalledBuff() = std::move(hook);
+  return true;
+}
 
 void CoinLabel::ShowMine(Player& me) { _coinLabel->SetNumber(me.Coin()); }
 
@@ -84,7 +97,8 @@ void SliderPower::ShowMine(Player& me) {
                                      : TimeSpan::FromSeconds(static_cast<double>(seconds)).ToString("hh:mm:ss"));
   _Slider->SetValue(static_cast<float>(me.Power()) / static_cast<float>(me.GetMaxRestorePower()));
   m_Power->SetActive(!me.IsUnlimitPower());
-  if (me.IsUnlimitPower()) m_InfinitePower->Refresh(me.Buffs.Find("UnlimitPowerBuff"));
+  if (const BuffHook& buff = InstalledBuff(); buff && me.IsUnlimitPower())
+    buff(*m_InfinitePower, me.Buffs.Find("UnlimitPowerBuff"));
   RedrawWhenDue(me);
 }
 

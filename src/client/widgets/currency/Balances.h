@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
+
 #include "client/widgets/player/PlayerWidget.h"
 #include "common/timers/Timer.h"
 
 // What the signed-in player owns, kept current.
 
-namespace client {
+namespace models {
+class Buff;
+}
 
-class UIBufferItem;
+namespace client {
 
 class CoinLabel : public PlayerWidget {
  public:
@@ -48,6 +52,11 @@ class PropCountLabel : public PlayerWidget {
 // Power and the time until its next point, or the buff that makes it endless.
 class SliderPower : public PlayerWidget {
  public:
+  // Draws the buff on the layout's node for it.
+  using BuffHook = std::function<void(Node& item, const Shared<Buff>& buff)>;
+  // Installed once as the program starts, by the screens of buffs.
+  static bool InstallBuff(BuffHook hook);
+
   SliderPower();
 
  private:
@@ -63,7 +72,7 @@ class SliderPower : public PlayerWidget {
   Ref<Label> _labTime;
   Ref<Slider> _Slider;  // NOLINT(bugprone-reserved-identifier): named as the layout's item
   Ref<Node> m_Power;
-  Ref<UIBufferItem> m_InfinitePower;
+  Ref<Node> m_InfinitePower;  // the buff that makes power endless
 };
 
 }  // namespace client

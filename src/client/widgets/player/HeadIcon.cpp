@@ -2,8 +2,6 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ImageController.h"
-#include "client/platform/portal/UITavixGameVip.h"
-#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "engine/services/Picture.h"
@@ -32,6 +30,16 @@ Shared<T> KnownDefine(const std::string& name) {
   return defines.IsDefine(name) ? defines.GetDefine<T>(name) : nullptr;
 }
 
+HeadIcon::BadgeHook& InstalledBadge() {
+  static HeadIcon::BadgeHook hook;
+  return hook;
+}
+
+PlayerHeadIcon::ShowPlayerHook& InstalledShowPlayer() {
+  static PlayerHeadIcon::ShowPlayerHook hook;
+  return hook;
+}
+
 }  // namespace
 
 COMPONENT(HeadIcon, systemHeadIcon, customHeadIcon, headFrame, headDisguise, _tavixGameVip, OnClickEvent, OnClick);
@@ -39,11 +47,21 @@ COMPONENT(HeadIcon, systemHeadIcon, customHeadIcon, headFrame, headDisguise, _ta
 HeadIcon::HeadIcon() : PlayerWidget({&Player::HeadIcon, &Player::HeadFrame}) {}
 COMPONENT(PlayerHeadIcon);
 
+bool HeadIcon::InstallBadge(BadgeHook hook) {
+  InstalledBadge() = std::move(hook);
+  return true;
+}
+
+bool PlayerHeadIcon::InstallShowPlayer(ShowPlayerHook hook) {
+  InstalledShowPlayer() = std::move(hook);
+  return true;
+}
+
 void HeadIcon::Refresh(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting) {
   m_userId = userId;
   RefreshHeadIcon(headIcon);
   RefreshHeadFrameSetting(headFrameSetting);
-  _tavixGameVip->Refresh(userId);
+  if (const BadgeHook& badge = InstalledBadge()) badge(*_tavixGameVip, userId);
 }
 
 void HeadIcon::Refresh(const std::string& headIcon, const std::string& headFrameName,
@@ -116,7 +134,7 @@ void PlayerHeadIcon::SetPlayerHeadIcon(int32_t userId, const std::string& headIc
 
 void PlayerHeadIcon::OnClick() {
   HeadIcon::OnClick();
-  PlayerCards::ShowPlayer(m_bIsSelf ? PlayerManager::MyUserId() : UserId());
+  if (const ShowPlayerHook& show = InstalledShowPlayer()) show(m_bIsSelf ? PlayerManager::MyUserId() : UserId());
 }
 
 }  // namespace client

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "client/widgets/player/PlayerWidget.h"
 #include "models/player/PlayerInfo.h"
 
 namespace client {
 
-class UITavixGameVip;
-
 // A player's head: an icon, its frame, and a disguise over both.
 class HeadIcon : public PlayerWidget {
  public:
+  // Draws what the platform shows on the badge's node beside a head, such as a portal's club level.
+  using BadgeHook = std::function<void(Node& badge, int32_t userId)>;
+  // Installed once as the program starts, by the platform that has the badge.
+  static bool InstallBadge(BadgeHook hook);
+
   HeadIcon();
 
   Event<HeadIcon&> OnClickEvent;
@@ -39,7 +44,7 @@ class HeadIcon : public PlayerWidget {
   Ref<Image> customHeadIcon;
   Ref<Image> headFrame;
   Ref<Image> headDisguise;
-  Ref<UITavixGameVip> _tavixGameVip;
+  Ref<Node> _tavixGameVip;  // the platform's badge
   int32_t m_userId = 0;
   Subscriptions m_awaitingPhoto;
 };
@@ -47,6 +52,11 @@ class HeadIcon : public PlayerWidget {
 // The head in a list of players, which may or may not take clicks. A click opens the player's card, or the own space.
 class PlayerHeadIcon : public HeadIcon {
  public:
+  // Opens what shows the player whose head was clicked.
+  using ShowPlayerHook = std::function<void(int32_t userId)>;
+  // Installed once as the program starts, by the screens of players' cards.
+  static bool InstallShowPlayer(ShowPlayerHook hook);
+
   void SetPlayerHeadIcon(int32_t userId, const std::string& headIcon, const std::string& headFrameSetting,
                          bool canClick = true);
 

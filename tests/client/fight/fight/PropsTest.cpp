@@ -2,7 +2,7 @@
 #include "client/fight/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/fight/props/EffectDurations.h"
 #include "client/fight/fight/props/PropsTarget.h"
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 #include "common/config/DefineManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

@@ -2,8 +2,8 @@
 
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/platform/PlatformManager.h"
-#include "client/startup/PlayerSettings.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/PlayerSettings.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
@@ -104,6 +104,17 @@ TEST_F(GuideScreen, AClickBesideTheControlOfAStepThatAllowsItEndsTheStepAndGoesO
   EXPECT_EQ(Current(), "");
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
   EXPECT_TRUE(server.Sent<ModifyNickNameReqMsg>().empty());
+}
+
+// The press that would give the field its keys is the shade's, so a tap on the name field beside the step's control
+// still gives the field the keys, and what the player types next goes into it.
+TEST_F(GuideScreen, ATapOnTheNameFieldBesideTheControlGivesItTheKeys) {
+  OpenRoleView();
+  Click("UIGuideView/m_Mask");
+  ASSERT_EQ(Current(), "Default_Disguise1:2");
+  TapOn("UITakeDefaultRoleView/_nickNameInput");
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(driver.Get<TextField>("UITakeDefaultRoleView/_nickNameInput").IsFocused());
 }
 
 class DelayedStepScreen : public GuideScreen {

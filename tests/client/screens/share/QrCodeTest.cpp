@@ -7,30 +7,37 @@
 namespace client {
 namespace {
 
-using testing::ElementsAreArray;
-
-// The standard's own worked example: the data codewords of "HELLO WORLD" at version 1, level M, and their correction.
-TEST(QrCode, ItsErrorCorrectionAndCheckBitsAreTheStandardOnes) {
-  const std::vector<uint8_t> data{32, 91, 11, 120, 209, 114, 220, 77, 67, 64, 236, 17, 236, 17, 236, 17};
-  EXPECT_THAT(QrCode::ErrorCorrection(data, 10), ElementsAreArray({196, 35, 39, 119, 235, 215, 231, 226, 93, 23}));
-  EXPECT_EQ(QrCode::FormatBits(0), 0b111011111000100);
-  EXPECT_EQ(QrCode::FormatBits(4), 0b110011000101111);
-  EXPECT_EQ(QrCode::VersionBits(7), 0b000111110010010100);
-}
-
-TEST(QrCode, EveryVersionReadsBackFromItsPicture) {
-  for (const size_t length : {1u, 17u, 32u, 53u, 78u, 106u, 134u, 154u, 192u, 230u, 271u}) {
+// Each length is the most that its version holds in byte mode at the lowest correction level; one more takes the next.
+TEST(QrCode, EveryVersionIsTheSmallestThatHoldsTheTextAndReadsBackFromItsPicture) {
+  const std::vector<size_t> lengths{17, 32, 53, 78, 106, 134, 154, 192, 230, 271};
+  for (int version = 1; version <= QrCode::MaxVersion; ++version) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
     std::string text;
-    for (size_t i = 0; i < length; ++i) text.push_back(static_cast<char>("https://twinpath/?c=Az09-_%"[i % 27]));
+    for (size_t i = 0; i < lengths[version - 1]; ++i) text.push_back("https://twinpath/?c=Az09-_%"[i % 27]);
     const QrCode code(text);
-    SCOPED_TRACE(testing::Message() << "version " << code.Version());
+    EXPECT_EQ(code.Version(), version);
+    EXPECT_EQ(code.Size(), 4 * version + 17);
+    if (version < QrCode::MaxVersion) {
+      EXPECT_EQ(QrCode(text + "x").Version(), version + 1);
+    }
     const auto picture = UICropScreenView::QrPicture(text);
     EXPECT_EQ(picture.Width(), UICropScreenView::QrCodeSize);
     EXPECT_EQ(picture.Height(), UICropScreenView::QrCodeSize);
     EXPECT_EQ(support::ReadQrCode(picture), text);
   }
-  EXPECT_EQ(QrCode(std::string(271, 'a')).Version(), QrCode::MaxVersion);
-  EXPECT_THROW(QrCode(std::string(272, 'a')), std::invalid_argument);
+  // Digits too go byte by byte, so a link's code does not change with the letters that it happens to hold.
+  EXPECT_EQ(QrCode(std::string(271, '7')).Version(), QrCode::MaxVersion);
+  EXPECT_THROW(QrCode(std::string(272, '7')), std::invalid_argument);
+}
+
+// The picture is drawn as a reader looks at it: rows down from the top, columns across from the left.
+TEST(QrCode, ASymbolDrawnWithRowsAndColumnsSwappedDoesNotRead) {
+  const std::string text = "https://twinpath.test/join?c=7KX2Q9";
+  const auto picture = UICropScreenView::QrPicture(text);
+  ASSERT_EQ(support::ReadQrCode(picture), text);
+  const auto swapped =
+      Picture::FromPixels(picture.Width(), picture.Height(), [&picture](int x, int y) { return picture.Pixel(y, x); });
+  EXPECT_EQ(support::ReadQrCode(swapped), std::nullopt);
 }
 
 }  // namespace

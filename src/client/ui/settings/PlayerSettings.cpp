@@ -1,4 +1,4 @@
-#include "client/startup/PlayerSettings.h"
+#include "client/ui/settings/PlayerSettings.h"
 
 #include "appcore/account/PlayerController.h"
 #include "client/ui/dialogs/Requests.h"

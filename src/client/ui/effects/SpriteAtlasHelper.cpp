@@ -1,4 +1,4 @@
-#include "client/widgets/SpriteAtlasHelper.h"
+#include "client/ui/effects/SpriteAtlasHelper.h"
 
 #include "appcore/resources/pools/ResourcePool.h"
 #include "common/core/log/Logger.h"
