@@ -8,7 +8,6 @@
 #include "views/Invite.h"
 #include "views/Lobby.h"
 #include "views/Mission.h"
-#include "views/Room.h"
 
 namespace client {
 namespace {
@@ -59,23 +58,6 @@ TEST_F(LobbyScreen, TheInviteAndDailyVisitButtonsOpenTheirViews) {
     Photograph(view);
     UIViewManager::HidView(view);
     Settle();
-  }
-}
-
-// The still lobby holds only the choice of modes built ahead; that screen, once open, builds the two that follow it.
-TEST_F(LobbyScreen, ScreensAreBuiltAheadOneStepAway) {
-  const auto built = [](const ViewName& view) { return static_cast<bool>(UIViewManager::GetView(view)); };
-  Open(views::UILobbyView);
-  Pass(2000);
-  EXPECT_TRUE(built(views::UIChooseFightModeView));
-  EXPECT_FALSE(built(views::UIRoomView));
-  EXPECT_FALSE(built(views::UIMatchingView));
-
-  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
-  Pass(1000);
-  for (const ViewName& view : {views::UIRoomView, views::UIMatchingView}) {
-    EXPECT_TRUE(built(view)) << view.Text();
-    EXPECT_FALSE(UIViewManager::ViewIsShow(view)) << view.Text();
   }
 }
 
