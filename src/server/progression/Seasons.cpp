@@ -76,9 +76,7 @@ void Seasons::Start() {
   Handle(&Seasons::GetFightRecords);
   Handle(&Seasons::TakeCloseAward);
   Sessions::Instance().OnEntered.Add(this, [](Player& player) { Renew(player); });
-  m_clock.Every(60'000, this, [] {
-    for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
-  });
+  m_rounds.Every(60'000, this, [](Player& player) { Renew(player); });
 }
 
 Shared<DivisionSeason> Seasons::Latest() {
