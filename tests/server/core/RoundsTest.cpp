@@ -38,9 +38,10 @@ class Visitor : public Object {
   std::map<int32_t, int32_t> Visits;
   int32_t LastStep = 0;  // how many the last step visited
 
+  // A tenth of a second.
   void Step(const support::SteppedTime& time) {
     LastStep = 0;
-    time.Pass(Rounds::Step);
+    time.Pass(Rounds::ShortestStep);
   }
 
  private:
@@ -103,21 +104,35 @@ TEST_F(RoundsTest, EachPlayerIsVisitedOnceAPeriodAndEachStepVisitsAShare) {
   for (const auto& [userId, visits] : visitor.Visits) EXPECT_EQ(visits, 2) << userId;
 }
 
-// One who enters in the middle of a round is visited within a period and a step; one who has gone, no more.
+// One who enters in the middle of a round is visited within it or the next; one who has gone, no more.
 TEST_F(RoundsTest, WhoEntersIsVisitedWithinAPeriodAndWhoLeavesIsNot) {
   Enter(200);
-  Visitor visitor(1'000);
+  Visitor visitor(1'000);  // four steps of 51
   for (int32_t step = 0; step < 5; ++step) visitor.Step(*time);
   players.erase(players.begin() + 150);  // not visited yet
   players.erase(players.begin());        // visited once
   Enter(1);
   const int32_t newcomer = FirstUser + 200;
-  for (int32_t step = 0; step < 16; ++step) visitor.Step(*time);  // the rest of a round, another and a step
+  for (int32_t step = 0; step < 20; ++step) visitor.Step(*time);  // the rest of the round, and another
 
   EXPECT_FALSE(visitor.Visits.contains(FirstUser + 150));
   EXPECT_EQ(visitor.Visits[FirstUser], 1);
   EXPECT_GE(visitor.Visits[newcomer], 1);
   EXPECT_EQ(visitor.Visits[FirstUser + 199], 2);
+}
+
+// A few players are visited together once a period, and a clock that jumps by days costs one visit of each, not one
+// for every period that it passed.
+TEST_F(RoundsTest, AFewPlayersAreVisitedTogetherOnceAPeriodAndAJumpCostsOneVisit) {
+  Enter(10);
+  Visitor visitor(60'000);
+  time->Pass(59'900);
+  EXPECT_TRUE(visitor.Visits.empty());
+  visitor.Step(*time);
+  EXPECT_EQ(visitor.Visits.size(), 10U);
+
+  time->Pass(30LL * 24 * 60 * 60'000);
+  for (const auto& [userId, visits] : visitor.Visits) EXPECT_EQ(visits, 2) << userId;
 }
 
 }  // namespace
