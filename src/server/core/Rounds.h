@@ -27,10 +27,12 @@ class Rounds {
     m_period = std::max<int64_t>(period, 1);
     m_owner = owner;
     m_visit = [owner, visit = std::move(visit)](Player& player) {
-      if constexpr (std::is_member_function_pointer_v<Callable>)
+      if constexpr (std::is_member_function_pointer_v<Callable>) {
         (owner->*visit)(player);
-      else
+      } else {
+        (void)owner;
         visit(player);
+      }
     };
     m_timer.After(m_period / Steps(), owner, [this] { Next(); });
   }

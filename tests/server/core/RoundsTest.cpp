@@ -121,17 +121,17 @@ TEST_F(RoundsTest, WhoEntersIsVisitedWithinAPeriodAndWhoLeavesIsNot) {
   EXPECT_EQ(visitor.Visits[FirstUser + 199], 2);
 }
 
-// A few players are visited together once a period, and a clock that jumps by days costs one visit of each, not one
-// for every period that it passed.
+// A few players are visited together once a period, and a clock that jumps by many periods costs one visit of each,
+// not one for every period that it passed. The jump is short, as later suites keep this process's clock.
 TEST_F(RoundsTest, AFewPlayersAreVisitedTogetherOnceAPeriodAndAJumpCostsOneVisit) {
   Enter(10);
-  Visitor visitor(60'000);
-  time->Pass(59'900);
+  Visitor visitor(1'000);
+  time->Pass(900);
   EXPECT_TRUE(visitor.Visits.empty());
   visitor.Step(*time);
   EXPECT_EQ(visitor.Visits.size(), 10U);
 
-  time->Pass(30LL * 24 * 60 * 60'000);
+  time->Pass(60'000);
   for (const auto& [userId, visits] : visitor.Visits) EXPECT_EQ(visits, 2) << userId;
 }
 
