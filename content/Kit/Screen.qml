@@ -32,7 +32,8 @@ Item {
             height: 64
 
             RoundButton { id: back; objectName: "close"; sign: Glyph.Previous; color: Theme.paper; visible: action !== ""; action: screen.closeAction }
-            Label { id: heading; objectName: "title"; Layout.fillWidth: true; size: 36; color: "white"; shadow: Qt.darker(scenery.sky, 1.5) }
+            // A crowded corner makes the title smaller rather than cut it.
+            Label { id: heading; objectName: "title"; Layout.fillWidth: true; size: 36; shrink: true; color: "white"; shadow: Qt.darker(scenery.sky, 1.5) }
             HBox { id: corner; Layout.fillWidth: false }
         }
         Item {

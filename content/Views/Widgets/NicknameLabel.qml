@@ -24,7 +24,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
 
-        Label { id: _nicknameLabel; width: Math.min(implicitWidth, name.width - name.badgeRoom); color: name.vip ? name.vipColor : name.color }
+        // Rounded up: the room left beside the badge comes back a hair short of the name, which would elide it whole.
+        Label { id: _nicknameLabel; width: Math.min(implicitWidth, Math.ceil(name.width - name.badgeRoom)); color: name.vip ? name.vipColor : name.color }
         VipIcon { id: m_VIPIcon; anchors.verticalCenter: parent.verticalCenter; visible: name.vip; size: name.size }
     }
 }

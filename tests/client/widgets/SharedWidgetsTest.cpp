@@ -110,5 +110,16 @@ TEST_F(SharedWidgetsTest, AHeadTakesPressesOnItsDiscAndNotInTheCornersOfItsSquar
   EXPECT_EQ(clicks, 1);
 }
 
+// A custom room's bar holds the season, four cards and its rules in its corner, as wide as here beside the way back;
+// the screen's title reads whole beside them, smaller if it must.
+TEST_F(SharedWidgetsTest, AScreensTitleReadsWholeBesideAFullCorner) {
+  driver.Build(
+      R"(Screen { title: "Custom room"; closeAction: ""; corner: [ Item { implicitWidth: 1020; implicitHeight: 40 } ] })");
+  driver.Step();
+  const Node& title = driver.Get("title");
+  EXPECT_EQ(title.GetComponent<Label>()->Text(), "Custom room");
+  EXPECT_FALSE(title.Get("truncated").AsBool());
+}
+
 }  // namespace
 }  // namespace client

@@ -20,6 +20,12 @@ class UIFamilyManagementView : public UIBaseView {
   }
 
  private:
+  // Each opening starts on the members, whichever tab the last one was left on, unless its opener names another.
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    for (const auto& tab : _btns) tab->SetIsOnWithoutNotify(tab->GetNode().Name() == Member);
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     WhileOpen(FamilyManager::Instance().OnNotifyKickedoutFamily, this, [this] { Close(); });

@@ -4,6 +4,19 @@
 
 namespace client {
 
+namespace {
+
+// A field takes the keys from the press itself, and is no target of the pointer: the one under the point, in the
+// nearest part of the scene around the hit that holds one.
+Ref<TextField> FieldAt(const Ref<Node>& hit, Vec2 point) {
+  for (Ref<Node> node = hit; node; node = node->Parent())
+    for (const auto& field : node->GetComponentsInChildren<TextField>())
+      if (field->GetNode().WorldRect().Contains(point)) return field;
+  return nullptr;
+}
+
+}  // namespace
+
 COMPONENT(GuideHighlightMask, m_CanRaycast, m_Effect);
 
 void GuideHighlightMask::OnCreated() {
@@ -64,6 +77,8 @@ void GuideHighlightMask::OnPointer(PointerAction action, const PointerEvent& eve
 void GuideHighlightMask::Forward(PointerAction action, const PointerEvent& event) {
   for (const Ref<Node>& hit : Pointer::HitTest(event.Position)) {
     if (hit->IsInside(GetNode())) continue;
+    if (action == PointerAction::Click)
+      if (const auto field = FieldAt(hit, event.Position)) field->Focus();
     Pointer::Send(hit, action, event);
     return;
   }

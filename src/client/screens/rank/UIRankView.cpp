@@ -28,6 +28,13 @@ class UIRankView : public UIBaseView {
   }
 
  private:
+  // The side panel waits for a row of this opening: a page that the last one left turns it on as it goes.
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_ActiveUserId = 0;
+    if (const auto panel = m_Avatar->GetNode().Parent()) panel->SetActive(false);
+  }
+
   void DoOpenStart() override {
     for (UIRankPage* page : Pages()) WhileOpen(page->OnItemChange, this, &UIRankView::ShowPlayer);
     UIBaseView::DoOpenStart();

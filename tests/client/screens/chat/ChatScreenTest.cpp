@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <limits>
 
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
@@ -277,6 +278,27 @@ TEST(ChatRowText, ShowsAValidStartOfBoundedLengthAndMarksWhereItCutsIt) {
            {longest, longest},
            {longest + "\U0001f600", longest + "\u2026"}})
     EXPECT_EQ(ChatRowText(text), shown) << text.size();
+}
+
+// A VIP's name leaves room for the badge, and reads whole beside it on the player's own rows and on others'.
+TEST_F(ChatScreen, AVipsNameReadsWholeBesideTheBadge) {
+  OpenOn(Page::cvtWorld);
+  for (const int32_t from : {Me, Ash}) {
+    auto line = Line(from, "Ada Quill (Head)", "Come and play a round with us.");
+    line->Sender->VipExpiredTimestamp = std::numeric_limits<int32_t>::max();
+    line->Sender->VipGrowth = 10;
+    Deliver(ReceiveChatMessageMsg{line});
+  }
+  Pass(200);
+  int names = 0;
+  for (const auto& row : driver.Get("UIChatView/worldMsgList").GetComponentsInChildren<BaseChatMessageItem>()) {
+    const Ref<Node> name = row->GetNode().Find("_nicknameLabel");
+    if (!name || !name->ActiveInHierarchy()) continue;
+    ++names;
+    EXPECT_EQ(name->GetComponent<Label>()->Text(), "Ada\u00a0Quill\u00a0(Head)");
+    EXPECT_FALSE(name->Get("truncated").AsBool()) << "row " << names;
+  }
+  EXPECT_EQ(names, 2);
 }
 
 // However long a line that anyone sends, every kind of row lays out only its bounded start.

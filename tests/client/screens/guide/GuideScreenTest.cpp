@@ -106,6 +106,17 @@ TEST_F(GuideScreen, AClickBesideTheControlOfAStepThatAllowsItEndsTheStepAndGoesO
   EXPECT_TRUE(server.Sent<ModifyNickNameReqMsg>().empty());
 }
 
+// The press that would give the field its keys is the shade's, so a tap on the name field beside the step's control
+// still gives the field the keys, and what the player types next goes into it.
+TEST_F(GuideScreen, ATapOnTheNameFieldBesideTheControlGivesItTheKeys) {
+  OpenRoleView();
+  Click("UIGuideView/m_Mask");
+  ASSERT_EQ(Current(), "Default_Disguise1:2");
+  TapOn("UITakeDefaultRoleView/_nickNameInput");
+  EXPECT_EQ(Current(), "");
+  EXPECT_TRUE(driver.Get<TextField>("UITakeDefaultRoleView/_nickNameInput").IsFocused());
+}
+
 class DelayedStepScreen : public GuideScreen {
  protected:
   DelayedStepScreen() : GuideScreen(RoleGuide(R"("Type": "HintText", "DelaySecond": 1)")) {}
