@@ -57,12 +57,12 @@ void Lobby(benchmark::State& state) {
 BENCHMARK(Lobby)->Name("WarmLaunch/Lobby")->Iterations(1)->UseManualTime();
 
 void LobbyResident(benchmark::State& state) {
-  Measured(state, [&](const Launch& warm, const Launch&) { Report(state, "MiB", warm.ResidentMiB, 115); });
+  Measured(state, [&](const Launch& warm, const Launch&) { Report(state, "MiB", warm.ResidentMiB, 100); });
 }
 BENCHMARK(LobbyResident)->Name("StillLobby/Resident")->Iterations(1)->UseManualTime();
 
 void LobbyProportional(benchmark::State& state) {
-  Measured(state, [&](const Launch& warm, const Launch&) { Report(state, "MiB", warm.ProportionalMiB, 72); });
+  Measured(state, [&](const Launch& warm, const Launch&) { Report(state, "MiB", warm.ProportionalMiB, 70); });
 }
 BENCHMARK(LobbyProportional)->Name("StillLobby/Proportional")->Iterations(1)->UseManualTime();
 

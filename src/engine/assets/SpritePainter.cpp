@@ -1,8 +1,11 @@
 #include "engine/assets/SpritePainter.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QSvgRenderer>
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 
 #include "engine/assets/ResourceIndex.h"
@@ -32,13 +35,29 @@ bool IsEmoji(const std::string& source) {
          std::ranges::all_of(text, [&](uint c) { return c == EmojiSelector || font.supportsCharacter(c); });
 }
 
-// Not kept: Qt's glyph cache holds the font's bitmap already, and a sprite keeps what was painted from it.
+// Each glyph's bitmap is drawn by hand, where the painter would draw the text as it does: through a cache of every
+// glyph that it has drawn, which would keep a bitmap of each emoji ever shown for as long as the game runs. A sprite
+// keeps what was painted from it. The glyph goes where the painter puts it, to the whole pixel.
 QImage EmojiImage(const std::string& emoji) {
   QImage image(EmojiSide, EmojiSide, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  QTextLayout layout(QString::fromStdString(emoji), EmojiFont(), &image);  // as a painter on the image lays it out
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QPointF top((EmojiSide - line.naturalTextWidth()) / 2, (EmojiSide - line.height()) / 2);
   QPainter painter(&image);
-  painter.setFont(EmojiFont());
-  painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(emoji));
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const auto glyphs = run.glyphIndexes();
+    const auto places = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      const QPointF origin = top + places[i];
+      const QRectF box = font.boundingRect(glyphs[i]);
+      painter.drawImage(QPoint(qFloor(origin.x()) + qFloor(box.x()), qFloor(origin.y()) + qFloor(box.y())),
+                        font.alphaMapForGlyph(glyphs[i]));
+    }
+  }
   return image;
 }
 

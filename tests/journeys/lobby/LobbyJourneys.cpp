@@ -53,14 +53,22 @@ TEST_F(LobbyJourney, TheRoleSettlesWhenLeftAloneAndStirsOnInput) {
   EXPECT_EQ(driver->CountDrawnFrames(30), 0);
 }
 
-TEST_F(LobbyJourney, ItsSlowestScreensAreBuiltAheadAndStayClosed) {
+// The still lobby holds only the choice of modes built ahead; that screen, once open, builds the two that follow it.
+TEST_F(LobbyJourney, ItsSlowestScreensAreBuiltAheadOneStepAwayAndStayClosed) {
+  const auto builtAndClosed = [](const client::ViewName& name) {
+    return UIViewManager::GetView(name) && !UIViewManager::ViewIsShow(name);
+  };
   Play();
   driver->Advance(1.5);
-  for (const client::ViewName& name : {views::UIChooseFightModeView, views::UIRoomView, views::UIMatchingView}) {
-    EXPECT_TRUE(UIViewManager::GetView(name)) << name.Text();
-    EXPECT_FALSE(UIViewManager::ViewIsShow(name)) << name.Text();
-  }
+  EXPECT_TRUE(builtAndClosed(views::UIChooseFightModeView));
+  EXPECT_FALSE(UIViewManager::GetView(views::UIRoomView));
+  EXPECT_FALSE(UIViewManager::GetView(views::UIMatchingView));
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UILobbyView));
+
+  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+  driver->Advance(1);
+  for (const client::ViewName& name : {views::UIRoomView, views::UIMatchingView})
+    EXPECT_TRUE(builtAndClosed(name)) << name.Text();
 }
 
 TEST_F(LobbyJourney, QuickMatchCanBeCancelledAndReachesAFight) {

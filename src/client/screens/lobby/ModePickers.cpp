@@ -5,10 +5,12 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/ScreensAhead.h"
 #include "models/data/Map.h"
 #include "views/Contest.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -44,6 +46,11 @@ COMPONENT(UIChooseFunModeView, m_labTitle, OnClickSpeed, OnClickProp, OnClick3VS
 
 // Every way to play.
 class UIChooseFightModeView : public UIBaseView {
+  void DoOpenComplete() override {
+    UIBaseView::DoOpenComplete();
+    m_ahead.Start(*this);
+  }
+
   void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
 
   void DoParseOpenParams(const std::string& params) override {
@@ -70,6 +77,11 @@ class UIChooseFightModeView : public UIBaseView {
       Request(FightMatchManager::Instance().OnStartQuickMatch, FightMatchManager::Instance().StartQuickMatch(map->Name),
               [] {});
   }
+
+  // Built here rather than by the lobby, whose still memory they would add to: from the lobby, the way to the room
+  // passes this screen, and so does the way to the matching screen but for ranked play, which waits for the server
+  // first.
+  ScreensAhead m_ahead{{&views::UIRoomView, &views::UIMatchingView}};
 };
 
 COMPONENT(UIChooseFightModeView, OnClickFun, OnClickRoom, OnClickContest, OnClickPVE, OnClickQuick, OnClickHelp);

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "appcore/live/LiveController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/guide/GuideSteps.h"
@@ -8,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHint.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "client/ui/views/ScreensAhead.h"
 #include "client/widgets/player/PlayerWidget.h"
 #include "common/random/SafeRandom.h"
 #include "common/timers/Timer.h"
@@ -32,29 +31,16 @@
 #include "views/Settings.h"
 
 namespace client {
-namespace {
-
-// The screens behind the lobby's buttons that take longest to build: they are built, closed, while the player looks at
-// the lobby, one at a time, so that they open within a frame or two.
-const std::array PreparedViews{&views::UIChooseFightModeView, &views::UIRoomView, &views::UIMatchingView};
-constexpr int64_t PrepareEvery = 250;
-
-}  // namespace
 
 // The home screen. Its widgets follow the player by themselves, so it only opens what lies behind its buttons.
 class UILobbyView : public UIBaseView {
   void DoOpenComplete() override {
     UIBaseView::DoOpenComplete();
-    if (m_prepared < PreparedViews.size()) m_prepare.Every(PrepareEvery, this, &UILobbyView::PrepareNext);
+    m_ahead.Start(*this);
   }
 
   // The tutorial's steps here may begin only once the screens above have gone.
   void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
-
-  void PrepareNext() {
-    if (m_prepared == PreparedViews.size() || !IsShown()) return m_prepare.Stop();
-    UIViewManager::Prepare(*PreparedViews[m_prepared++]);
-  }
 
   void OnClickFight() { UIViewManager::ShowView(views::UIChooseFightModeView); }
   void OnClickPVE() { GameModes::ShowAdventure(); }
@@ -102,8 +88,8 @@ class UILobbyView : public UIBaseView {
   void OnClickCards() { UIViewManager::ShowView(views::UICardView); }
   void OnClickBag() { UIViewManager::ShowView(views::UIBagView); }
 
-  Timer m_prepare;
-  size_t m_prepared = 0;
+  // The choice of modes; the room and the matching screen come after it, and it builds them (`ModePickers`).
+  ScreensAhead m_ahead{{&views::UIChooseFightModeView}};
 };
 
 COMPONENT(UILobbyView, OnClickFight, OnClickPVE, OnClickGrow, OnClickSetting, OnClickGetFreeAward, OnClickBindPhone,
