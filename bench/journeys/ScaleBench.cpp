@@ -6,6 +6,7 @@
 #include <utility>  // before Asio, whose coroutine header needs it
 
 #include <boost/asio.hpp>
+#include <ctime>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -119,6 +120,16 @@ class Crowd {
     auto result = done.get_future().get();
     std::ranges::sort(result.first);
     return result;
+  }
+  // The processor time that the crowd's own thread has taken, so that a slow answer can be told from a busy crowd.
+  double ProcessorSeconds() {
+    std::promise<double> done;
+    asio::post(m_io, [&] {
+      timespec used{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+      done.set_value(static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9);
+    });
+    return done.get_future().get();
   }
   std::string Failure() const { return m_failure; }
   int32_t Failed() const { return m_failed; }
@@ -299,10 +310,12 @@ void Scale(benchmark::State& state) {
     crowd.StartAsking();
     std::this_thread::sleep_for(seconds(2));  // every player has asked once, and the fights have begun
     const ProcessFigures before = FiguresOf(server.ProcessId());
+    const double crowdBefore = crowd.ProcessorSeconds();
     const auto start = steady_clock::now();
     std::this_thread::sleep_for(Measured);
     const ProcessFigures after = FiguresOf(server.ProcessId());
     const double elapsed = duration<double>(steady_clock::now() - start).count();
+    const double crowdUsed = crowd.ProcessorSeconds() - crowdBefore;
     auto [latencies, unanswered] = crowd.StopAsking();
     stop = true;
     fights.clear();
@@ -317,7 +330,9 @@ void Scale(benchmark::State& state) {
     state.counters["unanswered"] = static_cast<double>(unanswered);
     state.counters["fights"] = fought.load();
     state.counters["dropped"] = static_cast<double>(crowd.Failed());
+    state.counters["crowd_processor_percent"] = 100 * crowdUsed / elapsed;
     state.counters["p50_ms"] = latencies[latencies.size() / 2];
+    state.counters["max_ms"] = latencies.back();
     Report(state, "p99_ms", latencies[latencies.size() * 99 / 100], MostP99Ms);
   }
 }

@@ -75,4 +75,12 @@ std::vector<Ref<Session>> Sessions::InGame() const {
   return sessions;
 }
 
+std::vector<Ref<Session>> Sessions::InGameAfter(int32_t userId, size_t most) const {
+  std::vector<Ref<Session>> sessions;
+  for (auto next = m_signedIn.upper_bound(userId); next != m_signedIn.end() && sessions.size() < most; ++next) {
+    if (next->second && next->second->Player) sessions.push_back(next->second);
+  }
+  return sessions;
+}
+
 }  // namespace server

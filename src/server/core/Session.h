@@ -78,6 +78,10 @@ class Sessions : public Singleton<Sessions> {
   Ref<Session> Find(int32_t userId) const;
   Ref<Session> FindByToken(std::string_view token) const;
   std::vector<Ref<Session>> InGame() const;
+  // At most that many of the users in the game, in the order of their user ids, from the first after that one.
+  std::vector<Ref<Session>> InGameAfter(int32_t userId, size_t most) const;
+  // The users signed in, some of whom may not be in the game yet.
+  size_t SignedIn() const { return m_signedIn.size(); }
 
  private:
   std::map<int32_t, Ref<Session>> m_signedIn;

@@ -6,11 +6,11 @@
 #include "common/random/ProbabilitySelector.h"
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
-#include "common/timers/Timer.h"
 #include "models/fight/props/Buff.h"
 #include "models/social/Koi.h"
 #include "serialisation/progression/KoiMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 #include "server/core/Store.h"
 #include "server/services/Bag.h"
 
@@ -50,9 +50,7 @@ class LuckyBags : public Feature<LuckyBags> {
       Close(player);
       Offer(player);
     });
-    m_clock.Every(1000, this, [] {
-      for (const auto& session : Sessions::Instance().InGame()) Close(*session->Player);
-    });
+    m_rounds.Every(1000, this, &LuckyBags::Close);
     for (const auto& winner : LuckyBagTuning::Get().EarlierWinners) m_winners.push_back(winner);
   }
 
@@ -117,7 +115,7 @@ class LuckyBags : public Feature<LuckyBags> {
   }
 
   std::deque<Shared<KoiDrawRecord>> m_winners;  // oldest first
-  Timer m_clock{TimerType::System, "LuckyBags"};
+  Rounds m_rounds{"LuckyBags"};
 };
 
 FEATURE(LuckyBags);

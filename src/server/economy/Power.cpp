@@ -1,8 +1,8 @@
 #include "common/timers/ServerTimestamp.h"
-#include "common/timers/Timer.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 
 namespace server {
 namespace {
@@ -15,9 +15,7 @@ class Power : public Feature<Power> {
       player.OnPowerChanged.Add(this, &Power::StartClock);
       Restore(player);
     });
-    m_timer.Every(1000, this, [this] {
-      for (const auto& session : Sessions::Instance().InGame()) Restore(*session->Player);
-    });
+    m_rounds.Every(1000, this, &Power::Restore);
   }
 
  private:
@@ -40,7 +38,7 @@ class Power : public Feature<Power> {
         std::min<int64_t>(player.Power() + steps * misc->RestorePowerDelta, player.GetMaxRestorePower())));
   }
 
-  Timer m_timer{TimerType::System, "Power"};
+  Rounds m_rounds{"Power"};
 };
 
 FEATURE(Power);

@@ -2,7 +2,6 @@
 
 #include "common/random/SafeRandom.h"
 #include "common/timers/ServerTimestamp.h"
-#include "common/timers/Timer.h"
 #include "models/economy/drops/DropResult.h"
 #include "models/economy/props/PropsCard.h"
 #include "models/economy/props/PropsCardDrawChecker.h"
@@ -12,6 +11,7 @@
 #include "models/player/Player.h"
 #include "serialisation/economy/PropsMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 #include "server/services/Bag.h"
 
 namespace server {
@@ -52,9 +52,7 @@ class PropsCards : public Feature<PropsCards> {
     Handle(&PropsCards::Unwear);
     Handle(&PropsCards::SetCurrentSuitIndex);
     Sessions::Instance().OnEntered.Add(this, &PropsCards::RenewDraws);
-    m_timer.Every(60'000, this, [] {
-      for (const auto& session : Sessions::Instance().InGame()) RenewDraws(*session->Player);
-    });
+    m_rounds.Every(60'000, this, &PropsCards::RenewDraws);
   }
 
  private:
@@ -143,7 +141,7 @@ class PropsCards : public Feature<PropsCards> {
     player.CurrentPropsCardSuitIndex.Set(request.SuitIndex);
   }
 
-  Timer m_timer{TimerType::System, "PropsCards"};
+  Rounds m_rounds{"PropsCards"};
 };
 
 FEATURE(PropsCards);

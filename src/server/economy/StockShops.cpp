@@ -5,9 +5,9 @@
 
 #include "common/random/SafeRandom.h"
 #include "common/timers/ServerTimestamp.h"
-#include "common/timers/Timer.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 #include "server/services/Bag.h"
 
 namespace server {
@@ -48,9 +48,7 @@ class StockShopFeature : public Feature<StockShopFeature> {
   void Start() {
     Handle(&StockShopFeature::Refresh);
     Sessions::Instance().OnEntered.Add(this, &StockShopFeature::Renew);
-    m_timer.Every(60'000, this, [this] {
-      for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
-    });
+    m_rounds.Every(60'000, this, &StockShopFeature::Renew);
   }
 
   // Once a day, at midnight or at the first visit after it: a new stock and the day's free refreshes.
@@ -75,7 +73,7 @@ class StockShopFeature : public Feature<StockShopFeature> {
     Draw(player);
   }
 
-  Timer m_timer{TimerType::System, "StockShops"};
+  Rounds m_rounds{"StockShops"};
 };
 
 FEATURE(StockShopFeature);

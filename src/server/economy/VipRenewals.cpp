@@ -4,12 +4,12 @@
 
 #include "common/config/DefineManager.h"
 #include "common/timers/ServerTimestamp.h"
-#include "common/timers/Timer.h"
 #include "models/economy/Goods.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 #include "server/core/Session.h"
 #include "server/social/Families.h"
 
@@ -34,9 +34,7 @@ class VipRenewalsFeature : public Feature<VipRenewalsFeature> {
  public:
   void Start() {
     Sessions::Instance().OnEntered.Add(this, [](Player& player) { Renew(player); });
-    m_timer.Every(60'000, this, [] {
-      for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
-    });
+    m_rounds.Every(60'000, this, &VipRenewalsFeature::Renew);
   }
 
   static void Renew(Player& player) {
@@ -104,7 +102,7 @@ class VipRenewalsFeature : public Feature<VipRenewalsFeature> {
     }
   }
 
-  Timer m_timer{TimerType::System, "VipRenewals"};
+  Rounds m_rounds{"VipRenewals"};
 };
 
 FEATURE(VipRenewalsFeature);

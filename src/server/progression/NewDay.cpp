@@ -1,11 +1,11 @@
 #include "server/progression/NewDay.h"
 
-#include "common/timers/Timer.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "models/social/friends/Friend.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 #include "server/progression/Missions.h"
 #include "server/progression/SevenDays.h"
 
@@ -26,9 +26,7 @@ class NewDay : public Feature<NewDay> {
  public:
   void Start() {
     Sessions::Instance().OnEntered.Add(this, &NewDay::Renew);
-    m_timer.Every(60'000, this, [] {
-      for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
-    });
+    m_rounds.Every(60'000, this, &NewDay::Renew);
   }
 
  private:
@@ -36,7 +34,7 @@ class NewDay : public Feature<NewDay> {
     RenewDay(player, static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay));
   }
 
-  Timer m_timer{TimerType::System, "NewDay"};
+  Rounds m_rounds{"NewDay"};
 };
 
 FEATURE(NewDay);

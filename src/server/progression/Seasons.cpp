@@ -1,5 +1,6 @@
 #include "server/progression/Seasons.h"
 
+#include "common/config/ConfigManager.h"
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/data/Map.h"
@@ -76,14 +77,15 @@ void Seasons::Start() {
   Handle(&Seasons::GetFightRecords);
   Handle(&Seasons::TakeCloseAward);
   Sessions::Instance().OnEntered.Add(this, [](Player& player) { Renew(player); });
-  m_clock.Every(60'000, this, [] {
-    for (const auto& session : Sessions::Instance().InGame()) Renew(*session->Player);
-  });
+  m_rounds.Every(60'000, this, [](Player& player) { Renew(player); });
 }
 
 Shared<DivisionSeason> Seasons::Latest() {
   const DateTime today = ServerTimestamp::Instance().NowDateTime().Date();
-  const auto seasons = DivisionSeason::LoadTable();
+  // Read once while the tables stay, not at each player's renewal and each mission counted.
+  const auto table = ConfigManager::Instance().Get<List<Shared<DivisionSeason>>>("DivisionSeasons.json");
+  const auto& seasons = *table;
+  for (int32_t index = 0; index < seasons.Count(); ++index) seasons[index]->Index = index;
   int32_t latest = 0;
   while (seasons.HasIndex(latest + 1) && seasons[latest + 1]->OpenDateRange.MinValue <= today) ++latest;
   return seasons[latest];

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/timers/Timer.h"
 #include "models/fight/GameMode.h"
 #include "models/progression/DivisionSeason.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 
 namespace models {
 struct MissionDefine;
@@ -56,7 +56,7 @@ class Seasons : public Feature<Seasons> {
   GetDivisionSeasonFightRecordsRspMsg GetFightRecords(Player& player, const GetDivisionSeasonFightRecordsReqMsg&);
   void TakeCloseAward(Player& player, const TakeDivisionSeasonCloseAwardReqMsg&);
 
-  Timer m_clock{TimerType::System, "Seasons"};
+  Rounds m_rounds{"Seasons"};
 };
 
 }  // namespace server

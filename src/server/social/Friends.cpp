@@ -92,16 +92,24 @@ class Friends : public Feature<Friends> {
 
   // Watching spares rooms, fights and sessions from each having to tell. A player who has entered since the last tick
   // is announced whatever they are now: lists and requests may have shown them online in between, even if they have
-  // already gone again.
+  // already gone again. One whom nobody lists is not looked at, as nobody would hear of him; once someone does, he is
+  // announced as one who has just entered.
   void AnnouncePresence() {
-    for (auto& [userId, known] : m_presence) {
+    for (auto next = m_presence.begin(); next != m_presence.end();) {
+      auto& [userId, known] = *next;
+      const auto& friends = Contacts::Instance().Of(userId).Friends;
+      if (friends.empty()) {
+        known.reset();
+        next = Sessions::Instance().Find(userId) ? std::next(next) : m_presence.erase(next);
+        continue;
+      }
       const auto profile = ProfileOf(userId);
       const Presence now{profile->IsOnline, profile->InRoom, profile->IsFighting};
-      if (std::exchange(known, now) == now) continue;
-      for (const auto& [friendId, state] : Contacts::Instance().Of(userId).Friends)
-        Send(friendId, NotifyFriendInfoChangedMsg{userId, profile});
+      if (std::exchange(known, now) != now) {
+        for (const auto& [friendId, state] : friends) Send(friendId, NotifyFriendInfoChangedMsg{userId, profile});
+      }
+      next = std::get<0>(now) ? std::next(next) : m_presence.erase(next);
     }
-    std::erase_if(m_presence, [](const auto& entry) { return !std::get<0>(*entry.second); });
   }
 
   AddFriendRspMsg Add(Player& player, const AddFriendReqMsg& request) {

@@ -1,12 +1,12 @@
 #include "server/social/Mails.h"
 
 #include "common/timers/ServerTimestamp.h"
-#include "common/timers/Timer.h"
 #include "models/general/EC.h"
 #include "models/social/mail/Mail.h"
 #include "models/social/mail/MailTemplateManager.h"
 #include "serialisation/social/MailMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/Rounds.h"
 #include "server/services/Bag.h"
 #include "server/services/Players.h"
 
@@ -31,9 +31,7 @@ class Mailbox : public Feature<Mailbox> {
     Handle(&Mailbox::RemoveBatch);
     Players::Instance().OnCreated.Add(this, [](Player& player) { Mails::Send(player, Mails::Welcome); });
     Sessions::Instance().OnEntered.Add(this, &Mailbox::Sweep);
-    m_sweep.Every(SweepEvery, this, [] {
-      for (const auto& session : Sessions::Instance().InGame()) Sweep(*session->Player);
-    });
+    m_sweep.Every(SweepEvery, this, &Mailbox::Sweep);
   }
 
  private:
@@ -73,7 +71,7 @@ class Mailbox : public Feature<Mailbox> {
     for (const int32_t id : request.MailIds) player.Mails.Remove(id);
   }
 
-  Timer m_sweep{TimerType::System, "MailSweep"};
+  Rounds m_sweep{"MailSweep"};
 };
 
 FEATURE(Mailbox);

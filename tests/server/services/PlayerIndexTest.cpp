@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/async/MessageLooper.h"
 #include "common/util/UserIdHelper.h"
 #include "network/service/NetMessageManager.h"
 #include "network/service/NetMessageSerializer.h"
@@ -26,8 +27,9 @@ class PlayerIndexTest : public testing::Test {
   // The features register their handlers once in a process, so the suites that run them here share one server.
   static void SetUpTestSuite() {
     tables.emplace();
-    time.emplace();
     Store::Instance().Open(folder->Path() / "server.db");
+    MessageLooper::Instance().RunOnce();  // what earlier suites left, such as the outbox's flush, which sends wait for
+    time.emplace();
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
     Features::StartAll();
