@@ -388,6 +388,9 @@ TEST_F(PvpFightTest, AnIdlerPutOutOfARoomLeavesTheFinisherTheirOwnTime) {
   }
   EXPECT_TRUE(last->IsWin);
   EXPECT_EQ(last->SpentTime, last->Results[0]->SpentTime);
+  // Ben's own settlement says he is out, as the others are told, so that his table shows him gone and not playing.
+  EXPECT_TRUE(put->Quitted && put->Results[1]->Escaped);
+  EXPECT_EQ(put->Results[1]->Escaped, last->Results[1]->Escaped);
 }
 
 }  // namespace
