@@ -51,7 +51,7 @@ BENCHMARK(FirstWindow)->Name("WarmLaunch/FirstWindow")->Iterations(1)->UseManual
 void Lobby(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch& cold) {
     state.counters["cold_ms"] = cold.Lobby;
-    Report(state, "ms", warm.Lobby, 300);
+    Report(state, "ms", warm.Lobby, 250);
   });
 }
 BENCHMARK(Lobby)->Name("WarmLaunch/Lobby")->Iterations(1)->UseManualTime();

@@ -1,5 +1,6 @@
 #include <QQuickWindow>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "HeadlessClient.h"
@@ -32,6 +33,9 @@ constexpr double SettleSeconds = 5;
 constexpr auto StillSpell = seconds(5);
 constexpr auto FrameLength = microseconds(1'000'000 / 60);
 constexpr double MostCorePercent = 2;
+// A still lobby takes 0.1 % of a core; these screens, which a player leaves open as long, are held to the same.
+const std::set<std::string> HeldToTheLobby = {"Welcome", "Chat", "LuckyBag"};
+constexpr double LobbyCorePercent = 0.1;
 
 struct Stillness {
   std::string View;  // what was open
@@ -153,7 +157,8 @@ void StillScreen(benchmark::State& state, const std::string& screen) {
     state.counters["woken_per_second"] = still.WokenPerSecond;
     // Against the lobby of the same run, on a machine whose other work comes and goes.
     state.counters["to_lobby"] = still.CorePercent / measured.first.at("Lobby").CorePercent;
-    Report(state, "core_percent", still.CorePercent, MostCorePercent, true, still.View);
+    Report(state, "core_percent", still.CorePercent,
+           HeldToTheLobby.contains(screen) ? LobbyCorePercent : MostCorePercent, true, still.View);
     // A waiting indicator turns while the player waits, and the window is drawn for it.
     if (screen == "Matching")
       state.SetLabel(Format("drawn while it waits: {0:F1} ({1}, whose spinners turn)", still.CorePercent, still.View));

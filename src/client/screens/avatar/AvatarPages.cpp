@@ -83,13 +83,12 @@ void UIFashionPage::OnClickFasion(UIFasionItem& item) {
     return m_AvatarItem->ChangeCloth(*item.FasionDefine());
   DisguiseManager& looks = DisguiseManager::Instance();
   Request(WhicheverScreen(), looks.OnModifyRoleFashion,
-          looks.ModifyRoleFashion(m_RoleDefine->Name, item.FasionDefine()->Name), [] {});
+          looks.ModifyRoleFashion(m_RoleDefine->Name, item.FasionDefine()->Name),
+          [] { HintUtility::ShowHint(Language::FashionChangeSuccess()); });
 }
 
 void UIFashionPage::OnModifyRoleFashion(int32_t code, const Shared<DisguiseDefine>&, const Shared<DisguiseDefine>&) {
-  if (code != EC::Success) return;
-  Redraw();
-  HintUtility::ShowHint(Language::FashionChangeSuccess());
+  if (code == EC::Success) Redraw();
 }
 
 void UIFashionPage::OnBuyGoods(int32_t code, const Shared<GoodsDefine>& goods) {
@@ -160,11 +159,9 @@ void UIAvatarPage::ShowFashions(bool shown) {
   m_FashionPage->GetNode().SetActive(shown);
 }
 
-// The role page speaks for both pages: it tells when a role was put in use, and the requests toast their refusals.
+// A role put in use, by this screen or another, changes what the list marks as in use.
 void UIAvatarPage::OnUse(int32_t code, const Shared<DisguiseDefine>& define) {
-  if (code != EC::Success || !define || define->Type != DisguiseType::Role) return;
-  Refresh();
-  HintUtility::ShowHint(Language::RoleChangeSuccess());
+  if (code == EC::Success && define && define->Type == DisguiseType::Role) Refresh();
 }
 
 void UICellFacePage::Init() {

@@ -50,10 +50,13 @@ std::string HeldForGood(const DisguiseDefine& define) {
 
 void ShowLooksInShop() { ShopRules::ShowPage(views::UIShopView, "togFashion"); }
 
-// Puts a role or a cell face in use; the refusal is toasted once, and the pages redraw from the answer.
+// Puts a role or a cell face in use; a new role is told, the refusal is toasted once, and the pages redraw from the
+// answer.
 void Use(const std::string& defineName) {
   DisguiseManager& looks = DisguiseManager::Instance();
-  Request(WhicheverScreen(), looks.OnUse, looks.Use(defineName), [] {});
+  Request(WhicheverScreen(), looks.OnUse, looks.Use(defineName), [](const Shared<DisguiseDefine>& define) {
+    if (define && define->Type == DisguiseType::Role) HintUtility::ShowHint(Language::RoleChangeSuccess());
+  });
 }
 
 }  // namespace

@@ -239,15 +239,19 @@ TEST_F(AvatarScreen, TheTileFacesPageKeepsItsChoiceAndSendsOnlyForAFaceThatLasts
   EXPECT_THAT(Rows("m_CellFacePage/m_ItemRoot", true), ElementsAre("Face_Fruit")) << "a new opening starts afresh";
 }
 
-// Each opening follows the answers once, and a closed view not at all.
+// Each opening follows the answers once, and a closed view not at all; only the screen's own request is told.
 TEST_F(AvatarScreen, EachOpeningFollowsTheAnswersOnceAndAClosedViewNotAtAll) {
   OpenAvatar();
   Shut("UIAvatarView");
   Deliver(UseDisguiseRspMsg{0, "Role_Fox"});
   EXPECT_THAT(toasts, IsEmpty());
   Open("UILobbyView/avatar", "UIAvatarView");
+  TapRole("Role_Fox");
+  Click("m_AvatarItem/m_btnUse");
   Deliver(UseDisguiseRspMsg{0, "Role_Fox"});
+  Deliver(UseDisguiseRspMsg{0, "Role_Fox"});  // that no request waits for
   EXPECT_THAT(toasts, ElementsAre("Role changed!"));
+  Click("m_FashionPage/backToRoles");
 
   player->Disguises.Add("Role_Bunny", Owned("Role_Bunny", DisguiseType::Role));
   driver.Step();
