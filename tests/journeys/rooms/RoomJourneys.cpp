@@ -4,15 +4,18 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/BlockManager.h"
+#include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/contest/ContestTexts.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
+#include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/network/ProtocolClient.h"
 #include "views/Contest.h"
@@ -250,6 +253,79 @@ TEST_F(ContestJourney, AContestLeadsThroughItsRoundsToThePrize) {
   AwaitText(Language::ContestChampionText(), views::ContestObsoletedView);
   EXPECT_TRUE(driver->Shows("You win 1500 Coins.", views::ContestObsoletedView));
   EXPECT_EQ(Me().Coin(), coins - 200 + 1500);
+}
+
+// A custom race with a friend who never moves: the server puts the friend out, which ends it, and the player who
+// cleared the board keeps their finish and their time on the table and on their own result.
+struct RoomRaceJourney : support::FightJourney {
+  static std::map<std::string, std::string> Overrides() {
+    auto overrides = support::BriskFights();
+    support::Patch(overrides, "ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 8}})");
+    return overrides;
+  }
+
+  RoomRaceJourney() : FightJourney(Overrides()) {}
+
+  // Juniper's room, which the player joins as her friend, up to the battle.
+  void RaceWith(support::FightFollower& juniper) {
+    juniper.Ask<AddFriendRspMsg>(AddFriendReqMsg{Me().UserId()});
+    AwaitNode("UILobbyView/friendBtnHint");
+    Open("UILobbyView/friends", views::UIFriendView);
+    Click("UIFriendView/m_btnAccept");
+    AwaitText(Language::GetText("NoFriendReq"));
+    Shut(views::UIFriendView);
+    juniper.Ask<AddRoomRspMsg>(
+        AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
+    juniper.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{Me().UserId(), -1, -1});
+    Answer();
+    AwaitView(views::UIRoomView);
+    Click("UIRoomView/m_labStart");
+    AwaitText(Language::Cancel(), "UIRoomView/m_labStart");
+    juniper.Send(StartRoomFightReqMsg{});
+    juniper.StartBattle();
+    AwaitBattle();
+  }
+
+  std::string OwnResult() const { return driver->Get<Label>("UIFunModePersonalFightResultView/_eraseCount").Text(); }
+};
+
+TEST_F(RoomRaceJourney, AnIdlerPutOutLeavesTheEarlyFinisherTheirTime) {
+  Play();
+  support::FightFollower juniper(server, "Juniper");
+  RaceWith(juniper);
+  const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  Await([&] { return std::chrono::steady_clock::now() >= later; }, "a few seconds of the race");
+  ClearBoard();
+  AwaitView(views::UIFunModePersonalFightResultView);
+  const std::string finish = OwnResult();
+  Click("allPlayers");
+  AwaitView(views::UISoloModeFightResultView);
+  Await([] { return TraditionalPVPFightResultShow::Instance().FightResult->BattleEnded; }, "the last settlement");
+  Photograph("UISoloModeFightResultView-idler");
+  EXPECT_TRUE(driver->Shows(finish, views::UISoloModeFightResultView)) << finish;
+  EXPECT_TRUE(driver->Shows(Language::Escaped(), views::UISoloModeFightResultView));
+  EXPECT_FALSE(driver->Shows(Language::Uncompleted(), views::UISoloModeFightResultView));
+  Shut(views::UISoloModeFightResultView);
+  EXPECT_EQ(OwnResult(), finish);
+}
+
+// The other way round: the player sits idle while Juniper clears her board.
+TEST_F(RoomRaceJourney, AnIdlerPutOutShowsNoTimeOfTheirOwn) {
+  Play();
+  support::FightFollower juniper(server, "Juniper");
+  RaceWith(juniper);
+  juniper.UntilState(PVPFightStateId::RelaxedBattlingState);
+  juniper.ClearBoard();
+  AwaitView(views::UIFunModePersonalFightResultView);
+  const std::string own = OwnResult();
+  Click("allPlayers");
+  AwaitView(views::UISoloModeFightResultView);
+  Photograph("UISoloModeFightResultView-putout");
+  // Out of the fight: no time of a finish, no "Playing" on the own row, and nothing left to watch.
+  EXPECT_EQ(own, Language::Uncompleted());
+  EXPECT_TRUE(driver->Shows(Language::Escaped(), views::UISoloModeFightResultView));
+  EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));
+  EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "common/bytes/TextCodes.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
@@ -19,6 +21,8 @@
 #include "serialisation/fight/SkillMessages.h"
 #include "serialisation/progression/PVEFightMessages.h"
 #include "serialisation/room/MatchMessages.h"
+#include "serialisation/room/RoomMessages.h"
+#include "serialisation/social/FriendMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ServerProcess.h"
@@ -342,6 +346,51 @@ TEST_F(PvpFightTest, EverySecondRankedMatchIsALastStandInWhichAFullBoardIsOut) {
   ann->UntilState(WaitFinalSettleState);
   Quit();
   EXPECT_EQ(ann->Player->DivisionExp(), 45);
+}
+
+// In a custom room the early finisher waits for an idler, whom the server puts out; the finisher keeps their finish
+// and their time, and the idler is settled as away, without a finish.
+TEST_F(PvpFightTest, AnIdlerPutOutOfARoomLeavesTheFinisherTheirOwnTime) {
+  Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 3}})"}});
+  FightFollower ben(*server, "Ben");
+  ann->Do<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
+  ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann->UserId()});
+  const auto room = ann->Do<AddRoomRspMsg>(
+      AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
+  ann->Do<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
+  ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
+  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  ann->Send(StartRoomFightReqMsg{});
+  ann->StartBattle();
+  ben.StartBattle();
+  ann->UntilState(RelaxedBattlingState);
+  ASSERT_EQ(ann->Fight->FightContexts().size(), 2u);
+
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ann->ClearBoard();
+  // Ben hears of Ann's finish first, then of his own end.
+  EXPECT_EQ(ben.Until<NotifyRoomModeSettleMsg>().FightResult->TargetUserId, ann->UserId());
+  const auto put = ben.Until<NotifyRoomModeSettleMsg>().FightResult;
+  EXPECT_EQ(put->TargetUserId, ben.UserId());
+  auto last = ann->Until<NotifyRoomModeSettleMsg>().FightResult;
+  if (!last->BattleEnded) last = ann->Until<NotifyRoomModeSettleMsg>().FightResult;  // her early one
+  ASSERT_TRUE(last->BattleEnded);
+  for (const auto& result : {last, put}) {
+    SCOPED_TRACE(result == last ? "the finisher's last settlement" : "the idler's");
+    ASSERT_EQ(result->Results.size(), 2u);
+    const auto& [first, second] = std::tie(*result->Results[0], *result->Results[1]);
+    EXPECT_EQ(std::pair(first.GetUserId(), second.GetUserId()), std::pair(ann->UserId(), ben.UserId()));
+    EXPECT_TRUE(first.UnerasedAllCells && first.CompletedBattle);
+    EXPECT_GE(first.SpentTime.TotalSeconds(), 1);
+    EXPECT_LT(first.SpentTime, second.SpentTime) << "the idler was put out after the finish";
+    EXPECT_FALSE(second.UnerasedAllCells || second.CompletedBattle);
+    EXPECT_TRUE(second.IsAFK);
+  }
+  EXPECT_TRUE(last->IsWin);
+  EXPECT_EQ(last->SpentTime, last->Results[0]->SpentTime);
+  // Ben's own settlement says he is out, as the others are told, so that his table shows him gone and not playing.
+  EXPECT_TRUE(put->Quitted && put->Results[1]->Escaped);
+  EXPECT_EQ(put->Results[1]->Escaped, last->Results[1]->Escaped);
 }
 
 }  // namespace

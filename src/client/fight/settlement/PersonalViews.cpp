@@ -87,8 +87,9 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
 
     const bool hasProps = MapOf(result).IsPropsMode;
     _erasePieceCountText->SetText(hasProps ? Language::DestroyedPiecesCount() : Language::FightingSpentTime());
-    _eraseCount->SetText(hasProps ? Format("{0}/{1}", me.PersonalErasedCellsCount, me.ValidCellsMaxCount)
-                                  : SpentTimeText(me.SpentTime));
+    // A race's time is a finish time: one who never cleared the board, as an idler put out, has none.
+    const std::string finish = me.UnerasedAllCells ? SpentTimeText(me.SpentTime) : Language::Uncompleted();
+    _eraseCount->SetText(hasProps ? Format("{0}/{1}", me.PersonalErasedCellsCount, me.ValidCellsMaxCount) : finish);
   }
 
   Ref<Node> _doubleMark;

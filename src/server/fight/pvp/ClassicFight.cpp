@@ -126,8 +126,10 @@ void ClassicFight::DoTick() {
   }
 }
 
+// The idler's own settlement already counts them out, as the others' settlements will once they have left.
 void ClassicFight::PutOutIdler(Fighter& fighter) {
   fighter.Context->IsAFK.Set(true);
+  fighter.HasEscaped = true;
   const auto result = ResultFor(fighter);
   result->TargetUserId = fighter.UserId;
   SendSettlement(fighter, result);

@@ -480,5 +480,23 @@ TEST_F(ResultViews, ANewTierIsCelebrated) {
   }
 }
 
+// A race's personal view gives a time only to a player who cleared the board; one put out idle never finished.
+TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
+  for (const bool finished : {true, false}) {
+    const PvpResult result = Classic("Map_Room_Solo");
+    const auto& me = result->Results[0];
+    me->UnerasedAllCells = me->CompletedBattle = finished;
+    me->IsAFK = me->Escaped = !finished;
+    me->SpentTime = TimeSpan::FromMilliseconds(45'025);
+    result->BattleEnded = true;
+    OpenPersonalFightResultView(result);
+    Settle();
+    EXPECT_EQ(Shows("0:45.025"), finished) << finished;
+    EXPECT_EQ(Shows(Language::Uncompleted()), !finished) << finished;
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace client
