@@ -48,10 +48,18 @@ TEST_P(PicturesJourney, EachModeFitsTheWindowAtAnySize) {
     const Rect window = driver->Get("").WorldRect(), board = Board().GetNode().WorldRect();
     EXPECT_TRUE(window.Contains(board.Min) && window.Contains(board.Max - Vec2{1, 1})) << "the board is all in sight";
     const CellController& cells = *Board().CellCtrller();
-    for (const Ref<CellItem>& item : cells.ShownItems()) {
-      const LinePoint point = item->CellData()->LinePoint();
-      EXPECT_LT((item->Position() - cells.PositionOf(point)).Length(), 1) << point.Row << "," << point.Col;
-    }
+    const auto misplaced = [&] {
+      std::vector<std::string> cellsAway;
+      for (const Ref<CellItem>& item : cells.ShownItems()) {
+        const LinePoint point = item->CellData()->LinePoint();
+        if ((item->Position() - cells.PositionOf(point)).Length() >= 1)
+          cellsAway.push_back(Format("{0},{1}", point.Row, point.Col));
+      }
+      return cellsAway;
+    };
+    // A rival's power-up may shuffle the board at any moment: its cells glide for a moment, then rest.
+    (void)driver->WaitUntil([&] { return misplaced().empty(); }, 2);
+    EXPECT_THAT(misplaced(), testing::IsEmpty()) << "each cell rests where its cell is";
     cellPixels[width] =
         cells.ShownItems().at(0)->GetNode().WorldRect().Size().x * static_cast<float>(width) / window.Size().x;
     Photograph(Format("{0}-{1}x{2}", mode.Name, width, height));
