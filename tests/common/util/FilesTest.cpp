@@ -18,7 +18,11 @@ TEST(FilesTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
   const auto file = folder.Path() / "settings.json";
   const auto text = [](int number) { return std::to_string(number) + std::string(256 * 1024, '.') + "end"; };
   int last = -1;
-  for (const int microseconds : {300, 1000, 2000, 3500, 5000, 8000, 13000, 21000}) {
+  // Kills early in a write and late in one. On a busy machine the writer may not have finished its first write by
+  // the last of them, so the delays grow until it has, within two seconds.
+  std::vector<int> delays = {300, 1000, 2000, 3500, 5000, 8000, 13000, 21000};
+  for (size_t round = 0; round < delays.size(); ++round) {
+    const int microseconds = delays[round];
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
@@ -29,7 +33,10 @@ TEST(FilesTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     waitpid(writer, nullptr, 0);
 
     const auto written = ReadFile(file);
-    if (!written) continue;
+    if (!written) {
+      if (round + 1 == delays.size() && microseconds < 2'000'000) delays.push_back(2 * microseconds);
+      continue;
+    }
     const int number = std::atoi(written->c_str());
     EXPECT_EQ(*written, text(number)) << "after " << microseconds << " µs";
     EXPECT_GE(number, last);
@@ -53,9 +60,14 @@ TEST(FilesTest, AReaderDuringAReplacementReadsOneWholeText) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
   });
+  // At least 300 ms and 100 reads, which a busy machine may take longer to make.
   int reads = 0;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-       std::chrono::steady_clock::now() < end; ++reads) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto goesOn = [&] {
+    const auto spent = std::chrono::steady_clock::now() - start;
+    return spent < std::chrono::milliseconds(300) || (reads < 100 && spent < std::chrono::seconds(10));
+  };
+  for (; goesOn(); ++reads) {
     const auto read = ReadFile(file);
     ASSERT_TRUE(read);
     ASSERT_THAT(*read, testing::AnyOf(texts[0], texts[1])) << "a text of " << read->size() << " bytes";
