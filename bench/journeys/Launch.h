@@ -15,6 +15,7 @@ struct Launch {
   double ProportionalMiB = 0;  // resident, with each page shared with other processes counted in its share
   double IdleCorePercent = 0;
   double IdleFramesPerSecond = 0;  // drawn
+  double IdleWokenPerSecond = 0;   // frames that the loop ran, drawn or not
   std::string Failure;             // empty when it went to its end
 };
 
@@ -24,11 +25,14 @@ enum class Display {
   Window,    // in a window of the display that this process has, with the renderer that the client chooses itself
 };
 
-// Where the launched client is left alone, once the lobby takes input.
+// Where the launched client is left alone, once the lobby takes input (or, for the welcome, once the question is up).
 enum class StillScreen {
   Lobby,
   ChapterMap,  // the adventure's map of chapters
   Result,      // the first result of a casual solo fight, which needs a server whose robots win at once
+  Welcome,     // a first start's question whether the player is new, over the curtain; needs the tutorial on
+  Chat,        // the chat view, after a line of the player's
+  LuckyBag,    // the day's lucky bag, which needs a server that shows its button
 };
 
 // Launches this program as the client on the deployment and the profile, and waits for it to reach the lobby and the
