@@ -176,11 +176,8 @@ std::optional<int> RunLaunchedClient(int argc, char** argv) {
   }
 }
 
-Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile, Display display,
-                    StillScreen screen) {
-  const std::string report = profile.string() + ".report", log = profile.string() + ".log";
-  std::filesystem::remove(report);
-  const int64_t start = Now();
+std::string LaunchThisProgram(const std::vector<std::string>& arguments, Display display,
+                              const std::filesystem::path& log, seconds longest) {
   const pid_t process = fork();
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -193,26 +190,36 @@ Launch LaunchClient(const std::filesystem::path& deployment, const std::filesyst
     } else {
       for (const char* choice : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) unsetenv(choice);
     }
-    const std::string shown = std::to_string(static_cast<int>(screen));
-    execl("/proc/self/exe", "twinpath", Flag, report.c_str(), deployment.c_str(), profile.c_str(), shown.c_str(),
-          nullptr);
+    std::vector<char*> argv{const_cast<char*>("twinpath")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
     _exit(127);
   }
 
-  Launch launch;
   int status = 0;
-  const auto limit = steady_clock::now() + LongestLaunch;
+  const auto limit = steady_clock::now() + longest;
   while (waitpid(process, &status, WNOHANG) == 0) {
     if (steady_clock::now() > limit) {
       kill(process, SIGKILL);
       waitpid(process, &status, 0);
-      launch.Failure = "it took longer than a minute";
-      break;
+      return "it took longer than " + std::to_string(longest.count()) + " s";
     }
     std::this_thread::sleep_for(milliseconds(10));
   }
-  if (launch.Failure.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-    launch.Failure = "it ended with status " + std::to_string(status);
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) return "it ended with status " + std::to_string(status);
+  return {};
+}
+
+Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile, Display display,
+                    StillScreen screen) {
+  const std::string report = profile.string() + ".report", log = profile.string() + ".log";
+  std::filesystem::remove(report);
+  const int64_t start = Now();
+  Launch launch;
+  launch.Failure =
+      LaunchThisProgram({Flag, report, deployment.string(), profile.string(), std::to_string(static_cast<int>(screen))},
+                        display, log, duration_cast<seconds>(LongestLaunch));
 
   std::ifstream lines(report);
   std::string name;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -39,6 +41,11 @@ enum class StillScreen {
 // screen, stay there still and quit by itself.
 Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile,
                     Display display = Display::Headless, StillScreen screen = StillScreen::Lobby);
+
+// Runs this program again in a process of its own with the arguments, drawing as the display says, its output going to
+// the log, and waits for it to end; kills it after the longest time. What went wrong, or nothing when it ended well.
+std::string LaunchThisProgram(const std::vector<std::string>& arguments, Display display,
+                              const std::filesystem::path& log, std::chrono::seconds longest);
 
 // The side of the launched process: `arguments` are what `LaunchClient` gives it. Returns the exit code, or nothing
 // when the arguments are not those of a launch.
