@@ -135,6 +135,11 @@ class GuiThreadClock : public QObject {
       if (m_busySince) m_busy += Milliseconds(*std::exchange(m_busySince, std::nullopt), steady_clock::now());
     });
     connect(&window, &QQuickWindow::frameSwapped, this, &GuiThreadClock::OnDrawn, Qt::DirectConnection);
+    // The drawing's steps, each from the end of the one before.
+    const auto mark = [this](Step step) { return [this, step] { m_stepsAt[step] = steady_clock::now(); }; };
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, mark(Polish), Qt::DirectConnection);
+    connect(&window, &QQuickWindow::afterSynchronizing, this, mark(Sync), Qt::DirectConnection);
+    connect(&window, &QQuickWindow::afterRendering, this, mark(Render), Qt::DirectConnection);
     engine::Frame::OnUpdate().Add(&m_owner, [this](float) { ++m_gameFrames; });
   }
 
@@ -147,6 +152,10 @@ class GuiThreadClock : public QObject {
 
   const std::vector<double>& Whole() const { return m_whole; }
   const std::vector<double>& Drawing() const { return m_drawing; }
+  // Of each drawing: from the update request to the sync (animations and layout), the sync of the items into the scene
+  // graph, the renderer's picture, and its copy to the window.
+  enum Step { Polish, Sync, Render, Copy, Steps };
+  const std::vector<double>& TimesOf(Step step) const { return m_steps[step]; }
   double GameFramesPerDrawn() const {
     return m_whole.empty() ? 0 : static_cast<double>(m_gameFramesMeasured) / static_cast<double>(m_whole.size());
   }
@@ -167,6 +176,10 @@ class GuiThreadClock : public QObject {
     if (m_measuring && m_drawingSince) {
       m_whole.push_back(busy);
       m_drawing.push_back(Milliseconds(*m_drawingSince, now));
+      m_stepsAt[Copy] = now;
+      steady_clock::time_point from = *m_drawingSince;
+      for (int step = Polish; step < Steps; ++step)
+        m_steps[step].push_back(Milliseconds(from, std::max(from, m_stepsAt[step]))), from = m_stepsAt[step];
       m_gameFramesMeasured += m_gameFrames;
     }
     m_gameFrames = 0;
@@ -180,6 +193,8 @@ class GuiThreadClock : public QObject {
   double m_busy = 0;
   int64_t m_gameFrames = 0, m_gameFramesMeasured = 0;
   std::vector<double> m_whole, m_drawing;
+  std::array<steady_clock::time_point, Steps> m_stepsAt{};
+  std::array<std::vector<double>, Steps> m_steps;
 };
 
 // Pieces cleared on all boards, and on the player's own.
@@ -213,6 +228,9 @@ int RunFight(const std::filesystem::path& report, const std::filesystem::path& d
     std::ofstream out(report);
     for (const double whole : clock.Whole()) out << "whole " << whole << '\n';
     for (const double drawing : clock.Drawing()) out << "drawing " << drawing << '\n';
+    for (int step = GuiThreadClock::Polish; step < GuiThreadClock::Steps; ++step)
+      for (const double part : clock.TimesOf(static_cast<GuiThreadClock::Step>(step)))
+        out << "step" << step << ' ' << part << '\n';
     const auto [all, mine] = Cleared();
     out << "game_frames_per_drawn " << clock.GameFramesPerDrawn() << '\n'
         << "cleared_by_me " << mine - clearedBefore.second << '\n'
@@ -292,6 +310,8 @@ FightFrames LaunchFight(const std::filesystem::path& deployment, const std::file
   while (lines >> name >> value) {
     if (name == "whole") frames.Whole.push_back(value);
     if (name == "drawing") frames.Drawing.push_back(value);
+    for (size_t step = 0; step < frames.Steps.size(); ++step)
+      if (name == "step" + std::to_string(step)) frames.Steps[step].push_back(value);
     if (name == "game_frames_per_drawn") frames.GameFramesPerDrawn = value;
     if (name == "cleared_by_me") frames.ClearedByMe = static_cast<int>(value);
     if (name == "cleared_by_rivals") frames.ClearedByRivals = static_cast<int>(value);

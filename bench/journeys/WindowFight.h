@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,6 +15,9 @@ struct FightFrames {
   // (the game's frames, input, messages), and of that the drawing itself (layout, sync, the software renderer's
   // picture and its copy to the window).
   std::vector<double> Whole, Drawing;
+  // Of the drawing: animations and layout before the sync, the sync of the items into the scene graph, the renderer's
+  // picture, and its copy to the window.
+  std::array<std::vector<double>, 4> Steps;
   double GameFramesPerDrawn = 0;
   int ClearedByMe = 0, ClearedByRivals = 0;  // while measured
   int PopUpsClosed = 0;                      // that came over the fight, and that the player closed

@@ -38,6 +38,12 @@ void BusiestFightInAWindow(benchmark::State& state) {
     state.counters["max_ms"] = *std::ranges::max_element(fight.Whole);
     state.counters["drawing_median_ms"] = Percentile(fight.Drawing, 0.5);
     state.counters["drawing_p99_ms"] = Percentile(fight.Drawing, 0.99);
+    const std::array<const char*, 4> steps{"layout", "sync", "render", "copy"};
+    for (size_t step = 0; step < steps.size(); ++step) {
+      if (fight.Steps[step].empty()) continue;
+      state.counters[std::string(steps[step]) + "_median_ms"] = Percentile(fight.Steps[step], 0.5);
+      state.counters[std::string(steps[step]) + "_p99_ms"] = Percentile(fight.Steps[step], 0.99);
+    }
     state.counters["game_frames_per_drawn"] = fight.GameFramesPerDrawn;
     state.counters["cleared_by_me"] = fight.ClearedByMe;
     state.counters["cleared_by_rivals"] = fight.ClearedByRivals;
