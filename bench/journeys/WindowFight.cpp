@@ -178,8 +178,10 @@ class GuiThreadClock : public QObject {
       m_drawing.push_back(Milliseconds(*m_drawingSince, now));
       m_stepsAt[Copy] = now;
       steady_clock::time_point from = *m_drawingSince;
-      for (int step = Polish; step < Steps; ++step)
-        m_steps[step].push_back(Milliseconds(from, std::max(from, m_stepsAt[step]))), from = m_stepsAt[step];
+      for (int step = Polish; step < Steps; ++step) {
+        m_steps[step].push_back(Milliseconds(from, std::max(from, m_stepsAt[step])));
+        from = m_stepsAt[step];
+      }
       m_gameFramesMeasured += m_gameFrames;
     }
     m_gameFrames = 0;
