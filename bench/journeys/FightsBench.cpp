@@ -5,6 +5,7 @@
 #include "client/ui/views/UIViewManager.h"
 #include "support/network/TableOverrides.h"
 #include "views/Lobby.h"
+#include "views/Season.h"
 
 namespace bench {
 namespace {
@@ -12,8 +13,10 @@ namespace {
 using namespace client;
 
 constexpr int Fights = 50, WarmUpFights = 5;
-// What the first fights unlock is announced over their results.
-const std::array Announcements{&views::UISubsystemUnlockHintView, &views::UISubsystemUnlockProgressView};
+// What the first fights unlock is announced over their results, and the season's preview, which greets a new player,
+// may come over them too: the player closes each.
+const std::array Announcements{&views::UISubsystemUnlockHintView, &views::UISubsystemUnlockProgressView,
+                               &views::UISeasonAwardPreviewView};
 // What the allocator may keep back between fights without that being growth.
 constexpr double MostGrowthMiB = 2;
 

@@ -14,7 +14,9 @@
 
 #include "HeadlessClient.h"
 #include "Measures.h"
+#include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
+#include "client/screens/chat/ChatInput.h"
 #include "client/startup/AppLauncher.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIViewManager.h"
@@ -22,6 +24,11 @@
 #include "common/util/Files.h"
 #include "engine/app/Application.h"
 #include "engine/app/detail/Stage.h"
+#include "engine/scene/Frame.h"
+#include "models/player/Player.h"
+#include "views/Chat.h"
+#include "views/Guide.h"
+#include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"
 #include "views/Settlement.h"
@@ -56,8 +63,28 @@ class Reporter : public Object {
 // The screen is open, and nothing covers it.
 bool IsOpen(const ViewName& view) { return UIViewManager::ViewIsShow(view) && !HeadlessClient::IsCovered(); }
 
+// Where the launch arrives before it goes to the screen: the lobby taking input, or the first start's question.
+bool HasArrived(StillScreen screen) {
+  if (screen != StillScreen::Welcome) return HeadlessClient::LobbyTakesInput();
+  const auto question = UIViewManager::GetView(views::UISetOldHandGuideView);
+  return question && question->IsShown() && !UIViewManager::IsFrozen();
+}
+
+// Whether the screen can be opened yet: the lucky bag's button shows once the day's bag is the player's.
+bool CanGo(StillScreen screen) {
+  return screen != StillScreen::LuckyBag || PlayerManager::MyPlayer()->Buffs.ContainsKey("KoiBuff");
+}
+
 // Opens the screen from the lobby; its view, once it is open.
 const ViewName& GoTo(StillScreen screen) {
+  if (screen == StillScreen::Welcome) return views::UISetOldHandGuideView;
+  if (screen == StillScreen::Chat || screen == StillScreen::LuckyBag) {
+    // Past the pop-ups of entry, the day's lucky bag among them, as a player who closes them is.
+    UIViewManager::HidAllViewEX({views::UILobbyView});
+    const ViewName& view = screen == StillScreen::Chat ? views::UIChatView : views::UIOneYuanKoiBagView;
+    UIViewManager::ShowView(view);
+    return view;
+  }
   if (screen == StillScreen::ChapterMap) {
     UIViewManager::ShowView(views::UIChoosePVEMapView);
     return views::UIChoosePVEMapView;
@@ -69,6 +96,15 @@ const ViewName& GoTo(StillScreen screen) {
   return views::UILobbyView;
 }
 
+// What the player does on the screen once it is open, before it is left alone: a line said in the chat, sent as the
+// chat's send button sends it. False when it could not be done.
+bool ActOn(StillScreen screen) {
+  if (screen != StillScreen::Chat) return true;
+  const Ref<UIBaseView> chat = UIViewManager::GetView(views::UIChatView);
+  const auto input = chat->GetNode().GetComponentInChildren<ChatTextInput>();
+  return input && input->OnInputText("Hello, world", models::ChatMessageContentType::Text);
+}
+
 // As twinpath's own main does, but for the reports.
 int RunClient(const std::filesystem::path& report, const std::filesystem::path& deploymentFile,
               const std::filesystem::path& profile, StillScreen screen) {
@@ -77,7 +113,8 @@ int RunClient(const std::filesystem::path& report, const std::filesystem::path& 
   Application application;
   QQuickWindow& window = engine::Stage::Current().Window();
   bool drawn = false;
-  int64_t swaps = 0;
+  int64_t swaps = 0, frames = 0;
+  engine::Frame::OnUpdate().Add(&reporter, [&](float) { ++frames; });
   std::optional<int64_t> lobby;  // when the lobby first took input, until the next frame has drawn it
   QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
     ++swaps;
@@ -86,11 +123,12 @@ int RunClient(const std::filesystem::path& report, const std::filesystem::path& 
   });
   const auto measureStillness = [&] {
     const double before = ProcessorSeconds();
-    const int64_t since = Now(), swapsBefore = swaps;
-    MessageLooper::Instance().DelayPost(StillMilliseconds, &reporter, [&, before, since, swapsBefore] {
+    const int64_t since = Now(), swapsBefore = swaps, framesBefore = frames;
+    MessageLooper::Instance().DelayPost(StillMilliseconds, &reporter, [&, before, since, swapsBefore, framesBefore] {
       const double seconds = (Now() - since) / 1e6;
       reporter.Say("core", 100 * (ProcessorSeconds() - before) / seconds);
       reporter.Say("drawn", (swaps - swapsBefore) / seconds);
+      reporter.Say("woken", (frames - framesBefore) / seconds);
       reporter.Say("resident", ResidentMiB());
       reporter.Say("proportional", ProportionalMiB());
       CustomConfig::QuietQuit = true;
@@ -100,16 +138,26 @@ int RunClient(const std::filesystem::path& report, const std::filesystem::path& 
   // Looks at every frame until the screen is open; the launcher gives up after a minute.
   const ViewName* shown = nullptr;
   std::function<void()> awaitScreen = [&] {
-    if (!IsOpen(*shown)) return MessageLooper::Instance().DelayPost(1, &reporter, awaitScreen);
+    // The welcome stands over the curtain, which is open until it is answered.
+    if (screen != StillScreen::Welcome && !IsOpen(*shown))
+      return MessageLooper::Instance().DelayPost(1, &reporter, awaitScreen);
+    if (!ActOn(screen)) {
+      std::fprintf(stderr, "The player could not act on the screen\n");
+      return Application::Quit(1);
+    }
     MessageLooper::Instance().DelayPost(SettleMilliseconds, &reporter, measureStillness);
+  };
+  std::function<void()> go = [&] {
+    if (!CanGo(screen)) return MessageLooper::Instance().DelayPost(1, &reporter, go);
+    shown = &GoTo(screen);
+    awaitScreen();
   };
   // Looks at every frame until the lobby takes input.
   std::function<void()> look = [&] {
-    if (!HeadlessClient::LobbyTakesInput()) return MessageLooper::Instance().DelayPost(1, &reporter, look);
+    if (!HasArrived(screen)) return MessageLooper::Instance().DelayPost(1, &reporter, look);
     lobby = Now();
     reporter.Say("lobby", *lobby);  // in case nothing is left to draw
-    shown = &GoTo(screen);
-    awaitScreen();
+    go();
   };
   MessageLooper::Instance().DelayPost(1, &reporter, look);
   const AppLauncher launcher(LaunchOptions{.DeploymentFile = deploymentFile, .DataDir = profile}, deployment);
@@ -128,11 +176,8 @@ std::optional<int> RunLaunchedClient(int argc, char** argv) {
   }
 }
 
-Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile, Display display,
-                    StillScreen screen) {
-  const std::string report = profile.string() + ".report", log = profile.string() + ".log";
-  std::filesystem::remove(report);
-  const int64_t start = Now();
+std::string LaunchThisProgram(const std::vector<std::string>& arguments, Display display,
+                              const std::filesystem::path& log, seconds longest) {
   const pid_t process = fork();
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -145,26 +190,36 @@ Launch LaunchClient(const std::filesystem::path& deployment, const std::filesyst
     } else {
       for (const char* choice : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) unsetenv(choice);
     }
-    const std::string shown = std::to_string(static_cast<int>(screen));
-    execl("/proc/self/exe", "twinpath", Flag, report.c_str(), deployment.c_str(), profile.c_str(), shown.c_str(),
-          nullptr);
+    std::vector<char*> argv{const_cast<char*>("twinpath")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
     _exit(127);
   }
 
-  Launch launch;
   int status = 0;
-  const auto limit = steady_clock::now() + LongestLaunch;
+  const auto limit = steady_clock::now() + longest;
   while (waitpid(process, &status, WNOHANG) == 0) {
     if (steady_clock::now() > limit) {
       kill(process, SIGKILL);
       waitpid(process, &status, 0);
-      launch.Failure = "it took longer than a minute";
-      break;
+      return "it took longer than " + std::to_string(longest.count()) + " s";
     }
     std::this_thread::sleep_for(milliseconds(10));
   }
-  if (launch.Failure.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-    launch.Failure = "it ended with status " + std::to_string(status);
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) return "it ended with status " + std::to_string(status);
+  return {};
+}
+
+Launch LaunchClient(const std::filesystem::path& deployment, const std::filesystem::path& profile, Display display,
+                    StillScreen screen) {
+  const std::string report = profile.string() + ".report", log = profile.string() + ".log";
+  std::filesystem::remove(report);
+  const int64_t start = Now();
+  Launch launch;
+  launch.Failure =
+      LaunchThisProgram({Flag, report, deployment.string(), profile.string(), std::to_string(static_cast<int>(screen))},
+                        display, log, duration_cast<seconds>(LongestLaunch));
 
   std::ifstream lines(report);
   std::string name;
@@ -177,6 +232,7 @@ Launch LaunchClient(const std::filesystem::path& deployment, const std::filesyst
     if (name == "proportional") launch.ProportionalMiB = value;
     if (name == "core") launch.IdleCorePercent = value;
     if (name == "drawn") launch.IdleFramesPerSecond = value;
+    if (name == "woken") launch.IdleWokenPerSecond = value;
   }
   if (launch.Failure.empty() && launch.Lobby == 0) launch.Failure = "it never reached the lobby";
   if (!launch.Failure.empty()) launch.Failure += "; its output:\n" + ReadFile(log).value_or("");

@@ -83,9 +83,12 @@ void StillInTheLoop(benchmark::State& state, StillScreen screen, Display display
       state.SkipWithError("no display: set DISPLAY, to an Xvfb for one");
       break;
     }
-    const auto overrides =
-        screen == StillScreen::Result ? support::BriskFights("Board_Picnic", 1) : std::map<std::string, std::string>{};
-    support::ServerProcess server(WithoutGuide(overrides));
+    std::map<std::string, std::string> overrides;
+    if (screen == StillScreen::Result) overrides = support::BriskFights("Board_Picnic", 1);
+    if (screen == StillScreen::LuckyBag)
+      support::Patch(overrides, "Server/ClientConfig.json", R"({"ControlSwitches": {"ShowKoiBtn": true}})");
+    // A first start meets the tutorial's welcome; the other screens are a returning player's.
+    support::ServerProcess server(screen == StillScreen::Welcome ? overrides : WithoutGuide(overrides));
     support::TemporaryFolder folder;
     const Launch launch = LaunchClient(server.DeploymentFile(), folder.Path() / "profile", display, screen);
     if (!launch.Failure.empty()) {
@@ -93,6 +96,7 @@ void StillInTheLoop(benchmark::State& state, StillScreen screen, Display display
       break;
     }
     state.counters["drawn_per_second"] = launch.IdleFramesPerSecond;
+    state.counters["woken_per_second"] = launch.IdleWokenPerSecond;
     Report(state, "core_percent", launch.IdleCorePercent, 0.1);
     state.SetIterationTime(0);
   }
@@ -115,6 +119,30 @@ BENCHMARK_CAPTURE(StillInTheLoop, ChapterMapInAWindow, StillScreen::ChapterMap, 
     ->UseManualTime();
 BENCHMARK_CAPTURE(StillInTheLoop, ResultInAWindow, StillScreen::Result, Display::Window)
     ->Name("StillInTheLoop/ResultInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, Welcome, StillScreen::Welcome, Display::Headless)
+    ->Name("StillInTheLoop/Welcome")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, Chat, StillScreen::Chat, Display::Headless)
+    ->Name("StillInTheLoop/Chat")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, LuckyBag, StillScreen::LuckyBag, Display::Headless)
+    ->Name("StillInTheLoop/LuckyBag")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, WelcomeInAWindow, StillScreen::Welcome, Display::Window)
+    ->Name("StillInTheLoop/WelcomeInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, ChatInAWindow, StillScreen::Chat, Display::Window)
+    ->Name("StillInTheLoop/ChatInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, LuckyBagInAWindow, StillScreen::LuckyBag, Display::Window)
+    ->Name("StillInTheLoop/LuckyBagInAWindow")
     ->Iterations(1)
     ->UseManualTime();
 

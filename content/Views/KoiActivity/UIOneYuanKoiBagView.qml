@@ -6,7 +6,7 @@ Dialog {
     formType: "NormalUp"
     panelWidth: 880
 
-    Script { type: "OneYuanKoiBag"; set: ({ m_TimerInterval: 1000 }) }
+    Script { type: "OneYuanKoiBag" }
     HBox {
         Layout.fillWidth: true
         spacing: Theme.margin

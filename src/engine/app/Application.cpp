@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/detail/QtBridge.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,9 @@ int Application::Run() {
       Step({TimeSpan::TicksPerMillisecond * ticker.interval()});
     } else {
       RunFrame(delta, slept);
+      // Layouts that the frame changed are settled before the window is drawn, not while it is: a layout that moves
+      // its items while it is drawn asks for the window again, and it would be drawn twice for one change.
+      FinishLayout(m_stage->Canvas());
     }
     asleep = !m_headless && Frame::IsStill();
     int interval = frameInterval();

@@ -110,8 +110,18 @@ class OneYuanKoiBag : public UIOneYuanKoiBagView {
     KoiManager& koi = KoiManager::Instance();
     WhileOpen(koi.OnNotifyDrawAward, this, &OneYuanKoiBag::OnNotifyDrawAward);
     GetDrawRecords();
-    PollWhileOpen(m_TimerInterval, this, &OneYuanKoiBag::OnTick);
+    if (const auto me = PlayerManager::MyPlayer()) {
+      WhileOpen(me->Buffs.OnAdd, this, &OneYuanKoiBag::CloseOnceOver);
+      WhileOpen(me->Buffs.OnRemove, this, &OneYuanKoiBag::CloseOnceOver);
+      WhileOpen(me->Buffs.OnItemChanged, this, &OneYuanKoiBag::CloseOnceOver);
+    }
+    CloseOnceOver();
     LogReporter::ReportBehavior("OneYuanKoiOpen");
+  }
+
+  void DoCloseStart() override {
+    UIOneYuanKoiBagView::DoCloseStart();
+    m_over.Stop();
   }
 
   void DoCloseComplete() override {
@@ -140,21 +150,26 @@ class OneYuanKoiBag : public UIOneYuanKoiBagView {
     Close();
   }
 
-  void OnTick() {
-    if (!RunningKoiBuff()) Close();
+  // The bag is on offer while its buff lasts: it closes once the buff has gone, or at the second that it runs out.
+  void CloseOnceOver() {
+    m_over.Stop();
+    const auto buff = RunningKoiBuff();
+    if (!buff) return Close();
+    const int64_t now = ServerTimestamp::Instance().NowInMilliseconds();
+    m_over.After((buff->ExpiredTimestamp() + 1) * 1000 - now, this, &OneYuanKoiBag::CloseOnceOver);
   }
 
   Ref<Node> m_probability;
   Ref<Toggle> m_Toggle;
   Ref<Button> m_BuyBtn;
   PooledRows<UIOneYuanKoiBagItem> m_Root;
-  int m_TimerInterval = 1000;
+  Timer m_over;
 };
 
 COMPONENT(UIOneYuanKoiBagItem, m_Message);
 COMPONENT(UIKoiAwardView, m_Amount);
 COMPONENT(UIKoiBuffItem, m_labCountDown);
-COMPONENT(OneYuanKoiBag, m_probability, m_Toggle, m_BuyBtn, m_Root, m_TimerInterval, OnClickBuy, OnToggleValueChange);
+COMPONENT(OneYuanKoiBag, m_probability, m_Toggle, m_BuyBtn, m_Root, OnClickBuy, OnToggleValueChange);
 
 // Not over the tutorial, whose screens the bag would cover.
 void UIOneYuanKoiBagView::ShowKoiView() {

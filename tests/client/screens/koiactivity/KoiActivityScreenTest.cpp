@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/progression/GuideManager.h"
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
@@ -94,15 +96,18 @@ TEST_F(KoiScreen, TheCountDownTicksOnceASecondAndLetsTheLoopSleep) {
   const auto buff = player->Buffs.Find("KoiBuff");
   std::vector<std::string> shown;
   int awake = 0;
+  std::set<double> wakings;  // when the sleeping loop would wake next
   for (int frame = 0; frame < 180; ++frame) {
     driver.Step();
     awake += !engine::Frame::IsStill();
+    wakings.insert(engine::Frame::StillUntil());
     EXPECT_LE(engine::Frame::StillUntil() - engine::Frame::Time(), 1.0);
     const std::string text = driver.Get<Label>("UIOneYuanKoiBagView/countDown").Text();
     EXPECT_EQ(text, TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromSeconds(double(buff->RemainingTime())), true));
     if (shown.empty() || shown.back() != text) shown.push_back(text);
   }
   EXPECT_LE(awake, 3) << "a frame at each second, at most";
+  EXPECT_LE(wakings.size(), 4u) << "the bag's end is looked for at the count-down's seconds, not at others";
   EXPECT_GE(shown.size(), 3u);
   EXPECT_THAT(shown, Contains("2m")) << "two minutes and no seconds";
 }
