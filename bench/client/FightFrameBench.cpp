@@ -12,6 +12,7 @@
 #include "engine/testing/Driver.h"
 #include "models/board/LineGrid.h"
 #include "models/fight/FightStateId.h"
+#include "support/client/QuickHands.h"
 #include "support/common/Folders.h"
 #include "support/network/ServerProcess.h"
 #include "support/network/TableOverrides.h"
@@ -65,7 +66,8 @@ class Fight {
   // at 60 Hz of real time, as the server's robots do.
   double PlayFrame(bool draw) {
     ++m_frame;
-    const std::optional<Vec2> tap = m_frame % 30 == 0 ? std::optional(NextTap()) : std::nullopt;  // the player's eyes
+    const std::optional<Vec2> tap =
+        m_frame % 30 == 0 ? std::optional(m_hands.NextTap(Board())) : std::nullopt;  // the player's eyes
     const auto start = steady_clock::now();
     if (m_frame % 200 == 100) {
       m_driver.PressKey(static_cast<Key>('1' + (m_frame / 200) % 3));
@@ -103,20 +105,6 @@ class Fight {
                 ->MyCheckerboard();
   }
 
-  // The next end of a move; once few pieces are left, a piece is picked and given up again, so the fight goes on.
-  Vec2 NextTap() {
-    const CellController& cells = *Board().CellCtrller();
-    if (m_pendingEnd) return cells.PositionOf(*std::exchange(m_pendingEnd, std::nullopt));
-    models::LineGrid::PairList moves;
-    if (Board().LineGrid()->DestroyableCellsCount() > 16) Board().LineGrid()->DetectConnectCellPair(0, &moves);
-    if (!moves.empty()) {
-      m_pendingEnd = moves[0].EndCell->LinePoint();
-      return cells.PositionOf(moves[0].StartCell->LinePoint());
-    }
-    const auto pieces = Board().LineGrid()->CellsWhere([](const models::LineCell& cell) { return cell.Choosable(); });
-    return pieces.empty() ? Vec2{0, 0} : cells.PositionOf(pieces[0]->LinePoint());
-  }
-
   void Await(const std::function<bool()>& condition) {
     for (const auto limit = steady_clock::now() + seconds(60); !condition(); m_driver.Step()) {
       if (steady_clock::now() > limit) throw std::runtime_error("The fight did not start");
@@ -128,7 +116,7 @@ class Fight {
   support::TemporaryFolder m_profile;
   engine::Driver m_driver;
   std::optional<AppLauncher> m_launcher;
-  std::optional<models::LinePoint> m_pendingEnd;
+  support::QuickHands m_hands;
   int64_t m_frame = 0;
 };
 

@@ -25,6 +25,7 @@
 #include "engine/scene/detail/QtBridge.h"
 #include "models/board/LineGrid.h"
 #include "models/fight/FightStateId.h"
+#include "support/client/QuickHands.h"
 #include "support/network/TableOverrides.h"
 #include "views/Common.h"
 #include "views/Lobby.h"
@@ -75,20 +76,6 @@ class Hands : public Object {
   }
 
  private:
-  // The next end of a move; once few pieces are left, a piece is picked and given up again, so the fight goes on.
-  Vec2 NextTap() {
-    const CellController& cells = *Board().CellCtrller();
-    if (m_pendingEnd) return cells.PositionOf(*std::exchange(m_pendingEnd, std::nullopt));
-    models::LineGrid::PairList moves;
-    if (Board().LineGrid()->DestroyableCellsCount() > 16) Board().LineGrid()->DetectConnectCellPair(0, &moves);
-    if (!moves.empty()) {
-      m_pendingEnd = moves[0].EndCell->LinePoint();
-      return cells.PositionOf(moves[0].StartCell->LinePoint());
-    }
-    const auto pieces = Board().LineGrid()->CellsWhere([](const models::LineCell& cell) { return cell.Choosable(); });
-    return pieces.empty() ? Vec2{0, 0} : cells.PositionOf(pieces[0]->LinePoint());
-  }
-
   void Tap() {
     // Should the season's preview come over the fight after all, the player closes it.
     if (UIViewManager::ViewIsShow(views::UISeasonAwardPreviewView)) {
@@ -97,7 +84,7 @@ class Hands : public Object {
       return;
     }
     QQuickWindow& window = engine::Stage::Current().Window();
-    const QPointF at = engine::FromWorld(*window.contentItem(), NextTap());
+    const QPointF at = engine::FromWorld(*window.contentItem(), m_hands.NextTap(Board()));
     Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
     m_release.After(HoldMilliseconds, this, [this, at] { Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); });
   }
@@ -119,7 +106,7 @@ class Hands : public Object {
   }
 
   common::Timer m_taps, m_skills, m_release;
-  std::optional<models::LinePoint> m_pendingEnd;
+  support::QuickHands m_hands;
   int64_t m_skillsPressed = 0;
 };
 
