@@ -1,10 +1,13 @@
 #include "client/screens/buffer/Buffs.h"
 
+#include <algorithm>
+
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/buffer/BufferTexts.h"
 #include "client/ui/Views.h"
 #include "client/widgets/currency/Balances.h"
 #include "common/core/log/Logger.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/fight/props/Buff.h"
 #include "models/general/TimeSpanExtensions.h"
 #include "models/player/Player.h"
@@ -37,13 +40,18 @@ COMPONENT(SetActiveByBuff, m_BuffDefineName);
 void UIBufferItem::Refresh(const Shared<Buff>& buff) {
   m_Buff = buff;
   m_imgIcon->SetSprite(SpriteAtlasHelper::GetSprite(buff->Define()->SpriteAtlas, buff->Define()->Icon));
-  OnUpdate();
+  ShowTimeLeft();
 }
 
 bool UIBufferItem::IsExpired() const { return m_Buff->IsExpired(); }
 
-void UIBufferItem::OnUpdate() {
-  if (m_Buff) m_labCountDown->SetText(TimeLeft(*m_Buff));
+void UIBufferItem::ShowTimeLeft() {
+  m_nextSecond.Stop();
+  if (!m_Buff) return;
+  m_labCountDown->SetText(TimeLeft(*m_Buff));
+  if (m_Buff->IsExpired()) return;
+  const int64_t now = ServerTimestamp::Instance().NowInMilliseconds();
+  m_nextSecond.After(1000 - now % 1000, this, &UIBufferItem::ShowTimeLeft);
 }
 
 void UIBufferItem::OnClick() {
@@ -55,19 +63,21 @@ void UIBufferPlane::Follow(Player& me, Subscriptions& following) {
 }
 
 void UIBufferPlane::ShowMine(Player& me) {
+  m_nextEnd.Stop();
   auto buffs = me.Buffs.Values();
   std::erase_if(buffs,
                 [](const auto& buff) { return buff->IsExpired() || !buff->Define() || !buff->Define()->IsVisible; });
   m_ItemRoot.Rebuild(buffs, &UIBufferItem::Refresh);
-  if (!m_ItemRoot.DisplayItems().empty() && !m_dropping) m_dropping = StartRoutine(DropExpired());
+  if (buffs.empty()) return;
+  // A buff has run out once the server's clock has passed its last second.
+  const int64_t end =
+      std::ranges::min(buffs, {}, [](const auto& buff) { return buff->ExpiredTimestamp(); })->ExpiredTimestamp();
+  m_nextEnd.After((end + 1) * 1000 - ServerTimestamp::Instance().NowInMilliseconds(), this, &UIBufferPlane::Redraw);
 }
 
-Routine UIBufferPlane::DropExpired() {
-  while (!m_ItemRoot.DisplayItems().empty()) {
-    co_await NextFrame();
-    for (const auto& item : m_ItemRoot.DisplayItems())
-      if (item->IsExpired()) m_ItemRoot.ReturnPoolObj(*item);
-  }
+void UIBufferPlane::OnDisabled() {
+  PlayerWidget::OnDisabled();
+  m_nextEnd.Stop();
 }
 
 void SetActiveByBuff::OnStarted() {

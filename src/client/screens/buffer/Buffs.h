@@ -2,6 +2,7 @@
 
 #include "client/ui/binding/PooledRows.h"
 #include "client/widgets/player/PlayerWidget.h"
+#include "common/timers/Timer.h"
 
 namespace models {
 class Buff;
@@ -18,12 +19,16 @@ class UIBufferItem : public Component {
   bool IsExpired() const;
 
  private:
-  void OnUpdate() override;
+  void OnEnabled() override { ShowTimeLeft(); }
+  void OnDisabled() override { m_nextSecond.Stop(); }
+  // Shows the time left, and again at each whole second of the server's clock while the buff lasts.
+  void ShowTimeLeft();
   void OnClick();
 
   Ref<Label> m_labCountDown;
   Ref<Image> m_imgIcon;
   Shared<Buff> m_Buff;
+  Timer m_nextSecond;
 };
 
 // The strip of the player's visible buffs.
@@ -33,12 +38,12 @@ class UIBufferPlane : public PlayerWidget {
 
  private:
   void Follow(Player& me, Subscriptions& following) override;
+  // Shows the buffs that last, and again once the first of them has run out.
   void ShowMine(Player& me) override;
-  // At every frame while it shows buffs, and not at all without them.
-  Routine DropExpired();
+  void OnDisabled() override;
 
   PooledRows<UIBufferItem> m_ItemRoot;
-  Ref<RunningRoutine> m_dropping;
+  Timer m_nextEnd;
 };
 
 // Shows its node while the player holds a buff. It goes on listening while the node is hidden.

@@ -2,6 +2,9 @@
 
 #include "appcore/live/LiveController.h"
 #include "client/ui/Views.h"
+#include "common/timers/ServerTimestamp.h"
+#include "engine/scene/Frame.h"
+#include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
@@ -74,6 +77,35 @@ TEST_F(LobbyScreen, ANewButtonsDotGoesWithItsFirstClickForGood) {
   EXPECT_TRUE(Showing("UILobbyView/loginAward/newLoginAward"));
   EXPECT_EQ(std::ranges::count(server.SentNames(), "ModifySettingsReqMsg"), 1);
   EXPECT_THAT(server.LastSent<ModifySettingsReqMsg>().Settings, testing::HasSubstr("LobbyInvite"));
+}
+
+// A buff's time left changes at each second, on a timer, and the frame loop sleeps in between; its pill goes with it.
+TEST_F(LobbyScreen, ABuffsTimeLeftTicksOnceASecondAndItsPillGoesWhenItRunsOut) {
+  const auto buff = New<Buff>();
+  buff->DefineName.Set("UnlimitPowerBuff");
+  buff->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 4);
+  player->Buffs.Add("UnlimitPowerBuff", buff);
+  Open(views::UILobbyView);
+  Pass(500);
+  const auto pills = [&] {
+    auto shown = driver.Get("UILobbyView/m_ItemRoot").GetComponentsInChildren<Label>();
+    std::erase_if(shown, [](const Ref<Label>& pill) { return !pill->ActiveSelf(); });
+    return shown;
+  };
+  ASSERT_EQ(pills().size(), 1U);
+  int awake = 0;
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 150; ++frame) {
+    driver.Step();
+    awake += !engine::Frame::IsStill();
+    const std::string text = pills().at(0)->Text();
+    EXPECT_EQ(text, Format("{0}s", buff->RemainingTime()));
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  EXPECT_LE(awake, 4) << "a frame at each second, at most";
+  EXPECT_GE(shown.size(), 2U) << "it counts down";
+  Pass(2000);
+  EXPECT_THAT(pills(), testing::IsEmpty());
 }
 
 }  // namespace
