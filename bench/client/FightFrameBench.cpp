@@ -49,8 +49,16 @@ class Fight {
     Logger::Instance().Masks = LogMask::Warning | LogMask::Error;
     CustomConfig::PingHint.Set(false);
     CustomConfig::Effect.Set(true);
-    Await([] {
-      return UIViewManager::ViewIsShow(views::UILobbyView) && !UIViewManager::ViewIsShow(views::PFBWaitingView);
+    // The pop-ups of a first entry, the season's preview among them, are closed as a player closes them, and the fight
+    // starts from a lobby that has stood clear for two seconds; otherwise they come over the board and take its taps.
+    int clearFrames = 0;
+    Await([&] {
+      const bool shown = UIViewManager::ViewIsShow(views::UILobbyView) &&
+                         !UIViewManager::ViewIsShow(views::PFBWaitingView) && !UIViewManager::IsFrozen();
+      const bool clear = shown && !UIViewManager::TopDialogPanel();
+      if (shown && !clear) UIViewManager::HidAllViewEX({views::UILobbyView});
+      clearFrames = clear ? clearFrames + 1 : 0;
+      return clearFrames >= 120;
     });
     appcore::FightMatchManager::Instance().StartQuickMatch("Map_Fun_Solo_Props");
     Await([] {
