@@ -32,10 +32,11 @@ struct Opening {
 void OpenEach(HeadlessClient& game, std::vector<Opening>& openings, std::vector<std::string>& leftOut) {
   game.driver->Advance(LobbyFirst);
   for (const ViewManagerTemplatesData& entry : ViewManagerData::Load().Templates) {
-    if (UIViewManager::ViewIsShow(ViewName(entry.Name))) continue;
+    const std::optional<ViewName> name = ViewName::Find(entry.Name);
+    if (!name || UIViewManager::ViewIsShow(*name)) continue;
     game.log.Clear();
     const auto asked = steady_clock::now();
-    const Ref<UIBaseView> view = UIViewManager::ShowView(ViewName(entry.Name));
+    const Ref<UIBaseView> view = UIViewManager::ShowView(*name);
     Opening opening{entry.Name};
     while (view && !view->GetNode().ActiveInHierarchy() && opening.Frames < FramesToGiveUp) {
       game.driver->Step();
