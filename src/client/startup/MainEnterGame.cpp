@@ -119,8 +119,8 @@ void Main::SignIn() {
   Login::SignIn(WhicheverScreen(), platform.AccountType(), "", "");
 }
 
-// The server takes a while over a password, and the entry and the restores follow: meanwhile the lobby, the slowest view
-// to build, is built closed, so that once they are answered it only has to open.
+// The server takes a while over a password, and the entry and the restores follow: meanwhile the lobby, the slowest
+// view to build, is built closed, so that once they are answered it only has to open.
 void Main::BuildLobbyMeanwhile() { UIViewManager::PrepareAsleep(views::UILobbyView); }
 
 void Main::OnRegist(int32_t errorCode) {
