@@ -4,6 +4,8 @@
 #include <deque>
 #include <stdexcept>
 
+#include "common/crypto/Hash.h"
+
 namespace pack {
 namespace {
 
@@ -40,6 +42,13 @@ void PutName(std::string& out, const std::string& name) {
   for (const char c : name) Put(out, c, 2);
 }
 
+// A file's time stamp is made from its content, so that the same assets still give the same bytes, and a changed file
+// has another stamp. Qt keeps a layout compiled on disk for as long as its stamp stays the same.
+uint64_t ContentStamp(const std::string& data) {
+  constexpr int Digits = 10;  // 40 bits of milliseconds, a valid time
+  return std::stoull(common::Hash::Md5(data).substr(0, Digits), nullptr, 16) + 1;
+}
+
 Entry BuildTree(const Assets& assets) {
   Entry root;
   for (const auto& [name, data] : assets) {
@@ -53,7 +62,7 @@ Entry BuildTree(const Assets& assets) {
 }  // namespace
 
 std::string WriteBundle(const Assets& assets) {
-  constexpr size_t HeaderSize = 20, FolderFlag = 2, AnyTerritory = 0, LanguageC = 1;
+  constexpr size_t FormatVersion = 2, HeaderSize = 20, FolderFlag = 2, AnyTerritory = 0, LanguageC = 1;
   Entry root = BuildTree(assets);
   std::string tree, data, names;
 
@@ -77,10 +86,12 @@ std::string WriteBundle(const Assets& assets) {
       std::ranges::stable_sort(entry.Children, {}, [](const Entry& child) { return NameHash(child.Name); });
       for (auto& child : entry.Children) queue.push_back(&child);
     }
+    Put(tree, entry.Data ? ContentStamp(*entry.Data) : 0, 8);
   }
 
   std::string bundle = "qres";
-  for (const size_t field : {size_t{1}, HeaderSize, HeaderSize + tree.size(), HeaderSize + tree.size() + data.size()})
+  for (const size_t field :
+       {FormatVersion, HeaderSize, HeaderSize + tree.size(), HeaderSize + tree.size() + data.size()})
     Put(bundle, field, 4);
   return bundle + tree + data + names;
 }

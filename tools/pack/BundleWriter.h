@@ -4,8 +4,8 @@
 
 namespace pack {
 
-// The assets as one Qt binary resource (format 1) under "Assets/Resource/". That format has no time
-// stamps, so the same assets always give the same bytes and a client's cached copy stays valid.
+// The assets as one Qt binary resource (format 2) under "Assets/Resource/". Each file's time stamp comes from its
+// content, so the same assets always give the same bytes and a client's cached copy stays valid.
 std::string WriteBundle(const Assets& assets);
 
 }  // namespace pack

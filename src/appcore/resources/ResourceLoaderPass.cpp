@@ -114,8 +114,8 @@ Routine ResourceLoader::LoadBundles(std::string folderUrl, int64_t stallLimitMs)
       OnFilesProgressChanged(done, total, false);
       const bool cached = cache.Has(bundle);
       if (cached) {
+        // It is only mapped, so the cached bundles all mount in the same frame.
         Logger::LogInfo("load asset bundle from local : {0} ,crc = {1}", cache.DataPath(bundle), bundle.crc);
-        co_await NextFrame();
       } else {
         cache.Delete(bundle);
         BundleDownload download(folderUrl + '/' + bundle.name, cache.DraftPath(bundle));

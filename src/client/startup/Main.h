@@ -36,6 +36,7 @@ class Main : public Component {
   void FollowSignIn();
   void OnRequestSuccess();
   static void SignIn();
+  static void BuildLobbyMeanwhile();
   static void OnLogin(int32_t errorCode);
   static void OnRegist(int32_t errorCode);
   static void EnterGame();

@@ -104,14 +104,24 @@ void Main::OnRequestSuccess() {
 }
 
 void Main::SignIn() {
-  if (Login::CanLoginWithLastAccount()) return Login::LoginWithLastAccount();
-  if (Login::GetLoginType() == Login::LoginType::None && Config().EnabledGuestRegist) return Login::LoginByGuest();
+  if (Login::CanLoginWithLastAccount()) {
+    Login::LoginWithLastAccount();
+    return BuildLobbyMeanwhile();
+  }
+  if (Login::GetLoginType() == Login::LoginType::None && Config().EnabledGuestRegist) {
+    Login::LoginByGuest();
+    return BuildLobbyMeanwhile();
+  }
 
   IPlatform& platform = PlatformManager::CurrentPlatform();
   const bool signedOut = std::exchange(Login::IsInitiativelyLogout, false);
   if (signedOut || !platform.EnabledThirdGuest()) return Login::ShowLoginView();
   Login::SignIn(WhicheverScreen(), platform.AccountType(), "", "");
 }
+
+// The server takes a while over a password, and the entry and the restores follow: meanwhile the lobby, the slowest
+// view to build, is built closed, so that once they are answered it only has to open.
+void Main::BuildLobbyMeanwhile() { UIViewManager::PrepareAsleep(views::UILobbyView); }
 
 void Main::OnRegist(int32_t errorCode) {
   const bool success = errorCode == EC::Success;

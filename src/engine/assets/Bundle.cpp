@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "engine/assets/ResourceIndex.h"
 
@@ -37,7 +38,33 @@ std::vector<std::string> ListAssets(const uchar* data) {
   return names;
 }
 
+// The mapped files, for `ReleaseCopied`: reads may come from any thread.
+struct Mappings {
+  std::mutex Guard;
+  std::vector<std::pair<const uchar*, size_t>> Ranges;
+
+  static Mappings& Instance() {
+    static Mappings mappings;
+    return mappings;
+  }
+};
+
 }  // namespace
+
+void Bundle::ReleaseCopied(const void* data, size_t size) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(data), end = start + size;
+  const uintptr_t first = (start + page - 1) / page * page, last = end / page * page;
+  if (first >= last) return;
+  Mappings& mappings = Mappings::Instance();
+  const std::lock_guard lock(mappings.Guard);
+  for (const auto& [bytes, length] : mappings.Ranges) {
+    const auto from = reinterpret_cast<uintptr_t>(bytes);
+    // The mapping is private and never written, so what is dropped is read from the file again.
+    if (from <= first && last <= from + length)
+      madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);  // NOLINT(performance-no-int-to-ptr)
+  }
+}
 
 std::unique_ptr<Bundle> Bundle::Mount(std::string name, std::string data) {
   auto bundle = std::make_unique<Bundle>(Passkey{}, std::move(name), std::move(data));
@@ -61,14 +88,24 @@ std::unique_ptr<Bundle> Bundle::MountFile(const std::filesystem::path& file, std
 Bundle::Bundle(Passkey, std::string name, std::string data) : m_name(std::move(name)), m_data(std::move(data)) {}
 
 Bundle::Bundle(Passkey, std::string name, const void* mapping, size_t size)
-    : m_name(std::move(name)), m_mapping(mapping), m_mappedSize(size) {}
+    : m_name(std::move(name)), m_mapping(mapping), m_mappedSize(size) {
+  Mappings& mappings = Mappings::Instance();
+  const std::lock_guard lock(mappings.Guard);
+  mappings.Ranges.emplace_back(static_cast<const uchar*>(mapping), size);
+}
 
 Bundle::~Bundle() {
   if (m_mounted) {
     ResourceIndex::Remove(m_assetNames);
     QResource::unregisterResource(Bytes());
   }
-  if (m_mapping) munmap(const_cast<void*>(m_mapping), m_mappedSize);
+  if (!m_mapping) return;
+  {
+    Mappings& mappings = Mappings::Instance();
+    const std::lock_guard lock(mappings.Guard);
+    std::erase(mappings.Ranges, std::pair(static_cast<const uchar*>(m_mapping), m_mappedSize));
+  }
+  munmap(const_cast<void*>(m_mapping), m_mappedSize);
 }
 
 const uchar* Bundle::Bytes() const {

@@ -22,6 +22,10 @@ class Bundle {
   Bundle& operator=(const Bundle&) = delete;
   ~Bundle();
 
+  // For data just copied out of a mounted bundle: where it lies in a mapped file, its whole pages are handed back, and
+  // read from the file again should they ever be needed. Anything else is left as it is.
+  static void ReleaseCopied(const void* data, size_t size);
+
   const std::string& Name() const { return m_name; }
   // Full names in ordinal order, such as "Assets/Resource/Config/Misc.json".
   const std::vector<std::string>& AssetNames() const { return m_assetNames; }

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include <QFile>
+#include <QResource>
 #include <stdexcept>
 
 #include "engine/assets/Bundle.h"
@@ -32,9 +33,14 @@ std::string Url(std::string_view path) {
 std::optional<std::string> Read(std::string_view path) {
   const auto asset = ResourceIndex::AssetAt(path);
   if (!asset) return std::nullopt;
-  QFile file(QString::fromStdString(":/" + *asset));
+  const QString name = QString::fromStdString(":/" + *asset);
+  QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll().toStdString();
+  std::string copy = file.readAll().toStdString();
+  // The copy is what is used from now on; the file's pages need not stay in memory beside it.
+  if (const QResource resource(name); resource.compressionAlgorithm() == QResource::NoCompression)
+    Bundle::ReleaseCopied(resource.data(), static_cast<size_t>(resource.size()));
+  return copy;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

@@ -31,6 +31,9 @@ void Prepare() {
   } catch (const std::system_error& failure) {
     throw std::runtime_error(Format("cannot write in the data folder {0}: {1}", folder, failure.code().message()));
   }
+  // Qt reads this once, when it first compiles a layout. A layout is known there by its path and the time stamp that
+  // the packer made from its content, so a changed layout is compiled again.
+  qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(LayoutCache().string()));
 }
 
 void ClearDrafts(const std::filesystem::path& file) {

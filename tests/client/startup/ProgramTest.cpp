@@ -136,5 +136,25 @@ TEST_F(ProgramTest, EndingTheClientAtAnyMomentLosesNoSavedSetting) {
   EXPECT_THAT(ReadFile(profile.Path() / "settings.json").value_or(""), HasSubstr(kept->value("Account", "")));
 }
 
+// Qt compiles a layout at its first use; what it compiled is kept in the profile for the next launch, and nowhere else.
+TEST_F(ProgramTest, CompiledLayoutsAreKeptInTheProfile) {
+  support::TemporaryFolder userCache;
+  const fs::path layouts = profile.Path() / "Cache" / "Layouts";
+  const auto compiled = [](const fs::path& folder) {
+    int files = 0;
+    if (fs::exists(folder))
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) files += entry.path().extension() == ".qmlc";
+    return files;
+  };
+  const auto program =
+      Start(nowhere, profile.Path(), {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CACHE_HOME", userCache.Path()}});
+  for (const auto end = steady_clock::now() + 30s; compiled(layouts) == 0;) {
+    ASSERT_LT(steady_clock::now(), end) << "Nothing was compiled into " << layouts << ":\n" << program->Output();
+    std::this_thread::sleep_for(5ms);
+  }
+  program->Stop();
+  EXPECT_EQ(compiled(userCache.Path()), 0);
+}
+
 }  // namespace
 }  // namespace client

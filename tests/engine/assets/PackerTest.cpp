@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "client/ui/views/PlannedViews.h"
@@ -106,6 +108,31 @@ TEST_F(PackerTest, ALoopHasItsPitchItsExactLengthAndFollowsItsRecipe) {
     for (int i = clip->SampleRate; i < 2 * clip->SampleRate; ++i)
       rises += clip->Samples[i - 1] < 0 && clip->Samples[i] >= 0;
     EXPECT_NEAR(rises, hz, 2);
+  }
+}
+
+// What is read out of a mapped bundle is a copy, so the file's pages are not kept in memory beside it.
+TEST_F(PackerTest, WhatIsReadFromAMappedBundleLeavesItsPagesToTheFile) {
+  Write({{"Config/Big/1.json", nlohmann::json(std::vector<int>(300'000, 7)).dump()}});
+  Pack();
+  const auto bundle = Mount("config");
+  const auto residentKiB = [&] {
+    std::ifstream maps("/proc/self/smaps");
+    bool inBundle = false;
+    int64_t kib = 0;
+    for (std::string line; std::getline(maps, line);) {
+      if (line.find(" /") != std::string::npos && line.find('-') < line.find(' '))
+        inBundle = line.ends_with((output.Path() / "remote/Test/config").string());
+      if (inBundle && line.starts_with("Rss:")) kib += std::stoll(line.substr(4));
+    }
+    return kib;
+  };
+  for (int round = 0; round < 2; ++round) {
+    const auto text = Resources::Read("Config/Big");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), 600'001u);
+    EXPECT_EQ(std::count(text->begin(), text->end(), '7'), 300'000);
+    EXPECT_LT(residentKiB(), 64);
   }
 }
 

@@ -76,6 +76,19 @@ TEST_F(MailJourney, AnInvitationsMailArrivesDuringABatchDeleteAndStays) {
   AwaitText("1", "UIShareView/count");
 }
 
+// A robot greets a newcomer on their board, and the dot on their head in the lobby says so until they have read it.
+TEST_F(MailJourney, AnUnreadGreetingLightsTheDotOnTheHead) {
+  Play();
+  driver->Advance(1);
+  const std::string dot = "UILobbyView/myHead/newNotes";
+  EXPECT_TRUE(driver->Find(dot));
+  Open("UILobbyView/myHead", views::UIPlayerSpaceView);
+  Click("UIPlayerSpaceView/togOfflineMessage");
+  AwaitText("Welcome to Twinpath! See you on the board", "m_OfflineMessagePage");
+  Shut(views::UIPlayerSpaceView);
+  Await([&] { return !driver->Find(dot); }, "the dot to go out");
+}
+
 // The own board is a page of the own space; a message's head leads to its author's card, and from there to their
 // board, in their space.
 TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {

@@ -106,6 +106,16 @@ void UIViewManager::Prepare(const ViewName& name) {
   if (s_instance && !GetView(name)) s_instance->LoadUIForm(name);
 }
 
+void UIViewManager::PrepareAsleep(const ViewName& name) {
+  if (!s_instance || GetView(name)) return;
+  Ref<Node>& asleep = s_instance->m_asleep;
+  if (!asleep) {
+    asleep = Node::Create("Asleep", &s_instance->GetNode());
+    asleep->SetActive(false);
+  }
+  s_instance->LoadUIForm(name, asleep);
+}
+
 Ref<UIBaseView> UIViewManager::Show(const ViewName& name, const std::string& params, Action onStart,
                                     Action onComplete) {
   Ref<UIBaseView> view = GetView(name);
@@ -122,11 +132,12 @@ Ref<UIBaseView> UIViewManager::Show(const ViewName& name, const std::string& par
   return view;
 }
 
-Ref<UIBaseView> UIViewManager::LoadUIForm(const ViewName& name) {
+Ref<UIBaseView> UIViewManager::LoadUIForm(const ViewName& name, NodeRef asleepUnder) {
   const auto entry = std::ranges::find(m_config.Templates, name.Text(), &ViewManagerTemplatesData::Name);
-  const Ref<Node> object = entry == m_config.Templates.end()
-                               ? nullptr
-                               : SceneObjectPool::Allocate(m_isVertical ? entry->Vertical : entry->Horizontal);
+  const Ref<Node> object =
+      entry == m_config.Templates.end()
+          ? nullptr
+          : SceneObjectPool::Allocate(m_isVertical ? entry->Vertical : entry->Horizontal, asleepUnder);
   if (!object) {
     Logger::LogError("No layout for the view {0}", name.Text());
     return nullptr;
@@ -142,7 +153,7 @@ Ref<UIBaseView> UIViewManager::LoadUIForm(const ViewName& name) {
   view->m_isLoadView = true;
   std::erase_if(m_views, [](const Entry& loaded) { return !loaded.View; });
   m_views.push_back({name, view});
-  view->Init();
+  if (!asleepUnder) view->Init();  // otherwise at its opening
   return view;
 }
 

@@ -44,6 +44,9 @@ class UIViewManager : public Component {
   static void ShowViewWithParams(const char (&)[N]) = delete;  // code opens by type, then calls the view
   // Builds a view, closed, so that its first opening is as quick as its next ones. Nothing for a view already built.
   static void Prepare(const ViewName& name);
+  // The same for a view built before what it shows is known, as the lobby while the player signs in: only its layout
+  // is built, under a hidden node, and its parts first wake when it opens.
+  static void PrepareAsleep(const ViewName& name);
 
   // No callback runs when there is nothing to close.
   static void HidView(const ViewName& name, Action onStart = {}, Action onComplete = {});
@@ -120,7 +123,7 @@ class UIViewManager : public Component {
   void OnCreated() override;
   void SetOrientation(bool vertical);
   void SetReferenceResolution() const;
-  Ref<UIBaseView> LoadUIForm(const ViewName& name);
+  Ref<UIBaseView> LoadUIForm(const ViewName& name, NodeRef asleepUnder = {});
   static void CloseRivalsOf(const UIBaseView& view);
   static void OpenView(const ViewName& name, UIBaseView& view, Action onStart, Action onComplete);
 
@@ -128,6 +131,7 @@ class UIViewManager : public Component {
 
   std::vector<Ref<Node>> _levelTransforms;
   Ref<Node> _freezeMask;
+  Ref<Node> m_asleep;  // hidden, for the views that `PrepareAsleep` builds
 
   ViewManagerData m_config;
   std::vector<Entry> m_views;  // the loaded ones, in the order of loading

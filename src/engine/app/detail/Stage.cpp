@@ -104,6 +104,8 @@ Stage::Stage(const ApplicationOptions& options) : m_application(StartQt(options.
     m_animations = std::make_unique<SteppedAnimations>();
     m_animations->install();
   }
+  // Stepped runs, the tests', compile their layouts afresh and keep nothing on disk.
+  if (options.Headless) qputenv("QML_DISABLE_DISK_CACHE", "1");
   CreateEngine();
   CreateWindow(options);
   m_drawing = !options.Headless;
