@@ -14,6 +14,7 @@ class SpritesTest : public support::SceneTest {
          "Melon": "🍉", "Bar": "Test/Bar.svg", "Typo": "Test/Bra.svg", "Word": "melon",
          "Layered": ["Test/Bar.svg", {"source": "Test/Bar.svg", "scale": 0.5, "x": 0.25, "colors": {"#ff0000": "#0000ff"}}]})"},
       {"Test/Blue.svg", R"(<svg width="40" height="20"><rect width="40" height="20" fill="#0000ff"/></svg>)"},
+      {"Test/Green.svg", R"(<svg width="40" height="20"><rect width="40" height="20" fill="#00ff00"/></svg>)"},
       {"Test/Card.qml", R"(import Kit
          Sprite { anchors.centerIn: parent; width: 400; height: 200; sprite: "Test/Atlas/Layered" })"},
       {"Test/FacedCard.qml", R"(import Kit
@@ -77,6 +78,17 @@ TEST_F(SpritesTest, AFaceIsDrawnByItsCardWhereverItStands) {
   pair->Find("card")->Destroy();  // and a face without its card draws itself
   driver.Step();
   EXPECT_EQ(driver.ColorAt(moved), blue);
+}
+
+// As a cell of a board begins to appear: its piece is scaled to nothing when the new face is painted, then grows.
+TEST_F(SpritesTest, AFacePaintedWhileItsCardIsShrunkToNothingShowsOnceItGrows) {
+  const auto pair = Instantiate("Test/FacedCard");
+  pair->SetScale(0);
+  driver.Step();
+  pair->Find("face")->Set("sprite", "Test/Green.svg");
+  driver.ColorAt({});
+  pair->SetScale(1);
+  EXPECT_EQ(driver.ColorAt({-60, 20}), Color::FromRgb(0x00ff00));
 }
 
 TEST_F(SpritesTest, EverySpriteOfTheContentCanBeDrawn) {

@@ -162,11 +162,24 @@ void SpriteItem::SetFace(QQuickItem* face) {
   emit lookChanged();
 }
 
+// A face beside its card is placed by the two items' own geometry. Mapped through the window, its box is empty while
+// an item around both is scaled to nothing, as a piece is when it begins to appear, and the card would keep a picture
+// without its face once the piece has grown.
+QRectF SpriteItem::FaceBox(const SpriteItem& face) const {
+  const auto isPlain = [](const QQuickItem& item) {
+    auto transforms = const_cast<QQuickItem&>(item).transform();
+    return item.scale() == 1 && item.rotation() == 0 && transforms.count(&transforms) == 0;
+  };
+  if (face.parentItem() == parentItem() && isPlain(face) && isPlain(*this))
+    return face.DrawnBox().translated(face.position() - position());
+  return face.mapRectToItem(this, face.DrawnBox());
+}
+
 QImage SpriteItem::WithFace(QImage own, QRectF box, qreal pixelRatio) const {
   const SpriteItem* face = m_face;
   if (!face || !face->isVisible() || face->opacity() <= 0 || face->m_naturalSize.isEmpty() || face->m_fill <= 0)
     return own;
-  const QRectF faceBox = face->mapRectToItem(this, face->DrawnBox()).translated(-box.topLeft());
+  const QRectF faceBox = FaceBox(*face).translated(-box.topLeft());
   const QSize pixels = (faceBox.size() * pixelRatio).toSize();
   if (pixels.isEmpty()) return own;
   const QImage picture = face->Cut(face->Paint(pixels), pixels, pixelRatio);

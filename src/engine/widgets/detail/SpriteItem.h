@@ -57,6 +57,8 @@ class SpriteItem : public QQuickItem {
   void SetFace(QQuickItem* face);
   // The face's picture over this one's, in pixels of this one's box.
   QImage WithFace(QImage own, QRectF box, qreal pixelRatio) const;
+  // Where the face is drawn, in this one's coordinates.
+  QRectF FaceBox(const SpriteItem& face) const;
   QString Path() const;
   void SetPath(const QString& path);
 
