@@ -20,6 +20,7 @@
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
@@ -255,6 +256,30 @@ TEST_F(ChatScreen, ATalkBegunAgainOpensOnTheLinesOfItsFile) {
   OpenOn(Page::cvtFriend, Birch);  // no line yet
   EXPECT_TRUE(Shows(Language::GetText("NoChatMsg"), "UIChatView/messagesList"));
   EXPECT_FALSE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/messagesList"));
+}
+
+// The card that a friend's head opens lies over the chat: its Chat turns the open view to that talk.
+TEST_F(ChatScreen, ACardsChatOverTheOpenChatShowsThatTalk) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "are you there?", ChatType::Player)});
+  OpenOn(Page::cvtFriend);
+  EXPECT_TRUE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/privateChat"));
+  const auto rows = driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>();
+  const auto birch = std::ranges::find_if(rows, [](const auto& row) { return row->GetFriend()->FriendId() == Birch; });
+  ASSERT_NE(birch, rows.end());
+  driver.Click(*(*birch)->GetNode().Find("headIcon"));
+  Settle();
+  Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = Birch, .NickName = "Birch", .IsOnline = true})});
+  Click("UIPlayerInfoView/m_btnChat");
+  Settle();
+  EXPECT_FALSE(Showing("UIPlayerInfoView"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?"));
+  EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
+
+  ChatController::OpenChat(ChatChannelType::World);  // the room's or the lobby's shortcut, while it is open
+  Settle();
+  EXPECT_FALSE(Showing("UIChatView/privateChat"));
+  EXPECT_TRUE(Showing("UIChatView/chatTextInput"));
 }
 
 TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
