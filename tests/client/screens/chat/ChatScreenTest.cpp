@@ -15,6 +15,7 @@
 #include "client/screens/chat/UIChatView.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/NicknameLabel.h"
 #include "common/config/ConfigManager.h"
 #include "engine/scene/Frame.h"
 #include "models/data/MapManager.h"
@@ -327,6 +328,21 @@ TEST_F(ChatScreen, AVipsNameReadsWholeBesideTheBadge) {
 }
 
 // However long a line that anyone sends, every kind of row lays out only its bounded start.
+// A line sent to a friend is drawn here, not echoed by the server: it wears the sender's own badge all the same.
+TEST_F(ChatScreen, AnOwnLineToAFriendShowsTheOwnMembership) {
+  player->VipExpiredTimestamp.Set(std::numeric_limits<int32_t>::max());
+  player->VipGrowth.Set(10);
+  Deliver(NotifyInitFriendsMsg{{Entry(Birch, "Birch")}});
+  OpenOn(Page::cvtFriend, Birch);
+  Say("hello", "UIChatView/privateChat/chatTextInput");
+  Pass(200);
+  const auto rows = driver.Get("UIChatView/messagesList").GetComponentsInChildren<BaseChatMessageItem>();
+  ASSERT_EQ(rows.size(), 1u);
+  const auto name = rows[0]->GetNode().GetComponentInChildren<NicknameLabel>();
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(name->GetNode().Get("vip").AsBool());
+}
+
 TEST_F(ChatScreen, AMegabyteLineShowsOnlyItsBoundedStartInEveryRow) {
   std::string huge;
   while (huge.size() < (1u << 20)) huge += "so long ";
