@@ -22,13 +22,8 @@ ChatLine OwnLine(const std::string& sent, ChatMessageContentType type) {
   line->ChatType = models::ChatType::Player;
   line->ContentType = type;
   line->Content = sent;
-  if (const Shared<Player>& me = PlayerManager::MyPlayer()) {
-    line->Sender->UserId = me->UserId();
-    line->Sender->NickName = me->NickName();
-    line->Sender->HeadIcon = me->HeadIcon();
-    line->Sender->HeadFrame = me->HeadFrame();
-    line->Sender->Sex = me->Sex();
-  }
+  // The whole profile, as the server sends with a line, so that the own row shows the membership's badge too.
+  if (const Shared<Player>& me = PlayerManager::MyPlayer()) line->Sender->CopyFrom(*me);
   return line;
 }
 

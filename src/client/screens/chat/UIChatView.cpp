@@ -52,6 +52,7 @@ UIChatView::ChatViewType PageOf(ChatChannelType channel) {
 void UIChatView::SetType(ChatViewType type, int32_t userId) {
   m_ChatViewType = type;
   m_UserId = userId;
+  if (m_opened) ShowOpeningPage();
 }
 
 void UIChatView::DoInit() {
@@ -123,11 +124,8 @@ void UIChatView::DoOpenComplete() {
   roomTab.SetActive(inRoom);
   if (!inRoom) roomTab.SetIsOnWithoutNotify(false);
   m_TypeToggles.at(static_cast<size_t>(ChatViewType::cvtFamily))->SetActive(inFamily);
-  const ChatViewType type = OpeningPage();
-  ShowPage(type);
-  if (type == ChatViewType::cvtFriend && m_UserId != 0) privateChat->ChatWithFriend(m_UserId);
-  chatTextInput->SetActive(type == ChatViewType::cvtWorld || type == ChatViewType::cvtRoom ||
-                           type == ChatViewType::cvtFamily);
+  ShowOpeningPage();
+  m_opened = true;
   RefreshOnOpenComplete();
   for (const Ref<ChatMessagesScrollList>& list : std::initializer_list<Ref<ChatMessagesScrollList>>{
            systemMsgList.Get(), worldMsgList.Get(), roomMsgList.Get(), familyMsgList.Get()})
@@ -141,6 +139,14 @@ UIChatView::ChatViewType UIChatView::OpeningPage() const {
   if ((m_ChatViewType == ChatViewType::cvtRoom && !inRoom) || (m_ChatViewType == ChatViewType::cvtFamily && !inFamily))
     return ChatViewType::cvtWorld;
   return m_ChatViewType;
+}
+
+void UIChatView::ShowOpeningPage() {
+  const ChatViewType type = OpeningPage();
+  ShowPage(type);
+  if (type == ChatViewType::cvtFriend && m_UserId != 0) privateChat->ChatWithFriend(m_UserId);
+  chatTextInput->SetActive(type == ChatViewType::cvtWorld || type == ChatViewType::cvtRoom ||
+                           type == ChatViewType::cvtFamily);
 }
 
 // Switching the tab on runs its handler, which switches the channel, even when it was on already.
@@ -202,6 +208,7 @@ void UIChatView::RefreshOnOpenComplete() {
 }
 
 void UIChatView::DoCloseStart() {
+  m_opened = false;
   UIBaseView::DoCloseStart();
   HidePages();
 }

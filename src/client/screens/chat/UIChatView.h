@@ -22,7 +22,8 @@ class UIChatView : public UIBaseView {
 
   enum class ChatViewType : int32_t { cvtWorld, cvtFriend, cvtRoom, cvtFamily, CvtSystem };
 
-  // The page to open on, and on the friends page whose talk; applied when the opening completes.
+  // The page to open on, and on the friends page whose talk; applied when the opening completes, or at once when the
+  // view is open already (a player's card or a friend's row over it asks for a talk).
   void SetType(ChatViewType type, int32_t userId);
 
   // The send of both inputs: whether the channel told of success before returning.
@@ -48,6 +49,8 @@ class UIChatView : public UIBaseView {
   void ShowPage(ChatViewType type);
   // The page that the opening asks for, or the world's when its tab is hidden.
   ChatViewType OpeningPage() const;
+  // Shows that page, the talk asked for on it, and the input that it shares.
+  void ShowOpeningPage();
   void HidePages();
 
   std::vector<Ref<Toggle>> m_TypeToggles;  // by `ChatViewType`
@@ -65,6 +68,7 @@ class UIChatView : public UIBaseView {
   double _sentTimeWindowStartPoint = -1e9;  // seconds of the frame clock
   int32_t m_UserId = 0;
   ChatViewType m_ChatViewType = ChatViewType::cvtWorld;
+  bool m_opened = false;  // from the end of the opening to the start of the closing
   static constexpr double _sentTimeWindow = 2;
   static constexpr int _maxCountAtWindow = 5;
 };

@@ -32,6 +32,7 @@ TEXT_KEY(ModifyNicknameSuccess);
 TEXT_KEY(NotYetJoined);
 TEXT_KEY(PC);
 TEXT_KEY(PhotoUsedByHeadIcon);
+TEXT_KEY(SpaceMottoHint);
 TEXT_KEY(TooMuchPhoto);
 TEXT_KEY(UserIdCopySuccesss);
 

@@ -73,6 +73,8 @@ void UIPlayerInfoHome::Refresh(const PlayerInfo& info) {
   m_labLocation->SetText(info.City);
   m_edtMem->SetTextWithoutNotify(info.Signature);
   m_edtMem->SetInteractable(own);
+  // Only the owner is asked for a motto: another player's space without one shows nothing there.
+  m_edtMem->GetNode().Set("placeholderKey", std::string(own ? Language::SpaceMottoHint.Key : ""));
   m_labFunCount->SetNumber(info.FunTimes);
   m_labFunWinRate->SetText(Percent(info.FunWinRate()));
   m_labRankCount->SetNumber(info.CompetitionTimes);

@@ -15,11 +15,13 @@
 #include "client/screens/chat/UIChatView.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/NicknameLabel.h"
 #include "common/config/ConfigManager.h"
 #include "engine/scene/Frame.h"
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
@@ -257,6 +259,30 @@ TEST_F(ChatScreen, ATalkBegunAgainOpensOnTheLinesOfItsFile) {
   EXPECT_FALSE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/messagesList"));
 }
 
+// The card that a friend's head opens lies over the chat: its Chat turns the open view to that talk.
+TEST_F(ChatScreen, ACardsChatOverTheOpenChatShowsThatTalk) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch")}});
+  Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "are you there?", ChatType::Player)});
+  OpenOn(Page::cvtFriend);
+  EXPECT_TRUE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/privateChat"));
+  const auto rows = driver.Get("UIChatView/privateChat").GetComponentsInChildren<ChatFriendItem>();
+  const auto birch = std::ranges::find_if(rows, [](const auto& row) { return row->GetFriend()->FriendId() == Birch; });
+  ASSERT_NE(birch, rows.end());
+  driver.Click(*(*birch)->GetNode().Find("headIcon"));
+  Settle();
+  Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = Birch, .NickName = "Birch", .IsOnline = true})});
+  Click("UIPlayerInfoView/m_btnChat");
+  Settle();
+  EXPECT_FALSE(Showing("UIPlayerInfoView"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?"));
+  EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
+
+  ChatController::OpenChat(ChatChannelType::World);  // the room's or the lobby's shortcut, while it is open
+  Settle();
+  EXPECT_FALSE(Showing("UIChatView/privateChat"));
+  EXPECT_TRUE(Showing("UIChatView/chatTextInput"));
+}
+
 TEST_F(ChatScreen, ATalkWithSomeoneWhoIsNoFriendShowsNothing) {
   OpenOn(Page::cvtFriend, 777);
   EXPECT_NE(PrivateChatChannel::Instance().GetSession(777), nullptr);
@@ -302,6 +328,21 @@ TEST_F(ChatScreen, AVipsNameReadsWholeBesideTheBadge) {
 }
 
 // However long a line that anyone sends, every kind of row lays out only its bounded start.
+// A line sent to a friend is drawn here, not echoed by the server: it wears the sender's own badge all the same.
+TEST_F(ChatScreen, AnOwnLineToAFriendShowsTheOwnMembership) {
+  player->VipExpiredTimestamp.Set(std::numeric_limits<int32_t>::max());
+  player->VipGrowth.Set(10);
+  Deliver(NotifyInitFriendsMsg{{Entry(Birch, "Birch")}});
+  OpenOn(Page::cvtFriend, Birch);
+  Say("hello", "UIChatView/privateChat/chatTextInput");
+  Pass(200);
+  const auto rows = driver.Get("UIChatView/messagesList").GetComponentsInChildren<BaseChatMessageItem>();
+  ASSERT_EQ(rows.size(), 1u);
+  const auto name = rows[0]->GetNode().GetComponentInChildren<NicknameLabel>();
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(name->GetNode().Get("vip").AsBool());
+}
+
 TEST_F(ChatScreen, AMegabyteLineShowsOnlyItsBoundedStartInEveryRow) {
   std::string huge;
   while (huge.size() < (1u << 20)) huge += "so long ";

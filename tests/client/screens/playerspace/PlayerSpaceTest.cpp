@@ -51,6 +51,7 @@ TEST_F(PlayerSpace, TheOwnHeadOpensTheOwnSpaceWhichCanBeEdited) {
   EXPECT_EQ(Text("UIPlayerSpaceView/m_labPVELastLevel"), Language::NoRecord());
   EXPECT_EQ(Text("UIPlayerSpaceView/m_labFunWinRate"), "0%");
   EXPECT_EQ(driver.Get<TextField>("UIPlayerSpaceView/m_edtMem").Text(), "Slow and steady");
+  EXPECT_EQ(driver.Get("UIPlayerSpaceView/m_edtMem").Get("placeholder").AsText(), Language::SpaceMottoHint());
   EXPECT_THAT(server.SentNames(), IsEmpty());  // the own profile is at hand
   Photograph(views::UIPlayerSpaceView);
 
@@ -62,11 +63,12 @@ TEST_F(PlayerSpace, TheOwnHeadOpensTheOwnSpaceWhichCanBeEdited) {
 TEST_F(PlayerSpace, AnotherPlayersSpaceIsReadOnly) {
   PlayerCards::ShowSpace(Ash);
   Settle();
-  auto info = New<PlayerInfo>(PlayerInfo{.UserId = Ash, .NickName = "Ash", .Signature = "Hi"});
+  auto info = New<PlayerInfo>(PlayerInfo{.UserId = Ash, .NickName = "Ash"});
   Deliver(GetPlayerInfoRspMsg{0, info});
   EXPECT_TRUE(Shows("Ash", "UIPlayerSpaceView/m_labNickName"));
   EXPECT_FALSE(Showing("UIPlayerSpaceView/m_btnModify"));
   EXPECT_FALSE(driver.Get<TextField>("UIPlayerSpaceView/m_edtMem").GetNode().Get("interactable").AsBool());
+  EXPECT_EQ(driver.Get("UIPlayerSpaceView/m_edtMem").Get("placeholder").AsText(), "");  // no motto, and no asking
   EXPECT_FALSE(driver.Get("UIPlayerSpaceView/m_HeadIcon").Get("canClick").AsBool());
 }
 
