@@ -91,7 +91,7 @@ class Profiles : public Feature<Profiles> {
 
   void TakeDefaultRole(Player& player, const TakeDefaultRoleReqMsg&) {
     Require(player.Fashion().empty());
-    WearRole(player, Misc::Get()->DefaultRoles.at(player.Sex()));
+    TakeFirstRole(player, Misc::Get()->DefaultRoles.at(player.Sex()));
   }
 
   GetPlayerInfoRspMsg GetPlayerInfo(Player&, const GetPlayerInfoReqMsg& request) {

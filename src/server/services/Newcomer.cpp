@@ -86,4 +86,12 @@ void WearRole(Player& player, const std::string& roleName) {
   player.Fashion.Set(role->DefaultFashion);
 }
 
+void TakeFirstRole(Player& player, const std::string& roleName) {
+  WearRole(player, roleName);
+  const std::string& picture = DefineManager::Instance().GetDefine<DisguiseDefine>(roleName)->Icon;
+  for (const auto& head : DefineManager::Instance().GetDefines<HeadIconDefine>()) {
+    if (head->Icon == picture) return player.HeadIcon.Set(head->Name);
+  }
+}
+
 }  // namespace server

@@ -9,5 +9,7 @@ Shared<Player> MakeNewcomer(int32_t userId, const std::string& nickName);
 
 // Gives the role and its everyday look, and wears it.
 void WearRole(Player& player, const std::string& roleName);
+// A newcomer's first role, as `WearRole` gives it; their head then shows its animal, where a head has its picture.
+void TakeFirstRole(Player& player, const std::string& roleName);
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "common/core/Format.h"
 #include "common/util/Files.h"
 #include "models/general/EC.h"
 #include "models/progression/Mission.h"
@@ -266,6 +267,23 @@ TEST_F(AccountsTest, ANewcomerNamesThemselvesFreelyAndTheTutorialsEndStartsTheir
   EXPECT_EQ(ann->MissionRecords.Find("Guide_M_2_13")->State(), MissionState::Finished);
   EXPECT_GT(ann->FinishGuideTimestamp(), 0);
   EXPECT_EQ(usual->FinishGuideTimestamp(), 0);
+}
+
+// The head that a newcomer is given at first shows the animal of the role that their choice at "Who are you?" brings.
+TEST_F(AccountsTest, ANewcomersHeadShowsTheAnimalOfTheRoleTheyTake) {
+  for (const auto& [sex, head] : {std::pair{Sex::Female, "Head_Fox"}, {Sex::Male, "Head_Panda"}}) {
+    ProtocolClient newcomer(server);
+    const std::string account = Format("test-New{0}", static_cast<int>(sex));
+    newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = account, .Password = "secret"});
+    ASSERT_EQ(newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = "secret"}).ErrorCode, EC::Success);
+    newcomer.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"});
+    newcomer.Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{Format("Newcomer{0}", static_cast<int>(sex))});
+    ASSERT_EQ(newcomer.Ask<ModifySexRspMsg>(ModifySexReqMsg{sex}).ErrorCode, EC::Success);
+    ASSERT_EQ(newcomer.Ask<TakeDefaultRoleRspMsg>(TakeDefaultRoleReqMsg{}).ErrorCode, EC::Success);
+    const auto player = newcomer.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player;
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->HeadIcon(), head);
+  }
 }
 
 }  // namespace
