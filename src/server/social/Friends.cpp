@@ -87,7 +87,9 @@ class Friends : public Feature<Friends> {
       if (state == FriendState::RequestAdd) LetRobotAccept(friendId, userId);  // it was asked before a restart
     }
     Send(userId, list);
-    m_presence.try_emplace(userId);
+    // Announced at the next tick, even if they left and came back since the last: whoever listed them meanwhile
+    // saw them gone.
+    m_presence[userId].reset();
   }
 
   // Watching spares rooms, fights and sessions from each having to tell. A player who has entered since the last tick

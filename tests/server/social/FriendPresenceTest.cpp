@@ -153,6 +153,25 @@ TEST_F(FriendPresence, APlayerWhoLeavesWithinATickIsAnnouncedOffline) {
   Leave(cidsClient);
 }
 
+// A player who leaves and comes back between two ticks is announced again, to whoever listed them while they were gone.
+TEST_F(FriendPresence, APlayerWhoComesBackWithinATickIsAnnouncedOnline) {
+  const int32_t ann = NewPlayer(), ben = NewPlayer();
+  Contacts::Instance().SetState(ann, ben, FriendState::Normal);
+  Client bensClient, bensNextClient, annsClient;
+  Enter(bensClient, ben);
+  Pass(Tick);
+
+  Pass(Tick / 5);
+  Leave(bensClient);
+  Enter(annsClient, ann);
+  ASSERT_EQ(annsClient.SeesOnline(ben), false);
+  Enter(bensNextClient, ben);
+  Pass(Tick);
+  EXPECT_EQ(annsClient.SeesOnline(ben), true);
+  Leave(annsClient);
+  Leave(bensNextClient);
+}
+
 // A friend who played for an hour and left two minutes ago was seen two minutes ago, not an hour ago.
 TEST_F(FriendPresence, AFriendWhoLeftWasLastSeenWhenTheyLeft) {
   const int32_t ann = NewPlayer(), ben = NewPlayer();
