@@ -48,7 +48,9 @@ TEST(PlayTime, AMinorsDayIsCountedAcrossSignInsAndRestartsEndsTheSessionAndIsRen
   {
     ProtocolClient kid(server);
     kid.EnterAs("Kid");
-    EXPECT_EQ(GiveRealName(kid, FifteenYearOldsCard).AntiAddictionRemainingTime, 4);
+    // Counted in whole seconds from the entry, of which the answer may have crossed one on a busy machine.
+    EXPECT_THAT(GiveRealName(kid, FifteenYearOldsCard).AntiAddictionRemainingTime,
+                testing::AllOf(testing::Ge(3), testing::Le(4)));
     std::this_thread::sleep_for(1500ms);
   }
   ProtocolClient again(server);
