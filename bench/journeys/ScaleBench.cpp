@@ -104,16 +104,18 @@ class Crowd {
       for (const auto& player : m_players) player->AskAfter(milliseconds(random.Next(0, 1000)));
     });
   }
-  // The latencies of the answers that came meanwhile, in milliseconds, sorted; and how many requests went unanswered.
+  // The latencies of the answers that came meanwhile, in milliseconds, sorted; and how many requests went unanswered
+  // for a second or more, which leaves out those still on their way as the asking stops.
   std::pair<std::vector<double>, size_t> StopAsking() {
     std::promise<std::pair<std::vector<double>, size_t>> done;
     asio::post(m_io, [&] {
       std::vector<double> all;
       size_t unanswered = 0;
+      const auto overdue = steady_clock::now() - seconds(1);
       for (const auto& player : m_players) {
         player->Asking = false;
         all.insert(all.end(), player->Latencies.begin(), player->Latencies.end());
-        unanswered += player->Sent.size();
+        unanswered += std::ranges::count_if(player->Sent, [&](const auto sent) { return sent < overdue; });
       }
       done.set_value({std::move(all), unanswered});
     });
