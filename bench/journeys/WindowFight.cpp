@@ -86,7 +86,7 @@ class Hands : public Object {
     QQuickWindow& window = engine::Stage::Current().Window();
     const QPointF at = engine::FromWorld(*window.contentItem(), m_hands.NextTap(Board()));
     Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
-    m_release.After(HoldMilliseconds, this, [this, at] { Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); });
+    m_release.After(HoldMilliseconds, this, [at] { Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); });
   }
 
   void Skill() {
