@@ -28,7 +28,26 @@ Dialog {
             HBox {
                 Sprite { sprite: "⏳"; size: 24 }
                 Label { textKey: "KoiEndsIn"; color: Theme.muted }
-                Label { id: countDown; role: Label.Strong; Script { type: "UIKoiBuffItem"; set: ({ m_labCountDown: countDown }) } }
+                Label {
+                    id: countDown
+
+                    // The row is centred, so a text that grew or shrank would move all of it at each second. The
+                    // label keeps the widest width that its text has had in its form (the text with its digits
+                    // aside): the row moves only when a number gains or loses a digit or comes to a wider one, and
+                    // otherwise a second redraws this box alone.
+                    property string form
+                    property real held
+
+                    Layout.preferredWidth: held
+                    role: Label.Strong
+                    onImplicitWidthChanged: {
+                        const shape = text.replace(/[0-9]/g, "0")
+                        held = shape === form ? Math.max(held, implicitWidth) : implicitWidth
+                        form = shape
+                    }
+
+                    Script { type: "UIKoiBuffItem"; set: ({ m_labCountDown: countDown }) }
+                }
             }
             HBox {
                 spacing: Theme.gap

@@ -112,6 +112,23 @@ TEST_F(KoiScreen, TheCountDownTicksOnceASecondAndLetsTheLoopSleep) {
   EXPECT_THAT(shown, Contains("2m")) << "two minutes and no seconds";
 }
 
+// The count-down's row is centred; its seconds tick within the width that their text has had, so the row stays where
+// it is rather than move with each narrower or wider digit.
+TEST_F(KoiScreen, TheCountDownsRowStaysInPlaceWhileItsSecondsTick) {
+  Offer(49 * 60 + 59);
+  Open(views::UIOneYuanKoiBagView);
+  Deliver(GetKoiDrawRecordRspMsg{EC::Success, {}});
+  Pass(500);
+  std::vector<float> lefts;
+  for (int second = 0; second < 45; ++second) {  // 49m59s to 49m15s, all of one form
+    Pass(1000);
+    const float left = driver.Get("UIOneYuanKoiBagView/countDown").WorldRect().Min.x;
+    if (lefts.empty() || lefts.back() != left) lefts.push_back(left);
+  }
+  EXPECT_LE(lefts.size(), 5u) << lefts.size()
+                              << " places: the row moved at most when a second came to a wider text than before";
+}
+
 // Not over the tutorial either, whose screens it would cover.
 TEST_F(KoiScreen, ItPopsUpAtLobbyEntryOnlyWhenTheSwitchAsksTheBuffLastsAndTheTutorialIsDone) {
   auto& switches = LiveController::Instance().ClientConfig.ControlSwitches;
