@@ -121,7 +121,10 @@ TEST_F(PackerTest, WhatIsReadFromAMappedBundleLeavesItsPagesToTheFile) {
     bool inBundle = false;
     int64_t kib = 0;
     for (std::string line; std::getline(maps, line);) {
-      if (line.find(" /") != std::string::npos && line.find('-') < line.find(' '))
+      // A mapping's first line starts with its range of addresses, and names its file if it has one; the lines of
+      // figures that follow start with a name and a colon.
+      const std::string_view first = std::string_view(line).substr(0, line.find(' '));
+      if (first.find('-') != std::string_view::npos && !first.ends_with(':'))
         inBundle = line.ends_with((output.Path() / "remote/Test/config").string());
       if (inBundle && line.starts_with("Rss:")) kib += std::stoll(line.substr(4));
     }
