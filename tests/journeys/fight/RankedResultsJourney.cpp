@@ -110,8 +110,9 @@ struct DivisionJourney : RankedResultsJourney {
   DivisionJourney() : RankedResultsJourney(PromotingWins()) {}
 
   static std::map<std::string, std::string> PromotingWins() {
-    // The race goes on past the first finisher for no more than a second.
-    return support::BriskFights("Board_Picnic", 150, R"({"Awards": {"DivisionExp": [270, -15, -15, -15, -15, -15]},
+    // The robots link about twice a second, slowly enough that a player on a loaded machine finishes first, and clear
+    // the board in about twelve seconds when he waits. The race goes on past the first finisher for at most a second.
+    return support::BriskFights("Board_Picnic", 500, R"({"Awards": {"DivisionExp": [270, -15, -15, -15, -15, -15]},
       "SeriousDuration": 1000})");
   }
 
