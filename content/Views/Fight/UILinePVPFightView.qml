@@ -4,9 +4,10 @@ import "Pieces"
 
 PvpFightFrame {
     data: Script { type: "LinePVPFightView" }
+    keepsChatLine: true
 
     tools: [
-        Chat.FightChatPnl { id: fightChatPnl },
+        Chat.FightChatPnl { id: fightChatPnl; lines: 1 },
         Tabs {
             id: _subfieldCtrllerPnl
             visible: false
