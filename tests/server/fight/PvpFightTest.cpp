@@ -387,7 +387,7 @@ TEST_F(PvpFightTest, AnIdlerPutOutOfARoomLeavesTheFinisherTheirOwnTime) {
     const auto& [first, second] = std::tie(*result->Results[0], *result->Results[1]);
     EXPECT_EQ(std::pair(first.GetUserId(), second.GetUserId()), std::pair(ann->UserId(), ben.UserId()));
     EXPECT_TRUE(first.UnerasedAllCells && first.CompletedBattle);
-    EXPECT_GE(first.SpentTime.TotalSeconds(), 1);
+    EXPECT_GE(first.SpentTime.TotalSeconds(), 0.9);  // the second she took, give or take the times' rounding
     EXPECT_LT(first.SpentTime, second.SpentTime) << "the idler was put out after the finish";
     EXPECT_FALSE(second.UnerasedAllCells || second.CompletedBattle);
     EXPECT_TRUE(second.IsAFK);
