@@ -80,9 +80,8 @@ void BoundTexts(Family& family) {
 bool IsOnline(const Player& player) { return player.IsRobot() || Sessions::Instance().Find(player.UserId()); }
 
 void RequireFamilyName(const std::string& name) {
-  const auto isControl = [](unsigned char c) { return c < ' '; };
-  Require(!Trim(name).empty() && std::ranges::none_of(name, isControl), EC::InvalidArg);
   RequireText(name, MaxNameLength);
+  Require(!IsBlank(name), EC::InvalidArg);
   Require(!IllegalWordManager::Instance().Contains(name), EC::ContainsIllegalWord);
 }
 
