@@ -181,12 +181,11 @@ void UIFasionItem::Refresh(const Shared<DisguiseDefine>& fasion, const Shared<Di
       m_imgUsing->SetActive(m_Role->Fashion() == fasion->Name);
       m_Toggle->SetIsOn(true);
     }
-    if (!m_Fasion->IsTimeliness() && m_Role && m_Role->IsTimeliness()) {
-      // Held for good, but worn only on its role: it lasts as long as the role does.
-      m_clock.NowAndEvery(1000, this, &UIFasionItem::ShowTime);
-    } else if (!m_Fasion->IsTimeliness()) {
+    // Held for good, but worn only on its role, it lasts as long as a role that lasts for a time.
+    const bool forGood = !m_Fasion->IsTimeliness() && !(m_Role && m_Role->IsTimeliness());
+    if (forGood) {
       m_labTime->SetText(HeldForGood(*fasion));
-    } else if (m_Fasion->IsExpired()) {
+    } else if (m_Fasion->IsTimeliness() && m_Fasion->IsExpired()) {
       m_labTime->GetNode().SetActive(false);
       m_btnBuy->GetNode().SetActive(!fasion->Goods.empty());
       m_btnBuy->SetText(Language::BuyAgain());
