@@ -34,7 +34,10 @@ IPEndPoint LinkClient::LocalEndPoint() const {
 }
 
 void LinkClient::Disconnect() {
-  if (const auto link = Link()) link->Disconnect();
+  if (const auto link = Link()) {
+    link->Disconnect();
+    link->WaitUntilEnded();
+  }
 }
 
 bool LinkClient::Send(ByteSpan payload) {

@@ -22,9 +22,8 @@ void NetLink::SetEndPoints(IPEndPoint local, IPEndPoint remote) {
 }
 
 void NetLink::Disconnect() {
-  const auto self = Share(this);  // a handler may drop the caller's reference
-  NetThread::Invoke([this] { Close(); });
-  WaitUntilEnded();
+  if (NetThread::IsCurrent()) return Close();
+  NetThread::Post([self = Share(this)] { self->Close(); });
 }
 
 void NetLink::WaitUntilEnded() {

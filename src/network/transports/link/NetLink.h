@@ -26,6 +26,7 @@ class NetLink : public INetConnection, public Object {
   bool HasEnded() const { return m_state == State::Ended; }
   IPEndPoint RemoteEndPoint() const final;
   IPEndPoint LocalEndPoint() const final;
+  // Begins the end and returns: what the link has still to send drains on the `NetThread`, within the link's own time.
   void Disconnect() final;
   // Until the last event has been raised. The `NetThread` does not wait for itself.
   void WaitUntilEnded();
