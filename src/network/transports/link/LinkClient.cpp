@@ -34,10 +34,7 @@ IPEndPoint LinkClient::LocalEndPoint() const {
 }
 
 void LinkClient::Disconnect() {
-  if (const auto link = Link()) {
-    link->Disconnect();
-    link->WaitUntilEnded();
-  }
+  if (const auto link = Link()) link->DisconnectAndWait();
 }
 
 bool LinkClient::Send(ByteSpan payload) {

@@ -26,6 +26,12 @@ void NetLink::Disconnect() {
   NetThread::Post([self = Share(this)] { self->Close(); });
 }
 
+void NetLink::DisconnectAndWait() {
+  const auto self = Share(this);  // a handler may drop the caller's reference
+  NetThread::Invoke([this] { Close(); });
+  WaitUntilEnded();
+}
+
 void NetLink::WaitUntilEnded() {
   if (NetThread::IsCurrent()) return;
   std::unique_lock lock(m_lock);
