@@ -100,7 +100,8 @@ class Backlogs : public Singleton<Backlogs> {
   struct Backlog {
     size_t Bytes = 0;
     bool Entered = false;
-    bool Refused = false;
+    // Nothing more of the connection is taken, nor served of what waits.
+    std::atomic<bool> Dropped = false;
   };
 
   // The charge of one package, which ends with it.
@@ -111,17 +112,20 @@ class Backlogs : public Singleton<Backlogs> {
     Charge& operator=(const Charge&) = delete;
     ~Charge() { Backlogs::Instance().Settle(*m_backlog, m_bytes); }
 
+    bool Dropped() const { return m_backlog->Dropped; }
+
    private:
     Shared<Backlog> m_backlog;
     size_t m_bytes;
   };
 
-  // Null when the connection is to be dropped, as it is the first time: past its own share, the smaller one until it
-  // has entered the game, which is every connection's while all together are past their bound. A package that finds
-  // nothing of its connection's waiting always passes, so a connection is never dropped for what others send.
+  // Null when the connection is to be dropped, with the fault the first time: past its own share, the smaller one until
+  // it has entered the game, which is every connection's while all together are past their bound; and once it has
+  // been dropped. A package that finds nothing of its connection's waiting always passes, so a connection is never
+  // dropped for what others send.
   Shared<Charge> Take(const Shared<Backlog>& backlog, size_t size, const GatewayTuning& tuning, std::string& fault) {
     const std::lock_guard guard(m_lock);
-    if (backlog->Refused) return nullptr;
+    if (backlog->Dropped) return nullptr;
     const size_t charge = size + Overhead, waiting = backlog->Bytes;
     const auto bound = static_cast<size_t>(tuning.AllWaitingBytes);
     const bool crowded = bound > 0 && m_total + charge > bound;
@@ -134,7 +138,7 @@ class Backlogs : public Singleton<Backlogs> {
     }
     fault = Format("it has {0} bytes waiting for the game, more than the {1} that it may{2}", waiting + charge, share,
                    crowded ? Format(" while all have more than {0}", bound) : "");
-    backlog->Refused = true;
+    backlog->Dropped = true;
     return nullptr;
   }
 
@@ -168,21 +172,24 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
   const std::string address = connection->RemoteEndPoint().Address;
   if (!Admissions::Instance().Admit(connection.Get(), address, m_tuning)) return connection->Disconnect();
   const auto backlog = New<Backlogs::Backlog>();
-  MessageLooper::Instance().Post(
-      this, [this, connection, backlog] { Open(connection, [backlog] { Backlogs::Instance().Enter(*backlog); }); });
+  MessageLooper::Instance().Post(this, [this, connection, backlog] {
+    Open(
+        connection, [backlog] { Backlogs::Instance().Enter(*backlog); }, [backlog] { backlog->Dropped = true; });
+  });
   connection->OnReceive.Add(this, [this, backlog](INetConnection& sender, ByteSpan bytes) {
     std::string fault;
     const Shared<Backlogs::Charge> charge = Backlogs::Instance().Take(backlog, bytes.size(), m_tuning, fault);
     if (!charge) {
-      if (fault.empty()) return;  // refused already
+      if (fault.empty()) return;  // dropped already
       const IPEndPoint peer = sender.RemoteEndPoint();
       Logger::LogWarning("Dropped {0}:{1}: {2}", peer.Address, peer.Port, fault);
       return sender.Reject();
     }
     const auto failure = New<std::string>();
     const auto package = New<std::optional<NetPackage>>(NetPackage::FromBytes(bytes, true, failure.Get()));
-    MessageLooper::Instance().Post(
-        this, [this, sender = &sender, package, failure, charge] { Receive(sender, *package, *failure); });
+    MessageLooper::Instance().Post(this, [this, sender = &sender, package, failure, charge] {
+      if (!charge->Dropped()) Receive(sender, *package, *failure);
+    });
   });
   connection->OnDisconnected.Add(this, [this](INetConnection& sender) {
     Admissions::Instance().Release(&sender);
@@ -190,8 +197,9 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
   });
 }
 
-void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFirstEntry) {
+void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop) {
   const auto session = New<Session>(connection);
+  session->OnDrop = std::move(onDrop);
   session->OnFirstEntry = [entered = connection.Get(), onFirstEntry] {
     Admissions::Instance().Enter(entered);
     onFirstEntry();

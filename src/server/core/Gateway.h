@@ -27,8 +27,8 @@ class Gateway : public Object {
 
  private:
   void Accept(const Shared<INetConnection>& connection);
-  // `onFirstEntry` is called as the session first enters the game.
-  void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry);
+  // `onFirstEntry` is called as the session first enters the game, and `onDrop` if it is dropped.
+  void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop);
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
   void WatchEntry(const Ref<Session>& session, int64_t openedAt);
   void Receive(INetConnection* connection, const std::optional<NetPackage>& package, const std::string& failure);

@@ -140,16 +140,14 @@ class Backlog : public testing::TestWithParam<std::string> {
 };
 
 // 1,000 small packages are about 270 kB of work for the main thread, which serves none meanwhile: the peer is dropped
-// with a few dozen waiting, and those few are served.
+// once it has its share waiting, with one warning, and nothing of what waited is served.
 TEST_P(Backlog, APeerThatSendsFasterThanTheGameServesIsDroppedPastItsShare) {
   Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10});
   Peer& flooder = Connect();
   flooder.Send(TallyMsg{1}, 1000);
   EXPECT_TRUE(flooder.Await(flooder.ended));
-  support::RunUntil([] { return Counted(1) > 0; }, "what waited");
   MessageLooper::Instance().RunOnce();
-  EXPECT_GT(Counted(1), 16);
-  EXPECT_LE(Counted(1), 64);
+  EXPECT_EQ(Counted(1), 0);
   EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("bytes waiting for the game, more than the 16384 that it may")));
 }
 
@@ -160,10 +158,8 @@ TEST_P(Backlog, APeerInTheGameHasALargerShare) {
   Enter(player, 1);
   player.Send(TallyMsg{1}, 4000);
   EXPECT_TRUE(player.Await(player.ended));
-  support::RunUntil([] { return Counted(1) > 1; }, "what waited");
   MessageLooper::Instance().RunOnce();
-  EXPECT_GT(Counted(1), 1500);
-  EXPECT_LE(Counted(1), 1 + (512 << 10) / 256);
+  EXPECT_EQ(Counted(1), 1);
   EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("more than the 524288 that it may")));
 }
 
@@ -182,7 +178,7 @@ TEST_P(Backlog, WhileAllHaveTooMuchWaitingEachHasTheSmallerShare) {
   support::RunUntil([] { return Counted(3) == 1; }, "the stranger's package");
   MessageLooper::Instance().RunOnce();
   EXPECT_FALSE(stranger.Ended());
-  EXPECT_LE(Counted(1) + Counted(2), 2 + ((256 << 10) + 2 * (16 << 10)) / 256);
+  EXPECT_EQ(Counted(1) + Counted(2), 2);
   EXPECT_THAT(log.Warnings(),
               ElementsAre(HasSubstr("while all have more than 262144"), HasSubstr("while all have more than 262144")));
 }
