@@ -61,7 +61,7 @@ struct KcpNetServer::Listener : Object {
   Shared<KcpNetConnection> Adopt(const Udp::endpoint& peer) {
     KcpTimeouts timeouts = Server.m_timeouts;
     timeouts.ConnectTimeout = std::min(timeouts.ConnectTimeout, Server.m_handshakes.Patience);
-    const auto connection = New<KcpNetConnection>(timeouts, Server.m_sendQueueLimit, Port, peer);
+    auto connection = New<KcpNetConnection>(timeouts, Server.m_sendQueueLimit, Port, peer);
     Connections.emplace(peer, Known{connection, Handshakes.insert(Handshakes.end(), peer)});
     ++HandshakesFrom[peer.address()];
     connection->OnOpened.Add(this, [this, peer] { EndHandshake(peer); });
