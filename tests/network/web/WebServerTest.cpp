@@ -179,6 +179,33 @@ TEST_F(WebServerTest, ANewConnectionIsServedWhenDescriptorsRunShort) {
   EXPECT_TRUE(idle.front()->Ends(Patience));
 }
 
+// With no descriptor left for accepting, the oldest idle connection closes to make one, and accepting goes on.
+TEST_F(WebServerTest, OutOfDescriptorsTheOldestIdleConnectionGivesWay) {
+  server.Options.OpeningTimeout = std::chrono::hours(1);
+  Restart();
+  server.RegisterAsyncHttpHandler("/status", [](HttpContext&) {  // on the pool, as the test's thread waits
+    Task<> done;
+    done.SetResult();
+    return done;
+  });
+  const auto open = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const auto before = open();
+  const RawPeer idle(Port());
+  support::RunUntil([&] { return open() >= before + 2; }, "the server's end of the idle connection");
+
+  std::vector<int> filler;
+  const ScopeExit release([&] {
+    for (const int descriptor : filler) close(descriptor);
+  });
+  for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;) filler.push_back(descriptor);
+  close(filler.back());  // for the asker's own end
+  filler.pop_back();
+  const RawPeer asker(Port());
+  asker.Send("GET /status HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_TRUE(idle.Ends(Patience));
+  EXPECT_THAT(asker.ReadHead(), StartsWith("HTTP/1.1 200"));
+}
+
 TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
   const support::TemporaryFolder folder;
   const ScopeExit forget([] { TlsTrust::SetCaFile({}); });

@@ -49,11 +49,18 @@ void HttpService::Accept(Door& door) {
   door.Acceptor.async_accept([this, &door](ErrorCode error, Tcp::socket socket) {
     if (m_closed) return;
     if (error) {
-      // Trying again at once would spin. Out of descriptors, an idle connection makes room for the next attempt.
-      if (error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system)
-        GiveWay();
+      // Trying again at once would spin. Out of descriptors, the system refuses whether or not a connection waits, so
+      // an idle connection makes room only once one does.
+      const bool outOfDescriptors =
+          error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system;
       door.Pause.expires_after(std::chrono::milliseconds(100));
-      door.Pause.async_wait([this, &door](ErrorCode) { Accept(door); });
+      door.Pause.async_wait([this, &door, outOfDescriptors](ErrorCode) {
+        if (!outOfDescriptors || m_closed) return Accept(door);
+        door.Acceptor.async_wait(Tcp::acceptor::wait_read, [this, &door](ErrorCode failed) {
+          if (!failed && !m_closed) GiveWay();
+          Accept(door);
+        });
+      });
       return;
     }
     Accept(door);

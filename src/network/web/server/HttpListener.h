@@ -44,8 +44,8 @@ class HttpService;
 //
 // It leaves a quarter of the process's descriptors to the rest of the process: a connection accepted into that reserve
 // makes the oldest idle connection give way, one that is opening or else one that waits for its next request, so that a
-// new connection is always served. Should the descriptors run out all the same, the oldest idle one gives way and the
-// listener tries again a moment later.
+// new connection is always served. Should the descriptors run out all the same, the listener tries again a moment
+// later, and the oldest idle connection gives way once a new one waits.
 class HttpListener {
  public:
   // Throws when an address is malformed or cannot be bound.
