@@ -2,9 +2,11 @@
 // request: the round trip of each link shows what the flood costs the fight.
 
 #include <arpa/inet.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <deque>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -12,9 +14,12 @@
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
+#include "network/kcp/KcpEngine.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageSerializer.h"
+#include "network/transports/kcp/KcpNetProtocol.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
+#include "network/web/HttpClient.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"
@@ -37,6 +42,7 @@ namespace {
 
 using namespace common;
 using namespace models;
+using namespace network;
 using namespace serialisation;
 using namespace std::chrono;
 using support::FightFollower;
@@ -382,6 +388,155 @@ const bool WireFloodsRegistered = [] {
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
         ->Iterations(1)
         ->UseManualTime();
+  return true;
+}();
+
+// Strangers at the doors, where no request is made: datagrams from ever new endpoints at the KCP port, or connections
+// that say nothing, each from a loopback address of its own, at the HTTPS one.
+enum class Strangers { Datagrams, Connections };
+
+sockaddr_in Loopback(uint32_t host, int32_t port = 0) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
+}
+
+// Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
+// datagram does. Returns how many were sent.
+int64_t SendDatagrams(int32_t port, const std::atomic<bool>& done) {
+  std::vector<Bytes> segments;
+  KcpEngine kcp({}, [&](ByteSpan datagram) { segments.emplace_back(datagram.begin(), datagram.end()); });
+  KcpNetProtocol::SendCommand(kcp, KcpNetCommandId::Connect);
+  const Bytes filler(kcp.MaxMessageSize() / 64 - KcpNetProtocol::GetBufferSize(0), 'x');
+  for (int32_t segment = 1; segment < 46; ++segment)
+    KcpNetProtocol::SendCommand(kcp, KcpNetCommandId::Transfer, filler);
+  kcp.Flush(0);
+  Bytes window, opening = segments.at(0);
+  for (size_t segment = 1; segment < segments.size(); ++segment)
+    std::ranges::copy(segments[segment], back_inserter(window));
+  std::ranges::copy(window, back_inserter(opening));
+
+  const sockaddr_in server = Loopback(1, port);
+  int64_t sent = 0;
+  for (uint32_t endpoint = 0; !done; ++endpoint) {
+    const int udp = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    const sockaddr_in from = Loopback((1 + endpoint / 250 % 250) << 8 | (2 + endpoint % 250));
+    const Bytes& datagram = endpoint % 2 == 0 ? window : opening;
+    if (bind(udp, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+        sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server) > 0)
+      ++sent;
+    close(udp);
+  }
+  return sent;
+}
+
+// Connections that say nothing, up to `most` at a time; then one replaces the oldest each millisecond, so that the
+// server keeps meeting new ones. Returns how many were made.
+int64_t HoldConnections(int32_t port, size_t most, const std::atomic<bool>& done) {
+  const sockaddr_in server = Loopback(1, port);
+  std::deque<int> held;
+  int64_t made = 0;
+  for (uint32_t endpoint = 0; !done; ++endpoint) {
+    if (held.size() >= most) {
+      close(held.front());
+      held.pop_front();
+      std::this_thread::sleep_for(1ms);
+    }
+    const int tcp = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const sockaddr_in from =
+        Loopback((2 + endpoint / 62'500 % 200) << 16 | (endpoint / 250 % 250) << 8 | (1 + endpoint % 250));
+    if (tcp < 0) continue;
+    if (bind(tcp, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+        (connect(tcp, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 || errno == EINPROGRESS)) {
+      held.push_back(tcp);
+      ++made;
+    } else {
+      close(tcp);
+    }
+  }
+  for (const int tcp : held) close(tcp);
+  return made;
+}
+
+constexpr size_t HeldConnections = 12'000;
+// At the least: the floods took their toll within 8 s.
+constexpr seconds StrangersTime{12};
+
+// The fighter's links in quiet, then while strangers come; meanwhile a player signs in again and again, each time from
+// the client configuration over a new HTTPS connection, over the gateway of the door that is flooded.
+void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
+  for (auto _ : state) {
+    std::vector<double> quiet, times, signIns;
+    int32_t failedSignIns = 0;
+    double peak = 0, floodPerSecond = 0;
+    try {
+      support::ShippedTables tables;
+      rlimit descriptors{};
+      getrlimit(RLIMIT_NOFILE, &descriptors);
+      descriptors.rlim_cur = descriptors.rlim_max;  // for the flood, as the server raises its own
+      setrlimit(RLIMIT_NOFILE, &descriptors);
+      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      const std::string scheme = strangers == Strangers::Datagrams ? "kcp" : "tcp";
+      support::ProtocolClient(server, scheme).EnterAs("Honest");
+      FightFollower fighter(server, "Fighter");
+      quiet = LinkTimes(fighter);
+
+      std::atomic<bool> done = false;
+      std::atomic<int64_t> flooded = 0;
+      const int32_t port = GatewayUrl::Parse(server.Url(strangers == Strangers::Datagrams ? "kcp" : "https")).Port;
+      std::jthread flooding([&] {
+        flooded = strangers == Strangers::Datagrams
+                      ? SendDatagrams(port, done)
+                      : HoldConnections(port, std::min<size_t>(HeldConnections, descriptors.rlim_max - 1000), done);
+      });
+      std::jthread signingIn([&] {
+        const std::string config = server.Url("https") + "/config?platform=0&channel=0&system=0&version=0";
+        for (; !done; std::this_thread::sleep_for(100ms)) {
+          const auto start = steady_clock::now();
+          try {
+            HttpClient::SendAsync({.Url = config, .Headers = {{"Connection", "close"}}, .Timeout = 30})
+                .Get()
+                .EnsureSuccess();
+            support::ProtocolClient(server, scheme).EnterAs("Honest");
+            signIns.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+          } catch (const std::exception&) {
+            ++failedSignIns;
+          }
+        }
+      });
+      const auto start = steady_clock::now();
+      while (times.size() < Links || steady_clock::now() < start + StrangersTime)
+        std::ranges::copy(LinkTimes(fighter), back_inserter(times));
+      done = true;
+      flooding.join();
+      floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
+      signingIn.join();
+      peak = PeakMiB(server.ProcessId());
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(quiet);
+    std::ranges::sort(times);
+    std::ranges::sort(signIns);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["quiet_median_ms"] = quiet[quiet.size() / 2];
+    state.counters["quiet_worst_ms"] = quiet.back();
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["flood_per_s"] = floodPerSecond;
+    state.counters["sign_ins"] = static_cast<double>(signIns.size());
+    state.counters["failed_sign_ins"] = failedSignIns;
+    state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
+    state.counters["peak_mib"] = peak;
+    Report(state, "worst_ms", times.back(), MostWorstMs, true,
+           Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
+  }
+}
+// Rows of `FloodedFight` too.
+const bool StrangersRegistered = [] {
+  for (const auto& [name, strangers] : {std::pair{"FloodedFight/KcpStrangers", Strangers::Datagrams},
+                                        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections}})
+    benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();
 

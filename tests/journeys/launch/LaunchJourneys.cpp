@@ -58,6 +58,14 @@ TEST_F(LaunchJourney, ANewProfileReachesTheLobbyAndComesBackWithoutDownloading) 
   EXPECT_THAT(toasts, testing::IsEmpty());
 }
 
+// The server holds a KCP connection until the client has answered its side of the handshake.
+TEST_F(LaunchJourney, TheKcpGatewayLeadsToTheLobbyToo) {
+  SetGateway(server.Url("kcp"));
+  Play();
+  EXPECT_EQ(AgentManager::Instance().CurrentUrl(), server.Url("kcp"));
+  EXPECT_THAT(failedGateways, testing::IsEmpty());
+}
+
 TEST_F(LaunchJourney, MaintenanceShowsTheNoticesAndEndsByItself) {
   Configure(
       R"({"IsRunning": false, "GameNotices": [{"Title": "Closed", "Content": "We are oiling the tiles. Back at noon!"},
