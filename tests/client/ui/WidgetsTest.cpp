@@ -189,6 +189,8 @@ TEST_F(WidgetsTest, TheWriterSplitsNoCharacterAndFinishesOnce) {
     heard += writer.GetComponent<Label>()->Text() + '|';
   }
   EXPECT_EQ(heard, "é|é|é🍓|.é🍓!|é🍓!|");
+  driver.Step(2);
+  EXPECT_TRUE(engine::Frame::IsStill()) << "a finished text looks at no frame";
 }
 
 TEST_F(WidgetsTest, ASpriteAnimationHoldsItsFirstSpriteTwiceAsLong) {
