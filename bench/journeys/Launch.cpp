@@ -1,6 +1,7 @@
 #include "Launch.h"
 
 #include <fcntl.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,13 +26,16 @@
 #include "engine/app/Application.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/detail/QtBridge.h"
 #include "models/player/Player.h"
+#include "views/Award.h"
 #include "views/Chat.h"
 #include "views/Guide.h"
 #include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"
 #include "views/Settlement.h"
+#include "views/Signedin.h"
 
 namespace bench {
 
@@ -43,6 +47,8 @@ namespace {
 constexpr const char* Flag = "--launched-client";
 // The lobby is left alone this long to settle, then this long to be measured.
 constexpr int64_t SettleMilliseconds = 3000, StillMilliseconds = 10000;
+// A toast stays 3 s, then leaves in half a second.
+constexpr int64_t ToastMilliseconds = 3500;
 constexpr auto LongestLaunch = seconds(60);
 
 int64_t Now() { return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count(); }
@@ -78,6 +84,13 @@ bool CanGo(StillScreen screen) {
 // Opens the screen from the lobby; its view, once it is open.
 const ViewName& GoTo(StillScreen screen) {
   if (screen == StillScreen::Welcome) return views::UISetOldHandGuideView;
+  if (screen == StillScreen::LockedTile || screen == StillScreen::SignIn) {
+    // Past the pop-ups of entry; the sign-in comes as the last of them comes, and takes today's award.
+    UIViewManager::HidAllViewEX({views::UILobbyView});
+    if (screen == StillScreen::LockedTile) return views::UILobbyView;
+    UIViewManager::ShowView(views::UISignedinView);
+    return views::UISignedinView;
+  }
   if (screen == StillScreen::Chat || screen == StillScreen::LuckyBag) {
     // Past the pop-ups of entry, the day's lucky bag among them, as a player who closes them is.
     UIViewManager::HidAllViewEX({views::UILobbyView});
@@ -96,9 +109,40 @@ const ViewName& GoTo(StillScreen screen) {
   return views::UILobbyView;
 }
 
+// A press and its release a frame later, through Qt's events as the window system delivers them.
+void Tap(const Object& owner, QPointF at) {
+  using System = QWindowSystemInterface;
+  QQuickWindow& window = engine::Stage::Current().Window();
+  const auto stamp = [] {
+    return static_cast<ulong>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  };
+  System::handleMouseEvent(&window, stamp(), at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                           QEvent::MouseButtonPress);
+  MessageLooper::Instance().DelayPost(17, &owner, [at, stamp] {
+    QQuickWindow& window = engine::Stage::Current().Window();
+    System::handleMouseEvent(&window, stamp(), at, window.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             QEvent::MouseButtonRelease);
+  });
+}
+
+// Whether the screen stands as the player leaves it: the sign-in once its award for today is shown over it.
+bool IsReady(StillScreen screen) { return screen != StillScreen::SignIn || IsOpen(views::UIAwardView); }
+
 // What the player does on the screen once it is open, before it is left alone: a line said in the chat, sent as the
-// chat's send button sends it. False when it could not be done.
-bool ActOn(StillScreen screen) {
+// chat's send button sends it; a tap on the lobby's locked ranked tile; today's award of the sign-in collected. False
+// when it could not be done.
+bool ActOn(StillScreen screen, const Object& owner) {
+  if (screen == StillScreen::LockedTile) {
+    const Ref<UIBaseView> lobby = UIViewManager::GetView(views::UILobbyView);
+    const Ref<Node> tile = lobby->GetNode().Find("ranked");
+    if (!tile || !tile->Get("locked").AsBool()) return false;
+    Tap(owner, engine::FromWorld(*engine::Stage::Current().Window().contentItem(), tile->WorldRect().Center()));
+    return true;
+  }
+  if (screen == StillScreen::SignIn) {
+    UIViewManager::HidView(views::UIAwardView);
+    return true;
+  }
   if (screen != StillScreen::Chat) return true;
   const Ref<UIBaseView> chat = UIViewManager::GetView(views::UIChatView);
   const auto input = chat->GetNode().GetComponentInChildren<ChatTextInput>();
@@ -139,13 +183,14 @@ int RunClient(const std::filesystem::path& report, const std::filesystem::path& 
   const ViewName* shown = nullptr;
   std::function<void()> awaitScreen = [&] {
     // The welcome stands over the curtain, which is open until it is answered.
-    if (screen != StillScreen::Welcome && !IsOpen(*shown))
+    if (screen != StillScreen::Welcome && (!IsOpen(*shown) || !IsReady(screen)))
       return MessageLooper::Instance().DelayPost(1, &reporter, awaitScreen);
-    if (!ActOn(screen)) {
+    if (!ActOn(screen, reporter)) {
       std::fprintf(stderr, "The player could not act on the screen\n");
       return Application::Quit(1);
     }
-    MessageLooper::Instance().DelayPost(SettleMilliseconds, &reporter, measureStillness);
+    const int64_t settle = SettleMilliseconds + (screen == StillScreen::LockedTile ? ToastMilliseconds : 0);
+    MessageLooper::Instance().DelayPost(settle, &reporter, measureStillness);
   };
   std::function<void()> go = [&] {
     if (!CanGo(screen)) return MessageLooper::Instance().DelayPost(1, &reporter, go);

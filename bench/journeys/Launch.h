@@ -35,6 +35,8 @@ enum class StillScreen {
   Welcome,     // a first start's question whether the player is new, over the curtain; needs the tutorial on
   Chat,        // the chat view, after a line of the player's
   LuckyBag,    // the day's lucky bag, which needs a server that shows its button
+  LockedTile,  // the lobby after a tap on its ranked tile, which is locked for a new player
+  SignIn,      // the month's daily sign-in, once the award it took for today has been collected
 };
 
 // Launches this program as the client on the deployment and the profile, and waits for it to reach the lobby and the

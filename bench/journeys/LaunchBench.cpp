@@ -146,5 +146,23 @@ BENCHMARK_CAPTURE(StillInTheLoop, LuckyBagInAWindow, StillScreen::LuckyBag, Disp
     ->Iterations(1)
     ->UseManualTime();
 
+// The lobby after a tap on its locked ranked tile, which toasts what opens it, and the daily sign-in of a launch.
+BENCHMARK_CAPTURE(StillInTheLoop, LockedTile, StillScreen::LockedTile, Display::Headless)
+    ->Name("StillInTheLoop/LockedTile")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, SignIn, StillScreen::SignIn, Display::Headless)
+    ->Name("StillInTheLoop/SignIn")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, LockedTileInAWindow, StillScreen::LockedTile, Display::Window)
+    ->Name("StillInTheLoop/LockedTileInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StillInTheLoop, SignInInAWindow, StillScreen::SignIn, Display::Window)
+    ->Name("StillInTheLoop/SignInInAWindow")
+    ->Iterations(1)
+    ->UseManualTime();
+
 }  // namespace
 }  // namespace bench

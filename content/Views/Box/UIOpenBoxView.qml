@@ -7,7 +7,7 @@ Dialog {
     panelWidth: 860
     closesOnScrim: true
 
-    Script { type: "UIOpenBoxView"; set: ({ m_SA: "SpriteAtlas/Common", m_TimerInterval: 500, m_BoxCountDown: facts }) }
+    Script { type: "UIOpenBoxView"; set: ({ m_SA: "SpriteAtlas/Common", m_BoxCountDown: facts }) }
     HBox {
         spacing: Theme.margin
 

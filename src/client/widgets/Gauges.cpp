@@ -37,15 +37,13 @@ void ScaleSlider::SetValue(float percent) {
   (well ? normal : warn)->SetScale(percent);
 }
 
+// Anchored at its share of the parent's width, so that it follows the bar's width, which may come after the value,
+// without looking at every frame. Its distance from the parent's top stays.
 void UISilderHandle::SetValue(float share) {
   m_value = std::clamp(share, 0.0f, 1.0f);
-  OnLateUpdate();
-}
-
-// In every frame, because the bar may get its width after the mark got its value.
-void UISilderHandle::OnLateUpdate() {
   Node& node = GetNode();
-  node.Set("x", m_value * node.Parent()->Size().x - node.Size().x / 2);
+  node.SetAnchors({m_value, 1}, {m_value, 1});
+  node.SetAnchoredPosition({0, node.AnchoredPosition().y});
 }
 
 void UIProcessEx::Refresh() {

@@ -41,8 +41,6 @@ class UISilderHandle : public Component {
   void SetValue(float share);
 
  private:
-  void OnLateUpdate() override;
-
   float m_value = 0;
 };
 

@@ -38,6 +38,11 @@ std::vector<std::string> ListAssets(const uchar* data) {
   return names;
 }
 
+// Hands back the pages of a mapping of a bundle's file, which are read from the file again when they are touched.
+void Release(const uchar* mapping, size_t size) {
+  madvise(const_cast<uchar*>(mapping), size, MADV_DONTNEED);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
 // The mapped files, for `ReleaseCopied`: reads may come from any thread.
 struct Mappings {
   std::mutex Guard;
@@ -51,18 +56,17 @@ struct Mappings {
 
 }  // namespace
 
+// The file's cache may hold its pages in blocks of up to 2 MiB, and a touch of any page maps its whole block, so
+// handing back the pages of the copy alone would leave those around it mapped, and a later touch of a neighbour would
+// bring the copy's back. The mapping is private and never written, so all of it goes: what is used again is read from
+// the cache, without a copy.
 void Bundle::ReleaseCopied(const void* data, size_t size) {
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<uintptr_t>(data), end = start + size;
-  const uintptr_t first = (start + page - 1) / page * page, last = end / page * page;
-  if (first >= last) return;
+  const auto start = reinterpret_cast<uintptr_t>(data);
   Mappings& mappings = Mappings::Instance();
   const std::lock_guard lock(mappings.Guard);
   for (const auto& [bytes, length] : mappings.Ranges) {
     const auto from = reinterpret_cast<uintptr_t>(bytes);
-    // The mapping is private and never written, so what is dropped is read from the file again.
-    if (from <= first && last <= from + length)
-      madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);  // NOLINT(performance-no-int-to-ptr)
+    if (from <= start && start + size <= from + length) Release(bytes, length);
   }
 }
 
@@ -117,6 +121,8 @@ bool Bundle::Register() {
   m_assetNames = ListAssets(Bytes());
   m_mounted = QResource::registerResource(Bytes());
   if (m_mounted) ResourceIndex::Add(m_assetNames);
+  // What the mounting touched, its header, its tree and the start of each file, is not kept mapped either.
+  if (m_mapping) Release(static_cast<const uchar*>(m_mapping), m_mappedSize);
   return m_mounted;
 }
 

@@ -22,8 +22,8 @@ class Bundle {
   Bundle& operator=(const Bundle&) = delete;
   ~Bundle();
 
-  // For data just copied out of a mounted bundle: where it lies in a mapped file, its whole pages are handed back, and
-  // read from the file again should they ever be needed. Anything else is left as it is.
+  // For data just copied out of a mounted bundle: where it lies in a mapped file, the mapping's pages are handed back,
+  // and read from the file again should they ever be needed. Anything else is left as it is.
   static void ReleaseCopied(const void* data, size_t size);
 
   const std::string& Name() const { return m_name; }

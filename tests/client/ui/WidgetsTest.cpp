@@ -11,6 +11,7 @@
 #include "client/widgets/Gauges.h"
 #include "client/widgets/TimerWrapper.h"
 #include "engine/Ui.h"
+#include "engine/scene/Frame.h"
 #include "support/client/ViewTest.h"
 
 namespace client {
@@ -164,6 +165,11 @@ TEST_F(WidgetsTest, GaugesShareOutAndMarkTheirValues) {
   EXPECT_THAT(values, ElementsAre(2, 1.5f, 0));
   driver.Get<UISilderHandle>("mark").SetValue(0.25f);
   EXPECT_EQ(driver.Get("mark").LocalPosition().x, -100);
+  // A bar that gets its width later takes its mark along, and the frame loop sleeps meanwhile.
+  driver.Get("mark").Parent()->Set("width", 800);
+  driver.Step(2);
+  EXPECT_EQ(driver.Get("mark").LocalPosition().x, -200);
+  EXPECT_TRUE(engine::Frame::IsStill());
 }
 
 TEST_F(WidgetsTest, ADraggedPanelSnapsBackInside) {
@@ -183,6 +189,8 @@ TEST_F(WidgetsTest, TheWriterSplitsNoCharacterAndFinishesOnce) {
     heard += writer.GetComponent<Label>()->Text() + '|';
   }
   EXPECT_EQ(heard, "é|é|é🍓|.é🍓!|é🍓!|");
+  driver.Step(2);
+  EXPECT_TRUE(engine::Frame::IsStill()) << "a finished text looks at no frame";
 }
 
 TEST_F(WidgetsTest, ASpriteAnimationHoldsItsFirstSpriteTwiceAsLong) {

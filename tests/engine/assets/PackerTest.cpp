@@ -111,9 +111,11 @@ TEST_F(PackerTest, ALoopHasItsPitchItsExactLengthAndFollowsItsRecipe) {
   }
 }
 
-// What is read out of a mapped bundle is a copy, so the file's pages are not kept in memory beside it.
+// What is read out of a mapped bundle is a copy, so the file's pages are not kept in memory beside it; nor are those
+// that mounting it touched, at the start of each of its files, which the file's cache may hold in large blocks.
 TEST_F(PackerTest, WhatIsReadFromAMappedBundleLeavesItsPagesToTheFile) {
-  Write({{"Config/Big/1.json", nlohmann::json(std::vector<int>(300'000, 7)).dump()}});
+  const std::string big = nlohmann::json(std::vector<int>(300'000, 7)).dump();
+  Write({{"Config/Big1/1.json", big}, {"Config/Big2/1.json", big}, {"Config/Big3/1.json", big}});
   Pack();
   const auto bundle = Mount("config");
   const auto residentKiB = [&] {
@@ -131,11 +133,10 @@ TEST_F(PackerTest, WhatIsReadFromAMappedBundleLeavesItsPagesToTheFile) {
     return kib;
   };
   for (int round = 0; round < 2; ++round) {
-    const auto text = Resources::Read("Config/Big");
+    const auto text = Resources::Read("Config/Big2");
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->size(), 600'001u);
-    EXPECT_EQ(std::count(text->begin(), text->end(), '7'), 300'000);
-    EXPECT_LT(residentKiB(), 64);
+    EXPECT_EQ(*text, big);
+    EXPECT_LT(residentKiB(), 16);
   }
 }
 

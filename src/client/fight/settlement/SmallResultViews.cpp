@@ -69,8 +69,10 @@ void UIDroppedBoxInfoView::CustomObjectAction(const std::any& value) {
   _boxDisplayName->SetText(box->DisplayName);
 }
 
-void UIDroppedBoxInfoView::OnUpdate() {
-  if (Input::WasPointerPressed()) Close();
+// It hears the next press rather than look for one at every frame, so that the loop sleeps while it stands.
+void UIDroppedBoxInfoView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  WhileOpen(Input::OnPointerPressed(), this, [this] { Close(); });
 }
 
 }  // namespace client

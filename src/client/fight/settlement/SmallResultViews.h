@@ -30,7 +30,7 @@ class UIDroppedBoxInfoView : public UIBaseView {
   void CustomObjectAction(const std::any& value) override;
 
  private:
-  void OnUpdate() override;
+  void DoOpenStart() override;
 
   Ref<Image> _boxIcon;
   Ref<Label> _boxDisplayName;

@@ -11,6 +11,7 @@
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/core/log/Logger.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/economy/AwardDefine.h"
 #include "models/general/TimeSpanExtensions.h"
 #include "models/player/Player.h"
@@ -30,7 +31,10 @@ std::string WithUnits(int64_t seconds) {
 
 }  // namespace
 
+int64_t ToNextServerSecond() { return 1000 - ServerTimestamp::Instance().NowInMilliseconds() % 1000; }
+
 void UIBoxItem::Refresh(const Shared<Box>& box, bool unlocking) {
+  m_nextSecond.Stop();
   m_Box = box;
   m_bUnlocking = unlocking;
   m_labTitle->SetActive(box != nullptr);
@@ -48,6 +52,10 @@ void UIBoxItem::Refresh(const Shared<Box>& box, bool unlocking) {
 
   const BoxDefine& define = *box->Define();
   const BoxState state = box->State();
+  // The time counts down while the box unlocks, a second at a time. Its last second turns the box Unlocked, which the
+  // bar hears and redraws.
+  if (state == BoxState::Unlocking && IsActiveAndEnabled())
+    m_nextSecond.After(ToNextServerSecond(), this, [this] { Refresh(m_Box, m_bUnlocking); });
   m_imgBox->SetActive(true);
   m_CostCount->SetNumber(box->UnlockedOpenPrice());
   // One time at a time: the count-down while the box unlocks. A locked box's title already tells how long it takes, and
@@ -85,8 +93,7 @@ void UIBoxItem::Clear() {
   m_Effect = nullptr;
 }
 
-// The time counts down while the box unlocks. Its last read turns the box Unlocked, which the bar hears and redraws.
-void UIBoxItem::OnUpdate() {
+void UIBoxItem::OnEnabled() {
   if (m_Box && m_Box->StoredState() == BoxState::Unlocking) Refresh(m_Box, m_bUnlocking);
 }
 
@@ -126,10 +133,13 @@ void UIBoxItem::OnClickOpenNow() {
 }
 
 void BoxCountDown::CountDown() {
+  m_nextSecond.Stop();
   if (!m_Box) return;
   const bool unlocking = m_Box->State() == BoxState::Unlocking;
   m_Time->SetActive(unlocking);
-  if (unlocking) m_labTime->SetText(WithUnits(m_Box->RemainingUnlockTime()));
+  if (!unlocking) return;
+  m_labTime->SetText(WithUnits(m_Box->RemainingUnlockTime()));
+  if (IsActiveAndEnabled()) m_nextSecond.After(ToNextServerSecond(), this, &BoxCountDown::CountDown);
 }
 
 // Lights its mark while a box waits for the player: one ready to open, or locked ones while none counts down.

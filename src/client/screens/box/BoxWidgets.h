@@ -1,11 +1,15 @@
 #pragma once
 
 #include "client/ui/Views.h"
+#include "common/timers/Timer.h"
 #include "models/economy/drops/Box.h"
 
 namespace client {
 
 class CurrencyIcon;
+
+// Milliseconds until the next whole second of the server's clock, at which an unlocking box's time left changes.
+int64_t ToNextServerSecond();
 
 // One slot of the box bar: a box, or room for one.
 class UIBoxItem : public Component {
@@ -16,7 +20,8 @@ class UIBoxItem : public Component {
   void Clear();
 
  private:
-  void OnUpdate() override;
+  void OnEnabled() override;
+  void OnDisabled() override { m_nextSecond.Stop(); }
   void OnClick();
   void OnClickOpenNow();
   void ShowEffect(const BoxDefine& define, bool show);
@@ -40,20 +45,27 @@ class UIBoxItem : public Component {
   Shared<Box> m_Box;
   bool m_bUnlocking = false;
   Ref<Node> m_Effect;
+  Timer m_nextSecond;
 };
 
 // The countdown of an unlocking box.
 class BoxCountDown : public Component {
  public:
-  void SetBox(const Shared<Box>& box) { m_Box = box; }
+  void SetBox(const Shared<Box>& box) {
+    m_Box = box;
+    CountDown();
+  }
 
  private:
-  void OnUpdate() override { CountDown(); }
+  void OnEnabled() override { CountDown(); }
+  void OnDisabled() override { m_nextSecond.Stop(); }
+  // Shows the time left, and again at each whole second while the box unlocks.
   void CountDown();
 
   Ref<Label> m_labTime;
   Ref<Node> m_Time;
   Shared<Box> m_Box;
+  Timer m_nextSecond;
 };
 
 }  // namespace client

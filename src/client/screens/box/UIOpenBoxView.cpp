@@ -20,9 +20,8 @@ namespace client {
 
 COMPONENT(UIOpenBoxView, m_SA, m_imgBox, m_BoxDisplayName, m_BoxDescription, m_RemainingUnlockTime, m_RemoveBoxCost,
           m_BoxCountDown, m_labCost, m_ciDestroy, m_ciOpenNow, m_ciOpenNowVIP, m_pnlHalf, m_pnlAll, m_pnlUnlock,
-          m_pnlOpenNow, m_pnlDestroy, m_pnlAd, m_TimerInterval, m_ConfrimText, m_labVIPDiscount, m_labVIPPrice,
-          m_pnlOpenNowVip, OnClickUnlock, OnClickDestroyBox, OnClickOpenBoxByAd, OnClickWatchAdHalf, OnClickOpenNow,
-          OnClickOpenVipView);
+          m_pnlOpenNow, m_pnlDestroy, m_pnlAd, m_ConfrimText, m_labVIPDiscount, m_labVIPPrice, m_pnlOpenNowVip,
+          OnClickUnlock, OnClickDestroyBox, OnClickOpenBoxByAd, OnClickWatchAdHalf, OnClickOpenNow, OnClickOpenVipView);
 
 void UIOpenBoxView::ShowOpenBoxView(const Shared<Box>& box) {
   if (const auto view = UIViewManager::ShowView<UIOpenBoxView>(views::UIOpenBoxView)) view->RefreshBox(box);
@@ -39,7 +38,6 @@ void UIOpenBoxView::DoResetOpening() {
 
 void UIOpenBoxView::DoOpenStart() {
   UIBaseView::DoOpenStart();
-  // Whoever asked, this view follows the box until it is ready, then goes.
   BoxManager& boxes = BoxManager::Instance();
   WhileOpen(boxes.OnUnlock, this, [this](auto&, int32_t code, auto) {
     if (code == EC::Success && m_Box) RefreshBox(m_Box);
@@ -47,7 +45,11 @@ void UIOpenBoxView::DoOpenStart() {
   WhileOpen(boxes.OnHalfByAd, this, [this](auto&, int32_t code, auto) {
     if (code == EC::Success && m_Box) RefreshBox(m_Box);
   });
-  PollWhileOpen(m_TimerInterval, this, &UIOpenBoxView::OnTick);
+}
+
+void UIOpenBoxView::DoCloseStart() {
+  UIBaseView::DoCloseStart();
+  m_nextSecond.Stop();
 }
 
 void UIOpenBoxView::OnTick() {
@@ -57,10 +59,15 @@ void UIOpenBoxView::OnTick() {
 }
 
 void UIOpenBoxView::RefreshBox(const Shared<Box>& box) {
+  m_nextSecond.Stop();
   const auto me = PlayerManager::MyPlayer();
   if (!me || !box || !box->Define()) return;
   m_Box = box;
   m_BoxCountDown->SetBox(box);
+  // Whoever asked, this view follows the box until it is ready, then goes; it looks again at the seconds at which an
+  // unlocking box, this one or another, changes.
+  if (box->State() == BoxState::Unlocked || me->GetBoxByState(BoxState::Unlocking))
+    m_nextSecond.After(ToNextServerSecond(), this, &UIOpenBoxView::OnTick);
   const BoxDefine& define = *box->Define();
   const BoxState state = box->State();
   const bool otherUnlocking = me->GetBoxByState(BoxState::Unlocking) != nullptr;

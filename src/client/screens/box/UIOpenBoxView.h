@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/Views.h"
+#include "common/timers/Timer.h"
 #include "models/economy/drops/Box.h"
 #include "models/economy/props/PropsCard.h"
 
@@ -22,9 +23,11 @@ class UIOpenBoxView : public UIBaseView {
  private:
   void DoResetOpening() override;
   void DoOpenStart() override;
+  void DoCloseStart() override;
 
   void RefreshBox(const Shared<Box>& box);
   void CheckHalfOrAll();
+  // At each whole second of the server's clock while a box unlocks: its time, its price and the state of the others.
   void OnTick();
 
   void OnClickUnlock();
@@ -42,12 +45,12 @@ class UIOpenBoxView : public UIBaseView {
   Ref<Label> m_labCost;
   Ref<CurrencyIcon> m_ciDestroy, m_ciOpenNow, m_ciOpenNowVIP;
   Ref<Node> m_pnlHalf, m_pnlAll, m_pnlUnlock, m_pnlOpenNow, m_pnlDestroy, m_pnlAd;
-  int m_TimerInterval = 500;
   Ref<Label> m_ConfrimText, m_labVIPDiscount, m_labVIPPrice;
   Ref<Node> m_pnlOpenNowVip;
 
   Shared<Box> m_Box;
   std::string m_price;  // what the open-now question quotes
+  Timer m_nextSecond;
 };
 
 }  // namespace client

@@ -35,6 +35,9 @@ void UIContestRegistView::DoOpenStart() {
   WhileOpen(contests.OnNotifyContestReady, this, [this] { m_pnlCountDown->SetActive(true); });
   WhileOpen(contests.OnNotifyContestStarted, this, [this] { Close(); });
   WhileOpen(contests.OnRegisterContest, this, &UIContestRegistView::Redraw);
+  // The count-down's text changes with its seconds, and the screen sleeps in between.
+  WhileOpen(contests.ReadyCountDown.OnChanged, this, [this](CountDown&) { ShowCountDown(); });
+  WhileOpen(contests.ReadyCountDown.OnStop, this, [this](CountDown&) { ShowCountDown(); });
   WhileOpen(contests.OnUnregisterContest, this, &UIContestRegistView::Redraw);
   WhileOpen(contests.OnGetContestPresent, this, [](int32_t /*errorCode*/, int32_t amount) {
     if (amount >= 1)
@@ -63,9 +66,10 @@ void UIContestRegistView::Redraw() {
   m_places->SetValue(static_cast<float>(contest->PlayerCount()) /
                      static_cast<float>(std::max(m_define->MaxRegisterCount, 1)));
   UIContestAwardItem::ShowAll(m_AwardItems, *m_define);
+  ShowCountDown();
 }
 
-void UIContestRegistView::OnUpdate() {
+void UIContestRegistView::ShowCountDown() {
   if (m_define)
     m_labCountDown->SetText(
         Language::ContestCountDown(m_define->DisplayName, ContestManager::Instance().ReadyCountDown.Seconds()));

@@ -14,7 +14,7 @@ class UIContestRegistView : public UIBaseView {
  private:
   void DoResetOpening() override;
   void DoOpenStart() override;
-  void OnUpdate() override;
+  void ShowCountDown();
   void OnClickClose() override;
   void OnClickRegist();
   void OnRegisterContest(int32_t errorCode);

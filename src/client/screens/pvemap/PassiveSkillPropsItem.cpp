@@ -4,6 +4,7 @@
 #include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/ui/Views.h"
 #include "common/random/SafeRandom.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/economy/LevelSkills.h"
 #include "views/PVEMap.h"
 
@@ -38,6 +39,7 @@ void PassiveSkillPropsItem::Refresh() {
   _count->SetNumber(count);
   _countArea->SetActive(true);
   RefreshHintEffect();
+  ShowTimeLeft();
 }
 
 void PassiveSkillPropsItem::UseWithoutNotify() {
@@ -56,13 +58,20 @@ void PassiveSkillPropsItem::OnClickUse(bool inUse) {
   OnClickUseEvent(*this, inUse);
 }
 
-void PassiveSkillPropsItem::OnUpdate() {
+// A booster that lasts a while shows its time left, again at each whole second of the server's clock until it runs out,
+// rather than look at every frame.
+void PassiveSkillPropsItem::ShowTimeLeft() {
+  _nextSecond.Stop();
   if (!_propsRecord || !_propsRecord->IsTimeliness() || _propsRecord->IsExpired()) return;
   const int64_t left = _propsRecord->RemainingTime();
-  if (left == _remainingTime) return;
-  _remainingTime = left;
-  _timeLimitText->SetText(
-      Format("{0:D2}.{1:D2}:{2:D2}:{3:D2}", left / 86400, left / 3600 % 24, left / 60 % 60, left % 60));
+  if (left != _remainingTime) {
+    _remainingTime = left;
+    _timeLimitText->SetText(
+        Format("{0:D2}.{1:D2}:{2:D2}:{3:D2}", left / 86400, left / 3600 % 24, left / 60 % 60, left % 60));
+  }
+  if (IsActiveAndEnabled())
+    _nextSecond.After(1000 - ServerTimestamp::Instance().NowInMilliseconds() % 1000, this,
+                      &PassiveSkillPropsItem::ShowTimeLeft);
 }
 
 // A tap on a booster that a teaching level has chosen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/platform/ads/AdHelper.h"
+#include "common/timers/Timer.h"
 #include "engine/scene/Component.h"
 #include "models/economy/props/Props.h"
 
@@ -27,7 +28,9 @@ class PassiveSkillPropsItem : public Component {
   const Shared<models::PropsRecord>& PropsRecord() const { return _propsRecord; }
 
  private:
-  void OnUpdate() override;
+  void OnEnabled() override { ShowTimeLeft(); }
+  void OnDisabled() override { _nextSecond.Stop(); }
+  void ShowTimeLeft();
   void OnClick();
   void OnClickUse(bool inUse);
   void OnClickBuy();
@@ -42,6 +45,7 @@ class PassiveSkillPropsItem : public Component {
   Shared<models::PropsRecord> _propsRecord;
   bool _isTeachingLevel = false;
   int64_t _remainingTime = 0;  // seconds, as last shown
+  Timer _nextSecond;
 };
 
 // Offers a booster for watching a video.

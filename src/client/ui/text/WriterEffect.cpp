@@ -14,6 +14,11 @@ void WriterEffect::StartEffect(std::string text) {
   m_typing = true;
   m_finished = false;
   Show("");
+  if (IsActiveAndEnabled()) m_typist = StartRoutine(Type());
+}
+
+void WriterEffect::OnEnabled() {
+  if (m_typing && !m_typist) m_typist = StartRoutine(Type());
 }
 
 void WriterEffect::Stop() {
@@ -27,11 +32,17 @@ void WriterEffect::SkipEffect() {
   OnFishEvent();
 }
 
-void WriterEffect::OnUpdate() {
-  if (!m_typing || (m_waited += Frame::Delta()) < charsPerSecond) return;
-  m_waited = 0;
-  if (++m_shown >= Utf16Length(m_words)) return SkipEffect();
-  Show(Utf16Prefix(m_words, m_shown));
+engine::Routine WriterEffect::Type() {
+  while (m_typing) {
+    co_await engine::NextFrame();
+    if (!m_typing || (m_waited += Frame::Delta()) < charsPerSecond) continue;
+    m_waited = 0;
+    if (++m_shown >= Utf16Length(m_words)) {
+      SkipEffect();
+      co_return;
+    }
+    Show(Utf16Prefix(m_words, m_shown));
+  }
 }
 
 void WriterEffect::Show(std::string_view text) { GetComponentInChildren<Label>(true)->SetText(text); }

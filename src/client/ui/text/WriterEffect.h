@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 
@@ -16,7 +17,9 @@ class WriterEffect : public Component {
   bool Finished() const { return m_finished; }
 
  private:
-  void OnUpdate() override;
+  void OnEnabled() override;
+  // Looks at every frame while it types, and not once it has finished, so that a finished text lets the loop sleep.
+  engine::Routine Type();
   void Show(std::string_view text);
 
   float charsPerSecond = 0.03f;  // in fact the seconds between two characters
@@ -26,6 +29,7 @@ class WriterEffect : public Component {
   int32_t m_shown = 0;
   bool m_typing = false;
   bool m_finished = false;
+  Ref<engine::RunningRoutine> m_typist;
 };
 
 }  // namespace client

@@ -6,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "common/timers/ServerTimestamp.h"
+#include "engine/scene/Frame.h"
 #include "models/economy/drops/BoxHelper.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
@@ -91,6 +92,28 @@ TEST_F(BoxScreen, TheBarRedrawsWhenACountdownEnds) {
   Deliver(OpenBoxRspMsg{EC::Success, 2, "BoxAward_Coin_100", {}});
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
   EXPECT_FALSE(Showing("UIBoxView/slot1/state"));
+}
+
+// An unlocking box's time left changes at each second, on a timer, on the bar and in the detail view, and the frame
+// loop sleeps in between.
+TEST_F(BoxScreen, AnUnlockingBoxCountsDownOnceASecondAndLetsTheLoopSleep) {
+  Hold(1, BoxState::Unlocking, 125, "WoodenBox");
+  Open(views::UIBoxView);
+  for (const char* time : {"UIBoxView/slot0/m_labTime", "UIOpenBoxView/m_labTime"}) {
+    SCOPED_TRACE(time);
+    if (std::string_view(time).starts_with("UIOpenBoxView")) OpenDetail(0, "openNow");
+    Pass(500);
+    int awake = 0;
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 180; ++frame) {
+      driver.Step();
+      awake += !engine::Frame::IsStill();
+      const std::string text = driver.Get<Label>(time).Text();
+      if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_LE(awake, 3) << "a frame at each second, at most";
+    EXPECT_GE(shown.size(), 3u) << "it counts down";
+  }
 }
 
 // A box that waits behind another can only be opened at once or thrown away; one alone can start unlocking.
