@@ -205,9 +205,12 @@ bool IsBattling() {
   return fight && !fight->MyContext()->BattleEnded() && !fight->MyContext()->CompletedBattle();
 }
 
-int ItemsUnder(const QQuickItem& item) {
+// The items under `item`, itself included; with `pressable`, only those that Qt looks through for the target of a
+// press.
+int ItemsUnder(const QQuickItem& item, bool pressable) {
   int count = 1;
-  for (const QQuickItem* child : item.childItems()) count += ItemsUnder(*child);
+  for (const QQuickItem* child : item.childItems())
+    if (!pressable || (child->isVisible() && child->isEnabled())) count += ItemsUnder(*child, pressable);
   return count;
 }
 
@@ -236,7 +239,8 @@ void WriteReport(std::ostream& out, const GuiThreadClock& clock, QQuickWindow& w
   out << "game_frames_per_drawn " << clock.GameFramesPerDrawn() << '\n'
       << "window " << window.width() << '\n'
       << "window_height " << window.height() << '\n'
-      << "items " << ItemsUnder(*window.contentItem()) << '\n'
+      << "items " << ItemsUnder(*window.contentItem(), false) << '\n'
+      << "pressable " << ItemsUnder(*window.contentItem(), true) << '\n'
       << "nodes " << nodes << '\n'
       << "drawing_nodes " << drawing << '\n';
 }
@@ -258,6 +262,7 @@ FightFrames ReadReport(const std::filesystem::path& report) {
     if (name == "window") frames.WindowWidth = static_cast<int>(value);
     if (name == "window_height") frames.WindowHeight = static_cast<int>(value);
     if (name == "items") frames.Items = static_cast<int>(value);
+    if (name == "pressable") frames.PressableItems = static_cast<int>(value);
     if (name == "nodes") frames.Nodes = static_cast<int>(value);
     if (name == "drawing_nodes") frames.DrawingNodes = static_cast<int>(value);
   }
@@ -408,13 +413,16 @@ int RunPlainScene(const std::filesystem::path& report, const std::filesystem::pa
   view.resize(width, height);
   GuiThreadClock clock(view);
   size_t drawn = 0;
-  QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-    if (++drawn == PlainWarmUpFrames) clock.Measure();
-    if (clock.Whole().size() < MeasuredFrames) return;
-    std::ofstream out(report);
-    WriteReport(out, clock, view);
-    QCoreApplication::quit();
-  }, Qt::QueuedConnection);
+  QObject::connect(
+      &view, &QQuickWindow::frameSwapped, &view,
+      [&] {
+        if (++drawn == PlainWarmUpFrames) clock.Measure();
+        if (clock.Whole().size() < MeasuredFrames) return;
+        std::ofstream out(report);
+        WriteReport(out, clock, view);
+        QCoreApplication::quit();
+      },
+      Qt::QueuedConnection);
   view.show();
   return QGuiApplication::exec();
 }
@@ -461,10 +469,9 @@ FightFrames LaunchFight(const std::filesystem::path& deployment, const std::file
 FightFrames LaunchPlainScene(const std::filesystem::path& folder, int width, int height) {
   const std::filesystem::path report = folder / "plain.report", log = folder / "plain.log";
   std::filesystem::remove(report);
-  const std::string failure =
-      LaunchThisProgram({PlainFlag, report.string(), (folder / "PlainScene.qml").string(), std::to_string(width),
-                         std::to_string(height)},
-                        Display::Window, log, LongestPlainScene);
+  const std::string failure = LaunchThisProgram(
+      {PlainFlag, report.string(), (folder / "PlainScene.qml").string(), std::to_string(width), std::to_string(height)},
+      Display::Window, log, LongestPlainScene);
   FightFrames frames = ReadReport(report);
   frames.Failure = failure;
   if (frames.Failure.empty() && frames.Whole.size() < MeasuredFrames) frames.Failure = "it drew too few frames";

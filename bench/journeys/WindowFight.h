@@ -22,9 +22,10 @@ struct FightFrames {
   int ClearedByMe = 0, ClearedByRivals = 0;  // while measured
   int PopUpsClosed = 0;                      // that came over the fight, and that the player closed
   int WindowWidth = 0, WindowHeight = 0;
-  // What the window held at the last frame measured: its items, the nodes of its scene graph, and of those the nodes
-  // that draw something (rectangles, pictures, glyphs).
-  int Items = 0, Nodes = 0, DrawingNodes = 0;
+  // What the window held at the last frame measured: its items, and of those the ones that a press looks through
+  // (shown and enabled, under shown and enabled parents); the nodes of its scene graph, and of those the nodes that
+  // draw something (rectangles, pictures, glyphs).
+  int Items = 0, PressableItems = 0, Nodes = 0, DrawingNodes = 0;
   std::string Failure;  // empty when it went to its end
 };
 

@@ -9,8 +9,8 @@
 namespace bench {
 namespace {
 
-// A drawn frame of the busiest fight no costlier to the GUI thread than one of the plain scene of its cells, in the same
-// run on the same display and renderer.
+// A drawn frame of the busiest fight no costlier to the GUI thread than one of the plain scene of its cells, in the
+// same run on the same display and renderer.
 constexpr double TargetToPlainScene = 1;
 
 double Percentile(std::vector<double> samples, double share) {
@@ -52,6 +52,7 @@ void BusiestFightInAWindow(benchmark::State& state) {
     state.counters["pop_ups_closed"] = fight.PopUpsClosed;
     state.counters["window_width"] = fight.WindowWidth;
     state.counters["items"] = fight.Items;
+    state.counters["pressable_items"] = fight.PressableItems;
     state.counters["nodes"] = fight.Nodes;
     state.counters["drawing_nodes"] = fight.DrawingNodes;
     const FightFrames plain = LaunchPlainScene(folder.Path(), fight.WindowWidth, fight.WindowHeight);
