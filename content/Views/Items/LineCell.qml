@@ -2,7 +2,7 @@ import Kit
 
 // One cell of a board. The code sets what it is; `motion` names a move that plays once. A river shows as the cell's own
 // ground, and the marks over a card are built only for a cell that has one, so that a board of cells that have none
-// holds five items for each.
+// holds six items for each.
 Rectangle {
     id: cell
     property real row
