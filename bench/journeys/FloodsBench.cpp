@@ -14,6 +14,8 @@
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/progression/RankMessages.h"
 #include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/FamilyAdministrationMessages.h"
+#include "serialisation/social/FamilyMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
@@ -137,6 +139,48 @@ BENCHMARK_CAPTURE(FloodedFight, Bindings, Flood::Bindings)->Iterations(1)->UseMa
 BENCHMARK_CAPTURE(FloodedFight, Searches, Flood::Searches)->Iterations(1)->UseManualTime();
 BENCHMARK_CAPTURE(FloodedFight, Leaderboards, Flood::Leaderboards)->Iterations(1)->UseManualTime();
 BENCHMARK_CAPTURE(FloodedFight, PrivateLines, Flood::PrivateLines)->Iterations(1)->UseManualTime();
+
+// A stranger who invites the fighter to his family again and again, each invitation a push to her while she links:
+// beside her round trips, how many of his invitations went through in a second.
+void FloodedFightByInvitations(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<double> times;
+    double invitedPerSecond = 0;
+    try {
+      support::ShippedTables tables;
+      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      overrides["Misc.json"] = R"({"CreateFamilyCost": 50})";
+      support::ServerProcess server(overrides);
+      FightFollower fighter(server, "Fighter");
+      ProtocolClient flooder(server);
+      flooder.EnterAs("Flooder");
+      if (!flooder.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Floods"}).Family)
+        throw std::runtime_error("The flooder has no family.");
+      std::atomic<bool> done = false;
+      std::atomic<int64_t> invited = 0;
+      std::jthread flooding([&] {
+        while (!done)
+          if (flooder.Ask<InviteJoinMyFamilyRspMsg>(InviteJoinMyFamilyReqMsg{fighter.UserId()}).ErrorCode == 0)
+            ++invited;
+      });
+      const auto start = steady_clock::now();
+      times = LinkTimes(fighter);
+      done = true;
+      invitedPerSecond = static_cast<double>(invited) / duration<double>(steady_clock::now() - start).count();
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(times);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["invited_per_s"] = invitedPerSecond;
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["worst_ms"] = times.back();
+    Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
+  }
+}
+BENCHMARK(FloodedFightByInvitations)->Name("FloodedFight/Invitations")->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace bench
