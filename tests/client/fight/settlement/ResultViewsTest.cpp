@@ -11,6 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/cosmetics/Disguise.h"
+#include "models/economy/drops/Box.h"
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
 #include "serialisation/account/ProfileMessages.h"
@@ -532,6 +533,19 @@ TEST_F(ResultViews, AWinByTheOthersLeavingSaysSoAndAnUntouchedBoardEarnsNoMedal)
     UIViewManager::HidAllView();
     Settle();
   }
+}
+
+// The box that a fight dropped shows its picture and name, and goes at the next press anywhere.
+TEST_F(ResultViews, ADroppedBoxShowsItselfUntilAPress) {
+  const auto view = UIViewManager::ShowView(views::UIDroppedBoxInfoView);
+  ASSERT_TRUE(view);
+  view->CustomObjectAction(DefineManager::Instance().GetDefine<BoxDefine>("GoldenBox"));
+  Settle();
+  EXPECT_TRUE(Shows("Golden Chest", views::UIDroppedBoxInfoView));
+  Photograph(views::UIDroppedBoxInfoView);
+  driver.ClickAt({300, 200});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIDroppedBoxInfoView));
 }
 
 }  // namespace
