@@ -1,17 +1,28 @@
 // A fighter links on a brisk board over the protocol while another connection floods the server with one kind of
 // request: the round trip of each link shows what the flood costs the fight.
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
 #include <thread>
 
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
+#include "network/service/GatewayUrl.h"
+#include "network/service/NetMessageSerializer.h"
+#include "network/transports/tcp/TcpNetProtocol.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"
+#include "serialisation/account/ServiceMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/progression/AchievementMessages.h"
 #include "serialisation/progression/RankMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
@@ -37,12 +48,15 @@ constexpr double MostMedianMs = 20;
 
 enum class Flood { None, Registrations, Bindings, Searches, Leaderboards, PrivateLines };
 
-// The links of fights played one after another, each timed from its request to its answer.
-std::vector<double> LinkTimes(FightFollower& fighter) {
+// The links of fights played one after another, each timed from its request to its answer, until there are `most` of
+// them or `until` has come, when the fight is left as it is; with `pause` between them.
+std::vector<double> LinkTimes(FightFollower& fighter, steady_clock::time_point until = steady_clock::time_point::max(),
+                              size_t most = Links, milliseconds pause = {}) {
   std::vector<double> times;
-  while (times.size() < Links) {
+  while (times.size() < most) {
     fighter.StartMatch("Map_Fun_Solo");
     while (!fighter.Context()->CompletedBattle()) {
+      if (steady_clock::now() >= until) return times;
       const auto move = fighter.FindMove();
       if (!move) {
         fighter.Until<NotifyStalemateChongLieMsg>();
@@ -51,6 +65,7 @@ std::vector<double> LinkTimes(FightFollower& fighter) {
       const auto start = steady_clock::now();
       if (fighter.Link(*move) != 0) throw std::runtime_error("A link was refused.");
       times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+      std::this_thread::sleep_for(pause);
     }
     fighter.UntilState(PVPFightStateId::WaitFinalSettleState);
     fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
@@ -130,6 +145,7 @@ void FloodedFight(benchmark::State& state, Flood flood) {
     state.counters["links"] = static_cast<double>(times.size());
     state.counters["flood_per_s"] = floodPerSecond;
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["worst_ms"] = times.back();
     Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
   }
 }
@@ -181,6 +197,193 @@ void FloodedFightByInvitations(benchmark::State& state) {
   }
 }
 BENCHMARK(FloodedFightByInvitations)->Name("FloodedFight/Invitations")->Iterations(1)->UseManualTime();
+
+// Floods that speak the wire itself, over TCP, as a stranger's program would: requests pipelined without waiting for
+// their answers, and connections that read nothing and are dropped.
+enum class WireFlood { PipelinedRefusals, PipelinedPings, DeafDrops };
+
+constexpr auto WireFloodTime = seconds(20);
+constexpr double MostPeakMiB = 500, MostWorstMs = 1000;
+// Past this the flood stops, so that a server that does not hold it does not take the machine.
+constexpr double FloodStopMiB = 2048;
+
+// A blocking loopback connection whose sends say whether the server still takes them.
+class Pipe {
+ public:
+  explicit Pipe(int32_t port, int receiveBuffer = 0) {
+    if (receiveBuffer > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    const timeval patience{.tv_sec = 2};
+    setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    m_open = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  ~Pipe() { close(m_socket); }
+
+  bool Send(std::string_view bytes) {
+    while (m_open && !bytes.empty()) {
+      const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      m_open = sent > 0;
+      if (m_open) bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return m_open;
+  }
+  // Reads and drops what has come.
+  void Skim() {
+    for (char unread[65536]; recv(m_socket, unread, sizeof unread, MSG_DONTWAIT) > 0;) {
+    }
+  }
+
+ private:
+  int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+  bool m_open = false;
+};
+
+template <class T>
+std::string Framed(const T& message, size_t copies = 1) {
+  std::string framed;
+  const PooledBytes body = network::NetMessageSerializer::Serialize(message);
+  network::NetPackage::ToBytes(TableOf<T>(), body.Span(), 0, true, [&](ByteSpan package) {
+    framed = std::string(AsText(network::TcpNetProtocol::Frame(package).Span()));
+    return true;
+  });
+  std::string repeated;
+  for (size_t i = 0; i < copies; ++i) repeated += framed;
+  return repeated;
+}
+
+// The server's largest resident size so far.
+double PeakMiB(pid_t server) {
+  std::ifstream status(Format("/proc/{0}/status", server));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
+// Pipes that the server has dropped are opened again, after a pause that keeps a refused one from spinning.
+void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std::atomic<int64_t>& sent) {
+  const std::string refusals = Framed(ReportStandbyMsg{}, 1000), pings = Framed(PingReqMsg{1}, 1000);
+  const std::string garbage = std::string("\x20\0\0\0", 4) + std::string(32, '\x5A');
+  const auto pause = [] { std::this_thread::sleep_for(milliseconds(10)); };
+  switch (flood) {
+    case WireFlood::PipelinedRefusals:
+      while (!done) {
+        Pipe pipe(port);
+        for (; !done && pipe.Send(refusals); sent += 1000) {
+        }
+        pause();
+      }
+      break;
+    case WireFlood::PipelinedPings: {
+      std::vector<std::jthread> pipes;
+      pipes.reserve(8);
+      for (int32_t i = 0; i < 8; ++i) {
+        pipes.emplace_back([&] {
+          while (!done) {
+            Pipe pipe(port);
+            for (; !done && pipe.Send(pings); sent += 1000) pipe.Skim();
+            pause();
+          }
+        });
+      }
+      break;
+    }
+    case WireFlood::DeafDrops: {
+      // Four at a time ask for large answers that they never read, which the server refuses with an echo of the
+      // request, at a pace that it keeps up with: about 3 MB each, in letters at random that do not compress, more
+      // than the system's buffers take from a peer that reads nothing and less than the server lets wait. Then they
+      // send what is no package, for which they are dropped, and stay open and silent until the next four.
+      std::minstd_rand random;
+      std::string letters(60'000, 'a');
+      for (char& letter : letters) letter = static_cast<char>('a' + random() % 26);
+      const std::string bulky = Framed(TakeAchievementAwardReqMsg{letters});
+      while (!done) {
+        std::vector<std::unique_ptr<Pipe>> deaf;
+        deaf.reserve(4);
+        for (int32_t i = 0; i < 4; ++i) deaf.push_back(std::make_unique<Pipe>(port, 4096));
+        for (int32_t round = 0; round < 50 && !done; ++round, sent += 4) {
+          for (const auto& pipe : deaf) pipe->Send(bulky);
+          std::this_thread::sleep_for(milliseconds(10));
+        }
+        for (const auto& pipe : deaf) pipe->Send(garbage);
+        for (int32_t tenth = 0; tenth < 35 && !done; ++tenth) std::this_thread::sleep_for(milliseconds(100));
+      }
+      break;
+    }
+  }
+}
+
+void WireFloodedFight(benchmark::State& state, WireFlood flood) {
+  for (auto _ : state) {
+    std::vector<double> times, signIns;
+    double floodPerSecond = 0, peak = 0;
+    std::atomic<int32_t> failedSignIns = 0;
+    try {
+      support::ShippedTables tables;
+      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      FightFollower fighter(server, "Fighter");
+      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      std::atomic<bool> done = false;
+      std::atomic<int64_t> sent = 0;
+      const auto start = steady_clock::now();
+      std::jthread flooding([&] { Flooding(flood, port, done, sent); });
+      // Whether an honest player still signs in, every half second, and the server's size.
+      std::jthread signingIn([&] {
+        for (int32_t round = 0; !done; ++round) {
+          const auto asked = steady_clock::now();
+          try {
+            ProtocolClient honest(server);
+            honest.EnterAs(Format("Honest{0}", round));
+          } catch (const std::exception&) {
+            ++failedSignIns;
+          }
+          signIns.push_back(duration<double, std::milli>(steady_clock::now() - asked).count());
+          std::this_thread::sleep_for(milliseconds(500));
+        }
+      });
+      std::jthread watching([&] {
+        for (; !done; std::this_thread::sleep_for(milliseconds(100)))
+          if (PeakMiB(server.ProcessId()) > FloodStopMiB) done = true;
+      });
+      // At a player's pace, for as long as the flood lasts.
+      times = LinkTimes(fighter, start + WireFloodTime, std::numeric_limits<size_t>::max(), milliseconds(50));
+      done = true;
+      flooding.join();
+      signingIn.join();
+      watching.join();
+      peak = PeakMiB(server.ProcessId());
+      floodPerSecond = static_cast<double>(sent) / duration<double>(steady_clock::now() - start).count();
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(times);
+    std::ranges::sort(signIns);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["flood_per_s"] = floodPerSecond;
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["sign_ins"] = static_cast<double>(signIns.size());
+    state.counters["failed_sign_ins"] = failedSignIns.load();
+    state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
+    state.counters["peak_mib"] = peak;
+    Report(state, "worst_ms", times.back(), MostWorstMs, true,
+           Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
+  }
+}
+// Rows of `FloodedFight`, beside the floods of whole requests.
+const bool WireFloodsRegistered = [] {
+  const std::pair<const char*, WireFlood> rows[] = {{"PipelinedRefusals", WireFlood::PipelinedRefusals},
+                                                    {"PipelinedPings", WireFlood::PipelinedPings},
+                                                    {"DeafDrops", WireFlood::DeafDrops}};
+  for (const auto& [name, flood] : rows)
+    benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
+        ->Iterations(1)
+        ->UseManualTime();
+  return true;
+}();
 
 }  // namespace
 }  // namespace bench

@@ -1,7 +1,10 @@
 #include "client/ui/dialogs/UILinkDialogView.h"
 
-#include "client/ui/Views.h"
+#include "client/ui/hints/HintUtility.h"
+#include "client/ui/text/Language.h"
+#include "client/ui/views/UIViewManager.h"
 #include "common/core/log/Logger.h"
+#include "engine/Ui.h"
 #include "engine/services/Desktop.h"
 #include "views/Common.h"
 
