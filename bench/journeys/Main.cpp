@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
   if (const auto launched = bench::RunLaunchedClient(argc, argv)) return *launched;
   if (const auto launched = bench::RunLaunchedFight(argc, argv)) return *launched;
+  if (const auto launched = bench::RunLaunchedPlainScene(argc, argv)) return *launched;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,8 +1,11 @@
 #include "WindowFight.h"
 
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgrenderer_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QAbstractEventDispatcher>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <chrono>
 #include <cstring>
@@ -20,6 +23,7 @@
 #include "common/timers/Timer.h"
 #include "common/util/Files.h"
 #include "engine/app/Application.h"
+#include "engine/app/detail/Renderer.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"
@@ -40,13 +44,15 @@ namespace {
 
 using System = QWindowSystemInterface;
 
-constexpr const char* Flag = "--launched-fight";
+constexpr const char *Flag = "--launched-fight", *PlainFlag = "--launched-plain-scene";
 // Game frames of play that fill the pools, as the first minute of a fight does, then the frames drawn that are taken.
 constexpr int64_t WarmUpFrames = 400;
 constexpr size_t MeasuredFrames = 600;
 // A tap twice a second, held for a frame; a skill's key every few seconds.
 constexpr int64_t TapMilliseconds = 500, HoldMilliseconds = 17, SkillMilliseconds = 3333;
-constexpr auto LongestFight = seconds(150), LobbyClear = seconds(2);
+constexpr auto LongestFight = seconds(150), LobbyClear = seconds(2), LongestPlainScene = seconds(60);
+// Drawn frames of the plain scene before those taken.
+constexpr size_t PlainWarmUpFrames = 60;
 
 double Milliseconds(steady_clock::time_point from, steady_clock::time_point to) {
   return duration<double, std::milli>(to - from).count();
@@ -199,6 +205,70 @@ bool IsBattling() {
   return fight && !fight->MyContext()->BattleEnded() && !fight->MyContext()->CompletedBattle();
 }
 
+// The items under `item`, itself included; with `pressable`, only those that Qt looks through for the target of a
+// press.
+int ItemsUnder(const QQuickItem& item, bool pressable) {
+  int count = 1;
+  for (const QQuickItem* child : item.childItems())
+    if (!pressable || (child->isVisible() && child->isEnabled())) count += ItemsUnder(*child, pressable);
+  return count;
+}
+
+// The nodes under `node`, and of them those that draw, outside the subtrees that are not drawn (an opacity of 0).
+void CountNodes(const QSGNode& node, bool drawn, int& nodes, int& drawing) {
+  ++nodes;
+  drawn = drawn && !node.isSubtreeBlocked();
+  if (drawn && (node.type() == QSGNode::GeometryNodeType || node.type() == QSGNode::RenderNodeType)) ++drawing;
+  for (const QSGNode* child = node.firstChild(); child; child = child->nextSibling())
+    CountNodes(*child, drawn, nodes, drawing);
+}
+
+// The clock's frames, and what the window holds, as `LaunchFight` and `LaunchPlainScene` read them.
+void WriteReport(std::ostream& out, const GuiThreadClock& clock, QQuickWindow& window) {
+  for (const double whole : clock.Whole()) out << "whole " << whole << '\n';
+  for (const double drawing : clock.Drawing()) out << "drawing " << drawing << '\n';
+  for (int step = GuiThreadClock::Polish; step < GuiThreadClock::Steps; ++step)
+    for (const double part : clock.TimesOf(static_cast<GuiThreadClock::Step>(step)))
+      out << "step" << step << ' ' << part << '\n';
+  int nodes = 0, drawing = 0;
+  // The software renderer draws on this thread, so its scene graph is the one of the last frame drawn; a renderer of
+  // its own thread's is not looked at.
+  const QSGRenderer* renderer = QQuickWindowPrivate::get(&window)->renderer;
+  if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software && renderer && renderer->rootNode())
+    CountNodes(*renderer->rootNode(), true, nodes, drawing);
+  out << "game_frames_per_drawn " << clock.GameFramesPerDrawn() << '\n'
+      << "window " << window.width() << '\n'
+      << "window_height " << window.height() << '\n'
+      << "items " << ItemsUnder(*window.contentItem(), false) << '\n'
+      << "pressable " << ItemsUnder(*window.contentItem(), true) << '\n'
+      << "nodes " << nodes << '\n'
+      << "drawing_nodes " << drawing << '\n';
+}
+
+FightFrames ReadReport(const std::filesystem::path& report) {
+  FightFrames frames;
+  std::ifstream lines(report);
+  std::string name;
+  double value = 0;
+  while (lines >> name >> value) {
+    if (name == "whole") frames.Whole.push_back(value);
+    if (name == "drawing") frames.Drawing.push_back(value);
+    for (size_t step = 0; step < frames.Steps.size(); ++step)
+      if (name == "step" + std::to_string(step)) frames.Steps[step].push_back(value);
+    if (name == "game_frames_per_drawn") frames.GameFramesPerDrawn = value;
+    if (name == "cleared_by_me") frames.ClearedByMe = static_cast<int>(value);
+    if (name == "cleared_by_rivals") frames.ClearedByRivals = static_cast<int>(value);
+    if (name == "closed") frames.PopUpsClosed = static_cast<int>(value);
+    if (name == "window") frames.WindowWidth = static_cast<int>(value);
+    if (name == "window_height") frames.WindowHeight = static_cast<int>(value);
+    if (name == "items") frames.Items = static_cast<int>(value);
+    if (name == "pressable") frames.PressableItems = static_cast<int>(value);
+    if (name == "nodes") frames.Nodes = static_cast<int>(value);
+    if (name == "drawing_nodes") frames.DrawingNodes = static_cast<int>(value);
+  }
+  return frames;
+}
+
 // As twinpath's own main does, with the player's hands and the clock on the GUI thread.
 int RunFight(const std::filesystem::path& report, const std::filesystem::path& deploymentFile,
              const std::filesystem::path& profile) {
@@ -215,17 +285,11 @@ int RunFight(const std::filesystem::path& report, const std::filesystem::path& d
   const auto finish = [&] {
     hands.Stop();
     std::ofstream out(report);
-    for (const double whole : clock.Whole()) out << "whole " << whole << '\n';
-    for (const double drawing : clock.Drawing()) out << "drawing " << drawing << '\n';
-    for (int step = GuiThreadClock::Polish; step < GuiThreadClock::Steps; ++step)
-      for (const double part : clock.TimesOf(static_cast<GuiThreadClock::Step>(step)))
-        out << "step" << step << ' ' << part << '\n';
+    WriteReport(out, clock, window);
     const auto [all, mine] = Cleared();
-    out << "game_frames_per_drawn " << clock.GameFramesPerDrawn() << '\n'
-        << "cleared_by_me " << mine - clearedBefore.second << '\n'
+    out << "cleared_by_me " << mine - clearedBefore.second << '\n'
         << "cleared_by_rivals " << (all - mine) - (clearedBefore.first - clearedBefore.second) << '\n'
-        << "closed " << hands.Closed << '\n'
-        << "window " << window.width() << '\n';
+        << "closed " << hands.Closed << '\n';
     CustomConfig::QuietQuit = true;
     Application::Quit();
   };
@@ -270,6 +334,99 @@ int RunFight(const std::filesystem::path& report, const std::filesystem::path& d
   return application.Run();
 }
 
+// The plain scene: each board a grid of rectangles with a letter, as a Qt Quick layout would have it written by hand.
+// A timer of the frame's length gives the next cell a new colour, as the fight's frame loop gives a board its changes.
+constexpr const char* PlainScene = R"(
+import QtQuick
+
+Rectangle {
+    id: scene
+    color: "#2b2540"
+    property int changed: 0
+
+    Grid {
+        anchors.fill: parent
+        anchors.margins: 8
+        columns: 3
+        spacing: 8
+        Repeater {
+            id: boards
+            model: 6
+            Rectangle {
+                property alias cells: cells
+                width: (scene.width - 32) / 3
+                height: (scene.height - 24) / 2
+                radius: 12
+                color: "#3d3566"
+                Grid {
+                    id: grid
+                    anchors.centerIn: parent
+                    columns: 14
+                    spacing: 2
+                    readonly property real side: Math.floor(Math.min((parent.width - 40) / 14, (parent.height - 30) / 10))
+                    Repeater {
+                        id: cells
+                        model: 140
+                        Rectangle {
+                            width: grid.side
+                            height: grid.side
+                            radius: grid.side / 6
+                            color: Qt.hsla((index % 7) / 7, 0.6, 0.7, 1)
+                            Text {
+                                anchors.centerIn: parent
+                                text: String.fromCharCode(65 + index % 26)
+                                font.pixelSize: grid.side * 0.55
+                                font.bold: true
+                                color: "#302850"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Timer {
+        interval: 16
+        repeat: true
+        running: true
+        onTriggered: {
+            const cell = boards.itemAt(scene.changed % 6).cells.itemAt(Math.floor(scene.changed / 6) % 140)
+            cell.color = Qt.hsla((scene.changed % 11) / 11, 0.8, 0.6, 1)
+            ++scene.changed
+        }
+    }
+}
+)";
+
+int RunPlainScene(const std::filesystem::path& report, const std::filesystem::path& layout, int width, int height) {
+  if (engine::ChooseRenderer(engine::BackendChosen()) == engine::Renderer::Software)
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  static int argumentCount = 1;
+  static char name[] = "twinpath";
+  static char* arguments[] = {name, nullptr};
+  const QGuiApplication application(argumentCount, arguments);
+  if (!(std::ofstream(layout) << PlainScene)) throw std::runtime_error("could not write the plain scene's layout");
+  QQuickView view;
+  view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.setSource(QUrl::fromLocalFile(QString::fromStdString(layout.string())));
+  if (view.status() != QQuickView::Ready) throw std::runtime_error("the plain scene did not load");
+  view.resize(width, height);
+  GuiThreadClock clock(view);
+  size_t drawn = 0;
+  QObject::connect(
+      &view, &QQuickWindow::frameSwapped, &view,
+      [&] {
+        if (++drawn == PlainWarmUpFrames) clock.Measure();
+        if (clock.Whole().size() < MeasuredFrames) return;
+        std::ofstream out(report);
+        WriteReport(out, clock, view);
+        QCoreApplication::quit();
+      },
+      Qt::QueuedConnection);
+  view.show();
+  return QGuiApplication::exec();
+}
+
 }  // namespace
 
 std::map<std::string, std::string> BusiestFight() {
@@ -287,27 +444,37 @@ std::optional<int> RunLaunchedFight(int argc, char** argv) {
   }
 }
 
+std::optional<int> RunLaunchedPlainScene(int argc, char** argv) {
+  if (argc != 6 || std::strcmp(argv[1], PlainFlag) != 0) return std::nullopt;
+  try {
+    return RunPlainScene(argv[2], argv[3], std::stoi(argv[4]), std::stoi(argv[5]));
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "The plain scene failed: %s\n", failure.what());
+    return 1;
+  }
+}
+
 FightFrames LaunchFight(const std::filesystem::path& deployment, const std::filesystem::path& profile) {
   const std::string report = profile.string() + ".report", log = profile.string() + ".log";
   std::filesystem::remove(report);
-  FightFrames frames;
-  frames.Failure =
+  const std::string failure =
       LaunchThisProgram({Flag, report, deployment.string(), profile.string()}, Display::Window, log, LongestFight);
-  std::ifstream lines(report);
-  std::string name;
-  double value = 0;
-  while (lines >> name >> value) {
-    if (name == "whole") frames.Whole.push_back(value);
-    if (name == "drawing") frames.Drawing.push_back(value);
-    for (size_t step = 0; step < frames.Steps.size(); ++step)
-      if (name == "step" + std::to_string(step)) frames.Steps[step].push_back(value);
-    if (name == "game_frames_per_drawn") frames.GameFramesPerDrawn = value;
-    if (name == "cleared_by_me") frames.ClearedByMe = static_cast<int>(value);
-    if (name == "cleared_by_rivals") frames.ClearedByRivals = static_cast<int>(value);
-    if (name == "closed") frames.PopUpsClosed = static_cast<int>(value);
-    if (name == "window") frames.WindowWidth = static_cast<int>(value);
-  }
+  FightFrames frames = ReadReport(report);
+  frames.Failure = failure;
   if (frames.Failure.empty() && frames.Whole.empty()) frames.Failure = "it drew no frame of the fight";
+  if (!frames.Failure.empty()) frames.Failure += "; its output:\n" + ReadFile(log).value_or("");
+  return frames;
+}
+
+FightFrames LaunchPlainScene(const std::filesystem::path& folder, int width, int height) {
+  const std::filesystem::path report = folder / "plain.report", log = folder / "plain.log";
+  std::filesystem::remove(report);
+  const std::string failure = LaunchThisProgram(
+      {PlainFlag, report.string(), (folder / "PlainScene.qml").string(), std::to_string(width), std::to_string(height)},
+      Display::Window, log, LongestPlainScene);
+  FightFrames frames = ReadReport(report);
+  frames.Failure = failure;
+  if (frames.Failure.empty() && frames.Whole.size() < MeasuredFrames) frames.Failure = "it drew too few frames";
   if (!frames.Failure.empty()) frames.Failure += "; its output:\n" + ReadFile(log).value_or("");
   return frames;
 }

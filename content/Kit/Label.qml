@@ -63,14 +63,17 @@ Text {
     style: styleColor.a > 0 ? Text.Outline : Text.Normal
     styleColor: chunky ? color : outline
 
+    // Its paint and shadow take no presses: a press does not look through them.
     Loader {
         anchors.fill: parent
+        enabled: false
         active: label.gradient.length === 4 && !label.markup
         sourceComponent: GradientText { follows: label; corners: label.gradient }
     }
     Loader {
         z: -1
         y: Math.ceil(label.size / 20)
+        enabled: false
         active: label.shadow.a > 0 && !label.markup
         sourceComponent: Text {
             width: label.width

@@ -14,8 +14,9 @@ Item {
     property bool rimmed: false  // so that paper shows on paper
     readonly property real corner: Math.min(radius, face.height / 2, width / 2)
 
-    Rectangle { y: 4; width: slab.width; height: slab.height; radius: slab.corner; color: Theme.shadow }
-    Rectangle { y: slab.lip; width: slab.width; height: face.height; radius: slab.corner; color: slab.lipColor }
+    // The shadow, the lip and the gloss take no presses, so that a press does not look through them.
+    Rectangle { y: 4; width: slab.width; height: slab.height; radius: slab.corner; color: Theme.shadow; enabled: false }
+    Rectangle { y: slab.lip; width: slab.width; height: face.height; radius: slab.corner; color: slab.lipColor; enabled: false }
     Rectangle {
         id: face
 
@@ -30,6 +31,7 @@ Item {
         // gradient reaches a pixel into the cap, so that no seam shows between them when the canvas is scaled.
         Item {
             visible: slab.glossy && face.height > 2 * slab.corner + 8
+            enabled: false
             width: face.width
             height: slab.corner
             clip: visible
@@ -38,6 +40,7 @@ Item {
         }
         Rectangle {
             visible: cap.visible
+            enabled: false
             y: slab.corner - 1
             width: face.width
             height: face.height - 2 * slab.corner + 1

@@ -1,7 +1,9 @@
 import Kit
 
-// One cell of a board. The code sets what it is; `motion` names a move that plays once.
-Item {
+// One cell of a board. The code sets what it is; `motion` names a move that plays once. A river shows as the cell's own
+// ground, and the marks over a card are built only for a cell that has one, so that a board of cells that have none
+// holds six items for each.
+Rectangle {
     id: cell
     property real row
     property real column
@@ -22,6 +24,7 @@ Item {
 
     // The board's one pointer area takes the taps; a cell that takes none spares each press a search of its parts.
     enabled: false
+    color: river ? "#4f8fe0" : "transparent"
     width: parent?.cellWidth ?? 65
     height: parent?.cellHeight ?? 66
     x: column * width
@@ -43,7 +46,6 @@ Item {
     }
 
     Script { type: "CellItem" }
-    Rectangle { visible: cell.river; anchors.fill: parent; color: "#4f8fe0" }
     Item {
         id: piece
         property real lift: cell.selected ? 1.1 : 1
@@ -68,12 +70,19 @@ Item {
             size: 0.7 * cell.width
             opacity: cell.hidden ? 0 : cell.frozen ? 0.5 : 1
         }
-        Loader { active: cell.hidden; anchors.fill: cellIcon; sourceComponent: Sprite { sprite: "❓" } }
-        Loader { active: cell.frozen; x: 0.62 * cell.width; y: 0.05 * cell.height; sourceComponent: Sprite { sprite: "❄️"; size: 0.32 * cell.width } }
         Loader {
-            active: cell.hp > 0
-            anchors { right: parent.right; bottom: parent.bottom }
-            sourceComponent: Tag { text: cell.hp; color: Theme.red }
+            active: cell.hidden || cell.frozen || cell.hp > 0
+            anchors.fill: parent
+            sourceComponent: Item {
+                Sprite { visible: cell.hidden; x: cellIcon.x; y: cellIcon.y; width: cellIcon.width; height: cellIcon.height; sprite: "❓" }
+                Sprite { visible: cell.frozen; x: 0.62 * cell.width; y: 0.05 * cell.height; sprite: "❄️"; size: 0.32 * cell.width }
+                Tag {
+                    visible: cell.hp > 0
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    text: cell.hp
+                    color: Theme.red
+                }
+            }
         }
     }
     Rectangle { visible: cell.tide; anchors.fill: parent; color: "#a02f8fe8" }

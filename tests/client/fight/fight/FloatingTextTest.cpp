@@ -28,6 +28,7 @@ TEST_F(FloatingTextTest, TextsRiseTogetherAndGoWhenTheyHaveRisen) {
     return heights;
   };
   driver.Advance(0.3);
+  driver.Photograph("FloatingTexts");
   const auto risen = heights();
   ASSERT_EQ(risen.size(), 2u);
   EXPECT_GT(risen[0], risen[1]) << "the first has risen further";
