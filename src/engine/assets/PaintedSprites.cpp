@@ -4,16 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/log/Logger.h"
 #include "common/crypto/Hash.h"
-#include "common/util/Files.h"
 
 namespace engine::PaintedSprites {
 namespace {
@@ -26,13 +27,23 @@ struct Header {
 };
 constexpr char Magic[8] = {'T', 'P', 'S', 'P', 'R', 'T', '2', '\n'};
 constexpr uint32_t LargestSide = 4096, LongestKey = 64 << 10;
-constexpr std::string_view Extension = ".picture";
+constexpr std::string_view Extension = ".picture", DraftExtension = ".draft";
+// What waits to be written after the frame that painted it; beyond that, a picture is painted again at the next launch.
+constexpr uint64_t MostWaitingBytes = uint64_t{8} << 20;
+
+struct Waiting {
+  std::string Key;
+  std::filesystem::path File;
+  std::string Data;
+};
 
 struct Store {
   std::mutex lock;
   std::filesystem::path folder;
   uint64_t mostBytes = 0;
   std::optional<uint64_t> bytes;  // in the folder, once counted
+  std::vector<Waiting> waiting;
+  uint64_t waitingBytes = 0;
 };
 
 Store& State() {
@@ -87,11 +98,40 @@ uint64_t SizeOf(const std::filesystem::directory_entry& entry) {
   return failure ? 0 : size;
 }
 
+// A draft that a game ended in the middle of writing left behind; a minute is far longer than a write takes.
+void RemoveOldDrafts(const std::filesystem::path& folder) {
+  std::error_code failure;
+  const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (std::filesystem::directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
+    std::error_code old;
+    if (it->path().extension() == DraftExtension && it->last_write_time(old) < before && !old)
+      std::filesystem::remove(it->path(), old);
+  }
+}
+
+// A cache needs no more than a whole file or none, which the rename gives: no wait for the disk.
+bool WriteWhole(const std::filesystem::path& file, std::string_view data) {
+  const std::filesystem::path draft = Format("{0}.{1}{2}", file.string(), ::getpid(), DraftExtension);
+  const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (descriptor < 0) return false;
+  bool written = true;
+  while (written && !data.empty()) {
+    const ssize_t count = ::write(descriptor, data.data(), data.size());
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    if (written) data.remove_prefix(size_t(count));
+  }
+  written = ::close(descriptor) == 0 && written && ::rename(draft.c_str(), file.c_str()) == 0;
+  if (!written) ::unlink(draft.c_str());
+  return written;
+}
+
 // Makes room for `incoming` more bytes, removing the pictures used longest ago down to three quarters of the bound.
 void MakeRoom(Store& store, uint64_t incoming) {
   if (!store.bytes) {
     store.bytes = 0;
     for (const auto& entry : Pictures(store.folder)) *store.bytes += SizeOf(entry);
+    RemoveOldDrafts(store.folder);
   }
   if (*store.bytes + incoming <= store.mostBytes) return;
   auto pictures = Pictures(store.folder);
@@ -127,6 +167,8 @@ void SetFolder(const std::filesystem::path& folder, uint64_t mostBytes) {
   store.folder = folder;
   store.mostBytes = mostBytes;
   store.bytes.reset();
+  store.waiting.clear();
+  store.waitingBytes = 0;
   std::error_code failure;
   if (!folder.empty()) std::filesystem::create_directories(folder, failure);
 }
@@ -141,6 +183,15 @@ Picture Find(std::string_view key) {
   Store& store = State();
   const std::scoped_lock held(store.lock);
   if (store.folder.empty()) return {};
+  for (const Waiting& picture : store.waiting) {
+    if (picture.Key != key) continue;
+    Header header{};
+    std::memcpy(&header, picture.Data.data(), sizeof header);
+    Picture found{header.Width, header.Height,
+                  std::make_unique_for_overwrite<uint32_t[]>(size_t{header.Width} * header.Height)};
+    std::memcpy(found.Pixels.get(), picture.Data.data() + sizeof header + key.size(), found.View().size_bytes());
+    return found;
+  }
   const std::filesystem::path file = FileOf(store, key);
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return {};
@@ -180,18 +231,33 @@ void Keep(std::string_view key, uint32_t width, uint32_t height, std::span<const
   std::memcpy(data.data(), &header, sizeof header);
   std::memcpy(data.data(), Magic, sizeof Magic);
   data.append(key).append(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
-  if (data.size() > store.mostBytes) return;
+  if (data.size() > store.mostBytes || store.waitingBytes + data.size() > MostWaitingBytes) return;
 
+  // Written once the frame that painted it is over, on the main thread, whichever thread draws.
+  if (store.waiting.empty()) {
+    if (auto* application = QCoreApplication::instance())
+      QMetaObject::invokeMethod(application, &WriteWaiting, Qt::QueuedConnection);
+  }
+  store.waitingBytes += data.size();
+  store.waiting.push_back({std::string(key), FileOf(store, key), std::move(data)});
+}
+
+void WriteWaiting() {
+  Store& store = State();
+  const std::scoped_lock held(store.lock);
+  std::vector<Waiting> waiting = std::exchange(store.waiting, {});
+  store.waitingBytes = 0;
   // A profile removed under a running game, as a test's, is not made again.
   std::error_code failure;
-  if (!std::filesystem::is_directory(store.folder, failure)) return;
-  MakeRoom(store, data.size());
-  try {
-    common::WriteFileAtomically(FileOf(store, key), data);
-    *store.bytes += data.size();
-  } catch (const std::exception& failure) {
-    Logger::LogWarning("A painted sprite cannot be kept in {0}: {1}", store.folder, failure.what());
-    store.folder.clear();  // nor will the next one be
+  if (store.folder.empty() || !std::filesystem::is_directory(store.folder, failure)) return;
+  for (const Waiting& picture : waiting) {
+    MakeRoom(store, picture.Data.size());
+    if (!WriteWhole(picture.File, picture.Data)) {
+      Logger::LogWarning("Painted sprites cannot be kept in {0}: {1}", store.folder, std::strerror(errno));
+      store.folder.clear();  // nor will the next ones be
+      return;
+    }
+    *store.bytes += picture.Data.size();
   }
 }
 

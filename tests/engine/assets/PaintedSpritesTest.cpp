@@ -34,7 +34,9 @@ class PaintedSpritesTest : public support::SceneTest {
   PaintedSpritesTest() { PaintedSprites::SetFolder(folder.Path()); }
   ~PaintedSpritesTest() override { PaintedSprites::SetFolder({}); }
 
+  // Once the frame is over.
   std::vector<std::filesystem::path> Kept() const {
+    PaintedSprites::WriteWaiting();
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path());
     return files;
@@ -70,11 +72,14 @@ TEST_F(PaintedSpritesTest, ASpriteIsKeptAndAChangedOneIsPaintedAfresh) {
 TEST_F(PaintedSpritesTest, APictureIsReadBackAsKeptUnderItsKeyAlone) {
   const std::vector<uint32_t> pixels = {0xff102030, 0x80000000, 0xff000000};
   PaintedSprites::Keep("a key", 3, 1, pixels);
-  const Picture found = PaintedSprites::Find("a key");
-  EXPECT_EQ(found.Width, 3U);
-  EXPECT_EQ(found.Height, 1U);
-  EXPECT_EQ(Pixels(found), pixels);
-  EXPECT_TRUE(PaintedSprites::Find("another key").IsEmpty());
+  for (const char* when : {"before it is written", "from its file"}) {
+    const Picture found = PaintedSprites::Find("a key");
+    EXPECT_EQ(found.Width, 3U) << when;
+    EXPECT_EQ(found.Height, 1U) << when;
+    EXPECT_EQ(Pixels(found), pixels) << when;
+    EXPECT_TRUE(PaintedSprites::Find("another key").IsEmpty()) << when;
+    EXPECT_EQ(Kept().size(), 1U);
+  }
   PaintedSprites::SetFolder({});  // none is kept without a profile
   EXPECT_TRUE(PaintedSprites::Find("a key").IsEmpty());
   PaintedSprites::Keep("a third key", 3, 1, pixels);
