@@ -45,7 +45,7 @@ TEST_F(PointerTest, AClickHandedOverInOneFrameShowsItsPressBeforeItIsTaken) {
   driver.ClickInOneFrame({});
   EXPECT_THAT(TakeEvents(), ElementsAre("b down"));
   EXPECT_TRUE(driver.Get("b").Get("pressed").AsBool());
-  driver.Step();  // a headless window draws nothing, and the click is taken all the same
+  driver.Advance(0.1);  // a headless window draws nothing, and the click is taken all the same
   EXPECT_THAT(TakeEvents(), ElementsAre("b up", "b click"));
   EXPECT_FALSE(driver.Get("b").Get("pressed").AsBool());
 }

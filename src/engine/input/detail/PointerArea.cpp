@@ -12,8 +12,10 @@ namespace {
 // Less than a scroll view needs, so that a slider inside one gets the drag first.
 constexpr float DragThreshold = 6;
 constexpr float WheelNotch = 120;
-// A window that draws nothing, as a headless one, still delivers the click at the end of the second frame after it.
-constexpr int64_t MostFramesWithoutDrawing = 2;
+// A window that draws nothing, as a headless one, still delivers the click, at the end of a tenth of a second of
+// frames. A real window draws far sooner: after a sleep the first frames follow each other at once, so two were not
+// enough to see it drawn.
+constexpr int64_t MostFramesWithoutDrawing = 6;
 
 }  // namespace
 
