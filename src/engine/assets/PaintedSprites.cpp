@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/log/Logger.h"
@@ -234,10 +234,7 @@ void Keep(std::string_view key, uint32_t width, uint32_t height, std::span<const
   if (data.size() > store.mostBytes || store.waitingBytes + data.size() > MostWaitingBytes) return;
 
   // Written once the frame that painted it is over, on the main thread, whichever thread draws.
-  if (store.waiting.empty()) {
-    if (auto* application = QCoreApplication::instance())
-      QMetaObject::invokeMethod(application, &WriteWaiting, Qt::QueuedConnection);
-  }
+  if (store.waiting.empty()) MessageLooper::Instance().Post(&WriteWaiting, "painted sprites");
   store.waitingBytes += data.size();
   store.waiting.push_back({std::string(key), FileOf(store, key), std::move(data)});
 }

@@ -34,7 +34,7 @@ Picture Find(std::string_view key);
 // Keeps the picture of `width` by `height` pixels under the key, for this launch and the next ones. It is written to
 // its file after the frame, so that drawing never waits on the disk. A folder that cannot be written keeps nothing.
 void Keep(std::string_view key, uint32_t width, uint32_t height, std::span<const uint32_t> pixels);
-// Writes what `Keep` was given; the event loop calls it once the frame is over.
+// Writes what `Keep` was given; the main thread's queue of messages calls it after the frame.
 void WriteWaiting();
 
 }  // namespace engine::PaintedSprites
