@@ -1,19 +1,37 @@
 // A fighter links on a brisk board over the protocol while another connection floods the server with one kind of
 // request: the round trip of each link shows what the flood costs the fight.
 
+#include <arpa/inet.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <deque>
+#include <fstream>
+#include <random>
 #include <thread>
 
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
+#include "network/kcp/KcpEngine.h"
+#include "network/service/GatewayUrl.h"
+#include "network/service/NetMessageSerializer.h"
+#include "network/transports/kcp/KcpNetProtocol.h"
+#include "network/transports/tcp/TcpNetProtocol.h"
+#include "network/web/HttpClient.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"
+#include "serialisation/account/ServiceMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/progression/AchievementMessages.h"
 #include "serialisation/progression/RankMessages.h"
 #include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/FamilyAdministrationMessages.h"
+#include "serialisation/social/FamilyMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
@@ -24,6 +42,7 @@ namespace {
 
 using namespace common;
 using namespace models;
+using namespace network;
 using namespace serialisation;
 using namespace std::chrono;
 using support::FightFollower;
@@ -35,12 +54,15 @@ constexpr double MostMedianMs = 20;
 
 enum class Flood { None, Registrations, Bindings, Searches, Leaderboards, PrivateLines };
 
-// The links of fights played one after another, each timed from its request to its answer.
-std::vector<double> LinkTimes(FightFollower& fighter) {
+// The links of fights played one after another, each timed from its request to its answer, until there are `most` of
+// them or `until` has come, when the fight is left as it is; with `pause` between them.
+std::vector<double> LinkTimes(FightFollower& fighter, steady_clock::time_point until = steady_clock::time_point::max(),
+                              size_t most = Links, milliseconds pause = {}) {
   std::vector<double> times;
-  while (times.size() < Links) {
+  while (times.size() < most) {
     fighter.StartMatch("Map_Fun_Solo");
     while (!fighter.Context()->CompletedBattle()) {
+      if (steady_clock::now() >= until) return times;
       const auto move = fighter.FindMove();
       if (!move) {
         fighter.Until<NotifyStalemateChongLieMsg>();
@@ -49,6 +71,7 @@ std::vector<double> LinkTimes(FightFollower& fighter) {
       const auto start = steady_clock::now();
       if (fighter.Link(*move) != 0) throw std::runtime_error("A link was refused.");
       times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+      std::this_thread::sleep_for(pause);
     }
     fighter.UntilState(PVPFightStateId::WaitFinalSettleState);
     fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
@@ -128,6 +151,7 @@ void FloodedFight(benchmark::State& state, Flood flood) {
     state.counters["links"] = static_cast<double>(times.size());
     state.counters["flood_per_s"] = floodPerSecond;
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["worst_ms"] = times.back();
     Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
   }
 }
@@ -137,6 +161,384 @@ BENCHMARK_CAPTURE(FloodedFight, Bindings, Flood::Bindings)->Iterations(1)->UseMa
 BENCHMARK_CAPTURE(FloodedFight, Searches, Flood::Searches)->Iterations(1)->UseManualTime();
 BENCHMARK_CAPTURE(FloodedFight, Leaderboards, Flood::Leaderboards)->Iterations(1)->UseManualTime();
 BENCHMARK_CAPTURE(FloodedFight, PrivateLines, Flood::PrivateLines)->Iterations(1)->UseManualTime();
+
+// A stranger who invites the fighter to his family again and again, each invitation a push to her while she links:
+// beside her round trips, how many of his invitations went through in a second.
+void FloodedFightByInvitations(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<double> times;
+    double invitedPerSecond = 0;
+    try {
+      support::ShippedTables tables;
+      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      overrides["Misc.json"] = R"({"CreateFamilyCost": 50})";
+      support::ServerProcess server(overrides);
+      FightFollower fighter(server, "Fighter");
+      ProtocolClient flooder(server);
+      flooder.EnterAs("Flooder");
+      if (!flooder.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Floods"}).Family)
+        throw std::runtime_error("The flooder has no family.");
+      std::atomic<bool> done = false;
+      std::atomic<int64_t> invited = 0;
+      std::jthread flooding([&] {
+        while (!done)
+          if (flooder.Ask<InviteJoinMyFamilyRspMsg>(InviteJoinMyFamilyReqMsg{fighter.UserId()}).ErrorCode == 0)
+            ++invited;
+      });
+      const auto start = steady_clock::now();
+      times = LinkTimes(fighter);
+      done = true;
+      invitedPerSecond = static_cast<double>(invited) / duration<double>(steady_clock::now() - start).count();
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(times);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["invited_per_s"] = invitedPerSecond;
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["worst_ms"] = times.back();
+    Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
+  }
+}
+BENCHMARK(FloodedFightByInvitations)->Name("FloodedFight/Invitations")->Iterations(1)->UseManualTime();
+
+// Floods that speak the wire itself, over TCP, as a stranger's program would: requests pipelined without waiting for
+// their answers, and connections that read nothing and are dropped.
+enum class WireFlood { PipelinedRefusals, PipelinedPings, DeafDrops };
+
+constexpr auto WireFloodTime = seconds(20);
+constexpr double MostPeakMiB = 500, MostWorstMs = 1000;
+// Past this the flood stops, so that a server that does not hold it does not take the machine.
+constexpr double FloodStopMiB = 2048;
+
+// A blocking loopback connection whose sends say whether the server still takes them.
+class Pipe {
+ public:
+  explicit Pipe(int32_t port, int receiveBuffer = 0) {
+    if (receiveBuffer > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    const timeval patience{.tv_sec = 2};
+    setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    m_open = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  ~Pipe() { close(m_socket); }
+
+  bool Send(std::string_view bytes) {
+    while (m_open && !bytes.empty()) {
+      const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      m_open = sent > 0;
+      if (m_open) bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return m_open;
+  }
+  // Reads and drops what has come.
+  void Skim() {
+    for (char unread[65536]; recv(m_socket, unread, sizeof unread, MSG_DONTWAIT) > 0;) {
+    }
+  }
+
+ private:
+  int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+  bool m_open = false;
+};
+
+template <class T>
+std::string Framed(const T& message, size_t copies = 1) {
+  std::string framed;
+  const PooledBytes body = network::NetMessageSerializer::Serialize(message);
+  network::NetPackage::ToBytes(TableOf<T>(), body.Span(), 0, true, [&](ByteSpan package) {
+    framed = std::string(AsText(network::TcpNetProtocol::Frame(package).Span()));
+    return true;
+  });
+  std::string repeated;
+  for (size_t i = 0; i < copies; ++i) repeated += framed;
+  return repeated;
+}
+
+// The server's largest resident size so far.
+double PeakMiB(pid_t server) {
+  std::ifstream status(Format("/proc/{0}/status", server));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
+// Pipes that the server has dropped are opened again, after a pause that keeps a refused one from spinning.
+void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std::atomic<int64_t>& sent) {
+  const std::string refusals = Framed(ReportStandbyMsg{}, 1000), pings = Framed(PingReqMsg{1}, 1000);
+  const std::string garbage = std::string("\x20\0\0\0", 4) + std::string(32, '\x5A');
+  const auto pause = [] { std::this_thread::sleep_for(milliseconds(10)); };
+  switch (flood) {
+    case WireFlood::PipelinedRefusals:
+      while (!done) {
+        Pipe pipe(port);
+        for (; !done && pipe.Send(refusals); sent += 1000) {
+        }
+        pause();
+      }
+      break;
+    case WireFlood::PipelinedPings: {
+      std::vector<std::jthread> pipes;
+      pipes.reserve(8);
+      for (int32_t i = 0; i < 8; ++i) {
+        pipes.emplace_back([&] {
+          while (!done) {
+            Pipe pipe(port);
+            for (; !done && pipe.Send(pings); sent += 1000) pipe.Skim();
+            pause();
+          }
+        });
+      }
+      break;
+    }
+    case WireFlood::DeafDrops: {
+      // Four at a time ask for large answers that they never read, which the server refuses with an echo of the
+      // request, at a pace that it keeps up with: about 3 MB each, in letters at random that do not compress, more
+      // than the system's buffers take from a peer that reads nothing and less than the server lets wait. Then they
+      // send what is no package, for which they are dropped, and stay open and silent until the next four.
+      std::minstd_rand random;
+      std::string letters(60'000, 'a');
+      for (char& letter : letters) letter = static_cast<char>('a' + random() % 26);
+      const std::string bulky = Framed(TakeAchievementAwardReqMsg{letters});
+      while (!done) {
+        std::vector<std::unique_ptr<Pipe>> deaf;
+        deaf.reserve(4);
+        for (int32_t i = 0; i < 4; ++i) deaf.push_back(std::make_unique<Pipe>(port, 4096));
+        for (int32_t round = 0; round < 50 && !done; ++round, sent += 4) {
+          for (const auto& pipe : deaf) pipe->Send(bulky);
+          std::this_thread::sleep_for(milliseconds(10));
+        }
+        for (const auto& pipe : deaf) pipe->Send(garbage);
+        for (int32_t tenth = 0; tenth < 35 && !done; ++tenth) std::this_thread::sleep_for(milliseconds(100));
+      }
+      break;
+    }
+  }
+}
+
+void WireFloodedFight(benchmark::State& state, WireFlood flood) {
+  for (auto _ : state) {
+    std::vector<double> times, signIns;
+    double floodPerSecond = 0, peak = 0;
+    std::atomic<int32_t> failedSignIns = 0;
+    try {
+      support::ShippedTables tables;
+      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      FightFollower fighter(server, "Fighter");
+      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      std::atomic<bool> done = false;
+      std::atomic<int64_t> sent = 0;
+      const auto start = steady_clock::now();
+      std::jthread flooding([&] { Flooding(flood, port, done, sent); });
+      // Whether an honest player still signs in, every half second, and the server's size.
+      std::jthread signingIn([&] {
+        for (int32_t round = 0; !done; ++round) {
+          const auto asked = steady_clock::now();
+          try {
+            ProtocolClient honest(server);
+            honest.EnterAs(Format("Honest{0}", round));
+          } catch (const std::exception&) {
+            ++failedSignIns;
+          }
+          signIns.push_back(duration<double, std::milli>(steady_clock::now() - asked).count());
+          std::this_thread::sleep_for(milliseconds(500));
+        }
+      });
+      std::jthread watching([&] {
+        for (; !done; std::this_thread::sleep_for(milliseconds(100)))
+          if (PeakMiB(server.ProcessId()) > FloodStopMiB) done = true;
+      });
+      // At a player's pace, for as long as the flood lasts.
+      times = LinkTimes(fighter, start + WireFloodTime, std::numeric_limits<size_t>::max(), milliseconds(50));
+      done = true;
+      flooding.join();
+      signingIn.join();
+      watching.join();
+      peak = PeakMiB(server.ProcessId());
+      floodPerSecond = static_cast<double>(sent) / duration<double>(steady_clock::now() - start).count();
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(times);
+    std::ranges::sort(signIns);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["flood_per_s"] = floodPerSecond;
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["sign_ins"] = static_cast<double>(signIns.size());
+    state.counters["failed_sign_ins"] = failedSignIns.load();
+    state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
+    state.counters["peak_mib"] = peak;
+    Report(state, "worst_ms", times.back(), MostWorstMs, true,
+           Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
+  }
+}
+// Rows of `FloodedFight`, beside the floods of whole requests.
+const bool WireFloodsRegistered = [] {
+  const std::pair<const char*, WireFlood> rows[] = {{"PipelinedRefusals", WireFlood::PipelinedRefusals},
+                                                    {"PipelinedPings", WireFlood::PipelinedPings},
+                                                    {"DeafDrops", WireFlood::DeafDrops}};
+  for (const auto& [name, flood] : rows)
+    benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
+        ->Iterations(1)
+        ->UseManualTime();
+  return true;
+}();
+
+// Strangers at the doors, where no request is made: datagrams from ever new endpoints at the KCP port, or connections
+// that say nothing, each from a loopback address of its own, at the HTTPS one.
+enum class Strangers { Datagrams, Connections };
+
+sockaddr_in Loopback(uint32_t host, int32_t port = 0) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
+}
+
+// Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
+// datagram does. Returns how many were sent.
+int64_t SendDatagrams(int32_t port, const std::atomic<bool>& done) {
+  std::vector<Bytes> segments;
+  KcpEngine kcp({}, [&](ByteSpan datagram) { segments.emplace_back(datagram.begin(), datagram.end()); });
+  KcpNetProtocol::SendCommand(kcp, KcpNetCommandId::Connect);
+  const Bytes filler(kcp.MaxMessageSize() / 64 - KcpNetProtocol::GetBufferSize(0), 'x');
+  for (int32_t segment = 1; segment < 46; ++segment)
+    KcpNetProtocol::SendCommand(kcp, KcpNetCommandId::Transfer, filler);
+  kcp.Flush(0);
+  Bytes window, opening = segments.at(0);
+  for (size_t segment = 1; segment < segments.size(); ++segment)
+    std::ranges::copy(segments[segment], back_inserter(window));
+  std::ranges::copy(window, back_inserter(opening));
+
+  const sockaddr_in server = Loopback(1, port);
+  int64_t sent = 0;
+  for (uint32_t endpoint = 0; !done; ++endpoint) {
+    const int udp = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    const sockaddr_in from = Loopback((1 + endpoint / 250 % 250) << 8 | (2 + endpoint % 250));
+    const Bytes& datagram = endpoint % 2 == 0 ? window : opening;
+    if (bind(udp, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+        sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server) > 0)
+      ++sent;
+    close(udp);
+  }
+  return sent;
+}
+
+// Connections that say nothing, up to `most` at a time; then one replaces the oldest each millisecond, so that the
+// server keeps meeting new ones. Returns how many were made.
+int64_t HoldConnections(int32_t port, size_t most, const std::atomic<bool>& done) {
+  const sockaddr_in server = Loopback(1, port);
+  std::deque<int> held;
+  int64_t made = 0;
+  for (uint32_t endpoint = 0; !done; ++endpoint) {
+    if (held.size() >= most) {
+      close(held.front());
+      held.pop_front();
+      std::this_thread::sleep_for(1ms);
+    }
+    const int tcp = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const sockaddr_in from =
+        Loopback((2 + endpoint / 62'500 % 200) << 16 | (endpoint / 250 % 250) << 8 | (1 + endpoint % 250));
+    if (tcp < 0) continue;
+    if (bind(tcp, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+        (connect(tcp, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 || errno == EINPROGRESS)) {
+      held.push_back(tcp);
+      ++made;
+    } else {
+      close(tcp);
+    }
+  }
+  for (const int tcp : held) close(tcp);
+  return made;
+}
+
+constexpr size_t HeldConnections = 12'000;
+// At the least: the floods took their toll within 8 s.
+constexpr seconds StrangersTime{12};
+
+// The fighter's links in quiet, then while strangers come; meanwhile a player signs in again and again, each time from
+// the client configuration over a new HTTPS connection, over the gateway of the door that is flooded.
+void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
+  for (auto _ : state) {
+    std::vector<double> quiet, times, signIns;
+    int32_t failedSignIns = 0;
+    double peak = 0, floodPerSecond = 0;
+    try {
+      support::ShippedTables tables;
+      rlimit descriptors{};
+      getrlimit(RLIMIT_NOFILE, &descriptors);
+      descriptors.rlim_cur = descriptors.rlim_max;  // for the flood, as the server raises its own
+      setrlimit(RLIMIT_NOFILE, &descriptors);
+      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      const std::string scheme = strangers == Strangers::Datagrams ? "kcp" : "tcp";
+      support::ProtocolClient(server, scheme).EnterAs("Honest");
+      FightFollower fighter(server, "Fighter");
+      quiet = LinkTimes(fighter);
+
+      std::atomic<bool> done = false;
+      std::atomic<int64_t> flooded = 0;
+      const int32_t port = GatewayUrl::Parse(server.Url(strangers == Strangers::Datagrams ? "kcp" : "https")).Port;
+      std::jthread flooding([&] {
+        flooded = strangers == Strangers::Datagrams
+                      ? SendDatagrams(port, done)
+                      : HoldConnections(port, std::min<size_t>(HeldConnections, descriptors.rlim_max - 1000), done);
+      });
+      std::jthread signingIn([&] {
+        const std::string config = server.Url("https") + "/config?platform=0&channel=0&system=0&version=0";
+        for (; !done; std::this_thread::sleep_for(100ms)) {
+          const auto start = steady_clock::now();
+          try {
+            HttpClient::SendAsync({.Url = config, .Headers = {{"Connection", "close"}}, .Timeout = 30})
+                .Get()
+                .EnsureSuccess();
+            support::ProtocolClient(server, scheme).EnterAs("Honest");
+            signIns.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+          } catch (const std::exception&) {
+            ++failedSignIns;
+          }
+        }
+      });
+      const auto start = steady_clock::now();
+      while (times.size() < Links || steady_clock::now() < start + StrangersTime)
+        std::ranges::copy(LinkTimes(fighter), back_inserter(times));
+      done = true;
+      flooding.join();
+      floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
+      signingIn.join();
+      peak = PeakMiB(server.ProcessId());
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(quiet);
+    std::ranges::sort(times);
+    std::ranges::sort(signIns);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["quiet_median_ms"] = quiet[quiet.size() / 2];
+    state.counters["quiet_worst_ms"] = quiet.back();
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["flood_per_s"] = floodPerSecond;
+    state.counters["sign_ins"] = static_cast<double>(signIns.size());
+    state.counters["failed_sign_ins"] = failedSignIns;
+    state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
+    state.counters["peak_mib"] = peak;
+    Report(state, "worst_ms", times.back(), MostWorstMs, true,
+           Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
+  }
+}
+// Rows of `FloodedFight` too.
+const bool StrangersRegistered = [] {
+  for (const auto& [name, strangers] : {std::pair{"FloodedFight/KcpStrangers", Strangers::Datagrams},
+                                        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections}})
+    benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
+  return true;
+}();
 
 }  // namespace
 }  // namespace bench

@@ -60,11 +60,27 @@ void ListenOnLastOrFreePort(int32_t lastPort, FunctionRef<void(int32_t)> listen)
   }
 }
 
+// A store that is empty or missing where an earlier run has left its files was lost: starting on it would start a new
+// server, its accounts gone without a word.
+void RequireStoreOfEarlierRun(const Options& options, const std::filesystem::path& store) {
+  std::error_code failure;
+  if (options.NewStore || (exists(store) && file_size(store, failure) > 0)) return;
+  for (const char* left : {"certificate.pem", "deployment.json"}) {
+    if (!exists(options.DataDir / left)) continue;
+    throw std::runtime_error(
+        Format("{0} is empty or missing, though {1} is left from an earlier run; put back a copy "
+               "of the store, or start with --new-store to begin anew",
+               store, left));
+  }
+}
+
 }  // namespace
 
 LocalServer::LocalServer(const Options& options) {
   create_directories(options.DataDir);
-  Store::Instance().Open(options.DataDir / "server.db");
+  const std::filesystem::path store = options.DataDir / "server.db";
+  RequireStoreOfEarlierRun(options, store);
+  Store::Instance().Open(store);
   if (options.Seed) SafeRandom::Seed(*options.Seed);
   const Shared<IConfigLoader> tables = New<TableLoader>(options);
   ShiftClock(*tables);  // before anything reads the time

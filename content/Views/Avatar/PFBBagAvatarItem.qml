@@ -24,19 +24,25 @@ Slab {
             Sprite { id: m_imgBig; anchors.centerIn: parent; size: 230 }
         }
         Label { id: m_labName; anchors.horizontalCenter: parent.horizontalCenter; role: Label.Title }
+        // The price and the time left share a line, so that both stay clear of the buttons.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
+            spacing: 2 * Theme.gap
 
-            CurrencyIcon { id: m_CI; anchors.verticalCenter: parent.verticalCenter; size: 26 }
-            Label { id: m_labPrice; anchors.verticalCenter: parent.verticalCenter; role: Label.Strong }
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
 
-            Sprite { anchors.verticalCenter: parent.verticalCenter; sprite: "⏳"; size: 22 }
-            Label { id: m_labTime; anchors.verticalCenter: parent.verticalCenter; color: Theme.muted }
+                CurrencyIcon { id: m_CI; anchors.verticalCenter: parent.verticalCenter; size: 26 }
+                Label { id: m_labPrice; anchors.verticalCenter: parent.verticalCenter; role: Label.Strong }
+            }
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                Sprite { anchors.verticalCenter: parent.verticalCenter; sprite: "⏳"; size: 22 }
+                Label { id: m_labTime; anchors.verticalCenter: parent.verticalCenter; color: Theme.muted }
+            }
         }
     }
     Row {

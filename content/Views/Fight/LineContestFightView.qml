@@ -5,6 +5,7 @@ PvpFightFrame {
     data: Script { type: "LineContestFightView" }
     tools: Tab { id: _rankingsSwitch; icon: "🏆"; shows: rankings }
 
+    IdleWarning { id: _afkCountdown }
     Banner { id: _obsoleteScoreHint; anchors.centerIn: parent }
     Panel {
         id: rankings

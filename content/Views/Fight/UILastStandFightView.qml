@@ -12,7 +12,7 @@ View {
             Pill { id: endCountdown; property bool urgent; implicitWidth: 116; icon: "⏱️"; Script { type: "EndCountdown"; set: ({ finalCountdownWarnSecond: -1 }) } }
             Pill { id: _serviving; implicitWidth: 190; icon: "🙂" }
             Pill { id: _defeated; implicitWidth: 130; icon: "🥊" }
-            Chat.FightChatPnl { id: fightChatPnl; below: true }
+            Chat.FightChatPnl { id: fightChatPnl; below: true; linesBeside: true }
             Spacer {}
             BarName { Label { id: _mapName; anchors.fill: parent; size: 18; color: "white" } }
             SignalBars {}
@@ -22,7 +22,6 @@ View {
         Board {
             id: myCheckerboard
             anchors { left: parent.left; right: _playersParent.left; top: parent.top; bottom: bottomBar.top; leftMargin: Theme.margin; rightMargin: 16; topMargin: 68; bottomMargin: 10 }
-            overhang: 0
 
             Script { type: "MyCellCheckerboard" }
         }

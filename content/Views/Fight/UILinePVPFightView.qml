@@ -4,9 +4,10 @@ import "Pieces"
 
 PvpFightFrame {
     data: Script { type: "LinePVPFightView" }
+    keepsChatLine: true
 
     tools: [
-        Chat.FightChatPnl { id: fightChatPnl },
+        Chat.FightChatPnl { id: fightChatPnl; lines: 1 },
         Tabs {
             id: _subfieldCtrllerPnl
             visible: false
@@ -26,18 +27,7 @@ PvpFightFrame {
         }
     ]
 
-    // It shows only when time is running short.
-    Item {
-        id: _afkCountdown
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
-        width: 360
-        height: 26
-        opacity: _slider.share > 0 && _slider.share < 0.5 ? 1 : 0
-
-        Script { type: "TraditionalPVPAFKTimeCountdown" }
-        ProgressBar { id: _slider; anchors.fill: parent; color: Theme.red }
-        Label { anchors.centerIn: parent; textKey: "FightIdleWarning"; size: 16 }
-    }
+    IdleWarning { id: _afkCountdown }
     HintBoard { id: _systemMsgHandler; anchors.horizontalCenter: parent.horizontalCenter; y: -10 }
     Item {
         id: _playerBehaviorHandler

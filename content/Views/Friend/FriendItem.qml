@@ -2,7 +2,10 @@ import Kit
 import "Pieces"
 import "../Intimacy"
 
+// A friend, or one who asks to be one: a press on the row, off its buttons, opens his card.
 PlayerRow {
+    action: "OnClickItem"
+
     Script { type: "UIFriendItem" }
     IntimacyButton { id: m_intimacy }
     Button {

@@ -3,8 +3,8 @@ import "../Widgets"
 
 Dialog {
     titleKey: "VIPPrivilegeViewTitle"
-    panelWidth: 640
-    panelHeight: 460
+    panelWidth: 780
+    panelHeight: 560
     align: Qt.AlignHCenter
 
     Script { type: "UIVIPPrivilegeView" }

@@ -16,8 +16,9 @@ class Main : public Component {
  public:
   // Milliseconds from which a ping counts as slow.
   static constexpr int64_t PingTimeOverload = 200;
-  // Rounds of failed connections after which the question offers to quit as well.
-  static constexpr int SilentServerRounds = 3;
+  // Rounds of failed connections after which the question offers to quit as well: the first round is a lost
+  // connection, the next one a try of the player's that failed.
+  static constexpr int SilentServerRounds = 2;
 
   // The lobby's entry pop-ups, in their order; each queues its view only when it is due.
   static void ShowLobbyPopUps();

@@ -69,10 +69,13 @@ KcpEngine::InputResult KcpEngine::ReadSegments(Bytes datagram, uint32_t now,
       m_inFlight.pop_front();
     }
 
+    if (header->Command == KcpCommand::Ack) HandleAck(*header, now);
+    // An acknowledgement comes before the segments that it lets in.
+    if (m_holding && m_nextToSend != 0 && m_inFlight.empty()) m_holding = false;
+
     if (header->Command == KcpCommand::Push) {
       HandlePush(*header, datagram.first(header->Length));
     } else if (header->Command == KcpCommand::Ack) {
-      HandleAck(*header, now);
       if (!highestAcknowledged || WrappedDistance(header->Sequence, *highestAcknowledged) > 0) {
         highestAcknowledged = header->Sequence;
       }
@@ -94,7 +97,7 @@ void KcpEngine::HandleAck(const KcpHeader& header, uint32_t now) {
 
 void KcpEngine::HandlePush(const KcpHeader& header, Bytes data) {
   const int32_t ahead = WrappedDistance(header.Sequence, m_nextToReceive);
-  if (ahead >= m_settings.ReceiveWindow) return;
+  if (ahead >= m_settings.ReceiveWindow || (m_holding && (header.Sequence != 0 || header.FragmentsLeft != 0))) return;
   // A repeat is acknowledged again: the first acknowledgement may have been lost.
   m_acknowledgements.push_back({header.Sequence, header.Timestamp});
   if (ahead < 0) return;

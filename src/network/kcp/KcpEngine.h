@@ -54,6 +54,12 @@ class KcpEngine {
   // Sends acknowledgements, window probes, new segments and overdue ones.
   void Flush(uint32_t now);
 
+  // Until the peer has acknowledged all that was sent, takes none of its segments but a first that holds a whole
+  // message: a peer that has not answered the handshake has nothing buffered. What the engine tells the peer stays as
+  // it was.
+  void HoldUntilAnswered() { m_holding = true; }
+  bool IsHolding() const { return m_holding; }
+
   bool IsLinkDead() const { return m_linkDead; }
   size_t UnacknowledgedCount() const { return m_waiting.size() + m_inFlight.size(); }
   // The messages' bytes in those segments.
@@ -100,6 +106,7 @@ class KcpEngine {
   std::vector<uint8_t> m_datagram;
   std::optional<uint32_t> m_lastFlush;
   bool m_linkDead = false;
+  bool m_holding = false;
 
   std::deque<Fragment> m_waiting;
   std::deque<InFlight> m_inFlight;

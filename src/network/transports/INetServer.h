@@ -21,6 +21,8 @@ class INetConnection {
   virtual IPEndPoint RemoteEndPoint() const = 0;
   virtual IPEndPoint LocalEndPoint() const = 0;
 
+  // Begins the end and returns at once, whatever the peer does: what waits to be sent drains on the transport's own
+  // thread, within a bounded time, and `OnDisconnected` follows there.
   virtual void Disconnect() = 0;
   // Ends the connection because the peer has broken the protocol; a WebSocket tells it so, with 1008.
   virtual void Reject() { Disconnect(); }

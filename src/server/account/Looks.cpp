@@ -10,6 +10,7 @@
 #include "serialisation/social/PhotoMessages.h"
 #include "server/core/Feature.h"
 #include "server/services/Bag.h"
+#include "server/services/Newcomer.h"
 #include "server/services/Players.h"
 
 namespace server {
@@ -61,7 +62,12 @@ class Looks : public Feature<Looks> {
     Require(define->Type == DisguiseType::Role, EC::InvalidArg);
     const std::string fashion = FashionOf(player, owned, *define);
     Require(static_cast<bool>(DefineManager::Instance().GetDefine<DisguiseDefine>(fashion)), EC::InvalidArg);
+    const auto before = player.FashionDefine();
     player.Fashion.Set(fashion);
+    // A head that came with the role worn before follows the role now worn; one that the player chose stays.
+    const std::string given = before ? HeadOfRole(before->Role) : std::string();
+    const std::string head = HeadOfRole(define->Name);
+    if (!given.empty() && player.HeadIcon() == given && !head.empty()) player.HeadIcon.Set(head);
   }
 
   // The role keeps the fashion, and shows it at once when it is the role in use.

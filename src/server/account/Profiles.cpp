@@ -26,9 +26,8 @@ void RequireDecent(const std::string& text) {
 }
 
 void RequireNickName(const std::string& name) {
-  const auto isControl = [](unsigned char c) { return c < ' '; };
-  Require(!Trim(name).empty() && std::none_of(name.begin(), name.end(), isControl), EC::NickNameContainsInvalidChar);
   RequireText(name, MaxNickNameLength, EC::NickNameContainsInvalidChar, EC::NickNameTooLong);
+  Require(!IsBlank(name), EC::NickNameContainsInvalidChar);
   RequireDecent(name);
 }
 

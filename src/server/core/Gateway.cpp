@@ -89,6 +89,75 @@ class Admissions : public Singleton<Admissions> {
   bool m_warnedOfFiles = false;
 };
 
+// What the connections have handed the main thread and it has not served yet, each and all together. A package is
+// charged its size and what its passage costs besides; its charge ends with its work, served or dropped. The
+// transports call it from their own threads, and the main thread serves.
+class Backlogs : public Singleton<Backlogs> {
+ public:
+  // About what a small package's work, its decoded copy and its place in the queue take beside its bytes.
+  static constexpr size_t Overhead = 256;
+
+  struct Backlog {
+    size_t Bytes = 0;
+    bool Entered = false;
+    // Nothing more of the connection is taken, nor served of what waits.
+    std::atomic<bool> Dropped = false;
+  };
+
+  // The charge of one package, which ends with it.
+  class Charge {
+   public:
+    Charge(Shared<Backlog> backlog, size_t bytes) : m_backlog(std::move(backlog)), m_bytes(bytes) {}
+    Charge(const Charge&) = delete;
+    Charge& operator=(const Charge&) = delete;
+    ~Charge() { Backlogs::Instance().Settle(*m_backlog, m_bytes); }
+
+    bool Dropped() const { return m_backlog->Dropped; }
+
+   private:
+    Shared<Backlog> m_backlog;
+    size_t m_bytes;
+  };
+
+  // Null when the connection is to be dropped, with the fault the first time: past its own share, the smaller one until
+  // it has entered the game, which is every connection's while all together are past their bound; and once it has
+  // been dropped. A package that finds nothing of its connection's waiting always passes, so a connection is never
+  // dropped for what others send.
+  Shared<Charge> Take(const Shared<Backlog>& backlog, size_t size, const GatewayTuning& tuning, std::string& fault) {
+    const std::lock_guard guard(m_lock);
+    if (backlog->Dropped) return nullptr;
+    const size_t charge = size + Overhead, waiting = backlog->Bytes;
+    const auto bound = static_cast<size_t>(tuning.AllWaitingBytes);
+    const bool crowded = bound > 0 && m_total + charge > bound;
+    const auto share =
+        static_cast<size_t>(backlog->Entered && !crowded ? tuning.WaitingBytes : tuning.UnenteredWaitingBytes);
+    if (waiting == 0 || share == 0 || waiting + charge <= share) {
+      backlog->Bytes += charge;
+      m_total += charge;
+      return New<Charge>(backlog, charge);
+    }
+    fault = Format("it has {0} bytes waiting for the game, more than the {1} that it may{2}", waiting + charge, share,
+                   crowded ? Format(" while all have more than {0}", bound) : "");
+    backlog->Dropped = true;
+    return nullptr;
+  }
+
+  void Enter(Backlog& backlog) {
+    const std::lock_guard guard(m_lock);
+    backlog.Entered = true;
+  }
+
+ private:
+  void Settle(Backlog& backlog, size_t charge) {
+    const std::lock_guard guard(m_lock);
+    backlog.Bytes -= charge;
+    m_total -= charge;
+  }
+
+  std::mutex m_lock;
+  size_t m_total = 0;
+};
+
 }  // namespace
 
 void Gateway::Start(int32_t port) {
@@ -102,12 +171,25 @@ std::string Gateway::Url() const { return Format("{0}://127.0.0.1:{1}", m_scheme
 void Gateway::Accept(const Shared<INetConnection>& connection) {
   const std::string address = connection->RemoteEndPoint().Address;
   if (!Admissions::Instance().Admit(connection.Get(), address, m_tuning)) return connection->Disconnect();
-  MessageLooper::Instance().Post(this, [this, connection] { Open(connection); });
-  connection->OnReceive.Add(this, [this](INetConnection& sender, ByteSpan bytes) {
+  const auto backlog = New<Backlogs::Backlog>();
+  MessageLooper::Instance().Post(this, [this, connection, backlog] {
+    Open(
+        connection, [backlog] { Backlogs::Instance().Enter(*backlog); }, [backlog] { backlog->Dropped = true; });
+  });
+  connection->OnReceive.Add(this, [this, backlog](INetConnection& sender, ByteSpan bytes) {
+    std::string fault;
+    const Shared<Backlogs::Charge> charge = Backlogs::Instance().Take(backlog, bytes.size(), m_tuning, fault);
+    if (!charge) {
+      if (fault.empty()) return;  // dropped already
+      const IPEndPoint peer = sender.RemoteEndPoint();
+      Logger::LogWarning("Dropped {0}:{1}: {2}", peer.Address, peer.Port, fault);
+      return sender.Reject();
+    }
     const auto failure = New<std::string>();
     const auto package = New<std::optional<NetPackage>>(NetPackage::FromBytes(bytes, true, failure.Get()));
-    MessageLooper::Instance().Post(this,
-                                   [this, sender = &sender, package, failure] { Receive(sender, *package, *failure); });
+    MessageLooper::Instance().Post(this, [this, sender = &sender, package, failure, charge] {
+      if (!charge->Dropped()) Receive(sender, *package, *failure);
+    });
   });
   connection->OnDisconnected.Add(this, [this](INetConnection& sender) {
     Admissions::Instance().Release(&sender);
@@ -115,9 +197,13 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
   });
 }
 
-void Gateway::Open(const Shared<INetConnection>& connection) {
+void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop) {
   const auto session = New<Session>(connection);
-  session->OnFirstEntry = [entered = connection.Get()] { Admissions::Instance().Enter(entered); };
+  session->OnDrop = std::move(onDrop);
+  session->OnFirstEntry = [entered = connection.Get(), onFirstEntry] {
+    Admissions::Instance().Enter(entered);
+    onFirstEntry();
+  };
   m_sessions[connection.Get()] = session;
   session->LastHeard = Clock::MonotonicMilliseconds();
   WatchEntry(session, session->LastHeard);

@@ -12,8 +12,10 @@ class Gateway : public Object {
  public:
   // A connection must enter the game within `EnterTimeout`, and say something at least every `QuietTimeout` until it
   // has. An address may hold `ConnectionsPerAddress` connections over all gateways, `UnenteredPerAddress` of them
-  // before they have entered, and none is taken that would leave fewer than `FileReserve` of the process's files. The
-  // gateway drops those that break any of these. Zero sets no limit.
+  // before they have entered, and none is taken that would leave fewer than `FileReserve` of the process's files. What
+  // a connection has sent and the main thread has not yet served may reach `WaitingBytes`, or `UnenteredWaitingBytes`
+  // before it has entered, and while all connections together have more than `AllWaitingBytes` waiting, each may have
+  // only the smaller share. The gateway drops those that break any of these. Zero sets no limit.
   Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {})
       : m_scheme(std::move(scheme)), m_transport(std::move(transport)), m_tuning(tuning) {}
   ~Gateway() override { m_transport->Stop(); }
@@ -25,7 +27,8 @@ class Gateway : public Object {
 
  private:
   void Accept(const Shared<INetConnection>& connection);
-  void Open(const Shared<INetConnection>& connection);
+  // `onFirstEntry` is called as the session first enters the game, and `onDrop` if it is dropped.
+  void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop);
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
   void WatchEntry(const Ref<Session>& session, int64_t openedAt);
   void Receive(INetConnection* connection, const std::optional<NetPackage>& package, const std::string& failure);

@@ -17,6 +17,9 @@ struct GatewayTuning {
   int32_t UnenteredPerAddress{};    // of those, the connections that have not entered the game
   int32_t FileReserve{};            // open files kept for the server's own, under the process's limit
   int32_t SendQueueBytes{};         // waiting to be sent to a connection, or over KCP to be acknowledged
+  int32_t WaitingBytes{};           // received from a connection in the game and not yet served by the main thread
+  int32_t UnenteredWaitingBytes{};  // the same, before it has entered
+  int32_t AllWaitingBytes{};        // received from all connections together and not yet served
 };
 
 }  // namespace server

@@ -18,13 +18,15 @@ std::filesystem::path DefaultDataDir() {
 }  // namespace
 
 const char* Options::Usage() {
-  return R"(Usage: twinpath-server [--data-dir DIR] [--seed NUMBER] [--overrides DIR]
+  return R"(Usage: twinpath-server [--data-dir DIR] [--seed NUMBER] [--overrides DIR] [--new-store]
 
 The local server of Twinpath. It listens on this machine only, and writes DIR/deployment.json for the client.
 
   --data-dir DIR    where accounts and players are kept
   --seed NUMBER     makes the deals and the robots repeatable
   --overrides DIR   JSON merge patches for the tables of the same names
+  --new-store       begins anew when the store is empty or missing although DIR shows an earlier run, whose
+                    accounts and players are then gone
 )";
 }
 
@@ -43,6 +45,8 @@ Options Options::Parse(int argc, char** argv) {
     } else if (option == "--overrides") {
       options.Overrides = value();
       if (!is_directory(options.Overrides)) throw std::invalid_argument(Format("{0} is no folder", options.Overrides));
+    } else if (option == "--new-store") {
+      options.NewStore = true;
     } else if (option == "--seed") {
       options.Seed = ParseInt32(value());
       if (!options.Seed) throw std::invalid_argument("--seed needs a whole number");

@@ -11,6 +11,7 @@ struct Options {
   std::filesystem::path DataDir;
   std::filesystem::path Overrides;
   std::optional<int32_t> Seed;
+  bool NewStore = false;  // begins with an empty store, even where the data folder shows an earlier run
   bool Help = false;
 
   static const char* Usage();

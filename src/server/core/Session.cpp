@@ -24,6 +24,7 @@ std::string Session::Peer() const {
 
 void Session::Drop(std::string_view fault) {
   if (std::exchange(m_dropped, true)) return;
+  if (OnDrop) OnDrop();
   Logger::LogWarning("Dropped {0}: {1}", Peer(), fault);
   m_connection->Reject();
 }

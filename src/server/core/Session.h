@@ -27,6 +27,7 @@ class Session : public Object {
   Shared<models::Player> Player;  // only while it is in the game
   int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
   Action OnFirstEntry;            // called when it first enters the game
+  Action OnDrop;                  // called when it is dropped
 
   // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
   bool IsHeld = false;

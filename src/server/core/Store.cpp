@@ -4,6 +4,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
 #include "server/core/Outbox.h"
 
@@ -28,9 +29,22 @@ void Store::Open(const std::filesystem::path& file) try {
   Run("PRAGMA locking_mode = EXCLUSIVE");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");  // a commit survives the process, which is what a local server needs
+  RequireIntact(file);
   Run("CREATE TABLE IF NOT EXISTS documents (kind BLOB, key BLOB, body BLOB, PRIMARY KEY (kind, key))");
 } catch (const std::exception& failure) {
   throw std::runtime_error(Format("cannot open {0}: {1}", file, failure.what()));
+}
+
+// Damage is found at the start, before anything is served from the store or written to it, and the file stays as it was
+// found for whoever mends it.
+void Store::RequireIntact(const std::filesystem::path& file) {
+  const std::vector<Bytes> findings = Run("PRAGMA quick_check(1)");
+  const std::string first = findings.empty() ? "no answer" : std::string(AsText(findings[0]));
+  if (first == "ok") return;
+  throw std::runtime_error(
+      Format("SQLite's quick check finds it damaged ({0}); put back a copy of {1}, or move it "
+             "away and start with --new-store to begin anew",
+             ReplaceAll(first, "\n", " "), file.filename()));
 }
 
 void Store::Close() {

@@ -13,7 +13,7 @@ namespace server {
 // write; give a stored `RECORD` new members only at its end. Writes are committed before the next message leaves.
 class Store : public Singleton<Store> {
  public:
-  // Throws when the file cannot be opened, or another server has it.
+  // Throws when the file cannot be opened, another server has it, or SQLite's quick check finds it damaged.
   void Open(const std::filesystem::path& file);
   void Close();
 
@@ -66,6 +66,7 @@ class Store : public Singleton<Store> {
   // Returns the first column of each row.
   std::vector<Bytes> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
   void Write(const char* sql, std::initializer_list<std::string_view> parameters);
+  void RequireIntact(const std::filesystem::path& file);
   static void ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database{nullptr, nullptr};

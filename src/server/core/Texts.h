@@ -11,13 +11,24 @@ namespace server {
 // Names and mottos are bounded wherever they are shown to someone else.
 constexpr int32_t MaxNickNameLength = 20, MaxSignatureLength = 30;
 
-// Text from the wire: well-formed UTF-8, or `invalid` before its length is counted; then at most `units`, or `tooLong`.
-// Gives the error code, or success.
+// What a text may hold besides what is printed: a line no control character at all, a box of several lines (a
+// complaint's) tabs and line breaks, which a player may paste there.
+enum class TextShape { Line, Box };
+
+// Text from the wire: well-formed UTF-8 without control characters, or `invalid` before its length is counted; then at
+// most `units`, or `tooLong`. Gives the error code, or success.
 int32_t CheckText(std::string_view text, int32_t units, int32_t invalid = EC::InvalidArg);
-int32_t CheckText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong);
+int32_t CheckText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong,
+                  TextShape shape = TextShape::Line);
 // The same, as a handler's refusal.
 void RequireText(std::string_view text, int32_t units, int32_t invalid = EC::InvalidArg);
-void RequireText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong);
+void RequireText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong,
+                 TextShape shape = TextShape::Line);
+
+// Whether a well-formed text shows nothing: it holds only white space, of any width, and the invisible marks that
+// format a text (zero-width spaces and joiners, the byte order mark, direction marks, overrides and isolates, fillers
+// and the like), or nothing at all.
+bool IsBlank(std::string_view text);
 
 // What others' answers may carry of a text kept from before these checks: its well-formed start of `units` at most.
 std::string Bounded(std::string_view text, int32_t units);

@@ -46,7 +46,10 @@ void GiveCards(Player& player, const NewcomerGifts& gifts) {
 }
 
 void GiveLooks(Player& player, const Misc& misc) {
-  const auto icons = DefineManager::Instance().GetDefines<HeadIconDefine>();
+  // Among the heads that a player may choose: a hidden one is only a role's.
+  std::vector<Shared<HeadIconDefine>> icons;
+  for (const auto& icon : DefineManager::Instance().GetDefines<HeadIconDefine>())
+    if (icon->IsVisible) icons.push_back(icon);
   player.HeadIcon.Set(icons.at(static_cast<size_t>(player.UserId()) % icons.size())->Name);
   Bag::GiveHeadFrame(player, misc.DefaultHeadFrame);
   player.HeadFrames.Find(misc.DefaultHeadFrame)->ConfirmedUnlock.Set(true);  // given, so never new
@@ -88,10 +91,16 @@ void WearRole(Player& player, const std::string& roleName) {
 
 void TakeFirstRole(Player& player, const std::string& roleName) {
   WearRole(player, roleName);
-  const std::string& picture = DefineManager::Instance().GetDefine<DisguiseDefine>(roleName)->Icon;
+  if (std::string head = HeadOfRole(roleName); !head.empty()) player.HeadIcon.Set(std::move(head));
+}
+
+std::string HeadOfRole(const std::string& roleName) {
+  const auto role = DefineManager::Instance().GetDefine<DisguiseDefine>(roleName);
+  if (!role) return {};
   for (const auto& head : DefineManager::Instance().GetDefines<HeadIconDefine>()) {
-    if (head->Icon == picture) return player.HeadIcon.Set(head->Name);
+    if (head->Icon == role->Icon) return head->Name;
   }
+  return {};
 }
 
 }  // namespace server

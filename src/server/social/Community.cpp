@@ -39,7 +39,7 @@ class Community : public Feature<Community> {
   }
 
   void Complain(Player& player, const ComplainReqMsg& request) {
-    RequireText(request.Remark, MaxRemarkLength);
+    RequireText(request.Remark, MaxRemarkLength, EC::InvalidArg, EC::InvalidArg, TextShape::Box);
     Require(request.TargetId == 0 || Players::Instance().Find(request.TargetId), EC::InvalidArg);
     Require(DateTime::Now() >= player.ComplainCdExpiredTime(), EC::ComplainCding);
     player.ComplainCdExpiredTime.Set(DateTime::Now() + TimeSpan::FromSeconds(Misc::Get()->ComplainCd));

@@ -20,6 +20,7 @@
 #include "server/core/Store.h"
 #include "server/services/Bag.h"
 #include "server/services/Players.h"
+#include "server/social/PushBudgets.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {
@@ -80,9 +81,8 @@ void BoundTexts(Family& family) {
 bool IsOnline(const Player& player) { return player.IsRobot() || Sessions::Instance().Find(player.UserId()); }
 
 void RequireFamilyName(const std::string& name) {
-  const auto isControl = [](unsigned char c) { return c < ' '; };
-  Require(!Trim(name).empty() && std::ranges::none_of(name, isControl), EC::InvalidArg);
   RequireText(name, MaxNameLength);
+  Require(!IsBlank(name), EC::InvalidArg);
   Require(!IllegalWordManager::Instance().Contains(name), EC::ContainsIllegalWord);
 }
 
@@ -97,6 +97,13 @@ struct HostedFamily {
   Shared<SyncPublisher> Publisher;
   std::set<int32_t> Told;
 };
+
+// Spends the budgets of what a change of the family pushes: to its members who are told, and to one more player.
+void RequirePushes(const Player& sender, const HostedFamily& hosted, int32_t more = 0) {
+  std::vector<int32_t> reached(hosted.Told.begin(), hosted.Told.end());
+  if (more != 0) reached.push_back(more);
+  PushBudgets::Instance().Require(sender.UserId(), reached);
+}
 
 // Families of six at most. The owner accepts who asks and invites whom they like; the owner's leaving ends the family.
 // Robots own a few families from the first run on, and take every request and invitation.
@@ -372,6 +379,8 @@ class Families : public Feature<Families> {
     if (found == m_families.end()) return EC::FamilyNotExists;
     const int32_t code = CheckJoin(player, found->second);
     if (code != EC::Success) return code;
+    const std::vector<int32_t> told(found->second.Told.begin(), found->second.Told.end());
+    if (const int32_t spent = PushBudgets::Instance().Spend(player.UserId(), told); spent != EC::Success) return spent;
     Family& family = *found->second.Record;
     auto& requests = family.FamilyJoinRequests;
     requests.Remove(player.UserId());
@@ -404,6 +413,7 @@ class Families : public Feature<Families> {
     HostedFamily& hosted = OwnedFamily(player);
     Require(hosted.Record->FamilyMembers.ContainsKey(request.MemberId), EC::FamilyMemberNotExists);
     Require(request.MemberId != player.UserId());
+    RequirePushes(player, hosted, request.MemberId);
     Remove(hosted, request.MemberId, true);
     return {.MemberId = request.MemberId};
   }
@@ -445,13 +455,16 @@ class Families : public Feature<Families> {
     const int32_t code = CheckJoin(*asker, hosted);
     if (code == EC::HasJoinedFamily) requests.Remove(request.MemberId);  // that request has lapsed
     RequireSuccess(code);
+    RequirePushes(player, hosted, request.MemberId);
     Admit(hosted, *asker, Welcome::Notice);
     return {.MemberId = request.MemberId};
   }
 
   RejectJoinFamilyRequestRspMsg RejectRequest(Player& player, const RejectJoinFamilyRequestReqMsg& request) {
     HostedFamily& hosted = OwnedFamily(player);
-    Require(hosted.Record->FamilyJoinRequests.Remove(request.MemberId), EC::FamilyJoinRequestNotExists);
+    Require(hosted.Record->FamilyJoinRequests.ContainsKey(request.MemberId), EC::FamilyJoinRequestNotExists);
+    RequirePushes(player, hosted);
+    hosted.Record->FamilyJoinRequests.Remove(request.MemberId);
     return {.MemberId = request.MemberId};
   }
 
@@ -465,6 +478,7 @@ class Families : public Feature<Families> {
     Require(isOwner == (request.Identity == FamilyIdentity::Owner), EC::OnlyFamilyOwnerIdCanBeOwner);
     const FamilyIdentity old = member->Identity();
     if (old != request.Identity) {
+      RequirePushes(player, hosted);
       member->Identity.Set(request.Identity);
       AddLog(*hosted.Record, LogLine("ModifyFamilyIdentityLogContent", member->NickName(), NameOf(request.Identity)));
       TellAll(hosted,
@@ -476,6 +490,7 @@ class Families : public Feature<Families> {
   void ModifyName(Player& player, const ModifyFamilyNameReqMsg& request) {
     HostedFamily& hosted = OwnedFamily(player);
     RequireFamilyName(request.Name);
+    RequirePushes(player, hosted);
     hosted.Record->Name.Set(std::string(Trim(request.Name)));
   }
 
@@ -487,6 +502,7 @@ class Families : public Feature<Families> {
     Require(static_cast<bool>(invited), EC::InvalidArg);
     Require(!m_memberOf.contains(request.InvitedUserId), EC::HasJoinedFamily);
     Require(family.FamilyMembers.Count() < MaxMembers, EC::FamilyIsFull);
+    PushBudgets::Instance().Require(player.UserId(), request.InvitedUserId);
     if (invited->IsRobot()) {
       const int64_t familyId = family.FamilyId();
       return LetRobotAnswer([this, familyId, invited] {
@@ -518,6 +534,7 @@ class Families : public Feature<Families> {
       Require(false, EC::FamilyNotExists);
     }
     RequireSuccess(CheckJoin(player, found->second));
+    RequirePushes(player, found->second);
     Admit(found->second, player, Welcome::Answer);
     return {.Family = found->second.Record};
   }

@@ -9,6 +9,7 @@
 #include "server/services/PlayerIndex.h"
 #include "server/services/Players.h"
 #include "server/services/Robots.h"
+#include "server/social/PushBudgets.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {
@@ -116,16 +117,23 @@ class Friends : public Feature<Friends> {
 
   AddFriendRspMsg Add(Player& player, const AddFriendReqMsg& request) {
     RequireSuccess(CheckRequest(player, request.FriendId));
+    PushBudgets::Instance().Require(player.UserId(), request.FriendId);
     return {.Friend = Ask(player.UserId(), request.FriendId)};
   }
 
   BatchAddFriendRspMsg BatchAdd(Player& player, const BatchAddFriendReqMsg& request) {
     Require(std::ssize(request.FriendIds) <= Misc::Get()->MaxAddFriendCount, EC::InvalidArg);
+    // Each request spends its own push; once the budget is spent, the rest are not made.
     BatchAddFriendRspMsg answer;
+    int32_t refusal = EC::BatchAddFriendFail;
     for (const int32_t otherId : request.FriendIds) {
-      if (CheckRequest(player, otherId) == EC::Success) answer.Friends.push_back(Ask(player.UserId(), otherId));
+      if (CheckRequest(player, otherId) != EC::Success) continue;
+      if (PushBudgets::Instance().Spend(player.UserId(), otherId) == EC::Success)
+        answer.Friends.push_back(Ask(player.UserId(), otherId));
+      else
+        refusal = EC::ChatSendTooFrequently;
     }
-    Require(!answer.Friends.empty(), EC::BatchAddFriendFail);
+    Require(!answer.Friends.empty(), refusal);
     return answer;
   }
 
@@ -147,11 +155,13 @@ class Friends : public Feature<Friends> {
   void Accept(Player& player, const AcceptAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
     RequireSuccess(CheckRoomForBoth(player, *Players::Instance().Find(request.FriendId)));
+    PushBudgets::Instance().Require(player.UserId(), request.FriendId);
     Befriend(player.UserId(), request.FriendId);
   }
 
   void Reject(Player& player, const RejectAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
+    PushBudgets::Instance().Require(player.UserId(), request.FriendId);
     Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
     Send(request.FriendId, NotifyAddFriendRejectedByMsg{EC::Success, player.UserId(), request.IsQuiet});
   }
@@ -159,6 +169,7 @@ class Friends : public Feature<Friends> {
   // Also withdraws a request.
   void Remove(Player& player, const RemoveFriendReqMsg& request) {
     Require(StateOf(player.UserId(), request.FriendId) != FriendState::Undefined, EC::FriendNotExists);
+    PushBudgets::Instance().Require(player.UserId(), request.FriendId);
     Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
     Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
   }

@@ -130,8 +130,8 @@ class MessageBoards : public Feature<MessageBoards> {
   void Write(Player& player, const MessageBoardSendReqMsg& request) {
     const Misc& misc = *Misc::Get();
     const std::string content(Trim(request.Content));
-    Require(!content.empty(), EC::InvalidArg);
     RequireText(content, SocialTuning::Get().BoardNoteLength);
+    Require(!IsBlank(content), EC::InvalidArg);
     Require(static_cast<bool>(Players::Instance().Find(request.ReceiverId)), EC::PlayerNotExists);
     Require(!Contacts::Instance().HasBlocked(request.ReceiverId, player.UserId()), EC::InvalidOperation);
     Renew(player);

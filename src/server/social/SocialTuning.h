@@ -22,6 +22,12 @@ struct SocialTuning {
   int32_t BoardLength{};              // notes kept on one board; the oldest make room
   int32_t BoardNoteLength{};          // in UTF-16 units
   List<std::string> RobotBoardNotes;  // what robots write on a new player's board
+
+  // Of the requests that push to other players, a sender has this many in a window that opens with the first of them,
+  // and a player reached this many from all senders together (`PushBudgets`).
+  int32_t PushesPerSender{};
+  int32_t PushesPerTarget{};
+  int32_t PushWindow{};
 };
 
 }  // namespace server

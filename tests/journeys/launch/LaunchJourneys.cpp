@@ -58,6 +58,14 @@ TEST_F(LaunchJourney, ANewProfileReachesTheLobbyAndComesBackWithoutDownloading) 
   EXPECT_THAT(toasts, testing::IsEmpty());
 }
 
+// The server holds a KCP connection until the client has answered its side of the handshake.
+TEST_F(LaunchJourney, TheKcpGatewayLeadsToTheLobbyToo) {
+  SetGateway(server.Url("kcp"));
+  Play();
+  EXPECT_EQ(AgentManager::Instance().CurrentUrl(), server.Url("kcp"));
+  EXPECT_THAT(failedGateways, testing::IsEmpty());
+}
+
 TEST_F(LaunchJourney, MaintenanceShowsTheNoticesAndEndsByItself) {
   Configure(
       R"({"IsRunning": false, "GameNotices": [{"Title": "Closed", "Content": "We are oiling the tiles. Back at noon!"},
@@ -140,17 +148,16 @@ TEST_F(LaunchJourney, ThreeDeadGatewaysLeadToTheQuestion) {
   TakeErrors();
 }
 
+// The lost connection is tried again once as the player asks; a try that fails offers the way out.
 TEST_F(LaunchJourney, AServerSilentForAFewTriesLetsThePlayerQuit) {
   SetGateway(server.Url("tcp"));
   Play();
   server.Kill();
-  for (size_t tries = 0; tries < 2; ++tries) {
-    Await([&] { return failedGateways.size() == tries; });
-    AwaitText(Language::NetworkDisconnected());
-    EXPECT_FALSE(driver->Shows(Language::NetworkQuit()));
-    Click("UIConfirmDialogView/m_confirm");  // the question comes back too soon to be seen closed
-  }
-  Await([&] { return failedGateways.size() == 2; });
+  AwaitText(Language::NetworkDisconnected());
+  EXPECT_TRUE(failedGateways.empty());
+  EXPECT_FALSE(driver->Shows(Language::NetworkQuit()));
+  Click("UIConfirmDialogView/m_confirm");  // the question comes back too soon to be seen closed
+  Await([&] { return failedGateways.size() == 1; });
   AwaitText(Language::NetworkServerSilent());
   Photograph("NetworkServerSilent");
   Answer("m_cancel");

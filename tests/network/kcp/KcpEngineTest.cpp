@@ -65,6 +65,46 @@ TEST(KcpEngine, SpeaksTheStandardWireFormat) {
 
 // A message is not held back by the interval that a flush of acknowledgements has just begun, so a request and its
 // answer cross a quiet link without waiting; acknowledgements alone still wait for the interval.
+// A stranger's segments beyond its first cost nothing, and are not acknowledged, until it has answered.
+TEST(KcpEngine, HoldsNothingBeyondTheFirstMessageUntilThePeerAnswers) {
+  const auto push = [](uint32_t sequence, uint32_t unacknowledged = 0, uint8_t fragmentsLeft = 0) {
+    return Segment({.Command = KcpCommand::Push,
+                    .FragmentsLeft = fragmentsLeft,
+                    .Window = 64,
+                    .Sequence = sequence,
+                    .Unacknowledged = unacknowledged},
+                   Datagram(1000, static_cast<uint8_t>('a' + sequence)));
+  };
+  Peer server;
+  server.Engine.HoldUntilAnswered();
+  Datagram flood = push(0);
+  for (uint32_t sequence = 1; sequence < 40; ++sequence) std::ranges::copy(push(sequence), std::back_inserter(flood));
+  server.Engine.Input(flood, 0);
+  EXPECT_EQ(server.Engine.Receive(), Datagram(1000, 'a'));
+  EXPECT_FALSE(server.Engine.Receive());
+  server.Engine.Send(Datagram{'o', 'k'});
+  const std::vector<Datagram> answer = server.Update(0);
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(answer[0].size(), 2 * KcpHeader::Size + 2) << "an acknowledgement of the first and the answer";
+  EXPECT_EQ(answer[0][KcpHeader::Size + 6], 64) << "the window told is the whole one";
+
+  server.Engine.Input(push(1), 1);  // says nothing of the answer
+  EXPECT_FALSE(server.Engine.Receive());
+  EXPECT_TRUE(server.Engine.IsHolding());
+  Datagram answered = push(1, 1);  // its header acknowledges the answer
+  std::ranges::copy(push(2), std::back_inserter(answered));
+  server.Engine.Input(answered, 2);
+  EXPECT_FALSE(server.Engine.IsHolding());
+  EXPECT_EQ(server.Engine.Receive(), Datagram(1000, 'b'));
+  EXPECT_EQ(server.Engine.Receive(), Datagram(1000, 'c'));
+
+  Peer fragments;  // a first message in pieces is not whole
+  fragments.Engine.HoldUntilAnswered();
+  fragments.Engine.Input(push(0, 0, 1), 0);
+  fragments.Engine.Input(push(1), 0);
+  EXPECT_FALSE(fragments.Engine.Receive());
+}
+
 TEST(KcpEngine, SendsNewDataAtOnceButAcknowledgementsOncePerInterval) {
   Peer peer;
   peer.Engine.Input(Segment({.Command = KcpCommand::Push, .Window = 64, .Sequence = 0}, {'a'}), 100);

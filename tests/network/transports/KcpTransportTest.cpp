@@ -28,8 +28,10 @@ class RawUdp {
     int32_t Sender;
   };
 
-  RawUdp() {
+  // From another loopback address, such as "127.0.0.2", when one is given.
+  explicit RawUdp(const char* from = "127.0.0.1") {
     sockaddr_in address = AddressOf(0);
+    inet_pton(AF_INET, from, &address.sin_addr);
     socklen_t size = sizeof address;
     EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
     getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
@@ -55,12 +57,24 @@ class RawUdp {
     return Datagram{data, ntohs(sender.sin_port)};
   }
 
-  // Sends the commands as the first messages of a conversation.
-  void Say(std::initializer_list<std::pair<Id, std::string>> commands, int32_t port,
-           const KcpSettings& settings = {}) const {
+  using Commands = std::vector<std::pair<Id, std::string>>;
+
+  // Sends the commands as the first messages of a conversation, acknowledging what was `heard` of the other side.
+  void Say(const Commands& commands, int32_t port, const KcpSettings& settings = {},
+           const std::optional<Datagram>& heard = {}) const {
     KcpEngine kcp(settings, [&](ByteSpan datagram) { Send(datagram, port); });
+    if (heard) kcp.Input(heard->Data, 0);
     for (const auto& [id, body] : commands) KcpNetProtocol::SendCommand(kcp, id, AsBytes(body));
     kcp.Flush(0);
+  }
+
+  // Begins a conversation with `Connect` as a client does, answers the server's acknowledgement, then says the
+  // commands after it.
+  void Open(int32_t port, Commands commands = {}, const KcpSettings& settings = {}) const {
+    Say({{Id::Connect, ""}}, port);
+    const auto answer = Receive(Patience);
+    commands.insert(commands.begin(), {Id::Connect, ""});
+    Say(commands, port, settings, answer);
   }
 
  private:
@@ -115,7 +129,7 @@ TEST_F(KcpTransport, RefusesAPayloadBeyondTheWindowAndGoesOn) {
 TEST_F(KcpTransport, TakesThePeersSegmentsWholeWhateverTheirSize) {
   Serve(New<KcpNetServer>());
   const std::string large(20'000, 'x');
-  RawUdp().Say({{Id::Connect, ""}, {Id::Transfer, large}, {Id::Transfer, "next"}}, Port(), {.Mtu = 9000});
+  RawUdp().Open(Port(), {{Id::Transfer, large}, {Id::Transfer, "next"}}, {.Mtu = 9000});
   EXPECT_TRUE(serverReceived.Await(2) == (std::vector<std::string>{large, "next"}));
 }
 
@@ -124,7 +138,7 @@ TEST_F(KcpTransport, APeerThatCannotKeepUpIsDropped) {
   constexpr size_t Limit = 1 << 20, Size = 60'000;
   Serve(New<KcpNetServer>(KcpTimeouts{}, Limit));
   const RawUdp deaf;
-  deaf.Say({{Id::Connect, ""}}, Port());
+  deaf.Open(Port());
   const Flood flood = SendUntilRefused(*peers.Await(1).at(0), Size, 400);
   EXPECT_LT(flood.Sent, 400);
   EXPECT_LT(flood.MostRented, Limit + 3 * Size);
@@ -192,17 +206,59 @@ TEST_F(KcpTransport, OnlyHeartbeatsKeepAConnectionAlive) {
   EXPECT_GE(std::chrono::steady_clock::now() - begun, 1200ms);
 }
 
-TEST_F(KcpTransport, AStrangerWithoutAHandshakeIsDroppedUnannounced) {
+// Only a `Connect` makes a connection, and it is announced once the peer has answered the server's acknowledgement.
+// What came with the `Connect` is not kept; a peer resends it, as a client would.
+TEST_F(KcpTransport, AStrangerIsHeldAtTheDoorUntilItAnswers) {
   Serve(New<KcpNetServer>(KcpTimeouts{.ConnectTimeout = 50ms}));
-  RawUdp().Say({{Id::Heartbeat, ""}, {Id::Transfer, "early"}}, Port());
+  RawUdp().Say({{Id::Heartbeat, ""}, {Id::Transfer, "without a connect"}}, Port());
+  const RawUdp silent, answering;
+  silent.Say({{Id::Connect, ""}, {Id::Transfer, "early"}}, Port());
+  EXPECT_EQ(silent.Receive(Patience).value().Data.size(), 2 * KcpHeader::Size + KcpNetProtocol::GetBufferSize(0))
+      << "an acknowledgement of the connect, and ConnectAck";
+  EXPECT_THAT(serverEvents.Await(1), ElementsAre("removed")) << "the silent one, and only it";
+
+  answering.Say({{Id::Connect, ""}, {Id::Transfer, "early"}}, Port());
+  const auto answer = answering.Receive(Patience);
+  EXPECT_THAT(serverEvents.Now(), ElementsAre("removed"));
+  answering.Say({{Id::Connect, ""}, {Id::Transfer, "again"}}, Port(), {}, answer);
+  EXPECT_THAT(serverReceived.Await(1), ElementsAre("again"));
+  EXPECT_THAT(serverEvents.Now(), ElementsAre("removed", "added"));
+}
+
+// Handshakes that nobody answers: the oldest of the address, and then of all, gives way to a new one, an honest
+// client's among them.
+TEST_F(KcpTransport, UnansweredHandshakesAreBoundedByAddressAndInAll) {
+  Serve(New<KcpNetServer>(KcpTimeouts{.ConnectTimeout = 1h}, 0,
+                          KcpHandshakeLimits{.PerAddress = 2, .Overall = 3, .Patience = 1h}));
+  std::vector<std::unique_ptr<RawUdp>> strangers;
+  const auto knock = [&](const char* from) {
+    const auto& stranger = strangers.emplace_back(std::make_unique<RawUdp>(from));
+    stranger->Say({{Id::Connect, ""}}, Port());
+    EXPECT_TRUE(stranger->Receive(Patience)) << "it has its acknowledgement";
+  };
+  knock("127.0.0.1");
+  knock("127.0.0.1");
+  knock("127.0.0.2");
+  EXPECT_THAT(serverEvents.Now(), ElementsAre());
+  knock("127.0.0.1");  // the first gives way
   EXPECT_THAT(serverEvents.Await(1), ElementsAre("removed"));
+  knock("127.0.0.3");  // so does the second, the oldest of all
+  EXPECT_THAT(serverEvents.Await(2), ElementsAre("removed", "removed"));
+
+  Watch(New<KcpNetClient>());
+  Connect();
+  EXPECT_THAT(serverEvents.Await(4), ElementsAre("removed", "removed", "removed", "added"));
+  EXPECT_TRUE(client->Send(AsBytes("through")));
+  EXPECT_THAT(serverReceived.Await(1), ElementsAre("through"));
 }
 
 TEST_F(KcpTransport, AnInvalidCommandEndsAClientButNotAServersConnection) {
   Serve(New<KcpNetServer>());
   const RawUdp raw;
+  raw.Say({{Id::Connect, ""}}, Port());
+  const auto answer = raw.Receive(Patience);
   for (int twice = 0; twice < 2; ++twice) {  // the second datagram resumes the drain that the first had stopped
-    raw.Say({{Id::Connect, ""}, {Id{1}, ""}, {Id::Transfer, ""}, {Id::Transfer, "still here"}}, Port());
+    raw.Say({{Id::Connect, ""}, {Id{1}, ""}, {Id::Transfer, ""}, {Id::Transfer, "still here"}}, Port(), {}, answer);
   }
   EXPECT_THAT(serverReceived.Await(1), ElementsAre("still here"));
 

@@ -1,4 +1,5 @@
 #include "network/transports/TransportFixture.h"
+#include "network/transports/link/StreamLink.h"
 #include "network/transports/tcp/TcpNetClient.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
 #include "network/transports/tcp/TcpNetServer.h"
@@ -77,13 +78,20 @@ TEST_F(TcpTransport, AFrameMustBeFinishedInTimeOnceBegun) {
   EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
-TEST_F(TcpTransport, DisconnectGivesUpOnAPeerThatHasStoppedReading) {
+// The caller of `Disconnect` does not wait for a peer that has stopped reading: the link drains on its own thread, even
+// once nobody else holds it, and gives up on the peer after its drain time.
+TEST_F(TcpTransport, DisconnectDoesNotWaitForAPeerThatHasStoppedReading) {
   const RawPeer deaf(Port());
-  const auto peer = peers.Await(1).at(0);
+  Shared<INetConnection> peer = peers.Await(1).at(0);
   const Bytes megabyte(1 << 20);
   for (int i = 0; i < 32; ++i) peer->Send(megabyte);
+  const auto asked = std::chrono::steady_clock::now();
   peer->Disconnect();
-  EXPECT_THAT(serverEvents.Now(), ElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(serverEvents.Now(), ElementsAre("added"));
+  peer.Reset();
+  peers.Clear();
+  EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "disconnected", "removed"));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, StreamLink::DrainTimeout);
 }
 
 // A peer that reads nothing may keep a few of its messages waiting and no more: then it is dropped, and what waited

@@ -36,6 +36,10 @@ class Inbox {
     return m_items;
   }
   std::vector<T> Now() { return Await(0); }
+  void Clear() {
+    const std::lock_guard guard(m_lock);
+    m_items.clear();
+  }
 
  private:
   std::mutex m_lock;

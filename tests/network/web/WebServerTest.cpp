@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <filesystem>
+
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "network/TlsTrust.h"
@@ -9,6 +13,8 @@ namespace network {
 namespace {
 
 using testing::StartsWith;
+
+constexpr std::chrono::seconds Patience{20};
 
 struct WebServerTest : WebFixture {
   void Restart(const std::vector<std::string>& hostPorts = {"127.0.0.1:0"}) {
@@ -120,6 +126,84 @@ TEST_F(WebServerTest, AFailedStartChangesNothingAndAStopDropsWaitingRequests) {
   EXPECT_EQ(Fetch({.Url = "http://" + address + "/status"}).Body, "up");
   other.Stop();
   EXPECT_ANY_THROW(other.Start({address}, {{"status", "/again"}}));
+}
+
+// Connections that have sent no request: the oldest of the address, and then of all, gives way to a new one, and none
+// waits for long.
+TEST_F(WebServerTest, OpeningConnectionsAreBoundedByAddressAndInAll) {
+  server.Options.Certificate = TlsCertificate::MakeForLoopback();
+  server.Options.OpeningsPerAddress = 2;
+  server.Options.Openings = 3;
+  server.Options.OpeningTimeout = std::chrono::hours(1);
+  Restart({"https://127.0.0.1:0", "127.0.0.1:0"});
+  std::vector<std::unique_ptr<RawPeer>> idle;
+  const auto knock = [&](const char* from) { return idle.emplace_back(std::make_unique<RawPeer>(Port(), from)).get(); };
+  const RawPeer* first = knock("127.0.0.1");
+  const RawPeer* second = knock("127.0.0.1");
+  const RawPeer* third = knock("127.0.0.2");
+  knock("127.0.0.1");
+  EXPECT_TRUE(first->Ends(Patience)) << "the oldest of its address";
+  knock("127.0.0.3");
+  EXPECT_TRUE(second->Ends(Patience)) << "the oldest of all";
+  EXPECT_FALSE(third->Ends(std::chrono::milliseconds(1)));
+  Answer("/status", 200, "up");
+  EXPECT_EQ(Fetch({.Url = Format("http://127.0.0.1:{0}/status", server.LocalPorts()[1])}).Body, "up");
+  EXPECT_TRUE(third->Ends(Patience)) << "the honest request's connection took its place";
+
+  server.Options.OpeningTimeout = std::chrono::milliseconds(200);
+  Restart({"https://127.0.0.1:0"});
+  EXPECT_TRUE(RawPeer(Port()).Ends(Patience)) << "within the opening's time";
+}
+
+// The listener leaves a quarter of the descriptors to the rest of the process. Here the process's peers hold half of
+// them, and the server closes the oldest idle connections to keep within its share, so that a request still goes
+// through.
+TEST_F(WebServerTest, ANewConnectionIsServedWhenDescriptorsRunShort) {
+  rlimit before{};
+  getrlimit(RLIMIT_NOFILE, &before);
+  const ScopeExit restore([&] { setrlimit(RLIMIT_NOFILE, &before); });
+  Answer("/status", 200, "up");
+  EXPECT_EQ(Fetch({.Url = Url("/status")}).Body, "up");  // the client's own descriptors are open now
+  const auto open = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+  constexpr rlim_t Spare = 100;
+  rlimit lowered = before;
+  lowered.rlim_cur = open + Spare;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  server.Options.OpeningsPerAddress = server.Options.Openings = 1000;
+  Restart();
+
+  // Each costs two descriptors while the server holds its end: without the reserve, the 51st could not be made.
+  std::vector<std::unique_ptr<RawPeer>> idle;
+  for (rlim_t peer = 0; peer < Spare * 6 / 10; ++peer) idle.push_back(std::make_unique<RawPeer>(Port()));
+  EXPECT_EQ(Fetch({.Url = Url("/status")}).Body, "up");
+  EXPECT_TRUE(idle.front()->Ends(Patience));
+}
+
+// With no descriptor left for accepting, the oldest idle connection closes to make one, and accepting goes on.
+TEST_F(WebServerTest, OutOfDescriptorsTheOldestIdleConnectionGivesWay) {
+  server.Options.OpeningTimeout = std::chrono::hours(1);
+  Restart();
+  server.RegisterAsyncHttpHandler("/status", [](HttpContext&) {  // on the pool, as the test's thread waits
+    Task<> done;
+    done.SetResult();
+    return done;
+  });
+  const auto open = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const auto before = open();
+  const RawPeer idle(Port());
+  support::RunUntil([&] { return open() >= before + 2; }, "the server's end of the idle connection");
+
+  std::vector<int> filler;
+  const ScopeExit release([&] {
+    for (const int descriptor : filler) close(descriptor);
+  });
+  for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;) filler.push_back(descriptor);
+  close(filler.back());  // for the asker's own end
+  filler.pop_back();
+  const RawPeer asker(Port());
+  asker.Send("GET /status HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_TRUE(idle.Ends(Patience));
+  EXPECT_THAT(asker.ReadHead(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {

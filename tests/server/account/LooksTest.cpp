@@ -149,5 +149,19 @@ TEST_F(WardrobeTest, ARoleIsPutInUseInTheFashionThatItWore) {
   EXPECT_EQ(Now()->Fashion(), "Fashion_FoxSnow");
 }
 
+// The head that came with the first role follows the role in use, until the player chooses a head of his own.
+TEST_F(WardrobeTest, TheHeadThatCameWithTheFirstRoleFollowsTheRoleInUse) {
+  ASSERT_EQ(first->HeadIcon(), "Head_Fox");
+  ASSERT_EQ(Buy("Goods_Role_Wolf"), 0);
+  EXPECT_EQ(Now()->HeadIcon(), "Head_Fox") << "bought, not yet in use";
+  EXPECT_EQ(Use("Role_Wolf"), 0);
+  EXPECT_EQ(Now()->HeadIcon(), "Head_Wolf");
+  EXPECT_EQ(Use("Role_Fox"), 0);
+  EXPECT_EQ(Now()->HeadIcon(), "Head_Fox");
+  ASSERT_EQ(ann->Ask<UseBuiltinHeadIconRspMsg>(UseBuiltinHeadIconReqMsg{"Head_Owl"}).ErrorCode, 0);
+  EXPECT_EQ(Use("Role_Wolf"), 0);
+  EXPECT_EQ(Now()->HeadIcon(), "Head_Owl");
+}
+
 }  // namespace
 }  // namespace server

@@ -80,8 +80,8 @@ TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
   const std::string malformed = frame(TableOf<PingReqMsg>(), AsBytes(std::string_view("\xC1")));
   for (const std::string& bad : {garbage, malformed}) {
     const network::RawPeer peer(TcpPort(server));
-    std::string flood;
-    for (int i = 0; i < 200; ++i) flood += bad;
+    std::string flood;  // fewer than a stranger may have waiting for the main thread
+    for (int i = 0; i < 100; ++i) flood += bad;
     peer.Send(flood);
     EXPECT_TRUE(peer.Ends(10s));
   }

@@ -123,6 +123,61 @@ TEST_F(SizesTest, TextsThatAreNotUtf8OrTooLongAreRefusedWithTheFeaturesCodes) {
   EXPECT_EQ(ann.Ask<ComplainRspMsg>(ComplainReqMsg{ben.UserId(), {}, std::string(120, 'b')}).ErrorCode, EC::Success);
 }
 
+// A name of zero-width spaces passed for one, and a motto took a NUL. Invisible characters count as the blanks that
+// they look like, and no stored or shown text holds a control character, except the breaks of a box of several lines.
+TEST_F(SizesTest, TextsOfInvisibleOrControlCharactersAreRefusedWhereverTheyAreKept) {
+  ASSERT_TRUE(ann.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Maple"}).Family);
+  const auto name = [&](const std::string& text) {
+    return ann.Ask<ModifyNickNameRspMsg>(ModifyNickNameReqMsg{text}).ErrorCode;
+  };
+  const auto motto = [&](const std::string& text) {
+    return ann.Ask<ModifySignatureRspMsg>(ModifySignatureReqMsg{text}).ErrorCode;
+  };
+  const auto familyName = [&](const std::string& text) {
+    return ben.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{text}).ErrorCode;
+  };
+  const auto note = [&](const std::string& text) {
+    return ann.Ask<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{ben.UserId(), text}).ErrorCode;
+  };
+  const auto remark = [&](const std::string& text) {
+    return ann.Ask<ComplainRspMsg>(ComplainReqMsg{ben.UserId(), {}, text}).ErrorCode;
+  };
+  const auto line = [&](const std::string& text) {
+    ann.Send(SendChatToPlayerMsg{ben.UserId(), text, ChatMessageContentType::Text});
+    return ann.Await<SendChatFailMsg>().ErrorCode;
+  };
+  const std::string zeroWidth = "\u200b\u200b\u200b", marks = "\ufeff\u200d\u2060\u202e\u2066 \u3000\u00a0";
+  const std::string nul(1, '\0');
+  const struct {
+    std::string what;
+    std::function<int32_t(const std::string&)> ask;
+    std::string text;
+    int32_t refusal;
+  } cases[] = {
+      {"a name of zero-width spaces", name, zeroWidth, EC::NickNameContainsInvalidChar},
+      {"a name of marks and wide spaces", name, marks, EC::NickNameContainsInvalidChar},
+      {"a name with a NUL", name, "Ann" + nul, EC::NickNameContainsInvalidChar},
+      {"a name with a C1 control", name, "Ann\xc2\x85", EC::NickNameContainsInvalidChar},
+      {"a motto with a NUL", motto, "hello" + nul + "there", EC::InvalidArg},
+      {"a motto with a line break", motto, "hello\nthere", EC::InvalidArg},
+      {"a motto with an escape", motto, "\x1b[31mred", EC::InvalidArg},
+      {"a family's name of zero-width spaces", familyName, zeroWidth, EC::InvalidArg},
+      {"a family's name with a delete", familyName, "Oak\x7f", EC::InvalidArg},
+      {"a board note of marks", note, marks, EC::InvalidArg},
+      {"a board note with a bell", note, "hi\a", EC::InvalidArg},
+      {"a complaint with a NUL", remark, "rude" + nul, EC::InvalidArg},
+      {"a chat line with a NUL", line, "hi" + nul, EC::InvalidArg},
+  };
+  for (const auto& [what, ask, text, refusal] : cases) EXPECT_EQ(ask(text), refusal) << what;
+
+  // What the client lets a player type still goes: marks inside a name or a motto, and a tab or a line break in the
+  // complaint's box, the one text of several lines.
+  EXPECT_EQ(name("Ann\u200d\U0001f469\u200d\U0001f467"), EC::Success);
+  EXPECT_EQ(motto("\u05e9\u05dc\u05d5\u05dd \u2066Ann\u2069"), EC::Success);
+  EXPECT_EQ(note("  hello\u200b  "), EC::Success);
+  EXPECT_EQ(remark("rude\tand\r\nloud"), EC::Success);
+}
+
 // Two requests of a few kilobytes each once made a record too large to store, and no commit went through after them.
 TEST_F(SizesTest, AStrangersHugeTextsCostOnlyHisConnectionAndEveryoneElseIsSaved) {
   const auto huge = [](auto request) { return NetMessageSerializer::Serialize(request).size(); };

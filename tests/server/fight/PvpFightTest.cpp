@@ -229,6 +229,7 @@ TEST_F(PvpFightTest, SkillsKeepToTheirCountsCoolDownsTargetsAndShields) {
   EXPECT_EQ(bob.Do<FireSkillRspMsg>(FireSkillReqMsg{bobsShield}).ErrorCode, EC::Success);
   EXPECT_EQ(fire(FireSkillToPlayerReqMsg{SkillId("DongJie_1"), bob.UserId()}), EC::TargetIsInvincible);
 
+  ASSERT_EQ(ann->Link(*ann->FindMove()), EC::Success);  // one who has cleared nothing wins nothing by Bob's leaving
   bob.Do<QuitFightRspMsg>(QuitFightReqMsg{});
   bob.Until<NotifyQuitFightMsg>();
   EXPECT_THAT(bob.Heard, testing::Not(testing::Contains("BattleEnded")));
@@ -348,23 +349,28 @@ TEST_F(PvpFightTest, EverySecondRankedMatchIsALastStandInWhichAFullBoardIsOut) {
   EXPECT_EQ(ann->Player->DivisionExp(), 45);
 }
 
+// Ann and Ben, friends, in a room of their own that fights among itself, until its battle begins.
+void StartRoomFight(FightFollower& ann, FightFollower& ben) {
+  ann.Do<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
+  ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()});
+  const auto room = ann.Do<AddRoomRspMsg>(
+      AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
+  ann.Do<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
+  ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
+  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  ann.Send(StartRoomFightReqMsg{});
+  ann.StartBattle();
+  ben.StartBattle();
+  ann.UntilState(RelaxedBattlingState);
+  ASSERT_EQ(ann.Fight->FightContexts().size(), 2u);
+}
+
 // In a custom room the early finisher waits for an idler, whom the server puts out; the finisher keeps their finish
 // and their time, and the idler is settled as away, without a finish.
 TEST_F(PvpFightTest, AnIdlerPutOutOfARoomLeavesTheFinisherTheirOwnTime) {
   Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 3}})"}});
   FightFollower ben(*server, "Ben");
-  ann->Do<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
-  ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann->UserId()});
-  const auto room = ann->Do<AddRoomRspMsg>(
-      AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
-  ann->Do<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
-  ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
-  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
-  ann->Send(StartRoomFightReqMsg{});
-  ann->StartBattle();
-  ben.StartBattle();
-  ann->UntilState(RelaxedBattlingState);
-  ASSERT_EQ(ann->Fight->FightContexts().size(), 2u);
+  StartRoomFight(*ann, ben);
 
   std::this_thread::sleep_for(std::chrono::seconds(1));
   ann->ClearBoard();
@@ -381,7 +387,7 @@ TEST_F(PvpFightTest, AnIdlerPutOutOfARoomLeavesTheFinisherTheirOwnTime) {
     const auto& [first, second] = std::tie(*result->Results[0], *result->Results[1]);
     EXPECT_EQ(std::pair(first.GetUserId(), second.GetUserId()), std::pair(ann->UserId(), ben.UserId()));
     EXPECT_TRUE(first.UnerasedAllCells && first.CompletedBattle);
-    EXPECT_GE(first.SpentTime.TotalSeconds(), 1);
+    EXPECT_GE(first.SpentTime.TotalSeconds(), 0.9);  // the second she took, give or take the times' rounding
     EXPECT_LT(first.SpentTime, second.SpentTime) << "the idler was put out after the finish";
     EXPECT_FALSE(second.UnerasedAllCells || second.CompletedBattle);
     EXPECT_TRUE(second.IsAFK);
@@ -391,6 +397,48 @@ TEST_F(PvpFightTest, AnIdlerPutOutOfARoomLeavesTheFinisherTheirOwnTime) {
   // Ben's own settlement says he is out, as the others are told, so that his table shows him gone and not playing.
   EXPECT_TRUE(put->Quitted && put->Results[1]->Escaped);
   EXPECT_EQ(put->Results[1]->Escaped, last->Results[1]->Escaped);
+}
+
+// Those who idle out together all go out, and none of them wins by the others' going. One who stays wins by the
+// others' leaving only if they have cleared something.
+TEST_F(PvpFightTest, NobodyWinsARoomByStayingWithoutClearingAPiece) {
+  struct Case {
+    const char* Name;
+    int AnnsLinks;
+    bool BenQuits;  // else he idles out with Ann
+    bool AnnWins;
+  };
+  for (const Case& c : {Case{"both idle", 0, false, false}, Case{"Ben leaves an untouched board", 0, true, false},
+                        Case{"Ben leaves a board that Ann has played", 1, true, true}}) {
+    SCOPED_TRACE(c.Name);
+    Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 2}})"}});
+    FightFollower ben(*server, "Ben");
+    StartRoomFight(*ann, ben);
+    for (int link = 0; link < c.AnnsLinks; ++link) ASSERT_EQ(ann->Link(*ann->FindMove()), EC::Success);
+    if (c.BenQuits) {
+      EXPECT_EQ(ben.Do<QuitFightRspMsg>(QuitFightReqMsg{}).ErrorCode, EC::Success);
+    }
+
+    const auto own = [](FightFollower& player) {
+      for (;;) {
+        auto result = player.Until<NotifyRoomModeSettleMsg>().FightResult;
+        if (result->TargetUserId == 0 || result->TargetUserId == player.UserId()) return result;
+      }
+    };
+    std::vector<Shared<TraditionalPvpFightResult>> results{own(*ann)};
+    if (!c.BenQuits) results.push_back(own(ben));
+    for (const auto& result : results) {
+      const bool isAnns = result == results[0];
+      SCOPED_TRACE(isAnns ? "Ann's settlement" : "Ben's");
+      EXPECT_EQ(result->IsWin, c.AnnWins && isAnns);
+      EXPECT_EQ(result->WinnerUnion, c.AnnWins ? ann->Context()->Union() : 0);
+      ASSERT_EQ(result->Results.size(), 2u);
+      for (const auto& line : result->Results) EXPECT_EQ(line->IsWin, c.AnnWins && line->GetUserId() == ann->UserId());
+      EXPECT_EQ(result->Results[isAnns ? 0 : 1]->IsAFK, !c.BenQuits);
+    }
+    ann.reset();
+    server.reset();
+  }
 }
 
 }  // namespace

@@ -45,5 +45,31 @@ TEST(ContestsTest, ARoundThatNobodyFinishesLastsItsTimeAndPlacesByTheLinksMade) 
   EXPECT_FALSE(player.Until<NotifyContestRoundFinishedMsg>().IsObsoleted);
 }
 
+// An idler is put out of the table, warned, and placed by what they cleared, as the table ranked them: here first,
+// before robots that never move. The contest goes on for them.
+TEST(ContestsTest, AnIdlerPutOutOfATableKeepsThePlaceOfWhatTheyCleared) {
+  support::ShippedTables tables;
+  auto overrides = ShortRounds();
+  support::Patch(overrides, "ChessboardDefines.json", R"({"Rules_Beginner": {"SecondsLimit": 3600}})");
+  support::Patch(overrides, "Misc.json", R"({"ContestMaxAFKSeconds": 1})");
+  support::ServerProcess server{overrides};
+  support::FightFollower player(server, "Cordelia");
+  ASSERT_EQ(player.Do<RegisterContestRspMsg>(RegisterContestReqMsg{"Contest_Clover"}).ErrorCode, 0);
+  player.Until<NotifyContestRoundStartedMsg>();
+  player.StartBattle();
+  player.UntilState(RelaxedBattlingState);
+  ASSERT_EQ(player.Link(*player.FindMove()), 0);
+
+  const auto settlement = player.Until<NotifyContestSettleMsg>();
+  ASSERT_FALSE(settlement.Results.empty());
+  EXPECT_EQ(settlement.Results[0].UserId, player.UserId());
+  EXPECT_EQ(settlement.Results[0].Ranking, 1);
+  player.Until<NotifyContestPassiveWarningMsg>();
+  const auto round = player.Until<NotifyContestRoundFinishedMsg>();
+  EXPECT_FALSE(round.IsObsoleted);
+  ASSERT_TRUE(round.MyRank);
+  EXPECT_EQ(round.MyRank->Score, round.Ranks.front()->Score) << "her 200 points lead the contest";
+}
+
 }  // namespace
 }  // namespace server

@@ -6,6 +6,7 @@
 #include "models/social/family/Family.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
+#include "network/transports/kcp/KcpNetClient.h"
 #include "network/transports/tcp/TcpNetClient.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/SignInMessages.h"
@@ -16,14 +17,15 @@ namespace support {
 
 using namespace network;
 
-ProtocolClient::ProtocolClient(const ServerProcess& server) : m_client(New<TcpNetClient>()) {
+ProtocolClient::ProtocolClient(const ServerProcess& server, const std::string& scheme)
+    : m_client(scheme == "kcp" ? Shared<INetClient>(New<KcpNetClient>()) : New<TcpNetClient>()) {
   NetMessageManager::Instance().Start();
   m_client->OnConnected.Add(this, [this] { Change([&] { m_connected = true; }); });
   m_client->OnDisconnected.Add(this, [this] { Change([&] { m_ended = true; }); });
   m_client->OnReceive.Add(this, [this](ByteSpan bytes) {
     Change([&] { m_unread.push_back(NetPackage::FromBytes(bytes, true).value()); });
   });
-  const GatewayUrl gateway = GatewayUrl::Parse(server.Url("tcp"));
+  const GatewayUrl gateway = GatewayUrl::Parse(server.Url(scheme));
   m_client->Connect(gateway.Host, gateway.Port);
   std::unique_lock lock(m_lock);
   WaitUntil(lock, [this] { return m_connected; });

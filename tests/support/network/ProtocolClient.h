@@ -17,7 +17,8 @@ class ServerProcess;
 // time, and touches none of the real client's managers. Reading a `Player` needs the tables (`ShippedTables`).
 class ProtocolClient : public common::Object {
  public:
-  explicit ProtocolClient(const ServerProcess& server);
+  // Over the gateway of that scheme, "tcp" or "kcp".
+  explicit ProtocolClient(const ServerProcess& server, const std::string& scheme = "tcp");
   ~ProtocolClient() override;
 
   // Registers the name unless it exists, signs in and enters; a new player is created with it and takes their role.

@@ -51,6 +51,12 @@ void ServerProcess::ShiftClock(TimeSpan span) {
 
 void ServerProcess::Kill() { m_process.reset(); }
 
+void ServerProcess::Stop() {
+  const int status = m_process ? m_process->Stop() : 0;
+  EXPECT_EQ(status, 0) << "The server's log:\n" << Log();
+  m_process.reset();
+}
+
 void ServerProcess::Start() {
   remove(DeploymentFile());
   m_process.emplace("twinpath-server",

@@ -7,8 +7,11 @@ Item {
     id: pnl
 
     property bool below: false  // whether what the buttons open drops below the bar, for a bar at the top
+    // Where the latest lines go: beside the buttons, in the bar, or else over them, where the screen keeps room for them.
+    property bool linesBeside: false
+    property int lines: 2
 
-    implicitWidth: bar.implicitWidth
+    implicitWidth: bar.implicitWidth + (linesBeside ? Theme.gap + thumbs.width : 0)
     implicitHeight: 64
 
     Script {
@@ -29,14 +32,14 @@ Item {
             Tab { id: historyTab; objectName: "history"; icon: "📜"; shows: historyPanel }
         }
     }
-    // The latest lines float over the corner of the board, beside the buttons; what these open covers them.
+    // The latest lines, never over the board; what the buttons open covers them.
     Item {
         id: thumbs
 
-        x: pnl.width - width
-        y: pnl.below ? pnl.height + Theme.gap : -height - Theme.gap
-        width: 240
-        height: 52
+        x: pnl.linesBeside ? bar.implicitWidth + Theme.gap : pnl.width - width
+        y: pnl.linesBeside ? (pnl.height - height) / 2 : -height - Theme.gap / 2
+        width: pnl.linesBeside ? 220 : 240
+        height: 4 + 20 * pnl.lines
 
         Script { type: "FightChatThumbFrame"; set: ({ messageList: fightLines, hint: fightHint }) }
         Rectangle { anchors.fill: parent; radius: 14; color: Theme.glass }
@@ -49,7 +52,7 @@ Item {
             width: parent.width - 20
             anchors.verticalCenter: parent.verticalCenter
 
-            Script { type: "ThumbChatMessageList"; set: ({ limits: 2, flags: 16, rows: fightLines, showMsgTypeMark: false }) }
+            Script { type: "ThumbChatMessageList"; set: ({ limits: pnl.lines, flags: 16, rows: fightLines, showMsgTypeMark: false }) }
         }
         Label { id: fightHint; x: 10; width: parent.width - 20; anchors.verticalCenter: parent.verticalCenter; textKey: "ChatFightHint"; size: 16; color: "white" }
     }

@@ -6,8 +6,6 @@ Item {
     property int remaining
     property int maxCombo
     property bool shielded: false
-    // The share of a cell by which the outer ring may stick out. Use 0 where pieces come to lie there as a rule.
-    property real overhang: 0.3
     property alias color: felt.color
 
     Rectangle {
@@ -21,8 +19,8 @@ Item {
         id: cellCtrller
         property int rows: 8
         property int columns: 12
-        readonly property real cellWidth: Math.max(1, Math.floor(Math.min((board.width - 16) / (columns - 2 * board.overhang),
-                                                                          (board.height - 16) / (rows - 2 * board.overhang) * 65 / 66, 104)))
+        // The outer ring too lies within the frame: a rival's attack may put pieces there.
+        readonly property real cellWidth: Math.max(1, Math.floor(Math.min((board.width - 16) / columns, (board.height - 16) / rows * 65 / 66, 104)))
         readonly property real cellHeight: Math.round(cellWidth * 66 / 65)
 
         anchors.centerIn: parent

@@ -6,6 +6,7 @@ View {
     id: frame
     default property alias overlays: overlay.data
     property alias tools: toolRow.data
+    property bool keepsChatLine: false  // a line's room between the board and the bottom bar, for the chat's latest
 
     data: [
         Backdrop {},
@@ -31,7 +32,7 @@ View {
             }
             Board {
                 id: myCheckerboard
-                anchors { left: parent.left; right: _layout.left; top: parent.top; bottom: bottomBar.top; leftMargin: Theme.margin; rightMargin: 16; topMargin: 68; bottomMargin: 10 }
+                anchors { left: parent.left; right: _layout.left; top: parent.top; bottom: bottomBar.top; leftMargin: Theme.margin; rightMargin: 16; topMargin: 68; bottomMargin: frame.keepsChatLine ? 30 : 10 }
 
                 Script { type: "MyCellCheckerboard" }
             }

@@ -7,12 +7,14 @@ ResultScreen {
 
     default property alias card: sheet.data
     property bool listsAllPlayers: true
+    property bool medal: true       // the first three places show as medals
+    property bool byLeaving: false  // the win came as the others left
 
     Item {
         width: 420
         height: 590
 
-        OutcomeBanner { won: personal.won }
+        OutcomeBanner { won: personal.won; byLeaving: personal.byLeaving }
         Glow { anchors.centerIn: _avatar; width: 440; height: 440; visible: personal.won; rays: true }
         RolePortrait { id: _avatar; anchors.horizontalCenter: parent.horizontalCenter; y: 120; size: 350 }
         Slab {
@@ -20,7 +22,7 @@ ResultScreen {
             width: 380
             height: 100
 
-            Place { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 76; place: personal.place }
+            Place { id: placeBadge; x: 14; anchors.verticalCenter: parent.verticalCenter; size: 76; place: personal.place; medal: personal.medal }
             NicknameLabel { id: _nickname; x: 100; width: 266; anchors.verticalCenter: parent.verticalCenter; size: 28 }
         }
     }

@@ -5,15 +5,16 @@ Item {
     id: badge
 
     property int place: 0
+    property bool medal: true  // else the first three show as numbers too
     property real size: 44
 
     implicitWidth: size
     implicitHeight: size
 
-    Sprite { id: medal; anchors.fill: parent; visible: sprite !== ""; sprite: ["", "🥇", "🥈", "🥉"][badge.place] ?? "" }
+    Sprite { id: medalSprite; anchors.fill: parent; visible: sprite !== ""; sprite: badge.medal ? ["", "🥇", "🥈", "🥉"][badge.place] ?? "" : "" }
     Rectangle {
         anchors { fill: parent; margins: badge.size * 0.1 }
-        visible: !medal.visible
+        visible: !medalSprite.visible
         radius: width / 2
         color: Theme.well
 

@@ -1,9 +1,11 @@
 #include <ranges>
 
 #include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/TraditionalPVPFightController.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "client/fight/fight/BasePvpFightView.h"
 #include "client/fight/fight/FightTexts.h"
+#include "client/fight/fight/hud/Countdowns.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "models/fight/FightStateId.h"
@@ -54,9 +56,22 @@ class LineContestFightView : public BasePvpFightView {
               });
   }
 
+  // An idler is put out of a contest's table as of a quick match's, and warned alike.
+  void DoOnEnterFight(IFightController& controller) override {
+    const auto fight = Share(&controller).As<TraditionalPVPFightController>();
+    if (fight && fight->EnableAFKTimeOutt())
+      _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight->AFKTimeout());
+  }
+
   void DoAfterStateChanged(IFightController&, int32_t, int32_t newStateId) override {
     _obsoleteScoreHint->SetActive(newStateId == PVPFightStateId::HintBeforeBattleState);
     _obsoleteScoreHint->Set("text", Language::ObsoleteScoreHint(ContestManager::Instance().ObsoleteScore));
+    if (newStateId > PVPFightStateId::SeriousBattlingState) _afkCountdown->Stop();
+  }
+
+  void DoClear() override {
+    _afkCountdown->Stop();
+    BasePvpFightView::DoClear();
   }
 
   void DoOnClickQuiteFight() override { ConfirmDialogView::Confirm(Language::QuitContestFightHint()); }
@@ -64,8 +79,9 @@ class LineContestFightView : public BasePvpFightView {
 
   Ref<Node> _obsoleteScoreHint;
   Ref<Toggle> _rankingsSwitch;
+  Ref<TraditionalPVPAFKTimeCountdown> _afkCountdown;
 };
 
-COMPONENT(LineContestFightView, _obsoleteScoreHint, _rankingsSwitch);
+COMPONENT(LineContestFightView, _obsoleteScoreHint, _rankingsSwitch, _afkCountdown);
 
 }  // namespace client

@@ -58,6 +58,12 @@ class BaseTraditionalPersonalSettleView : public PersonalSettleView {
     _honors->Refresh(me->PVPHonors);
     _fightResultDropPoint->Refresh(me->DroppedPoint, me->UseDounblePoint, me->PlayerInfo);
     Fill(*result, *me);
+    // A place earns a medal only by play, and a win that the others' leaving brought says so.
+    GetNode().Set("medal", me->PersonalErasedCellsCount > 0);
+    GetNode().Set("byLeaving",
+                  me->IsWin && !me->UnerasedAllCells && std::ranges::all_of(result->Results, [&](const auto& line) {
+                    return line->Union == me->Union || line->Escaped || line->IsAFK;
+                  }));
   }
 
  protected:

@@ -1,6 +1,6 @@
 #include "client/platform/device/MobileNotificationHelper.h"
 
-#include "client/platform/android/AndroidNotifications.h"
+#include "client/platform/device/AndroidNotifications.h"
 
 namespace client {
 namespace {

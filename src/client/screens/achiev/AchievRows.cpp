@@ -115,6 +115,10 @@ void UIAchivAward::Refresh(const Shared<AchievementRecord>& record, int index) {
   const auto& awards = record->Define()->Awards;
   if (!awards.HasIndex(index)) return;
   const auto award = DefineManager::Instance().GetDefine<AwardDefine>(awards[index]);
+  // An award that the tables do not hold has nothing to show: its slot hides, as the share row's does.
+  if (!award) Logger::LogError("{0} Not Found AwardDefine", awards[index]);
+  GetNode().SetActive(static_cast<bool>(award));
+  if (!award) return;
   m_imgIcon->SetSprite(SpriteAtlasHelper::GetSprite(award->SpriteAtlas, award->Icon));
   m_labCount->SetNumber(award->Amount);
   m_Effect->SetActive(record->State() == AchievementState::Finished);

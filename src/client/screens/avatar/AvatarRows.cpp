@@ -181,9 +181,11 @@ void UIFasionItem::Refresh(const Shared<DisguiseDefine>& fasion, const Shared<Di
       m_imgUsing->SetActive(m_Role->Fashion() == fasion->Name);
       m_Toggle->SetIsOn(true);
     }
-    if (!m_Fasion->IsTimeliness()) {
+    // Held for good, but worn only on its role, it lasts as long as a role that lasts for a time.
+    const bool forGood = !m_Fasion->IsTimeliness() && !(m_Role && m_Role->IsTimeliness());
+    if (forGood) {
       m_labTime->SetText(HeldForGood(*fasion));
-    } else if (m_Fasion->IsExpired()) {
+    } else if (m_Fasion->IsTimeliness() && m_Fasion->IsExpired()) {
       m_labTime->GetNode().SetActive(false);
       m_btnBuy->GetNode().SetActive(!fasion->Goods.empty());
       m_btnBuy->SetText(Language::BuyAgain());
@@ -197,8 +199,9 @@ void UIFasionItem::Refresh(const Shared<DisguiseDefine>& fasion, const Shared<Di
 
 void UIFasionItem::ShowTime() {
   if (!m_Fasion) return;
-  m_labTime->SetText(m_Fasion->IsExpired() ? Language::GetText("TimeOut") : Validity::Remaining(*m_Fasion));
-  if (m_Fasion->IsExpired()) m_clock.Stop();
+  const Disguise& lasting = m_Fasion->IsTimeliness() || !m_Role ? *m_Fasion : *m_Role;
+  m_labTime->SetText(lasting.IsExpired() ? Language::GetText("TimeOut") : Validity::Remaining(lasting));
+  if (lasting.IsExpired()) m_clock.Stop();
 }
 
 void UIFasionItem::OnChangeValue(bool on) {

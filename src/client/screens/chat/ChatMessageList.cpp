@@ -16,7 +16,7 @@ namespace client {
 COMPONENT(ChatMessageItemAgent, holder);
 COMPONENT(ChatMessagesScrollList, othersItemResPath, selfItemResPath, msgLimit, _chatMessagesListAdapter);
 COMPONENT(ChatMessageItem, playerHeadIcon, sex, nickname, messsage, spriteAnimPlayer);
-COMPONENT(InRoomSimpleChatItem, text);
+COMPONENT(InRoomSimpleChatItem, speaker, text);
 
 namespace {
 
@@ -178,8 +178,8 @@ void ChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& message)
 }
 
 void InRoomSimpleChatItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
-  const std::string name = IsMine(*message) ? Language::Me() : std::string(message->Sender->NickName);
-  text->SetText(ChatRowText(Format("{0} : {1}", name, std::string(message->Content))));
+  speaker->SetText(ChatRowText(IsMine(*message) ? Language::Me() : std::string(message->Sender->NickName)));
+  text->SetText(ChatRowText(Format(" : {0}", std::string(message->Content))));
 }
 
 }  // namespace client

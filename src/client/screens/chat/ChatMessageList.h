@@ -110,7 +110,7 @@ class InRoomSimpleChatItem : public BaseChatMessageItem {
   void RefreshMessage(const Shared<models::ChatMessage>& message) override;
 
  private:
-  Ref<Label> text;
+  Ref<Label> speaker, text;
 };
 
 // The most characters that a chat row lays out.

@@ -8,6 +8,7 @@
 #include "client/chat/ChatController.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/screens/intimacy/Intimacy.h"
+#include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/widgets/player/HeadIcon.h"
@@ -46,7 +47,7 @@ std::string TextOf(RecommendPlayerTag tag) {
 
 COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
 COMPONENT(UIFriendItem, m_btnInvite, m_btnChat, m_unread, m_btnPower, m_btnAccept, m_btnReject, m_intimacy, OnClickChat,
-          OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
+          OnClickItem, OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
 COMPONENT(UIBlockItem);
 
@@ -69,6 +70,7 @@ void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   m_operatingSystem = info.OperatingSystem;
   if (m_friendId != entry->FriendId()) Clean();
   m_friendId = entry->FriendId();
+  m_state = entry->State();
   FollowSession();
   m_btnInvite->SetActive(isFriend && inRoom && info.IsOnline && !info.IsFighting && !info.InRoom);
   m_btnChat->SetActive(isFriend && info.IsOnline && !inRoom);
@@ -116,6 +118,12 @@ void UIFriendItem::OnUnreadMsgCountChanged(int32_t unread) {
 }
 
 void UIFriendItem::OnClickChat() { ChatController::OpenChat(ChatChannelType::Player, m_friendId); }
+
+// A friend's card, or the card of one who asks to be one; a request the player sent opens nothing.
+void UIFriendItem::OnClickItem() {
+  if (m_state != FriendState::Normal && m_state != FriendState::ExpectAdd) return;
+  PlayerCards::ShowPlayer(m_friendId);
+}
 
 void UIFriendItem::OnClickPower() {
   PowerGivingManager& gifts = PowerGivingManager::Instance();

@@ -43,6 +43,7 @@ class UIFriendItem : public PlayerRow {
   void FollowSession();
   void OnUnreadMsgCountChanged(int32_t unread);
   void OnClickChat();
+  void OnClickItem();
   void OnClickPower();
   void OnClickJoinTeam();
   void OnClickAccept();
@@ -57,6 +58,7 @@ class UIFriendItem : public PlayerRow {
   Ref<UIIntimacyButton> m_intimacy;
   ClientOperatingSystem m_operatingSystem{};
   int32_t m_friendId = 0;
+  FriendState m_state{};
   Ref<PrivateChatChannel::FriendSession> m_session;  // whose unread lines the row counts
 };
 

@@ -6,9 +6,10 @@
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 #include "client/screens/mission/MissionHints.h"
+#include "client/screens/mission/MissionTexts.h"
 #include "client/screens/mission/SevenDayPages.h"
 #include "client/ui/Views.h"
-#include "engine/services/Desktop.h"
+#include "client/ui/dialogs/UILinkDialogView.h"
 #include "engine/widgets/Image.h"
 #include "models/player/Player.h"
 #include "views/Lobby.h"
@@ -135,9 +136,11 @@ class SwitchControlButton : public EntryCheck {
 
 COMPONENT(SwitchControlButton, m_Btn);
 
-// Opens the players' survey that the live service names, in the browser.
+// Opens the players' survey that the live service names, in the browser, and shows its link to copy.
 class SurveyButton : public Component {
-  void OnClickSurvey() { Desktop::OpenUrl(LiveController::Instance().ClientConfig.SurveyUrl); }
+  void OnClickSurvey() {
+    UILinkDialogView::OpenLink(Language::SurveyTitle(), LiveController::Instance().ClientConfig.SurveyUrl);
+  }
 };
 
 COMPONENT(SurveyButton, OnClickSurvey);

@@ -17,6 +17,7 @@ TEXT_KEY(MissionTakeGo);
 TEXT_KEY(MissionTakeClaim);
 TEXT_KEY(OrderDay);
 TEXT_KEY(RightVexmoorTips);
+TEXT_KEY(SurveyTitle);
 TEXT_KEY(TavixGameNormalRight);
 TEXT_KEY(TavixGameTitle1);
 TEXT_KEY(TavixGameTitle2);

@@ -3,6 +3,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "views/Chat.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"
 #include "views/Room.h"
@@ -35,8 +36,12 @@ class RoomReactions : public Reactions<RoomReactions> {
       RoomManager& rooms = RoomManager::Instance();
       if (!accepted)
         rooms.RejectInvite(invite->UserId, invite->RoomId);
-      else if (Request(WhicheverScreen(), rooms.OnJoinRoom, rooms.JoinRoom(invite->RoomId, invite->Union, -1),
-                       [] { UIViewManager::ShowView(views::UIRoomView); }))
+      else if (Request(WhicheverScreen(), rooms.OnJoinRoom, rooms.JoinRoom(invite->RoomId, invite->Union, -1), [] {
+                 // The chat open beneath would stay there, without the room's page, and take the room's
+                 // chat button for itself: the room opens as it does from the lobby.
+                 UIViewManager::HidView(views::UIChatView);
+                 UIViewManager::ShowView(views::UIRoomView);
+               }))
         UIViewManager::HidView(views::UIPveLevelAwardPreviewView);
     };
     ConfirmDialogView::Confirm(Language::RecvRoomInviteRequest(invite->NickName), answer, true, Language::Accept(),

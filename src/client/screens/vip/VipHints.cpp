@@ -90,7 +90,7 @@ class UIVIPTimeoutBubble : public Component {
   int m_TimeMS = 3000;
 };
 
-// One privilege's icon; a tap names it.
+// One privilege's icon over its name; a tap names it again, in a bubble.
 class UIVIPPrivilegeSample : public Component {
  public:
   static constexpr const char* RES_NAME = "Views/VIP/PFBVIPPrivilegeSample";
@@ -98,6 +98,7 @@ class UIVIPPrivilegeSample : public Component {
   void Refresh(const Shared<VipPrivilege>& vp) {
     m_VP = vp;
     m_imgIcon->SetSprite(SpriteAtlasHelper::GetSprite(vp->IconAtlas, vp->Icon));
+    m_labTitle->SetText(vp->Title);
   }
 
  private:
@@ -107,6 +108,7 @@ class UIVIPPrivilegeSample : public Component {
 
   Shared<VipPrivilege> m_VP;
   Ref<Image> m_imgIcon;
+  Ref<Label> m_labTitle;
   int m_TimeDuration = 2000;
 };
 
@@ -227,7 +229,7 @@ COMPONENT(UIVIPFirstPayHint);
 COMPONENT(UIVIPRenewHint);
 COMPONENT(UIVIPPropsHint, m_imgHint);
 COMPONENT(UIVIPTimeoutBubble, m_Bubble, m_Day, m_TimeMS);
-COMPONENT(UIVIPPrivilegeSample, m_imgIcon, m_TimeDuration, OnClick);
+COMPONENT(UIVIPPrivilegeSample, m_imgIcon, m_labTitle, m_TimeDuration, OnClick);
 COMPONENT(UIVIPPrivilegeSamplePnl, m_Root);
 COMPONENT(UIVIPPrivilegeView, m_VIPPSP, m_VipIcon, m_ScrollRect);
 COMPONENT(UIVIPPrivilegePreviewView, m_imgPreview, m_labText);

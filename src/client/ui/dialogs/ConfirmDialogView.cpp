@@ -1,6 +1,8 @@
 #include "client/ui/dialogs/ConfirmDialogView.h"
 
-#include "client/ui/Views.h"
+#include "client/ui/text/Language.h"
+#include "client/ui/views/UIViewManager.h"
+#include "engine/Ui.h"
 #include "views/Common.h"
 
 namespace client {

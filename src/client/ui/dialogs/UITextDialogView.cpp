@@ -1,6 +1,7 @@
 #include "client/ui/dialogs/UITextDialogView.h"
 
-#include "client/ui/Views.h"
+#include "client/ui/views/UIViewManager.h"
+#include "engine/Ui.h"
 #include "views/Common.h"
 
 namespace client {

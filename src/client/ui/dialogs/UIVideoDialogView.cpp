@@ -1,7 +1,8 @@
 #include "client/ui/dialogs/UIVideoDialogView.h"
 
 #include "appcore/live/LiveController.h"
-#include "client/ui/Views.h"
+#include "client/ui/views/UIViewManager.h"
+#include "engine/Ui.h"
 #include "engine/video/VideoPlayer.h"
 #include "views/Common.h"
 

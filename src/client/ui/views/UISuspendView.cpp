@@ -1,7 +1,8 @@
 #include "client/ui/views/UISuspendView.h"
 
-#include "client/ui/Views.h"
 #include "client/ui/hints/Pointing.h"
+#include "client/ui/views/UIViewManager.h"
+#include "engine/Ui.h"
 #include "views/Common.h"
 
 namespace client {

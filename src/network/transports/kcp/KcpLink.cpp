@@ -47,6 +47,11 @@ bool KcpLink::Send(ByteSpan payload) {
 // The engine's settings never change, so this needs no lock.
 size_t KcpLink::MaxPayloadSize() const { return m_kcp.MaxMessageSize() - KcpNetProtocol::GetBufferSize(0); }
 
+void KcpLink::HoldUntilAnswered() {
+  const std::lock_guard guard(m_engineLock);
+  m_kcp.HoldUntilAnswered();
+}
+
 void KcpLink::SendCommand(KcpNetCommandId id) {
   const std::lock_guard guard(m_engineLock);
   KcpNetProtocol::SendCommand(m_kcp, id);
@@ -66,10 +71,14 @@ void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
         "counted",
         sentSize, peer.Address, peer.Port, datagram.size());
   }
+  bool answered = false;
   {
     const std::lock_guard guard(m_engineLock);
+    const bool holding = m_kcp.IsHolding();
     m_kcp.Input(datagram, EngineTime());
+    answered = holding && !m_kcp.IsHolding();
   }
+  if (answered && IsOpening()) HandleAnswered();
   while (const auto command = ReceiveCommand()) {
     if (!IsValid(command->Id)) {
       Logger::LogError("Kcp receive an invalid command id: {0}!", static_cast<int32_t>(command->Id));

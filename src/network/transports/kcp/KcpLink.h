@@ -26,6 +26,8 @@ class KcpLink : public NetLink {
 
   // Starts the time-outs.
   void Begin();
+  // Before the first input: see `KcpEngine::HoldUntilAnswered`.
+  void HoldUntilAnswered();
   void SendCommand(KcpNetCommandId id);
   void Release() override;
 
@@ -33,6 +35,8 @@ class KcpLink : public NetLink {
   virtual void Output(ByteSpan datagram) = 0;
   // A command that arrives before the link is open.
   virtual void HandleHandshake(KcpNetCommandId id) = 0;
+  // The peer has acknowledged what was held for its answer; before the commands that came with the acknowledgement.
+  virtual void HandleAnswered() {}
   virtual void HandleInvalidCommand() {}
 
  private:

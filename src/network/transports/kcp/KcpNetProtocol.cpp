@@ -4,6 +4,7 @@
 #include "common/core/log/Logger.h"
 #include "common/crypto/Crc32.h"
 #include "network/kcp/KcpEngine.h"
+#include "network/kcp/KcpHeader.h"
 
 namespace network::KcpNetProtocol {
 
@@ -40,6 +41,27 @@ std::optional<KcpNetCommand> Decode(ByteSpan frame) {
   }
   Logger::LogError("Kcp command crc32 checksum is an error!");
   return std::nullopt;
+}
+
+bool OpensConversation(ByteSpan datagram) {
+  static const Bytes connect = [] {
+    Bytes frame(GetBufferSize(0));
+    FastBinaryWriter writer{frame};
+    writer.Write(static_cast<uint8_t>(KcpNetCommandId::Connect));
+    writer.Write(int32_t{0});
+    writer.Write(Crc32::Compute(ByteSpan(frame).first(writer.Position)));
+    return frame;
+  }();
+  while (const auto header = KcpHeader::Read(datagram)) {
+    datagram = datagram.subspan(KcpHeader::Size);
+    if (header->Length > datagram.size()) return false;
+    const ByteSpan data = datagram.first(header->Length);
+    if (header->Command == KcpCommand::Push && header->Sequence == 0) {
+      return header->FragmentsLeft == 0 && std::ranges::equal(data, connect);
+    }
+    datagram = datagram.subspan(header->Length);
+  }
+  return false;
 }
 
 }  // namespace network::KcpNetProtocol

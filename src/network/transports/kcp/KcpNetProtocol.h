@@ -30,6 +30,8 @@ bool SendCommand(KcpEngine& kcp, KcpNetCommandId id, ByteSpan body = {});
 // Empty when no message waits, and when the next one was damaged and has been dropped.
 std::optional<KcpNetCommand> ReceiveCommand(KcpEngine& kcp);
 std::optional<KcpNetCommand> Decode(ByteSpan frame);
+// Whether a stranger's datagram begins a conversation: it holds the conversation's first segment, a whole `Connect`.
+bool OpensConversation(ByteSpan datagram);
 
 }  // namespace KcpNetProtocol
 }  // namespace network

@@ -1,5 +1,6 @@
 #include "network/transports/kcp/KcpNetServer.h"
 
+#include <list>
 #include <map>
 
 #include "network/transports/kcp/KcpLink.h"
@@ -11,11 +12,13 @@ using namespace detail;
 
 namespace {
 
+// The server's side of the handshake is its `ConnectAck`, which it holds out for the peer to acknowledge.
 class KcpNetConnection final : public KcpLink {
  public:
   KcpNetConnection(const KcpTimeouts& timeouts, size_t queueLimit, Shared<UdpSocket> udp, const Udp::endpoint& peer)
       : KcpLink(timeouts, queueLimit), m_udp(std::move(udp)), m_peer(peer) {
     SetEndPoints(ToIPEndPoint(m_udp->Socket.local_endpoint()), ToIPEndPoint(peer));
+    HoldUntilAnswered();
   }
 
   using KcpLink::Begin;
@@ -24,33 +27,81 @@ class KcpNetConnection final : public KcpLink {
   void Output(ByteSpan datagram) override { m_udp->Send(datagram, m_peer); }
 
   void HandleHandshake(KcpNetCommandId id) override {
-    if (id != KcpNetCommandId::Connect) return;
-    SendCommand(KcpNetCommandId::ConnectAck);
-    Open();
+    if (id == KcpNetCommandId::Connect && !std::exchange(m_greeted, true)) SendCommand(KcpNetCommandId::ConnectAck);
   }
+
+  void HandleAnswered() override { Open(); }
 
   Shared<UdpSocket> m_udp;
   Udp::endpoint m_peer;
+  bool m_greeted = false;
 };
 
 }  // namespace
 
 struct KcpNetServer::Listener : Object {
+  struct Known {
+    Shared<KcpNetConnection> Link;
+    // Its place among the handshakes, until the peer answers.
+    std::optional<std::list<Udp::endpoint>::iterator> Handshake;
+  };
+
   explicit Listener(KcpNetServer& server) : Server(server) {}
 
-  Shared<KcpLink> ConnectionOf(const Udp::endpoint& peer) {
-    if (const auto known = Connections.find(peer); known != Connections.end()) return known->second;
-    const auto connection = New<KcpNetConnection>(Server.m_timeouts, Server.m_sendQueueLimit, Port, peer);
-    Connections.emplace(peer, connection);
-    connection->OnReleased.Add(this, [this, peer] { Connections.erase(peer); });
+  void Receive(ByteSpan datagram, size_t sentSize, const Udp::endpoint& sender) {
+    if (const auto known = Connections.find(sender); known != Connections.end()) {
+      const Shared<KcpNetConnection> link = known->second.Link;  // which its end takes from the table
+      return link->Input(datagram, sentSize);
+    }
+    if (!KcpNetProtocol::OpensConversation(datagram)) return;
+    MakeRoom(sender.address());
+    Adopt(sender)->Input(datagram, sentSize);
+  }
+
+  Shared<KcpNetConnection> Adopt(const Udp::endpoint& peer) {
+    KcpTimeouts timeouts = Server.m_timeouts;
+    timeouts.ConnectTimeout = std::min(timeouts.ConnectTimeout, Server.m_handshakes.Patience);
+    auto connection = New<KcpNetConnection>(timeouts, Server.m_sendQueueLimit, Port, peer);
+    Connections.emplace(peer, Known{connection, Handshakes.insert(Handshakes.end(), peer)});
+    ++HandshakesFrom[peer.address()];
+    connection->OnOpened.Add(this, [this, peer] { EndHandshake(peer); });
+    connection->OnReleased.Add(this, [this, peer] {
+      EndHandshake(peer);
+      Connections.erase(peer);
+    });
     Server.Adopt(connection, connection->OnReleased);
     connection->Begin();
     return connection;
   }
 
+  // The oldest handshake of the address, and then of all, gives way to a new one.
+  void MakeRoom(const asio::ip::address& address) {
+    if (HandshakesFrom[address] >= Server.m_handshakes.PerAddress) {
+      const auto oldest =
+          std::ranges::find_if(Handshakes, [&](const Udp::endpoint& peer) { return peer.address() == address; });
+      if (oldest != Handshakes.end()) GiveUp(*oldest);
+    }
+    if (!Handshakes.empty() && Handshakes.size() >= Server.m_handshakes.Overall) GiveUp(Handshakes.front());
+  }
+
+  void GiveUp(const Udp::endpoint& peer) {
+    const Shared<KcpNetConnection> link = Connections.at(peer).Link;
+    link->FailToOpen();
+  }
+
+  void EndHandshake(const Udp::endpoint& peer) {
+    const auto known = Connections.find(peer);
+    if (known == Connections.end() || !known->second.Handshake) return;
+    Handshakes.erase(*std::exchange(known->second.Handshake, std::nullopt));
+    if (const auto from = HandshakesFrom.find(peer.address()); from != HandshakesFrom.end() && --from->second == 0)
+      HandshakesFrom.erase(from);
+  }
+
   KcpNetServer& Server;  // valid while the port is open
   Shared<UdpSocket> Port = New<UdpSocket>();
-  std::map<Udp::endpoint, Shared<KcpLink>> Connections;
+  std::map<Udp::endpoint, Known> Connections;
+  std::list<Udp::endpoint> Handshakes;  // the oldest first
+  std::map<asio::ip::address, size_t> HandshakesFrom;
 };
 
 LinkServer::Binding KcpNetServer::Listen(const std::string& host, int32_t port) {
@@ -58,7 +109,7 @@ LinkServer::Binding KcpNetServer::Listen(const std::string& host, int32_t port) 
   const Shared<UdpSocket> udp = listener->Port;
   udp->Socket = Udp::socket(NetIo(), ParseEndPoint<Udp>(host, port));
   udp->BeginReceiving([listener](ErrorCode error, ByteSpan datagram, size_t sentSize, const Udp::endpoint& sender) {
-    if (!error && !datagram.empty()) listener->ConnectionOf(sender)->Input(datagram, sentSize);
+    if (!error && !datagram.empty()) listener->Receive(datagram, sentSize, sender);
   });
   return {ToIPEndPoint(udp->Socket.local_endpoint()), [udp] { udp->Close(); }};
 }

@@ -5,16 +5,28 @@
 
 namespace network {
 
+// What a stranger may cost before it has answered the server's side of the handshake.
+struct KcpHandshakeLimits {
+  size_t PerAddress = 64;
+  size_t Overall = 1024;
+  // For its answer; `KcpTimeouts::ConnectTimeout` too, when that is shorter.
+  std::chrono::milliseconds Patience{2000};
+};
+
 // Serves `KcpNetClient`s from one UDP socket, telling them apart by address and port. At a connection's end come
 // `OnRemoveConnection`, then its `OnDisconnected`.
 //
-// Any datagram from a stranger makes a connection. One that never completes the handshake is dropped with an
+// Only a stranger's datagram that begins a conversation with `Connect` makes a connection; any other is dropped, and
+// nothing is kept of it. The connection is announced once the peer has acknowledged the server's `ConnectAck`, and
+// meanwhile holds nothing of the peer's beyond its `Connect`. Past a bound of `KcpHandshakeLimits`, the oldest
+// unanswered handshake, of the address or of all, gives way. One that is never answered is dropped with an
 // `OnRemoveConnection` that no `OnAddConnection` preceded.
 class KcpNetServer final : public LinkServer {
  public:
   // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit.
-  explicit KcpNetServer(const KcpTimeouts& timeouts = {}, size_t sendQueueLimit = 0)
-      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit) {}
+  explicit KcpNetServer(const KcpTimeouts& timeouts = {}, size_t sendQueueLimit = 0,
+                        const KcpHandshakeLimits& handshakes = {})
+      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit), m_handshakes(handshakes) {}
   // Stops here, as a stranger's datagram reads the time-outs.
   ~KcpNetServer() override { Stop(); }
 
@@ -25,6 +37,7 @@ class KcpNetServer final : public LinkServer {
 
   KcpTimeouts m_timeouts;
   size_t m_sendQueueLimit;
+  KcpHandshakeLimits m_handshakes;
 };
 
 }  // namespace network

@@ -34,7 +34,7 @@ IPEndPoint LinkClient::LocalEndPoint() const {
 }
 
 void LinkClient::Disconnect() {
-  if (const auto link = Link()) link->Disconnect();
+  if (const auto link = Link()) link->DisconnectAndWait();
 }
 
 bool LinkClient::Send(ByteSpan payload) {

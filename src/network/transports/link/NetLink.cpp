@@ -22,6 +22,11 @@ void NetLink::SetEndPoints(IPEndPoint local, IPEndPoint remote) {
 }
 
 void NetLink::Disconnect() {
+  if (NetThread::IsCurrent()) return Close();
+  NetThread::Post([self = Share(this)] { self->Close(); });
+}
+
+void NetLink::DisconnectAndWait() {
   const auto self = Share(this);  // a handler may drop the caller's reference
   NetThread::Invoke([this] { Close(); });
   WaitUntilEnded();

@@ -26,7 +26,11 @@ class NetLink : public INetConnection, public Object {
   bool HasEnded() const { return m_state == State::Ended; }
   IPEndPoint RemoteEndPoint() const final;
   IPEndPoint LocalEndPoint() const final;
+  // Begins the end and returns: what the link has still to send drains on the `NetThread`, within the link's own time.
   void Disconnect() final;
+  // The same, for the client that owns the link, and it returns once the link has ended. What the link holds is then
+  // let go on the caller's thread, unless something else holds it too.
+  void DisconnectAndWait();
   // Until the last event has been raised. The `NetThread` does not wait for itself.
   void WaitUntilEnded();
 

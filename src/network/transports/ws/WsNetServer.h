@@ -8,8 +8,7 @@
 namespace network {
 
 // The WebSockets of a web server of its own, as an `INetServer`: binary messages are the payloads, and text is ignored.
-// A peer's message must stay under `IWebSocketConnection::MaxWebSocketReceiveBufferSize`, and a connection's
-// `Disconnect` does not wait for its end.
+// A peer's message must stay under `IWebSocketConnection::MaxWebSocketReceiveBufferSize`.
 class WsNetServer final : public INetServer {
  public:
   // With a certificate it speaks "wss". A peer that has been silent for `idleTimeout`, pings unanswered, is closed,

@@ -1,5 +1,7 @@
 #include "network/web/server/HttpListener.h"
 
+#include <sys/resource.h>
+
 #include "network/transports/HostPort.h"
 #include "network/web/server/detail/HttpSession.h"
 
@@ -23,6 +25,10 @@ asio::ip::address Resolve(asio::io_context& io, const std::string& host) {
 }  // namespace
 
 int32_t HttpService::Listen(const std::string& host, int32_t port, bool secure) {
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  const rlim_t limit = std::min<rlim_t>(descriptors.rlim_cur, std::numeric_limits<int>::max());
+  m_reserveBegins = static_cast<int>(limit - limit / 4);
   const Tcp::endpoint address(Resolve(Io, host), static_cast<uint16_t>(port));
   m_doors.push_back({Tcp::acceptor(Io, address), asio::steady_timer(Io), secure ? &TlsContext() : nullptr});
   return m_doors.back().Acceptor.local_endpoint().port();
@@ -43,14 +49,67 @@ void HttpService::Accept(Door& door) {
   door.Acceptor.async_accept([this, &door](ErrorCode error, Tcp::socket socket) {
     if (m_closed) return;
     if (error) {
-      // Out of descriptors, most likely: trying again at once would spin.
+      // Trying again at once would spin. Out of descriptors, the system refuses whether or not a connection waits, so
+      // an idle connection makes room only once one does.
+      const bool outOfDescriptors =
+          error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system;
       door.Pause.expires_after(std::chrono::milliseconds(100));
-      door.Pause.async_wait([this, &door](ErrorCode) { Accept(door); });
+      door.Pause.async_wait([this, &door, outOfDescriptors](ErrorCode) {
+        if (!outOfDescriptors || m_closed) return Accept(door);
+        door.Acceptor.async_wait(Tcp::acceptor::wait_read, [this, &door](ErrorCode failed) {
+          if (!failed && !m_closed) GiveWay();
+          Accept(door);
+        });
+      });
       return;
     }
     Accept(door);
-    std::make_shared<HttpSession>(shared_from_this(), WebStream(std::move(socket), door.Tls))->Begin();
+    Admit(door, std::move(socket));
   });
+}
+
+void HttpService::Admit(Door& door, Tcp::socket socket) {
+  // Descriptors are handed out lowest first, so this one's number is at most the number of those open.
+  if (socket.native_handle() >= m_reserveBegins) GiveWay();
+  std::make_shared<HttpSession>(shared_from_this(), WebStream(std::move(socket), door.Tls))->Begin();
+}
+
+IdleTicket HttpService::Opening(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
+  if (const auto from = m_openingsFrom.find(address);
+      from != m_openingsFrom.end() && from->second >= Options.OpeningsPerAddress) {
+    GiveWay(m_openings, std::ranges::find(m_openings, address, &IdleEntry::Address));
+  }
+  if (!m_openings.empty() && m_openings.size() >= Options.Openings) GiveWay(m_openings, m_openings.begin());
+  ++m_openingsFrom[address];
+  return {m_openings.insert(m_openings.end(), {session, address}), true};
+}
+
+IdleTicket HttpService::Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
+  return {m_waiting.insert(m_waiting.end(), {session, address}), false};
+}
+
+void HttpService::Leave(IdleTicket ticket) {
+  if (!ticket.Opening) return void(m_waiting.erase(ticket.Place));
+  if (const auto from = m_openingsFrom.find(ticket.Place->Address); from != m_openingsFrom.end() && --from->second == 0)
+    m_openingsFrom.erase(from);
+  m_openings.erase(ticket.Place);
+}
+
+bool HttpService::GiveWay() {
+  for (std::list<IdleEntry>* queue : {&m_openings, &m_waiting}) {
+    if (!queue->empty()) {
+      GiveWay(*queue, queue->begin());
+      return true;
+    }
+  }
+  return false;
+}
+
+// The session leaves its queue as it shuts down.
+void HttpService::GiveWay(std::list<IdleEntry>& queue, std::list<IdleEntry>::iterator entry) {
+  if (entry == queue.end()) return;
+  if (const auto session = entry->Session.lock()) return session->Shutdown();
+  Leave({entry, &queue == &m_openings});
 }
 
 void HttpService::Run() {

@@ -20,6 +20,12 @@ struct HttpListenerOptions {
   // A WebSocket whose peer lets more bytes than this wait to be written is dropped; a message that finds none waiting
   // always goes. Zero sets no limit.
   size_t WebSocketSendQueueLimit = 0;
+  // A new connection has this long to finish its TLS handshake and send the header of its first request.
+  std::chrono::milliseconds OpeningTimeout{10'000};
+  // The connections that have not sent that header yet, from one address and in all. Past either bound, the oldest of
+  // them, of the address or of all, gives way to the new one.
+  size_t OpeningsPerAddress = 32;
+  size_t Openings = 512;
 };
 
 // All are called on the listener's thread.
@@ -35,6 +41,11 @@ class HttpService;
 }
 
 // The sockets behind a `WebServer`, and the one thread that serves them.
+//
+// It leaves a quarter of the process's descriptors to the rest of the process: a connection accepted into that reserve
+// makes the oldest idle connection give way, one that is opening or else one that waits for its next request, so that a
+// new connection is always served. Should the descriptors run out all the same, the listener tries again a moment
+// later, and the oldest idle connection gives way once a new one waits.
 class HttpListener {
  public:
   // Throws when an address is malformed or cannot be bound.

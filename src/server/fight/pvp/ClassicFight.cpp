@@ -36,8 +36,17 @@ FightSetup WithBoard(FightSetup setup) {
 
 bool HasFinished(const Side& side) { return side.Team->FinishAllLayouts(); }
 
+bool HasLeft(const Fighter& fighter) { return fighter.HasEscaped || fighter.Context->IsAFK(); }
+
 bool IsDeserted(const Side& side) {
-  return std::ranges::all_of(side.Members, [](const auto& one) { return one->HasEscaped || one->Context->IsAFK(); });
+  return std::ranges::all_of(side.Members, [](const auto& one) { return HasLeft(*one); });
+}
+
+// The first side wins only if someone of it is still there and it has cleared something: a board that nobody touched
+// wins nothing when the others leave.
+bool Wins(const Side& side) {
+  return !IsDeserted(side) &&
+         std::ranges::any_of(side.Members, [](const auto& one) { return one->Context->ErasedCellsCount() > 0; });
 }
 
 }  // namespace
@@ -105,6 +114,8 @@ void ClassicFight::EnterFinalPhase() {
 
 int32_t ClassicFight::IdleTimeout() const { return 1000 * Rules().AFKTimeOut; }
 
+bool ClassicFight::RanksLast(const Fighter& fighter) const { return HasLeft(fighter); }
+
 void ClassicFight::RenewIdleDeadline(Fighter& fighter) {
   if (fighter.IsRobot() || IdleTimeout() <= 0) return;
   m_idleAt[fighter.UserId] = Now() + IdleTimeout();
@@ -120,16 +131,22 @@ void ClassicFight::DoSkillFired(Fighter& fighter, const HeldSkill& skill, const 
 
 void ClassicFight::DoTick() {
   PvpFight::DoTick();
+  if (!IsBattling()) return;
+  // All whose time is up go out together: the first one out may end the battle, and no other idler may win by it.
+  std::vector<Shared<Fighter>> idlers;
   for (const auto& [userId, idleAt] : m_idleAt) {
     const auto fighter = FindFighter(userId);
-    if (IsBattling() && fighter->IsPlaying() && Now() >= idleAt) PutOutIdler(*fighter);
+    if (fighter->IsPlaying() && !fighter->Context->IsAFK() && Now() >= idleAt) idlers.push_back(fighter);
   }
+  for (const auto& idler : idlers) {
+    idler->Context->IsAFK.Set(true);
+    idler->HasEscaped = true;
+  }
+  for (const auto& idler : idlers) PutOutIdler(*idler);
 }
 
 // The idler's own settlement already counts them out, as the others' settlements will once they have left.
 void ClassicFight::PutOutIdler(Fighter& fighter) {
-  fighter.Context->IsAFK.Set(true);
-  fighter.HasEscaped = true;
   const auto result = ResultFor(fighter);
   result->TargetUserId = fighter.UserId;
   SendSettlement(fighter, result);
@@ -203,10 +220,11 @@ void ClassicFight::SendSettlement(Fighter& fighter, const Shared<TraditionalPvpF
 
 std::vector<Shared<Side>> ClassicFight::Ranking() const {
   auto sides = Sides();
-  std::ranges::stable_sort(sides, {}, [](const Shared<Side>& side) {
+  std::ranges::stable_sort(sides, {}, [this](const Shared<Side>& side) {
     const FightTeam& team = *side->Team;
     const double shareLeft = side->PiecesLeft() / std::max<double>(team.TotalDestroyablePieceCount(), 1);
-    return std::tuple(!HasFinished(*side), team.SpentMillisecond(), IsDeserted(*side), shareLeft);
+    const bool isBehind = std::ranges::all_of(side->Members, [this](const auto& one) { return RanksLast(*one); });
+    return std::tuple(!HasFinished(*side), team.SpentMillisecond(), isBehind, shareLeft);
   });
   return sides;
 }
@@ -217,7 +235,7 @@ Shared<TraditionalPvpFightResult> ClassicFight::ResultFor(const Fighter& fighter
   result->FightId = Id();
   result->MapName = Map().Name;
   result->LineGridName = BoardDefine().Name;
-  result->WinnerUnion = ranking.front()->Union();
+  result->WinnerUnion = Wins(*ranking.front()) ? ranking.front()->Union() : 0;
   result->TopRaceRecord = m_recordsBefore.Top;
   result->WeeklyRaceRecord = m_recordsBefore.ThisWeek;
   result->BattleEnded = IsOver();
@@ -245,7 +263,7 @@ Shared<TraditionalPvpPlayerFightResult> ClassicFight::LineOf(const Fighter& figh
                   1;
   line->IsAFK = fighter.Context->IsAFK();
   line->Quitted = line->Escaped = fighter.HasEscaped;
-  line->IsWin = line->Ranking == 1 && !line->Escaped && !line->IsAFK;
+  line->IsWin = ranking.front() == &side && Wins(side) && !HasLeft(fighter);
   line->CompletedBattle = fighter.Context->CompletedBattle();
   line->UnerasedAllCells = HasFinished(side);
   line->SpentTime =

@@ -18,6 +18,9 @@ class ClassicFight : public PvpFight {
   virtual std::vector<Shared<PropsSkillDefine>> SkillsOf(const Fighter& fighter) const;
   // Milliseconds without a move after which a person is put out; 0 for never.
   virtual int32_t IdleTimeout() const;
+  // Whether the fighter, once all of their side are so, puts the side behind those still there, whatever it has
+  // cleared. Here whoever has left or idled does.
+  virtual bool RanksLast(const Fighter& fighter) const;
 
   Shared<IFightContext> CreateContext(const Fighter& fighter) override;
   void SendSnapshot(Fighter& fighter) override;

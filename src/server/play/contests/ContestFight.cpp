@@ -55,4 +55,8 @@ void ContestFight::SendSettlement(Fighter& fighter, const Shared<TraditionalPvpF
 
 int32_t ContestFight::IdleTimeout() const { return 1000 * Misc::Get()->ContestMaxAFKSeconds; }
 
+// An idler put out keeps the place that their cleared pieces give them, as the table showed it; one who walked away
+// has none.
+bool ContestFight::RanksLast(const Fighter& fighter) const { return fighter.HasEscaped && !fighter.Context->IsAFK(); }
+
 }  // namespace server

@@ -19,6 +19,7 @@ class ContestFight : public ClassicFight {
   void DoSettleAll() override;
   void SendSettlement(Fighter& fighter, const Shared<TraditionalPvpFightResult>& result) override;
   int32_t IdleTimeout() const override;
+  bool RanksLast(const Fighter& fighter) const override;
 
   Ref<ContestRun> m_contest;
   bool m_hasReported = false;

@@ -148,10 +148,11 @@ void ContestRun::ScoreTable(const std::vector<int32_t>& order) {
     Send(userId, NotifyContestSettlementMsg{m_ranks, RankOf(userId), m_unscoredTables});
 }
 
-// Whoever walks away from their table, or idles there, is out at once and wins nothing.
+// Whoever walks away from their table is out at once and wins nothing. One who idled there is warned, and scored
+// with the table for what they cleared.
 void ContestRun::OnFighterLeft(const Fighter& fighter) {
   if (!fighter.HasEscaped || !Has(fighter.UserId)) return;
-  if (fighter.Context->IsAFK()) Send(fighter.UserId, NotifyContestPassiveWarningMsg{});
+  if (fighter.Context->IsAFK()) return Send(fighter.UserId, NotifyContestPassiveWarningMsg{});
   m_deserters.push_back(fighter.UserId);
   Sort();
   Dismiss(fighter.UserId, true, false);

@@ -23,12 +23,15 @@ class HostedRoom : public Object {
   bool IsOwner(int32_t userId) const { return m_room->Owner()->UserId == userId; }
   // Whether no person is left; robots keep no room open.
   bool IsAbandoned() const { return People().empty(); }
+  // Those who are told of its changes: the members but robots.
+  std::vector<int32_t> People() const;
 
   // Members for whom the new layout has no seat are put out.
   void Rebuild(const std::string& schemeName, const std::string& mapName, const Shared<RoomOption>& option);
   void SelectBoard(const std::string& boardName);
 
   void Invite(int32_t inviterId, int32_t guestId, int32_t unionId, int32_t index);
+  bool IsInvited(int32_t inviterId, int32_t guestId) const { return m_invitations.contains({guestId, inviterId}); }
   // Returns whether that guest had been invited by that player.
   bool WithdrawInvitation(int32_t inviterId, int32_t guestId) { return m_invitations.erase({guestId, inviterId}) > 0; }
   // Why the guest cannot come in now, or 0.
@@ -49,7 +52,6 @@ class HostedRoom : public Object {
   void ResetReadiness();
   // The owner first, then the other people, then the robots.
   std::vector<int32_t> Members() const;
-  std::vector<int32_t> People() const;
   bool IsPlaying() const;
 
   template <class Message>

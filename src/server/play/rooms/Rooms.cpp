@@ -14,6 +14,7 @@
 #include "server/services/Players.h"
 #include "server/services/RaceRecords.h"
 #include "server/social/ChatPlaces.h"
+#include "server/social/PushBudgets.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {
@@ -108,12 +109,16 @@ class Rooms : public Feature<Rooms> {
   RestoreRoomRspMsg Restore(Player& player, const RestoreRoomReqMsg&) { return {.Room = RoomOf(player)->Record()}; }
 
   void Rebuild(Player& player, const RebuildRoomReqMsg& request) {
-    OwnedBy(player)->Rebuild(request.SchemeName, request.MapName, request.Option);
+    const auto room = OwnedBy(player);
+    PushBudgets::Instance().Require(player.UserId(), room->People());
+    room->Rebuild(request.SchemeName, request.MapName, request.Option);
   }
 
   void SelectBoard(Player& player, const SelectRoomLineGridFileReqMsg& request) {
     Require(request.LineGridFile.empty() || player.IsValidVip());
-    OwnedBy(player)->SelectBoard(request.LineGridFile);
+    const auto room = OwnedBy(player);
+    PushBudgets::Instance().Require(player.UserId(), room->People());
+    room->SelectBoard(request.LineGridFile);
   }
 
   GetLineGridRaceRspMsg GetRace(Player&, const GetLineGridRaceReqMsg& request) {
@@ -126,6 +131,7 @@ class Rooms : public Feature<Rooms> {
     const int32_t guestId = request.InvitedUserId;
     Require(Contacts::Instance().StateOf(player.UserId(), guestId) == FriendState::Normal, EC::FriendNotExists);
     Require(ProfileOf(guestId)->IsOnline, EC::FriendOffline);
+    PushBudgets::Instance().Require(player.UserId(), guestId);
     room->Invite(player.UserId(), guestId, request.Union, request.Index);
     if (!UserIdHelper::IsRobot(guestId)) return;
     MessageLooper::Instance().DelayPost(SocialTuning::Get().RobotAnswerDelay, room.Get(), [&open = *room, request] {
@@ -135,7 +141,10 @@ class Rooms : public Feature<Rooms> {
   }
 
   void RejectInvite(Player& player, const RejectInviteRoomReqMsg& request) {
-    Require(WithId(request.RoomId)->WithdrawInvitation(request.RejectedUserId, player.UserId()));
+    const auto room = WithId(request.RoomId);
+    Require(room->IsInvited(request.RejectedUserId, player.UserId()));
+    PushBudgets::Instance().Require(player.UserId(), request.RejectedUserId);
+    room->WithdrawInvitation(request.RejectedUserId, player.UserId());
     Send(request.RejectedUserId, NotifyRejectedInviteByRoomMsg{New<RoomRejectInviteInfo>(RoomRejectInviteInfo{
                                      player.UserId(), Bounded(player.NickName(), MaxNickNameLength), request.RoomId})});
   }
@@ -144,6 +153,7 @@ class Rooms : public Feature<Rooms> {
     const auto room = WithId(request.RoomId);
     RequireSuccess(room->CheckJoin(player.UserId()));
     RequireFree(player.UserId());
+    PushBudgets::Instance().Require(player.UserId(), room->People());
     LeaveAnyRoom(player.UserId());
     room->Join(player.UserId(), request.Union, request.Index);
     return {.Room = room->Record()};
@@ -157,15 +167,27 @@ class Rooms : public Feature<Rooms> {
   void Kick(Player& player, const KickoutRoomMemberReqMsg& request) {
     const auto room = OwnedBy(player);
     Require(request.KickedoutUserId != player.UserId() && room->Has(request.KickedoutUserId), EC::InvalidArg);
+    PushBudgets::Instance().Require(player.UserId(), room->People());
     room->Leave(request.KickedoutUserId, true);
   }
 
-  void MakeReady(Player& player, const MakeRoomMemberReadyReqMsg&) { RoomOf(player)->SetReady(player.UserId(), true); }
-  void MakeNotReady(Player& player, const MakeRoomMemberNotReadyReqMsg&) {
-    RoomOf(player)->SetReady(player.UserId(), false);
+  void MakeReady(Player& player, const MakeRoomMemberReadyReqMsg&) { SetReady(player, true); }
+  void MakeNotReady(Player& player, const MakeRoomMemberNotReadyReqMsg&) { SetReady(player, false); }
+  void SetReady(const Player& player, bool isReady) {
+    const auto room = RoomOf(player);
+    PushBudgets::Instance().Require(player.UserId(), room->People());
+    room->SetReady(player.UserId(), isReady);
   }
-  void StartFight(Player& player, const StartRoomFightReqMsg&) { OwnedBy(player)->StartFight(); }
-  void StartMatch(Player& player, const StartFightMatchReqMsg&) { OwnedBy(player)->StartMatch(); }
+  void StartFight(Player& player, const StartRoomFightReqMsg&) {
+    const auto room = OwnedBy(player);
+    PushBudgets::Instance().Require(player.UserId(), room->People());
+    room->StartFight();
+  }
+  void StartMatch(Player& player, const StartFightMatchReqMsg&) {
+    const auto room = OwnedBy(player);
+    PushBudgets::Instance().Require(player.UserId(), room->People());
+    room->StartMatch();
+  }
 
   std::vector<Shared<HostedRoom>> m_rooms;
   std::map<int32_t, Timer> m_heldSeats;  // by user id

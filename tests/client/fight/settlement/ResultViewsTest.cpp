@@ -11,6 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/cosmetics/Disguise.h"
+#include "models/economy/drops/Box.h"
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
 #include "serialisation/account/ProfileMessages.h"
@@ -496,6 +497,55 @@ TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
     UIViewManager::HidAllView();
     Settle();
   }
+}
+
+// A room won as the others left says so, and a place shows as a medal only for one who has cleared something.
+TEST_F(ResultViews, AWinByTheOthersLeavingSaysSoAndAnUntouchedBoardEarnsNoMedal) {
+  struct Case {
+    const char* Name;
+    bool Won, Finished, OthersLeft;
+    int32_t Cleared;
+    const char* Banner;
+    bool Medal;
+  };
+  for (const Case& c : {Case{"finished first", true, true, false, 40, "ResultWon", true},
+                        Case{"the others left", true, false, true, 12, "ResultWonByLeaving", true},
+                        Case{"the others left an untouched board", false, false, true, 0, "ResultLost", false}}) {
+    SCOPED_TRACE(c.Name);
+    const PvpResult result = Classic("Map_Room_Solo");
+    const auto& me = result->Results[0];
+    me->IsWin = result->IsWin = c.Won;
+    me->Union = 1;
+    me->UnerasedAllCells = me->CompletedBattle = c.Finished;
+    me->PersonalErasedCellsCount = c.Cleared;
+    const auto other = result->Results.emplace_back(New<PvpLine>());
+    other->PlayerInfo = Profile(Me + 1);
+    other->Union = 2;
+    other->Ranking = 2;
+    other->IsAFK = other->Escaped = other->Quitted = c.OthersLeft;
+    result->WinnerUnion = c.Won ? 1 : 0;
+    result->BattleEnded = true;
+    OpenPersonalFightResultView(result);
+    Settle();
+    EXPECT_TRUE(Shows(Language::GetText(c.Banner)));
+    EXPECT_EQ(driver.Get("UIFunModePersonalFightResultView/placeBadge").Get("medal").AsBool(), c.Medal);
+    Photograph(Format("UIFunModePersonalFightResultView-{0}", c.Banner));
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
+// The box that a fight dropped shows its picture and name, and goes at the next press anywhere.
+TEST_F(ResultViews, ADroppedBoxShowsItselfUntilAPress) {
+  const auto view = UIViewManager::ShowView(views::UIDroppedBoxInfoView);
+  ASSERT_TRUE(view);
+  view->CustomObjectAction(DefineManager::Instance().GetDefine<BoxDefine>("GoldenBox"));
+  Settle();
+  EXPECT_TRUE(Shows("Golden Chest", views::UIDroppedBoxInfoView));
+  Photograph(views::UIDroppedBoxInfoView);
+  driver.ClickAt({300, 200});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIDroppedBoxInfoView));
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ TEST_F(LoginViewsTest, AGuestBindsAndAPhoneAccountRebinds) {
     auth.IsGuest = guest;
     Open(views::UILoginWrapperView);
     EXPECT_FALSE(UIViewManager::ViewIsShow(views::UILoginWrapperView));
-    if (guest) Picture(views::UIBindPhoneNumberView);
+    // The wrapper shows nothing of its own: its picture is the form that it leads to.
+    Picture(guest ? views::UILoginWrapperView.Text() : "UILoginWrapperView-rebind");
+    if (guest) Photograph(views::UIBindPhoneNumberView);
     Fill({"555", "123", "a", "a"});
     driver.Click("submit");
     guest ? server.Deliver(BindMobileRspMsg{}) : server.Deliver(RebindMobileRspMsg{});

@@ -13,9 +13,12 @@
 namespace client {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 struct AchievementPages : support::ScreenTest {
+  AchievementPages() = default;
+  explicit AchievementPages(std::map<std::string, std::string> tables) : ScreenTest(New<Player>(), std::move(tables)) {}
   void Set(const std::string& name, AchievementState state, int32_t progress = 0) {
     const auto record = player->AchievementRecords.Find(name);
     record->State.Set(state);
@@ -66,6 +69,32 @@ TEST_F(AchievementPages, AFinishedChildsAwardIsTakenFromTheParentsView) {
   Click("UIAchivChildView/award0");
   EXPECT_EQ(server.Sent<TakeAchievementAwardReqMsg>().size(), 2u);  // a taken award is taken no more
   EXPECT_FALSE(Showing("UIAchivChildView/m_ParentItem/m_imgHint"));
+}
+
+// An award that the tables do not hold leaves its slot hidden, and the row shows the rest.
+struct AchievementOfAnUnknownAward : AchievementPages {
+  AchievementOfAnUnknownAward() : AchievementPages(Tables()) {}
+  static std::map<std::string, std::string> Tables() {
+    return {{"AchievementDefines.json", R"({
+      "Achievement_Wins": {"DisplayName": "Champion", "IsVisible": true, "Type": "Parent", "Order": 1,
+        "Icon": "GoldMedal", "MaxProgress": 1, "Awards": ["Award_Diamond_100"]},
+      "Achievement_Wins_1": {"DisplayName": "First Victory", "IsVisible": true, "EntityType": "WinFightAchievement",
+        "Type": "Child", "ParentAchievement": "Achievement_Wins", "Order": 2, "Icon": "BronzeMedal",
+        "MaxProgress": 1, "Awards": ["Award_Unheard_Of", "Award_Diamond_10"]}})"}};
+  }
+};
+
+TEST_F(AchievementOfAnUnknownAward, HidesItsSlot) {
+  Set("Achievement_Wins_1", AchievementState::Finished, 1);
+  PlayerCards::ShowSpace(Me, "togAchiev");
+  Settle();
+  Click("UIPlayerSpaceView/doing");
+  Open("UIPlayerSpaceView/achievPage/m_ItemRoot/m_labName", views::UIAchivChildView);
+  EXPECT_FALSE(Showing("UIAchivChildView/m_ChildRoot/award0"));
+  EXPECT_TRUE(Showing("UIAchivChildView/m_ChildRoot/award1"));
+  EXPECT_TRUE(Shows("10", "UIAchivChildView/m_ChildRoot/award1"));
+  Photograph("UIAchivChildView-unknown-award");
+  EXPECT_THAT(log.TakeErrors(), Each(testing::HasSubstr("Award_Unheard_Of")));
 }
 
 }  // namespace

@@ -160,6 +160,21 @@ TEST_F(AvatarScreen, AFashionIsPutOnOnlyWhereItMayBeWornAndElseTriedOn) {
   EXPECT_EQ(server.Sent<ModifyRoleFashionReqMsg>().size(), 1u);
 }
 
+// A role of a week and the everyday look that came with it say the same time, which the card shows clear of its
+// buttons.
+TEST_F(AvatarScreen, ATimedRoleAndItsEverydayLookLastTheSameTime) {
+  player->Disguises.Find("Role_Wolf")->ExpiredTimestamp.Set(Now() + 7 * Day);
+  OpenAvatar();
+  TapRole("Role_Wolf");
+  const std::string left = Text("m_AvatarItem/m_labTime");
+  EXPECT_THAT(left, testing::StartsWith("6d23h59m"));
+  EXPECT_EQ(Text("m_FashionPage/Fashion_Wolf/m_labTime"), left);
+  const engine::Rect time = driver.Get("m_AvatarItem/m_labTime").WorldRect();
+  for (const char* button : {"m_AvatarItem/m_btnUse", "m_AvatarItem/m_btnUnlock"})
+    EXPECT_FALSE(time.Overlaps(driver.Get(button).WorldRect())) << button;
+  Photograph("UIAvatarView-week");
+}
+
 TEST_F(AvatarScreen, TheRoleCardPutsARoleInUseAndBuysOrRenewsIt) {
   OpenAvatar();
   TapRole("Role_Fox");

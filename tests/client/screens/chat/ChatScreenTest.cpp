@@ -89,6 +89,24 @@ struct ChatScreen : support::ScreenTest {
     driver.Click(cells.at(index)->GetNode());
   }
 
+  // The player, as the owner of a room of his own, on its page.
+  void OpenOwnRoom() {
+    const auto map = MapManager::Instance().GetMapByName("Map_Room_2V2_Props");
+    const auto scheme = RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme);
+    auto room = New<Room>(scheme->TeamCount, scheme->MemberCountPerTeam);
+    room->Id = 77;
+    room->SchemeName = map->RoomScheme;
+    room->MapName = map->Name;
+    room->Option = New<RoomOption>(RoomOption{PropsModeOption::Have});
+    RoomMember& seat = *room->Seats().at(0);
+    seat.UserId = Me;
+    seat.Info = New<PlayerInfo>(PlayerInfo{.UserId = Me, .NickName = "Rowan", .IsOnline = true});
+    seat.IsOwner = true;
+    seat.State = RoomMemberState::NotReady;
+    Deliver(JoinRoomRspMsg{EC::Success, room});
+    Open(views::UIRoomView);
+  }
+
   // The rows of a list, as what each shows: its text, or "emoji" for a playing animation, or "" for nothing.
   std::vector<std::string> Shown(std::string_view list) {
     Pass(200);
@@ -101,7 +119,9 @@ struct ChatScreen : support::ScreenTest {
       }
       const Ref<Node> label = row->GetNode().Find("messsage");
       const Ref<Node> text = label ? label : row->GetNode().Find("text");
-      shown.push_back(text && text->ActiveSelf() ? text->GetComponent<Label>()->Text() : "");
+      const Ref<Node> speaker = row->GetNode().Find("speaker");  // of a line that names its speaker apart
+      shown.push_back((speaker ? speaker->GetComponent<Label>()->Text() : "") +
+                      (text && text->ActiveSelf() ? text->GetComponent<Label>()->Text() : ""));
     }
     return shown;
   }
@@ -411,20 +431,7 @@ TEST_F(ChatScreen, TheLobbysShortcutLetsAFamilysLinesGoWithTheFamily) {
 }
 
 TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
-  const auto map = MapManager::Instance().GetMapByName("Map_Room_2V2_Props");
-  const auto scheme = RoomSchemeManager::Instance().GetSchemeByName(map->RoomScheme);
-  auto room = New<Room>(scheme->TeamCount, scheme->MemberCountPerTeam);
-  room->Id = 77;
-  room->SchemeName = map->RoomScheme;
-  room->MapName = map->Name;
-  room->Option = New<RoomOption>(RoomOption{PropsModeOption::Have});
-  RoomMember& seat = *room->Seats().at(0);
-  seat.UserId = Me;
-  seat.Info = New<PlayerInfo>(PlayerInfo{.UserId = Me, .NickName = "Rowan", .IsOnline = true});
-  seat.IsOwner = true;
-  seat.State = RoomMemberState::NotReady;
-  Deliver(JoinRoomRspMsg{EC::Success, room});
-  Open(views::UIRoomView);
+  OpenOwnRoom();
   // A quiet room's invitation to talk stands whole in the middle of its box, also in the smallest window.
   for (const auto& [width, height] : {std::pair{1280, 720}, {800, 450}}) {
     driver.Resize(width, height);
@@ -456,6 +463,41 @@ TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
 
   Deliver(LeaveRoomRspMsg{EC::Success});
   EXPECT_THAT(Shown("UIRoomView/roomChatList"), IsEmpty());
+}
+
+// A name written from right to left stays whole at the start of its line of the room's talk, before the text, as any
+// other name does; on the room's page and in the chat.
+TEST_F(ChatScreen, ARightToLeftNameKeepsItsLineOfTheRoomsTalkWhole) {
+  OpenOwnRoom();
+  const auto say = [this] {
+    Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "ready when you are", ChatType::Room)});
+    Deliver(ReceiveChatMessageMsg{Line(Birch, "\u05de\u05e8\u05d9\u05dd", "ok!", ChatType::Room)});
+    Deliver(ReceiveChatMessageMsg{Line(Birch + 1, "\u0639\u0628\u062f \u0627\u0644\u0631\u062d\u0645\u0646",
+                                       "ready when you are, the board is set for us", ChatType::Room)});
+    Pass(500);
+  };
+  say();
+  const auto rows = driver.Get("UIRoomView/roomChatList").GetComponentsInChildren<InRoomSimpleChatItem>();
+  ASSERT_EQ(rows.size(), 3u);
+  const float line = rows[0]->GetNode().WorldRect().Size().y;
+  for (const auto& row : rows) {
+    const Rect name = row->GetNode().Find("speaker")->WorldRect(), text = row->GetNode().Find("text")->WorldRect();
+    SCOPED_TRACE(row->GetNode().Find("speaker")->GetComponent<Label>()->Text());
+    EXPECT_FLOAT_EQ(name.Size().y, line) << "the name takes one line";
+    EXPECT_LE(name.Max.x, text.Min.x + 0.5F) << "the name comes first";
+    EXPECT_FLOAT_EQ(name.Max.y, text.Max.y) << "on the first line of the text";
+  }
+  EXPECT_FLOAT_EQ(rows[1]->GetNode().WorldRect().Size().y, line) << "a short line keeps to one line";
+  Photograph("UIRoomView-rtl");
+
+  Open("UIRoomView/chat", "UIChatView");
+  say();
+  Photograph("UIChatView-room-rtl");
+  std::vector<float> names;
+  for (const auto& name : driver.Get("UIChatView/roomMsgList").GetComponentsInChildren<NicknameLabel>())
+    names.push_back(name->GetNode().Find("_nicknameLabel")->WorldRect().Size().y);
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_THAT(names, ElementsAre(names[0], names[0], names[0])) << "one line each";
 }
 
 TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {

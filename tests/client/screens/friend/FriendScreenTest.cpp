@@ -6,10 +6,12 @@
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "serialisation/social/FriendPowerMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Friend.h"
+#include "views/PlayerSpace.h"
 
 namespace client {
 namespace {
@@ -80,6 +82,35 @@ TEST_F(FriendScreen, ItOpensOnWaitingRequestsAndItsListsFollowTheServer) {
 
   Deliver(NotifyFriendRemovedByMsg{Cedar});  // the request is withdrawn
   EXPECT_FALSE(Showing("UIFriendView/friendBtnHint"));
+}
+
+// A friend's row, or one who asks to be one, opens his card from his head, his name or anywhere else on it.
+TEST_F(FriendScreen, ARowsHeadOrNameOpensThePlayersCard) {
+  OpenWithFriends();
+  for (const auto& [page, who, part] : {std::tuple{"friendPage", Ash, "_headIcon"},
+                                        {"friendPage", Birch, "_nickname"},
+                                        {"requestPage", Cedar, "_nickname"},
+                                        {"requestPage", Cedar, "_headIcon"}}) {
+    SCOPED_TRACE(Format("{0} {1} {2}", page, who, part));
+    Click(std::string_view(page) == "friendPage" ? "m_togFriend" : "m_togRequest");
+    server.ForgetSent();
+    Node* row = nullptr;
+    for (const auto& item : driver.Get(page).GetComponentsInChildren<PlayerRow>())
+      if (item->GetNode().ActiveInHierarchy() &&
+          item->GetNode().Find("_id")->GetComponentInChildren<Label>()->Text() == std::to_string(who))
+        row = &item->GetNode();
+    ASSERT_TRUE(row);
+    driver.Click(row->Find(part));
+    Settle();
+    if (!UIViewManager::ViewIsShow(views::UIPlayerInfoView)) {
+      ADD_FAILURE() << "no card";
+      continue;
+    }
+    EXPECT_EQ(server.LastSent<GetPlayerInfoReqMsg>().UserId, who);
+    Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = who, .NickName = "Someone"})});
+    if (who == Birch) Photograph("UIFriendView-card");
+    Shut(views::UIPlayerInfoView);
+  }
 }
 
 // An answer to accepting or rejecting moves the row or toasts the refusal, and ends the wait either way.

@@ -23,6 +23,20 @@ struct LobbyScreen : support::ScreenTest {
   }
 };
 
+// The own head follows the record: a role put in use brings its head where the head came with the role before.
+TEST_F(LobbyScreen, TheOwnHeadFollowsTheRecord) {
+  player->HeadIcon.Set("Head_Fox");
+  Open(views::UILobbyView);
+  const auto face = [this] {
+    return driver.Get("UILobbyView/myHead").Find("systemHeadIcon")->GetComponent<Image>()->Sprite().Name;
+  };
+  EXPECT_EQ(face(), "Fox");
+  player->HeadIcon.Set("Head_Wolf");
+  driver.Step();
+  EXPECT_EQ(face(), "WolfHead");
+  Photograph("UILobbyView-wolf");
+}
+
 // The badge and the toast name the same threshold: the tier of the score that opens ranked play.
 TEST_F(LobbyScreen, ALockedRankedTileSaysWhatOpensIt) {
   player->Score.Set(40);

@@ -86,6 +86,14 @@ TEST_F(EntryButtons, SwitchedEntriesFollowTheLiveSwitchesAndTheSurveyOpensItsPag
   Open(views::UILobbyView);
   Click("UILobbyView/survey");
   EXPECT_THAT(opened, testing::ElementsAre("https://127.0.0.1:8443/survey"));
+  // Where no browser opens it, the player still sees the link, and copies it.
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UILinkDialogView));
+  EXPECT_TRUE(Shows("https://127.0.0.1:8443/survey", views::UILinkDialogView));
+  Photograph(views::UILinkDialogView);
+  Click("UILinkDialogView/copy");
+  EXPECT_EQ(Desktop::ClipboardText(), "https://127.0.0.1:8443/survey");
+  EXPECT_THAT(toasts, testing::ElementsAre(Language::LinkCopied()));
+  Shut(views::UILinkDialogView);
 
   for (const auto& [entry, path] :
        {std::pair{"ShowSurverBtn", "UILobbyView/survey"}, std::pair{"InviteFriendBtn", "UILobbyView/share"},

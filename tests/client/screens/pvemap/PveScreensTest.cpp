@@ -220,7 +220,9 @@ TEST_F(PveScreens, TheAlbumTurnsWithinItsBookAndShowsEachCover) {
 }
 
 TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
+  player->HeadIcon.Set("Head_Wolf");  // the avatar is the own head
   Open(views::UIChoosePVEMapView);
+  Photograph("UIChoosePVEMapView-avatar");
   driver.Click("section0");
   Settle();
   EXPECT_TRUE(Showing("_UiChoosePveLevel"));

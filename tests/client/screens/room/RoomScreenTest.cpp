@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/play/RoomManager.h"
+#include "appcore/platform/PlatformManager.h"
+#include "client/chat/ChatController.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Reactions.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
@@ -17,8 +20,10 @@
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Chat.h"
 #include "views/Common.h"
 #include "views/Friend.h"
+#include "views/Lobby.h"
 #include "views/PlayerSpace.h"
 #include "views/Room.h"
 #include "views/VIP.h"
@@ -84,6 +89,36 @@ struct RoomScreen : support::ScreenTest {
 
   std::string StartCaption() const { return driver.Get<Label>("UIRoomView/m_labStart").Text(); }
 };
+
+// An invitation accepted on the chat opens the room as from the lobby: its chat button opens the chat over the room,
+// and leaving the room leads back to the lobby.
+TEST_F(RoomScreen, AnInvitationAcceptedOnTheChatLeavesNoChatUnderTheRoom) {
+  PlatformManager::Instance().Start();
+  AllReactions::StartAll();
+  Open(views::UILobbyView);
+  ChatController::OpenChat(ChatChannelType::World);
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIChatView));
+  Deliver(NotifyInvitedByRoomMsg{New<RoomInviteInfo>(
+      RoomInviteInfo{.UserId = Juniper, .NickName = "Juniper", .RoomId = 77, .Union = -1, .Index = -1})});
+  Answer();
+  EXPECT_EQ(server.LastSent<JoinRoomReqMsg>().RoomId, 77);
+  Deliver(JoinRoomRspMsg{EC::Success, RoomOn("Map_Room_Solo", {{Juniper, "Juniper"}, {Me, "Me"}})});
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIRoomView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIChatView));
+  Photograph("UIRoomView-invited-on-the-chat");
+
+  Open("UIRoomView/chat", views::UIChatView);
+  EXPECT_TRUE(driver.Get<Toggle>("UIChatView/room").IsOn());
+  Photograph("UIChatView-room-after-invitation");
+  Shut(views::UIChatView);
+  Shut(views::UIRoomView);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIChatView));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UILobbyView));
+  AllReactions::StopAll();
+  PlatformManager::Instance().Stop();
+}
 
 TEST_F(RoomScreen, TheSeatsFollowTheNoticesAndOnlyTheOwnerKicksOrInvites) {
   Enter(RoomOn("Map_Room_2V2_Props", {{Me, "Rowan"}, {Juniper, "Juniper"}}));

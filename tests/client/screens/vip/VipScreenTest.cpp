@@ -281,6 +281,9 @@ TEST_F(VipScreen, AMembershipBoughtIsGreetedThenItsPrivilegesShown) {
   Settle();
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPrivilegeView));
   EXPECT_FALSE(Rows("UIVIPrivilegeView/m_VIPPSP").empty());
+  // Each icon says which privilege it is.
+  for (const auto& privilege : VipLevelManager::Instance().Table[1]->BasePrivileges)
+    EXPECT_TRUE(Shows(privilege->Title, "UIVIPrivilegeView/m_VIPPSP")) << privilege->Title;
   Photograph(views::UIVIPrivilegeView);
   Shut(views::UIVIPrivilegeView);
 }

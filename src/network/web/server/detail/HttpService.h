@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <mutex>
 
 #include "common/core/log/Logger.h"
@@ -11,11 +12,23 @@ namespace network::detail {
 
 class WebSession {
  public:
-  // The listener is closing.
+  // The listener is closing, or the connection gives way to another.
   virtual void Shutdown() = 0;
 
  protected:
   ~WebSession() = default;
+};
+
+// An idle connection, in a queue of those that may give way.
+struct IdleEntry {
+  std::weak_ptr<WebSession> Session;
+  asio::ip::address Address;
+};
+
+// Where it stands there.
+struct IdleTicket {
+  std::list<IdleEntry>::iterator Place;
+  bool Opening = false;
 };
 
 // What the sessions of one listener share. Each keeps it alive, as a session may be held long after the listener has
@@ -39,6 +52,13 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   void Post(Action work);
   void Track(const std::shared_ptr<WebSession>& session);
 
+  // A connection that has sent no request yet, after the oldest that it displaces have been shut down.
+  IdleTicket Opening(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
+  // One that waits for its next request.
+  IdleTicket Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
+  // It has gone, or has begun to be served.
+  void Leave(IdleTicket ticket);
+
  private:
   struct Door {
     Tcp::acceptor Acceptor;
@@ -48,11 +68,20 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
 
   asio::ssl::context& TlsContext();
   void Accept(Door& door);
+  void Admit(Door& door, Tcp::socket socket);
   void RunUntilIdle();
+  // Shuts the oldest idle connection down, an opening one first; false when there was none.
+  bool GiveWay();
+  void GiveWay(std::list<IdleEntry>& queue, std::list<IdleEntry>::iterator entry);
 
   std::optional<asio::ssl::context> m_tls;
   std::list<Door> m_doors;
   std::vector<std::weak_ptr<WebSession>> m_sessions;
+  // The oldest first.
+  std::list<IdleEntry> m_openings, m_waiting;
+  std::map<asio::ip::address, size_t> m_openingsFrom;
+  // A descriptor from here on lies in the reserve.
+  int m_reserveBegins = 0;
   bool m_closed = false;
   std::mutex m_postLock;
   bool m_ended = false;

@@ -40,12 +40,14 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_remote = socket.remote_endpoint(error);
     if (error) return;
     m_service->Track(shared_from_this());
-    Allow(Patience);
+    m_idle = m_service->Opening(shared_from_this(), Unmapped(m_remote.address()));
+    Allow(m_service->Options.OpeningTimeout);
     m_stream->Handshake([this, self = shared_from_this()](ErrorCode failed) { failed ? Shutdown() : ReadHeader(); });
   }
 
   void Shutdown() override {
     m_over = true;
+    Settle();
     m_deadline.cancel();
     if (m_stream) m_stream->Close();
   }
@@ -54,7 +56,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   // How long a peer may take over a request, a response, or the pause between two.
   static constexpr std::chrono::seconds Patience{120};
 
-  void Allow(std::chrono::seconds time) {
+  void Allow(std::chrono::milliseconds time) {
     if (m_over) return;
     m_deadline.expires_after(time);
     m_deadline.async_wait([self = shared_from_this()](ErrorCode cancelled) {
@@ -65,9 +67,13 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   void ReadHeader() {
     m_parser.emplace().body_limit(m_service->Options.MaxRequestBodySize);
     m_context = New<HttpContext>();
-    Allow(Patience);
+    if (!m_idle) {  // the first request keeps the opening's deadline
+      m_idle = m_service->Waiting(shared_from_this(), Unmapped(m_remote.address()));
+      Allow(Patience);
+    }
     beast::http::async_read_header(*m_stream, m_buffer, *m_parser,
                                    [this, self = shared_from_this()](ErrorCode error, size_t) {
+                                     Settle();
                                      if (error || m_over) return Fail(error);
                                      Describe();
                                      if (beast::websocket::is_upgrade(m_parser->get())) return Upgrade();
@@ -163,6 +169,11 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     });
   }
 
+  // It is being served, or has gone.
+  void Settle() {
+    if (m_idle) m_service->Leave(*std::exchange(m_idle, std::nullopt));
+  }
+
   std::shared_ptr<HttpService> m_service;
   std::optional<WebStream> m_stream;
   asio::steady_timer m_deadline;
@@ -171,6 +182,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   beast::flat_buffer m_buffer;
   std::optional<beast::http::request_parser<beast::http::string_body>> m_parser;
   Shared<HttpContext> m_context;
+  std::optional<IdleTicket> m_idle;
   bool m_over = false;
 };
 

@@ -1,4 +1,4 @@
-#include "client/platform/android/AndroidNotifications.h"
+#include "client/platform/device/AndroidNotifications.h"
 
 #include "client/platform/android/AndroidNative.h"
 #include "common/core/Strings.h"

@@ -1,0 +1,189 @@
+// A gateway of this process over each transport, and peers that send faster than the main thread serves: here the
+// main thread serves nothing until the test lets it.
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+
+#include "common/async/MessageLooper.h"
+#include "common/records/Describe.h"
+#include "models/player/Player.h"
+#include "network/service/NetMessageManager.h"
+#include "network/service/NetMessageSerializer.h"
+#include "network/service/NetPackage.h"
+#include "network/transports/kcp/KcpNetClient.h"
+#include "network/transports/kcp/KcpNetServer.h"
+#include "network/transports/tcp/TcpNetClient.h"
+#include "network/transports/tcp/TcpNetServer.h"
+#include "network/transports/ws/WsNetClient.h"
+#include "network/transports/ws/WsNetServer.h"
+#include "server/core/Feature.h"
+#include "server/core/Gateway.h"
+#include "server/core/Store.h"
+#include "support/common/Folders.h"
+#include "support/common/LogCapture.h"
+#include "support/common/RunUntil.h"
+
+namespace server {
+
+struct TallyMsg {
+  int32_t From{};
+};
+struct TallyEnterMsg {};
+MESSAGE(65021, TallyMsg, From);
+MESSAGE(65022, TallyEnterMsg);
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Counts what each peer sent, as the main thread serves it, and lets a session enter the game.
+class Tallies : public Feature<Tallies> {
+ public:
+  void Start() {
+    Handle(&Tallies::Count);
+    Handle(&Tallies::Enter);
+  }
+  std::map<int32_t, int32_t> Counted;
+
+ private:
+  void Count(Session&, const TallyMsg& tally) { ++Counted[tally.From]; }
+  void Enter(Session& session, const TallyEnterMsg&) { Sessions::Instance().Enter(session, New<models::Player>()); }
+};
+
+// One peer, whose events come on the transport's thread: the test's thread waits for them without serving anything.
+struct Peer {
+  explicit Peer(Shared<INetClient> made) : client(std::move(made)) {
+    client->OnConnected.Add(&owner, [this] { Change([this] { connected = true; }); });
+    client->OnDisconnected.Add(&owner, [this] { Change([this] { ended = true; }); });
+  }
+  ~Peer() { client->Disconnect(); }
+
+  void Change(const std::function<void()>& change) {
+    const std::lock_guard guard(lock);
+    change();
+    changed.notify_all();
+  }
+  bool Await(const bool& what) {
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, 20s, [&] { return what; });
+  }
+  template <class Message>
+  void Send(const Message& message, int32_t copies = 1) {
+    const PooledBytes body = NetMessageSerializer::Serialize(message);
+    for (int32_t i = 0; i < copies; ++i)
+      NetPackage::ToBytes(TableOf<Message>(), body.Span(), 0, true,
+                          [&](ByteSpan frame) { return client->Send(frame); });
+  }
+  bool Ended() {
+    const std::lock_guard guard(lock);
+    return ended;
+  }
+
+  Object owner;
+  Shared<INetClient> client;
+  std::mutex lock;
+  std::condition_variable changed;
+  bool connected = false, ended = false;
+};
+
+class Backlog : public testing::TestWithParam<std::string> {
+ protected:
+  Backlog() {
+    Store::Instance().Open(folder.Path() / "server.db");
+    NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
+    NetMessageManager::Instance().Start();
+    [[maybe_unused]] static const bool started = (Tallies::Instance().Start(), true);
+    Tallies::Instance().Counted.clear();
+  }
+  ~Backlog() override {
+    peers.clear();
+    gateway.Reset();
+    MessageLooper::Instance().RunOnce();
+    Store::Instance().Close();
+  }
+
+  void Serve(const GatewayTuning& tuning) {
+    const std::string& scheme = GetParam();
+    Shared<INetServer> transport;
+    if (scheme == "tcp") transport = New<network::TcpNetServer>();
+    if (scheme == "kcp") transport = New<network::KcpNetServer>();
+    if (scheme == "ws") transport = New<network::WsNetServer>();
+    gateway = New<Gateway>(scheme, transport, tuning);
+    gateway->Start(0);
+  }
+  Peer& Connect() {
+    const std::string& scheme = GetParam();
+    Shared<INetClient> client;
+    if (scheme == "tcp") client = New<network::TcpNetClient>();
+    if (scheme == "kcp") client = New<network::KcpNetClient>();
+    if (scheme == "ws") client = New<network::WsNetClient>();
+    Peer& peer = *peers.emplace_back(std::make_unique<Peer>(client));
+    peer.client->Connect("127.0.0.1", gateway->Port());
+    EXPECT_TRUE(peer.Await(peer.connected));
+    return peer;
+  }
+  // Lets the main thread serve what waits, and enter the game for the peer.
+  void Enter(Peer& peer, int32_t from) {
+    peer.Send(TallyEnterMsg{});
+    peer.Send(TallyMsg{from});
+    support::RunUntil([&] { return Tallies::Instance().Counted[from] == 1; }, "the entry");
+  }
+  static int32_t Counted(int32_t from) { return Tallies::Instance().Counted[from]; }
+
+  support::TemporaryFolder folder;
+  support::LogCapture log;
+  Shared<Gateway> gateway;
+  std::vector<std::unique_ptr<Peer>> peers;
+};
+
+// 1,000 small packages are about 270 kB of work for the main thread, which serves none meanwhile: the peer is dropped
+// once it has its share waiting, with one warning, and nothing of what waited is served.
+TEST_P(Backlog, APeerThatSendsFasterThanTheGameServesIsDroppedPastItsShare) {
+  Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10});
+  Peer& flooder = Connect();
+  flooder.Send(TallyMsg{1}, 1000);
+  EXPECT_TRUE(flooder.Await(flooder.ended));
+  MessageLooper::Instance().RunOnce();
+  EXPECT_EQ(Counted(1), 0);
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("bytes waiting for the game, more than the 16384 that it may")));
+}
+
+// Once in the game a peer may have more waiting: here about 1,900 packages.
+TEST_P(Backlog, APeerInTheGameHasALargerShare) {
+  Serve({.WaitingBytes = 512 << 10, .UnenteredWaitingBytes = 16 << 10});
+  Peer& player = Connect();
+  Enter(player, 1);
+  player.Send(TallyMsg{1}, 4000);
+  EXPECT_TRUE(player.Await(player.ended));
+  MessageLooper::Instance().RunOnce();
+  EXPECT_EQ(Counted(1), 1);
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("more than the 524288 that it may")));
+}
+
+// While all together have too much waiting, each may have the smaller share, and a peer that has nothing waiting is
+// served all the same.
+TEST_P(Backlog, WhileAllHaveTooMuchWaitingEachHasTheSmallerShare) {
+  Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10, .AllWaitingBytes = 256 << 10});
+  Peer &first = Connect(), &second = Connect(), &stranger = Connect();
+  Enter(first, 1);
+  Enter(second, 2);
+  first.Send(TallyMsg{1}, 2000);  // about 540 kB each, within a player's share
+  second.Send(TallyMsg{2}, 2000);
+  EXPECT_TRUE(first.Await(first.ended));
+  EXPECT_TRUE(second.Await(second.ended));
+  stranger.Send(TallyMsg{3});
+  support::RunUntil([] { return Counted(3) == 1; }, "the stranger's package");
+  MessageLooper::Instance().RunOnce();
+  EXPECT_FALSE(stranger.Ended());
+  EXPECT_EQ(Counted(1) + Counted(2), 2);
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre(HasSubstr("while all have more than 262144"), HasSubstr("while all have more than 262144")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, Backlog, testing::Values("tcp", "kcp", "ws"));
+
+}  // namespace
+}  // namespace server
