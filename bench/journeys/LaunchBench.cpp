@@ -10,19 +10,21 @@
 namespace bench {
 namespace {
 
-// A cold launch fills the profile's caches, bundles among them; the warm one after it is measured.
+// A cold launch fills the profile's caches, bundles and painted sprites among them; the warm one after it is measured.
 struct Launches {
   Launch Cold, Warm;
 
+  static Launches Make(Display display) {
+    support::ServerProcess server(WithoutGuide());
+    support::TemporaryFolder folder;
+    const std::filesystem::path profile = folder.Path() / "profile";
+    Launches made{LaunchClient(server.DeploymentFile(), profile, display), {}};
+    made.Warm = LaunchClient(server.DeploymentFile(), profile, display);
+    return made;
+  }
+
   static const Launches& Get() {
-    static const Launches launches = [] {
-      support::ServerProcess server(WithoutGuide());
-      support::TemporaryFolder folder;
-      const std::filesystem::path profile = folder.Path() / "profile";
-      Launches made{LaunchClient(server.DeploymentFile(), profile), {}};
-      made.Warm = LaunchClient(server.DeploymentFile(), profile);
-      return made;
-    }();
+    static const Launches launches = Make(Display::Headless);
     return launches;
   }
 };
@@ -55,6 +57,27 @@ void Lobby(benchmark::State& state) {
   });
 }
 BENCHMARK(Lobby)->Name("WarmLaunch/Lobby")->Iterations(1)->UseManualTime();
+
+// The same in a window of the display that this process has (`DISPLAY`, such as an Xvfb), with the renderer that the
+// client chooses, as `tools/side-by-side` launches the programs that it is compared with.
+void LobbyInAWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!std::getenv("DISPLAY")) {
+      state.SkipWithError("no display: set DISPLAY, to an Xvfb for one");
+      break;
+    }
+    const Launches launches = Launches::Make(Display::Window);
+    if (!launches.Warm.Failure.empty()) {
+      state.SkipWithError(("The client failed: " + launches.Warm.Failure).c_str());
+      break;
+    }
+    state.counters["cold_ms"] = launches.Cold.Lobby;
+    state.counters["first_window_ms"] = launches.Warm.FirstWindow;
+    Report(state, "ms", launches.Warm.Lobby, 250);
+    state.SetIterationTime(0);
+  }
+}
+BENCHMARK(LobbyInAWindow)->Name("WarmLaunch/LobbyInAWindow")->Iterations(1)->UseManualTime();
 
 void LobbyResident(benchmark::State& state) {
   Measured(state, [&](const Launch& warm, const Launch&) { Report(state, "MiB", warm.ResidentMiB, 100); });

@@ -8,6 +8,9 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "common/core/Format.h"
+#include "common/crypto/Hash.h"
+#include "engine/assets/PaintedSprites.h"
 #include "engine/assets/ResourceIndex.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteRecipe.h"
@@ -118,6 +121,42 @@ void ApplyStyle(QImage& image, const SpriteStyle& style) {
   }
 }
 
+// What the emoji are painted from: the font that the system has, its revision and check (its head table), and Qt.
+const std::string& EmojiFontIdentity() {
+  static const std::string identity = [] {
+    const QRawFont font = QRawFont::fromFont(EmojiFont());
+    const QByteArray head = font.fontTable("head");
+    return Format("{0} {1} {2} Qt {3}", font.familyName().toStdString(), font.styleName().toStdString(),
+                  common::Hash::Md5(std::string_view(head.constData(), size_t(head.size()))), qVersion());
+  }();
+  return identity;
+}
+
+// Names all that the picture is painted from, for the pictures kept between launches.
+std::string PaintedKey(const SpriteRecipe& recipe, QSize size, const SpriteStyle& style) {
+  std::string key = Format("sprite {0}x{1} tint {2} grey {3} Qt {4}", size.width(), size.height(), style.Tint,
+                           style.Grey, qVersion());
+  for (const SpriteLayer& layer : recipe) {
+    const std::string drawn = layer.IsSvg() ? common::Hash::Md5(std::string_view(SvgText(layer))) : EmojiFontIdentity();
+    key += Format("\n{0} scale {1} at {2},{3} turned {4} opacity {5} from {6}", layer.Source, layer.Scale, layer.X,
+                  layer.Y, layer.Rotation, layer.Opacity, drawn);
+  }
+  return key;
+}
+
+// The picture's pixels become the image's, without a copy.
+QImage ToImage(PaintedSprites::Picture picture) {
+  const int width = int(picture.Width), height = int(picture.Height);
+  uint32_t* pixels = picture.Pixels.release();
+  return {reinterpret_cast<uchar*>(pixels),
+          width,
+          height,
+          width * 4,
+          QImage::Format_ARGB32_Premultiplied,
+          [](void* owned) { delete[] static_cast<uint32_t*>(owned); },
+          pixels};
+}
+
 QSize FitInto(const QSizeF& natural, const QSize& bounds) {
   if (bounds.width() <= 0 && bounds.height() <= 0) return natural.toSize();
   const auto limit = [](int side) { return side > 0 ? std::min(side, LargestSide) : LargestSide; };
@@ -130,10 +169,21 @@ QImage PaintSprite(const SpriteRef& sprite, const QSize& bounds, const SpriteSty
   const auto recipe = FindSpriteRecipe(sprite);
   const QSizeF natural = RecipeSize(recipe);
   if (natural.isEmpty()) return {};
-  QImage image(FitInto(natural, bounds), QImage::Format_ARGB32_Premultiplied);
+  const QSize size = FitInto(natural, bounds);
+  std::string key;
+  if (PaintedSprites::IsKeeping()) {
+    key = PaintedKey(recipe, size, style);
+    if (PaintedSprites::Picture kept = PaintedSprites::Find(key); !kept.IsEmpty()) return ToImage(std::move(kept));
+  }
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   for (const auto& layer : recipe) PaintLayer(image, layer);
   ApplyStyle(image, style);
+  // Rows of 32-bit pixels follow each other without a gap.
+  if (!key.empty())
+    PaintedSprites::Keep(
+        key, image.width(), image.height(),
+        {reinterpret_cast<const uint32_t*>(image.constBits()), size_t(image.width()) * image.height()});
   return image;
 }
 

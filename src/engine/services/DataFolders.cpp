@@ -5,6 +5,7 @@
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "common/util/Files.h"
+#include "engine/assets/PaintedSprites.h"
 
 namespace engine::DataFolders {
 namespace {
@@ -34,6 +35,7 @@ void Prepare() {
   // Qt reads this once, when it first compiles a layout. A layout is known there by its path and the time stamp that
   // the packer made from its content, so a changed layout is compiled again.
   qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(LayoutCache().string()));
+  PaintedSprites::SetFolder(SpriteCache());
 }
 
 void ClearDrafts(const std::filesystem::path& file) {

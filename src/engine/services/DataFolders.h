@@ -13,7 +13,8 @@ void SetPersistent(const std::filesystem::path& folder);
 
 std::filesystem::path Persistent();
 // Creates the folder, and proves that files can be written in it. Throws with one line that says what is wrong. Before
-// the first layout is built, so that the layouts compiled from now on are kept in this profile's cache.
+// the first layout is built, so that the layouts compiled and the sprites painted from now on are kept in this
+// profile's cache.
 void Prepare();
 // For the owner of a file, before it first reads it: removes the drafts that a save cut short by a kill left behind.
 void ClearDrafts(const std::filesystem::path& file);
@@ -24,5 +25,6 @@ void SetAsideDamaged(const std::filesystem::path& file, std::string_view consequ
 inline std::filesystem::path TemporaryCache() { return Persistent() / "Cache" / "Temp"; }
 inline std::filesystem::path BundleCache() { return Persistent() / "Cache" / "Bundles"; }
 inline std::filesystem::path LayoutCache() { return Persistent() / "Cache" / "Layouts"; }
+inline std::filesystem::path SpriteCache() { return Persistent() / "Cache" / "Sprites"; }
 
 }  // namespace engine::DataFolders

@@ -184,6 +184,18 @@ void Driver::ClickAt(Vec2 world) {
   Release();
 }
 
+void Driver::ClickInOneFrame(Vec2 world) {
+  m_pointer = world;
+  m_held = false;
+  const QPointF point = InWindow(world);
+  FinishLayout(Stage::Current().Canvas());
+  for (const auto& [type, held] :
+       {std::pair{QEvent::MouseButtonPress, Qt::LeftButton}, std::pair{QEvent::MouseButtonRelease, Qt::NoButton}})
+    System::handleMouseEvent<AtOnce>(&Window(), Timestamp(), point, Window().mapToGlobal(point), held, Qt::LeftButton,
+                                     type);
+  Step();
+}
+
 void Driver::Drag(Vec2 from, Vec2 to) {
   constexpr int Moves = 12;
   Press(from);

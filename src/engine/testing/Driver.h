@@ -56,6 +56,8 @@ class Driver {
   // The frontmost label with exactly this text.
   void ClickText(std::string_view text, std::string_view path = {});
   void ClickAt(Vec2 world);
+  // As the window system hands a click over: its press and its release together, in one frame.
+  void ClickInOneFrame(Vec2 world);
   void Press(Vec2 world);
   void MoveTo(Vec2 world);
   void Release();

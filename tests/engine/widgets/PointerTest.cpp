@@ -38,6 +38,18 @@ TEST_F(PointerTest, AClickIsAPressAndAReleaseOnTheSameInteractableButton) {
   EXPECT_THAT(events, IsEmpty());
 }
 
+// Whatever the click builds, the press is drawn before it, so that the player sees at once that the click was taken.
+TEST_F(PointerTest, AClickHandedOverInOneFrameShowsItsPressBeforeItIsTaken) {
+  driver.Build("Button { id: b; anchors.centerIn: parent }");
+  Watch("b");
+  driver.ClickInOneFrame({});
+  EXPECT_THAT(TakeEvents(), ElementsAre("b down"));
+  EXPECT_TRUE(driver.Get("b").Get("pressed").AsBool());
+  driver.Advance(0.1);  // a headless window draws nothing, and the click is taken all the same
+  EXPECT_THAT(TakeEvents(), ElementsAre("b up", "b click"));
+  EXPECT_FALSE(driver.Get("b").Get("pressed").AsBool());
+}
+
 TEST_F(PointerTest, AMaskHidesAButtonButCanHandItTheClick) {
   driver.Build(R"(Item { anchors.fill: parent
     Button { id: b; anchors.centerIn: parent; PointerArea { id: deaf; anchors.fill: parent } }

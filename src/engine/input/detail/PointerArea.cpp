@@ -1,5 +1,8 @@
 #include "engine/input/detail/PointerArea.h"
 
+#include <QQuickWindow>
+
+#include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/widgets/detail/SpriteItem.h"
 
@@ -9,6 +12,10 @@ namespace {
 // Less than a scroll view needs, so that a slider inside one gets the drag first.
 constexpr float DragThreshold = 6;
 constexpr float WheelNotch = 120;
+// A window that draws nothing, as a headless one, still delivers the click, at the end of a tenth of a second of
+// frames. A real window draws far sooner: after a sleep the first frames follow each other at once, so two were not
+// enough to see it drawn.
+constexpr int64_t MostFramesWithoutDrawing = 6;
 
 }  // namespace
 
@@ -38,6 +45,7 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
   Track(*event);
   m_event = {.Position = m_event.Position, .PressPosition = m_event.Position};
   m_held = true;
+  m_pressedInFrame = Frame::Count();
   Report(PointerAction::Down);
 }
 
@@ -61,12 +69,37 @@ void PointerArea::BeginDrag() {
 void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
   Track(*event);
   const bool click = m_held && contains(event->position());
+  if (click && m_pressedInFrame == Frame::Count() && window()) return AwaitDrawingOfPress();
   EndPress();
   if (click) Report(PointerAction::Click);
 }
 
+void PointerArea::AwaitDrawingOfPress() {
+  m_clickWaits = true;
+  m_drawn = connect(window(), &QQuickWindow::frameSwapped, this, &PointerArea::FinishClick, Qt::QueuedConnection);
+  const int64_t last = Frame::Count() + MostFramesWithoutDrawing;
+  m_waitingFrames = std::make_unique<Object>();
+  Frame::OnEnd().Add(m_waitingFrames.get(), [this, last] {
+    if (m_clickWaits && Frame::Count() >= last) FinishClick();
+  });
+}
+
+void PointerArea::FinishClick() {
+  if (!std::exchange(m_clickWaits, false)) return;
+  disconnect(m_drawn);
+  QMetaObject::invokeMethod(this, "DropFrameWait", Qt::QueuedConnection);  // not from inside its own handler
+  const bool takesIt = isVisible() && isEnabled() && m_held;
+  EndPress();
+  if (takesIt) Report(PointerAction::Click);
+}
+
+void PointerArea::DropFrameWait() {
+  if (!m_clickWaits) m_waitingFrames.reset();
+}
+
 // Qt may be in the middle of hiding the item, which is no time for handlers.
 void PointerArea::mouseUngrabEvent() {
+  if (m_clickWaits) return;  // the click that waits ends the press
   if (m_held || m_dragged) QMetaObject::invokeMethod(this, "EndPress", Qt::QueuedConnection);
 }
 

@@ -56,6 +56,12 @@ class PointerArea : public QQuickItem {
   // Invokable, so that a queued call can name it: queuing a pointer to it would make Qt allocate a call that clang's
   // analyser, not seeing Qt free it, reports as a leak.
   Q_INVOKABLE void EndPress();
+  // A click whose press has not been drawn yet, as a click comes from the window system, press and release together:
+  // the press is drawn first, and the click follows once the window has drawn it, so that its view's building never
+  // keeps the player from seeing that the click was taken.
+  void AwaitDrawingOfPress();
+  void FinishClick();
+  Q_INVOKABLE void DropFrameWait();
 
   QString m_widget = "Pointer";
   QString m_action;
@@ -72,6 +78,10 @@ class PointerArea : public QQuickItem {
   Ref<Pointer> m_dragged;
   PointerEvent m_event;
   bool m_held = false;
+  int64_t m_pressedInFrame = -1;
+  bool m_clickWaits = false;
+  QMetaObject::Connection m_drawn;
+  std::unique_ptr<Object> m_waitingFrames;  // the frames' subscription while the click waits
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
+#include "engine/assets/ResourceIndex.h"
 #include "engine/assets/SpritePainter.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/detail/QtBridge.h"
@@ -17,9 +18,11 @@ namespace {
 
 constexpr qsizetype CachedBytes = 64 << 20;
 
-// A board shows the same few faces many times over.
+// A board shows the same few faces many times over. A bundle mounted or dropped may change what a name stands for.
 QImage PaintCached(const SpriteRef& sprite, QSize bounds, const SpriteStyle& style) {
   static QCache<QString, QImage> cache(CachedBytes);
+  static uint64_t revision = 0;
+  if (std::exchange(revision, ResourceIndex::Revision()) != ResourceIndex::Revision()) cache.clear();
   const QString key = ToQt(Format("{0}|{1}|{2}|{3}|{4}|{5}", sprite.Atlas, sprite.Name, style.Tint, style.Grey,
                                   bounds.width(), bounds.height()));
   if (const QImage* known = cache.object(key)) return *known;
