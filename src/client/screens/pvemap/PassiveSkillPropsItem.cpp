@@ -5,6 +5,7 @@
 #include "client/ui/Views.h"
 #include "common/random/SafeRandom.h"
 #include "models/economy/LevelSkills.h"
+#include "models/player/Player.h"
 #include "views/PVEMap.h"
 
 namespace client {
