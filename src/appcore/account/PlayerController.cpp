@@ -5,6 +5,7 @@
 #include "engine/services/StoredSettings.h"
 #include "models/account/InviteCode.h"
 #include "models/economy/AwardDefine.h"
+#include "models/player/Player.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"

@@ -6,7 +6,8 @@
 
 namespace models {
 struct AwardDefine;
-}
+enum class HintType : int32_t;
+}  // namespace models
 
 namespace serialisation {
 struct BindPlayerMobileRspMsg;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "common/core/Event.h"
+#include "common/core/Shared.h"
 #include "common/core/Singleton.h"
-#include "models/player/Player.h"
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace appcore {
 
@@ -16,12 +21,10 @@ class PlayerManager : public Singleton<PlayerManager> {
 
   static const Shared<Player>& MyPlayer() { return Instance().m_myPlayer; }
   // 0 while there is no player.
-  static int32_t MyUserId() { return MyPlayer() ? MyPlayer()->UserId() : 0; }
+  static int32_t MyUserId();
   void SetMyPlayer(Shared<Player> player);
   // Whether a change of the player is a change of account; every reconnection brings a new record of the same user.
-  static bool IsAnotherUser(const Shared<Player>& player, const Shared<Player>& old) {
-    return !player || !old || player->UserId() != old->UserId();
-  }
+  static bool IsAnotherUser(const Shared<Player>& player, const Shared<Player>& old);
 
  private:
   Shared<Player> m_myPlayer;

@@ -4,7 +4,6 @@
 #include "appcore/managers/economy/PayController.h"
 #include "client/platform/ITouTiao.h"
 #include "client/platform/Platform.h"
-#include "client/platform/android/AndroidNative.h"
 
 namespace client {
 namespace {
@@ -60,24 +59,9 @@ class PressPlatform : public DirectPlatform {
   bool ChecksQuietly() const override { return false; }
 };
 
-class TouTiaoPlatform : public DirectPlatform, public ITouTiao {
+class TouTiaoPlatform : public DirectPlatform, public AndroidTouTiao {
  public:
   using DirectPlatform::DirectPlatform;
-
-  void ReportEventRegister(const std::string& method, bool isSuccess) override {
-    AndroidNative::Call("reportEventRegister", {method, isSuccess});
-  }
-
-  void ReportEventLogin(const std::string& method, bool isSuccess) override {
-    AndroidNative::Call("reportEventLogin", {method, isSuccess});
-  }
-
-  void ReportEventPurchase(const std::string& contentType, const std::string& contentName, const std::string& contentId,
-                           int32_t contentNumber, const std::string& paymentChannel, const std::string& currency,
-                           bool isSuccess, int32_t currencyAmount) override {
-    AndroidNative::Call("reportEventPurchase", {contentType, contentName, contentId, contentNumber, paymentChannel,
-                                                currency, isSuccess, currencyAmount});
-  }
 };
 
 using InternalPlatform = DefaultPlatform;

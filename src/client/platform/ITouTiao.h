@@ -20,4 +20,14 @@ class ITouTiao {
                                    int32_t currencyAmount) = 0;
 };
 
+// Reports through the Android layer, for the phone builds that carry the service there.
+class AndroidTouTiao : public ITouTiao {
+ public:
+  void ReportEventRegister(const std::string& method, bool isSuccess) override;
+  void ReportEventLogin(const std::string& method, bool isSuccess) override;
+  void ReportEventPurchase(const std::string& contentType, const std::string& contentName, const std::string& contentId,
+                           int32_t contentNumber, const std::string& paymentChannel, const std::string& currency,
+                           bool isSuccess, int32_t currencyAmount) override;
+};
+
 }  // namespace client

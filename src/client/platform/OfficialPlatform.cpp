@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "appcore/account/AuthController.h"
+#include "appcore/account/ChannelLoginParam.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/economy/PayController.h"
 #include "client/platform/ITouTiao.h"
@@ -16,15 +17,6 @@
 
 namespace client {
 namespace {
-
-// What the Android layer says when a channel has signed an account in, or linked it.
-struct LoginParam {
-  bool Bind{};
-  bool Success{};
-  models::AccountType AccountType{};
-  std::string Account;
-  std::string RawRequest;  // the channel's proof, which the server checks
-};
 
 struct OfficialEntry {
   List<PayChannel> PayChannels;
@@ -42,14 +34,13 @@ struct AliPayOrder {
 
 }  // namespace
 
-JSON_RECORD(LoginParam, Bind, Success, AccountType, Account, RawRequest);
 JSON_RECORD(OfficialEntry, PayChannels);
 JSON_RECORD(PellorOrder, appid, partnerid, prepayid, package, noncestr, timestamp, sign);
 JSON_RECORD(AliPayOrder, IsSandbox, OrderInfo);
 
 namespace {
 
-class OfficialPlatform : public Platform, public ITouTiao {
+class OfficialPlatform : public Platform, public AndroidTouTiao {
  public:
   // A channel that has not answered a sign-in by then no longer blocks the screen; its answer still counts.
   static constexpr int64_t LoginTimeout = 3000;
@@ -130,21 +121,6 @@ class OfficialPlatform : public Platform, public ITouTiao {
   int32_t BindThird(models::AccountType type) override { return AskChannel(type, true); }
   int32_t UnbindThird(models::AccountType) override { return EC::InvalidOperation; }
 
-  void ReportEventRegister(const std::string& method, bool isSuccess) override {
-    AndroidNative::Call("reportEventRegister", {method, isSuccess});
-  }
-
-  void ReportEventLogin(const std::string& method, bool isSuccess) override {
-    AndroidNative::Call("reportEventLogin", {method, isSuccess});
-  }
-
-  void ReportEventPurchase(const std::string& contentType, const std::string& contentName, const std::string& contentId,
-                           int32_t contentNumber, const std::string& paymentChannel, const std::string& currency,
-                           bool isSuccess, int32_t currencyAmount) override {
-    AndroidNative::Call("reportEventPurchase", {contentType, contentName, contentId, contentNumber, paymentChannel,
-                                                currency, isSuccess, currencyAmount});
-  }
-
  private:
   void DoAddPayOrder(int32_t errorCode, const std::string& defineName, const std::string& rawResult,
                      PayChannel payChannel) override {
@@ -170,7 +146,7 @@ class OfficialPlatform : public Platform, public ITouTiao {
   void OnNotifyLogin(const Json& param) {
     m_loginGuard.Clear();
     Waiting::HideLoading();
-    const auto answer = FromJson<LoginParam>(param);
+    const auto answer = FromJson<ChannelLoginParam>(param);
     AuthController& auth = AuthController::Instance();
     if (answer.Bind) {
       const int32_t code =

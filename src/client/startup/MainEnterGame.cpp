@@ -30,6 +30,7 @@
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "models/account/NameLibrary.h"
+#include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "views/Active.h"
 #include "views/Guide.h"

@@ -1,12 +1,12 @@
 #include "common/bytes/TextCodes.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <charconv>
 
 namespace common {
 namespace {
-
-constexpr std::string_view Base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -56,14 +56,11 @@ int64_t Base36::Decode(std::string_view text) {
 }
 
 std::string Base64::Encode(ByteSpan bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t at = 0; at < bytes.size(); at += 3) {
-    const size_t count = std::min<size_t>(3, bytes.size() - at);
-    uint32_t group = 0;
-    for (size_t i = 0; i < 3; ++i) group = group << 8 | (i < count ? bytes[at + i] : 0U);
-    for (size_t i = 0; i < 4; ++i) text += i <= count ? Base64Digits[group >> (18 - 6 * i) & 63] : '=';
-  }
+  // Room for the terminating zero that OpenSSL writes after the digits.
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  const int size =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+  text.resize(static_cast<size_t>(size));
   return text;
 }
 
@@ -71,21 +68,15 @@ Bytes Base64::Decode(std::string_view text) {
   std::string digits(text);
   std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
   if (digits.size() % 4 != 0) throw std::invalid_argument("Base64 text has a wrong length");
-  for (int i = 0; i < 2 && digits.ends_with('='); ++i) digits.pop_back();
+  // OpenSSL reads '=' as zero bits wherever it stands, so only the last one or two may be padding.
+  const size_t padding = digits.ends_with("==") ? 2 : digits.ends_with('=') ? 1 : 0;
+  if (digits.find('=') < digits.size() - padding) throw std::invalid_argument("The text is not Base64");
 
-  Bytes bytes;
-  uint32_t bits = 0;
-  int bitCount = 0;
-  for (const char c : digits) {
-    const size_t digit = Base64Digits.find(c);
-    if (digit == std::string_view::npos) throw std::invalid_argument("The text is not Base64");
-    bits = bits << 6 | static_cast<uint32_t>(digit);
-    bitCount += 6;
-    if (bitCount >= 8) {
-      bitCount -= 8;
-      bytes.push_back(static_cast<uint8_t>(bits >> bitCount));
-    }
-  }
+  Bytes bytes(digits.size() / 4 * 3);
+  const int size = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(digits.data()),
+                                   static_cast<int>(digits.size()));
+  if (size < 0) throw std::invalid_argument("The text is not Base64");
+  bytes.resize(static_cast<size_t>(size) - padding);
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "serialisation/account/EnterGameMessages.h"
 
 #include "common/records/Describe.h"
+#include "models/player/Player.h"
 
 namespace serialisation {
 

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "models/player/Player.h"
+#include "common/core/Shared.h"
 #include "models/social/family/Family.h"
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace serialisation {
 

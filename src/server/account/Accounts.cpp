@@ -9,6 +9,7 @@
 #include "models/account/AgeHelper.h"
 #include "models/account/Telephone.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "server/account/HashLimits.h"

@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "models/account/IllegalWordManager.h"
+#include "models/player/Player.h"
 #include "serialisation/account/SignInMessages.h"
 #include "server/core/Feature.h"
 #include "server/services/ChannelStandIns.h"

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "models/economy/Goods.h"
-#include "models/player/Player.h"
 
 // Roles, fashions and cell faces as the shop sells them.
+namespace models {
+class Player;
+}  // namespace models
+
 namespace server::Wardrobe {
 
 // Whether the goods is one of these; the shop hands those on to `Sell`.

@@ -1,6 +1,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/IllegalWordManager.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "models/social/family/Family.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/EnterGameMessages.h"

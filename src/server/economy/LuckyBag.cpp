@@ -7,6 +7,7 @@
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/fight/props/Buff.h"
+#include "models/player/Player.h"
 #include "models/social/Koi.h"
 #include "serialisation/progression/KoiMessages.h"
 #include "server/core/Feature.h"

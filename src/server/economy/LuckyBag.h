@@ -1,10 +1,13 @@
 #pragma once
 
 #include "models/economy/Goods.h"
-#include "models/player/Player.h"
 
 // The lucky bag: a player holds the offer while its buff lasts, and one bag bought then is drawn at once for the
 // diamonds that it brings.
+namespace models {
+class Player;
+}  // namespace models
+
 namespace server::LuckyBag {
 
 inline constexpr const char* GoodsType = "KoiGoods";

@@ -5,6 +5,7 @@
 
 #include "common/random/SafeRandom.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/player/Player.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Rounds.h"

@@ -1,5 +1,6 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/VipLevelManager.h"
+#include "models/player/Player.h"
 #include "models/social/VipBadge.h"
 #include "serialisation/economy/VipMessages.h"
 #include "server/core/Feature.h"

@@ -7,6 +7,7 @@
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
 #include "models/player/Hint.h"
+#include "models/player/Player.h"
 #include "models/social/family/Family.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "server/core/Feature.h"

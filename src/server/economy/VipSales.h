@@ -1,10 +1,13 @@
 #pragma once
 
 #include "models/economy/Goods.h"
-#include "models/player/Player.h"
 
 // The memberships that the shop sells, the player's and the family's, and the goods of the VIP shop, whose stock each
 // member keeps. The shop and the pay orders ask here first whether a goods is one of these.
+namespace models {
+class Player;
+}  // namespace models
+
 namespace server::VipSales {
 
 // A membership of the player ("VipGoods") or of the family that the player heads ("FamilyVipGoods").

@@ -1,3 +1,4 @@
+#include "models/player/Player.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/LastStandMessages.h"

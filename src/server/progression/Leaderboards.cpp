@@ -11,6 +11,7 @@
 #include "models/data/boards/LineGridFileDefine.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/data/pve/PVELevel.h"
+#include "models/player/Player.h"
 #include "models/progression/DivisionSeason.h"
 #include "models/social/friends/Friend.h"
 #include "serialisation/progression/RaceMessages.h"

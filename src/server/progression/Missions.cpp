@@ -1,6 +1,7 @@
 #include "server/progression/Missions.h"
 
 #include "common/timers/ServerTimestamp.h"
+#include "models/player/Player.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "server/progression/SevenDays.h"
 #include "server/services/Bag.h"

@@ -12,6 +12,7 @@
 #include "models/economy/props/Props.h"
 #include "models/economy/props/PropsCard.h"
 #include "models/fight/props/Buff.h"
+#include "models/player/Player.h"
 #include "server/core/Requests.h"
 
 namespace server {

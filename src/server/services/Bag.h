@@ -1,12 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "models/economy/drops/DropResult.h"
 #include "models/economy/props/Props.h"
 #include "models/play/CurrencyType.h"
-#include "models/player/Player.h"
 
 // Giving to a player and taking from them. Whatever takes throws a `Refusal`, and changes nothing, when they lack it.
 // A balance or a stack that is given more than it can hold stops at the most that it can hold.
+namespace models {
+class Player;
+}  // namespace models
+
 namespace server::Bag {
 
 void Charge(Player& player, CurrencyType currency, int32_t price);

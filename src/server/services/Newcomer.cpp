@@ -11,6 +11,7 @@
 #include "models/economy/props/PropsCard.h"
 #include "models/economy/props/PropsCardSuit.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "server/services/Bag.h"
 
 namespace server {

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "models/player/Player.h"
+#include <string>
+
+#include "common/core/Shared.h"
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace server {
 

@@ -2,6 +2,7 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
+#include "models/player/Player.h"
 #include "server/services/Players.h"
 
 namespace server {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include <set>
 
-#include "models/player/Player.h"
 #include "server/core/Feature.h"
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace server {
 

@@ -4,6 +4,7 @@
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
 #include "models/general/Expiry.h"
+#include "models/player/Player.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
 #include "server/core/Texts.h"

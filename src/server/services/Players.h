@@ -1,12 +1,17 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "common/core/FunctionRef.h"
+#include "common/core/Shared.h"
 #include "common/core/Singleton.h"
-#include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "server/core/SyncPublisher.h"
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace server {
 

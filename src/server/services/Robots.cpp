@@ -9,6 +9,7 @@
 #include "common/records/Describe.h"
 #include "models/account/NameLibrary.h"
 #include "models/cosmetics/Disguise.h"
+#include "models/player/Player.h"
 #include "server/services/Newcomer.h"
 #include "server/services/PlayerIndex.h"
 #include "server/services/Players.h"

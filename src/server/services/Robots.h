@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
+#include "common/core/Shared.h"
 #include "common/util/UserIdHelper.h"
-#include "models/player/Player.h"
 
 // The made-up players who fill matches and lists. The higher a robot's user id, the higher its standing; which ids are
 // robots' is `UserIdHelper::IsRobot`.
+namespace models {
+class Player;
+}  // namespace models
+
 namespace server::Robots {
 
 constexpr int32_t FirstUserId = 1;

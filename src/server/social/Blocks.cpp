@@ -1,4 +1,5 @@
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "serialisation/social/BlockMessages.h"
 #include "server/core/Feature.h"
 #include "server/services/Contacts.h"

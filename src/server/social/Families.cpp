@@ -12,6 +12,7 @@
 #include "common/util/UserIdHelper.h"
 #include "models/account/IllegalWordManager.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"

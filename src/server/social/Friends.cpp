@@ -2,6 +2,7 @@
 #include "common/core/Format.h"
 #include "common/timers/Timer.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "server/core/Feature.h"

@@ -2,6 +2,7 @@
 
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
+#include "models/player/Player.h"
 #include "models/social/mail/Mail.h"
 #include "models/social/mail/MailTemplateManager.h"
 #include "serialisation/social/MailMessages.h"

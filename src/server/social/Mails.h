@@ -1,11 +1,15 @@
 #pragma once
 
-#include "models/player/Player.h"
+#include <string>
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace server::Mails {
 
 // Puts a mail made from the template of that name in the player's box. An unknown name is a fault of the tables.
-void Send(Player& player, const std::string& templateName);
+void Send(models::Player& player, const std::string& templateName);
 
 // The template that every new player finds in their box.
 inline constexpr const char* Welcome = "Mail_Welcome";

@@ -2,6 +2,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "models/social/MessageBoardItem.h"
 #include "serialisation/social/MessageBoardMessages.h"
 #include "server/core/Feature.h"

@@ -1,5 +1,6 @@
 #include "common/async/MessageLooper.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "serialisation/social/FriendPowerMessages.h"
 #include "server/core/Feature.h"
 #include "server/services/Contacts.h"

@@ -10,6 +10,7 @@
 #include "appcore/fight/replay/FightReplayController.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/sync/ClientSyncManager.h"
+#include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/SignInMessages.h"

@@ -3,6 +3,7 @@
 #include "appcore/managers/progression/ActivityDefineExtensions.h"
 #include "appcore/managers/progression/MissionManager.h"
 #include "appcore/managers/progression/SignedinManager.h"
+#include "models/player/Player.h"
 #include "support/appcore/ManagerTest.h"
 
 namespace appcore {

@@ -1,5 +1,6 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
+#include "models/player/Player.h"
 #include "support/appcore/ManagerTest.h"
 
 namespace appcore {

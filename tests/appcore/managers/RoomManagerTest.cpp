@@ -1,5 +1,6 @@
 #include "appcore/managers/play/RoomManager.h"
 
+#include "models/player/Player.h"
 #include "support/appcore/ManagerTest.h"
 
 namespace appcore {

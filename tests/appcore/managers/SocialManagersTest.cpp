@@ -7,6 +7,7 @@
 #include "appcore/managers/social/MessageBoard.h"
 #include "appcore/managers/social/PhotoManager.h"
 #include "appcore/sync/ClientSyncManager.h"
+#include "models/player/Player.h"
 #include "serialisation/social/ChatMessages.h"
 #include "support/appcore/ManagerTest.h"
 

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/play/ScoreManager.h"
+#include "models/player/Player.h"
 #include "serialisation/economy/ShopMessages.h"
 
 namespace client {

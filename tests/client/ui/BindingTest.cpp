@@ -5,6 +5,7 @@
 #include "common/records/MemberName.h"
 #include "engine/Ui.h"
 #include "models/player/Hint.h"
+#include "models/player/Player.h"
 #include "support/client/ViewTest.h"
 
 namespace client {

@@ -33,6 +33,7 @@
 #include "models/fight/props/Buff.h"
 #include "models/fight/props/PropsSkillDefine.h"
 #include "models/play/FightMatchRound.h"
+#include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "models/progression/Achievement.h"
 #include "models/progression/Mission.h"

@@ -61,7 +61,10 @@ TEST(TextCodesTest, Base64HexAndPercent) {
     EXPECT_EQ(Base64::Encode(AsBytes(plain)), text);
     EXPECT_EQ(AsText(Base64::Decode(text)), plain);
   }
-  for (const char* bad : {"Zg=", "Z===", "Z=g=", "Zg!="}) EXPECT_THROW(Base64::Decode(bad), std::invalid_argument);
+  EXPECT_EQ(AsText(Base64::Decode(" Zm9v\r\nZg==\t")), "foof");
+  for (const char* bad : {"Zg=", "Z===", "Z=g=", "Zg!=", "====", "Zg==Zm8="}) {
+    EXPECT_THROW(Base64::Decode(bad), std::invalid_argument);
+  }
   EXPECT_EQ(HexConvert::FromString("0aFf"), (Bytes{10, 255}));
   for (const char* bad : {"abc", "0g", "-1"}) EXPECT_THROW(HexConvert::FromString(bad), std::invalid_argument);
   EXPECT_EQ(RFC3986Encoder::Encode("a b/~é", CaseOption::Upper), "a%20b%2F~%C3%A9");

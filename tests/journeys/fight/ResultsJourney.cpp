@@ -10,6 +10,7 @@
 #include "journeys/support/FightJourney.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/fight/context/PVPFightContext.h"
+#include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"

@@ -12,6 +12,7 @@
 #include "engine/services/Desktop.h"
 #include "engine/services/StoredSettings.h"
 #include "journeys/support/Journey.h"
+#include "models/player/Player.h"
 #include "network/web/server/WebServer.h"
 #include "views/Common.h"
 

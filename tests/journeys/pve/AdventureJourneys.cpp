@@ -8,6 +8,7 @@
 #include "client/widgets/player/PlayerWidget.h"
 #include "journeys/support/Journey.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "models/player/Player.h"
 #include "views/Award.h"
 #include "views/Fight.h"
 #include "views/PVEMap.h"

@@ -2,6 +2,7 @@
 
 #include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadDecoration.h"
+#include "models/player/Player.h"
 #include "models/social/mail/Mail.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/ClientSyncMessages.h"

@@ -5,6 +5,7 @@
 #include "common/core/Format.h"
 #include "common/util/Files.h"
 #include "models/general/EC.h"
+#include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "models/social/family/Family.h"
 #include "serialisation/account/BindingMessages.h"

@@ -3,6 +3,7 @@
 #include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
 #include "models/general/EC.h"
+#include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/economy/ShopMessages.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "models/player/Player.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"

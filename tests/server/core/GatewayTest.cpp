@@ -3,6 +3,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
+#include "models/player/Player.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
 #include "network/service/NetMessageSerializer.h"

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "common/records/Describe.h"
+#include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
 #include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "models/general/EC.h"
+#include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/core/Format.h"
+#include "models/player/Player.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/models/ShippedTables.h"

@@ -8,6 +8,7 @@
 #include "models/board/LinkChecker.h"
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
+#include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "models/progression/LineGridRace.h"
 #include "models/progression/Mission.h"

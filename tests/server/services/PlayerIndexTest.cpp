@@ -4,6 +4,7 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/util/UserIdHelper.h"
+#include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
 #include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"

@@ -2,6 +2,7 @@
 
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"

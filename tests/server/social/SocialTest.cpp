@@ -2,6 +2,7 @@
 
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
+#include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/room/ContestMessages.h"
 #include "serialisation/room/MatchMessages.h"

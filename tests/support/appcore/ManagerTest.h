@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/account/PlayerManager.h"
+#include "models/player/Player.h"
 #include "support/common/LogCapture.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"

@@ -6,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "common/async/MessageLooper.h"
+#include "models/player/Player.h"
 #include "network/web/IFileDownloader.h"
 #include "views/Common.h"
 
@@ -40,6 +41,8 @@ class OfflineDownloader : public IFileDownloader, public IFileDownloaderFactory 
 };
 
 }  // namespace
+
+ScreenTest::ScreenTest() : ScreenTest(New<models::Player>()) {}
 
 ScreenTest::ScreenTest(Shared<models::Player> record, std::map<std::string, std::string> replacements)
     : ViewTest(std::move(replacements)) {

@@ -18,8 +18,8 @@ namespace support {
 class ScreenTest : public ViewTest {
  protected:
   // The player is the record, with the id `Me`. `replacements` stand in for shipped tables, by file name.
-  explicit ScreenTest(common::Shared<models::Player> record = common::New<models::Player>(),
-                      std::map<std::string, std::string> replacements = {});
+  explicit ScreenTest(common::Shared<models::Player> record, std::map<std::string, std::string> replacements = {});
+  ScreenTest();  // a new record
   ~ScreenTest() override;
 
   // Shows the view as code would, and lets its opening complete.

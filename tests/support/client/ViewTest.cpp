@@ -19,6 +19,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
+#include "models/player/Player.h"
 
 namespace support {
 
@@ -41,6 +42,8 @@ ViewTest::~ViewTest() {
   Texts::SetResolver(nullptr);
   TimerFactory::Install(nullptr);
 }
+
+void ViewTest::SignIn() { SignIn(New<models::Player>()); }
 
 void ViewTest::SignIn(Shared<models::Player> record) {
   player = std::move(record);

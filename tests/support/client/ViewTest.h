@@ -3,9 +3,12 @@
 #include <functional>
 
 #include "client/ui/views/UIViewManager.h"
-#include "models/player/Player.h"
 #include "support/engine/SceneTest.h"
 #include "support/models/ShippedTables.h"
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace support {
 
@@ -19,7 +22,8 @@ class ViewTest : public SceneTest {
   static constexpr int32_t Me = 10001;
 
   // Signs the record in as the player, with the id `Me`, until the test ends or another signs in.
-  void SignIn(common::Shared<models::Player> record = common::New<models::Player>());
+  void SignIn(common::Shared<models::Player> record);
+  void SignIn();  // a new record
 
   // Shows the view, and lets its opening complete.
   template <class View = client::UIBaseView>

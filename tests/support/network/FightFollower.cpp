@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/records/PropertyHelper.h"
 #include "models/fight/FightStateId.h"
+#include "models/player/Player.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 #include "serialisation/fight/BoardMessages.h"

@@ -4,10 +4,13 @@
 #include <deque>
 #include <mutex>
 
-#include "models/player/Player.h"
 #include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/INetClient.h"
+
+namespace models {
+class Player;
+}  // namespace models
 
 namespace support {
 

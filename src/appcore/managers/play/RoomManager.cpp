@@ -4,6 +4,7 @@
 #include "appcore/managers/social/BlockManager.h"
 #include "models/data/Map.h"
 #include "models/data/boards/LineGridFileDefine.h"
+#include "models/player/Player.h"
 
 namespace appcore {
 

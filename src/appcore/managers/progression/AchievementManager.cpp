@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/RecordPerDefine.h"
+#include "models/player/Player.h"
 
 namespace appcore {
 

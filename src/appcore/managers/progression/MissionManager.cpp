@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/RecordPerDefine.h"
 #include "models/economy/AwardDefine.h"
+#include "models/player/Player.h"
 
 namespace appcore {
 

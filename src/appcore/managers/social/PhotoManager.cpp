@@ -1,6 +1,7 @@
 #include "appcore/managers/social/PhotoManager.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "models/player/Player.h"
 
 namespace appcore {
 

@@ -1,24 +1,10 @@
 #include "client/platform/ios/IOSNative.h"
 
+#include "appcore/account/ChannelLoginParam.h"
 #include "common/core/log/Logger.h"
-#include "common/records/Describe.h"
 #include "common/records/Json.h"
 
 namespace client {
-namespace {
-
-// What the iOS layer says when a channel has signed an account in, or linked it.
-struct LoginParam {
-  bool Bind{};
-  bool Success{};
-  models::AccountType AccountType{};
-  std::string Account;
-  std::string RawRequest;  // the channel's proof, which the server checks
-};
-
-}  // namespace
-
-JSON_RECORD(LoginParam, Bind, Success, AccountType, Account, RawRequest);
 
 IIOSLayer::Result IOSNative::Call(const std::string& method, const std::vector<IIOSLayer::Argument>& arguments) {
   return Exists() ? Instance().m_layer->Call(method, arguments) : IIOSLayer::Result();
@@ -43,8 +29,8 @@ void IOSNative::HandleMessage(std::string_view name, const std::string& text) {
   if (name == "NotifyPaySuccess") return self.OnPaySuccess(self, text);
   if (name == "NotifyPayFail") return self.OnPayFail(self);
   if (name != "NotifyLogin") return;
-  std::optional<LoginParam> answer;
-  TryAndLog([&] { answer = ParseJson<LoginParam>(text); });
+  std::optional<ChannelLoginParam> answer;
+  TryAndLog([&] { answer = ParseJson<ChannelLoginParam>(text); });
   if (answer)
     self.OnLogin(self, answer->Bind, answer->Success, answer->AccountType, answer->Account, answer->RawRequest);
 }

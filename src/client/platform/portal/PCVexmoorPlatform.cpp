@@ -15,6 +15,7 @@
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"
 #include "engine/services/Desktop.h"
+#include "models/player/Player.h"
 #include "network/service/NetClientServiceManager.h"
 #include "network/web/WebParams.h"
 

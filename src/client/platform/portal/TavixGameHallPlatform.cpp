@@ -15,6 +15,7 @@
 #include "common/records/Describe.h"
 #include "engine/services/Desktop.h"
 #include "models/play/ScoreManager.h"
+#include "models/player/Player.h"
 #include "network/service/NetClientServiceManager.h"
 #include "network/web/WebParams.h"
 

@@ -10,6 +10,7 @@
 #include "client/ui/Views.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 
 namespace client {
 

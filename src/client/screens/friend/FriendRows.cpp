@@ -15,6 +15,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/account/ClientDeviceType.h"
+#include "models/player/Player.h"
 
 namespace client {
 

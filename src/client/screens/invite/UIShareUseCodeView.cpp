@@ -3,6 +3,7 @@
 #include "client/ui/Views.h"
 #include "common/core/Strings.h"
 #include "models/account/InviteCode.h"
+#include "models/player/Player.h"
 
 namespace client {
 

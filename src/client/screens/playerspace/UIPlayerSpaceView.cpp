@@ -20,6 +20,7 @@
 #include "models/data/pve/PVELevel.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
+#include "models/player/Player.h"
 #include "models/progression/DivisionManager.h"
 #include "views/PlayerSpace.h"
 

@@ -6,6 +6,7 @@
 #include "common/random/SafeRandom.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/LevelSkills.h"
+#include "models/player/Player.h"
 #include "views/PVEMap.h"
 
 namespace client {

@@ -6,6 +6,7 @@
 #include "client/ui/Views.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/data/pve/PVELevelRecord.h"
+#include "models/player/Player.h"
 #include "views/PVEMap.h"
 
 namespace client::Adventure {

@@ -8,6 +8,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/tween/UITweenedCtrler.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "models/player/Player.h"
 
 namespace client {
 

@@ -10,6 +10,7 @@
 #include "models/data/pve/ChapterCover.h"
 #include "models/data/pve/ChapterElement.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "models/player/Player.h"
 #include "views/PVEMap.h"
 
 namespace client {

@@ -10,6 +10,7 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "models/economy/RevivePrice.h"
 #include "models/fight/FightStateId.h"
+#include "models/player/Player.h"
 
 namespace client {
 namespace {

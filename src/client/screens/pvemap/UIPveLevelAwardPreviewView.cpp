@@ -13,6 +13,7 @@
 #include "common/random/SafeRandom.h"
 #include "models/economy/LevelSkills.h"
 #include "models/economy/drops/DropManager.h"
+#include "models/player/Player.h"
 #include "views/Shop.h"
 
 namespace client {

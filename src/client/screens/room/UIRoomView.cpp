@@ -16,6 +16,7 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
+#include "models/player/Player.h"
 #include "views/Room.h"
 
 namespace client {

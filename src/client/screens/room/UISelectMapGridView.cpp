@@ -11,6 +11,7 @@
 #include "models/data/Map.h"
 #include "models/general/TimeSpanExtensions.h"
 #include "models/play/ScoreManager.h"
+#include "models/player/Player.h"
 
 namespace client {
 

@@ -7,6 +7,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "models/account/Telephone.h"
+#include "models/player/Player.h"
 
 namespace client {
 

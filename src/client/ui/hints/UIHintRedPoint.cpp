@@ -2,6 +2,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "engine/scene/Binding.h"
 #include "models/player/Hint.h"
+#include "models/player/Player.h"
 
 namespace client {
 

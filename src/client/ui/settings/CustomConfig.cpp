@@ -4,6 +4,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/hints/HintUtility.h"
 #include "engine/services/StoredSettings.h"
+#include "models/player/Player.h"
 
 namespace client {
 

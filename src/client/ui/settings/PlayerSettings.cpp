@@ -5,6 +5,7 @@
 #include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
+#include "models/player/Player.h"
 
 namespace client {
 

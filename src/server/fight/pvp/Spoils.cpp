@@ -6,6 +6,7 @@
 #include "models/general/EC.h"
 #include "models/general/Expiry.h"
 #include "models/play/ScoreManager.h"
+#include "models/player/Player.h"
 #include "models/progression/DivisionManager.h"
 #include "server/core/Store.h"
 #include "server/fight/core/FightTuning.h"

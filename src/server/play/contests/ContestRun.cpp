@@ -3,6 +3,7 @@
 #include "common/random/SafeRandom.h"
 #include "models/general/Misc.h"
 #include "models/play/Search.h"
+#include "models/player/Player.h"
 #include "server/core/Texts.h"
 #include "server/fight/Fights.h"
 #include "server/play/contests/ContestFight.h"

@@ -3,6 +3,7 @@
 #include "common/config/DefineManager.h"
 #include "models/general/Misc.h"
 #include "models/play/Search.h"
+#include "models/player/Player.h"
 #include "server/play/match/Matching.h"
 #include "server/services/Bag.h"
 #include "server/services/Players.h"

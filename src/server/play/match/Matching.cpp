@@ -4,6 +4,7 @@
 #include "models/general/Misc.h"
 #include "models/play/RoomScheme.h"
 #include "models/play/Search.h"
+#include "models/player/Player.h"
 #include "serialisation/room/MatchMessages.h"
 #include "server/fight/Fights.h"
 #include "server/fight/core/FightTuning.h"

@@ -1,6 +1,7 @@
 #include "server/play/rooms/HostedRoom.h"
 
 #include "models/data/MapManager.h"
+#include "models/player/Player.h"
 #include "models/progression/LineGridRace.h"
 #include "serialisation/room/RoomMessages.h"
 #include "server/fight/Fights.h"

@@ -2,6 +2,7 @@
 #include "common/timers/Timer.h"
 #include "common/util/UserIdHelper.h"
 #include "models/play/Search.h"
+#include "models/player/Player.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/MatchMessages.h"
 #include "serialisation/room/RoomMessages.h"

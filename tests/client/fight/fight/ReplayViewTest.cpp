@@ -4,6 +4,7 @@
 #include "client/fight/fight/replay/FightReplayView.h"
 #include "client/ui/Views.h"
 #include "models/fight/context/LastStandModeFightContext.h"
+#include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "support/client/ViewTest.h"
 #include "support/models/TestBoard.h"

@@ -12,6 +12,7 @@
 #include "common/util/Files.h"
 #include "common/util/UnixTimestamp.h"
 #include "engine/services/FileDialogs.h"
+#include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/progression/MissionMessages.h"

@@ -7,6 +7,7 @@
 #include "client/screens/notice/UINoticeBoardView.h"
 #include "common/core/ScopeExit.h"
 #include "common/crypto/Hash.h"
+#include "models/player/Player.h"
 #include "views/Award.h"
 #include "views/BindPhone.h"
 #include "views/Login.h"

@@ -5,6 +5,7 @@
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/services/Desktop.h"
 #include "models/account/InviteCode.h"
+#include "models/player/Player.h"
 #include "serialisation/account/BindingMessages.h"
 #include "views/Award.h"
 #include "views/Common.h"

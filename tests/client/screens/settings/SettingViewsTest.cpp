@@ -8,6 +8,7 @@
 #include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Common.h"

@@ -5,6 +5,7 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "models/cosmetics/Disguise.h"
+#include "models/player/Player.h"
 #include "support/client/ViewTest.h"
 #include "views/Shop.h"
 

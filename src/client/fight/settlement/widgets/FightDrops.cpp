@@ -5,6 +5,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "models/economy/drops/Box.h"
+#include "models/player/Player.h"
 #include "views/Box.h"
 
 namespace client {
