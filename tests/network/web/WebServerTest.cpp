@@ -181,6 +181,11 @@ TEST_F(WebServerTest, ANewConnectionIsServedWhenDescriptorsRunShort) {
 
 // With no descriptor left for accepting, the oldest idle connection closes to make one, and accepting goes on.
 TEST_F(WebServerTest, OutOfDescriptorsTheOldestIdleConnectionGivesWay) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers open a pipe to learn whether memory may be read, as at each virtual call, and with no descriptor
+  // left they report a fault that is not there.
+  GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
   server.Options.OpeningTimeout = std::chrono::hours(1);
   Restart();
   server.RegisterAsyncHttpHandler("/status", [](HttpContext&) {  // on the pool, as the test's thread waits
