@@ -170,11 +170,13 @@ TEST_F(WebServerTest, ANewConnectionIsServedWhenDescriptorsRunShort) {
   lowered.rlim_cur = open + Spare;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
   server.Options.OpeningsPerAddress = server.Options.Openings = 1000;
+  server.Options.OpeningTimeout = std::chrono::hours(1);  // so that only the reserve frees them
   Restart();
 
-  // Each costs two descriptors while the server holds its end: without the reserve, the 51st could not be made.
+  // Each costs two descriptors while the server holds its end: without the reserve, the last of them or the request
+  // after them would find none. With it, a dozen are left over, for what the process opens besides.
   std::vector<std::unique_ptr<RawPeer>> idle;
-  for (rlim_t peer = 0; peer < Spare * 6 / 10; ++peer) idle.push_back(std::make_unique<RawPeer>(Port()));
+  for (rlim_t peer = 0; peer < Spare / 2; ++peer) idle.push_back(std::make_unique<RawPeer>(Port()));
   EXPECT_EQ(Fetch({.Url = Url("/status")}).Body, "up");
   EXPECT_TRUE(idle.front()->Ends(Patience));
 }
