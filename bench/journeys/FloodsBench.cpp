@@ -80,6 +80,17 @@ std::vector<double> LinkTimes(FightFollower& fighter, steady_clock::time_point u
   return times;
 }
 
+// The fighter's round trips while a flood ran, beside how many of the flood's requests went through in a second.
+void ReportLinks(benchmark::State& state, std::vector<double> times, const char* rateName, double rate) {
+  std::ranges::sort(times);
+  state.SetIterationTime(0);
+  state.counters["links"] = static_cast<double>(times.size());
+  state.counters[rateName] = rate;
+  state.counters["p90_ms"] = times[times.size() * 9 / 10];
+  state.counters["worst_ms"] = times.back();
+  Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
+}
+
 void FillStore(const support::ServerProcess& server) {
   ProtocolClient client(server);
   const std::string settings(32'000, 'x');
@@ -146,13 +157,7 @@ void FloodedFight(benchmark::State& state, Flood flood) {
       state.SkipWithError(failure.what());
       break;
     }
-    std::ranges::sort(times);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
-    state.counters["flood_per_s"] = floodPerSecond;
-    state.counters["p90_ms"] = times[times.size() * 9 / 10];
-    state.counters["worst_ms"] = times.back();
-    Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
+    ReportLinks(state, std::move(times), "flood_per_s", floodPerSecond);
   }
 }
 BENCHMARK_CAPTURE(FloodedFight, Alone, Flood::None)->Iterations(1)->UseManualTime();
@@ -193,13 +198,7 @@ void FloodedFightByInvitations(benchmark::State& state) {
       state.SkipWithError(failure.what());
       break;
     }
-    std::ranges::sort(times);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
-    state.counters["invited_per_s"] = invitedPerSecond;
-    state.counters["p90_ms"] = times[times.size() * 9 / 10];
-    state.counters["worst_ms"] = times.back();
-    Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
+    ReportLinks(state, std::move(times), "invited_per_s", invitedPerSecond);
   }
 }
 BENCHMARK(FloodedFightByInvitations)->Name("FloodedFight/Invitations")->Iterations(1)->UseManualTime();
