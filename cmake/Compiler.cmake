@@ -26,3 +26,11 @@ endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 include_directories(${PROJECT_SOURCE_DIR}/src)
+
+# Qt writes JPEG through a plugin that it unloads at exit, and with it libjpeg, which has thread-local storage. The
+# leak checker then walks that storage after it is gone, and its own thread crashes after every test has passed. Under
+# the address sanitizer each program therefore holds libjpeg from its start, so that it is never unloaded.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+  find_library(JPEG_RUNTIME NAMES libjpeg.so.62 jpeg REQUIRED)
+  add_link_options(LINKER:--push-state,--no-as-needed ${JPEG_RUNTIME} LINKER:--pop-state)
+endif()
