@@ -11,7 +11,7 @@
 #include "client/startup/ShellTest.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "engine/services/CredentialStore.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 
