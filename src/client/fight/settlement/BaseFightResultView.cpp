@@ -12,6 +12,7 @@
 #include "client/screens/room/UIRoomView.h"
 #include "client/screens/share/UIShareButton.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/sound/GameMusic.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"

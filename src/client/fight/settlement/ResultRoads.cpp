@@ -5,6 +5,7 @@
 #include "client/fight/settlement/RankViews.h"
 #include "client/fight/settlement/UIBreakRaceRankingFightResultView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
 #include "views/Settlement.h"
