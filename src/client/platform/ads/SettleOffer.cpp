@@ -1,4 +1,4 @@
-#include "client/fight/settlement/widgets/SettleOffer.h"
+#include "client/platform/ads/SettleOffer.h"
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/SwitchHelper.h"
