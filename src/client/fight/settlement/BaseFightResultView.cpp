@@ -8,6 +8,7 @@
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/screens/share/UIShareButton.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/sound/GameMusic.h"
 #include "views/Fight.h"
 #include "views/Settlement.h"

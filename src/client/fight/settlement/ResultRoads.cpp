@@ -11,6 +11,7 @@
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/screens/room/UIRoomView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
 #include "views/Room.h"

@@ -2,6 +2,7 @@
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/platform/ads/SettleOffer.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/awards/DropItems.h"
 
 namespace client {

@@ -4,6 +4,7 @@
 #include "appcore/live/SwitchHelper.h"
 #include "client/platform/ads/AdHelper.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -7,6 +7,7 @@
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/data/MapManager.h"
 
 namespace client {

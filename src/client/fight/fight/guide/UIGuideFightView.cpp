@@ -8,6 +8,7 @@
 #include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/sound/GameMusic.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
