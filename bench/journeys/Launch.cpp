@@ -27,7 +27,7 @@
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Award.h"
 #include "views/Chat.h"
 #include "views/Guide.h"
@@ -78,7 +78,7 @@ bool HasArrived(StillScreen screen) {
 
 // Whether the screen can be opened yet: the lucky bag's button shows once the day's bag is the player's.
 bool CanGo(StillScreen screen) {
-  return screen != StillScreen::LuckyBag || PlayerManager::MyPlayer()->Buffs.ContainsKey("KoiBuff");
+  return screen != StillScreen::LuckyBag || PlayerManager::MyStanding()->Buffs.ContainsKey("KoiBuff");
 }
 
 // Opens the screen from the lobby; its view, once it is open.

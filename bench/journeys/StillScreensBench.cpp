@@ -11,7 +11,7 @@
 #include "common/core/Format.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/scene/Frame.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "support/network/FightFollower.h"
 #include "support/network/TableOverrides.h"
 #include "views/Chat.h"
@@ -119,7 +119,7 @@ std::map<std::string, Stillness> StandOnScreens() {
     screens["Chat"] = StandStill(game, views::UIChatView);
     BackToTheLobby(game);
 
-    game.Await([] { return PlayerManager::MyPlayer()->Buffs.ContainsKey("KoiBuff"); }, "the day's lucky bag");
+    game.Await([] { return PlayerManager::MyStanding()->Buffs.ContainsKey("KoiBuff"); }, "the day's lucky bag");
     Open(game, "UILobbyView/luckyBag", views::UIOneYuanKoiBagView);
     screens["LuckyBag"] = StandStill(game, views::UIOneYuanKoiBagView);
   }

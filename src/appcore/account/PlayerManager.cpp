@@ -14,6 +14,8 @@ bool PlayerManager::IsAnotherUser(const Shared<Player>& player, const Shared<Pla
 void PlayerManager::SetMyPlayer(Shared<Player> player) {
   if (player == m_myPlayer) return;
   const Shared<Player> old = std::exchange(m_myPlayer, player);
+  m_myCard = player;
+  m_myStanding = player;
   ClientSyncManager::Instance().RemoveSyncObject(old);
   ClientSyncManager::Instance().AddSyncObject(player);
   OnMyPlayerChanged(*this, player, old);

@@ -6,6 +6,8 @@
 
 namespace models {
 class Player;
+class PlayerCard;
+class PlayerStanding;
 }  // namespace models
 
 namespace appcore {
@@ -20,6 +22,10 @@ class PlayerManager : public Singleton<PlayerManager> {
   void Stop() { SetMyPlayer(nullptr); }
 
   static const Shared<Player>& MyPlayer() { return Instance().m_myPlayer; }
+  // The same record as one of the parts of it that most readers need, so that a source that reads no more includes
+  // only that part's header (`models/player/PlayerCard.h`, `PlayerStanding.h`).
+  static const Shared<PlayerCard>& MyCard() { return Instance().m_myCard; }
+  static const Shared<PlayerStanding>& MyStanding() { return Instance().m_myStanding; }
   // 0 while there is no player.
   static int32_t MyUserId();
   void SetMyPlayer(Shared<Player> player);
@@ -28,6 +34,8 @@ class PlayerManager : public Singleton<PlayerManager> {
 
  private:
   Shared<Player> m_myPlayer;
+  Shared<PlayerCard> m_myCard;
+  Shared<PlayerStanding> m_myStanding;
 };
 
 }  // namespace appcore

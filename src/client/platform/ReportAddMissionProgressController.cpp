@@ -8,7 +8,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/log/Logger.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 
 namespace client {
@@ -47,7 +47,7 @@ void ReportAddMissionProgressController::FollowPlayer() {
   m_player.Clear();
   m_reporters.clear();
   m_chatReporters.clear();
-  const Shared<Player>& player = PlayerManager::MyPlayer();
+  const Shared<PlayerStanding>& player = PlayerManager::MyStanding();
   if (!player) return;
   // Every record gets one, whatever its state: a finished mission counts again once it is reset.
   for (const auto& [name, record] : player->MissionRecords) CreateReporter(name, record);

@@ -31,7 +31,7 @@
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
 #include "models/account/NameLibrary.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "views/Active.h"
 #include "views/Guide.h"
@@ -158,7 +158,7 @@ void Main::EnterGame() {
 
 void Main::OnEnterGame() {
   Report(Reason::EnterGameSuccess);
-  if (!PlayerManager::MyPlayer()) {
+  if (!PlayerManager::MyStanding()) {
     return NewPlayerName::Choose([](const std::string& name) { CreatePlayer(name, false); });
   }
   GuideManager::Instance().Init();
@@ -195,7 +195,7 @@ void Main::OnReturnFight(int32_t errorCode) {
     return ShowFightView();
   }
 
-  const Player& player = *PlayerManager::MyPlayer();
+  const PlayerStanding& player = *PlayerManager::MyStanding();
   const PlayerSettings::Setting settings = PlayerSettings::Settings();
   const auto guide = player.MissionRecords.Find(GuideMission);
   const bool guideIsOpen = player.Fashion().empty() && guide && guide->State() == MissionState::Unlocked;
@@ -262,7 +262,7 @@ void Main::StartGuideFight() {
 }
 
 void Main::TakeDefaultRole() {
-  const Shared<Player>& player = PlayerManager::MyPlayer();
+  const Shared<PlayerStanding>& player = PlayerManager::MyStanding();
   if (!player || !player->Fashion().empty()) return;
   if (SwitchIsOn(SwitchNames::GuideFight)) {
     UIViewManager::ShowView(views::UITakeDefaultRoleView);

@@ -2,7 +2,7 @@
 
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace models::PlayerHeadFrameHelper {
 
@@ -17,7 +17,7 @@ HeadFrameSetting GetHeadFrame(const std::string& settingJson) {
   }
 }
 
-void SetHeadFrame(Player& player, const String& headFrame, const String& disguise) {
+void SetHeadFrame(PlayerCard& player, const String& headFrame, const String& disguise) {
   player.HeadFrame.Set(ToJsonText(HeadFrameSetting{headFrame, disguise}));
 }
 

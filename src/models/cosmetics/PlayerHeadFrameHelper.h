@@ -3,7 +3,7 @@
 #include "common/records/Record.h"
 
 namespace models {
-class Player;
+class PlayerCard;
 }
 
 namespace models::PlayerHeadFrameHelper {
@@ -16,6 +16,6 @@ struct HeadFrameSetting {
 
 // Both are empty for broken JSON.
 HeadFrameSetting GetHeadFrame(const std::string& settingJson);
-void SetHeadFrame(Player& player, const String& headFrame, const String& disguise);
+void SetHeadFrame(PlayerCard& player, const String& headFrame, const String& disguise);
 
 }  // namespace models::PlayerHeadFrameHelper

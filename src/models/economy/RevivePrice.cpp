@@ -3,13 +3,13 @@
 #include "common/config/DefineManager.h"
 #include "common/core/Numbers.h"
 #include "models/economy/VipLevelManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace models {
 
 Shared<GoodsDefine> ReviveGoods() { return DefineManager::Instance().GetDefine<GoodsDefine>("BuyReborn"); }
 
-RevivePrice RevivePriceOf(const Player& player, bool asVip) {
+RevivePrice RevivePriceOf(const PlayerStanding& player, bool asVip) {
   const int32_t full = ReviveGoods()->Price;
   const auto privilege =
       asVip ? player.GetVipLevelItem()->GetBasePrivilegeByType(VipPrivilegeType::BuyRebornSave) : nullptr;

@@ -4,7 +4,7 @@
 
 namespace models {
 
-class Player;
+class PlayerStanding;
 
 // More time for a level; its amount is seconds.
 Shared<GoodsDefine> ReviveGoods();
@@ -15,6 +15,6 @@ struct RevivePrice {
 };
 
 // A VIP level without the privilege pays in full.
-RevivePrice RevivePriceOf(const Player& player, bool asVip);
+RevivePrice RevivePriceOf(const PlayerStanding& player, bool asVip);
 
 }  // namespace models

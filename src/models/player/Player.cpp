@@ -77,6 +77,10 @@ int32_t ClampPower(int32_t power) { return std::max(power, 0); }
 
 }  // namespace
 
+PlayerCard::PlayerCard() = default;
+PlayerCard::~PlayerCard() = default;
+PlayerStanding::PlayerStanding() = default;
+PlayerStanding::~PlayerStanding() = default;
 Player::Player() = default;
 Player::~Player() = default;
 

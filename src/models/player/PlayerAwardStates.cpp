@@ -1,13 +1,13 @@
 #include "common/bytes/BitHelper.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace models {
 
 namespace {
 
-constexpr Observed<int32_t> Player::*SeasonWords[] = {
-    &Player::DivisionSeasonPointAwardStates, &Player::DivisionSeasonPointAwardStates1,
-    &Player::DivisionSeasonPointAwardStates2, &Player::DivisionSeasonPointAwardStates3};
+constexpr Observed<int32_t> PlayerStanding::*SeasonWords[] = {
+    &PlayerStanding::DivisionSeasonPointAwardStates, &PlayerStanding::DivisionSeasonPointAwardStates1,
+    &PlayerStanding::DivisionSeasonPointAwardStates2, &PlayerStanding::DivisionSeasonPointAwardStates3};
 constexpr int32_t SeasonAwardCount = 32 * std::size(SeasonWords);
 
 bool IsSignInDay(int32_t day) { return day >= 1 && day <= 31; }
@@ -16,42 +16,44 @@ void SetFlag(Observed<int32_t>& word, int32_t index, bool state) { word.Set(BitH
 
 }  // namespace
 
-bool Player::GetSignedinAwardState(int32_t day) const {
+bool PlayerStanding::GetSignedinAwardState(int32_t day) const {
   return IsSignInDay(day) && BitHelper::GetBit(SignedinAwardStates(), day - 1);
 }
 
-void Player::SetSignedinAwardState(int32_t day, bool state) {
+void PlayerStanding::SetSignedinAwardState(int32_t day, bool state) {
   if (IsSignInDay(day)) SetFlag(SignedinAwardStates, day - 1, state);
 }
 
-bool Player::GetAccSignedinAwardState(int32_t index) const {
+bool PlayerStanding::GetAccSignedinAwardState(int32_t index) const {
   return BitHelper::GetBit(AccSignedinAwardStates(), index);
 }
 
-void Player::SetAccSignedinAwardState(int32_t index, bool state) { SetFlag(AccSignedinAwardStates, index, state); }
+void PlayerStanding::SetAccSignedinAwardState(int32_t index, bool state) {
+  SetFlag(AccSignedinAwardStates, index, state);
+}
 
-bool Player::GetDailyMissionPointAwardState(int32_t index) const {
+bool PlayerStanding::GetDailyMissionPointAwardState(int32_t index) const {
   return BitHelper::GetBit(DailyMissionPointAwardStates(), index);
 }
 
-void Player::SetDailyMissionPointAwardState(int32_t index, bool state) {
+void PlayerStanding::SetDailyMissionPointAwardState(int32_t index, bool state) {
   SetFlag(DailyMissionPointAwardStates, index, state);
 }
 
-bool Player::GetWeeklyMissionPointAwardState(int32_t index) const {
+bool PlayerStanding::GetWeeklyMissionPointAwardState(int32_t index) const {
   return BitHelper::GetBit(WeeklyMissionPointAwardStates(), index);
 }
 
-void Player::SetWeeklyMissionPointAwardState(int32_t index, bool state) {
+void PlayerStanding::SetWeeklyMissionPointAwardState(int32_t index, bool state) {
   SetFlag(WeeklyMissionPointAwardStates, index, state);
 }
 
-bool Player::GetDivisionSeasonPointAwardState(int32_t index) const {
+bool PlayerStanding::GetDivisionSeasonPointAwardState(int32_t index) const {
   index = std::max(index, 0);
   return index < SeasonAwardCount && BitHelper::GetBit((this->*SeasonWords[index / 32])(), index);
 }
 
-void Player::SetDivisionSeasonPointAwardState(int32_t index, bool state) {
+void PlayerStanding::SetDivisionSeasonPointAwardState(int32_t index, bool state) {
   index = std::max(index, 0);
   if (index < SeasonAwardCount) SetFlag(this->*SeasonWords[index / 32], index, state);
 }

@@ -2,7 +2,7 @@
 
 #include "models/economy/props/Props.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace models::PlayerCurrencyHelperImpl {
 
@@ -17,7 +17,7 @@ std::optional<int32_t> CountOf(const Shared<PropsRecord>& record) {
   return record ? std::optional(record->Count()) : std::nullopt;
 }
 
-Purse PurseOf(const Player& player, CurrencyType type) {
+Purse PurseOf(const PlayerStanding& player, CurrencyType type) {
   switch (type) {
     case CurrencyType::Coin:
       return {player.Coin(), EC::CoinNotEnough};
@@ -34,9 +34,11 @@ Purse PurseOf(const Player& player, CurrencyType type) {
 
 }  // namespace
 
-int32_t GetCurrency(const Player& player, CurrencyType type) { return PurseOf(player, type).Balance.value_or(0); }
+int32_t GetCurrency(const PlayerStanding& player, CurrencyType type) {
+  return PurseOf(player, type).Balance.value_or(0);
+}
 
-int32_t CheckCurrencyEnough(const Player& player, CurrencyType type, int32_t value) {
+int32_t CheckCurrencyEnough(const PlayerStanding& player, CurrencyType type, int32_t value) {
   if (value < 0) return EC::Undefined;
   const Purse purse = PurseOf(player, type);
   return purse.Balance >= value ? EC::Success : purse.NotEnough;

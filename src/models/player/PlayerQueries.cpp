@@ -39,72 +39,72 @@ int32_t Sum(const SyncDictionary<K, V>& records, Amount amount) {
   return static_cast<int32_t>(sum);
 }
 
-int32_t LimitWithVip(const Player& player, VipPrivilegeType type, int32_t ordinaryLimit) {
+int32_t LimitWithVip(const PlayerStanding& player, VipPrivilegeType type, int32_t ordinaryLimit) {
   const Shared<VipPrivilege> privilege = player.IsValidVip() ? player.GetValidVipBasePrivilege(type) : nullptr;
   return privilege ? privilege->Amount : ordinaryLimit;
 }
 
 }  // namespace
 
-bool Player::IsRobot() const { return UserIdHelper::IsRobot(UserId()); }
+bool PlayerCard::IsRobot() const { return UserIdHelper::IsRobot(UserId()); }
 
-std::string Player::InviteCode() const { return InviteCode::Encode(UserId()); }
+std::string PlayerCard::InviteCode() const { return InviteCode::Encode(UserId()); }
 
-Shared<DisguiseDefine> Player::FashionDefine() const {
+Shared<DisguiseDefine> PlayerCard::FashionDefine() const {
   return DefineManager::Instance().GetDefine<DisguiseDefine>(Fashion());
 }
 
-std::string Player::Role() const {
+std::string PlayerCard::Role() const {
   const Shared<DisguiseDefine> fashion = FashionDefine();
   return fashion ? fashion->Role : "";
 }
 
-Shared<DisguiseDefine> Player::RoleDefine() const {
+Shared<DisguiseDefine> PlayerCard::RoleDefine() const {
   return DefineManager::Instance().GetDefine<DisguiseDefine>(Role());
 }
 
-float Player::FunWinRate() const { return WinRate(FunWinTimes(), FunTimes()); }
+float PlayerStanding::FunWinRate() const { return WinRate(FunWinTimes(), FunTimes()); }
 
-float Player::CompetitionWinRate() const { return WinRate(CompetitionWinTimes(), CompetitionTimes()); }
+float PlayerStanding::CompetitionWinRate() const { return WinRate(CompetitionWinTimes(), CompetitionTimes()); }
 
-int32_t Player::VipLevel() const { return VipLevelOf(VipGrowth()); }
+int32_t PlayerStanding::VipLevel() const { return VipLevelOf(VipGrowth()); }
 
-Shared<VipLevelItem> Player::GetVipLevelItem() const { return VipLevelItemOf(VipGrowth()); }
+Shared<VipLevelItem> PlayerStanding::GetVipLevelItem() const { return VipLevelItemOf(VipGrowth()); }
 
-Shared<VipPrivilege> Player::GetValidVipBasePrivilege(VipPrivilegeType type) const {
+Shared<VipPrivilege> PlayerStanding::GetValidVipBasePrivilege(VipPrivilegeType type) const {
   return ValidVipBasePrivilegeOf(VipGrowth(), type);
 }
 
 // A level without a free use has none: what an earlier level left is not carried over.
-void Player::ResetVipPrivileges() {
+void PlayerStanding::ResetVipPrivileges() {
   const auto reborn = GetValidVipBasePrivilege(VipPrivilegeType::FreeReborn);
   VipFreeRebornTimes.Set(reborn ? reborn->Amount : 0);
   const auto box = GetValidVipBasePrivilege(VipPrivilegeType::FreeOpenBox);
   VipFreeOpenBoxTimes.Set(box ? box->Amount : 0);
 }
 
-int32_t Player::GetMaxRestorePower() const {
+int32_t PlayerStanding::GetMaxRestorePower() const {
   return LimitWithVip(*this, VipPrivilegeType::UpMaxRestorePower, Misc::Get()->MaxRestorePower);
 }
 
-bool Player::IsUnlimitPower() const {
+bool PlayerStanding::IsUnlimitPower() const {
   const Shared<Buff> buff = Buffs.Find("UnlimitPowerBuff");
   return buff && !buff->IsExpired();
 }
 
-int32_t Player::ObtainedAchievementRecordCount() const {
+int32_t PlayerStanding::ObtainedAchievementRecordCount() const {
   return Sum(AchievementRecords, [](const AchievementRecord& record) {
     const Shared<AchievementDefine> define = record.Define();
     return define && define->Type == AchievementType::Child && record.IsObtained();
   });
 }
 
-int32_t Player::GetAchievementRecordCountByStates(const std::vector<AchievementState>& states) const {
+int32_t PlayerStanding::GetAchievementRecordCountByStates(const std::vector<AchievementState>& states) const {
   return Sum(AchievementRecords,
              [&](const AchievementRecord& record) { return std::ranges::count(states, record.State()) > 0; });
 }
 
-Shared<PropsRecord> Player::GetPropsRecord(const std::string& defineName) const {
+Shared<PropsRecord> PlayerStanding::GetPropsRecord(const std::string& defineName) const {
   return First(PropsRecords, [&](const PropsRecord& record) { return record.DefineName() == defineName; });
 }
 
@@ -179,8 +179,8 @@ int32_t Player::GetMessageBoardTotalLikeCount() const {
 
 bool Player::HasLiked(int32_t targetId) const { return LikeLimits.ContainsKey(targetId); }
 
-bool Player::HasHint(HintType type) const { return Hints.ContainsKey(static_cast<int32_t>(type)); }
+bool PlayerStanding::HasHint(HintType type) const { return Hints.ContainsKey(static_cast<int32_t>(type)); }
 
-void Player::RemoveHint(HintType type) { Hints.Remove(static_cast<int32_t>(type)); }
+void PlayerStanding::RemoveHint(HintType type) { Hints.Remove(static_cast<int32_t>(type)); }
 
 }  // namespace models

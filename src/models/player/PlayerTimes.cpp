@@ -30,27 +30,29 @@ int64_t Player::ContestRegisterCdRemainingTime() const {
 
 int64_t Player::JoinFamilyCdRemainingTime() const { return Expiry::SecondsUntil(JoinFamilyCdExpiredTimestamp()); }
 
-int64_t Player::RestorePowerRemainingTime() const { return Expiry::SecondsUntil(RestorePowerExpiredTimestamp()); }
+int64_t PlayerStanding::RestorePowerRemainingTime() const {
+  return Expiry::SecondsUntil(RestorePowerExpiredTimestamp());
+}
 
-bool Player::IsValidVip() const { return Expiry::IsAhead(VipExpiredTimestamp()); }
+bool PlayerStanding::IsValidVip() const { return Expiry::IsAhead(VipExpiredTimestamp()); }
 
-TimeSpan Player::TimeBeforeVipExpiration() const { return Expiry::TimeUntil(VipExpiredTimestamp()); }
+TimeSpan PlayerStanding::TimeBeforeVipExpiration() const { return Expiry::TimeUntil(VipExpiredTimestamp()); }
 
-TimeSpan Player::TimeAfterVipExpiration() const { return Expiry::TimeSince(VipExpiredTimestamp()); }
+TimeSpan PlayerStanding::TimeAfterVipExpiration() const { return Expiry::TimeSince(VipExpiredTimestamp()); }
 
-int32_t Player::CreateForDay() const {
+int32_t PlayerStanding::CreateForDay() const {
   return CreateTimestamp() < 1 ? 0 : static_cast<int32_t>(DayNumber(StartOfDay(CreateTimestamp())));
 }
 
-int64_t Player::CreateForDayRemainingTime() const {
+int64_t PlayerStanding::CreateForDayRemainingTime() const {
   return CreateTimestamp() < 1 ? 0 : SecondsToNextDay(StartOfDay(CreateTimestamp()));
 }
 
-int32_t Player::FinishGuideForDay() const {
+int32_t PlayerStanding::FinishGuideForDay() const {
   return FinishGuideTimestamp() < 1 ? 0 : static_cast<int32_t>(DayNumber(FinishGuideTimestamp()));
 }
 
-int64_t Player::FinishGuideForDayRemainingTime() const {
+int64_t PlayerStanding::FinishGuideForDayRemainingTime() const {
   return FinishGuideTimestamp() < 1 ? 0 : SecondsToNextDay(FinishGuideTimestamp());
 }
 

@@ -3,7 +3,7 @@
 #include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace models {
 
@@ -11,7 +11,7 @@ ENUM_NAMES(ActivityType, Specified, AfterRegister, Weekly, Monthly, Yearly);
 DEFINE(ActivityDefine, Type, Order, OpenDescription, Rules, Image, IsSpecial, IsOnlyGuset, JumpView, JumpParam,
        OpenTimeRange, ValidityTimeRange, OpenAfterRegisterRange, OpenDayOfWeeks, OpenDayOfMonths, OpenMonthOfYears);
 
-bool ActivityDefine::InOpenTimeRange(DateTime now, const Player* player) const {
+bool ActivityDefine::InOpenTimeRange(DateTime now, const PlayerStanding* player) const {
   switch (Type) {
     case ActivityType::Specified:
       return OpenTimeRange && OpenTimeRange->In(now);
@@ -31,7 +31,7 @@ bool ActivityDefine::InOpenTimeRange(DateTime now, const Player* player) const {
   return false;
 }
 
-bool ActivityDefine::InValidityTimeRange(DateTime now, const Player* player) const {
+bool ActivityDefine::InValidityTimeRange(DateTime now, const PlayerStanding* player) const {
   if (Type != ActivityType::Specified) return InOpenTimeRange(now, player);
   return ValidityTimeRange && ValidityTimeRange->In(now);
 }

@@ -6,7 +6,7 @@
 
 namespace models {
 
-class Player;
+class PlayerStanding;
 
 // The kind of an activity's schedule.
 enum class ActivityType : int32_t { Specified, AfterRegister, Weekly, Monthly, Yearly };
@@ -30,8 +30,8 @@ struct ActivityDefine : Define {
   List<int32_t> OpenMonthOfYears;
 
   // `now` is by the server's calendar; the player may be null.
-  bool InOpenTimeRange(DateTime now, const Player* player) const;
-  bool InValidityTimeRange(DateTime now, const Player* player) const;
+  bool InOpenTimeRange(DateTime now, const PlayerStanding* player) const;
+  bool InValidityTimeRange(DateTime now, const PlayerStanding* player) const;
 };
 
 }  // namespace models

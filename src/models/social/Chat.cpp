@@ -1,7 +1,7 @@
 #include "models/social/Chat.h"
 
 #include "common/records/Describe.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace models {
 
@@ -13,7 +13,7 @@ RECORD(ChatMessage, ChatType, Sender, Content, ContentType);
 JSON_RECORD(Emoji, Placeholder, Preview, Atlas, Sprites);
 JSON_RECORD(EmojiPlaceholder, Placeholder, SpriteName);
 
-void ChatContact::CopyFrom(const Player& player) {
+void ChatContact::CopyFrom(const PlayerStanding& player) {
   UserId = player.UserId();
   NickName = player.NickName();
   HeadIcon = player.HeadIcon();

@@ -7,7 +7,7 @@
 
 namespace models {
 
-class Player;
+class PlayerStanding;
 
 // One bit for each channel that a line goes to.
 enum class ChatType : int32_t { Unkown = 0, Player = 1, Room = 2, World = 4, Family = 8, Fight = 16, System = 32 };
@@ -39,7 +39,7 @@ struct ChatContact {
   int32_t VipLevel() const { return VipLevelOf(VipGrowth); }
   Shared<VipLevelItem> GetVipLevelItem() const { return VipLevelItemOf(VipGrowth); }
 
-  void CopyFrom(const Player& player);
+  void CopyFrom(const PlayerStanding& player);
 };
 
 struct ChatMessage {

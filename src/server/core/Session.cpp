@@ -2,7 +2,7 @@
 
 #include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace server {
 

@@ -2,7 +2,7 @@
 
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/progression/GuideManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "support/appcore/ManagerTest.h"
 
 namespace appcore {
@@ -68,12 +68,12 @@ class GuideManagerTest : public support::ManagerTest {
 
  public:  // for the cases' lambdas
   void Mission(const std::string& name, MissionState state) {
-    auto record = player->MissionRecords.Find(name);
+    auto record = standing->MissionRecords.Find(name);
     if (!record) {
       record = New<MissionRecord>();
       record->DefineName.Set(name);
       record->State.Set(state);
-      player->MissionRecords.Add(name, record);
+      standing->MissionRecords.Add(name, record);
     }
     record->State.Set(state);
   }
@@ -149,7 +149,7 @@ TEST_F(GuideManagerTest, AReportedFirstStepStartsItsGuideOnlyWhenNothingHoldsItB
     Start<GuideManager>();
     LiveController::Instance().ClientConfig = {};
     host->oldHand = false;
-    player->MissionRecords.Clear();
+    standing->MissionRecords.Clear();
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(GuideManagerTest, ASkippedGuideIsOverAndLetsTheNextOneStart) {
   // What one account was shown is not the next one's.
   Guides().UnInit();
   SignIn();
-  player->UserId.Set(Me + 1);
+  standing->UserId.Set(Me + 1);
   Guides().Init();
   EXPECT_EQ(Current(), "");
 }
@@ -199,7 +199,7 @@ TEST_F(GuideManagerTest, SignInStoresWhatMissionsFinishedAndRestoresTheRoleView)
 TEST_F(GuideManagerTest, APlayerWithARoleHasTakenTheRoleGuideSoWhatFollowsItStarts) {
   for (const std::string role : {"", "Fox"}) {
     SCOPED_TRACE(role.empty() ? "a newcomer without a role" : "a profile older than the tutorial");
-    player->Fashion.Set(role);
+    standing->Fashion.Set(role);
     Guides().Init();
     Report("Lobby", 0);
     EXPECT_EQ(Current(), role.empty() ? "" : "Lobby:0");

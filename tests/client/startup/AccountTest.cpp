@@ -11,7 +11,7 @@
 #include "client/startup/ShellTest.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "engine/services/CredentialStore.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 
@@ -144,7 +144,7 @@ TEST_F(AccountTest, AnIllegalNameAndTheOwnProfileAreAnsweredWithoutTheServer) {
 TEST_F(AccountTest, SettingsAreSavedWholeAndARefusedSaveIsForgotten) {
   Start<PlayerController>();
   PlayerSettings::Init();
-  player->Settings.Set(R"({"GuideComplete": ["first"], "Unknown": 1})");
+  standing->Settings.Set(R"({"GuideComplete": ["first"], "Unknown": 1})");
   EXPECT_FALSE(PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "first"));
   PlayerSettings::Settings().IsOldHand = true;
   PlayerSettings::Save();

@@ -48,7 +48,7 @@ struct BoxJourney : WithAwards<support::FightJourney> {
 
   // Wins a casual fight, and goes back to the lobby from its results, with the chest that it gave.
   void WinABox(bool looksAtTheBar = false) {
-    const int32_t held = Me().Boxes.Count();
+    const int32_t held = MyRecord().Boxes.Count();
     StartMatch("Map_Fun_Solo");
     ClearBoard();
     Click("UISoloModeMVPSettlementView/continue");
@@ -65,13 +65,13 @@ struct BoxJourney : WithAwards<support::FightJourney> {
       Shut(views::UISubsystemUnlockHintView);
       m_firstWin = false;
     }
-    Await([&] { return Me().Boxes.Count() == held + 1; }, "the fight's chest");
+    Await([&] { return MyRecord().Boxes.Count() == held + 1; }, "the fight's chest");
   }
 
   bool m_firstWin = true;
 
   // The newest chest sits in the first slot.
-  static Box& Newest() { return *std::prev(Me().Boxes.end())->second; }
+  static Box& Newest() { return *std::prev(MyRecord().Boxes.end())->second; }
 
   void WatchAd(const std::string& button) {
     driver->Advance(10.5);  // one video in ten seconds
@@ -112,7 +112,7 @@ TEST_F(BoxJourney, AFightsChestIsUnlockedHalvedTwiceAndOpenedByVideos) {
   Photograph("UIOpenBoxView-byAd");
   WatchAd("adOpen");
   AwaitPrize();
-  Await([] { return Me().Boxes.Count() == 0; }, "the chest opened");
+  Await([] { return MyRecord().Boxes.Count() == 0; }, "the chest opened");
   CollectPrize();
 }
 
@@ -120,13 +120,13 @@ TEST_F(BoxJourney, AChestIsOpenedAtOnceForTheQuotedPrice) {
   Play();
   WinABox();
   Open("UILobbyView/boxes", views::UIBoxView);
-  const int32_t diamonds = Me().Diamond();
+  const int32_t diamonds = MyRecord().Diamond();
   StartUnlocking();
-  Click(Me().IsValidVip() ? "UIOpenBoxView/openNowVip" : "UIOpenBoxView/openNow");  // a newcomer has a week's VIP
+  Click(MyRecord().IsValidVip() ? "UIOpenBoxView/openNowVip" : "UIOpenBoxView/openNow");  // a newcomer has a week's VIP
   Answer();
   AwaitPrize();
-  Await([&] { return Me().Diamond() == diamonds - 12; }, "two hours' price at ten minutes a diamond");
-  EXPECT_EQ(Me().Boxes.Count(), 0);
+  Await([&] { return MyRecord().Diamond() == diamonds - 12; }, "two hours' price at ten minutes a diamond");
+  EXPECT_EQ(MyRecord().Boxes.Count(), 0);
   CollectPrize();
 }
 
@@ -135,12 +135,13 @@ TEST_F(BoxJourney, ALockedChestIsThrownAwayForItsCost) {
   WinABox();
   Open("UILobbyView/boxes", views::UIBoxView);
   Open("UIBoxView/slot0/state", views::UIOpenBoxView);
-  const int32_t coins = Me().Coin();
+  const int32_t coins = MyRecord().Coin();
   Click("UIOpenBoxView/destroy");
   Answer();
   AwaitToast(Language::DestroyBoxSuccess());
   AwaitClosed(views::UIOpenBoxView);
-  Await([&] { return Me().Boxes.Count() == 0 && Me().Coin() == coins - 20; }, "the chest thrown away for its cost");
+  Await([&] { return MyRecord().Boxes.Count() == 0 && MyRecord().Coin() == coins - 20; },
+        "the chest thrown away for its cost");
   EXPECT_FALSE(driver->Find("UIBoxView/slot0/state"));
 }
 
@@ -160,7 +161,7 @@ TEST_F(QuickBoxJourney, TheBarShowsAChestReadyOnceItsTimeIsUp) {
   Photograph("UIBoxView-unlocked");
   Click("UIBoxView/slot0/state");
   AwaitPrize();
-  Await([] { return Me().Boxes.Count() == 0; }, "the chest opened");
+  Await([] { return MyRecord().Boxes.Count() == 0; }, "the chest opened");
 }
 
 struct SigninJourney : WithAwards<support::Journey> {
@@ -175,7 +176,7 @@ TEST_F(SigninJourney, TheViewPopsUpSignsInMakesUpMissedDaysAndTakesAnAwardForDay
   Play();
   AwaitView(views::UISignedinView);
   const int32_t today = SignedinManager::Instance().Today();
-  Await([&] { return Me().GetSignedinAwardState(today); }, "today's sign-in");
+  Await([&] { return MyRecord().GetSignedinAwardState(today); }, "today's sign-in");
   AwaitView(views::UIAwardView);
   Collect();
   Photograph("UISignedinView-today");
@@ -187,17 +188,17 @@ TEST_F(SigninJourney, TheViewPopsUpSignsInMakesUpMissedDaysAndTakesAnAwardForDay
       Click("UISignedinView/previous");
       --page;
     }
-    const int32_t signedIn = Me().SignedinDays();
+    const int32_t signedIn = MyRecord().SignedinDays();
     Click(Format("UISignedinView/day{0}/makeUp", (day - 1) % 7));
     Answer();
-    Await([&] { return Me().SignedinDays() == signedIn + 1; }, "a missed day made up");
+    Await([&] { return MyRecord().SignedinDays() == signedIn + 1; }, "a missed day made up");
     AwaitView(views::UIAwardView);
     Collect();
   }
   AwaitNode("UISignedinView/acc0/glow");
   Click("UISignedinView/acc0");
   AwaitView(views::UIAwardView);
-  Await([] { return Me().GetAccSignedinAwardState(0); }, "the award for three days");
+  Await([] { return MyRecord().GetAccSignedinAwardState(0); }, "the award for three days");
   Collect();
 }
 
@@ -214,21 +215,21 @@ TEST_F(LuckyBagJourney, TheBagIsBoughtPopsUpShowsItsPrizeAndClosesWhenTheOfferEn
   Play();
   AwaitView(views::UIOneYuanKoiBagView);  // the offer, at entry
   AwaitText("Maple won 30 diamonds!", "UIOneYuanKoiBagView/m_Root");
-  const int32_t diamonds = Me().Diamond();
+  const int32_t diamonds = MyRecord().Diamond();
   Click("UIOneYuanKoiBagView/buy");
   AwaitView(views::UIKoiAwardView);
   Photograph("UIKoiAwardView-won");
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIOneYuanKoiBagView));
   const int32_t won = std::stoi(driver->Get<Label>("UIKoiAwardView/m_Amount").Text());
-  Await([&] { return Me().Diamond() == diamonds + won; }, "the prize paid");
+  Await([&] { return MyRecord().Diamond() == diamonds + won; }, "the prize paid");
   if (UIViewManager::ViewIsShow(views::UIShopResultView)) Shut(views::UIShopResultView);
   Click("UIKoiAwardView/ok");
   AwaitClosed(views::UIKoiAwardView);
 
   Open("UILobbyView/luckyBag", views::UIOneYuanKoiBagView);
-  AwaitText(Format("{0} won {1} diamonds!", Me().NickName(), won), "UIOneYuanKoiBagView/m_Root");
+  AwaitText(Format("{0} won {1} diamonds!", MyRecord().NickName(), won), "UIOneYuanKoiBagView/m_Root");
   AwaitClosed(views::UIOneYuanKoiBagView);  // when the offer's buff ends
-  Await([] { return !Me().Buffs.ContainsKey("KoiBuff"); }, "the offer's end");
+  Await([] { return !MyRecord().Buffs.ContainsKey("KoiBuff"); }, "the offer's end");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct CardJourney : support::Journey {
 
   int32_t Pieces() const {
     int32_t pieces = 0;
-    for (const auto& card : Me().PropsCards.Values()) pieces += card->FragmentCount();
+    for (const auto& card : MyRecord().PropsCards.Values()) pieces += card->FragmentCount();
     return pieces;
   }
   // Opens the pack, and waits for its pieces.
@@ -50,11 +50,11 @@ TEST_F(CardJourney, CardsAreDrawnMadeUpgradedWornTakenOffAndMovedBetweenSuits) {
   Shut(views::UIFragmentAwardView);
   Draw("chase", false);  // the ticket
   Shut(views::UIFragmentAwardView);
-  EXPECT_FALSE(Me().GetPropsRecord("ChaseTicketProps"));
-  const int32_t diamonds = Me().Diamond();
+  EXPECT_FALSE(MyRecord().GetPropsRecord("ChaseTicketProps"));
+  const int32_t diamonds = MyRecord().Diamond();
   Draw("smart", true);  // for its price
   Shut(views::UIFragmentAwardView);
-  EXPECT_EQ(Me().Diamond(), diamonds - 30);
+  EXPECT_EQ(MyRecord().Diamond(), diamonds - 30);
   Shut(views::UISlotCardView);
 
   Open("UILobbyView/cards", views::UICardView);
@@ -62,10 +62,10 @@ TEST_F(CardJourney, CardsAreDrawnMadeUpgradedWornTakenOffAndMovedBetweenSuits) {
   Open("UICardView/ZhangAiCard", views::UICardInfoView);
   AwaitText(Language::Compose(), "UICardInfoView/up");
   Click("UICardInfoView/up");
-  Await([&] { return Me().PropsCards.Find("ZhangAiCard")->Level() == 1; }, "Clutter made");
+  Await([&] { return MyRecord().PropsCards.Find("ZhangAiCard")->Level() == 1; }, "Clutter made");
   AwaitText(Language::Upgrade(), "UICardInfoView/up");
   Click("UICardInfoView/up");
-  Await([&] { return Me().PropsCards.Find("ZhangAiCard")->Level() == 2; }, "Clutter upgraded");
+  Await([&] { return MyRecord().PropsCards.Find("ZhangAiCard")->Level() == 2; }, "Clutter upgraded");
   AwaitText("2/3", "UICardInfoView/m_labLevel");
   Photograph(views::UICardInfoView);
 
@@ -73,15 +73,15 @@ TEST_F(CardJourney, CardsAreDrawnMadeUpgradedWornTakenOffAndMovedBetweenSuits) {
   Photograph(views::UICardWearView);
   Click("UICardWearView/carryBag/slot1");
   AwaitClosed(views::UICardWearView);
-  EXPECT_EQ(Me().CurrentPropsCardSuit()->Slot1(), "ZhangAiCard");
+  EXPECT_EQ(MyRecord().CurrentPropsCardSuit()->Slot1(), "ZhangAiCard");
   AwaitText(Language::TakeOff(), "UICardInfoView/use");
   Click("UICardInfoView/use");
   AwaitText(Language::Use(), "UICardInfoView/use");
-  EXPECT_TRUE(Me().CurrentPropsCardSuit()->Slot1().empty());
+  EXPECT_TRUE(MyRecord().CurrentPropsCardSuit()->Slot1().empty());
   Shut(views::UICardInfoView);
 
   Click("UICardView/suit1");
-  Await([&] { return Me().CurrentPropsCardSuitIndex() == 1; }, "the second suit");
+  Await([&] { return MyRecord().CurrentPropsCardSuitIndex() == 1; }, "the second suit");
   Shut(views::UICardView);
 }
 
@@ -103,8 +103,8 @@ TEST_F(CardJourney, TheRoomsCardBagOpensTheBagWhoseItemsAreUsedByCountAndByJump)
   Click("UIUseBagItemView/use");
   AwaitClosed(views::UIUseBagItemView);
   AwaitToast("Endless Energy");
-  Await([&] { return Me().GetPropsRecord("UnlimitPowerProps")->Count() == 1; }, "two used");
-  EXPECT_TRUE(Me().Buffs.ContainsKey("UnlimitPowerBuff"));
+  Await([&] { return MyRecord().GetPropsRecord("UnlimitPowerProps")->Count() == 1; }, "two used");
+  EXPECT_TRUE(MyRecord().Buffs.ContainsKey("UnlimitPowerBuff"));
 
   Open("UIBagView/ChaseTicketProps/use", views::UISlotCardView);
   Shut(views::UISlotCardView);

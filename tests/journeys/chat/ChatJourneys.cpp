@@ -13,7 +13,7 @@
 #include "client/ui/Views.h"
 #include "journeys/support/FightJourney.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/ChatMessages.h"

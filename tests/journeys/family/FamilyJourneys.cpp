@@ -54,7 +54,7 @@ TEST_F(FamilyJourney, APlayerIsInvitedInFindsAnotherFamilyJoinsAndLeaves) {
   Open("UILobbyView/family", views::UIFamilyView);
   AwaitText("Sunbeam", "UIFamilyView/m_ItemRoot");
   Photograph("UIFamilyView-list");
-  juniper.Ask<InviteJoinMyFamilyRspMsg>(InviteJoinMyFamilyReqMsg{Me().UserId()});
+  juniper.Ask<InviteJoinMyFamilyRspMsg>(InviteJoinMyFamilyReqMsg{MyRecord().UserId()});
   AwaitNode("UIFamilyView/invitations/m_image");
   Open("UIFamilyView/invitations", views::UIFamilyInvitedView);
   AwaitText("Willow", views::UIFamilyInvitedView);
@@ -65,7 +65,7 @@ TEST_F(FamilyJourney, APlayerIsInvitedInFindsAnotherFamilyJoinsAndLeaves) {
   EXPECT_EQ(MyFamily().FamilyId(), willow);
   EXPECT_TRUE(driver->Find("UIFamilyView/leave"));
   EXPECT_FALSE(driver->Find("UIFamilyView/manage"));
-  EXPECT_EQ(juniper.Await<SystemMessageJoinFamilyMsg>().MemberId, Me().UserId());
+  EXPECT_EQ(juniper.Await<SystemMessageJoinFamilyMsg>().MemberId, MyRecord().UserId());
   driver->ClickText("Juniper", "UIFamilyView/m_MemberRoot");  // the head of the family, in her space
   AwaitText("Juniper", "UIFamilyView/m_labSelectNickName");
   Open("UIFamilyView/visitSpace", views::UIPlayerSpaceView);
@@ -85,12 +85,12 @@ TEST_F(FamilyJourney, APlayerIsInvitedInFindsAnotherFamilyJoinsAndLeaves) {
   const auto heard = juniper.Await<ReceiveChatMessageMsg>().Message;
   EXPECT_EQ(heard->Content, "Thanks");
   EXPECT_EQ(heard->ChatType, ChatType::Family);
-  EXPECT_EQ(heard->Sender->UserId, Me().UserId());
+  EXPECT_EQ(heard->Sender->UserId, MyRecord().UserId());
   Shut(views::UIChatView);
   Open("UILobbyView/family", views::UIFamilyView);
   AwaitFamilyPage("Willow");
 
-  juniper.Ask<KickoutFamilyRspMsg>(KickoutFamilyReqMsg{Me().UserId()});
+  juniper.Ask<KickoutFamilyRspMsg>(KickoutFamilyReqMsg{MyRecord().UserId()});
   AwaitNode("UIFamilyView/m_FamilyListPage");
   AwaitText("Maple", "UIFamilyView/m_ItemRoot");  // back on the list, it goes on to the second page
   Click("UIFamilyView/browse");
@@ -115,12 +115,12 @@ TEST_F(FamilyJourney, AHeadTakesInRetitlesRemovesAndDissolvesTheFamily) {
   Play();
   Open("UILobbyView/family", views::UIFamilyView);
   AwaitText("Sunbeam", "UIFamilyView/m_ItemRoot");
-  const int32_t coins = Me().Coin();
+  const int32_t coins = MyRecord().Coin();
   Click("UIFamilyView/create");
   Type("UIInputDialogView/m_input", "Orchard");
   Click("UIInputDialogView/confirm");
   AwaitFamilyPage("Orchard");
-  EXPECT_EQ(Me().Coin(), coins - Misc::Get()->CreateFamilyCost);
+  EXPECT_EQ(MyRecord().Coin(), coins - Misc::Get()->CreateFamilyCost);
   EXPECT_TRUE(driver->Find("UIFamilyView/manage"));
 
   support::ProtocolClient juniper(server);

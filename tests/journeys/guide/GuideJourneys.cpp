@@ -6,7 +6,7 @@
 #include "engine/widgets/TextField.h"
 #include "journeys/support/GuidedJourney.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Box.h"
 #include "views/Fight.h"
 #include "views/Guide.h"

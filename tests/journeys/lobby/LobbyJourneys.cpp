@@ -28,7 +28,7 @@ using LobbyJourney = support::Journey;
 TEST_F(LobbyJourney, PowerIsBoughtWithDiamonds) {
   Play();
   Photograph(views::UILobbyView);
-  const int32_t power = Me().Power(), diamonds = Me().Diamond();
+  const int32_t power = MyRecord().Power(), diamonds = MyRecord().Diamond();
 
   Open("UILobbyView/power", views::UIBuyPowerView);
   Photograph(views::UIBuyPowerView);
@@ -108,7 +108,7 @@ TEST_F(LobbyJourney, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {
   AwaitClosed(views::UIBindPhoneView);
   Click("UIAwardView/m_buttonText");
   AwaitClosed(views::UIAwardView);
-  EXPECT_FALSE(Me().Mobile().empty());
+  EXPECT_FALSE(MyRecord().Mobile().empty());
   EXPECT_FALSE(driver->Find("UILobbyView/bindPhone"));
 
   Click("UILobbyView/exit");
@@ -124,15 +124,15 @@ struct LobbyWithoutVipJourney : support::Journey {
 
 TEST_F(LobbyWithoutVipJourney, PowerComesBackUpToTheMaximum) {
   Play();
-  const int32_t power = Me().Power();
+  const int32_t power = MyRecord().Power();
   Exit();
   // A higher maximum leaves the player short, as playing levels would.
   server.Override("Misc.json", R"({"RestorePowerInternal": 1, "RestorePowerDelta": 4, "MaxRestorePower": 37})");
   server.Kill();
   server.Start();
   Play();
-  Await([&] { return Me().Power() >= power + 7; }, "full power");
-  EXPECT_EQ(Me().Power(), power + 7);
+  Await([&] { return MyRecord().Power() >= power + 7; }, "full power");
+  EXPECT_EQ(MyRecord().Power(), power + 7);
 }
 
 // Here the client itself may advance the mission, which spares the journey a whole fight.
@@ -221,7 +221,7 @@ TEST_F(LevelGatedLobbyJourney, AnAdventureLevelOpensTheContests) {
   Shut(views::UISubsystemUnlockProgressView);
 
   PassTheFirstLevel();
-  EXPECT_EQ(Me().LastPassedPVELevelName(), "Orchard01");
+  EXPECT_EQ(MyRecord().LastPassedPVELevelName(), "Orchard01");
   Await([&] { return !driver->Shows("more to play", "UIChooseFightModeView/contest"); }, "the open tile");
   Open("UIChooseFightModeView/contest", views::UIContestListView);
 }

@@ -4,7 +4,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 #include "views/Active.h"
 #include "views/Invite.h"
 #include "views/KoiActivity.h"
@@ -64,12 +64,12 @@ TEST_F(LobbyPopUpJourney, TheNextStartShowsThoseDueOnceEachAndOneAtATime) {
   Launch();
   AwaitLobby();
   AwaitView(views::UIShareView);
-  const Shared<Player> before = PlayerManager::MyPlayer();
+  const Shared<PlayerCard> before = PlayerManager::MyCard();
   server.Kill();
   server.Start();
   AwaitText(Language::NetworkDisconnected());
   Answer();
-  Await([&] { return PlayerManager::MyPlayer() != before; }, "the player signed in again");
+  Await([&] { return PlayerManager::MyCard() != before; }, "the player signed in again");
   AwaitLobby();
   EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISignedinView.Text(), views::UIOneYuanKoiBagView.Text(),
                                                     views::UIGuideMissionView.Text()));

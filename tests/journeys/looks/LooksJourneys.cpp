@@ -3,7 +3,7 @@
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Avatar.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"

@@ -29,17 +29,17 @@ TEST_F(MailJourney, TheWelcomeGiftIsTakenAndTheMailDeleted) {
   Open("UILobbyView/mail", views::UIMailView);
   AwaitText("Welcome to Twinpath!", "m_DetailPanel");
   Photograph("UIMailView");
-  const int32_t coins = Me().Coin();
+  const int32_t coins = MyRecord().Coin();
   Click("UIMailView/_takeBtn");
   AwaitView(views::UIAwardView);
-  Await([&] { return Me().Coin() > coins; }, "the attachment's coins");
+  Await([&] { return MyRecord().Coin() > coins; }, "the attachment's coins");
   Click("UIAwardView/m_buttonText");
   AwaitClosed(views::UIAwardView);
 
   Click("UIMailView/deleteShown");
   Answer();
   AwaitNode("UIMailView/m_empty");
-  EXPECT_TRUE(Me().Mails.empty());
+  EXPECT_TRUE(MyRecord().Mails.empty());
 }
 
 // A friend who starts with the player's invite code raises the count, and the invitation's mail comes while the
@@ -51,7 +51,7 @@ TEST_F(MailJourney, AnInvitationsMailArrivesDuringABatchDeleteAndStays) {
   Exit();
   Play();
   AwaitView(views::UIShareView);  // the lobby's entry pop-up
-  AwaitText(InviteCode::Encode(Me().UserId()), "UIShareView/code");
+  AwaitText(InviteCode::Encode(MyRecord().UserId()), "UIShareView/code");
   EXPECT_EQ(driver->Get<Label>("UIShareView/count").Text(), "0");
   Shut(views::UIShareView);
 
@@ -63,11 +63,11 @@ TEST_F(MailJourney, AnInvitationsMailArrivesDuringABatchDeleteAndStays) {
 
   support::ProtocolClient juniper(server);
   juniper.EnterAs("Juniper");
-  EXPECT_EQ(juniper.Ask<BindInviterRspMsg>(BindInviterReqMsg{Me().UserId()}).ErrorCode, EC::Success);
-  Await([] { return Me().Mails.Count() == 2; }, "the invitation's mail");
+  EXPECT_EQ(juniper.Ask<BindInviterRspMsg>(BindInviterReqMsg{MyRecord().UserId()}).ErrorCode, EC::Success);
+  Await([] { return MyRecord().Mails.Count() == 2; }, "the invitation's mail");
   Answer();
-  Await([] { return Me().Mails.Count() == 1; }, "the marked mail to go");
-  EXPECT_EQ(Me().Mails.Values().front()->Title(), "A friend took your invitation");
+  Await([] { return MyRecord().Mails.Count() == 1; }, "the marked mail to go");
+  EXPECT_EQ(MyRecord().Mails.Values().front()->Title(), "A friend took your invitation");
   AwaitText("A friend took your invitation", "UIMailView/_mailTitleList");
   EXPECT_FALSE(driver->Shows("Welcome to Twinpath!", "UIMailView/_mailTitleList"));
   Shut(views::UIMailView);
@@ -95,7 +95,7 @@ TEST_F(MailJourney, BoardMessagesAreWrittenPinnedAnsweredAndCleared) {
   Play();
   support::ProtocolClient juniper(server);
   juniper.EnterAs("Juniper");
-  const int32_t me = Me().UserId();
+  const int32_t me = MyRecord().UserId();
   ASSERT_EQ(juniper.Ask<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{me, "Hello from Juniper"}).ErrorCode, 0);
 
   const auto openOwnBoard = [&] {

@@ -11,7 +11,7 @@
 #include "engine/services/Picture.h"
 #include "journeys/support/Journey.h"
 #include "models/cosmetics/PlayerHeadFrameHelper.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "serialisation/social/PhotoMessages.h"

@@ -3,7 +3,7 @@
 #include "client/ui/settings/PlayerSettings.h"
 #include "journeys/support/GuidedJourney.h"
 #include "models/fight/FightStateId.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Fight.h"
 #include "views/Guide.h"
 #include "views/PVEMap.h"

@@ -59,7 +59,7 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   AwaitView(views::UIBuyPvePassivePropsView);
   Photograph(views::UIBuyPvePassivePropsView);
   Click("UIBuyPvePassivePropsView/buy");
-  Await([] { return static_cast<bool>(Me().GetPropsRecord("DecompressProps")); }, "the purchase");
+  Await([] { return static_cast<bool>(MyRecord().GetPropsRecord("DecompressProps")); }, "the purchase");
   Shut(views::UIBuyPvePassivePropsView);
   Click("DecompressProps/_useBtn");
   Click("AddTimeProps/_useBtn");
@@ -68,7 +68,7 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
               driver->Get("AddTimeProps/_useBtn").Get("checked").AsBool());
   PhotographBoth(views::UIPveLevelAwardPreviewView);
 
-  const int32_t power = Me().Power();
+  const int32_t power = MyRecord().Power();
   Click("_normalStartGameBtn");
   AwaitText("ripened overnight.");
   Photograph(views::UIStoryLineView);
@@ -78,9 +78,9 @@ TEST_F(AdventureJourney, ALevelIsPickedPreviewedAndStartedWithProps) {
   Click("UIStoryLineView/skip");
   AwaitView(views::UILinePVEFightV2View);
   EXPECT_EQ(FightManager::Instance().Controller()->Map()->Name, "Map_Orchard01");
-  EXPECT_EQ(Me().Power(), power - 3);
-  EXPECT_EQ(Me().GetPropsRecord("AddTimeProps")->Count(), 1);
-  EXPECT_FALSE(Me().GetPropsRecord("DecompressProps"));
+  EXPECT_EQ(MyRecord().Power(), power - 3);
+  EXPECT_EQ(MyRecord().GetPropsRecord("AddTimeProps")->Count(), 1);
+  EXPECT_FALSE(MyRecord().GetPropsRecord("DecompressProps"));
   EXPECT_THAT(PlayerSettings::Settings().PlayedStoryLine, testing::ElementsAre("Story_OrchardWelcome"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(AdventureJourney, TheMapWithItsLevelsAndTheirPreviewSettleWhenLeftAloneAn
 TEST_F(AdventureJourney, TheMapLeadsToItsChaptersHelpAndAlbum) {
   Click("m_btnNext");
   AwaitToast(Language::LevelNotUnlock());
-  Me().LastPVELevelName.Set("Peak04");  // on this side only, to see every chapter
+  MyRecord().LastPVELevelName.Set("Peak04");  // on this side only, to see every chapter
   Click("m_btnNext");
   EXPECT_TRUE(driver->Shows("Coral Lagoon"));
   driver->Advance(3);

@@ -9,7 +9,7 @@
 #include "journeys/support/FightJourney.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/fight/FightStateId.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"

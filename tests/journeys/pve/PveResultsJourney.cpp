@@ -7,7 +7,7 @@
 #include "client/ui/text/Language.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"

@@ -14,7 +14,7 @@
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"

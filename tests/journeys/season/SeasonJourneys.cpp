@@ -8,7 +8,7 @@
 #include "common/util/Files.h"
 #include "journeys/support/FightJourney.h"
 #include "models/player/Hint.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionSeasonCourse.h"
 #include "models/progression/Mission.h"
 #include "support/common/Folders.h"

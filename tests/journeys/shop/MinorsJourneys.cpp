@@ -7,7 +7,7 @@
 #include "common/config/DefineManager.h"
 #include "journeys/support/Journey.h"
 #include "models/economy/Goods.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Common.h"
 #include "views/Lobby.h"
 #include "views/Login.h"

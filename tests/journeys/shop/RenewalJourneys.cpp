@@ -81,7 +81,7 @@ TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
   Shut(views::UIFragmentAwardView);
   AwaitNode("UISlotCardView/m_labFreeCountDown");  // to the next free draw, of two left
   EXPECT_FALSE(driver->Find("UISlotCardView/m_labFreeOpen"));
-  EXPECT_EQ(Me().ChaseFreeDrawTimes(), 2);
+  EXPECT_EQ(MyRecord().ChaseFreeDrawTimes(), 2);
   Shut(views::UISlotCardView);
   BuyVipGoods("Goods_VipShop_Hammers");
   AwaitText(Language::StockDay(2), "UIShopView/Goods_VipShop_Hammers");
@@ -122,7 +122,7 @@ struct MonthlyRenewalJourney : Renewing<support::Journey> {
   // The sign-in view opens at entry, and signs in for today.
   void SignIn() {
     AwaitView(views::UISignedinView);
-    Await([] { return Me().GetSignedinAwardState(SignedinManager::Instance().Today()); }, "today's sign-in");
+    Await([] { return MyRecord().GetSignedinAwardState(SignedinManager::Instance().Today()); }, "today's sign-in");
     AwaitView(views::UIAwardView);
     Collect();
     AwaitText(Language::SignedinTitle(SignedinManager::Instance().Month()), "UISignedinView/m_labTitle");
@@ -144,7 +144,7 @@ TEST_F(MonthlyRenewalJourney, AMonthStartsTheSignInAndTheChargeAnewAndALapsedMem
   AwaitView(views::UIShopResultView);
   Shut(views::UIShopResultView);
   Shut(views::UIShopView);
-  EXPECT_EQ(Me().MonthlyAccCharge(), 99);
+  EXPECT_EQ(MyRecord().MonthlyAccCharge(), 99);
   Open("UILobbyView/togMyService", views::UIVIPView);
   AwaitText(Language::VIPTimeOut(), "UIVIPView/m_labMyLevel");
   AwaitText("0/200", "UIVIPView/m_labSlide");  // the day's 100 reached level 2
@@ -153,8 +153,8 @@ TEST_F(MonthlyRenewalJourney, AMonthStartsTheSignInAndTheChargeAnewAndALapsedMem
   StepClock(TimeSpan::FromDays(31));  // into another month, whatever the calendar
   SignIn();
   EXPECT_NE(SignedinManager::Instance().Month(), month);
-  EXPECT_EQ(Me().SignedinDays(), 1);
-  EXPECT_EQ(Me().MonthlyAccCharge(), 0);
+  EXPECT_EQ(MyRecord().SignedinDays(), 1);
+  EXPECT_EQ(MyRecord().MonthlyAccCharge(), 0);
   Open("UILobbyView/togMyService", views::UIVIPView);
   AwaitText("50/100", "UIVIPView/m_labSlide");
   AwaitText(Language::VIPGrowDown(50), "UIVIPView/m_labMyGrow");
@@ -176,7 +176,7 @@ struct ChestRenewalJourney : Renewing<support::FightJourney> {
   ChestRenewalJourney() : Renewing(ChestsAndGrowth()) {}
 
   void WinAChest() {
-    const int32_t held = Me().Boxes.Count();
+    const int32_t held = MyRecord().Boxes.Count();
     StartMatch("Map_Fun_Solo");
     ClearBoard();
     Click("UISoloModeMVPSettlementView/continue");
@@ -184,7 +184,7 @@ struct ChestRenewalJourney : Renewing<support::FightJourney> {
     Click("UIFunModePersonalFightResultView/lobby");
     AwaitClosed(views::UIFunModePersonalFightResultView);
     if (held == 0) Shut(views::UISubsystemUnlockHintView);  // the first match unlocks a feature
-    Await([&] { return Me().Boxes.Count() == held + 1; }, "the fight's chest");
+    Await([&] { return MyRecord().Boxes.Count() == held + 1; }, "the fight's chest");
   }
 
   // The chest in the bar's first slot starts unlocking, and its view stays open.
@@ -192,15 +192,15 @@ struct ChestRenewalJourney : Renewing<support::FightJourney> {
     Open("UILobbyView/boxes", views::UIBoxView);
     Open("UIBoxView/slot0/state", views::UIOpenBoxView);
     Click("UIOpenBoxView/unlock");
-    Await([] { return Me().GetBoxByState(BoxState::Unlocking) != nullptr; }, "a chest unlocking");
+    Await([] { return MyRecord().GetBoxByState(BoxState::Unlocking) != nullptr; }, "a chest unlocking");
   }
 
   // By the open-now button of a member, who is asked nothing when it is free.
   void OpenFree() {
     AwaitText(Language::Free(), "UIOpenBoxView/openNowVip");
-    const int32_t held = Me().Boxes.Count();
+    const int32_t held = MyRecord().Boxes.Count();
     Click("UIOpenBoxView/openNowVip");
-    Await([&] { return Me().Boxes.Count() == held - 1; }, "the chest opened");
+    Await([&] { return MyRecord().Boxes.Count() == held - 1; }, "the chest opened");
     Await(
         [] {
           return UIViewManager::ViewIsShow(views::UIAwardView) || UIViewManager::ViewIsShow(views::UIFragmentAwardView);
@@ -221,10 +221,11 @@ TEST_F(ChestRenewalJourney, AMembersFreeChestOpeningIsSpentAndComesBackTheNextDa
   StepClock(Day);
   StartUnlocking();
   OpenFree();
-  EXPECT_EQ(Me().VipFreeOpenBoxTimes(), 0);
+  EXPECT_EQ(MyRecord().VipFreeOpenBoxTimes(), 0);
 
   StartUnlocking();
-  const BoxHelper::OpenNowQuote quote = BoxHelper::QuoteOpenNow(Me(), *Me().GetBoxByState(BoxState::Unlocking));
+  const BoxHelper::OpenNowQuote quote =
+      BoxHelper::QuoteOpenNow(MyRecord(), *MyRecord().GetBoxByState(BoxState::Unlocking));
   EXPECT_FALSE(quote.IsFree);
   AwaitText(std::to_string(quote.Price), "UIOpenBoxView/openNowVip");  // the day's free opening spent
   Shut(views::UIOpenBoxView);

@@ -24,24 +24,25 @@ TEST_F(ShopJourney, ToolsAreBoughtForDiamondsAndDiamondsForMoney) {
   Click("UIShopView/togTool");
   AwaitText("Cross Rocket", views::UIShopView);
 
-  const int32_t diamonds = Me().Diamond();
-  const int32_t hammers = Me().GetPropsRecord("HammerProps") ? Me().GetPropsRecord("HammerProps")->Count() : 0;
+  const int32_t diamonds = MyRecord().Diamond();
+  const int32_t hammers =
+      MyRecord().GetPropsRecord("HammerProps") ? MyRecord().GetPropsRecord("HammerProps")->Count() : 0;
   Open("UIShopView/Goods_Hammer", views::UIGoodsInfoView);
   Click("UIGoodsInfoView/buy");
   Answer();
   AwaitView(views::UIShopResultView);
   AwaitToast(Language::BuySuccess());
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGoodsInfoView));
-  Await([&] { return Me().Diamond() == diamonds - 10; }, "the hammer's price");
-  EXPECT_EQ(Me().GetPropsRecord("HammerProps")->Count(), hammers + 1);
+  Await([&] { return MyRecord().Diamond() == diamonds - 10; }, "the hammer's price");
+  EXPECT_EQ(MyRecord().GetPropsRecord("HammerProps")->Count(), hammers + 1);
   Shut(views::UIShopResultView);
 
   Click("UIShopView/togDiamond");
   Click("UIShopView/Goods_Diamond_330");
   AwaitView(views::UIShopResultView);
   AwaitText("330 Diamonds", views::UIShopResultView);
-  Await([&] { return Me().Diamond() == diamonds - 10 + 330; }, "the diamonds paid for");
-  EXPECT_EQ(Me().MonthlyAccCharge(), 499);
+  Await([&] { return MyRecord().Diamond() == diamonds - 10 + 330; }, "the diamonds paid for");
+  EXPECT_EQ(MyRecord().MonthlyAccCharge(), 499);
   Photograph("UIShopResultView-diamonds");
   Shut(views::UIShopResultView);
   Shut(views::UIShopView);
@@ -69,13 +70,14 @@ TEST_F(ShortOfCoinsJourney, CoinsThatFallShortAreBoughtForDiamonds) {
   driver->Advance(3);  // the shortage's toast passes
   toasts.clear();
 
-  const int32_t diamonds = Me().Diamond();
+  const int32_t diamonds = MyRecord().Diamond();
   Open("UIShopView/Goods_Recommend_Coins_1000", views::UIGoodsInfoView);
   Click("UIGoodsInfoView/buy");
   Answer();
   AwaitView(views::UIShopResultView);
   AwaitToast(Language::BuySuccess());
-  Await([&] { return Me().Coin() == 1100 && Me().Diamond() == diamonds - 20; }, "a thousand coins for 20 diamonds");
+  Await([&] { return MyRecord().Coin() == 1100 && MyRecord().Diamond() == diamonds - 20; },
+        "a thousand coins for 20 diamonds");
   Photograph("UIShopResultView-coins");
   Shut(views::UIShopResultView);
 
@@ -83,7 +85,7 @@ TEST_F(ShortOfCoinsJourney, CoinsThatFallShortAreBoughtForDiamonds) {
   Click("UIGoodsInfoView/buy");
   Answer();
   AwaitView(views::UIShopResultView);
-  Await([] { return Me().Coin() == 500; }, "the hammers paid in coins");
+  Await([] { return MyRecord().Coin() == 500; }, "the hammers paid in coins");
   Shut(views::UIShopResultView);
   Shut(views::UIShopView);
 }
@@ -94,7 +96,7 @@ TEST_F(ShopJourney, ThePassStockIsBoughtFromAndRefreshedFreeThenForDiamonds) {
   Open("UILobbyView/togRecommend", views::UIShopView);
   Click("UIShopView/togPVE");
   AwaitText(Language::ShopRefresh(Language::GetText("Free")), "UIShopView/refresh");
-  const auto first = Me().PassStockGoodses.Values().front();
+  const auto first = MyRecord().PassStockGoodses.Values().front();
   const std::string name = first->DefineName();
   const int32_t left = first->Quantity();
   Open("UIShopView/" + name, views::UIGoodsInfoView);
@@ -102,17 +104,17 @@ TEST_F(ShopJourney, ThePassStockIsBoughtFromAndRefreshedFreeThenForDiamonds) {
   Answer();
   AwaitView(views::UIShopResultView);
   Shut(views::UIShopResultView);
-  Await([&] { return Me().PassStockGoodses.Find(name)->Quantity() == left - 1; }, "one fewer in stock");
+  Await([&] { return MyRecord().PassStockGoodses.Find(name)->Quantity() == left - 1; }, "one fewer in stock");
   AwaitText(Language::Stock(left - 1), "UIShopView/" + name);
 
-  const int32_t diamonds = Me().Diamond();
+  const int32_t diamonds = MyRecord().Diamond();
   Click("UIShopView/refresh");
   Answer();
   AwaitText(Language::ShopRefresh("10 " + Language::Diamond()), "UIShopView/refresh");
-  EXPECT_EQ(Me().Diamond(), diamonds);
+  EXPECT_EQ(MyRecord().Diamond(), diamonds);
   Click("UIShopView/refresh");
   Answer();
-  Await([&] { return Me().Diamond() == diamonds - 10; }, "the refresh's price");
+  Await([&] { return MyRecord().Diamond() == diamonds - 10; }, "the refresh's price");
   Shut(views::UIShopView);
 }
 

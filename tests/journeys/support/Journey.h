@@ -61,7 +61,9 @@ class Journey : public testing::Test, public common::Object {
   // Lets the tweens end, and writes the gallery's picture.
   void Photograph(std::string_view name);
 
-  static models::Player& Me() { return *appcore::PlayerManager::MyPlayer(); }
+  // The signed-in player's standing, which most journeys read; `MyRecord` for the whole record.
+  static models::PlayerStanding& Me() { return *appcore::PlayerManager::MyStanding(); }
+  static models::Player& MyRecord() { return *appcore::PlayerManager::MyPlayer(); }
   // By the curtain, the waiting indicator or a frozen screen.
   static bool IsCovered();
   // For a test that provokes errors.

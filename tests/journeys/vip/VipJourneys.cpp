@@ -8,7 +8,7 @@
 #include "journeys/support/Journey.h"
 #include "models/economy/Goods.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Award.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "appcore/account/PlayerManager.h"
-#include "models/player/Player.h"
 #include "support/common/LogCapture.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ScriptedGateway.h"
+
+namespace models {
+class Player;
+class PlayerStanding;
+}  // namespace models
 
 namespace support {
 
@@ -31,11 +35,8 @@ class ManagerTest : public testing::Test, public common::Object {
   }
 
   // As after every connection, the player is a new record.
-  void SignIn(common::Shared<models::Player> record = common::New<models::Player>()) {
-    player = std::move(record);
-    player->UserId.Set(Me);
-    appcore::PlayerManager::Instance().SetMyPlayer(player);
-  }
+  void SignIn(common::Shared<models::Player> record);
+  void SignIn();  // a new record
 
   // Notes each raising of the event: its name, then those of its arguments that are numbers, flags or texts.
   template <class... Args>
@@ -50,6 +51,8 @@ class ManagerTest : public testing::Test, public common::Object {
   ShippedTables tables;
   ScriptedGateway server;
   common::Shared<models::Player> player;
+  // The same record as its standing, for a test that reads no more of it and includes only that part's header.
+  common::Shared<models::PlayerStanding> standing;
 
  private:
   template <class T>

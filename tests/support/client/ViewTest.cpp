@@ -47,6 +47,7 @@ void ViewTest::SignIn() { SignIn(New<models::Player>()); }
 
 void ViewTest::SignIn(Shared<models::Player> record) {
   player = std::move(record);
+  standing = player;
   player->UserId.Set(Me);
   PlayerManager::Instance().SetMyPlayer(player);
 }

@@ -8,6 +8,7 @@
 
 namespace models {
 class Player;
+class PlayerStanding;
 }  // namespace models
 
 namespace support {
@@ -66,6 +67,8 @@ class ViewTest : public SceneTest {
   ShippedTables tables;
   std::vector<std::string> toasts;
   common::Shared<models::Player> player;  // who signed in last
+  // The same record as its standing, for a test that reads no more of it and includes only that part's header.
+  common::Shared<models::PlayerStanding> standing;
 };
 
 }  // namespace support

@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/RecordPerDefine.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace appcore {
 
@@ -24,7 +24,7 @@ int32_t AchievementManager::GetAchievementRecords(int32_t userId) {
 }
 
 void AchievementManager::MyPlayerChanged() {
-  const auto player = PlayerManager::MyPlayer();
+  const auto player = PlayerManager::MyStanding();
   if (!player) return;
   KeepRecordPerDefine<AchievementDefine>(player->AchievementRecords, player->UserId(), [](auto&, const auto&) {});
   // After a reconnection only the new player record is live.
@@ -43,7 +43,7 @@ void AchievementManager::HandleGetAchievementRecordsRspMsg(const GetAchievementR
 }
 
 Shared<AchievementManager::Records> AchievementManager::OwnRecords() const {
-  const auto player = PlayerManager::MyPlayer();
+  const auto player = PlayerManager::MyStanding();
   if (!player || player->UserId() != UserId) return nullptr;
   return std::shared_ptr<Records>(player.Std(), &player->AchievementRecords);
 }

@@ -3,7 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "common/core/log/Logger.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace appcore {
 namespace {
@@ -12,7 +12,7 @@ bool IsDone(MissionState state) { return state == MissionState::Finished || stat
 bool IsOpen(MissionState state) { return state == MissionState::Unlocked; }
 
 bool MissionIs(const std::string& name, bool (*test)(MissionState)) {
-  const Shared<Player>& player = PlayerManager::MyPlayer();
+  const Shared<PlayerStanding>& player = PlayerManager::MyStanding();
   const auto record = player ? player->MissionRecords.Find(name) : nullptr;
   return record && test(record->State());
 }
@@ -53,7 +53,7 @@ void GuideManager::Stop() {
 
 void GuideManager::Init() {
   if (m_inited) return;
-  const Shared<Player>& player = PlayerManager::MyPlayer();
+  const Shared<PlayerStanding>& player = PlayerManager::MyStanding();
   if (!player) return;
   // What another account was shown is not this one's to finish.
   if (player->UserId() != m_userId) ClearCurrent();

@@ -3,7 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/RecordPerDefine.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace appcore {
 
@@ -18,7 +18,7 @@ int32_t TotalPoints(MissionType type) {
 }
 
 void InitMissionRecords() {
-  const auto player = PlayerManager::MyPlayer();
+  const auto player = PlayerManager::MyStanding();
   if (!player) return;
   KeepRecordPerDefine<MissionDefine>(
       player->MissionRecords, player->UserId(),

@@ -1,7 +1,7 @@
 #include "appcore/managers/social/PhotoManager.h"
 
 #include "appcore/account/PlayerManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace appcore {
 
@@ -13,11 +13,11 @@ void PhotoManager::Start() {
   Follow(PlayerManager::Instance().OnMyPlayerChanged, &PhotoManager::FollowOwnAlbum);
 }
 
-bool PhotoManager::ShowsOwnAlbum() const { return PlayerManager::MyPlayer() && UserId == PlayerManager::MyUserId(); }
+bool PhotoManager::ShowsOwnAlbum() const { return PlayerManager::MyCard() && UserId == PlayerManager::MyUserId(); }
 
 // Every connection brings a new record of the player.
 void PhotoManager::FollowOwnAlbum() {
-  const Shared<Player>& me = PlayerManager::MyPlayer();
+  const Shared<PlayerCard>& me = PlayerManager::MyCard();
   if (ShowsOwnAlbum()) Photos = std::shared_ptr<Album>(me.Std(), &me->Photos);
 }
 

@@ -74,7 +74,7 @@ void LinePVPFightView::DoClear() {
 
 void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
   _subfieldCtrllerPnl->Init(controller);
-  scoreDivisionInfo->SetData(controller.Map()->GameMode, *PlayerManager::MyPlayer());
+  scoreDivisionInfo->SetData(controller.Map()->GameMode, *PlayerManager::MyStanding());
   m_dispatchers = New<TraditionalPVPFightSysMsgDispatchers>(controller);
   _systemMsgHandler->Init();
   _playerBehaviorHandler->Init(_playerStatusManager);

@@ -7,7 +7,7 @@
 #include "client/ui/dialogs/Reactions.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/awards/AwardScreen.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 
 namespace client {
@@ -15,7 +15,7 @@ namespace client {
 namespace {
 
 void TakeShareAward(const std::string& missionName) {
-  const auto& me = PlayerManager::MyPlayer();
+  const auto& me = PlayerManager::MyStanding();
   const auto record = me ? me->MissionRecords.Find(missionName) : nullptr;
   if (!record || record->State() != MissionState::Finished) return;
   MissionManager& missions = MissionManager::Instance();

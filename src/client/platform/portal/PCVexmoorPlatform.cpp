@@ -15,7 +15,7 @@
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"
 #include "engine/services/Desktop.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 #include "network/service/NetClientServiceManager.h"
 #include "network/web/WebParams.h"
 
@@ -114,7 +114,7 @@ void PCVexmoorPlatform::DoAddPayOrder(int32_t errorCode, const std::string& defi
   Platform::DoAddPayOrder(errorCode, defineName, rawResult, payChannel);
   if (errorCode != EC::Success) return;
   const PCVexmoorLoginParams params = m_loginParams.value_or(PCVexmoorLoginParams{});
-  const auto& player = PlayerManager::MyPlayer();
+  const auto& player = PlayerManager::MyCard();
   const float yuan = static_cast<float>(DefineManager::Instance().GetDefine<GoodsDefine>(defineName)->Price) / 100;
   WebForm::Open(PayPageWidth, PayPageHeight,
                 Format(_payUrl, Escaped(params.Account), 1, Escaped(player ? player->NickName() : ""), yuan,

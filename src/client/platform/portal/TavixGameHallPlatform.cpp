@@ -15,7 +15,7 @@
 #include "common/records/Describe.h"
 #include "engine/services/Desktop.h"
 #include "models/play/ScoreManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "network/service/NetClientServiceManager.h"
 #include "network/web/WebParams.h"
 
@@ -163,7 +163,7 @@ void TavixGameHallPlatform::OnSignedIn(int32_t errorCode) {
 
 void TavixGameHallPlatform::Report(int32_t action) {
   const int32_t userId = AuthController::Instance().UserId;
-  const auto& player = PlayerManager::MyPlayer();
+  const auto& player = PlayerManager::MyStanding();
   Json report = {{"iversion", ApplicationVersion()},
                  {"actionid", action},
                  {"opuid", userId},

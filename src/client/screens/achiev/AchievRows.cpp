@@ -10,7 +10,7 @@
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Achiev.h"
 
 namespace client {
@@ -18,7 +18,7 @@ namespace client {
 namespace {
 
 Shared<AchievementRecord> OwnRecord(const std::string& name) {
-  return PlayerManager::MyPlayer()->AchievementRecords.Find(name);
+  return PlayerManager::MyStanding()->AchievementRecords.Find(name);
 }
 
 std::string DayOf(int64_t timestamp) {
@@ -48,7 +48,7 @@ void UIAchivItem::Refresh(const Shared<AchievementDefine>& define) {
 
 // The dot follows the records, which change as awards are taken.
 void UIAchivItem::OnEnabled() {
-  auto& records = PlayerManager::MyPlayer()->AchievementRecords;
+  auto& records = PlayerManager::MyStanding()->AchievementRecords;
   WhileEnabled(records.OnItemChanged, this, &UIAchivItem::Redraw);
   WhileEnabled(records.OnAdd, this, &UIAchivItem::Redraw);
 }
@@ -62,7 +62,7 @@ void UIAchivItem::Redraw() {
   m_Slider->SetValueWithoutNotify(m_AD->MaxProgress > 0 ? static_cast<float>(progress) / m_AD->MaxProgress : 0);
   m_labProgress->SetText(Language::MissionProcess(progress, m_AD->MaxProgress));
   bool waiting = false;
-  for (const auto& child : PlayerManager::MyPlayer()->AchievementRecords.Values()) {
+  for (const auto& child : PlayerManager::MyStanding()->AchievementRecords.Values()) {
     const auto define = child->Define();
     waiting |= define && define->ParentAchievement == m_AD->Name && child->State() == AchievementState::Finished;
   }

@@ -4,7 +4,7 @@
 #include "client/screens/achiev/AchievRows.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -14,7 +14,7 @@ class UIArchievPage : public Component {
 
   void Refresh(ArchievFilterType filter) {
     std::vector<Shared<AchievementRecord>> parents;
-    for (const auto& record : PlayerManager::MyPlayer()->AchievementRecords.Values()) {
+    for (const auto& record : PlayerManager::MyStanding()->AchievementRecords.Values()) {
       const auto define = record->Define();
       if (!define || define->Type != AchievementType::Parent) continue;
       if (filter == ArchievFilterType::aftAll || record->IsObtained() == (filter == ArchievFilterType::aftDone))
@@ -57,7 +57,7 @@ class UIAchivPage : public UIArchievPage {
 
   void RefreshCount() {
     int32_t obtained = 0, total = 0;
-    for (const auto& record : PlayerManager::MyPlayer()->AchievementRecords.Values()) {
+    for (const auto& record : PlayerManager::MyStanding()->AchievementRecords.Values()) {
       const auto define = record->Define();
       if (!define || define->Type != AchievementType::Child) continue;
       ++total;

@@ -4,7 +4,7 @@
 #include "appcore/managers/progression/AchievementManager.h"
 #include "client/screens/achiev/AchievRows.h"
 #include "client/ui/Views.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -37,13 +37,13 @@ void UIAchivChildView::Redraw() {
   m_ParentItem->Refresh(m_Parent);
   for (const auto& row : m_ChildRoot.DisplayItems()) row->Clean();
   std::vector<Shared<AchievementDefine>> children;
-  for (const auto& record : PlayerManager::MyPlayer()->AchievementRecords.Values()) {
+  for (const auto& record : PlayerManager::MyStanding()->AchievementRecords.Values()) {
     const auto define = record->Define();
     if (define && define->Type == AchievementType::Child && define->ParentAchievement == m_Parent->Name)
       children.push_back(define);
   }
   const auto waiting = [](const Shared<AchievementDefine>& define) {
-    const auto record = PlayerManager::MyPlayer()->AchievementRecords.Find(define->Name);
+    const auto record = PlayerManager::MyStanding()->AchievementRecords.Find(define->Name);
     return record && record->State() == AchievementState::Finished;
   };
   std::ranges::stable_sort(children, [&](const auto& a, const auto& b) {

@@ -12,7 +12,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "common/config/DefineManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Active.h"
 
 namespace client {
@@ -43,7 +43,7 @@ void UIActiveItem::Clear() {
 }
 
 void UIActiveItem::OnEnabled() {
-  if (const Shared<Player> me = PlayerManager::MyPlayer()) {
+  if (const Shared<PlayerStanding> me = PlayerManager::MyStanding()) {
     WhileEnabled(me->MissionRecords.OnAdd, this, &UIActiveItem::RedrawHint);
     WhileEnabled(me->MissionRecords.OnItemChanged, this, &UIActiveItem::RedrawHint);
     WhileEnabled(me->MissionRecords.OnRemove, this, &UIActiveItem::RedrawHint);
@@ -52,7 +52,7 @@ void UIActiveItem::OnEnabled() {
 }
 
 void UIActiveItem::RedrawHint() {
-  const Shared<Player> me = PlayerManager::MyPlayer();
+  const Shared<PlayerStanding> me = PlayerManager::MyStanding();
   const bool waiting =
       m_Define && me && std::ranges::any_of(me->MissionRecords.Values(), [this](const auto& record) {
         const auto define = record->Define();
@@ -67,7 +67,7 @@ void UIActiveItem::OnToggle(bool on) {
 
 void UIActiveView::ShowActivityView() {
   if (!SwitchHelper::SwitchIsOn(SwitchNames::ForceShowActivityView)) return;
-  const Shared<Player> me = PlayerManager::MyPlayer();
+  const Shared<PlayerStanding> me = PlayerManager::MyStanding();
   const auto unlock = me ? me->MissionRecords.Find(ActivitiesUnlock) : nullptr;
   if (unlock && unlock->State() == MissionState::Finished) UIForcePopViewManager::AddPopView(views::UIActiveView);
 }
@@ -161,7 +161,7 @@ void UIActiveView::OnClickSpecialItem() {
 void UIActiveView::RefreshMissions(const ActivityDefine& activity) {
   m_MissionRoot.CleanPool();
   std::vector<Shared<MissionRecord>> records;
-  for (const auto& record : PlayerManager::MyPlayer()->MissionRecords.Values()) {
+  for (const auto& record : PlayerManager::MyStanding()->MissionRecords.Values()) {
     const auto define = record->Define();
     if (define && define->Activity == activity.Name && record->State() != MissionState::Locked)
       records.push_back(record);

@@ -8,7 +8,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace client {
 
@@ -30,7 +30,7 @@ std::vector<Shared<DisguiseDefine>> Looks(DisguiseType type, FunctionRef<bool(co
 // Redraws the page whenever the player's looks change.
 template <class Page>
 void FollowLooks(Subscriptions& following, Page* page, void (Page::*redraw)()) {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyCard();
   if (!me) return;
   following.Add(me->Disguises.OnAdd, page, redraw);
   following.Add(me->Disguises.OnRemove, page, redraw);
@@ -58,7 +58,7 @@ void UIFashionPage::Clear() {
 void UIFashionPage::Refresh(const Shared<DisguiseDefine>& role) {
   if (!role) return;
   m_AvatarItem->Refresh(role);
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyCard();
   m_Role = me ? me->Disguises.Find(role->Name) : nullptr;
   m_RoleDefine = role;
   const auto fashions =
@@ -179,7 +179,7 @@ void UICellFacePage::Clear() {
 
 void UICellFacePage::Refresh() {
   m_bRefreshing = true;
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyCard();
   std::vector<Shared<Disguise>> faces;
   if (me) {
     for (const auto& owned : me->Disguises.Values()) {

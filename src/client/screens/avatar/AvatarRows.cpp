@@ -12,7 +12,7 @@
 #include "common/config/DefineManager.h"
 #include "models/economy/Goods.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Shop.h"
 
 namespace client {
@@ -26,7 +26,7 @@ COMPONENT(UICellFaceItem, m_Toggle, m_imgIcon, m_imgCheck, m_labName, m_labTime,
 namespace {
 
 Shared<Disguise> Owned(const std::string& defineName) {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   return me ? me->Disguises.Find(defineName) : nullptr;
 }
 
@@ -39,7 +39,7 @@ Shared<DisguiseDefine> WornFashion(const Shared<Disguise>& role) { return role ?
 
 // A role is in use while the player wears one of its fashions.
 bool InUse(const DisguiseDefine& role) {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const auto worn = me ? me->FashionDefine() : nullptr;
   return worn && worn->Role == role.Name;
 }
@@ -227,7 +227,7 @@ void UICellFaceItem::Refresh(const Shared<Disguise>& owned) {
 }
 
 bool UICellFaceItem::IsUsing() const {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   return me && m_D && me->LineCellFace() == m_D->DefineName();
 }
 

@@ -11,7 +11,7 @@
 #include "common/timers/Timer.h"
 #include "models/economy/props/Props.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Bag.h"
 
 namespace client {
@@ -142,7 +142,7 @@ class UIBagItem : public Component {
 class UIBagView : public UIBaseView {
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    if (const auto me = PlayerManager::MyPlayer()) {
+    if (const auto me = PlayerManager::MyStanding()) {
       WhileOpen(me->PropsRecords.OnAdd, this, &UIBagView::RefreshItem);
       WhileOpen(me->PropsRecords.OnRemove, this, &UIBagView::RefreshItem);
       WhileOpen(me->PropsRecords.OnItemChanged, this, &UIBagView::RefreshItem);
@@ -178,7 +178,7 @@ class UIBagView : public UIBaseView {
   // Expired stacks are left out; a stack whose define is missing too.
   void RefreshItem() {
     std::vector<Shared<PropsRecord>> shown;
-    if (const auto me = PlayerManager::MyPlayer()) {
+    if (const auto me = PlayerManager::MyStanding()) {
       for (const auto& record : me->PropsRecords.Values()) {
         if (!DefineManager::Instance().IsDefine(record->DefineName())) {
           Logger::LogWarning("The bag holds {0}, which has no define", record->DefineName());

@@ -18,7 +18,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/economy/VipLevelManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/social/family/FamilyLevelManager.h"
 #include "views/Family.h"
 #include "views/Share.h"
@@ -50,7 +50,7 @@ class UIFamilyView : public UIBaseView {
     WhileOpen(families.OnModifyFamilyName, this, refresh);
     WhileOpen(families.OnModifyIdentity, this, [refresh](int32_t code, int32_t) { refresh(code); });
     WhileOpen(families.OnAcceptJoinRequest, this, [refresh](int32_t code, int32_t) { refresh(code); });
-    WhileOpen(PlayerManager::MyPlayer()->PropertyChanged, this, [this] { m_FamilyPage->Refresh(); });
+    WhileOpen(PlayerManager::MyStanding()->PropertyChanged, this, [this] { m_FamilyPage->Refresh(); });
     m_FamilyPage->Init();
     ShowPage();
   }
@@ -170,7 +170,7 @@ void UIFamilyPage::RefreshPortraits(const std::vector<Shared<FamilyMember>>& mem
 }
 
 void UIFamilyPage::RefreshVip(const Family& family) {
-  const Player& me = *PlayerManager::MyPlayer();
+  const PlayerStanding& me = *PlayerManager::MyStanding();
   if (family.IsValidVip()) {
     m_labVIPTime->SetText(Language::VIPTimeOutDate(DateOf(family.VipExpiredTimestamp())));
     m_btnDayAward->SetInteractable(me.HasVipDailyAward());
@@ -212,7 +212,7 @@ void UIFamilyPage::TakeVipAward(bool daily) {
     return ConfirmDialogView::Ask(Language::NotVIPHint(), this, &UIFamilyPage::OnClickBuyVip);
   VipManager& vip = VipManager::Instance();
   const auto awards = [daily] {
-    const auto level = VipLevelManager::Instance().GetItem(PlayerManager::MyPlayer()->VipGrowth());
+    const auto level = VipLevelManager::Instance().GetItem(PlayerManager::MyStanding()->VipGrowth());
     ShowVipAwards(daily ? level->DailyAwards : level->WeeklyAwards);
   };
   if (daily)

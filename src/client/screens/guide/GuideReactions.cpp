@@ -9,7 +9,7 @@
 #include "client/ui/dialogs/Reactions.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/PlayerSettings.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 // The guide's stored state is the player's settings; its steps show in the guide view.
 class GuideHost : public IGuideHost {
-  static bool SignedIn() { return static_cast<bool>(PlayerManager::MyPlayer()); }
+  static bool SignedIn() { return static_cast<bool>(PlayerManager::MyStanding()); }
 
  public:
   // Without a player there is nothing stored, and nothing to store.
@@ -74,7 +74,7 @@ class GuideReactions : public Reactions<GuideReactions> {
   // A guide's mission counts the player's way through it, which only the client sees.
   static void OnGuideComplete(const std::string& name) {
     const Shared<Guide> guide = GuideModel::Instance().GetGuide(name);
-    const Shared<Player>& player = PlayerManager::MyPlayer();
+    const Shared<PlayerStanding>& player = PlayerManager::MyStanding();
     if (!guide || guide->MissionName.empty() || !player) return;
     const auto record = player->MissionRecords.Find(guide->MissionName);
     if (record && record->State() == MissionState::Unlocked)
@@ -84,7 +84,7 @@ class GuideReactions : public Reactions<GuideReactions> {
   void FollowMissions() {
     m_missions.Clear();
     m_popUpsShown = false;
-    if (const Shared<Player>& player = PlayerManager::MyPlayer())
+    if (const Shared<PlayerStanding>& player = PlayerManager::MyStanding())
       m_missions.Add(player->MissionRecords.OnItemChanged, this, &GuideReactions::OnMissionChanged);
   }
 

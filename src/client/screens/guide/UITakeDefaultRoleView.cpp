@@ -9,7 +9,7 @@
 #include "models/account/NameLibrary.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/general/Misc.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
 
@@ -31,7 +31,7 @@ class UITakeDefaultRoleView : public UIBaseView {
   // Filled as it opens, so that a tap during its opening already sends the player's name.
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    const Player& player = *PlayerManager::MyPlayer();
+    const PlayerCard& player = *PlayerManager::MyCard();
     _maleBtn->SetIsOnWithoutNotify(player.Sex() == Sex::Male);
     _femaleBtn->SetIsOnWithoutNotify(player.Sex() == Sex::Female);
     _nickNameInput->SetText(player.NickName());
@@ -68,7 +68,7 @@ class UITakeDefaultRoleView : public UIBaseView {
 
   void ModifySex(Sex sex) {
     ShowRole(sex);
-    if (PlayerManager::MyPlayer()->Sex() == sex) return;
+    if (PlayerManager::MyCard()->Sex() == sex) return;
     PlayerController& players = PlayerController::Instance();
     Request(players.OnModifySex, players.ModifySex(sex), [] {});
   }

@@ -4,7 +4,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "common/core/Strings.h"
 #include "models/account/InviteCode.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace client {
 
@@ -24,7 +24,7 @@ class UIShareUseCodeView : public UIBaseView {
   }
 
   void RefreshUI() {
-    const int32_t inviterId = PlayerManager::MyPlayer() ? PlayerManager::MyPlayer()->InviterId() : 0;
+    const int32_t inviterId = PlayerManager::MyCard() ? PlayerManager::MyCard()->InviterId() : 0;
     m_pnlUseCode->SetActive(inviterId == 0);
     m_pnlUsed->SetActive(inviterId > 0);
     if (inviterId > 0) m_labBindCode->SetText(models::InviteCode::Encode(inviterId));

@@ -10,7 +10,7 @@
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/services/Desktop.h"
 #include "models/account/InviteCode.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 #include "views/Invite.h"
 
 namespace client {
@@ -29,7 +29,7 @@ void UIShareView::DoResetOpening() {
 }
 
 void UIShareView::DoOpenStart() {
-  const Shared<Player> me = PlayerManager::MyPlayer();
+  const Shared<PlayerCard> me = PlayerManager::MyCard();
   // Only the copy button copies: the view also opens by itself at lobby entry, and the clipboard is the player's.
   m_labInviteCode->SetText(me ? models::InviteCode::Encode(me->UserId()) : "");
   m_labCount->SetNumber(me ? me->InviteCount() : 0);

@@ -10,7 +10,7 @@
 #include "common/core/log/Logger.h"
 #include "common/records/MemberName.h"
 #include "common/timers/Timer.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Lobby.h"
 
 namespace client {
@@ -79,7 +79,7 @@ Shared<MissionRecord> SubSystemUnlockController::DecidingMission(const std::stri
 }
 
 void SubSystemUnlockController::FollowPlayer() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   if (!me) return;
   m_following.Clear();
   m_missionRecords.clear();
@@ -126,7 +126,7 @@ class PveUnlockProgress : public Component {
   void OnStarted() override { m_Timer.NowAndEvery(m_TimerInterval, this, &PveUnlockProgress::Refresh); }
 
   void Refresh() {
-    const auto me = PlayerManager::MyPlayer();
+    const auto me = PlayerManager::MyStanding();
     if (!me) return;
     const auto record = me->MissionRecords.Find(m_MissioName);
     const bool isGated = !SubSystemUnlockController::IsDebug();

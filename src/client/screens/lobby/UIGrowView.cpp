@@ -4,7 +4,7 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "models/play/ScoreManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionManager.h"
 #include "views/Lobby.h"
 
@@ -14,7 +14,7 @@ class UIGrowScoreItem : public Component {
  public:
   // A step shows the score that reaches it; the player's own, the score that they have and the next step's.
   void Refresh(const Shared<ScoreItem>& tier) {
-    const int32_t score = PlayerManager::MyPlayer()->Score();
+    const int32_t score = PlayerManager::MyStanding()->Score();
     const int32_t myLevel = ScoreManager::Instance().GetItem(score)->ScoreLevel;
     const bool isMine = myLevel == tier->ScoreLevel;
     GetNode().Set("reached", myLevel >= tier->ScoreLevel);
@@ -42,7 +42,7 @@ class UIGrowDivisionItem : public Component {
  public:
   void Refresh(int32_t division) {
     auto& ladder = DivisionManager::Instance();
-    const int32_t exp = PlayerManager::MyPlayer()->DivisionExp();
+    const int32_t exp = PlayerManager::MyStanding()->DivisionExp();
     const auto mine = ladder.GetItem(exp);
     const bool isMine = division == mine->Division;
     const bool isReached = division <= mine->Division;
@@ -73,7 +73,7 @@ class UIGrowView : public UIBaseView {
 
   void Refresh() override {
     UIBaseView::Refresh();
-    if (!PlayerManager::MyPlayer()) return;
+    if (!PlayerManager::MyStanding()) return;
     m_ScoreItem.Rebuild(ScoreManager::Instance().ScoreTable, &UIGrowScoreItem::Refresh);
     m_DivisionItem.CleanPool();
     for (int32_t division = 0; division <= DivisionManager::Instance().MaxDivision(); ++division)

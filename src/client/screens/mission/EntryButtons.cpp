@@ -11,7 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UILinkDialogView.h"
 #include "engine/widgets/Image.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Lobby.h"
 
 namespace client {
@@ -34,7 +34,7 @@ class EntryCheck : public Component {
  private:
   void FollowPlayer() {
     m_player.Clear();
-    if (const auto me = PlayerManager::MyPlayer()) {
+    if (const auto me = PlayerManager::MyStanding()) {
       m_player.Add(me->MissionRecords.OnAdd, this, &EntryCheck::Check);
       m_player.Add(me->MissionRecords.OnItemChanged, this, &EntryCheck::Check);
       m_player.Add(me->MissionRecords.OnRemove, this, &EntryCheck::Check);
@@ -53,7 +53,7 @@ class MissionUnlockSubsystemEntryBtn : public EntryCheck {
  public:
   void Check() override {
     if (!SwitchHelper::SwitchIsOn(switchName)) return SetActive(false);  // and it stays so
-    const auto me = PlayerManager::MyPlayer();
+    const auto me = PlayerManager::MyStanding();
     if (!me) return;
     const auto record = me->MissionRecords.Find(m_MissioName);
     const MissionState state = record && !SubSystemUnlockController::IsDebug() ? record->State() : MissionState::Taken;
@@ -77,7 +77,7 @@ class MissionUnlockSubsystemEntryBtn : public EntryCheck {
   }
 
   void OnClickBeforeUnlock() {
-    const auto me = PlayerManager::MyPlayer();
+    const auto me = PlayerManager::MyStanding();
     const auto record = me ? me->MissionRecords.Find(m_MissioName) : nullptr;
     if (!record) return;
     if (const auto view = UIViewManager::ShowView<UISubsystemUnlockProgressView>()) view->SetMission(record, false);
@@ -99,14 +99,14 @@ COMPONENT(MissionUnlockSubsystemEntryBtn, switchName, _btnImg, _functionBtn, _mi
 class SwitchMissionMixedControlButton : public EntryCheck {
  public:
   void Check() override {
-    if (!PlayerManager::MyPlayer()) return;
+    if (!PlayerManager::MyStanding()) return;
     const bool visible = SwitchHelper::SwitchIsOn(m_SwitchName) && (m_MissioName.empty() || CheckMissionState());
     SetActive(visible);
     if (m_Button) m_Button->SetActive(visible);
   }
 
   bool CheckMissionState() const {
-    const auto me = PlayerManager::MyPlayer();
+    const auto me = PlayerManager::MyStanding();
     const auto record = me ? me->MissionRecords.Find(m_MissioName) : nullptr;
     if (!record) {
       Logger::LogError("MissionButtonSwitch Name Error:" + m_MissioName);
@@ -127,7 +127,7 @@ COMPONENT(SwitchMissionMixedControlButton, m_Button, m_SwitchName, m_MissioName)
 class SwitchControlButton : public EntryCheck {
  public:
   void Check() override {
-    if (const auto me = PlayerManager::MyPlayer()) m_Btn->SetActive(me->Mobile().empty());
+    if (const auto me = PlayerManager::MyStanding()) m_Btn->SetActive(me->Mobile().empty());
   }
 
  private:
@@ -149,7 +149,7 @@ COMPONENT(SurveyButton, OnClickSurvey);
 class UIGuideMissionViewEntryBtn : public EntryCheck {
  public:
   static bool AllMissionDone() {
-    if (!PlayerManager::MyPlayer()) return false;
+    if (!PlayerManager::MyStanding()) return false;
     if (!SwitchHelper::SwitchIsOn(SwitchNames::ShowGuideMissionView)) return true;
     for (const MissionType type : {MissionType::Day7Guide, MissionType::Day7GuideBox}) {
       for (const auto& record : MissionsOfType(type))
@@ -173,7 +173,7 @@ class CheckDay7ButtonActive : public EntryCheck {
   }
 
   void Check() override {
-    if (!PlayerManager::MyPlayer()) return;
+    if (!PlayerManager::MyStanding()) return;
     const bool allTaken = CheckMission(MissionType::NewDay7GuideFreshmanGift) &&
                           CheckMission(MissionType::NewDay7Guide) && CheckMission(MissionType::NewDay7GuideBox) &&
                           CheckMission(MissionType::NewDay7GuideSignIn);

@@ -12,7 +12,7 @@
 #include "client/ui/views/UIFlyAwardManager.h"
 #include "client/widgets/Gauges.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Mission.h"
 
 namespace client {
@@ -36,7 +36,7 @@ bool ComesBefore(const Shared<MissionRecord>& a, const Shared<MissionRecord>& b)
 
 }  // namespace
 
-std::vector<Shared<MissionRecord>> MissionRows(const Player& me, MissionType type) {
+std::vector<Shared<MissionRecord>> MissionRows(const PlayerStanding& me, MissionType type) {
   std::vector<Shared<MissionRecord>> sorted;
   for (const auto& record : me.MissionRecords.Values()) {
     const auto define = record->Define();
@@ -134,7 +134,7 @@ void UIMissionItem::DrawAwards(bool finished) {
 }
 
 void UIMissionItem::OnClickTake() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const auto record = me ? me->MissionRecords.Find(m_MD->Name) : nullptr;
   if (!record) return;
   if (record->State() == MissionState::Finished) {
@@ -167,7 +167,7 @@ void UIMissionAward::Refresh(const Shared<MissionPointAward>& mpa, int32_t index
 }
 
 bool UIMissionAward::IsDone() const {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   if (!me || !m_MPA) return false;
   if (m_Type == MissionType::Daily) return me->DailyMissionPoint() >= m_MPA->Point;
   if (m_Type == MissionType::Weekly) return me->WeeklyMissionPoint() >= m_MPA->Point;
@@ -176,7 +176,7 @@ bool UIMissionAward::IsDone() const {
 
 bool UIMissionAward::CanTake() const {
   if (!IsDone()) return false;
-  const Player& me = *PlayerManager::MyPlayer();
+  const PlayerStanding& me = *PlayerManager::MyStanding();
   return m_Type == MissionType::Daily ? !me.GetDailyMissionPointAwardState(m_Index)
                                       : !me.GetWeeklyMissionPointAwardState(m_Index);
 }
@@ -201,7 +201,7 @@ void UIMissionAward::OnClick() {
 }
 
 void UIMissionPage::Refresh() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   if (!me) return;
   const auto rows = MissionRows(*me, m_Type);
   bool workable = std::ranges::any_of(rows, [](const auto& row) { return row->State() != MissionState::Taken; });
@@ -210,7 +210,7 @@ void UIMissionPage::Refresh() {
   m_imgBlock->SetActive(!workable);
 }
 
-void UIMissionPage::RefreshTrack(const Player& me, bool& workable) {
+void UIMissionPage::RefreshTrack(const PlayerStanding& me, bool& workable) {
   const bool daily = m_Type == MissionType::Daily;
   if (!daily && m_Type != MissionType::Weekly) return;
   const MissionManager& missions = MissionManager::Instance();

@@ -9,6 +9,10 @@
 #include "engine/widgets/Slider.h"
 #include "models/progression/Mission.h"
 
+namespace models {
+class PlayerStanding;
+}  // namespace models
+
 namespace client {
 
 class UIAwardItem;
@@ -70,7 +74,7 @@ class UIMissionPage : public Component {
   void Refresh();
 
  private:
-  void RefreshTrack(const Player& me, bool& workable);
+  void RefreshTrack(const PlayerStanding& me, bool& workable);
 
   std::vector<Ref<UIMissionAward>> m_btnAwards;
   PooledRows<UIMissionItem> m_ItemRoot;
@@ -83,6 +87,6 @@ class UIMissionPage : public Component {
 // Which missions of a page get a row, in the order of the page: finished ones (the latest first), then those to do,
 // then those taken. A chain of chapter missions shows only its next step, and that only once its earlier steps are
 // taken.
-std::vector<Shared<MissionRecord>> MissionRows(const Player& me, MissionType type);
+std::vector<Shared<MissionRecord>> MissionRows(const PlayerStanding& me, MissionType type);
 
 }  // namespace client

@@ -13,7 +13,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/Gauges.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -59,7 +59,7 @@ bool SortMethod(const Shared<MissionRecord>& a, const Shared<MissionRecord>& b) 
 
 // The day of the week, from 1; a player without a creation time is on the first.
 int32_t Today() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   return std::max(me ? me->CreateForDay() : 0, 1);
 }
 
@@ -67,7 +67,7 @@ int32_t Today() {
 
 std::vector<Shared<MissionRecord>> MissionsOfType(MissionType type) {
   std::vector<Shared<MissionRecord>> records;
-  if (const auto me = PlayerManager::MyPlayer()) {
+  if (const auto me = PlayerManager::MyStanding()) {
     for (const auto& record : me->MissionRecords.Values())
       if (record->Define() && record->Define()->Type == type) records.push_back(record);
   }

@@ -7,7 +7,7 @@
 #include "client/screens/mission/MissionRows.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -42,7 +42,7 @@ class UIMissionView : public UIBaseView {
   // "Claim all" claims the finished missions of the kind, then opens each chest that the points have reached, and
   // shows all that came in one award view. With neither to claim, the server's refusal says so.
   void BatchTakeMissionAward(MissionType type) {
-    const Player& me = *PlayerManager::MyPlayer();
+    const PlayerStanding& me = *PlayerManager::MyStanding();
     m_claimed.clear();
     m_opened.clear();
     const bool missionsDone = std::ranges::any_of(me.MissionRecords.Values(), [type](const auto& record) {
@@ -63,7 +63,7 @@ class UIMissionView : public UIBaseView {
   std::optional<int32_t> NextChest(MissionType type) const {
     const bool daily = type == MissionType::Daily;
     if (!daily && type != MissionType::Weekly) return std::nullopt;
-    const Player& me = *PlayerManager::MyPlayer();
+    const PlayerStanding& me = *PlayerManager::MyStanding();
     const auto& table = Chests(type);
     const int32_t points = daily ? me.DailyMissionPoint() : me.WeeklyMissionPoint();
     for (int32_t index = 0; index < table.Count(); ++index) {

@@ -7,7 +7,7 @@
 #include "client/screens/mission/MissionTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -57,7 +57,7 @@ void UINoviceMissionItem::Refresh(const Shared<MissionRecord>& record) {
 
 // Acts on the state that the player's record has now, which the server may have moved since the last redraw.
 void UINoviceMissionItem::OnClickTake() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const auto record = me && m_MD ? me->MissionRecords.Find(m_MD->Name) : nullptr;
   if (!record) return;
   if (record->State() == MissionState::Unlocked && !m_MD->GoToViewAndParams.empty()) {

@@ -17,7 +17,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Mission.h"
 
 namespace client {
@@ -73,7 +73,7 @@ void UITavixGameMissionItem::DrawAwards(bool selectable) {
 }
 
 void UITavixGameMissionItem::OnClickTake() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const auto record = me ? me->MissionRecords.Find(m_MD->Name) : nullptr;
   if (!record) return;
   if (record->State() == MissionState::Finished && m_canTake) {
@@ -140,7 +140,7 @@ class UITavixGameMissionView : public UIBaseView {
 
   static void RefreshMission(Node& root, MissionType type) {
     while (root.ChildCount() > 0) SceneObjectPool::Free(root.Child(0));
-    const auto me = PlayerManager::MyPlayer();
+    const auto me = PlayerManager::MyStanding();
     if (!me) return;
     std::vector<Shared<MissionRecord>> records;
     for (const auto& record : me->MissionRecords.Values()) {

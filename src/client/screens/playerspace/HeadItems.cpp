@@ -135,7 +135,7 @@ bool ExistNew(const StrKeySyncDictionary<HeadFrame>& owned) { return AnyNew(owne
 bool ExistNew(const StrKeySyncDictionary<HeadDisguise>& owned) { return AnyNew(owned); }
 
 // A dot on the chooser's tab while a frame, or a disguise, is new.
-template <class Record, StrKeySyncDictionary<Record> Player::*Owned>
+template <class Record, StrKeySyncDictionary<Record> PlayerCard::*Owned>
 class NewHeadDecorationHint : public Component {
   void OnEnabled() override {
     const auto me = PlayerManager::MyPlayer();

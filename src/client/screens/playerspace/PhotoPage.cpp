@@ -13,7 +13,7 @@
 #include "engine/services/Picture.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/general/Misc.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionManager.h"
 
 namespace client {
@@ -92,7 +92,7 @@ void UIPhotoItem::OnItemValueChange(bool on) {
 
 void UIPhotoItem::OnClickAdd() {
   if (m_Wait->ActiveSelf()) return;
-  const Player& me = *PlayerManager::MyPlayer();
+  const PlayerStanding& me = *PlayerManager::MyStanding();
   const Misc& misc = *Misc::Get();
   if (me.MaxDivisionExp() < misc.DivisionExpOfAddPhoto)
     return HintUtility::ShowHint(
@@ -154,7 +154,7 @@ void UIPhotoPage::QueryItems(int32_t userId) {
   ShowNothing();
   m_ownAlbum.Clear();
   if (IsOwn()) {
-    auto& album = PlayerManager::MyPlayer()->Photos;
+    auto& album = PlayerManager::MyStanding()->Photos;
     const auto rebuild = [this] { RefreshItemList(); };
     m_ownAlbum.Add(album.OnAdd, this, rebuild);
     m_ownAlbum.Add(album.OnRemove, this, rebuild);
@@ -275,7 +275,7 @@ void UIPhotoPage::OnClickDelete() {
   // The photo is the one shown when delete is pressed, whatever the album shows by the time the player confirms.
   const Shared<Photo> photo = m_chosen;
   if (!photo) return;
-  if (PlayerManager::MyPlayer()->HeadIcon() == HeadIconHelper::MakePhotoHeadIcon(photo->ImageName()))
+  if (PlayerManager::MyStanding()->HeadIcon() == HeadIconHelper::MakePhotoHeadIcon(photo->ImageName()))
     return HintUtility::ShowHint(Language::PhotoUsedByHeadIcon());
   ConfirmDialogView::Ask(Language::ConfirmDelete(), this, [this, id = photo->Id()] {
     PhotoManager& photos = PhotoManager::Instance();

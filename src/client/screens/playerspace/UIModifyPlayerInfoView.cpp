@@ -6,7 +6,7 @@
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/general/Misc.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 #include "views/PlayerSpace.h"
 
 namespace client {
@@ -29,14 +29,14 @@ class UIModifyPlayerInfoView : public UIBaseView {
 
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
-    const bool dressed = !PlayerManager::MyPlayer()->Fashion().empty();
+    const bool dressed = !PlayerManager::MyCard()->Fashion().empty();
     m_pnlModifyCount->SetActive(dressed);
     m_SexFashion->GetNode().SetActive(!dressed);
     Refresh();
   }
 
   void Refresh() override {
-    const Player& me = *PlayerManager::MyPlayer();
+    const PlayerCard& me = *PlayerManager::MyCard();
     m_edtNickname->SetTextWithoutNotify(me.NickName());
     const int32_t free = me.FreeModifyTimesOfNickName();
     m_labModifyCount->SetText(free < 1 ? Language::ModifyNameCost(Misc::Get()->DiamondOfModifyNickName)
@@ -53,7 +53,7 @@ class UIModifyPlayerInfoView : public UIBaseView {
 
   void OnClickModifyNickname() {
     const int32_t price = Misc::Get()->DiamondOfModifyNickName;
-    const bool free = PlayerManager::MyPlayer()->FreeModifyTimesOfNickName() > 0;
+    const bool free = PlayerManager::MyCard()->FreeModifyTimesOfNickName() > 0;
     ConfirmDialogView::Ask(free ? Language::ModifyNicknameHint() : Language::CostModifyNicknameHint(price), this,
                            [this] {
                              PlayerController& players = PlayerController::Instance();

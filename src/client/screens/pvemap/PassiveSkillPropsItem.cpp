@@ -6,7 +6,7 @@
 #include "common/random/SafeRandom.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/economy/LevelSkills.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/PVEMap.h"
 
 namespace client {
@@ -86,7 +86,7 @@ void PassiveSkillPropsItem::OnClickBuy() {
   shop->ShowProps(*_propsDefine);
   shop->OnCloseComplete.Add(this, [this](UIBaseView& closed) {
     closed.OnCloseComplete.Remove(this);
-    if (!_propsRecord) _propsRecord = PlayerManager::MyPlayer()->GetPropsRecord(_propsDefine->Name);
+    if (!_propsRecord) _propsRecord = PlayerManager::MyStanding()->GetPropsRecord(_propsDefine->Name);
     Refresh();
   });
 }

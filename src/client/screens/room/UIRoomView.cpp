@@ -17,7 +17,7 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Room.h"
 
 namespace client {
@@ -125,7 +125,7 @@ void UIRoomView::RefreshMap() {
   const std::string& name = MyRoom().LineGridFile;
   const auto board = name.empty() ? nullptr : DefineManager::Instance().GetDefine<LineGridFileDefine>(name);
   m_pnlMap->SetActive(MyRoom().Map()->GameMode != GameMode::Competition);
-  m_imgMapLock->SetActive(!PlayerManager::MyPlayer()->IsValidVip());
+  m_imgMapLock->SetActive(!PlayerManager::MyStanding()->IsValidVip());
   m_btnMap->SetInteractable(MySeat()->IsOwner);
   m_labMap->SetText(board ? board->DisplayName : Language::RandomMap());
   m_imgMap->SetSprite(BoardPreview(board));
@@ -133,7 +133,7 @@ void UIRoomView::RefreshMap() {
 }
 
 void UIRoomView::ShowUnlockMapEffect() {
-  if (!PlayerManager::MyPlayer()->IsValidVip() || !PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key))
+  if (!PlayerManager::MyStanding()->IsValidVip() || !PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key))
     return;
   m_UnlockEffect->SetActive(true);
   PlayerSettings::Save();
@@ -172,7 +172,7 @@ void UIRoomView::OnClickNoneProps() { RebuildRoom(m_SchemToggles.front()->GetNod
 void UIRoomView::OnClickRandomProps() { RebuildRoom(MyRoom().Map()->RoomScheme, PropsModeOption::Rand); }
 
 void UIRoomView::OnClickGrid() {
-  if (PlayerManager::MyPlayer()->IsValidVip())
+  if (PlayerManager::MyStanding()->IsValidVip())
     UIViewManager::ShowView(views::UISelectMapGridView);
   else
     ShopRules::ShowBuyVIP();

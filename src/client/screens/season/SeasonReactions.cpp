@@ -8,7 +8,7 @@
 #include "client/ui/views/UIEffectSceneView.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "common/async/MessageLooper.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "views/Guide.h"
 #include "views/Season.h"
@@ -47,7 +47,7 @@ class SeasonReactions : public Reactions<SeasonReactions> {
   // The role's view leads on to the lobby's tour, whose mission lets the lobby's pop-ups come; the role taken by itself
   // leads to no tour. This runs before the view's own answer closes it.
   static bool TutorialToCome() {
-    const Shared<Player>& player = PlayerManager::MyPlayer();
+    const Shared<PlayerStanding>& player = PlayerManager::MyStanding();
     const auto tour = player ? player->MissionRecords.Find(std::string(GuideManager::GuideMission)) : nullptr;
     return tour && tour->State() == MissionState::Unlocked && UIViewManager::ViewIsShow(views::UITakeDefaultRoleView);
   }
@@ -55,7 +55,7 @@ class SeasonReactions : public Reactions<SeasonReactions> {
   void FollowMissions() {
     m_missions.Clear();
     m_afterTutorial = false;
-    if (const Shared<Player>& player = PlayerManager::MyPlayer())
+    if (const Shared<PlayerStanding>& player = PlayerManager::MyStanding())
       m_missions.Add(player->MissionRecords.OnItemChanged, this, &SeasonReactions::OnMissionChanged);
   }
 

@@ -10,7 +10,7 @@
 #include "models/data/Map.h"
 #include "models/economy/AwardDefine.h"
 #include "models/general/Misc.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -65,7 +65,8 @@ bool IsSeasonVip(const MissionRecord& record) {
          define->ItemNames.Contains(std::string(SeasonVipGoods));
 }
 
-std::vector<Shared<MissionRecord>> SeasonMissions(const Player& me, const DivisionSeason& season, bool byResetMode) {
+std::vector<Shared<MissionRecord>> SeasonMissions(const PlayerStanding& me, const DivisionSeason& season,
+                                                  bool byResetMode) {
   std::vector<Shared<MissionRecord>> missions;
   for (const auto& record : me.MissionRecords.Values())
     if (IsSeasonMission(*record, season)) missions.push_back(record);

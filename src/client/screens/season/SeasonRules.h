@@ -9,7 +9,7 @@
 #include "models/progression/Mission.h"
 
 namespace models {
-class Player;
+class PlayerStanding;
 }
 
 namespace client {
@@ -34,7 +34,7 @@ bool IsSeasonMission(const MissionRecord& record, const DivisionSeason& season);
 bool IsSeasonVip(const MissionRecord& record);
 // The season's missions, those finished first, those taken last; then, when asked, daily before weekly before the
 // season's; then in their order.
-std::vector<Shared<MissionRecord>> SeasonMissions(const Player& me, const DivisionSeason& season,
+std::vector<Shared<MissionRecord>> SeasonMissions(const PlayerStanding& me, const DivisionSeason& season,
                                                   bool byResetMode = false);
 
 // "9:05".

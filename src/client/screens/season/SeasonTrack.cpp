@@ -1,7 +1,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/season/SeasonRules.h"
 #include "client/screens/season/SeasonViews.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client::SeasonTrack {
 
@@ -9,7 +9,7 @@ namespace {
 
 // The first node beyond the points, or -1 once every node is reached; nothing without a player or a season.
 std::optional<int32_t> FirstAhead() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const auto season = ShownSeason();
   if (!me || !season || season->PointAwards.empty()) return std::nullopt;
   const auto& nodes = season->PointAwards;

@@ -9,7 +9,7 @@
 #include "common/core/Numbers.h"
 #include "models/data/Map.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionSeasonCourse.h"
 
 namespace client {
@@ -101,7 +101,7 @@ class UISeasonExperienceView : public UIBaseView {
     UIBaseView::DoOpenStart();
     if (const auto season = ShownSeason())
       m_YearLable->SetText(Language::DivisionSeasonYearTextFormat(ToText(season->OpenDateRange.MinValue.Year())));
-    const auto me = PlayerManager::MyPlayer();
+    const auto me = PlayerManager::MyStanding();
     auto courses = me ? me->DivisionSeasonCourses.Values() : std::vector<Shared<DivisionSeasonCourse>>{};
     std::ranges::reverse(courses);
     m_ItemRoot.Rebuild(courses, &UISeasonExperienceItem::Refresh);

@@ -19,7 +19,7 @@
 #include "models/economy/AwardDefine.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Season.h"
 
 namespace client {
@@ -51,7 +51,7 @@ class UISeasonPointAwardItem : public Component {
   void Refresh(const Shared<DivisionSeasonPointAward>& node, int32_t index) {
     m_Award = node;
     m_Index = index;
-    const Player& me = *PlayerManager::MyPlayer();
+    const PlayerStanding& me = *PlayerManager::MyStanding();
     m_labPointIndex->SetText(ToText(index + 1));
     m_Define = NodeFace(*node);
     m_imgIcon->SetSprite(NodeIcon(*node));
@@ -132,7 +132,7 @@ class UISeasonMainView : public UIBaseView {
 
   void Refresh() override {
     const auto season = ShownSeason();
-    if (!season || !PlayerManager::MyPlayer()) return;
+    if (!season || !PlayerManager::MyStanding()) return;
     m_PointAwardRoot.Rebuild(std::views::iota(0, season->PointAwards.Count()),
                              [this, &season](UISeasonPointAwardItem& item, int32_t index) {
                                item.Clean();
@@ -200,7 +200,7 @@ class UISeasonMainView : public UIBaseView {
   void OnClickAward() {
     const auto season = DivisionSeasonManager::Instance().CurrentSeason();
     if (!season || season->PointAwards.empty()) return;
-    const Player& me = *PlayerManager::MyPlayer();
+    const PlayerStanding& me = *PlayerManager::MyStanding();
     int32_t index = 0;
     while (index + 1 < season->PointAwards.Count() && me.GetDivisionSeasonPointAwardState(index)) ++index;
     UIAwardView::ShowAwardView(AwardsOf(*season->PointAwards[index]), Language::AwardPreview());

@@ -7,7 +7,7 @@
 #include "client/screens/season/SeasonRules.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/UIFlyAwardManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -16,7 +16,7 @@ COMPONENT(UISeasonPointItem, m_Img, m_Btn, m_pnlPower, m_labPower, OnClickAward)
 namespace {
 
 bool Taken(int32_t index) {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   return me && index >= 0 && me->GetDivisionSeasonPointAwardState(index);
 }
 
@@ -33,7 +33,7 @@ void UISeasonPointItem::Refresh(const Shared<DivisionSeasonPointAward>& node, in
   const bool target = IsCurrentTargetBox();
   m_pnlPower->SetActive(target);
   m_Btn->SetInteractable(target);
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   if (node) m_labPower->SetText(Format("{0}/{1}", me ? me->DivisionSeasonPoint() : 0, node->Point));
   if (index < 0) {
     m_Img->SetActive(!Taken(0));

@@ -7,7 +7,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "models/account/Telephone.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace client {
 
@@ -67,7 +67,7 @@ class UISettingView : public UIBaseSettingView {
 
     m_btnBindAccount->SetActive(AuthController::Instance().IsAnyGuest());
     // Linking brings no gift of its own: the phone on the profile does, once.
-    const bool isGiftToCome = PlayerManager::MyPlayer() && PlayerManager::MyPlayer()->Mobile().empty();
+    const bool isGiftToCome = PlayerManager::MyCard() && PlayerManager::MyCard()->Mobile().empty();
     m_linkWhy->SetText(isGiftToCome ? Language::LinkKeepsProgressAndGift() : Language::LinkKeepsProgress());
     m_accountInfo->SetText(AccountLine());
     WhileOpen(PlatformManager::CurrentPlatform().OnBindThird, this, &UISettingView::OnBound);

@@ -11,7 +11,7 @@
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "views/Share.h"
 
@@ -68,7 +68,7 @@ void UICropScreenView::DoOpenComplete() {
   m_imgPreview->SetPicture(m_picture);
   m_pnlPreview->SetActive(true);
 
-  const auto& me = PlayerManager::MyPlayer();
+  const auto& me = PlayerManager::MyStanding();
   const auto mission = me ? me->MissionRecords.Find(m_MissionName) : nullptr;
   const auto define = mission ? mission->Define() : nullptr;
   if (define && mission->State() == MissionState::Unlocked && !define->Awards.empty())

@@ -6,7 +6,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/core/Enum.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 
 namespace client {
@@ -17,7 +17,7 @@ ENUM_NAMES(UIShareButton::ShareContent, ShareContent, ShareDivisionContent, Shar
 void UIShareButton::OnEnabled() {
   if (!SwitchHelper::SwitchIsOn(SwitchNames::ShareBtn)) return GetNode().SetActive(false);
   if (m_MissionName.empty()) m_MissionName = DEFAULT_MISSION;
-  const auto& me = PlayerManager::MyPlayer();
+  const auto& me = PlayerManager::MyStanding();
   const auto mission = me ? me->MissionRecords.Find(m_MissionName) : nullptr;
   const auto define = mission ? mission->Define() : nullptr;
   if (define && mission->State() == MissionState::Unlocked && !define->Awards.empty())

@@ -10,8 +10,8 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
 #include "models/player/PlayerCurrencyHelperImpl.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -43,7 +43,7 @@ void UIGoodItem::Refresh(const StockGoods& stock, Ref<Node> previewParent) {
 }
 
 void UIGoodItem::Refresh(const VipGoods& stock, Ref<Node> previewParent) {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   if (!me) return;
   ClearEffect();
   m_Define = stock.Define();
@@ -77,7 +77,7 @@ void UIGoodItem::ShowPrice() {
   m_labPrice->SetText(CurrencyIcon::GetPrice(goods.CurrencyType, goods.Price));
   m_imgGoodsIcon->SetSprite(SpriteAtlasHelper::GetSprite(goods.SpriteAtlas, goods.Icon));
   m_tog->SetIsOnWithoutNotify(false);
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const bool enough =
       me && PlayerCurrencyHelperImpl::CheckCurrencyEnough(*me, goods.CurrencyType, goods.Price) == EC::Success;
   m_labPrice->SetColor(enough ? m_NormalPriceColor : m_NotEnoughPriceColor);
@@ -97,7 +97,7 @@ void UIGoodItem::ClearEffect() {
 }
 
 void UIGoodItem::Select(bool byPlayer) {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   if (!me || !m_PreviewParent || !m_Define) return;
   const GoodsDefine& goods = *m_Define;
   if (goods.VipLevel > 0) {

@@ -16,8 +16,8 @@
 #include "common/config/DefineManager.h"
 #include "models/account/AgeHelper.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/player/Player.h"
 #include "models/player/PlayerCurrencyHelperImpl.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Login.h"
 #include "views/Shop.h"
 
@@ -85,7 +85,7 @@ std::optional<std::string> UIGoodPreviewBase::RefusalForMinors(const GoodsDefine
   if (age < AgeHelper::YoungestPayingAge) return Language::AntiAddictionChargeAgeLessThan8();
   const bool younger = age < 16;
   const AgeHelper::MinorsLimits limits = AgeHelper::MinorsPaymentLimits(age);
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const int64_t charged = me ? me->MonthlyAccCharge() : 0;
   const int64_t remaining = std::max<int64_t>(int64_t{limits.Monthly} * 100 - charged, 0);
   const auto remainingUnits = static_cast<int32_t>(remaining / 100);
@@ -110,7 +110,7 @@ void UIGoodPreviewBase::Refresh(const Shared<GoodsDefine>& define) {
   m_labName->SetText(define->DisplayName);
   m_labDesc->SetText(define->Description);
   m_labPrice->SetText(CurrencyIcon::GetPrice(define->CurrencyType, define->Price));
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const bool enough =
       me && PlayerCurrencyHelperImpl::CheckCurrencyEnough(*me, define->CurrencyType, define->Price) == EC::Success;
   m_labPrice->SetColor(enough ? m_NormalPriceColor : m_NotEnoughPriceColor);
@@ -153,7 +153,7 @@ void UIGotAvatarView::Refresh(const GoodsDefine& define) {
   m_labName->SetText(define.DisplayName);
   int32_t roles = 0;
   int32_t fashions = 0;
-  if (const auto me = PlayerManager::MyPlayer()) {
+  if (const auto me = PlayerManager::MyStanding()) {
     for (const auto& owned : me->Disguises.Values()) {
       roles += owned->Type() == DisguiseType::Role;
       fashions += owned->Type() == DisguiseType::Fashion;

@@ -8,7 +8,7 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "common/timers/Timer.h"
 #include "models/player/Hint.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/VIP.h"
 
 namespace client {
@@ -24,7 +24,7 @@ class VipReactions : public Reactions<VipReactions> {
  private:
   void FollowHints() {
     m_hints.Clear();
-    if (const auto& me = PlayerManager::MyPlayer()) m_hints.Add(me->Hints.OnAdd, this, &VipReactions::OnAddHint);
+    if (const auto& me = PlayerManager::MyStanding()) m_hints.Add(me->Hints.OnAdd, this, &VipReactions::OnAddHint);
   }
 
   void OnAddHint(const int32_t& type, const Shared<Hint>&) {

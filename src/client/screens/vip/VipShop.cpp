@@ -12,14 +12,14 @@
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "views/VIP.h"
 
 namespace client {
 
 std::vector<Shared<GoodsDefine>> ListedVipGoods(const std::string& category) {
   std::vector<Shared<GoodsDefine>> listed;
-  if (!PlayerManager::MyPlayer()) return listed;
+  if (!PlayerManager::MyStanding()) return listed;
   const bool subscriptions = SwitchHelper::SwitchIsOn(SwitchNames::IsSubscription);
   for (const auto& goods : DefineManager::Instance().GetDefines<GoodsDefine>()) {
     if (!goods->IsVisible || (goods->IsSubscription && !subscriptions)) continue;
@@ -149,14 +149,14 @@ class UIVIPBuySuccessView : public UIBaseView {
     m_NameMaterial->SetSprite(m_textureVIP);
     m_labLevelUp->SetActive(false);
     SetIcon();
-    if (const auto me = PlayerManager::MyPlayer()) m_labLevel->SetNumber(me->VipLevel());
+    if (const auto me = PlayerManager::MyStanding()) m_labLevel->SetNumber(me->VipLevel());
   }
 
   void LevelUp(int32_t oldLevel) {
     m_TitleMaterial->SetSprite(m_textureLevelUp);
     m_NameMaterial->SetSprite(m_textureVIP);
     m_labLevelUp->SetActive(true);
-    if (const auto me = PlayerManager::MyPlayer()) {
+    if (const auto me = PlayerManager::MyStanding()) {
       m_labLevelUp->SetText(Format("Lv{0}->Lv{1}", oldLevel, me->VipLevel()));
       m_labLevel->SetNumber(me->VipLevel());
     }
@@ -164,7 +164,7 @@ class UIVIPBuySuccessView : public UIBaseView {
   }
 
   void SetIcon() {
-    const auto me = PlayerManager::MyPlayer();
+    const auto me = PlayerManager::MyStanding();
     if (!me || m_VIPIcons.size() < 3) return;
     const int32_t level = me->VipLevel();
     m_IconMaterial->SetSprite(m_VIPIcons[level <= 3 ? 0 : level <= 6 ? 1 : 2]);

@@ -2,7 +2,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "engine/scene/Binding.h"
 #include "models/player/Hint.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -16,7 +16,7 @@ class UIHintRedPoint : public Component {
 
   void Follow() {
     m_following.Clear();
-    if (const auto& player = PlayerManager::MyPlayer()) {
+    if (const auto& player = PlayerManager::MyStanding()) {
       m_following.Add(player->Hints.OnAdd, this, &UIHintRedPoint::Refresh);
       m_following.Add(player->Hints.OnRemove, this, &UIHintRedPoint::Refresh);
       m_following.Add(player->Hints.OnItemChanged, this, &UIHintRedPoint::Refresh);
@@ -25,7 +25,7 @@ class UIHintRedPoint : public Component {
   }
 
   void Refresh() {
-    const auto& player = PlayerManager::MyPlayer();
+    const auto& player = PlayerManager::MyStanding();
     const auto has = [&](HintType type) { return player->HasHint(type); };
     m_imgRedPoint->SetActive(player && std::ranges::any_of(m_HintTypes, has));
   }

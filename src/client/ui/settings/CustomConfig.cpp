@@ -4,7 +4,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/hints/HintUtility.h"
 #include "engine/services/StoredSettings.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace client {
 
@@ -41,7 +41,7 @@ const StoredSetting<int32_t> QualityLevel{"QUALITY_LEVEL", 2, Raise<OnQualityLev
 const StoredSetting<bool> FullScreen{"full_screen", 0, Raise<OnFullScreenChangedEvent>};
 const StoredSetting<bool> AutoChooseTargetPlayer{"AUTO_CHOOSE_TARGET_PLAYER", 1};
 
-bool Geo() { return PlayerManager::MyPlayer() && PlayerManager::MyPlayer()->EnabledGeoLocation(); }
+bool Geo() { return PlayerManager::MyCard() && PlayerManager::MyCard()->EnabledGeoLocation(); }
 
 int32_t ToggleGeo() {
   static Subscriptions answer;

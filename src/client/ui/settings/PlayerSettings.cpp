@@ -5,7 +5,7 @@
 #include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace client {
 
@@ -47,7 +47,7 @@ void PlayerSettings::Init() {
 
 PlayerSettings::Setting& PlayerSettings::Settings() {
   auto& settings = Instance().m_settings;
-  if (!settings) settings = Parse(PlayerManager::MyPlayer()->Settings());
+  if (!settings) settings = Parse(PlayerManager::MyCard()->Settings());
   return *settings;
 }
 

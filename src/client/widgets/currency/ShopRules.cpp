@@ -4,7 +4,7 @@
 #include "client/ui/views/UIViewManager.h"
 #include "common/config/DefineManager.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 
 namespace client {
 
@@ -18,7 +18,7 @@ Shared<DisguiseDefine> DisguiseSoldBy(const GoodsDefine& goods, DisguiseType typ
 }  // namespace
 
 std::optional<MissionState> ShopRules::FreeAwardState() {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const auto record = me ? me->MissionRecords.Find(FreeAwardMission) : nullptr;
   return record ? std::optional(record->State()) : std::nullopt;
 }
@@ -38,7 +38,7 @@ Shared<GoodsDefine> ShopRules::GetRoleByFashion(const GoodsDefine& fashion) {
 }
 
 bool ShopRules::IsForevery(const std::string& defineName) {
-  const auto me = PlayerManager::MyPlayer();
+  const auto me = PlayerManager::MyStanding();
   const auto owned = me && !defineName.empty() ? me->Disguises.Find(defineName) : nullptr;
   return owned && !owned->IsTimeliness();
 }

@@ -11,6 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "engine/services/Desktop.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "support/client/ViewTest.h"
@@ -91,7 +92,7 @@ TEST_F(PortalTest, ItSignsInAsThePortalsUserAndFiltersTextThroughThePortal) {
 
 TEST_F(PortalTest, AnAcceptedOrderOpensThePortalsPayPage) {
   Start<PayController>();
-  player->NickName.Set("Ann & Co");
+  standing->NickName.Set("Ann & Co");
   std::vector<std::string> opened;
   Desktop::OnOpenUrl().Add(this, [&](const std::string& url) { opened.push_back(url); });
   EXPECT_EQ(portal->AddPayOrder("Goods_Diamond_330"), EC::Success);

@@ -5,7 +5,7 @@
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/services/Desktop.h"
 #include "models/account/InviteCode.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/account/BindingMessages.h"
 #include "views/Award.h"
 #include "views/Common.h"
@@ -44,7 +44,7 @@ TEST_F(InviteViewsTest, AnInviteCodeIsCheckedBeforeItIsSentAndTheBoundInviterSho
   EXPECT_TRUE(Shown("UIShareUseCodeView/m_pnlUseCode"));
 
   driver.Click("bind");
-  player->InviterId.Set(77);
+  standing->InviterId.Set(77);
   server.Deliver(BindInviterRspMsg{});
   Settle();
   EXPECT_FALSE(Shown("UIShareUseCodeView/m_pnlUseCode"));
@@ -85,11 +85,11 @@ TEST_F(InviteViewsTest, AMissionsRowShowsWhatItsMailPaysAndPreviewsItAll) {
 
 // The own code, its count, and one row per invitation mission in their order, each with what its mail pays.
 TEST_F(InviteViewsTest, TheInviteViewShowsTheOwnCodeItsCountAndTheMissionsAndCopiesTheInvitation) {
-  player->InviteCount.Set(2);
+  standing->InviteCount.Set(2);
   for (const char* name : {"Invite_5", "Daily_Play", "Invite_1", "Invite_3"}) {
     const auto record = New<MissionRecord>();
     record->DefineName.Set(name);
-    player->MissionRecords.Add(name, record);
+    standing->MissionRecords.Add(name, record);
   }
   Open(views::UIShareView);
   Photograph(views::UIShareView);

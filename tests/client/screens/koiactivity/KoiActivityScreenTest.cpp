@@ -11,7 +11,7 @@
 #include "models/fight/props/Buff.h"
 #include "models/general/EC.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/progression/KoiMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/KoiActivity.h"
@@ -27,7 +27,7 @@ struct KoiScreen : support::ScreenTest {
     const auto buff = New<Buff>();
     buff->DefineName.Set("KoiBuff");
     buff->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + seconds);
-    player->Buffs.Add("KoiBuff", buff);
+    standing->Buffs.Add("KoiBuff", buff);
   }
 
   static Shared<KoiDrawRecord> Winner(int64_t id, const std::string& name, int32_t amount) {
@@ -93,7 +93,7 @@ TEST_F(KoiScreen, TheCountDownTicksOnceASecondAndLetsTheLoopSleep) {
   Open(views::UIOneYuanKoiBagView);
   Deliver(GetKoiDrawRecordRspMsg{EC::Success, {}});
   Pass(2500);
-  const auto buff = player->Buffs.Find("KoiBuff");
+  const auto buff = standing->Buffs.Find("KoiBuff");
   std::vector<std::string> shown;
   int awake = 0;
   std::set<double> wakings;  // when the sleeping loop would wake next
@@ -140,7 +140,7 @@ TEST_F(KoiScreen, ItPopsUpAtLobbyEntryOnlyWhenTheSwitchAsksTheBuffLastsAndTheTut
     SCOPED_TRACE(Format("{0} {1} {2}", forced, offered, guided));
     switches["ForceShowKoi"] = forced;
     switches["SkipGuide"] = !guided;
-    player->Buffs.Clear();
+    standing->Buffs.Clear();
     if (offered) Offer(3600);
     UIOneYuanKoiBagView::ShowKoiView();
     Settle();

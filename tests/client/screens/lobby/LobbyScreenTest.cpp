@@ -5,7 +5,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "engine/scene/Frame.h"
 #include "models/fight/props/Buff.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Invite.h"
@@ -25,13 +25,13 @@ struct LobbyScreen : support::ScreenTest {
 
 // The own head follows the record: a role put in use brings its head where the head came with the role before.
 TEST_F(LobbyScreen, TheOwnHeadFollowsTheRecord) {
-  player->HeadIcon.Set("Head_Fox");
+  standing->HeadIcon.Set("Head_Fox");
   Open(views::UILobbyView);
   const auto face = [this] {
     return driver.Get("UILobbyView/myHead").Find("systemHeadIcon")->GetComponent<Image>()->Sprite().Name;
   };
   EXPECT_EQ(face(), "Fox");
-  player->HeadIcon.Set("Head_Wolf");
+  standing->HeadIcon.Set("Head_Wolf");
   driver.Step();
   EXPECT_EQ(face(), "WolfHead");
   Photograph("UILobbyView-wolf");
@@ -39,8 +39,8 @@ TEST_F(LobbyScreen, TheOwnHeadFollowsTheRecord) {
 
 // The badge and the toast name the same threshold: the tier of the score that opens ranked play.
 TEST_F(LobbyScreen, ALockedRankedTileSaysWhatOpensIt) {
-  player->Score.Set(40);
-  player->MaxScore.Set(40);
+  standing->Score.Set(40);
+  standing->MaxScore.Set(40);
   Open(views::UIChooseFightModeView);
   EXPECT_TRUE(Shows("Opens at the Clover tier", "UIChooseFightModeView/ranked"));
   Click("UIChooseFightModeView/ranked");
@@ -54,7 +54,7 @@ TEST_F(LobbyScreen, TheGrowthLadderShowsThePlayersScoreOnTheirStep) {
     std::string shown;
   };
   for (const auto& [score, shown] : {Case{40, "40 of 100"}, {260, "260 of 500"}, {8000, "8,000"}}) {
-    player->Score.Set(score);
+    standing->Score.Set(score);
     Open(views::UIGrowView);
     std::vector<std::string> current;
     for (const auto& step : driver.Get("UIGrowView/m_ScoreItem").Children())
@@ -98,7 +98,7 @@ TEST_F(LobbyScreen, ABuffsTimeLeftTicksOnceASecondAndItsPillGoesWhenItRunsOut) {
   const auto buff = New<Buff>();
   buff->DefineName.Set("UnlimitPowerBuff");
   buff->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 4);
-  player->Buffs.Add("UnlimitPowerBuff", buff);
+  standing->Buffs.Add("UnlimitPowerBuff", buff);
   Open(views::UILobbyView);
   Pass(500);
   const auto pills = [&] {

@@ -5,7 +5,7 @@
 #include "client/screens/mission/UINoviceMissionItem.h"
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
@@ -18,10 +18,10 @@ using enum MissionState;
 
 struct NoviceMissionItemTest : support::ScreenTest {
   NoviceMissionItemTest() {
-    if (!(record = player->MissionRecords.Find("Daily_Play"))) {
+    if (!(record = standing->MissionRecords.Find("Daily_Play"))) {
       record = New<MissionRecord>();
       record->DefineName.Set("Daily_Play");
-      player->MissionRecords.Add("Daily_Play", record);
+      standing->MissionRecords.Add("Daily_Play", record);
     }
     record->State.Set(Unlocked);
     row = Instantiate(UINoviceMissionItem::RES_NAME);

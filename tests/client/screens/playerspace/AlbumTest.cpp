@@ -9,7 +9,7 @@
 #include "engine/services/FileDialogs.h"
 #include "engine/services/Picture.h"
 #include "models/general/Misc.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/PhotoMessages.h"
 #include "support/client/ScreenTest.h"
@@ -69,13 +69,13 @@ struct Album : support::ScreenTest {
 
 // Delete takes the photo chosen when it is pressed, though a new photo rebuilds the album before the answer.
 TEST_F(Album, TheOwnAlbumDeletesThePhotoThatWasChosen) {
-  for (const int64_t id : {1, 2}) player->Photos.Add(id, Pictured(id));
+  for (const int64_t id : {1, 2}) standing->Photos.Add(id, Pictured(id));
   OpenAlbum(Me);
   EXPECT_THAT(Shown(), ElementsAre(0, 2, 1));
   Photograph("UIPlayerSpaceView-Album");
   Choose(1);
   Click("UIPlayerSpaceView/delete");
-  player->Photos.Add(3, Pictured(3));
+  standing->Photos.Add(3, Pictured(3));
   EXPECT_THAT(Shown(), ElementsAre(0, 3, 2, 1));
   EXPECT_EQ(driver.Get<Label>("UIPlayerSpaceView/m_labLike1").Text(), "3");  // the newest is shown
   Answer();
@@ -83,8 +83,8 @@ TEST_F(Album, TheOwnAlbumDeletesThePhotoThatWasChosen) {
 }
 
 TEST_F(Album, ThePhotoWornAsTheHeadIsNotDeleted) {
-  player->Photos.Add(1, Pictured(1));
-  player->HeadIcon.Set(":" + MakePhoto(1)->ImageName());
+  standing->Photos.Add(1, Pictured(1));
+  standing->HeadIcon.Set(":" + MakePhoto(1)->ImageName());
   OpenAlbum(Me);
   Click("UIPlayerSpaceView/delete");
   EXPECT_THAT(toasts, ElementsAre(Language::PhotoUsedByHeadIcon()));
@@ -123,7 +123,7 @@ TEST_F(Album, TheAddSlotRefusesAFullAlbumAndATooLargePicture) {
   driver.Step(2);
   EXPECT_THAT(toasts, ElementsAre(Language::FileTooBig()));
 
-  for (int64_t id = 1; id <= Misc::Get()->MaxPhotoCount; ++id) player->Photos.Add(id, Pictured(id));
+  for (int64_t id = 1; id <= Misc::Get()->MaxPhotoCount; ++id) standing->Photos.Add(id, Pictured(id));
   Click("UIPlayerSpaceView/m_btnAdd");
   EXPECT_EQ(toasts.back(), Language::TooMuchPhoto());
   EXPECT_THAT(server.SentNames(), IsEmpty());

@@ -2,7 +2,7 @@
 
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Achievement.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/progression/AchievementMessages.h"
@@ -28,7 +28,9 @@ Shared<AchievementRecord> Medal(const std::string& name, AchievementState state)
 
 struct Honours : support::ScreenTest {
   // Every achievement has a record of the player's from the start.
-  void Own(const std::string& name, AchievementState state) { player->AchievementRecords.Find(name)->State.Set(state); }
+  void Own(const std::string& name, AchievementState state) {
+    standing->AchievementRecords.Find(name)->State.Set(state);
+  }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& label : driver.Get("UIPlayerSpaceView/m_ItemRoot").GetComponentsInChildren<Label>())

@@ -13,7 +13,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/MatchMessages.h"
@@ -244,7 +244,7 @@ TEST_F(RoomScreen, TheBoardTakesAMembership) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISelectMapGridView));
   Shut(views::UIVIPView);
 
-  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);
+  standing->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);
   Deliver(NotifyRoomMemberInfoChangedMsg{Me, InfoOf(Me, "Rowan")});
   EXPECT_FALSE(Showing("UIRoomView/m_imgMapLock"));
   EXPECT_TRUE(Showing("UIRoomView/m_UnlockEffect"));
@@ -255,7 +255,7 @@ TEST_F(RoomScreen, TheBoardTakesAMembership) {
 // A seat's figure opens the card of the player who sits there, or the own space; so does the head of a board's
 // record holder.
 TEST_F(RoomScreen, AFigureInASeatOrARecordsHeadOpensThePlayersCard) {
-  player->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);  // to choose the board
+  standing->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);  // to choose the board
   Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}, {Juniper, "Juniper"}}));
   const auto figureOf = [this](const std::string& name) {
     for (const auto& seat : driver.Get(views::UIRoomView).GetComponentsInChildren<UIRoomMember>()) {

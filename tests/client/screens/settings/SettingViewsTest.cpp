@@ -8,7 +8,7 @@
 #include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Common.h"
@@ -113,7 +113,7 @@ TEST_F(SettingViewsTest, AReportKeepsItsTextUntilTheServerTakesIt) {
 TEST_F(SettingViewsTest, LinkingPromisesTheGiftOnlyWhileThePhoneHasNotBroughtIt) {
   AuthController::Instance().IsGuest = true;
   for (const std::string mobile : {"", "86_13800138000"}) {
-    player->Mobile.Set(mobile);
+    standing->Mobile.Set(mobile);
     Open(views::UISettingView);
     EXPECT_TRUE(Shows(mobile.empty() ? Language::LinkKeepsProgressAndGift() : Language::LinkKeepsProgress(),
                       "UISettingView/m_btnBindAccount"));

@@ -11,7 +11,7 @@
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "engine/services/FileDialogs.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "models/social/family/Family.h"
 #include "models/social/family/FamilyListing.h"
@@ -32,7 +32,7 @@ constexpr const char* Mission = "ShareActivityMission1";
 struct ShareScreen : support::ScreenTest {
   ShareScreen() {
     LiveController::Instance().ClientConfig.ShareUrl = Link;
-    player->MissionRecords.GetValue(Mission)->State.Set(MissionState::Unlocked);
+    standing->MissionRecords.GetValue(Mission)->State.Set(MissionState::Unlocked);
     FileDialogs::SetChooser([](const FileDialogs::Request&) { return std::nullopt; });
   }
   ~ShareScreen() override { FileDialogs::SetChooser({}); }

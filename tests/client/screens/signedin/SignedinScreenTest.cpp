@@ -8,7 +8,7 @@
 #include "client/widgets/Gauges.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "serialisation/progression/AwardMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
@@ -26,8 +26,8 @@ struct SignedinScreen : support::ScreenTest, IServerTimestamp {
   DateTime ConvertToDateTime(int64_t) const override { return today; }
 
   void Take(int32_t day) {
-    player->SetSignedinAwardState(day, true);
-    player->SignedinDays.Add(1);
+    standing->SetSignedinAwardState(day, true);
+    standing->SignedinDays.Add(1);
   }
 
   bool DayShows(int cell, const char* part) const { return Showing(Format("UISignedinView/day{0}/{1}", cell, part)); }
@@ -56,8 +56,8 @@ TEST_F(SignedinScreen, ItOpensOnTodaysWeekAndSignsInForTodayOnce) {
     Open(views::UISignedinView);
     EXPECT_TRUE(server.Sent<TakeSignedinAwardReqMsg>().empty()) << "taken already";
     Shut(views::UISignedinView);
-    player->SignedinAwardStates.Set(0);
-    player->SignedinDays.Set(0);
+    standing->SignedinAwardStates.Set(0);
+    standing->SignedinDays.Set(0);
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
     for (auto& day : shown) day = day.substr(0, day.size() - Language::Day().size());
     EXPECT_EQ(shown, lastDays);
     Shut(views::UISignedinView);
-    player->SignedinAwardStates.Set(0);
+    standing->SignedinAwardStates.Set(0);
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
 TEST_F(SignedinScreen, AMissedDayIsMadeUpForItsPriceAndTheBarIsRedrawnAfterEverySignIn) {
   today = DateTime(2030, 1, 5, 12);
   for (const int day : {1, 2, 4, 5}) Take(day);  // the 3rd was missed; six days would reach the second row
-  player->SignedinDays.Set(6);
+  standing->SignedinDays.Set(6);
   Open(views::UISignedinView);
   Photograph("UISignedinView");
   EXPECT_TRUE(DayShows(2, "mask"));
@@ -130,7 +130,7 @@ TEST_F(SignedinScreen, AMissedDayIsMadeUpForItsPriceAndTheBarIsRedrawnAfterEvery
 
   Click("UISignedinView/acc1");
   EXPECT_EQ(server.LastSent<TakeAccSignedinAwardReqMsg>().Index, 1);
-  player->SetAccSignedinAwardState(1, true);
+  standing->SetAccSignedinAwardState(1, true);
   Deliver(TakeAccSignedinAwardRspMsg{EC::Success, 1});
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
   UIViewManager::HidView(views::UIAwardView);
@@ -163,7 +163,7 @@ TEST_F(SignedinScreen, ItPopsUpAtLobbyEntryOnlyWhileTodaysAwardWaitsAfterTheTuto
     SCOPED_TRACE(Format("{0} {1} {2}", on, taken, guided));
     switches["SignInView"] = on;
     switches["SkipGuide"] = !guided;
-    player->SetSignedinAwardState(15, taken);
+    standing->SetSignedinAwardState(15, taken);
     server.ForgetSent();
     UISignedinView::ShowSignedinView();
     Settle();

@@ -9,7 +9,7 @@
 #include "models/data/boards/LineCardDefine.h"
 #include "models/data/boards/LineCellDefine.h"
 #include "models/general/Misc.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 
 namespace client {
 
@@ -113,7 +113,7 @@ void CellItem::RefreshCardDefine() {
 
 // Against others, the player sees the set of faces that they have chosen.
 std::string CellItem::DealtFaceAtlas() const {
-  const auto& player = PlayerManager::MyPlayer();
+  const auto& player = PlayerManager::MyCard();
   const bool isChosen = m_gameType == GameType::PVP && player;
   const auto faces = isChosen ? DefineManager::Instance().GetDefine<DisguiseDefine>(player->LineCellFace()) : nullptr;
   return faces ? faces->CellSpriteAtlas : Misc::Get()->PVESpriteAtlas;

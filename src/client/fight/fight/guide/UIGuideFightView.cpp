@@ -11,7 +11,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/sound/GameMusic.h"
 #include "models/fight/FightStateId.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerCard.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
 
@@ -92,7 +92,7 @@ class UIGuideFightView : public BasePvpFightView {
   void Leave() {
     if (!IsShown()) return;
     Close();
-    const Shared<Player>& player = PlayerManager::MyPlayer();
+    const Shared<PlayerCard>& player = PlayerManager::MyCard();
     UIViewManager::ShowView(player && player->Fashion().empty() ? views::UITakeDefaultRoleView : views::UILobbyView);
     ToastUnlessSuccess(MissionManager::Instance().ReportAddProgress(std::string(GuideModel::GuideFightMission)));
   }

@@ -7,7 +7,7 @@
 #include "client/widgets/standing/ScoreWidgets.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "models/play/ScoreManager.h"
-#include "models/player/Player.h"
+#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionManager.h"
 
 namespace client {
@@ -40,7 +40,7 @@ void BaseFightPlayerBriefInfo::Show(const PVPFightContext& context) {
   _familyName->SetText(family.empty() ? Language::NotJoinFamilies() : family);
 }
 
-void PlayerScoreDivisionInfo::SetData(GameMode gameMode, const Player& player) {
+void PlayerScoreDivisionInfo::SetData(GameMode gameMode, const PlayerStanding& player) {
   nickname->SetText(player.NickName());
   headIcon->Refresh(player.UserId(), player.HeadIcon(), player.HeadFrame());
   if (gameMode == GameMode::Competition) {

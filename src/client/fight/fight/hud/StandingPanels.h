@@ -4,7 +4,7 @@
 #include "models/fight/GameMode.h"
 
 namespace models {
-class Player;
+class PlayerStanding;
 class PVPFightContext;
 }  // namespace models
 
@@ -28,7 +28,7 @@ class BaseFightPlayerBriefInfo : public Component {
 // The signed-in player's own strip in a fight.
 class PlayerScoreDivisionInfo : public Component {
  public:
-  void SetData(GameMode gameMode, const Player& player);
+  void SetData(GameMode gameMode, const PlayerStanding& player);
 
  private:
   Ref<HeadIcon> headIcon;

@@ -45,7 +45,7 @@ class LineLastStandFightView : public BaseLineFightView {
 
   void DoOpenStart() override {
     BaseLineFightView::DoOpenStart();
-    if (Controller()) scoreDivisionInfo->SetData(Fight().Map()->GameMode, *PlayerManager::MyPlayer());
+    if (Controller()) scoreDivisionInfo->SetData(Fight().Map()->GameMode, *PlayerManager::MyStanding());
     WhileFighting(FightManager::Instance().OnBeforeNotifyQuitFight, this, &Self::OnBeforeNotifyQuitFight);
     WhileOpen(FightManager::Instance().OnNotifyLastStandFightSettle, this, &Self::OnSettle);
   }

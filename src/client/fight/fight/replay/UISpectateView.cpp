@@ -44,7 +44,8 @@ class UISpectateView : public BaseLineFightView {
     }
     WhileOpen(FightManager::Instance().OnBeforeNotifyQuitFight, this, [this] { Close(); });
     WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &UISpectateView::OnSettlement);
-    if (const auto& controller = Controller()) scoreDivisionInfo->SetData(controller->Map()->GameMode, *MyPlayer());
+    if (const auto& controller = Controller())
+      scoreDivisionInfo->SetData(controller->Map()->GameMode, *PlayerManager::MyStanding());
   }
 
   void DoOpenComplete() override {
