@@ -5,6 +5,9 @@ set(TWINPATH_STANDARD_HEADERS
     <filesystem> <functional> <map> <memory> <mutex> <numeric> <optional> <set> <span> <stdexcept> <string>
     <string_view> <thread> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>)
 
+option(TWINPATH_UNITY "Compile each layer's files in batches, which parse their shared headers once" ON)
+set(TWINPATH_UNITY_BATCH 8 CACHE STRING "How many files of a layer one batch compiles")
+
 # The layers named, and all that they stand on.
 function(twinpath_closure result)
   set(layers)
@@ -31,6 +34,12 @@ function(twinpath_layer name)
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
   target_precompile_headers(${name} PRIVATE ${TWINPATH_STANDARD_HEADERS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TWINPATH_UNITY} UNITY_BUILD_BATCH_SIZE ${TWINPATH_UNITY_BATCH})
+  # In a batch, each file is included by the batch's own, so g++ takes a type of a file's unnamed namespace in one of
+  # its members for a header's.
+  if(TWINPATH_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # twinpath_program(name SOURCES pattern... USES layer... [LIBRARIES library...] [ON_REQUEST])
