@@ -13,6 +13,7 @@
 #include "client/platform/android/AndroidUtility.h"
 #include "client/platform/pay/UIPayDialogView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/records/Describe.h"
 
 namespace client {

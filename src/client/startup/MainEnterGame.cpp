@@ -23,6 +23,7 @@
 #include "client/screens/vip/VipViews.h"
 #include "client/startup/Main.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/views/UIEffectSceneView.h"

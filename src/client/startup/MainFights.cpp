@@ -5,7 +5,6 @@
 #include "client/ui/Views.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "views/Fight.h"
-#include "views/Guide.h"
 
 namespace client {
 namespace {

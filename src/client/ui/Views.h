@@ -3,7 +3,6 @@
 // All that the .cpp file of a screen needs from the engine and the framework.
 
 #include "client/ui/dialogs/ConfirmDialogView.h"
-#include "client/ui/dialogs/Requests.h"
 #include "client/ui/dialogs/Waiting.h"
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/ui/hints/HintUtility.h"

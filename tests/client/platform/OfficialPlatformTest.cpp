@@ -3,6 +3,7 @@
 #include "client/platform/PlatformTest.h"
 #include "client/platform/PlatformTexts.h"
 #include "client/platform/pay/PayTexts.h"
+#include "client/ui/dialogs/Requests.h"
 #include "engine/services/Desktop.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "views/Common.h"

@@ -1,5 +1,6 @@
 #include "appcore/live/LiveController.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/dialogs/UIInputDialogView.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/ui/dialogs/UIVideoDialogView.h"

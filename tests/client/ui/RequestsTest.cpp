@@ -1,5 +1,6 @@
 #include "appcore/managers/economy/CDkeyManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/general/EC.h"
 #include "support/client/ViewTest.h"
 #include "support/network/ScriptedGateway.h"

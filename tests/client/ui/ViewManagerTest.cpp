@@ -141,6 +141,13 @@ TEST_F(ViewManagerTest, ARefusalIsSilentAndAnUnknownViewIsReported) {
   EXPECT_EQ(ViewName::Find(input.Text()), input);
 }
 
+TEST_F(ViewManagerTest, AViewWhoseLayoutIsStillToComeIsLoggedAndToasted) {
+  const ViewName planned = generated::LayoutViewName("UIStillToComeView");
+  EXPECT_FALSE(UIViewManager::ShowView(planned));
+  EXPECT_THAT(TakeErrors(), testing::Contains("No layout for the view UIStillToComeView"));
+  EXPECT_THAT(toasts, ElementsAre(Language::ErrorHint()));
+}
+
 TEST_F(ViewManagerTest, QueuedPopUpsAllShowOneAtATimeEvenTwiceOrBehindARefusedOne) {
   refused = views::UILoadingSceneView;
   for (const ViewName& name : {help, help, views::UILoadingSceneView, input}) UIForcePopViewManager::AddPopView(name);

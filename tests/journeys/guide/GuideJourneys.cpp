@@ -8,6 +8,7 @@
 #include "models/cosmetics/Disguise.h"
 #include "models/player/Player.h"
 #include "views/Box.h"
+#include "views/Fight.h"
 #include "views/Guide.h"
 #include "views/Invite.h"
 #include "views/Lobby.h"

@@ -10,6 +10,7 @@
 #include "client/screens/friend/FriendTexts.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"

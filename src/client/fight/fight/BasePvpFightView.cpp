@@ -8,6 +8,7 @@
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/sound/GameMusic.h"
 #include "models/data/boards/ChessboardDefine.h"
 #include "models/data/boards/LineGridFileDefine.h"

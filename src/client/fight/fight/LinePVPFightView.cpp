@@ -15,6 +15,7 @@
 #include "client/fight/fight/status/PlayerStatusManager.h"
 #include "client/screens/chat/FightChatPanel.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/data/MapManager.h"
 #include "models/fight/FightStateId.h"
 #include "views/Settlement.h"

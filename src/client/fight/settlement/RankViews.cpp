@@ -4,7 +4,7 @@
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/widgets/DivisionClimb.h"
-#include "client/fight/settlement/widgets/SettleOffer.h"
+#include "client/platform/ads/SettleOffer.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIDrawerHintView.h"
 #include "client/widgets/player/Avatar.h"

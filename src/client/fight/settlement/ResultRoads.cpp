@@ -1,12 +1,20 @@
 #include "client/fight/settlement/ResultRoads.h"
 
 #include "appcore/fight/FightManager.h"
+#include "appcore/fight/MapSelector.h"
 #include "appcore/live/SwitchHelper.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "appcore/managers/play/RoomManager.h"
 #include "client/fight/settlement/RankViews.h"
 #include "client/fight/settlement/UIBreakRaceRankingFightResultView.h"
+#include "client/screens/lobby/RankModeEntry.h"
+#include "client/screens/room/UIRoomView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "views/Fight.h"
 #include "views/Lobby.h"
+#include "views/Room.h"
 #include "views/Settlement.h"
 
 namespace client {
@@ -89,6 +97,31 @@ Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result) {
   const bool isRanked = MapOf(*result).GameMode == GameMode::Competition;
   return ShowViewWith(isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView,
                       result);
+}
+
+// Closing the room's view leaves the room by itself.
+void BackToLobby() {
+  RoomManager& rooms = RoomManager::Instance();
+  if (rooms.Room && !UIViewManager::ViewIsShow(views::UIRoomView))
+    Request(WhicheverScreen(), rooms.OnLeaveRoom, rooms.LeaveRoom(), [] {});
+  UIViewManager::HidAllViewEX({views::UILobbyView});
+  UIViewManager::ShowView(views::UILobbyView);
+}
+
+void MatchAgain(bool isRanked) {
+  const auto quickMatch = [](const std::string& map) {
+    FightMatchManager& matching = FightMatchManager::Instance();
+    Request(WhicheverScreen(), matching.OnStartQuickMatch, matching.StartQuickMatch(map), [] {});
+  };
+  if (RoomManager::Instance().Room) {
+    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->OnClickStart();
+  } else if (!isRanked) {
+    if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
+  } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {
+    quickMatch(season->MapName);
+  } else {
+    RankModeEntry::ExplainClosedSeason();
+  }
 }
 
 void TraditionalPVPFightResultShow::Init() {

@@ -5,8 +5,9 @@
 #include "client/ui/views/ViewName.h"
 #include "models/fight/results/LastStandModeFightResult.h"
 
-// What follows the first result view, which the fight's own view opens. A view takes its result, a `Shared`
-// of the settlement's own type, through `CustomObjectAction`.
+// What follows the first result view, which the fight's own view opens, and the roads out of the results back to the
+// screens around the fight. A view takes its result, a `Shared` of the settlement's own type, through
+// `CustomObjectAction`.
 namespace client {
 
 // Opens the view with that value; empty when it cannot be opened.
@@ -15,6 +16,11 @@ Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value);
 // The step after the best players' view: the dropped coins, unless the week's limit leaves nothing to double.
 void ShowDropPointStep(const PvpResult& result);
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result);
+
+// The ways on from a result that the fight has left: to the lobby, or into another fight, which is the room's, a fun
+// solo match's or, for a ranked one, the open season's.
+void BackToLobby();
+void MatchAgain(bool isRanked);
 
 // Keeps the latest classic settlement, which may be newer than the player's own, for the views of all players.
 class TraditionalPVPFightResultShow : public Singleton<TraditionalPVPFightResultShow> {

@@ -1,7 +1,8 @@
 #include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/ResultRoads.h"
-#include "client/fight/settlement/widgets/SettleOffer.h"
+#include "client/platform/ads/SettleOffer.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/awards/DropItems.h"
 
 namespace client {

@@ -1,6 +1,7 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/resources/ResourceLoader.h"
 #include "client/platform/login/UIBindPhoneBaseView.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/awards/AwardScreen.h"
 
 namespace client {

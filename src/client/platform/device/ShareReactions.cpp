@@ -5,6 +5,7 @@
 #include "client/platform/device/Sharer.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/awards/AwardScreen.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"

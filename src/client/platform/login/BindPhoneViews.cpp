@@ -1,5 +1,6 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/UIBindPhoneBaseView.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

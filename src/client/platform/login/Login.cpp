@@ -6,6 +6,7 @@
 #include "appcore/shell/AppUniqueId.h"
 #include "client/platform/login/UIAntiAddictionHintView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/CustomConfig.h"
 
 namespace client::Login {

@@ -1,6 +1,7 @@
 #include "appcore/account/AuthController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -4,6 +4,7 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/PhoneForm.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -5,6 +5,7 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "views/Login.h"
 
 namespace client {

@@ -6,6 +6,7 @@
 #include "client/platform/login/PhoneForm.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/account/Telephone.h"
 #include "views/Login.h"
 

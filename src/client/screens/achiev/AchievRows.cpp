@@ -6,6 +6,7 @@
 #include "client/screens/achiev/UIAchivChildView.h"
 #include "client/screens/award/UIAwardView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"

@@ -5,6 +5,7 @@
 #include "appcore/managers/social/CosmeticManagers.h"
 #include "client/screens/avatar/AvatarTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/player/Player.h"

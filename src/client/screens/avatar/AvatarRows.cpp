@@ -6,6 +6,7 @@
 #include "client/screens/avatar/AvatarTexts.h"
 #include "client/screens/shop/GoodPreview.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"

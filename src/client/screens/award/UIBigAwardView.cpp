@@ -4,6 +4,7 @@
 
 #include "appcore/managers/progression/MissionManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/AwardDefine.h"
 #include "models/progression/Mission.h"

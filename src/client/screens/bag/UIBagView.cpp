@@ -5,6 +5,7 @@
 #include "client/screens/card/CardPanel.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/input/IntInputField.h"
 #include "common/config/DefineManager.h"
 #include "common/timers/Timer.h"

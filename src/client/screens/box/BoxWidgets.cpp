@@ -8,6 +8,7 @@
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/UIOpenBoxView.h"
 #include "client/ui/binding/Poll.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/core/log/Logger.h"

@@ -6,6 +6,7 @@
 #include "client/platform/ads/AdHelper.h"
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/BoxWidgets.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"

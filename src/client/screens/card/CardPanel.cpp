@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/economy/PropsCardManager.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/economy/props/PropsCardSuit.h"
 #include "models/player/Player.h"
 

@@ -5,6 +5,7 @@
 #include "client/screens/card/CardPanel.h"
 #include "client/screens/card/CardTexts.h"
 #include "client/screens/card/UICardInfoView.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/config/DefineManager.h"
 #include "engine/tween/NodeTweens.h"

@@ -5,6 +5,7 @@
 #include "client/screens/card/CardPanel.h"
 #include "client/screens/card/CardTexts.h"
 #include "client/screens/guide/GuideSteps.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "models/play/ScoreManager.h"
 #include "models/player/Player.h"

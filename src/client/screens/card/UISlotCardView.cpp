@@ -5,6 +5,7 @@
 #include "client/screens/card/CardRows.h"
 #include "client/screens/card/CardTexts.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/widgets/currency/Balances.h"
 #include "client/widgets/currency/CurrencyIcon.h"

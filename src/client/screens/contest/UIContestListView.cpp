@@ -2,6 +2,7 @@
 #include "client/screens/contest/ContestTexts.h"
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
 #include "views/Contest.h"

@@ -3,6 +3,7 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "client/screens/contest/ContestTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

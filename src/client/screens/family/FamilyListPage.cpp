@@ -4,6 +4,7 @@
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/screens/family/FamilyPages.h"
 #include "client/screens/family/FamilyTexts.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/dialogs/UIInputDialogView.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "models/general/Misc.h"

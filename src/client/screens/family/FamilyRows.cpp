@@ -2,6 +2,7 @@
 
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/screens/family/FamilyTexts.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/FamilyIdentityExtension.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"

@@ -2,6 +2,7 @@
 #include "client/screens/family/FamilyRows.h"
 #include "client/screens/family/FamilyTexts.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -9,6 +9,7 @@
 #include "client/screens/family/FamilyTexts.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/widgets/currency/ShopRules.h"

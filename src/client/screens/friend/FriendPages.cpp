@@ -8,6 +8,7 @@
 #include "client/screens/friend/FriendRows.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"

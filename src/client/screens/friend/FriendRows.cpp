@@ -10,6 +10,7 @@
 #include "client/screens/intimacy/Intimacy.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/text/DaysAgoHelper.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"

@@ -7,6 +7,7 @@
 #include "client/screens/guide/UIGuideView.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "models/player/Player.h"
 #include "views/Guide.h"

@@ -4,6 +4,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/GuidePVPFightController.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "engine/input/Input.h"
 #include "views/Guide.h"
 

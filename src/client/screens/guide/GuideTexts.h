@@ -9,8 +9,5 @@ TEXT_KEY(Guide3V3Text01);
 TEXT_KEY(Guide3V3Text02);
 TEXT_KEY(Guide3V3Text03);
 TEXT_KEY(Guide3V3Text04);
-TEXT_KEY(GuideFightLost);
-TEXT_KEY(GuideFightWon);
-TEXT_KEY(QuitGuideFightHint);
 
 }  // namespace client::Language

@@ -2,6 +2,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LogReporter.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/Guide.h"

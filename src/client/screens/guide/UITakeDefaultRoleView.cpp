@@ -4,6 +4,7 @@
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/config/DefineManager.h"
 #include "models/account/NameLibrary.h"
 #include "models/cosmetics/Disguise.h"

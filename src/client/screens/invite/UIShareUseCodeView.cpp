@@ -1,6 +1,7 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/core/Strings.h"
 #include "models/account/InviteCode.h"
 #include "models/player/Player.h"

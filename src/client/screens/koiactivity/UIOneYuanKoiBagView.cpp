@@ -9,6 +9,7 @@
 #include "client/screens/koiactivity/KoiActivityTexts.h"
 #include "client/screens/shop/GoodPreview.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/sound/UISound.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "client/widgets/player/PlayerWidget.h"

@@ -3,6 +3,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "client/widgets/player/PlayerWidget.h"
 #include "common/config/DefineManager.h"

@@ -4,6 +4,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "models/data/Map.h"
 #include "models/play/Room.h"

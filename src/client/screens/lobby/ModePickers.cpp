@@ -5,6 +5,7 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/ScreensAhead.h"
 #include "models/data/Map.h"
 #include "views/Contest.h"

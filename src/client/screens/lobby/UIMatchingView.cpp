@@ -5,6 +5,7 @@
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"

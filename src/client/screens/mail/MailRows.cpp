@@ -5,6 +5,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/mail/MailTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/config/DefineManager.h"
 #include "common/records/MemberName.h"
 #include "common/timers/ServerTimestamp.h"

@@ -3,6 +3,7 @@
 #include "client/screens/mail/MailRows.h"
 #include "client/screens/mail/MailTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/player/Player.h"
 

@@ -5,6 +5,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/mail/MailRows.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -4,6 +4,7 @@
 #include "appcore/managers/social/MessageBoard.h"
 #include "client/screens/messageboard/MessageBoardTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
 

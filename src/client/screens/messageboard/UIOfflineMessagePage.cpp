@@ -5,6 +5,7 @@
 #include "client/screens/messageboard/MessageBoardRows.h"
 #include "client/screens/messageboard/MessageBoardTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -8,6 +8,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/mission/MissionTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIFlyAwardManager.h"
 #include "client/widgets/Gauges.h"
 #include "models/economy/AwardDefine.h"

@@ -10,6 +10,7 @@
 #include "client/screens/mission/MissionRows.h"
 #include "client/screens/mission/MissionTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/Gauges.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Player.h"

@@ -6,6 +6,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/mission/MissionRows.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/player/Player.h"
 
 namespace client {

@@ -14,6 +14,7 @@
 #include "client/screens/mission/TavixGameMissions.h"
 #include "client/screens/mission/UITavixGameMissionItem.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Player.h"

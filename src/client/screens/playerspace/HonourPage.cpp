@@ -4,6 +4,7 @@
 #include "appcore/managers/progression/AchievementManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/progression/Achievement.h"
 #include "views/PlayerSpace.h"
 

@@ -9,6 +9,7 @@
 #include "client/platform/device/PicturePicker.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "engine/services/Picture.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/general/Misc.h"

@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerController.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -2,6 +2,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/general/Misc.h"

@@ -8,6 +8,7 @@
 #include "client/screens/playerspace/PhotoPage.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"

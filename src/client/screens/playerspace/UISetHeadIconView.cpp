@@ -7,6 +7,7 @@
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/menus/UITabPage.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "common/config/DefineManager.h"

@@ -3,6 +3,7 @@
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/PlannedViews.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "views/Shop.h"

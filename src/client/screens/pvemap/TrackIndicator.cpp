@@ -1,6 +1,6 @@
 #include "client/screens/pvemap/TrackIndicator.h"
 
-#include "client/ui/hints/Pointing.h"
+#include "client/ui/effects/Pointing.h"
 #include "engine/scene/Binding.h"
 
 namespace client {

@@ -3,6 +3,7 @@
 #include "appcore/fight/modes/PVEFightController.h"
 #include "client/screens/pvemap/BaseBuyPvePropsView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "views/PVEMap.h"
 
 namespace client {

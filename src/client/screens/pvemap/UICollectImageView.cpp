@@ -3,6 +3,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/core/log/Logger.h"
 #include "engine/tween/NodeTweens.h"

@@ -6,6 +6,7 @@
 #include "client/platform/ads/AdHelper.h"
 #include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "models/economy/RevivePrice.h"

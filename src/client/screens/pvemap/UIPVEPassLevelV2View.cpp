@@ -1,5 +1,5 @@
 #include "appcore/fight/FightManager.h"
-#include "client/fight/settlement/widgets/SettleOffer.h"
+#include "client/platform/ads/SettleOffer.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/screens/pvemap/PVEMapTexts.h"
 #include "client/screens/pvemap/Progress.h"
@@ -7,6 +7,7 @@
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/data/MapManager.h"
 
 namespace client {

@@ -8,6 +8,7 @@
 #include "client/screens/pvemap/Progress.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHint.h"
 #include "client/ui/views/PlannedViews.h"
 #include "common/random/SafeRandom.h"

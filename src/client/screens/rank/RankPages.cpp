@@ -1,5 +1,6 @@
 #include "client/screens/rank/RankPages.h"
 
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/config/DefineManager.h"
 #include "models/data/boards/LineGridFileDefine.h"

@@ -5,6 +5,7 @@
 #include "client/screens/rank/RankRows.h"
 #include "client/screens/rank/RankTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

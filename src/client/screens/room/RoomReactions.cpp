@@ -3,6 +3,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/dialogs/Requests.h"
 #include "views/Chat.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"

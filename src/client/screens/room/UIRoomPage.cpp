@@ -4,6 +4,7 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "models/data/Map.h"

@@ -12,6 +12,7 @@
 #include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"

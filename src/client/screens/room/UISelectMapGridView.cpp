@@ -5,6 +5,7 @@
 #include "client/screens/room/BoardPreview.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "common/config/DefineManager.h"

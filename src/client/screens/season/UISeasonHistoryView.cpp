@@ -3,6 +3,7 @@
 #include "client/screens/season/SeasonViews.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/util/UnixTimestamp.h"
 #include "models/data/Map.h"
 #include "models/general/TimeSpanExtensions.h"

@@ -12,6 +12,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/binding/Poll.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "common/async/MessageLooper.h"
 #include "common/timers/ServerTimestamp.h"

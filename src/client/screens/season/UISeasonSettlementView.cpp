@@ -6,6 +6,7 @@
 #include "client/screens/season/SeasonTexts.h"
 #include "client/screens/season/SeasonViews.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "common/async/MessageLooper.h"

@@ -1,6 +1,7 @@
 #include "appcore/account/PlayerController.h"
 #include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

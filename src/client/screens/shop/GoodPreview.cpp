@@ -10,6 +10,7 @@
 #include "appcore/platform/PlatformManager.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"

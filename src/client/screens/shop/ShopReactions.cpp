@@ -10,6 +10,7 @@
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "engine/services/Desktop.h"
 #include "views/Shop.h"

@@ -1,6 +1,7 @@
 #include "appcore/managers/economy/ShopManager.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"
 #include "models/economy/Goods.h"

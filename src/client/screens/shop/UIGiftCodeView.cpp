@@ -2,6 +2,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/core/Strings.h"
 
 namespace client {

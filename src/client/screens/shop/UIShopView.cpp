@@ -11,6 +11,7 @@
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/menus/UITabPage.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"

@@ -7,6 +7,7 @@
 #include "appcore/resources/ResourceLoader.h"
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/signedin/SignedinTexts.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "client/widgets/Gauges.h"

@@ -15,6 +15,7 @@
 #include "client/screens/vip/VIPTexts.h"
 #include "client/screens/vip/VipPages.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/menus/UITabPage.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "client/widgets/player/NicknameLabel.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "client/ui/views/UIBaseView.h"
 #include "common/core/Event.h"
 
 // A request and its answer in one call:
@@ -154,6 +155,11 @@ bool RequestShowingRefusal(const common::Object& owner, common::Event<Sender&, i
 template <class Sender, class... Payload>
 void AbandonRequest(common::Event<Sender&, int32_t, Payload...>& answer) {
   detail::AbandonOldest(&answer);
+}
+
+template <class Sender, class... Payload, class... Handlers>
+bool UIBaseView::Request(Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult, Handlers... handlers) {
+  return client::Request(m_whileOpen, answer, sendResult, std::move(handlers)...);
 }
 
 // The owner of a request whose answer is wanted whichever screen is open by then; only the connection's end lets go.

@@ -1,35 +1,20 @@
 #include "client/ui/hints/HintUtility.h"
 
-#include "appcore/live/SwitchHelper.h"
-#include "client/ui/dialogs/ConfirmDialogView.h"
 #include "client/ui/text/Language.h"
-#include "client/ui/views/PlannedViews.h"
 #include "client/ui/views/UIViewManager.h"
 #include "models/general/EC.h"
-#include "views/PVEMap.h"
-#include "views/Shop.h"
 
 namespace client {
 namespace {
 
-void OfferView(const std::string& question, const ViewName& viewName, const std::string& page = {}) {
-  ConfirmDialogView::Confirm(question, [=](bool confirmed) {
-    if (!confirmed) return;
-    UIViewManager::HidView(views::UIGoodsInfoView);
-    const auto view = UIViewManager::ShowView(viewName);
-    if (view && !page.empty()) view->CustomAction(page);
-  });
+HintUtility::OfferHook& InstalledOffer() {
+  static HintUtility::OfferHook offer;
+  return offer;
 }
 
-void CheckBuySomethingResultCode(int32_t errorCode) {
-  if (errorCode == EC::PassCoinNotEnough) {
-    OfferView(Language::PVECoinNotEnoughHint(), views::UIChoosePVEMapView);
-  } else if (errorCode == EC::DiamondNotEnough && SwitchHelper::SwitchIsOn(SwitchNames::ShopDiamondTog)) {
-    OfferView(Language::BuyCurrencyHint(Language::Diamond()), views::UIShopView, "togDiamond");
-  } else if (errorCode == EC::CoinNotEnough) {
-    OfferView(Language::BuyCurrencyHint(Language::PointCurrency()), views::UIShopView, "togRecommend");
-  }
-}
+// A view that would not load says so.
+[[maybe_unused]] const bool installed =
+    UIViewManager::InstallNotLoadedHint([] { HintUtility::ShowHint(Language::ErrorHint()); });
 
 }  // namespace
 
@@ -37,8 +22,13 @@ void HintUtility::ShowHint(const std::string& text) { OnShowHint(text); }
 
 void HintUtility::ShowHintAtErrorCode(int32_t errorCode) {
   if (errorCode == EC::Success) return;
-  CheckBuySomethingResultCode(errorCode);
+  if (const OfferHook& offer = InstalledOffer()) offer(errorCode);
   ShowHint(EC::ToString(errorCode));
+}
+
+bool HintUtility::InstallOffer(OfferHook offer) {
+  InstalledOffer() = std::move(offer);
+  return true;
 }
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/core/Event.h"
@@ -13,5 +14,10 @@ inline Event<const std::string&> OnShowHint;
 void ShowHint(const std::string& text);
 // Nothing for 0. A code that says a currency is short also offers the way to more.
 void ShowHintAtErrorCode(int32_t errorCode);
+
+// What a code offers before its toast, such as the way to more of a currency that is short; installed once as the
+// program starts, by the dialog that asks.
+using OfferHook = std::function<void(int32_t errorCode)>;
+bool InstallOffer(OfferHook offer);
 
 }  // namespace client::HintUtility

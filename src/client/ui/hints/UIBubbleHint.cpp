@@ -1,7 +1,7 @@
 #include "client/ui/hints/UIBubbleHint.h"
 
+#include "client/ui/effects/Pointing.h"
 #include "client/ui/effects/SpriteAtlasHelper.h"
-#include "client/ui/hints/Pointing.h"
 #include "engine/Ui.h"
 #include "engine/app/Canvas.h"
 #include "engine/input/Input.h"

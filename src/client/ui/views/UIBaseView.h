@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIType.h"
 #include "common/timers/Timer.h"
 #include "engine/scene/Component.h"
@@ -81,11 +80,10 @@ class UIBaseView : public Component {
   void PollWhileOpen(int64_t milliseconds, Owner* owner, Callable handler) {
     StartPoll(milliseconds, Bind(owner, std::move(handler)));
   }
-  // Sends a request and takes its answer while the view is open (`client::Request`).
+  // Sends a request and takes its answer while the view is open (`client::Request`). It stands in
+  // client/ui/dialogs/Requests.h, which a view that sends requests includes, so that the rest need not.
   template <class Sender, class... Payload, class... Handlers>
-  bool Request(Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult, Handlers... handlers) {
-    return client::Request(m_whileOpen, answer, sendResult, std::move(handlers)...);
-  }
+  bool Request(Event<Sender&, int32_t, Payload...>& answer, int32_t sendResult, Handlers... handlers);
   // An owner for tweens, timers and posts that end when the view starts to close.
   Subscriptions& OpenScope() { return m_whileOpen; }
 

@@ -1,6 +1,6 @@
 #include "client/ui/views/UISuspendView.h"
 
-#include "client/ui/hints/Pointing.h"
+#include "client/ui/effects/Pointing.h"
 #include "client/ui/views/UIViewManager.h"
 #include "engine/Ui.h"
 #include "views/Common.h"

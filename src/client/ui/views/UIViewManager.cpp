@@ -3,8 +3,6 @@
 #include <ranges>
 
 #include "appcore/resources/pools/SceneObjectPool.h"
-#include "client/ui/hints/HintUtility.h"
-#include "client/ui/text/Language.h"
 #include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Canvas.h"
@@ -21,6 +19,11 @@ struct {
   Life OwnerLife;
   std::function<bool()> IsRunning;
 } guideQuery;
+
+Action& NotLoadedHint() {
+  static Action hint;
+  return hint;
+}
 
 bool Contains(const std::vector<ViewName>& names, const std::string& name) {
   return std::ranges::any_of(names, [&](const ViewName& each) { return each == name; });
@@ -102,6 +105,11 @@ void UIViewManager::ShowViewWithParams(const std::string& descriptor) {
   Show(*name, params, {}, {});
 }
 
+bool UIViewManager::InstallNotLoadedHint(Action hint) {
+  NotLoadedHint() = std::move(hint);
+  return true;
+}
+
 void UIViewManager::Prepare(const ViewName& name) {
   if (s_instance && !GetView(name)) s_instance->LoadUIForm(name);
 }
@@ -122,7 +130,7 @@ Ref<UIBaseView> UIViewManager::Show(const ViewName& name, const std::string& par
   if (!view && s_instance) view = s_instance->LoadUIForm(name);
   if (!view) {
     Logger::LogError("LoadFormsToAllUIFormsCatch return null{0}", name.Text());
-    HintUtility::ShowHint(Language::ErrorHint());
+    if (const Action& hint = NotLoadedHint()) hint();
     return nullptr;
   }
   if (!params.empty()) view->SetOpenParams(params);

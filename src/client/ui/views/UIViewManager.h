@@ -21,6 +21,9 @@ class UIViewManager : public Component {
   static inline Event<> OnDialogsChanged;
   static inline client::BeforeOpenViewFilterChain BeforeOpenViewFilterChain;
 
+  // Tells the player that a view would not load; installed once as the program starts, by the toasts.
+  static bool InstallNotLoadedHint(Action hint);
+
   // Adds the root to the scene unless it is there, and reads the view configuration.
   static void Init();
   static Ref<UIViewManager> GetInstance() { return s_instance; }

@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/player/Player.h"
 #include "models/player/PlayerInfo.h"
 #include "views/PlayerSpace.h"

@@ -2,6 +2,7 @@
 
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/general/EC.h"
 #include "serialisation/account/SignInMessages.h"
 #include "support/client/ScreenTest.h"

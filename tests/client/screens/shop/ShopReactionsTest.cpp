@@ -3,6 +3,7 @@
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/dialogs/Requests.h"
 #include "models/general/EC.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "support/client/ViewTest.h"

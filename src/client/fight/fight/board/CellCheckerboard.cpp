@@ -8,6 +8,7 @@
 #include "client/fight/fight/board/Subfields.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "engine/scene/Frame.h"
 #include "engine/widgets/Polyline.h"
 #include "models/data/boards/LineGridFileDefine.h"

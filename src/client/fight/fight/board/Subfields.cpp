@@ -2,6 +2,7 @@
 
 #include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/ui/input/GameInputEventController.h"
 #include "models/data/boards/LineGridFileDefine.h"

@@ -2,6 +2,7 @@
 
 #include "client/fight/fight/laststand/LastStandRules.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

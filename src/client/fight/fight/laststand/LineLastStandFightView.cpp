@@ -13,6 +13,7 @@
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/screens/chat/FightChatPanel.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/sound/GameMusic.h"
 #include "common/core/Numbers.h"
 #include "models/data/boards/ChessboardDefine.h"

@@ -4,6 +4,7 @@
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "client/ui/input/GameInputEventController.h"
 

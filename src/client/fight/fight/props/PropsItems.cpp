@@ -2,6 +2,7 @@
 
 #include "appcore/resources/pools/ResourcePool.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UISuspendView.h"
 #include "models/general/EC.h"

@@ -14,6 +14,7 @@
 #include "client/screens/pvemap/UIPveLevelAwardPreviewView.h"
 #include "client/screens/pvemap/UIStoryLineView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/sound/GameMusic.h"
 #include "common/config/DefineManager.h"

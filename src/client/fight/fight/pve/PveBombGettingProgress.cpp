@@ -3,6 +3,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/records/MemberName.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/NodeTweens.h"

@@ -4,6 +4,7 @@
 #include "client/fight/fight/pve/PassivePropsShows.h"
 #include "client/fight/fight/pve/PveLevelTargets.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/config/DefineManager.h"
 #include "engine/tween/NodeTweens.h"
 #include "views/Guide.h"

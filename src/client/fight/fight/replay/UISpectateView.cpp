@@ -9,6 +9,7 @@
 #include "client/fight/fight/hud/StandingPanels.h"
 #include "client/screens/chat/ChatChannelLists.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "common/core/Numbers.h"
 #include "models/general/TimeSpanExtensions.h"
 

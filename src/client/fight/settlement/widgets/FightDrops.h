@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/fight/settlement/ResultFacts.h"
-#include "client/fight/settlement/widgets/SettleOffer.h"
+#include "client/platform/ads/SettleOffer.h"
 
 namespace client {
 

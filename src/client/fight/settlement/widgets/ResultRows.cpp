@@ -6,6 +6,7 @@
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/playerspace/UIComplainView.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "client/widgets/player/PlayerBadges.h"

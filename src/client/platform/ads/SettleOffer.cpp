@@ -1,9 +1,10 @@
-#include "client/fight/settlement/widgets/SettleOffer.h"
+#include "client/platform/ads/SettleOffer.h"
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "client/platform/ads/AdHelper.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
 
 namespace client {
 

@@ -1,5 +1,5 @@
 import Kit
-import "../Fight/Pieces"
+import "Pieces"
 
 // A newcomer's first race, with the tutorial's steps over it.
 PvpFightFrame {
