@@ -11,7 +11,28 @@ tidy_database() {
   sed -E -e 's# -include ([^ ]*/cmake_pch\.hxx)# -Xclang -include -Xclang \1#' \
     -e 's# -Winvalid-pch| -Werror| -fno-semantic-interposition##g' \
     -e 's# -Wno-(restrict|maybe-uninitialized|array-bounds|stringop-overflow|stringop-overread)##g' \
-    "$build/compile_commands.json" >"$build/tidy/compile_commands.json"
+    "$build/compile_commands.json" | tidy_unbatch >"$build/tidy/compile_commands.json"
+}
+
+# tidy_unbatch: copies the compile database on its input to its output, but for each unity batch, which it replaces by
+# the files that the batch includes, each compiled alone by the batch's command. clang-tidy thus checks and names each
+# file, and finds what a file uses but does not include itself.
+tidy_unbatch() {
+  python3 -c '
+import json, re, sys
+
+entries = []
+for entry in json.load(sys.stdin):
+    batch = entry["file"]
+    if not re.search(r"/Unity/unity_[0-9]+_cxx\.cxx$", batch):
+        entries.append(entry)
+        continue
+    with open(batch) as text:
+        files = re.findall(r"^#include \"(.+)\"$", text.read(), re.M)
+    for path in files:
+        entries.append(dict(entry, file=path, command=entry["command"].replace(" -c " + batch, " -c " + path)))
+json.dump(entries, sys.stdout, indent=2)
+'
 }
 
 # What clang 14 cannot read in code that gcc 12 builds: C++20's parenthesised initialisation of a plain struct (as in

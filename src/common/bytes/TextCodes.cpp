@@ -8,10 +8,11 @@
 namespace common {
 namespace {
 
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsUnreserved(char c) {
-  return Base36::CharList.find(ToUpper(c)) != std::string_view::npos || c == '-' || c == '.' || c == '_' || c == '~';
+  return Base36::CharList.find(UpperLetter(c)) != std::string_view::npos || c == '-' || c == '.' || c == '_' ||
+         c == '~';
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ std::string Base36::Encode(int64_t input) {
 
 int64_t Base36::Decode(std::string_view text) {
   uint64_t value = 0;
-  for (const char c : text) value = value * CharList.size() + CharList.find(ToUpper(c));
+  for (const char c : text) value = value * CharList.size() + CharList.find(UpperLetter(c));
   return static_cast<int64_t>(value);
 }
 

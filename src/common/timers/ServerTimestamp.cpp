@@ -10,7 +10,7 @@ namespace {
 
 struct DefaultClock : SystemServerTimestamp, Singleton<DefaultClock> {};
 
-std::atomic<IServerTimestamp*> installed = nullptr;
+std::atomic<IServerTimestamp*> installedClock = nullptr;
 
 }  // namespace
 
@@ -21,10 +21,10 @@ DateTime SystemServerTimestamp::ConvertToDateTime(int64_t unixTimestamp) const {
 }
 
 IServerTimestamp& ServerTimestamp::Instance() {
-  IServerTimestamp* clock = installed;
+  IServerTimestamp* clock = installedClock;
   return clock ? *clock : DefaultClock::Instance();
 }
 
-void ServerTimestamp::Install(IServerTimestamp* clock) { installed = clock; }
+void ServerTimestamp::Install(IServerTimestamp* clock) { installedClock = clock; }
 
 }  // namespace common

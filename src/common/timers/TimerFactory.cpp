@@ -8,7 +8,7 @@ namespace {
 
 struct DefaultFactory : SystemTimerFactory, Singleton<DefaultFactory> {};
 
-std::atomic<ITimerFactory*> installed = nullptr;
+std::atomic<ITimerFactory*> installedFactory = nullptr;
 
 }  // namespace
 
@@ -24,10 +24,10 @@ Shared<ITimer> SystemTimerFactory::Create(TimerType type, const std::string& nam
 }
 
 ITimerFactory& TimerFactory::Instance() {
-  ITimerFactory* factory = installed;
+  ITimerFactory* factory = installedFactory;
   return factory ? *factory : DefaultFactory::Instance();
 }
 
-void TimerFactory::Install(ITimerFactory* factory) { installed = factory; }
+void TimerFactory::Install(ITimerFactory* factory) { installedFactory = factory; }
 
 }  // namespace common

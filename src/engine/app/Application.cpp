@@ -31,7 +31,7 @@ struct ApplicationState : Singleton<ApplicationState> {
   std::function<void()> WakeUp;  // the running loop's, on the main thread
 };
 
-ApplicationState& State() { return ApplicationState::Instance(); }
+ApplicationState& AppState() { return ApplicationState::Instance(); }
 
 // Any thread: the loop wakes on the main thread. A queued call by name: one of a lambda would make Qt allocate a call
 // that clang's analyser, not seeing Qt free it, reports as a leak.
@@ -43,8 +43,8 @@ Application::Application(const ApplicationOptions& options) : m_headless(options
   if (Exists()) throw InvalidOperationError("There is an application already");
   if (m_headless) Clock::Freeze();
   m_stage = std::make_unique<Stage>(options);
-  State().Exists = true;
-  State().ExitCode.reset();
+  AppState().Exists = true;
+  AppState().ExitCode.reset();
   QObject::connect(&m_stage->Window(), &QWindow::activeChanged, [] {
     if (!Exists()) return;
     TryAndLog([] { OnFocusChanged()(IsFocused()); });
@@ -55,7 +55,7 @@ Application::Application(const ApplicationOptions& options) : m_headless(options
 Application::~Application() {
   AnnounceQuit();
   Scenes::UnloadAll();
-  State().Exists = false;
+  AppState().Exists = false;
   m_stage.reset();
   if (m_headless) Clock::Freeze(false);
 }
@@ -67,7 +67,7 @@ int Application::Run() {
   ticker.setTimerType(Qt::PreciseTimer);
   Stopwatch sinceFrame;
   bool asleep = false;
-  const auto frameInterval = [] { return 1000 / State().FrameRate; };
+  const auto frameInterval = [] { return 1000 / AppState().FrameRate; };
   QObject::connect(&ticker, &QTimer::timeout, [&] {
     TimeSpan delta = std::min(sinceFrame.Elapsed(), LongestFrame), slept;
     if (std::exchange(asleep, false)) {
@@ -93,11 +93,11 @@ int Application::Run() {
     if (interval != ticker.interval()) ticker.setInterval(interval);
     if (IsQuitting()) QCoreApplication::exit();
   });
-  State().WakeUp = [&] {
+  AppState().WakeUp = [&] {
     if (asleep) ticker.start(0);
   };
   const QMetaObject::Connection waking = QObject::connect(&Stage::Current(), &Stage::wakeRequested, [] {
-    if (State().WakeUp) State().WakeUp();
+    if (AppState().WakeUp) AppState().WakeUp();
   });
   Frame::SetWaker(&WakeLoop);
   MessageLooper::Instance().SetWaker(&Frame::Wake);
@@ -106,9 +106,9 @@ int Application::Run() {
   MessageLooper::Instance().SetWaker(nullptr);
   Frame::SetWaker(nullptr);
   QObject::disconnect(waking);
-  State().WakeUp = nullptr;
+  AppState().WakeUp = nullptr;
   AnnounceQuit();
-  return State().ExitCode.value_or(0);
+  return AppState().ExitCode.value_or(0);
 }
 
 void Application::Step(TimeSpan delta) {
@@ -126,26 +126,28 @@ void Application::AnnounceQuit() {
   if (!std::exchange(m_quitAnnounced, true)) TryAndLog([] { OnQuitting()(); });
 }
 
-bool Application::Exists() { return State().Exists; }
-void Application::SetTargetFrameRate(int framesPerSecond) { State().FrameRate = std::clamp(framesPerSecond, 1, 240); }
+bool Application::Exists() { return AppState().Exists; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  AppState().FrameRate = std::clamp(framesPerSecond, 1, 240);
+}
 
 void Application::Quit(int exitCode) {
   bool mayQuit = true;
-  const auto query = State().QuitQuery;
-  if (query && !State().QuitQueryOwner.IsOver()) TryAndLog([&] { mayQuit = query(); });
-  if (mayQuit) State().ExitCode = exitCode;
+  const auto query = AppState().QuitQuery;
+  if (query && !AppState().QuitQueryOwner.IsOver()) TryAndLog([&] { mayQuit = query(); });
+  if (mayQuit) AppState().ExitCode = exitCode;
 }
 
-bool Application::IsQuitting() { return State().ExitCode.has_value(); }
+bool Application::IsQuitting() { return AppState().ExitCode.has_value(); }
 
 void Application::SetQuitQuery(const Object& owner, std::function<bool()> mayQuit) {
-  State().QuitQueryOwner = owner.CurrentLife();
-  State().QuitQuery = std::move(mayQuit);
+  AppState().QuitQueryOwner = owner.CurrentLife();
+  AppState().QuitQuery = std::move(mayQuit);
 }
 
-Event<>& Application::OnQuitting() { return State().OnQuitting; }
+Event<>& Application::OnQuitting() { return AppState().OnQuitting; }
 void Application::SetFullScreen(bool fullScreen) { Stage::Current().SetFullScreen(fullScreen); }
 bool Application::IsFocused() { return Stage::Current().Window().isActive(); }
-Event<bool>& Application::OnFocusChanged() { return State().OnFocusChanged; }
+Event<bool>& Application::OnFocusChanged() { return AppState().OnFocusChanged; }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ struct Waiting {
   std::string Data;
 };
 
-struct Store {
+struct PaintedStore {
   std::mutex lock;
   std::filesystem::path folder;
   uint64_t mostBytes = 0;
@@ -46,12 +46,12 @@ struct Store {
   uint64_t waitingBytes = 0;
 };
 
-Store& State() {
-  static Store store;
+PaintedStore& PaintedState() {
+  static PaintedStore store;
   return store;
 }
 
-std::filesystem::path FileOf(const Store& store, std::string_view key) {
+std::filesystem::path FileOf(const PaintedStore& store, std::string_view key) {
   return store.folder / (common::Hash::Md5(key) + std::string(Extension));
 }
 
@@ -127,7 +127,7 @@ bool WriteWhole(const std::filesystem::path& file, std::string_view data) {
 }
 
 // Makes room for `incoming` more bytes, removing the pictures used longest ago down to three quarters of the bound.
-void MakeRoom(Store& store, uint64_t incoming) {
+void MakeRoom(PaintedStore& store, uint64_t incoming) {
   if (!store.bytes) {
     store.bytes = 0;
     for (const auto& entry : Pictures(store.folder)) *store.bytes += SizeOf(entry);
@@ -151,7 +151,7 @@ void MakeRoom(Store& store, uint64_t incoming) {
   store.bytes = bytes;
 }
 
-void Forget(Store& store, const std::filesystem::path& file, const char* why) {
+void Forget(PaintedStore& store, const std::filesystem::path& file, const char* why) {
   std::error_code failure;
   const auto size = std::filesystem::file_size(file, failure);
   if (!std::filesystem::remove(file, failure)) return;
@@ -162,7 +162,7 @@ void Forget(Store& store, const std::filesystem::path& file, const char* why) {
 }  // namespace
 
 void SetFolder(const std::filesystem::path& folder, uint64_t mostBytes) {
-  Store& store = State();
+  PaintedStore& store = PaintedState();
   const std::scoped_lock held(store.lock);
   store.folder = folder;
   store.mostBytes = mostBytes;
@@ -174,13 +174,13 @@ void SetFolder(const std::filesystem::path& folder, uint64_t mostBytes) {
 }
 
 bool IsKeeping() {
-  Store& store = State();
+  PaintedStore& store = PaintedState();
   const std::scoped_lock held(store.lock);
   return !store.folder.empty();
 }
 
 Picture Find(std::string_view key) {
-  Store& store = State();
+  PaintedStore& store = PaintedState();
   const std::scoped_lock held(store.lock);
   if (store.folder.empty()) return {};
   for (const Waiting& picture : store.waiting) {
@@ -220,7 +220,7 @@ Picture Find(std::string_view key) {
 }
 
 void Keep(std::string_view key, uint32_t width, uint32_t height, std::span<const uint32_t> pixels) {
-  Store& store = State();
+  PaintedStore& store = PaintedState();
   const std::scoped_lock held(store.lock);
   if (store.folder.empty() || key.size() > LongestKey || width == 0 || height == 0 || width > LargestSide ||
       height > LargestSide || pixels.size() != size_t{width} * height)
@@ -240,7 +240,7 @@ void Keep(std::string_view key, uint32_t width, uint32_t height, std::span<const
 }
 
 void WriteWaiting() {
-  Store& store = State();
+  PaintedStore& store = PaintedState();
   const std::scoped_lock held(store.lock);
   std::vector<Waiting> waiting = std::exchange(store.waiting, {});
   store.waitingBytes = 0;

@@ -21,7 +21,7 @@ namespace {
 // The font holds each emoji as one bitmap of 136 by 128 pixels, drawn at this pixel size.
 constexpr int EmojiPixelSize = 109;
 constexpr int EmojiSide = 128;
-constexpr int LargestSide = 4096;
+constexpr int LargestPaintedSide = 4096;
 
 QFont EmojiFont() {
   QFont font("Noto Color Emoji");
@@ -159,7 +159,7 @@ QImage ToImage(PaintedSprites::Picture picture) {
 
 QSize FitInto(const QSizeF& natural, const QSize& bounds) {
   if (bounds.width() <= 0 && bounds.height() <= 0) return natural.toSize();
-  const auto limit = [](int side) { return side > 0 ? std::min(side, LargestSide) : LargestSide; };
+  const auto limit = [](int side) { return side > 0 ? std::min(side, LargestPaintedSide) : LargestPaintedSide; };
   return natural.scaled(limit(bounds.width()), limit(bounds.height()), Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
 }
 

@@ -19,7 +19,7 @@ struct InputState : Singleton<InputState> {
   bool Released = false;
 };
 
-InputState& State() { return InputState::Instance(); }
+InputState& Inputs() { return InputState::Instance(); }
 
 QQuickItem* EditedField() {
   QQuickItem* item = Stage::Current().Window().activeFocusItem();
@@ -31,17 +31,17 @@ void ObserveKey(const QKeyEvent& event) {
   if (key == Key::None || event.isAutoRepeat()) return;
   const bool down = event.type() == QEvent::KeyPress;
   if (down) {
-    State().HeldKeys.insert(key);
+    Inputs().HeldKeys.insert(key);
   } else {
-    State().HeldKeys.erase(key);
+    Inputs().HeldKeys.erase(key);
   }
-  if (!EditedField()) TryAndLog([&] { (down ? State().OnKeyDown : State().OnKeyUp)(key); });
+  if (!EditedField()) TryAndLog([&] { (down ? Inputs().OnKeyDown : Inputs().OnKeyUp)(key); });
 }
 
 void ObservePointer(QPointerEvent& event, bool held) {
   if (event.pointCount() == 0) return;
   const QPointF position = event.point(0).position();
-  auto& state = State();
+  auto& state = Inputs();
   state.Pointer = ToWorld(*Stage::Current().Window().contentItem(), position);
   if (std::exchange(state.Held, held) == held) return;
   (held ? state.Pressed : state.Released) = true;
@@ -54,13 +54,13 @@ void ObservePointer(QPointerEvent& event, bool held) {
 
 }  // namespace
 
-bool Input::IsKeyHeld(Key key) { return State().HeldKeys.contains(key); }
-Event<Key>& Input::OnKeyDown() { return State().OnKeyDown; }
-Event<Key>& Input::OnKeyUp() { return State().OnKeyUp; }
-Vec2 Input::PointerPosition() { return State().Pointer; }
-bool Input::WasPointerPressed() { return State().Pressed; }
-bool Input::WasPointerReleased() { return State().Released; }
-Event<>& Input::OnPointerPressed() { return State().OnPointerPressed; }
+bool Input::IsKeyHeld(Key key) { return Inputs().HeldKeys.contains(key); }
+Event<Key>& Input::OnKeyDown() { return Inputs().OnKeyDown; }
+Event<Key>& Input::OnKeyUp() { return Inputs().OnKeyUp; }
+Vec2 Input::PointerPosition() { return Inputs().Pointer; }
+bool Input::WasPointerPressed() { return Inputs().Pressed; }
+bool Input::WasPointerReleased() { return Inputs().Released; }
+Event<>& Input::OnPointerPressed() { return Inputs().OnPointerPressed; }
 
 void Input::Observe(QEvent& event) {
   switch (event.type()) {
@@ -78,12 +78,12 @@ void Input::Observe(QEvent& event) {
     case QEvent::TouchEnd:
       return ObservePointer(static_cast<QPointerEvent&>(event), event.type() != QEvent::TouchEnd);
     case QEvent::FocusOut:
-      return State().HeldKeys.clear();  // their release will go to another window
+      return Inputs().HeldKeys.clear();  // their release will go to another window
     default:
       return;
   }
 }
 
-void Input::EndFrame() { State().Pressed = State().Released = false; }
+void Input::EndFrame() { Inputs().Pressed = Inputs().Released = false; }
 
 }  // namespace engine

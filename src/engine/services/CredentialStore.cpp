@@ -18,7 +18,7 @@ namespace {
 
 // All secrets of a profile are one JSON text. The file exists only while the keychain lacks the newest text, so where
 // there is a file, it is right.
-class Store : public Singleton<Store> {
+class Keyring : public Singleton<Keyring> {
  public:
   bool Reading = false;
 
@@ -93,22 +93,22 @@ class Store : public Singleton<Store> {
 
 void Open() {
   // Without a session bus there is no keychain, and looking for one would try to launch a bus.
-  if (Display::Exists() && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) Store::Instance().OpenKeychain();
+  if (Display::Exists() && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) Keyring::Instance().OpenKeychain();
 }
 
-bool IsReady() { return !Store::Instance().Reading; }
+bool IsReady() { return !Keyring::Instance().Reading; }
 
-std::string Get(const std::string& key) { return FromQt(Store::Instance().Secrets().value(ToQt(key)).toString()); }
+std::string Get(const std::string& key) { return FromQt(Keyring::Instance().Secrets().value(ToQt(key)).toString()); }
 
 void Set(const std::string& key, const std::string& secret) {
   if (IsReady() && Get(key) == secret) return;
-  QJsonObject& secrets = Store::Instance().Secrets();
+  QJsonObject& secrets = Keyring::Instance().Secrets();
   if (secret.empty()) {
     secrets.remove(ToQt(key));
   } else {
     secrets[ToQt(key)] = ToQt(secret);
   }
-  Store::Instance().Save();
+  Keyring::Instance().Save();
 }
 
 }  // namespace engine::CredentialStore

@@ -12,12 +12,12 @@
 namespace engine::FileDialogs {
 namespace {
 
-struct State : Singleton<State> {
+struct DialogState : Singleton<DialogState> {
   std::function<std::optional<std::filesystem::path>(const Request&)> Chooser;
 };
 
 void AnswerSoon(const Answer& answer, const std::optional<std::filesystem::path>& path) {
-  CallAfter(State::Instance(), 0, [=] { answer(path); });
+  CallAfter(DialogState::Instance(), 0, [=] { answer(path); });
 }
 
 QObject* CreateDialog(const Request& request) {
@@ -40,7 +40,7 @@ QObject* CreateDialog(const Request& request) {
 }  // namespace
 
 void Show(const Request& request, Answer answer) {
-  if (const auto& chooser = State::Instance().Chooser) return AnswerSoon(answer, chooser(request));
+  if (const auto& chooser = DialogState::Instance().Chooser) return AnswerSoon(answer, chooser(request));
   QObject* dialog = CreateDialog(request);
   if (!dialog) return AnswerSoon(answer, std::nullopt);
 
@@ -58,7 +58,7 @@ void Show(const Request& request, Answer answer) {
 }
 
 void SetChooser(std::function<std::optional<std::filesystem::path>(const Request&)> chooser) {
-  State::Instance().Chooser = std::move(chooser);
+  DialogState::Instance().Chooser = std::move(chooser);
 }
 
 }  // namespace engine::FileDialogs

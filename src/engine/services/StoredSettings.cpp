@@ -12,8 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Store : Singleton<Store> {
-  Store() {
+struct SettingsStore : Singleton<SettingsStore> {
+  SettingsStore() {
     Frame::OnEnd().Add(this, [this] {
       if (Changed) Save();
     });
@@ -26,8 +26,8 @@ struct Store : Singleton<Store> {
 };
 
 // Follows the data folder, which tests change.
-Store& Current() {
-  Store& store = Store::Instance();
+SettingsStore& Current() {
+  SettingsStore& store = SettingsStore::Instance();
   const auto file = DataFolders::Persistent() / "settings.json";
   if (store.File != file) {
     store.File = file;
@@ -70,7 +70,7 @@ void SetInt(const std::string& key, int32_t value) { Set(key, value); }
 void SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 void Save() {
-  Store& store = Current();
+  SettingsStore& store = Current();
   if (!std::exchange(store.Changed, false)) return;
   const auto text = store.Values.dump(2, ' ', false, Json::error_handler_t::replace);
   TryAndLog([&] { WriteFileAtomically(store.File, text, FileAccess::OwnerOnly); });

@@ -15,7 +15,7 @@ struct Runner : Singleton<Runner> {
   std::vector<std::shared_ptr<Timeline>> Running;
 };
 
-auto& Running() { return Runner::Instance().Running; }
+auto& RunningTweens() { return Runner::Instance().Running; }
 
 class StepTimeline : public Timeline {
  public:
@@ -36,7 +36,7 @@ class StepTimeline : public Timeline {
 
 std::weak_ptr<Timeline> Launch(std::shared_ptr<Timeline> timeline) {
   Frame::Wake();
-  return Running().emplace_back(std::move(timeline));
+  return RunningTweens().emplace_back(std::move(timeline));
 }
 
 Tween Tweens::Custom(const Object* owner, float seconds, std::function<Step()> begin) {
@@ -48,19 +48,19 @@ Tween Tweens::Value(const Object* owner, float from, float to, float seconds, st
 }
 
 void Tweens::KillAllOf(const Object* owner) {
-  for (const auto& timeline : std::vector(Running()))
+  for (const auto& timeline : std::vector(RunningTweens()))
     if (timeline->BelongsTo(*owner)) timeline->Kill();
 }
 
 void Tweens::Update(double deltaSeconds) {
-  if (Running().empty()) return;
-  for (const auto& timeline : std::vector(Running())) {
+  if (RunningTweens().empty()) return;
+  for (const auto& timeline : std::vector(RunningTweens())) {
     if (timeline->IsNested) continue;
     const bool sound = TryAndLog([&] { timeline->Seek(timeline->Time() + deltaSeconds); });
     if (!sound || timeline->IsComplete()) timeline->Kill();
   }
-  std::erase_if(Running(), [](const auto& timeline) { return timeline->IsNested || timeline->IsOver(); });
-  if (!Running().empty()) Frame::Wake();
+  std::erase_if(RunningTweens(), [](const auto& timeline) { return timeline->IsNested || timeline->IsOver(); });
+  if (!RunningTweens().empty()) Frame::Wake();
 }
 
 }  // namespace engine

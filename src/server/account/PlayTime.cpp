@@ -24,7 +24,7 @@ struct PlayedToday {
 };
 RECORD(PlayedToday, Day, Milliseconds);
 
-int64_t Now() { return ServerTimestamp::Instance().NowInMilliseconds(); }
+int64_t MillisecondsNow() { return ServerTimestamp::Instance().NowInMilliseconds(); }
 
 // The server's Unix time in milliseconds, moved into its time zone, so that whole days begin at its midnight.
 int64_t OnCalendar(int64_t unixMilliseconds) {
@@ -89,12 +89,12 @@ bool PlayTime::Limits(bool isRealName, DateTime birthday) {
 }
 
 void PlayTime::RequireMayPlay(int32_t userId) {
-  Require(!InCurfew(Now()), EC::InUnderageCannotLoginTimeRanges);
+  Require(!InCurfew(MillisecondsNow()), EC::InUnderageCannotLoginTimeRanges);
   Require(Instance().Remaining(userId) > 0, EC::AntiAddictionExpired);
 }
 
 int64_t PlayTime::Remaining(int32_t userId) const {
-  const int64_t now = Now();
+  const int64_t now = MillisecondsNow();
   int64_t played = Today(userId, now).Milliseconds;
   if (const auto playing = m_playing.find(userId); playing != m_playing.end())
     played += PlayedSince(playing->second.Since, now);
@@ -119,13 +119,13 @@ void PlayTime::Entered(int32_t userId) {
   if (!m_followed.contains(userId)) return;
   Left(userId);
   Playing& playing = m_playing[userId];
-  playing.Since = Now();
+  playing.Since = MillisecondsNow();
   Arm(userId, playing);
 }
 
 // To the moment that the allowance runs out, or the next curfew begins.
 void PlayTime::Arm(int32_t userId, Playing& playing) {
-  const int64_t now = Now();
+  const int64_t now = MillisecondsNow();
   const int64_t left = InCurfew(now) ? 0 : std::max<int64_t>(Allowance() - Today(userId, now).Milliseconds, 0);
   playing.End.After(std::min(left, UntilCurfew(now)), this, [this, userId] { TimeIsUp(userId); });
 }
@@ -141,7 +141,8 @@ void PlayTime::TimeIsUp(int32_t userId) {
   const auto playing = m_playing.find(userId);
   if (playing == m_playing.end()) return;
   Count(userId, playing->second);
-  if (!InCurfew(Now()) && Remaining(userId) > 0) return Arm(userId, playing->second);  // a new day has begun
+  if (!InCurfew(MillisecondsNow()) && Remaining(userId) > 0)
+    return Arm(userId, playing->second);  // a new day has begun
   if (const Ref<Session> session = Sessions::Instance().Find(userId)) {
     Logger::LogInfo("{0} may play no longer today", session->Peer());
     session->Disconnect();
@@ -149,7 +150,7 @@ void PlayTime::TimeIsUp(int32_t userId) {
 }
 
 void PlayTime::Count(int32_t userId, Playing& playing) {
-  const int64_t now = Now();
+  const int64_t now = MillisecondsNow();
   PlayedToday today = Today(userId, now);
   today.Milliseconds += PlayedSince(playing.Since, now);
   playing.Since = now;

@@ -34,7 +34,7 @@ JSON_RECORD(LuckyBagTuning, WinnersShown, Prizes, EarlierWinners);
 
 std::string Key(const Player& player) { return std::to_string(player.UserId()); }
 
-int32_t Today() { return static_cast<int32_t>(ServerTimestamp::Instance().Now() / 86'400); }
+int32_t BagDay() { return static_cast<int32_t>(ServerTimestamp::Instance().Now() / 86'400); }
 
 Shared<Buff> RunningOffer(const Player& player) {
   const auto buff = player.Buffs.Find(KoiBuff);
@@ -76,7 +76,7 @@ class LuckyBags : public Feature<LuckyBags> {
   }
 
   void Offer(Player& player) {
-    const int32_t today = Today();
+    const int32_t today = BagDay();
     if (RunningOffer(player) || Store::Instance().Load<int32_t>("LuckyBagOffers", Key(player)) == today) return;
     Store::Instance().Save("LuckyBagOffers", Key(player), today);
     const auto buff = New<Buff>();

@@ -17,7 +17,7 @@
 namespace server {
 namespace {
 
-int32_t Today() {
+int32_t DrawDay() {
   return static_cast<int32_t>(ServerTimestamp::Instance().NowDateTime().Ticks() / TimeSpan::TicksPerDay);
 }
 
@@ -56,7 +56,7 @@ class PropsCards : public Feature<PropsCards> {
   }
 
  private:
-  static void RenewDraws(Player& player) { RenewCardDraws(player, Today()); }
+  static void RenewDraws(Player& player) { RenewCardDraws(player, DrawDay()); }
 
   static void CountDraw(Player& player, PropsPackageType type) {
     if (type == PropsPackageType::Chase) player.RemainingChaseDrawTimes.Add(-1);

@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr int64_t SecondsPerDay = TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond;
+constexpr int64_t PropSecondsPerDay = TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond;
 
 // Using items from the bag, a stack and a count at a time. Only what the bag offers for use is used: props that lead to
 // another screen are no use here.
@@ -34,7 +34,8 @@ class PropsUse : public Feature<PropsUse> {
     stack->Count.Add(-request.Count);
     if (stack->Count() == 0) player.PropsRecords.Remove(request.Id);
     if (isVipCard) {
-      VipSales::AddMembership(player, int64_t{props->Amount} * request.Count * SecondsPerDay, props->VipDailyUpGrowth);
+      VipSales::AddMembership(player, int64_t{props->Amount} * request.Count * PropSecondsPerDay,
+                              props->VipDailyUpGrowth);
     } else {
       Bag::GiveBuffs(player, *props, request.Count);
     }

@@ -16,9 +16,9 @@
 namespace server {
 namespace {
 
-constexpr int64_t SecondsPerDay = 24 * 60 * 60;
+constexpr int64_t RenewalSecondsPerDay = 24 * 60 * 60;
 
-int32_t DayOf(int64_t unixSeconds) { return static_cast<int32_t>(unixSeconds / SecondsPerDay); }
+int32_t UnixDayOf(int64_t unixSeconds) { return static_cast<int32_t>(unixSeconds / RenewalSecondsPerDay); }
 
 constexpr int64_t MonthDays = 30;
 
@@ -39,7 +39,7 @@ class VipRenewalsFeature : public Feature<VipRenewalsFeature> {
 
   static void Renew(Player& player) {
     const int64_t now = ServerTimestamp::Instance().Now();
-    const int32_t today = DayOf(now);
+    const int32_t today = UnixDayOf(now);
     StockVipShop(player);
     if (player.HasVipDailyAwardResetCount() < today) RenewDay(player, today);
     if (player.HasVipWeeklyAwardResetCount() < today / 7) RenewWeek(player, today / 7);
@@ -52,7 +52,7 @@ class VipRenewalsFeature : public Feature<VipRenewalsFeature> {
     player.HasVipDailyAwardResetCount.Set(today);
     // Every day of the membership since the last renewal grows it, the days away too.
     if (last > 0 && player.VipExpiredTimestamp() >= 1) {
-      const int32_t grownDays = std::min(today, DayOf(player.VipExpiredTimestamp())) - last;
+      const int32_t grownDays = std::min(today, UnixDayOf(player.VipExpiredTimestamp())) - last;
       if (grownDays > 0) player.VipGrowth.Add(grownDays * player.VipDailyUpGrowth());
     }
     if (player.VipGrowth() >= VipLevelManager::Instance().MaxGrowth()) player.VipDailyUpGrowth.Set(0);

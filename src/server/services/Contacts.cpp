@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr std::string_view Kind = "Contacts";
+constexpr std::string_view ContactsKind = "Contacts";
 
 FriendState Mirrored(FriendState state) {
   if (state == FriendState::RequestAdd) return FriendState::ExpectAdd;
@@ -39,7 +39,7 @@ void Contacts::SetBlocked(int32_t userId, int32_t otherId, bool isBlocked) {
 
 ContactBook& Contacts::Load(int32_t userId) {
   const auto [entry, isNew] = m_books.try_emplace(userId);
-  if (isNew) entry->second = Store::Instance().Load<ContactBook>(Kind, ToText(userId)).value_or(ContactBook{});
+  if (isNew) entry->second = Store::Instance().Load<ContactBook>(ContactsKind, ToText(userId)).value_or(ContactBook{});
   return entry->second;
 }
 
@@ -51,7 +51,7 @@ void Contacts::SetSide(int32_t userId, int32_t otherId, FriendState state) {
   Save(userId);
 }
 
-void Contacts::Save(int32_t userId) { Store::Instance().Save(Kind, ToText(userId), Of(userId)); }
+void Contacts::Save(int32_t userId) { Store::Instance().Save(ContactsKind, ToText(userId), Of(userId)); }
 
 Shared<PlayerInfo> ProfileOf(int32_t userId) { return Players::Instance().InfoOf(*Players::Instance().Find(userId)); }
 

@@ -15,7 +15,7 @@
 namespace server {
 namespace {
 
-constexpr std::string_view Kind = "Player";
+constexpr std::string_view PlayerKind = "Player";
 
 int64_t reads = 0;
 
@@ -59,7 +59,7 @@ Players::Players() { Store::Instance().OnBeforeCommit.Add(this, &Players::SaveCh
 Shared<Player> Players::Find(int32_t userId) {
   if (const auto found = m_players.find(userId); found != m_players.end()) return found->second;
   if (UserIdHelper::IsRobot(userId)) return m_players[userId] = Robots::Make(userId);
-  const auto stored = Store::Instance().Load<StoredPlayer>(Kind, ToText(userId));
+  const auto stored = Store::Instance().Load<StoredPlayer>(PlayerKind, ToText(userId));
   if (!stored) return nullptr;
   Keep(Unpack(*stored));
   return m_players[userId];
@@ -91,7 +91,7 @@ Shared<PlayerInfo> Players::InfoOf(const Player& player) {
 
 void Players::ForEachStored(FunctionRef<void(const Player&)> visit) {
   SaveChanged();
-  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(Kind)) {
+  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(PlayerKind)) {
     const auto known = m_players.find(stored.UserId);
     if (known != m_players.end()) {
       ++reads;
@@ -122,7 +122,7 @@ void Players::Keep(const Shared<Player>& player) {
 // that he signs in again and starts afresh. Every other record is saved.
 void Players::SaveChanged() {
   for (const int32_t userId : m_changed) {
-    if (Store::Instance().TrySave(Kind, ToText(userId), Pack(*m_players[userId]))) continue;
+    if (Store::Instance().TrySave(PlayerKind, ToText(userId), Pack(*m_players[userId]))) continue;
     if (const Ref<Session> session = Sessions::Instance().Find(userId)) session->Disconnect();
   }
   m_changed.clear();

@@ -27,7 +27,7 @@
 namespace server {
 namespace {
 
-constexpr std::string_view Kind = "Family";
+constexpr std::string_view FamilyKind = "Family";
 constexpr int32_t MaxMembers = FamilySearchResult::MaxMemberCount;
 constexpr int32_t MaxNameLength = 7, MaxConditionLength = 30;
 constexpr int32_t MaxLogLineLength = 100;  // the longest line names a player, with room to spare
@@ -40,12 +40,12 @@ struct StoredFamily {
 };
 RECORD(StoredFamily, FamilyId, WireForm);
 
-void ForgetSyncIds(SyncRecord& record) {
+void ForgetFamilySyncIds(SyncRecord& record) {
   record.SyncId.SetSilently(0);
-  for (const auto& child : PropertyHelper::SyncChildren(record)) ForgetSyncIds(*child);
+  for (const auto& child : PropertyHelper::SyncChildren(record)) ForgetFamilySyncIds(*child);
 }
 
-int64_t Now() { return ServerTimestamp::Instance().Now(); }
+int64_t SecondsNow() { return ServerTimestamp::Instance().Now(); }
 
 // A line of the family's log, worded as the client words the rest.
 template <class... Args>
@@ -145,10 +145,10 @@ class Families : public Feature<Families> {
   // Loading and saving.
 
   void Load() {
-    for (const StoredFamily& stored : Store::Instance().LoadAll<StoredFamily>(Kind)) {
+    for (const StoredFamily& stored : Store::Instance().LoadAll<StoredFamily>(FamilyKind)) {
       const Shared<Family> family = New<Family>();
       MessagePackSerializer::Deserialize(TypeOf<Family>, family.Get(), stored.WireForm);
-      ForgetSyncIds(*family);
+      ForgetFamilySyncIds(*family);
       BoundTexts(*family);
       // Nobody is in the game yet.
       for (const auto& member : family->FamilyMembers.Values())
@@ -191,11 +191,11 @@ class Families : public Feature<Families> {
     for (const int64_t familyId : m_changed) {
       const auto found = m_families.find(familyId);
       if (found == m_families.end()) {
-        Store::Instance().Remove(Kind, ToText(familyId));
+        Store::Instance().Remove(FamilyKind, ToText(familyId));
         continue;
       }
       const Binary wire = MessagePackSerializer::Serialize(*found->second.Record, Uncompressed);
-      Store::Instance().TrySave(Kind, ToText(familyId), StoredFamily{familyId, wire});
+      Store::Instance().TrySave(FamilyKind, ToText(familyId), StoredFamily{familyId, wire});
     }
     m_changed.clear();
   }
@@ -241,7 +241,7 @@ class Families : public Feature<Families> {
     family->FamilyId.Set(Store::Instance().NextId("Family"));
     family->OwnerId.Set(owner.UserId());
     family->Name.Set(name);
-    family->CreateTimestamp.Set(Now());
+    family->CreateTimestamp.Set(SecondsNow());
     HostedFamily& hosted = Host(family);
     m_changed.insert(family->FamilyId());
     Admit(hosted, owner, owner.IsRobot() ? Welcome::Quiet : Welcome::Answer);
@@ -323,9 +323,9 @@ class Families : public Feature<Families> {
     log->LogId.Set(Store::Instance().NextId("FamilyLog"));
     log->FamilyId.Set(family.FamilyId());
     log->Content.Set(content);
-    log->Timestamp.Set(Now());
+    log->Timestamp.Set(SecondsNow());
     family.FamilyLogs.Add(log->LogId(), log);
-    const int64_t oldest = Now() - int64_t{Misc::Get()->MaxFamilyLogDays} * 24 * 3600;
+    const int64_t oldest = SecondsNow() - int64_t{Misc::Get()->MaxFamilyLogDays} * 24 * 3600;
     for (const auto& entry : family.FamilyLogs.Values()) {
       if (family.FamilyLogs.Count() > Misc::Get()->MaxFamilyLogCount || entry->Timestamp() < oldest)
         family.FamilyLogs.Remove(entry->LogId());
@@ -391,7 +391,7 @@ class Families : public Feature<Families> {
     asking->UserId.Set(player.UserId());
     asking->FamilyId.Set(familyId);
     CopyCard(*asking, player);
-    asking->Timestamp.Set(Now());
+    asking->Timestamp.Set(SecondsNow());
     requests.Add(player.UserId(), asking);
     if (UserIdHelper::IsRobot(family.OwnerId())) {
       LetRobotAnswer([this, familyId, userId = player.UserId()] {
@@ -407,7 +407,7 @@ class Families : public Feature<Families> {
   void Leave(Player& player, const LeaveFamilyReqMsg&) {
     HostedFamily& hosted = FamilyOfMember(player);
     Remove(hosted, player.UserId(), false);
-    player.JoinFamilyCdExpiredTimestamp.Set(Now() + Misc::Get()->JoinFamilyCd);
+    player.JoinFamilyCdExpiredTimestamp.Set(SecondsNow() + Misc::Get()->JoinFamilyCd);
   }
 
   KickoutFamilyRspMsg Kickout(Player& player, const KickoutFamilyReqMsg& request) {
@@ -521,7 +521,7 @@ class Families : public Feature<Families> {
     invite->OwnerId.Set(player.UserId());
     invite->OwnerNickName.Set(ShownName(player));
     invite->VipExpiredTimestamp.Set(family.VipExpiredTimestamp());
-    invite->Timestamp.Set(Now());
+    invite->Timestamp.Set(SecondsNow());
     invite->OwnerVipExpiredTimestamp.Set(player.VipExpiredTimestamp());
     invite->OwnerVipGrowth.Set(player.VipGrowth());
     invites.Add(family.FamilyId(), invite);

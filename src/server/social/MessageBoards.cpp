@@ -30,9 +30,9 @@ RECORD(StoredBoard, Notes);
 
 namespace {
 
-constexpr std::string_view Kind = "Boards";
+constexpr std::string_view BoardKind = "Boards";
 
-int32_t Today() { return static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay); }
+int32_t PostDay() { return static_cast<int32_t>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay); }
 
 // What players write on each other's boards: the owner pins, removes and clears, anyone may like. Each player may write
 // only so often a day, to one board and in all.
@@ -56,10 +56,10 @@ class MessageBoards : public Feature<MessageBoards> {
 
   StoredBoard& Load(int32_t userId) {
     const auto [entry, isNew] = m_boards.try_emplace(userId);
-    if (isNew) entry->second = Store::Instance().Load<StoredBoard>(Kind, ToText(userId)).value_or(StoredBoard{});
+    if (isNew) entry->second = Store::Instance().Load<StoredBoard>(BoardKind, ToText(userId)).value_or(StoredBoard{});
     return entry->second;
   }
-  void Save(int32_t userId) { Store::Instance().Save(Kind, ToText(userId), Load(userId)); }
+  void Save(int32_t userId) { Store::Instance().Save(BoardKind, ToText(userId), Load(userId)); }
 
   static Shared<BoardNote> Find(const StoredBoard& board, int64_t itemId) {
     const auto found = std::ranges::find(board.Notes, itemId, [](const auto& note) { return note->Item->Id; });
@@ -92,8 +92,8 @@ class MessageBoards : public Feature<MessageBoards> {
   }
 
   static void Renew(Player& player) {
-    if (player.MessageBoardLimitsResetCount() >= Today()) return;
-    player.MessageBoardLimitsResetCount.Set(Today());
+    if (player.MessageBoardLimitsResetCount() >= PostDay()) return;
+    player.MessageBoardLimitsResetCount.Set(PostDay());
     player.MessageBoardLimits.Clear();
   }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t LargestPicture = 4 << 20;    // as the album lets one be picked
 constexpr size_t LargestThumbnail = 1 << 20;  // a thumbnail is 200 pixels square
-constexpr std::string_view Kind = "Pictures";
+constexpr std::string_view PictureKind = "Pictures";
 constexpr std::string_view UploadsKind = "PictureUploads";  // by "{user id} {name}"
 
 struct StoredPicture {
@@ -75,8 +75,8 @@ class ImageService : public Feature<ImageService> {
     if (request.Name != name) return Answer(context, EC::InvalidArg);
 
     Store& store = Store::Instance();
-    store.Save(Kind, name, StoredPicture{*image});
-    store.Save(Kind, name + "-small", StoredPicture{*thumbnail});
+    store.Save(PictureKind, name, StoredPicture{*image});
+    store.Save(PictureKind, name + "-small", StoredPicture{*thumbnail});
     store.Save(UploadsKind, UploadKey(uploader->UserId, name), PictureUpload{ServerTimestamp::Instance().Now()});
     store.Commit();
     // Nobody reviews pictures here, so each is approved as it comes.
@@ -86,7 +86,7 @@ class ImageService : public Feature<ImageService> {
   static void Download(HttpContext& context) {
     const std::string name = context.RequestPath.substr(WebServices::ImagePath.size() + 1);
     const auto picture =
-        Pictures::IsPictureName(name) ? Store::Instance().Load<StoredPicture>(Kind, name) : std::nullopt;
+        Pictures::IsPictureName(name) ? Store::Instance().Load<StoredPicture>(PictureKind, name) : std::nullopt;
     if (!picture) return context.Refuse(404, "Not Found");
     WebServices::Respond(context, "application/octet-stream", AsText(picture->Data));
   }
@@ -98,7 +98,7 @@ FEATURE(ImageService);
 bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
   Store& store = Store::Instance();
   return IsPictureName(name) && store.Load<PictureUpload>(UploadsKind, UploadKey(userId, name)).has_value() &&
-         store.Load<StoredPicture>(Kind, name).has_value();
+         store.Load<StoredPicture>(PictureKind, name).has_value();
 }
 
 }  // namespace server

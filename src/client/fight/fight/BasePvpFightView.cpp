@@ -16,8 +16,6 @@
 
 namespace client {
 
-using namespace PVPFightStateId;
-
 COMPONENT(BasePvpFightView, _playerStatusManager, _mapName, endCountdown, _clearCompletionProgress, _rankChangeHint,
           OnClickQuitFight);
 
@@ -91,19 +89,22 @@ void BasePvpFightView::ShowMyBoard(IFightController& controller) {
 
 void BasePvpFightView::OnStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) {
   endCountdown->Stop();
-  if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
+  if (newStateId != PVPFightStateId::WaitClientReportStandbyState) Waiting::HideLoading();
   fightReadyCountdown->Stop();
   // The deal stays covered until everyone may begin.
-  fightReadyCountdown->ShowBlackMask(newStateId < ReadyBattleState);
+  fightReadyCountdown->ShowBlackMask(newStateId < PVPFightStateId::ReadyBattleState);
 
-  if (newStateId == ReadyBattleState) fightReadyCountdown->StartCount(controller.RemainingTime());
-  if (newStateId == RelaxedBattlingState || newStateId == SeriousBattlingState) {
-    const int64_t afterwards = newStateId == RelaxedBattlingState ? controller.SeriousBattleStateDuration() : 0;
+  if (newStateId == PVPFightStateId::ReadyBattleState) fightReadyCountdown->StartCount(controller.RemainingTime());
+  if (newStateId == PVPFightStateId::RelaxedBattlingState || newStateId == PVPFightStateId::SeriousBattlingState) {
+    const int64_t afterwards =
+        newStateId == PVPFightStateId::RelaxedBattlingState ? controller.SeriousBattleStateDuration() : 0;
     endCountdown->Run([fight = Share(&controller), afterwards] { return fight->RemainingTime() + afterwards; });
   }
-  if (newStateId == RelaxedBattlingState && oldStateId == ReadyBattleState) DoFightStart();
-  if (newStateId == SeriousBattlingState && oldStateId == RelaxedBattlingState) AnnounceFinalPhase(controller);
-  if (newStateId == BattleendState) UISound::PlayOneShot(endSound);
+  if (newStateId == PVPFightStateId::RelaxedBattlingState && oldStateId == PVPFightStateId::ReadyBattleState)
+    DoFightStart();
+  if (newStateId == PVPFightStateId::SeriousBattlingState && oldStateId == PVPFightStateId::RelaxedBattlingState)
+    AnnounceFinalPhase(controller);
+  if (newStateId == PVPFightStateId::BattleendState) UISound::PlayOneShot(endSound);
   DoAfterStateChanged(controller, oldStateId, newStateId);
 }
 

@@ -22,8 +22,6 @@
 
 namespace client {
 
-using namespace PVPFightStateId;
-
 namespace {
 
 const ViewName& FirstResultViewOf(const Map& map) {
@@ -93,7 +91,7 @@ void LinePVPFightView::DoOnReady(IFightController& controller) {
   Waiting::HideLoading();
   fightChatPnl->Init();
   EndOpening();
-  if (controller.StateId() != WaitClientReportStandbyState) return;
+  if (controller.StateId() != PVPFightStateId::WaitClientReportStandbyState) return;
   const auto fight = Share(&controller).As<PvpFightController>();
   m_opening = Sequence(&OpenScope())
                   .AppendInterval(1.5f)
@@ -110,9 +108,10 @@ void LinePVPFightView::EndOpening() {
 }
 
 void LinePVPFightView::DoAfterStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) {
-  if (oldStateId == WaitClientReportStandbyState) EndOpening();
-  if (newStateId == RelaxedBattlingState || newStateId == SeriousBattlingState) _speedLabel->Run(controller);
-  if (newStateId > SeriousBattlingState) {
+  if (oldStateId == PVPFightStateId::WaitClientReportStandbyState) EndOpening();
+  if (newStateId == PVPFightStateId::RelaxedBattlingState || newStateId == PVPFightStateId::SeriousBattlingState)
+    _speedLabel->Run(controller);
+  if (newStateId > PVPFightStateId::SeriousBattlingState) {
     _speedLabel->Stop();
     _afkCountdown->Stop();  // no one is away once the battle is over
   }
@@ -141,7 +140,7 @@ void LinePVPFightView::OnNotifyPVPFightSettleMsg(const Shared<TraditionalPvpFigh
 }
 
 void LinePVPFightView::AnnounceFinisher(const Shared<IFightContext>& context, bool isWin) {
-  if (Controller()->Map()->IsPropsMode || Controller()->StateId() != SeriousBattlingState) return;
+  if (Controller()->Map()->IsPropsMode || Controller()->StateId() != PVPFightStateId::SeriousBattlingState) return;
   const String name = context.As<PVPFightContext>()->Nickname();
   HintUtility::ShowHint(isWin ? Language::FirstCompleteBattleHint2(name) : Language::SomeoneCompleteBattle(name));
 }

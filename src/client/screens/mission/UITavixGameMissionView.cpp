@@ -23,7 +23,7 @@
 namespace client {
 namespace {
 
-ITavixGameHallPlatform* Hall() { return PlatformManager::CurrentAs<ITavixGameHallPlatform>(); }
+ITavixGameHallPlatform* HallPlatform() { return PlatformManager::CurrentAs<ITavixGameHallPlatform>(); }
 
 }  // namespace
 
@@ -117,7 +117,7 @@ class UITavixGameMissionView : public UIBaseView {
               [this](MissionManager&, int32_t code, const Shared<MissionDefine>&, int32_t) {
                 if (code == EC::Success) RefreshData();
               });
-    if (ITavixGameHallPlatform* hall = Hall())
+    if (ITavixGameHallPlatform* hall = HallPlatform())
       WhileOpen(hall->OnGetTavixUserInfo, this, [this](const TavixUserInfo& info) {
         if (info.UserId == PlayerManager::MyUserId()) RefreshData();
       });
@@ -155,10 +155,10 @@ class UITavixGameMissionView : public UIBaseView {
   }
 
   void OnClickOpenTavixWeb() {
-    if (ITavixGameHallPlatform* hall = Hall()) hall->OpenSkyshardVipHome();
+    if (ITavixGameHallPlatform* hall = HallPlatform()) hall->OpenSkyshardVipHome();
   }
   void OnClickBuyTavixGame() {
-    if (ITavixGameHallPlatform* hall = Hall()) hall->OpenSkyshardVip();
+    if (ITavixGameHallPlatform* hall = HallPlatform()) hall->OpenSkyshardVip();
   }
 
   Ref<Node> m_VIPGrowRoot, m_VIPGuideRoot, m_SuperVIPRoot, m_YearVIPRoot, m_GrowRoot, m_RegistRoot, m_DailyRoot;

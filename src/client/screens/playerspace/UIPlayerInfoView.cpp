@@ -25,7 +25,7 @@ namespace client {
 
 namespace {
 
-Shared<Friend> FriendOf(int32_t userId) {
+Shared<Friend> FriendEntryOf(int32_t userId) {
   const auto* found = FriendManager::Instance().Friends.Find(userId);
   return found ? *found : nullptr;
 }
@@ -126,7 +126,7 @@ void UIPlayerInfoView::RefreshUI() {
 
 // A friendship in a state that this side does not know says nothing, rather than what the last card said.
 void UIPlayerInfoView::RefreshFriendship() {
-  const auto entry = FriendOf(m_UserId);
+  const auto entry = FriendEntryOf(m_UserId);
   const auto label = [&entry]() -> std::string {
     if (!entry) return Language::AddFriend();
     switch (entry->State()) {
@@ -155,7 +155,7 @@ void UIPlayerInfoView::OnClickAddFriend(bool) {
   RefreshFriendship();
   if (!m_PlayerInfo) return;
   FriendManager& friends = FriendManager::Instance();
-  const auto entry = FriendOf(m_UserId);
+  const auto entry = FriendEntryOf(m_UserId);
   if (!entry) {
     Request(friends.OnAddFriend, friends.AddFriend(m_UserId),
             [] { HintUtility::ShowHint(Language::AddFriendReqSent()); });
@@ -175,7 +175,7 @@ void UIPlayerInfoView::OnClickAddFriend(bool) {
 }
 
 void UIPlayerInfoView::OnClickRemoveFriend() {
-  const auto entry = FriendOf(m_UserId);
+  const auto entry = FriendEntryOf(m_UserId);
   if (!entry || entry->State() != FriendState::Normal) return;
   const std::string name = entry->Info() ? std::string(entry->Info()->NickName) : std::string();
   ConfirmDialogView::Ask(Language::DeleteFriendHint(name), this, [this, userId = m_UserId] {

@@ -9,7 +9,7 @@
 namespace client {
 namespace {
 
-Shared<PVEFightController> RunningLevel() { return FightManager::Instance().Controller().As<PVEFightController>(); }
+Shared<PVEFightController> LevelInPlay() { return FightManager::Instance().Controller().As<PVEFightController>(); }
 
 // The dialog closes with its purchase, or with the level.
 class UIBuyPvePropsInFightingView : public BaseBuyPvePropsView {
@@ -25,7 +25,7 @@ COMPONENT(UIBuyPvePropsInFightingView);
 // The purchase goes to the level that runs; without one, a click does nothing.
 class InFightingSkillPropsGoodsItem : public BasePveSkillPropsGoodsItem {
   void OnClickBuy() override {
-    if (const auto level = RunningLevel())
+    if (const auto level = LevelInPlay())
       Request(EnabledScope(), level->OnPVEBuyPropsRsp, level->PVEBuyProps(GoodsDefine->Name),
               [] { UIViewManager::HidView(views::UIBuyPvePropsInFightingView); });
   }

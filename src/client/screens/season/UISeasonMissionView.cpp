@@ -26,7 +26,7 @@ namespace client {
 
 namespace {
 
-constexpr const char* SeasonVipGoods = "PlayerVip1M_Season";
+constexpr const char* SeasonVipGoodsName = "PlayerVip1M_Season";
 constexpr int32_t VipReach = 2000;  // the points that the pass brings within reach
 constexpr int64_t LevelUpDelay = 1200;
 
@@ -344,7 +344,7 @@ class UISeasonVipActivityView : public UIBaseView {
 
   void OnClickBuy() {
     if (CanBuySeasonVip())
-      UIGoodPreviewBase::Buy(SeasonVipGoods, false);
+      UIGoodPreviewBase::Buy(SeasonVipGoodsName, false);
     else
       Logger::LogError("can not buy season vip!");
   }

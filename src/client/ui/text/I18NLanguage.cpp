@@ -17,20 +17,20 @@ JSON_RECORD(I18NLanguageOption, AssetPath, Languages);
 
 namespace {
 
-using Table = OrderedMap<int64_t, I18NLanguageOption>;
+using OptionTable = OrderedMap<int64_t, I18NLanguageOption>;
 
-Shared<Table> table;
+Shared<OptionTable> options;
 int32_t currentLanguage = 0;
 
 }  // namespace
 
 void I18NLanguage::Init() {
-  table = ConfigManager::Instance().TryGet<Table>(FileName);
+  options = ConfigManager::Instance().TryGet<OptionTable>(FileName);
   currentLanguage = LiveController::Instance().Config.LanguageId;
 }
 
 std::string I18NLanguage::GetTextByKey(int64_t key) {
-  const I18NLanguageOption* text = table ? table->Find(key) : nullptr;
+  const I18NLanguageOption* text = options ? options->Find(key) : nullptr;
   if (text && currentLanguage >= 0 && currentLanguage < std::ssize(text->Languages))
     return text->Languages[currentLanguage];
   Logger::LogError("{0} Missing Language!", key);

@@ -6,12 +6,12 @@
 namespace client {
 namespace {
 
-using Table = OrderedMap<std::string, std::string>;
+using TextTable = OrderedMap<std::string, std::string>;
 
-Shared<Table> table;
+Shared<TextTable> texts;
 
 std::optional<std::string> Find(std::string_view key) {
-  const std::string* text = table ? table->Find(std::string(key)) : nullptr;
+  const std::string* text = texts ? texts->Find(std::string(key)) : nullptr;
   return text ? std::optional(*text) : std::nullopt;
 }
 
@@ -21,7 +21,7 @@ std::string TextKey::operator()() const { return Language::GetText(Key); }
 
 void Language::Init() {
   auto& configs = ConfigManager::Instance();
-  table = configs.Exists("Language.json") ? configs.Create<Table>("Language.json") : nullptr;
+  texts = configs.Exists("Language.json") ? configs.Create<TextTable>("Language.json") : nullptr;
   Texts::SetResolver(Find);
 }
 

@@ -16,7 +16,7 @@ namespace client {
 
 namespace {
 
-constexpr size_t LongestDefineName = 30;
+constexpr size_t LongestIconDefineName = 30;
 constexpr const char* Placeholder = "touxiang1";
 
 SpriteRef HeadSprite(const std::string& name) {
@@ -72,7 +72,7 @@ void HeadIcon::Refresh(const std::string& headIcon, const std::string& headFrame
 }
 
 void HeadIcon::RefreshHeadIcon(const std::string& headIcon) {
-  const auto define = headIcon.size() <= LongestDefineName ? KnownDefine<HeadIconDefine>(headIcon) : nullptr;
+  const auto define = headIcon.size() <= LongestIconDefineName ? KnownDefine<HeadIconDefine>(headIcon) : nullptr;
   const auto [name, isPhoto] = HeadIconHelper::Parse(define ? define->Icon : headIcon);
   customHeadIcon->SetActive(false);
   systemHeadIcon->SetActive(true);
@@ -116,7 +116,7 @@ void HeadIcon::RefreshHeadFrameSetting(const std::string& setting) {
 void HeadIcon::ShowRole(const PlayerInfo& player) {
   Refresh(player.UserId, player.HeadIcon, player.HeadFrame);
   const std::string& fashion = player.Fashion;
-  const auto role = fashion.size() <= LongestDefineName ? KnownDefine<DisguiseDefine>(fashion) : nullptr;
+  const auto role = fashion.size() <= LongestIconDefineName ? KnownDefine<DisguiseDefine>(fashion) : nullptr;
   if (!role) return;
   m_awaitingPhoto.Clear();
   customHeadIcon->SetActive(false);

@@ -10,15 +10,15 @@
 namespace network {
 namespace {
 
-struct Outcome {
+struct RpcOutcome {
   Shared<Json> Result;
   int32_t Code = 0;
   std::string Message;
 };
 
-Outcome Failure(int32_t code) { return {.Code = code, .Message = JsonRpcCodes::ToString(code)}; }
+RpcOutcome Failure(int32_t code) { return {.Code = code, .Message = JsonRpcCodes::ToString(code)}; }
 
-Outcome ReadAnswer(const std::string& text) {
+RpcOutcome ReadAnswer(const std::string& text) {
   const Shared<Json> tree = ParseJsonTree(text);
   Json& answer = *tree;
   if (!answer.is_object()) throw FormatError("A JSON-RPC answer must be an object");
@@ -46,7 +46,7 @@ void JsonRpcClient::Call(const Json& id, const std::string& method, const Json& 
 void JsonRpcClient::SendRequest(const WebRequest& webRequest, Succeeded successed, Failed failed) {
   WebClient::Post(webRequest,
                   [successed = std::move(successed), failed = std::move(failed)](bool ok, const std::string& text) {
-                    Outcome outcome = Failure(ok ? JsonRpcCodes::ParseError : JsonRpcCodes::InternalError);
+                    RpcOutcome outcome = Failure(ok ? JsonRpcCodes::ParseError : JsonRpcCodes::InternalError);
                     if (ok) TryAndLog([&] { outcome = ReadAnswer(text); });
                     TryAndLog([&] {
                       if (outcome.Result && successed) successed(*outcome.Result);

@@ -17,8 +17,6 @@
 
 namespace server {
 
-using namespace PVPFightStateId;
-
 namespace {
 
 // Chance picks among the map's boards that every person has unlocked.
@@ -105,11 +103,11 @@ void ClassicFight::SendSnapshot(Fighter& fighter) {
 void ClassicFight::DoStartBattle() {
   for (const auto& fighter : Fighters()) RenewIdleDeadline(*fighter);
   const int64_t relaxed = int64_t{1000} * Rules().SecondsLimit - FightTuning::Get().SeriousDuration;
-  EnterState(RelaxedBattlingState, std::max<int64_t>(relaxed, 0), [this] { EnterFinalPhase(); });
+  EnterState(PVPFightStateId::RelaxedBattlingState, std::max<int64_t>(relaxed, 0), [this] { EnterFinalPhase(); });
 }
 
 void ClassicFight::EnterFinalPhase() {
-  EnterState(SeriousBattlingState, FightTuning::Get().SeriousDuration, [this] { EndBattle(); });
+  EnterState(PVPFightStateId::SeriousBattlingState, FightTuning::Get().SeriousDuration, [this] { EndBattle(); });
 }
 
 int32_t ClassicFight::IdleTimeout() const { return 1000 * Rules().AFKTimeOut; }
@@ -175,7 +173,7 @@ void ClassicFight::DoBoardsCleared(Side& side) {
   }
   EndIfDecided();
   if (IsOver()) return;
-  if (StateId() == RelaxedBattlingState) EnterFinalPhase();
+  if (StateId() == PVPFightStateId::RelaxedBattlingState) EnterFinalPhase();
   for (const auto& member : side.Members) SettleEarly(*member);
 }
 

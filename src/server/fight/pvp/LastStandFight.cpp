@@ -13,8 +13,6 @@
 
 namespace server {
 
-using namespace PVPFightStateId;
-
 namespace {
 
 constexpr int32_t Nobody = -1;
@@ -55,10 +53,10 @@ void LastStandFight::DoOpen() {
 }
 
 void LastStandFight::DoStartBattle() {
-  EnterState(RelaxedBattlingState, Rules().EnableLastStandModeSpawnerTime, [this] {
-    EnterState(LastStandSpawnReadyState, Spawner().ReadyDuration, [this] {
+  EnterState(PVPFightStateId::RelaxedBattlingState, Rules().EnableLastStandModeSpawnerTime, [this] {
+    EnterState(PVPFightStateId::LastStandSpawnReadyState, Spawner().ReadyDuration, [this] {
       const int64_t timeLeft = int64_t{1000} * Rules().SecondsLimit - BattleTime();
-      EnterState(LastStandSpawnState, std::max<int64_t>(timeLeft, 0), [this] { EndBattle(); });
+      EnterState(PVPFightStateId::LastStandSpawnState, std::max<int64_t>(timeLeft, 0), [this] { EndBattle(); });
     });
   });
 }
@@ -70,7 +68,7 @@ void LastStandFight::DoTick() {
   if (BattleTime() >= m_nextRetargetAt) Retarget();
   if (BattleTime() >= m_nextSkillAt) HandOutSkills();
   if (!m_isHuntEnabled && BattleTime() >= int64_t{1000} * Rules().EnableHuntTimeSeconds) EnableHunt();
-  if (StateId() == LastStandSpawnState && BattleTime() >= m_nextSpawnAt) Spawn();
+  if (StateId() == PVPFightStateId::LastStandSpawnState && BattleTime() >= m_nextSpawnAt) Spawn();
 }
 
 std::vector<Shared<Fighter>> LastStandFight::Survivors() const {

@@ -9,11 +9,9 @@
 
 namespace server {
 
-using namespace PVPFightStateId;
-
 bool PvpFight::IsBattling() const {
-  return StateId() == RelaxedBattlingState || StateId() == SeriousBattlingState ||
-         StateId() == LastStandSpawnReadyState || StateId() == LastStandSpawnState;
+  return StateId() == PVPFightStateId::RelaxedBattlingState || StateId() == PVPFightStateId::SeriousBattlingState ||
+         StateId() == PVPFightStateId::LastStandSpawnReadyState || StateId() == PVPFightStateId::LastStandSpawnState;
 }
 
 void PvpFight::DoOpen() {
@@ -33,7 +31,7 @@ int32_t PvpFight::RobotLevel() const {
 }
 
 void PvpFight::DoBegin() {
-  EnterState(ReadyBattleState, FightTuning::Get().ReadyDuration, [this] {
+  EnterState(PVPFightStateId::ReadyBattleState, FightTuning::Get().ReadyDuration, [this] {
     StartReplay();
     DoStartBattle();
   });
@@ -76,8 +74,8 @@ void PvpFight::DoSkillFired(Fighter& fighter, const HeldSkill& skill, const Skil
 
 void PvpFight::EndBattle() {
   if (std::exchange(m_isOver, true)) return;
-  EnterState(BattleendState, FightTuning::Get().EndDuration, [this] {
-    EnterState(BattlePreSettleState, FightTuning::Get().PreSettleDuration, [this] { DoSettleAll(); });
+  EnterState(PVPFightStateId::BattleendState, FightTuning::Get().EndDuration, [this] {
+    EnterState(PVPFightStateId::BattlePreSettleState, FightTuning::Get().PreSettleDuration, [this] { DoSettleAll(); });
   });
 }
 

@@ -17,7 +17,7 @@ std::deque<KeptReplay>& Kept() {
 }
 
 // A copy that belongs to no pool.
-Shared<LineGrid> Snapshot(const Shared<LineGrid>& grid) {
+Shared<LineGrid> SnapshotOf(const Shared<LineGrid>& grid) {
   return MessagePackSerializer::Deserialize<Shared<LineGrid>>(MessagePackSerializer::Serialize(grid));
 }
 
@@ -40,7 +40,7 @@ void Replay::Record(ReplayRecord record) {
 
 void Replay::Follow(const Side& side) {
   const Shared<LineGrid>& grid = side.Board().Grid();
-  Record({.RecordType = ReplayRecordType::InitChessboard, .Union = side.Union(), .LineGrid = Snapshot(grid)});
+  Record({.RecordType = ReplayRecordType::InitChessboard, .Union = side.Union(), .LineGrid = SnapshotOf(grid)});
   m_recorders.emplace_back(New<LineGridCellsStatusRecorder>(this, side.Union()))->StartRecord(*grid);
   side.Board().OnPieceChanged.Add(this, [this, gridId = grid->Id()](LineCell& cell) {
     Record({.RecordType = ReplayRecordType::CellReborn, .GridCellReBornInfo = {gridId, cell.Snapshot()}});

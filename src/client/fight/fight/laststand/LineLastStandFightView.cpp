@@ -23,8 +23,6 @@
 
 namespace client {
 
-using namespace PVPFightStateId;
-
 // Everyone defends a board that keeps filling, and combos send pieces to the others.
 class LineLastStandFightView : public BaseLineFightView {
   using Self = LineLastStandFightView;
@@ -105,17 +103,19 @@ class LineLastStandFightView : public BaseLineFightView {
 
   void OnStateChanged(int32_t oldStateId, int32_t newStateId) {
     endCountdown->Stop();
-    if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
+    if (newStateId != PVPFightStateId::WaitClientReportStandbyState) Waiting::HideLoading();
     fightReadyCountdown->Stop();
-    fightReadyCountdown->ShowBlackMask(newStateId < ReadyBattleState);
+    fightReadyCountdown->ShowBlackMask(newStateId < PVPFightStateId::ReadyBattleState);
 
-    const bool isSpawning = newStateId == LastStandSpawnReadyState || newStateId == LastStandSpawnState;
-    if (newStateId == ReadyBattleState) fightReadyCountdown->StartCount(Fight().RemainingTime());
-    if (newStateId == RelaxedBattlingState || isSpawning)
+    const bool isSpawning =
+        newStateId == PVPFightStateId::LastStandSpawnReadyState || newStateId == PVPFightStateId::LastStandSpawnState;
+    if (newStateId == PVPFightStateId::ReadyBattleState) fightReadyCountdown->StartCount(Fight().RemainingTime());
+    if (newStateId == PVPFightStateId::RelaxedBattlingState || isSpawning)
       endCountdown->Run([fight = Controller()] { return fight->RemainingTime(); });
-    if (newStateId == RelaxedBattlingState && oldStateId == ReadyBattleState) DoFightStart();
-    if (isSpawning && oldStateId == RelaxedBattlingState) AnnounceFinalPhase(Fight());
-    if (newStateId == BattleendState) UISound::PlayOneShot(endSound);
+    if (newStateId == PVPFightStateId::RelaxedBattlingState && oldStateId == PVPFightStateId::ReadyBattleState)
+      DoFightStart();
+    if (isSpawning && oldStateId == PVPFightStateId::RelaxedBattlingState) AnnounceFinalPhase(Fight());
+    if (newStateId == PVPFightStateId::BattleendState) UISound::PlayOneShot(endSound);
   }
 
   void ShowSurvivors() {

@@ -10,24 +10,24 @@ namespace client {
 
 namespace {
 
-using Dispatchers = LastStandFightSystemMsgDispatchers;
+using LastStandDispatchers = LastStandFightSystemMsgDispatchers;
 using Messages = FightSystemMsgHandlersManager;
 
 }  // namespace
 
-Dispatchers::LastStandFightSystemMsgDispatchers(LastStandFightController& fight) : m_fight(&fight) {
-  fight.OnNotifyPlayerOut.Add(this, &Dispatchers::OnPlayerOut);
-  fight.OnNotifyAttackTargetsChanged.Add(this, &Dispatchers::OnAttackTargetsChanged);
-  fight.OnNotifyFireSkill.Add(this, &Dispatchers::OnSkillFired);
-  fight.MyContext()->PropertyChanged.Add(this, &Dispatchers::OnMyPropertyChanged);
-  fight.MyLineGrid()->OnDestroyableCellCountChanged.Add(this, &Dispatchers::OnMyBoardChanged);
+LastStandDispatchers::LastStandFightSystemMsgDispatchers(LastStandFightController& fight) : m_fight(&fight) {
+  fight.OnNotifyPlayerOut.Add(this, &LastStandDispatchers::OnPlayerOut);
+  fight.OnNotifyAttackTargetsChanged.Add(this, &LastStandDispatchers::OnAttackTargetsChanged);
+  fight.OnNotifyFireSkill.Add(this, &LastStandDispatchers::OnSkillFired);
+  fight.MyContext()->PropertyChanged.Add(this, &LastStandDispatchers::OnMyPropertyChanged);
+  fight.MyLineGrid()->OnDestroyableCellCountChanged.Add(this, &LastStandDispatchers::OnMyBoardChanged);
   fight.NotifyLastStandSpawnerIntervalChanged.Add(this, [](int64_t oldInterval, int64_t newInterval) {
     if (newInterval < oldInterval) Messages::PostHint(Language::LastStandHintMsg6());
   });
   OnMyBoardChanged();
 }
 
-void Dispatchers::OnPlayerOut(const LastStandFightController::Player& player, const Ids& attackerIds) {
+void LastStandDispatchers::OnPlayerOut(const LastStandFightController::Player& player, const Ids& attackerIds) {
   const auto me = m_fight->MyLastStandContext();
   if (std::ranges::count(attackerIds, me->UserId()) == 0) return;
   const auto count = static_cast<int32_t>(me->DefeatedUnionsId.size());
@@ -36,7 +36,7 @@ void Dispatchers::OnPlayerOut(const LastStandFightController::Player& player, co
                      MsgContentType::Kill);
 }
 
-void Dispatchers::OnAttackTargetsChanged(int32_t userId, const Ids& oldUnions, const Ids& newUnions) {
+void LastStandDispatchers::OnAttackTargetsChanged(int32_t userId, const Ids& oldUnions, const Ids& newUnions) {
   const IFightContext& me = *m_fight->MyContext();
   if (userId == me.UserId() || !(Names(oldUnions, me.Union()) || Names(newUnions, me.Union()))) return;
   const int32_t count = AimedAtCount(*m_fight, me.Union());
@@ -45,14 +45,14 @@ void Dispatchers::OnAttackTargetsChanged(int32_t userId, const Ids& oldUnions, c
   if (count == 11) Messages::PostHint(Language::LastStandHintMsg5(), MsgContentType::BeAimedAt);
 }
 
-void Dispatchers::OnSkillFired(const Shared<BasePropsSkill>&, const Shared<IFightContext>& attacker,
-                               const Shared<IFightContext>&) {
+void LastStandDispatchers::OnSkillFired(const Shared<BasePropsSkill>&, const Shared<IFightContext>& attacker,
+                                        const Shared<IFightContext>&) {
   if (attacker != m_fight->MyContext()) return;
   if (attacker->UsingPropsTimes() == 10) Messages::PostHint(Language::LastStandHintMsg7(), MsgContentType::UseProps);
   if (attacker->UsingPropsTimes() == 30) Messages::PostHint(Language::LastStandHintMsg8(), MsgContentType::UseProps);
 }
 
-void Dispatchers::OnMyPropertyChanged(std::string_view name) {
+void LastStandDispatchers::OnMyPropertyChanged(std::string_view name) {
   static const MemberName<LastStandModeFightContext> maxCombo = &LastStandModeFightContext::MaxComboCount;
   if (name != maxCombo) return;
   const int32_t combo = m_fight->MyContext()->MaxComboCount();
@@ -60,7 +60,7 @@ void Dispatchers::OnMyPropertyChanged(std::string_view name) {
   if (combo == 100) Messages::PostHint(Language::LastStandHintMsg10(), MsgContentType::Combo);
 }
 
-void Dispatchers::OnMyBoardChanged() {
+void LastStandDispatchers::OnMyBoardChanged() {
   const bool wasInDanger = std::exchange(m_inDanger, IsInDanger(*m_fight->MyLineGrid()));
   if (wasInDanger && !m_inDanger) Messages::PostHint(Language::LastStandHintMsg11(), MsgContentType::Danger);
 }

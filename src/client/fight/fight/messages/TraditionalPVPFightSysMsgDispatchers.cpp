@@ -13,7 +13,7 @@ namespace client {
 
 namespace {
 
-using Dispatchers = TraditionalPVPFightSysMsgDispatchers;
+using PvpDispatchers = TraditionalPVPFightSysMsgDispatchers;
 using Messages = FightSystemMsgHandlersManager;
 
 constexpr int64_t QuietMilliseconds = 15'000;
@@ -21,15 +21,15 @@ constexpr int64_t LongLeadMilliseconds = 15'000;
 
 }  // namespace
 
-Dispatchers::TraditionalPVPFightSysMsgDispatchers(IFightController& fight) : m_fight(&fight) {
+PvpDispatchers::TraditionalPVPFightSysMsgDispatchers(IFightController& fight) : m_fight(&fight) {
   if (fight.Map()->RoomScheme == "3V3" || fight.Map()->RoomScheme == "2V2") return;
   fight.OnNotifyConnectLineCell.Add(this, [this](IFightController&, int32_t, int32_t operatorId, const auto&,
                                                  const auto&, const auto&) { OnLinked(operatorId); });
-  FightManager::Instance().OnNotifyPVPFightSettleMsg.Add(this, &Dispatchers::OnSettled);
+  FightManager::Instance().OnNotifyPVPFightSettleMsg.Add(this, &PvpDispatchers::OnSettled);
   fight.OnNotifyFireSkill.Add(this, [this](IFightController&, const Shared<BasePropsSkill>& skill, const auto&,
                                            const auto&) { OnSkillFired(skill); });
-  fight.OnFirePropsSkillRsp.Add(this, &Dispatchers::OnSkillAnswered);
-  fight.FightTeamsesRanking().OnRankingChanged.Add(this, &Dispatchers::OnRankingChanged);
+  fight.OnFirePropsSkillRsp.Add(this, &PvpDispatchers::OnSkillAnswered);
+  fight.FightTeamsesRanking().OnRankingChanged.Add(this, &PvpDispatchers::OnRankingChanged);
   fight.OnNotifyStateChanged.Add(this, [this](int32_t oldStateId, int32_t) {
     if (oldStateId == PVPFightStateId::ReadyBattleState) OnBattleBegun();
   });
@@ -40,7 +40,7 @@ Dispatchers::TraditionalPVPFightSysMsgDispatchers(IFightController& fight) : m_f
   m_leadTimer.Stop();  // nobody has earned this first lead
 }
 
-void Dispatchers::OnBattleBegun() {
+void PvpDispatchers::OnBattleBegun() {
   m_leader.reset();
   m_quietTimer.After(QuietMilliseconds, this, [this] { m_checkRankChange = true; });
   m_fifthSecondTimer.After(5000, this, [this] {
@@ -49,13 +49,13 @@ void Dispatchers::OnBattleBegun() {
   });
 }
 
-void Dispatchers::OnLinked(int32_t operatorId) {
+void PvpDispatchers::OnLinked(int32_t operatorId) {
   const IFightContext& me = *m_fight->MyContext();
   if (operatorId == me.UserId() && me.ComboCount() > 0 && me.ComboCount() % 20 == 0)
     Messages::PostHint(Language::PlayerComboHint(me.ComboCount()));
 }
 
-void Dispatchers::OnSettled(const Shared<TraditionalPvpFightResult>& result) {
+void PvpDispatchers::OnSettled(const Shared<TraditionalPvpFightResult>& result) {
   if (m_fight->Map()->IsPropsMode || m_fight->StateId() != PVPFightStateId::SeriousBattlingState) return;
   const auto finisher = m_fight->Contexts().GetOrDefault(result->TargetUserId).As<PVPFightContext>();
   if (!finisher || finisher->UserId() == m_fight->MyContext()->UserId()) return;
@@ -63,12 +63,12 @@ void Dispatchers::OnSettled(const Shared<TraditionalPvpFightResult>& result) {
                                                               : Language::SomeoneCompleteBattle(finisher->Nickname()));
 }
 
-void Dispatchers::OnSkillFired(const Shared<BasePropsSkill>& skill) {
+void PvpDispatchers::OnSkillFired(const Shared<BasePropsSkill>& skill) {
   if (m_checkRankChange && skill->OwnerId() != m_fight->MyContext()->UserId())
     Messages::PostBehavior(skill->Define()->Name, MsgContentType::OtherPlayerUseProps, skill->OwnerId());
 }
 
-void Dispatchers::OnSkillAnswered(const Shared<BasePropsSkill>& skill, int32_t targetId, int32_t errorCode) {
+void PvpDispatchers::OnSkillAnswered(const Shared<BasePropsSkill>& skill, int32_t targetId, int32_t errorCode) {
   if (!skill || skill->Define()->Category != LastStandSkillCategory::Attack) return;
   if (errorCode == EC::Success)
     Messages::PostBehavior(Language::MySelfUsePropsHit(), MsgContentType::UseAttackPropsSuccess, targetId);
@@ -76,14 +76,14 @@ void Dispatchers::OnSkillAnswered(const Shared<BasePropsSkill>& skill, int32_t t
     Messages::PostBehavior(Language::MySelfUsePropsMissing(), MsgContentType::UseAttackPropsFail, targetId);
 }
 
-void Dispatchers::OnRankingChanged() {
+void PvpDispatchers::OnRankingChanged() {
   const auto ranking = TeamsByProgress(m_fight->FightTeams());
   if (ranking.empty()) return;
   WatchLeader(*ranking.front());
   WatchOvertaking(ranking);
 }
 
-void Dispatchers::WatchLeader(const FightTeam& leader) {
+void PvpDispatchers::WatchLeader(const FightTeam& leader) {
   if (std::exchange(m_leader, leader.Union()) != leader.Union()) {
     if (std::exchange(m_leaderKeptOver15Sec, false))
       Messages::PostHint(Language::SuperSurpassBattleHint(NameOf(leader.Union())));
@@ -97,7 +97,7 @@ void Dispatchers::WatchLeader(const FightTeam& leader) {
     Messages::PostHint(Language::HalfCompleteBattleHint(NameOf(leader.Union())));
 }
 
-void Dispatchers::WatchOvertaking(const std::vector<Shared<FightTeam>>& ranking) {
+void PvpDispatchers::WatchOvertaking(const std::vector<Shared<FightTeam>>& ranking) {
   std::set<int32_t> front;
   for (const auto& team : ranking) {
     if (m_fight->IsMyUnion(team->Union())) break;
@@ -119,7 +119,7 @@ void Dispatchers::WatchOvertaking(const std::vector<Shared<FightTeam>>& ranking)
   }
 }
 
-std::string Dispatchers::NameOf(int32_t side) const {
+std::string PvpDispatchers::NameOf(int32_t side) const {
   for (const auto& [userId, context] : m_fight->Contexts()) {
     if (context->Union() == side) return context.As<PVPFightContext>()->Nickname();
   }

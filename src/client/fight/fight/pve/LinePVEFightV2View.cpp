@@ -28,8 +28,6 @@
 
 namespace client {
 
-using namespace PVEFightStateId;
-
 // A level of the adventure: one board against the clock, with targets to collect, a bomb to earn and boosters brought
 // along. It opens with the level's targets, and ends with the time that is left going up in smoke.
 class LinePVEFightV2View : public BaseLineFightView {
@@ -134,35 +132,35 @@ class LinePVEFightV2View : public BaseLineFightView {
   void OnStateChanged(int32_t /*oldStateId*/, int32_t newStateId) {
     _pveGuideStep->SetActive(false);
     _updateCountdown = false;
-    if (newStateId != WaitClientReportStandbyState) Waiting::HideLoading();
+    if (newStateId != PVEFightStateId::WaitClientReportStandbyState) Waiting::HideLoading();
     fightReadyCountdown->Stop();
     fightReadyCountdown->ShowBlackMask(false);
     _pveWorldofwar->HideBlackMask();
 
     const auto level = Level();
     switch (newStateId) {
-      case ReadyBattleState:
+      case PVEFightStateId::ReadyBattleState:
         _pveWorldofwar->UnInit();
         _pveWorldofwar->Init(*level);
         break;
-      case ChuZhiState:
+      case PVEFightStateId::ChuZhiState:
         _pveGuideStep->SetActive(true);  // for a level joined again after its opening, which has had no word yet
         _updateCountdown = true;
         starsGraduation->UpdateRemainTime(level->RemainingTime());
         break;
-      case OvertimeState:
+      case PVEFightStateId::OvertimeState:
         ShowOvertimeHint();
         break;
-      case XianZhiState:
+      case PVEFightStateId::XianZhiState:
         _updateCountdown = true;
         break;
-      case BuyRebornCountdownState:
+      case PVEFightStateId::BuyRebornCountdownState:
         UIViewManager::ShowView(views::UIPVEBuyRebornDialogView);
         break;
-      case RebornState:
+      case PVEFightStateId::RebornState:
         starsGraduation->Reset(*level->Map());
         break;
-      case BattleendState:
+      case PVEFightStateId::BattleendState:
         UISound::PlayOneShot(endSound);
         break;
       default:

@@ -15,8 +15,6 @@
 
 namespace client {
 
-using namespace PVPFightStateId;
-
 // What a player whose own part in a race is over watches: one of the others large, and all of them small. It asks the
 // server for nothing but the quit, and follows the boards that the running fight keeps in step.
 class UISpectateView : public BaseLineFightView {
@@ -116,18 +114,18 @@ class UISpectateView : public BaseLineFightView {
     m_countDownTimer.Stop();
     if (newStateId == 0) return;
     Waiting::HideLoading();
-    if (newStateId == RelaxedBattlingState || newStateId == SeriousBattlingState) {
+    if (newStateId == PVPFightStateId::RelaxedBattlingState || newStateId == PVPFightStateId::SeriousBattlingState) {
       endCountdownClock->SetActive(true);
       endCountdownText->SetText("");
       m_countDownTimer.Every(100, this, [this, fight = Share(&controller)] { OnCountdownTick(*fight); });
-    } else if (newStateId == BattleendState) {
+    } else if (newStateId == PVPFightStateId::BattleendState) {
       UISound::PlayOneShot(endSound);
     }
   }
 
   void OnCountdownTick(IFightController& controller) {
     const int64_t afterwards =
-        controller.StateId() == RelaxedBattlingState ? controller.SeriousBattleStateDuration() : 0;
+        controller.StateId() == PVPFightStateId::RelaxedBattlingState ? controller.SeriousBattleStateDuration() : 0;
     const int32_t seconds = RoundToInt(static_cast<double>(controller.RemainingTime() + afterwards) / 1000);
     if (seconds == m_remainSeconds && !endCountdownText->Text().empty()) return;
     m_remainSeconds = seconds;
