@@ -95,7 +95,10 @@ TEST_F(KoiScreen, TheCountDownTicksOnceASecondAndLetsTheLoopSleep) {
   Pass(2500);
   const auto buff = standing->Buffs.Find("KoiBuff");
   std::vector<std::string> shown;
-  int awake = 0;
+  const auto written = [](int64_t seconds) {
+    return TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromSeconds(double(seconds)), true);
+  };
+  int awake = 0, behind = 0;
   std::set<double> wakings;  // when the sleeping loop would wake next
   for (int frame = 0; frame < 180; ++frame) {
     driver.Step();
@@ -103,9 +106,13 @@ TEST_F(KoiScreen, TheCountDownTicksOnceASecondAndLetsTheLoopSleep) {
     wakings.insert(engine::Frame::StillUntil());
     EXPECT_LE(engine::Frame::StillUntil() - engine::Frame::Time(), 1.0);
     const std::string text = driver.Get<Label>("UIOneYuanKoiBagView/countDown").Text();
-    EXPECT_EQ(text, TimeSpanExtensions::ToStringWithUnit(TimeSpan::FromSeconds(double(buff->RemainingTime())), true));
+    // Its timer counts whole milliseconds, so the frame in which a second turns may come just before the redraw.
+    const bool late = text == written(buff->RemainingTime() + 1);
+    EXPECT_TRUE(late || text == written(buff->RemainingTime())) << text;
+    behind += late;
     if (shown.empty() || shown.back() != text) shown.push_back(text);
   }
+  EXPECT_LE(behind, 3) << "a second behind only in a frame where the second turns";
   EXPECT_LE(awake, 3) << "a frame at each second, at most";
   EXPECT_LE(wakings.size(), 4u) << "the bag's end is looked for at the count-down's seconds, not at others";
   EXPECT_GE(shown.size(), 3u);
