@@ -2,6 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
+#include <map>
+#include <mutex>
+
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
@@ -89,9 +93,10 @@ class Admissions : public Singleton<Admissions> {
   bool m_warnedOfFiles = false;
 };
 
-// What the connections have handed the main thread and it has not served yet, each and all together. A package is
-// charged its size and what its passage costs besides; its charge ends with its work, served or dropped. The
-// transports call it from their own threads, and the main thread serves.
+// What the connections have handed the main thread and it has not served yet, each and all together, and what they
+// hold of packages that have begun to arrive and not yet ended. A package is charged its size and what its passage
+// costs besides; its charge ends with its work, served or dropped. The transports call it from their own threads, and
+// the main thread serves.
 class Backlogs : public Singleton<Backlogs> {
  public:
   // About what a small package's work, its decoded copy and its place in the queue take beside its bytes.
@@ -99,6 +104,7 @@ class Backlogs : public Singleton<Backlogs> {
 
   struct Backlog {
     size_t Bytes = 0;
+    size_t Held = 0;  // of an unfinished package
     bool Entered = false;
     // Nothing more of the connection is taken, nor served of what waits.
     std::atomic<bool> Dropped = false;
@@ -142,6 +148,32 @@ class Backlogs : public Singleton<Backlogs> {
     return nullptr;
   }
 
+  // Charges what the connection holds of an unfinished package, in place of what it held before; 0 lets it go. False
+  // when the connection is to be dropped, with the fault the first time: the package may fill the connection's own
+  // share while nothing else of its waits, and beside what waits, only what `Take` would leave it. So a stranger that
+  // announces a large package and never ends it holds no more than a stranger's share.
+  bool Hold(Backlog& backlog, size_t held, const GatewayTuning& tuning, std::string& fault) {
+    const std::lock_guard guard(m_lock);
+    m_total = m_total - backlog.Held + held;
+    backlog.Held = held;
+    if (held == 0) return true;
+    if (!backlog.Dropped) {
+      const size_t waiting = backlog.Bytes + held;
+      const auto bound = static_cast<size_t>(tuning.AllWaitingBytes);
+      const bool crowded = bound > 0 && m_total > bound;
+      const bool large = backlog.Entered && (backlog.Bytes == 0 || !crowded);
+      const auto share = static_cast<size_t>(large ? tuning.WaitingBytes : tuning.UnenteredWaitingBytes);
+      if (share == 0 || waiting <= share) return true;
+      fault = Format(
+          "it has {0} bytes waiting for the game, {1} of them in a package not yet ended, more than the {2} "
+          "that it may{3}",
+          waiting, held, share, backlog.Entered && !large ? Format(" while all have more than {0}", bound) : "");
+      backlog.Dropped = true;
+    }
+    m_total -= std::exchange(backlog.Held, 0);
+    return false;
+  }
+
   void Enter(Backlog& backlog) {
     const std::lock_guard guard(m_lock);
     backlog.Entered = true;
@@ -176,22 +208,30 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
     Open(
         connection, [backlog] { Backlogs::Instance().Enter(*backlog); }, [backlog] { backlog->Dropped = true; });
   });
-  connection->OnReceive.Add(this, [this, backlog](INetConnection& sender, ByteSpan bytes) {
+  // Empty when it was dropped already.
+  const auto reject = [](INetConnection& sender, const std::string& fault) {
+    if (fault.empty()) return;
+    const IPEndPoint peer = sender.RemoteEndPoint();
+    Logger::LogWarning("Dropped {0}:{1}: {2}", peer.Address, peer.Port, fault);
+    sender.Reject();
+  };
+  connection->OnReceiving.Add(this, [this, backlog, reject](INetConnection& sender, size_t held) {
+    std::string fault;
+    if (!Backlogs::Instance().Hold(*backlog, held, m_tuning, fault)) reject(sender, fault);
+  });
+  connection->OnReceive.Add(this, [this, backlog, reject](INetConnection& sender, ByteSpan bytes) {
     std::string fault;
     const Shared<Backlogs::Charge> charge = Backlogs::Instance().Take(backlog, bytes.size(), m_tuning, fault);
-    if (!charge) {
-      if (fault.empty()) return;  // dropped already
-      const IPEndPoint peer = sender.RemoteEndPoint();
-      Logger::LogWarning("Dropped {0}:{1}: {2}", peer.Address, peer.Port, fault);
-      return sender.Reject();
-    }
+    if (!charge) return reject(sender, fault);
     const auto failure = New<std::string>();
     const auto package = New<std::optional<NetPackage>>(NetPackage::FromBytes(bytes, true, failure.Get()));
     MessageLooper::Instance().Post(this, [this, sender = &sender, package, failure, charge] {
       if (!charge->Dropped()) Receive(sender, *package, *failure);
     });
   });
-  connection->OnDisconnected.Add(this, [this](INetConnection& sender) {
+  connection->OnDisconnected.Add(this, [this, backlog](INetConnection& sender) {
+    std::string ended;
+    Backlogs::Instance().Hold(*backlog, 0, m_tuning, ended);
     Admissions::Instance().Release(&sender);
     MessageLooper::Instance().Post(this, [this, sender = &sender] { Close(sender); });
   });

@@ -13,9 +13,10 @@ class Gateway : public Object {
   // A connection must enter the game within `EnterTimeout`, and say something at least every `QuietTimeout` until it
   // has. An address may hold `ConnectionsPerAddress` connections over all gateways, `UnenteredPerAddress` of them
   // before they have entered, and none is taken that would leave fewer than `FileReserve` of the process's files. What
-  // a connection has sent and the main thread has not yet served may reach `WaitingBytes`, or `UnenteredWaitingBytes`
-  // before it has entered, and while all connections together have more than `AllWaitingBytes` waiting, each may have
-  // only the smaller share. The gateway drops those that break any of these. Zero sets no limit.
+  // a connection has sent and the main thread has not yet served, with what it holds of a package not yet ended, may
+  // reach `WaitingBytes`, or `UnenteredWaitingBytes` before it has entered, and while all connections together have
+  // more than `AllWaitingBytes` waiting, each may have only the smaller share. The gateway drops those that break any
+  // of these. Zero sets no limit.
   Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {})
       : m_scheme(std::move(scheme)), m_transport(std::move(transport)), m_tuning(tuning) {}
   ~Gateway() override { m_transport->Stop(); }
