@@ -55,9 +55,13 @@ KcpEngine::InputResult KcpEngine::Input(Bytes datagram, uint32_t now) {
 KcpEngine::InputResult KcpEngine::ReadSegments(Bytes datagram, uint32_t now,
                                                std::optional<uint32_t>& highestAcknowledged) {
   if (datagram.size() < KcpHeader::Size) return InputResult::Truncated;
+  const std::optional<uint32_t> opening = std::exchange(m_opening, std::nullopt);
+  if (std::exchange(m_following, false)) m_settings.Conversation = KcpHeader::Read(datagram)->Conversation;
   while (const auto header = KcpHeader::Read(datagram)) {
     datagram = datagram.subspan(KcpHeader::Size);
-    if (header->Conversation != m_settings.Conversation) return InputResult::OtherConversation;
+    if (header->Conversation != m_settings.Conversation && header->Conversation != opening) {
+      return InputResult::OtherConversation;
+    }
     if (header->Length > datagram.size()) return InputResult::Truncated;
     if (header->Command < KcpCommand::Push || header->Command > KcpCommand::TellWindow) {
       return InputResult::UnknownCommand;

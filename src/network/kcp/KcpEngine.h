@@ -15,6 +15,7 @@ namespace network {
 
 // The defaults are the profile that the game and its gateway share. Times are in milliseconds.
 struct KcpSettings {
+  // A client's first, in which it opens; the server answers in one of its own choosing (`FollowPeersConversation`).
   uint32_t Conversation = 1;
   uint32_t Mtu = 1400;
   uint16_t SendWindow = 64;
@@ -59,6 +60,12 @@ class KcpEngine {
   // it was.
   void HoldUntilAnswered() { m_holding = true; }
   bool IsHolding() const { return m_holding; }
+
+  // The two ends of a conversation that the server names: the client opens in the settings' conversation and takes
+  // the one of the first datagram that it is given; the server takes only its peer's first datagram in `opening`, and
+  // everything else in its own.
+  void FollowPeersConversation() { m_following = true; }
+  void TakeOpeningIn(uint32_t opening) { m_opening = opening; }
 
   bool IsLinkDead() const { return m_linkDead; }
   size_t UnacknowledgedCount() const { return m_waiting.size() + m_inFlight.size(); }
@@ -107,6 +114,8 @@ class KcpEngine {
   std::optional<uint32_t> m_lastFlush;
   bool m_linkDead = false;
   bool m_holding = false;
+  bool m_following = false;
+  std::optional<uint32_t> m_opening;
 
   std::deque<Fragment> m_waiting;
   std::deque<InFlight> m_inFlight;

@@ -105,6 +105,37 @@ TEST(KcpEngine, HoldsNothingBeyondTheFirstMessageUntilThePeerAnswers) {
   EXPECT_FALSE(fragments.Engine.Receive());
 }
 
+// The server answers a stranger's opening in a conversation of its own, and the client follows it there; a peer that
+// acknowledges what it has not read, as in the conversation of the opening, changes nothing.
+TEST(KcpEngine, TheServerNamesTheConversationAndTakesNoOther) {
+  Peer client, server({.Conversation = 7});
+  client.Engine.FollowPeersConversation();
+  server.Engine.TakeOpeningIn(1);
+  server.Engine.HoldUntilAnswered();
+  client.Engine.Send(Datagram{'c'});
+  server.Engine.Input(client.Update(0).at(0), 0);
+  EXPECT_EQ(server.Engine.Receive(), Datagram{'c'});
+  server.Engine.Send(Datagram{'a'});
+  const std::vector<Datagram> answer = server.Update(0);
+  EXPECT_EQ(KcpHeader::Read(answer.at(0))->Conversation, 7u);
+
+  EXPECT_EQ(server.Engine.Input(Ack(0), 1), KcpEngine::InputResult::OtherConversation) << "a blind acknowledgement";
+  EXPECT_TRUE(server.Engine.IsHolding());
+  client.Engine.Input(answer.at(0), 2);
+  EXPECT_EQ(client.Engine.Receive(), Datagram{'a'});
+  client.Engine.Send(Datagram{'d'});
+  for (const Datagram& datagram : client.Update(2)) server.Engine.Input(datagram, 2);
+  EXPECT_FALSE(server.Engine.IsHolding());
+  EXPECT_EQ(server.Engine.Receive(), Datagram{'d'});
+
+  Peer stranger;  // the opening's conversation, at the next sequence
+  for (int i = 0; i < 3; ++i) stranger.Engine.Send(Datagram{'f'});
+  for (const Datagram& datagram : stranger.Update(3)) {
+    EXPECT_EQ(server.Engine.Input(datagram, 3), KcpEngine::InputResult::OtherConversation);
+  }
+  EXPECT_FALSE(server.Engine.Receive());
+}
+
 TEST(KcpEngine, SendsNewDataAtOnceButAcknowledgementsOncePerInterval) {
   Peer peer;
   peer.Engine.Input(Segment({.Command = KcpCommand::Push, .Window = 64, .Sequence = 0}, {'a'}), 100);

@@ -3,6 +3,8 @@
 #include <list>
 #include <map>
 
+#include "common/bytes/FastBinary.h"
+#include "common/crypto/SecureRandom.h"
 #include "network/transports/kcp/KcpLink.h"
 #include "network/transports/kcp/detail/UdpSocket.h"
 
@@ -12,12 +14,22 @@ using namespace detail;
 
 namespace {
 
-// The server's side of the handshake is its `ConnectAck`, which it holds out for the peer to acknowledge.
+// A conversation of the server's, which only a peer that has read its `ConnectAck` knows.
+uint32_t NewConversation() {
+  for (;;) {
+    const uint32_t drawn = FastBinaryConverter::To<uint32_t>(SecureRandomBytes(sizeof(uint32_t)));
+    if (drawn != KcpSettings{}.Conversation) return drawn;
+  }
+}
+
+// The server's side of the handshake is its `ConnectAck`, in a conversation of its own, which it holds out for the
+// peer to acknowledge.
 class KcpNetConnection final : public KcpLink {
  public:
   KcpNetConnection(const KcpTimeouts& timeouts, size_t queueLimit, Shared<UdpSocket> udp, const Udp::endpoint& peer)
-      : KcpLink(timeouts, queueLimit), m_udp(std::move(udp)), m_peer(peer) {
+      : KcpLink(timeouts, queueLimit, {.Conversation = NewConversation()}), m_udp(std::move(udp)), m_peer(peer) {
     SetEndPoints(ToIPEndPoint(m_udp->Socket.local_endpoint()), ToIPEndPoint(peer));
+    TakeOpeningIn(KcpSettings{}.Conversation);
     HoldUntilAnswered();
   }
 

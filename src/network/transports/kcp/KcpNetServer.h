@@ -17,10 +17,12 @@ struct KcpHandshakeLimits {
 // `OnRemoveConnection`, then its `OnDisconnected`.
 //
 // Only a stranger's datagram that begins a conversation with `Connect` makes a connection; any other is dropped, and
-// nothing is kept of it. The connection is announced once the peer has acknowledged the server's `ConnectAck`, and
-// meanwhile holds nothing of the peer's beyond its `Connect`. Past a bound of `KcpHandshakeLimits`, the oldest
-// unanswered handshake, of the address or of all, gives way. One that is never answered is dropped with an
-// `OnRemoveConnection` that no `OnAddConnection` preceded.
+// nothing is kept of it. The server answers in a conversation drawn at random for the connection, and takes nothing
+// else in any other, so that only a peer that has read its `ConnectAck` can answer it, or speak for the connection
+// later. The connection is announced once the peer has acknowledged the `ConnectAck`, and meanwhile holds nothing of
+// the peer's beyond its `Connect`. Past a bound of `KcpHandshakeLimits`, the oldest unanswered handshake, of the
+// address or of all, gives way. One that is never answered is dropped with an `OnRemoveConnection` that no
+// `OnAddConnection` preceded.
 class KcpNetServer final : public LinkServer {
  public:
   // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit.
