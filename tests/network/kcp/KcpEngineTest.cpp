@@ -136,6 +136,42 @@ TEST(KcpEngine, TheServerNamesTheConversationAndTakesNoOther) {
   EXPECT_FALSE(server.Engine.Receive());
 }
 
+// Segments ahead of a missing one are kept up to the share, and those beyond it are not acknowledged, so that the
+// peer sends them again; what is not yet a whole message, in order or not, never passes the largest message.
+TEST(KcpEngine, KeepsToItsShareWhatComesAheadOfAMissingSegment) {
+  const auto push = [](uint32_t sequence, size_t size, uint8_t fragmentsLeft = 0) {
+    return Segment({.Command = KcpCommand::Push, .FragmentsLeft = fragmentsLeft, .Window = 64, .Sequence = sequence},
+                   Datagram(size, static_cast<uint8_t>(sequence)));
+  };
+  const auto acknowledged = [](Peer& peer) {
+    std::vector<uint32_t> sequences;
+    peer.Engine.Flush(0);
+    for (const Datagram& datagram : std::exchange(peer.Sent, {})) {
+      for (KcpEngine::Bytes rest = datagram; const auto header = KcpHeader::Read(rest);) {
+        if (header->Command == KcpCommand::Ack) sequences.push_back(header->Sequence);
+        rest = rest.subspan(KcpHeader::Size + header->Length);
+      }
+    }
+    return sequences;
+  };
+
+  Peer peer({.EarlyBytes = 3000});
+  for (uint32_t sequence = 1; sequence <= 6; ++sequence) peer.Engine.Input(push(sequence, 1000), 0);
+  EXPECT_EQ(acknowledged(peer), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(peer.Engine.HeldBytes(), 3000u);
+  peer.Engine.Input(push(0, 1000), 0);
+  for (uint32_t sequence = 4; sequence <= 6; ++sequence) peer.Engine.Input(push(sequence, 1000), 0);
+  EXPECT_EQ(acknowledged(peer), (std::vector<uint32_t>{0, 4, 5, 6}));
+  for (uint8_t sequence = 0; sequence <= 6; ++sequence) EXPECT_EQ(peer.Engine.Receive(), Datagram(1000, sequence));
+  EXPECT_EQ(peer.Engine.HeldBytes(), 0u);
+
+  Peer unfinished;  // a message that never ends, in segments larger than ours
+  for (uint32_t sequence = 0; sequence < 3; ++sequence) unfinished.Engine.Input(push(sequence, 40'000, 9), 0);
+  EXPECT_EQ(acknowledged(unfinished), (std::vector<uint32_t>{0, 1}));
+  EXPECT_FALSE(unfinished.Engine.Receive());
+  EXPECT_EQ(unfinished.Engine.HeldBytes(), 80'000u);
+}
+
 TEST(KcpEngine, SendsNewDataAtOnceButAcknowledgementsOncePerInterval) {
   Peer peer;
   peer.Engine.Input(Segment({.Command = KcpCommand::Push, .Window = 64, .Sequence = 0}, {'a'}), 100);

@@ -25,10 +25,11 @@ struct KcpHandshakeLimits {
 // `OnAddConnection` preceded.
 class KcpNetServer final : public LinkServer {
  public:
-  // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit.
+  // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit. Of a peer's
+  // segments that come ahead of one that has not, `earlyBytes` are kept, and zero keeps what the window holds.
   explicit KcpNetServer(const KcpTimeouts& timeouts = {}, size_t sendQueueLimit = 0,
-                        const KcpHandshakeLimits& handshakes = {})
-      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit), m_handshakes(handshakes) {}
+                        const KcpHandshakeLimits& handshakes = {}, size_t earlyBytes = 0)
+      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit), m_handshakes(handshakes), m_earlyBytes(earlyBytes) {}
   // Stops here, as a stranger's datagram reads the time-outs.
   ~KcpNetServer() override { Stop(); }
 
@@ -40,6 +41,7 @@ class KcpNetServer final : public LinkServer {
   KcpTimeouts m_timeouts;
   size_t m_sendQueueLimit;
   KcpHandshakeLimits m_handshakes;
+  size_t m_earlyBytes;
 };
 
 }  // namespace network
