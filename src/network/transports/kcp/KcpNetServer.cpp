@@ -38,6 +38,9 @@ class KcpNetConnection final : public KcpLink {
 
   using KcpLink::Begin;
 
+  // It shares the server's socket.
+  bool HoldsDescriptor() const override { return false; }
+
  private:
   void Output(ByteSpan datagram) override { m_udp->Send(datagram, m_peer); }
 
