@@ -73,12 +73,18 @@ class GuideJourney : public support::GuidedJourney {
     LinkPair();
     AwaitStep("Guide_Fight1", 1);
     EXPECT_EQ(Clock(), wholeTime);
-    TapOn("Guide_Fight1", 1);
-    LinkPair();
+    LinkPastThePraise();
     Await([&] { return Clock() != wholeTime; }, "the clock to run once the guide has spoken");
     ClearBoard();
     AwaitToast("You won the race!");
     TapOn("Default_Disguise0", 1);
+  }
+
+  // The praise of the first link lets the taps through: the tap that ends it is the first of the next link.
+  void LinkPastThePraise() {
+    driver->Advance(0.6);  // its words have come
+    LinkPair();
+    AwaitClosed(views::UIGuideView);
   }
 
   // A tap that lands on what the guide's shade lets through.
@@ -242,8 +248,8 @@ TEST_F(LostGuideJourney, ALostRaceIsComfortedAndLeadsToTheRole) {
   AwaitBattle(views::UIGuideFightView);
   TapOn("Guide_Fight0", 1);
   LinkPair();
-  TapOn("Guide_Fight1", 1);
-  LinkPair();  // the rival waited for it
+  AwaitStep("Guide_Fight1", 1);
+  LinkPastThePraise();  // the rival waited for it
   AwaitToast("Your rival finished first.");
   TapOn("Guide_Fight_Overtime", 1);
   TapOn("Default_Disguise0", 1);
