@@ -136,7 +136,7 @@ View {
                     action: "OnClickBtnShare"
 
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyInvite", _hint: newInvite }) }
-                    Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "InviteFriendBtn", m_Button: null }) }
+                    Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "ShareBtn", m_Button: null }) }
                     RedDot { id: newInvite }
                 }
                 IconButton {

@@ -33,6 +33,8 @@ class INetConnection {
   virtual bool Send(ByteSpan payload) = 0;
   // The largest payload that `Send` takes, where the transport has a limit of its own below what any message needs.
   virtual size_t MaxPayloadSize() const { return std::numeric_limits<size_t>::max(); }
+  // Whether the connection has a socket, and so a descriptor, of its own, which counts against the process's limit.
+  virtual bool HoldsDescriptor() const { return true; }
 };
 
 // A listening server. Its events are raised on the transport's own threads.

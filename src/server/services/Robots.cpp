@@ -76,7 +76,7 @@ Shared<Player> Robots::Make(int32_t userId) {
 
   auto roles = DefineManager::Instance().GetDefines<DisguiseDefine>();
   std::erase_if(roles, [](const auto& define) { return define->Type != DisguiseType::Role; });
-  WearRole(*robot, random.Range(roles)->Name);
+  TakeFirstRole(*robot, random.Range(roles)->Name);  // with the role's head, as a person's first role gives
 
   robot->Sex.Set(random.Next(2) == 0 ? Sex::Female : Sex::Male);
   robot->VipExpiredTimestamp.Set(0);

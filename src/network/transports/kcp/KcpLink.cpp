@@ -15,8 +15,10 @@ uint32_t EngineTime(steady_clock::time_point time = steady_clock::now()) {
 
 }  // namespace
 
-KcpLink::KcpLink(const KcpTimeouts& timeouts, size_t queueLimit)
-    : m_timeouts(timeouts), m_queueLimit(queueLimit), m_kcp({}, [this](ByteSpan datagram) { Output(datagram); }) {}
+KcpLink::KcpLink(const KcpTimeouts& timeouts, size_t queueLimit, const KcpSettings& settings)
+    : m_timeouts(timeouts),
+      m_queueLimit(queueLimit),
+      m_kcp(settings, [this](ByteSpan datagram) { Output(datagram); }) {}
 
 void KcpLink::Begin() {
   m_begun = m_heartbeatHeard = steady_clock::now();
@@ -50,6 +52,16 @@ size_t KcpLink::MaxPayloadSize() const { return m_kcp.MaxMessageSize() - KcpNetP
 void KcpLink::HoldUntilAnswered() {
   const std::lock_guard guard(m_engineLock);
   m_kcp.HoldUntilAnswered();
+}
+
+void KcpLink::FollowPeersConversation() {
+  const std::lock_guard guard(m_engineLock);
+  m_kcp.FollowPeersConversation();
+}
+
+void KcpLink::TakeOpeningIn(uint32_t opening) {
+  const std::lock_guard guard(m_engineLock);
+  m_kcp.TakeOpeningIn(opening);
 }
 
 void KcpLink::SendCommand(KcpNetCommandId id) {

@@ -22,12 +22,14 @@ class KcpLink : public NetLink {
  protected:
   // Zero sets no limit to the bytes that wait for the peer's acknowledgement; a message that finds none waiting
   // always goes.
-  explicit KcpLink(const KcpTimeouts& timeouts, size_t queueLimit = 0);
+  explicit KcpLink(const KcpTimeouts& timeouts, size_t queueLimit = 0, const KcpSettings& settings = {});
 
   // Starts the time-outs.
   void Begin();
-  // Before the first input: see `KcpEngine::HoldUntilAnswered`.
+  // Before the first input: see `KcpEngine::HoldUntilAnswered`, `FollowPeersConversation` and `TakeOpeningIn`.
   void HoldUntilAnswered();
+  void FollowPeersConversation();
+  void TakeOpeningIn(uint32_t opening);
   void SendCommand(KcpNetCommandId id);
   void Release() override;
 

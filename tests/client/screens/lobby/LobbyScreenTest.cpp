@@ -18,7 +18,7 @@ namespace {
 // The live switches that show the lobby's entries are on, as the shipped configuration has them.
 struct LobbyScreen : support::ScreenTest {
   LobbyScreen() {
-    for (const char* entry : {"InviteFriendBtn", "ShowSurverBtn", "ShowGuideMissionView"})
+    for (const char* entry : {"ShareBtn", "ShowSurverBtn", "ShowGuideMissionView"})
       LiveController::Instance().ClientConfig.ControlSwitches[entry] = true;
   }
 };
