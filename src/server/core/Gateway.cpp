@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <map>
@@ -19,17 +20,18 @@ namespace {
 
 // The connections of each address, over every gateway, and of the process. A door's connection is counted from the
 // gateway's `Accept`, which its transport's `OnAddConnection` calls (a TCP socket once accepted, a WebSocket once
-// upgraded, a KCP session once the peer has answered its handshake), to its `OnDisconnected`; and among those that
-// have not entered the game, until its session first enters. The transports call it from their own threads, and the
+// upgraded, a KCP session once the peer has answered its handshake), to its `OnDisconnected`; among those that have
+// not entered the game, until its session first enters; and against the process's files if it holds a descriptor of
+// its own (`HoldsDescriptor`), which a KCP session does not. The transports call it from their own threads, and the
 // main thread tells of entries.
 class Admissions : public Singleton<Admissions> {
  public:
   // False when the connection is to be closed at once, its address holding all that it may. Past the bound of all that
   // have not entered, or of the process's files, the oldest that has not entered gives way, so that a newcomer is let
-  // in whatever a crowd of strangers holds; only when all have entered is a connection refused for the files. Those
-  // that have not sent a whole package yet give way before those that have, so that a crowd that never ends a frame,
-  // or keeps silent as it comes back, pushes out its own before a newcomer who signs in. The first refusal of each
-  // kind, after a time without, is logged, and so is the first to give way while a crowd lasts.
+  // in whatever a crowd of strangers holds; a connection is refused for the files only when all that hold one have
+  // entered. Those that have not sent a whole package yet give way before those that have, so that a crowd that never
+  // ends a frame, or keeps silent as it comes back, pushes out its own before a newcomer who signs in. The first
+  // refusal of each kind, after a time without, is logged, and so is the first to give way while a crowd lasts.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning) {
     std::vector<std::weak_ptr<INetConnection>> givingWay;
     bool admitted = false;
@@ -68,7 +70,7 @@ class Admissions : public Singleton<Admissions> {
     auto admitted = m_connections.extract(connection);
     if (!admitted) return;
     m_warnedOfFiles = false;
-    if (admitted.mapped().Leaving) --m_leaving;
+    if (admitted.mapped().HoldsFile && !admitted.mapped().Leaving) --m_files;
     StopWaiting(admitted.mapped());
     const auto found = m_addresses.find(admitted.mapped().Address);
     if (found == m_addresses.end()) return;
@@ -91,6 +93,8 @@ class Admissions : public Singleton<Admissions> {
     std::optional<std::list<const INetConnection*>::iterator> Waiting;
     bool Heard = false;
     bool Entered = false;
+    // A descriptor of its own, which a KCP session, sharing its server's socket, does not hold.
+    bool HoldsFile = true;
     // It has given way, and is no longer counted against the bounds of all.
     bool Leaving = false;
   };
@@ -99,10 +103,8 @@ class Admissions : public Singleton<Admissions> {
             std::vector<std::weak_ptr<INetConnection>>& givingWay) {
     Holding& holding = m_addresses[address];
     const auto files = static_cast<size_t>(std::max(OpenFileLimit() - tuning.FileReserve, 0));
-    const auto outOfFiles = [&] { return tuning.FileReserve > 0 && m_connections.size() - m_leaving >= files; };
-    const auto crowded = [&] {
-      return outOfFiles() || (tuning.AllUnentered > 0 && Unentered() >= size_t(tuning.AllUnentered));
-    };
+    const bool holdsFile = connection->HoldsDescriptor();
+    const auto outOfFiles = [&] { return holdsFile && tuning.FileReserve > 0 && m_files >= files; };
     if (tuning.ConnectionsPerAddress > 0 && holding.Connections >= tuning.ConnectionsPerAddress) {
       if (!std::exchange(holding.Warned, true))
         Logger::LogWarning("Refusing connections from {0}, which holds {1} already", address, holding.Connections);
@@ -111,18 +113,22 @@ class Admissions : public Singleton<Admissions> {
         Logger::LogWarning("Refusing connections from {0}, which holds {1} that have not entered the game", address,
                            holding.Unentered);
     } else {
-      while (crowded() && Unentered() > 0) GiveWay(givingWay);
+      while (tuning.AllUnentered > 0 && Unentered() >= size_t(tuning.AllUnentered)) GiveWay(givingWay, false);
+      while (outOfFiles() && GiveWay(givingWay, true)) {
+      }
       if (!outOfFiles()) {
         ++holding.Connections;
         ++holding.Unentered;
+        m_files += holdsFile ? 1 : 0;
         m_connections[connection.Get()] = {.Address = address,
                                            .Connection = connection.Std(),
-                                           .Waiting = m_silent.insert(m_silent.end(), connection.Get())};
+                                           .Waiting = m_silent.insert(m_silent.end(), connection.Get()),
+                                           .HoldsFile = holdsFile};
         return true;
       }
       if (!std::exchange(m_warnedOfFiles, true))
-        Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others",
-                           m_connections.size(), tuning.FileReserve);
+        Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others", m_files,
+                           tuning.FileReserve);
     }
     if (holding.Connections == 0) m_addresses.erase(address);
     return false;
@@ -130,12 +136,18 @@ class Admissions : public Singleton<Admissions> {
 
   size_t Unentered() const { return m_silent.size() + m_heard.size(); }
 
-  // The oldest of those that have not entered and have not been heard, or else of those that have been.
-  void GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay) {
-    Admitted& oldest = m_connections.at(m_silent.empty() ? m_heard.front() : m_silent.front());
+  // The oldest of those that have not entered and have not been heard, or else of those that have been; for a file,
+  // the oldest of those that hold one. False when there is none.
+  bool GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile) {
+    const auto holdsFile = [&](const INetConnection* connection) {
+      return !forFile || m_connections.at(connection).HoldsFile;
+    };
+    auto found = std::ranges::find_if(m_silent, holdsFile);
+    if (found == m_silent.end() && (found = std::ranges::find_if(m_heard, holdsFile)) == m_heard.end()) return false;
+    Admitted& oldest = m_connections.at(*found);
     StopWaiting(oldest);
     oldest.Leaving = true;
-    ++m_leaving;
+    m_files -= oldest.HoldsFile ? 1 : 0;
     givingWay.push_back(oldest.Connection);
     if (m_crowdWarnedAt == 0) {
       m_crowdWarnedAt = Unentered() + 1;
@@ -143,6 +155,7 @@ class Admissions : public Singleton<Admissions> {
           "Letting the oldest connections that have not entered the game give way, {0} of them being open",
           m_crowdWarnedAt);
     }
+    return true;
   }
 
   // Once the crowd has halved, its next giving way is logged again.
@@ -164,7 +177,7 @@ class Admissions : public Singleton<Admissions> {
   std::map<const INetConnection*, Admitted> m_connections;
   // Those that have not entered, the oldest first: not yet heard, and heard, in the order of their first package.
   std::list<const INetConnection*> m_silent, m_heard;
-  size_t m_leaving = 0;
+  size_t m_files = 0;          // held by those admitted that have not given way
   size_t m_crowdWarnedAt = 0;  // what had not entered when the first gave way; 0 until one does
   bool m_warnedOfFiles = false;
 };

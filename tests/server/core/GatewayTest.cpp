@@ -189,6 +189,23 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
       << log;
 }
 
+// A KCP session shares its server's socket, so it takes none of the files: more sessions than the server has files for
+// are held, and a newcomer over TCP enters without one of them giving way.
+TEST(Gateway, KcpSessionsTakeNoneOfTheFiles) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 0, "UnenteredPerAddress": 0})"}});
+  const rlimit lowered{160, 160};  // files for 32 connections beside the reserve
+  ASSERT_EQ(prlimit(server.ProcessId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+  std::deque<ProtocolClient> sessions;
+  for (int32_t i = 0; i < 40; ++i)
+    EXPECT_EQ(sessions.emplace_back(server, "kcp").Ask<PingRspMsg>(PingReqMsg{i}).Timestamp, i);
+  ProtocolClient newcomer(server);
+  EXPECT_EQ(newcomer.EnterAs("Ann")->NickName(), "Ann");
+  for (ProtocolClient& session : sessions) EXPECT_EQ(session.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  EXPECT_EQ(Count(server.Log(), "give way"), 0U) << server.Log();
+}
+
 // A ping over a bare connection, answered before it returns.
 void Ping(const network::RawPeer& peer) {
   NetMessageManager::Instance().Start();  // the catalogue that frames a message
