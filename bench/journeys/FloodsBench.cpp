@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "Crowd.h"
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
@@ -207,8 +208,14 @@ void FloodedFightByInvitations(benchmark::State& state) {
 BENCHMARK(FloodedFightByInvitations)->Name("FloodedFight/Invitations")->Iterations(1)->UseManualTime();
 
 // Floods that speak the wire itself, over TCP, as a stranger's program would: requests pipelined without waiting for
-// their answers, and connections that read nothing and are dropped.
-enum class WireFlood { PipelinedRefusals, PipelinedPings, DeafDrops };
+// their answers, connections that read nothing and are dropped, and crowds from many addresses that never enter the
+// game, either sending frames that they never end or pinging now and then.
+enum class WireFlood { PipelinedRefusals, PipelinedPings, DeafDrops, UnfinishedFrames, PingingCrowd };
+
+// Two from each of 2,048 addresses; 16, as many as an address may hold before entering, from each of 1,244.
+constexpr CrowdSize UnfinishedCrowd{2048, 2}, PingingCrowd{1244, 16};
+// The server's files while the pinging crowd comes: fewer than the crowd, which must fit in this process's own.
+constexpr rlim_t CrowdedServerFiles = 16'384;
 
 constexpr auto WireFloodTime = seconds(20);
 constexpr double MostPeakMiB = 500, MostWorstMs = 1000;
@@ -297,6 +304,19 @@ void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std:
       }
       break;
     }
+    // What the server closes comes back a second later, or the pinging crowd's after 5 s.
+    case WireFlood::UnfinishedFrames:
+      sent = RunCrowd(port, CrowdHabit::UnfinishedFrame, UnfinishedCrowd, {}, seconds(1), done);
+      break;
+    case WireFlood::PingingCrowd: {
+      rlimit files{};
+      getrlimit(RLIMIT_NOFILE, &files);
+      const CrowdSize size{std::min<int32_t>(PingingCrowd.Addresses,
+                                             static_cast<int32_t>((files.rlim_cur - 512) / PingingCrowd.PerAddress)),
+                           PingingCrowd.PerAddress};
+      sent = RunCrowd(port, CrowdHabit::Pinging, size, Framed(PingReqMsg{1}), seconds(5), done);
+      break;
+    }
     case WireFlood::DeafDrops: {
       // Four at a time ask for large answers that they never read, which the server refuses with an echo of the
       // request, at a pace that it keeps up with: about 3 MB each, in letters at random that do not compress, more
@@ -329,7 +349,14 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
     std::atomic<int32_t> failedSignIns = 0;
     try {
       support::ShippedTables tables;
+      rlimit files{};
+      getrlimit(RLIMIT_NOFILE, &files);
+      files.rlim_cur = files.rlim_max;  // for a crowd, as the server raises its own
+      setrlimit(RLIMIT_NOFILE, &files);
       support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      const rlimit crowded{CrowdedServerFiles, CrowdedServerFiles};
+      if (flood == WireFlood::PingingCrowd && prlimit(server.ProcessId(), RLIMIT_NOFILE, &crowded, nullptr) != 0)
+        throw std::runtime_error("The server's files cannot be bounded.");
       FightFollower fighter(server, "Fighter");
       const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
       std::atomic<bool> done = false;
@@ -385,7 +412,9 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
 const bool WireFloodsRegistered = [] {
   const std::pair<const char*, WireFlood> rows[] = {{"PipelinedRefusals", WireFlood::PipelinedRefusals},
                                                     {"PipelinedPings", WireFlood::PipelinedPings},
-                                                    {"DeafDrops", WireFlood::DeafDrops}};
+                                                    {"DeafDrops", WireFlood::DeafDrops},
+                                                    {"UnfinishedFrames", WireFlood::UnfinishedFrames},
+                                                    {"PingingCrowd", WireFlood::PingingCrowd}};
   for (const auto& [name, flood] : rows)
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
         ->Iterations(1)
