@@ -150,7 +150,7 @@ TEST_P(Backlog, APeerThatSendsFasterThanTheGameServesIsDroppedPastItsShare) {
   EXPECT_TRUE(flooder.Await(flooder.ended));
   MessageLooper::Instance().RunOnce();
   EXPECT_EQ(Counted(1), 0);
-  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("bytes waiting for the game, more than the 16384 that it may")));
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("more than the 16384 that it may")));
 }
 
 // Once in the game a peer may have more waiting: here about 1,900 packages.

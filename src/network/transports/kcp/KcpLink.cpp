@@ -99,11 +99,27 @@ void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
     }
     IsOpening() ? HandleHandshake(command->Id) : HandleCommand(*command);
   }
+  TellHeld();
   Update();
 }
 
+// What the engine holds of the peer's beyond whole messages counts against the connection's share, as a TCP frame
+// that has begun does; it is told before each message that leaves the engine, so that nothing counts twice.
+void KcpLink::TellHeld() {
+  if (!Connected()) return;
+  size_t held = 0;
+  {
+    const std::lock_guard guard(m_engineLock);
+    held = m_kcp.HeldBytes();
+  }
+  if (held != std::exchange(m_heldTold, held)) DeliverPart(held);
+}
+
 void KcpLink::HandleCommand(const KcpNetCommand& command) {
-  if (command.Id == KcpNetCommandId::Transfer && !command.Body.empty()) Deliver(command.Body.Span());
+  if (command.Id == KcpNetCommandId::Transfer && !command.Body.empty()) {
+    TellHeld();
+    Deliver(command.Body.Span());
+  }
   if (command.Id == KcpNetCommandId::Heartbeat) m_heartbeatHeard = steady_clock::now();
   if (command.Id == KcpNetCommandId::Disconnect) End();
 }

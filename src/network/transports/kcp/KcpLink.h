@@ -46,6 +46,7 @@ class KcpLink : public NetLink {
 
   void BeginClosing() final;
   std::optional<KcpNetCommand> ReceiveCommand();
+  void TellHeld();
   void HandleCommand(const KcpNetCommand& command);
   void Update();
   // Returns when it must next be called.
@@ -63,6 +64,7 @@ class KcpLink : public NetLink {
   std::atomic<bool> m_updatePosted = false;
   bool m_overflowed = false;               // under the engine's lock
   std::atomic<size_t> m_cutDatagrams = 0;  // the first is logged as it comes, the count at the end
+  size_t m_heldTold = 0;                   // what the last `DeliverPart` told
 };
 
 }  // namespace network
