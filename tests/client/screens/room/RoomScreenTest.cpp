@@ -252,6 +252,40 @@ TEST_F(RoomScreen, TheBoardTakesAMembership) {
   EXPECT_EQ(server.LastSent<SelectRoomLineGridFileReqMsg>().LineGridFile, "");
 }
 
+// The owner's choice of board reaches every member's room, and a random board shows as one; a member cannot choose.
+TEST_F(RoomScreen, TheOwnersChoiceOfBoardReachesTheMembers) {
+  standing->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);  // not what holds the member back
+  Enter(RoomOn("Map_Room_1V1", {{Juniper, "Juniper"}, {Me, "Rowan"}}));
+  const auto board = [this] {
+    return driver.Get<Label>("UIRoomView/m_labMap").Text() + " " +
+           driver.Get<Image>("UIRoomView/m_imgMap").Sprite().Name;
+  };
+  EXPECT_EQ(board(), Language::RandomMap() + " RandomMap");
+  EXPECT_FALSE(driver.Get<Button>("UIRoomView/m_btnMap").IsInteractable());
+  Deliver(NotifySelectRoomLineGridFileMsg{"Board_Heart"});
+  EXPECT_EQ(board(), "Heart Heart");
+  Deliver(NotifySelectRoomLineGridFileMsg{""});
+  EXPECT_EQ(board(), Language::RandomMap() + " RandomMap");
+  EXPECT_THAT(server.SentNames(), IsEmpty());
+}
+
+// A friend who declines the invitation is named, also over the address book from which it went.
+TEST_F(RoomScreen, ADeclinedInvitationIsToldByName) {
+  PlatformManager::Instance().Start();
+  AllReactions::StartAll();
+  Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
+  const auto decline = [this](const std::string& name) {
+    Deliver(NotifyRejectedInviteByRoomMsg{
+        New<RoomRejectInviteInfo>(RoomRejectInviteInfo{.UserId = Juniper, .NickName = name, .RoomId = 77})});
+  };
+  decline("Juniper");
+  Open("UIRoomView/m_btnInvite", views::UIFriendView);
+  decline("Birch Wood");
+  EXPECT_THAT(toasts, ElementsAre("Juniper declined your invitation.", "Birch Wood declined your invitation."));
+  AllReactions::StopAll();
+  PlatformManager::Instance().Stop();
+}
+
 // A seat's figure opens the card of the player who sits there, or the own space; so does the head of a board's
 // record holder.
 TEST_F(RoomScreen, AFigureInASeatOrARecordsHeadOpensThePlayersCard) {
