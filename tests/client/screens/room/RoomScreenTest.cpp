@@ -286,6 +286,23 @@ TEST_F(RoomScreen, ADeclinedInvitationIsToldByName) {
   PlatformManager::Instance().Stop();
 }
 
+// A guest's choices, which only the owner makes, read as whole pills in the smallest window too: no seam runs across.
+TEST_F(RoomScreen, AGuestsChoicesAreWholePillsInTheSmallestWindow) {
+  Enter(RoomOn("Map_Room_Solo", {{Juniper, "Juniper"}, {Me, "Rowan"}}));
+  driver.Resize(800, 450);
+  Pass(500);
+  Photograph("UIRoomView-guest-800x450");
+  for (const char* choice : {"Solo", "1V1", "2V2", "props", "noProps", "anyProps"}) {
+    const Rect pill = driver.Get(std::string("UIRoomView/") + choice).WorldRect();
+    const float x = pill.Min.x + 20, middle = pill.Center().y;  // beside the caption, clear of the round end
+    const Color fill = driver.ColorAt({x, middle + 12});
+    std::vector<float> seams;
+    for (float y = middle - 12; y <= middle + 12; ++y)
+      if (driver.ColorAt({x, y}) != fill) seams.push_back(y - middle);
+    EXPECT_THAT(seams, IsEmpty()) << choice;
+  }
+}
+
 // A seat's figure opens the card of the player who sits there, or the own space; so does the head of a board's
 // record holder.
 TEST_F(RoomScreen, AFigureInASeatOrARecordsHeadOpensThePlayersCard) {
