@@ -177,9 +177,13 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   std::vector<const network::RawPeer*> held;
   held.reserve(strangers.size());
   for (const network::RawPeer& peer : strangers) held.push_back(&peer);
-  for (const auto deadline = std::chrono::steady_clock::now() + 20s;
-       held.size() > budget && std::chrono::steady_clock::now() < deadline;)
-    std::erase_if(held, [](const network::RawPeer* peer) { return peer->Ends(2ms); });
+  // For as long as the server goes on closing them, however slowly a busy machine lets it: only 20 s without one
+  // closed gives up.
+  for (auto deadline = std::chrono::steady_clock::now() + 20s;
+       held.size() > budget && std::chrono::steady_clock::now() < deadline;) {
+    if (std::erase_if(held, [](const network::RawPeer* peer) { return peer->Ends(2ms); }) > 0)
+      deadline = std::chrono::steady_clock::now() + 20s;
+  }
   EXPECT_EQ(held.size(), budget);
   strangers.clear();
   const std::string log = server.Log();
