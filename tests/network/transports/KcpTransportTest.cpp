@@ -74,7 +74,7 @@ class RawUdp {
   // commands after it. Returns what the server answered.
   std::optional<Datagram> Open(int32_t port, Commands commands = {}, const KcpSettings& settings = {}) const {
     Say({{Id::Connect, ""}}, port);
-    const auto answer = Receive(Patience);
+    auto answer = Receive(Patience);
     commands.insert(commands.begin(), {Id::Connect, ""});
     Say(commands, port, settings, answer);
     return answer;

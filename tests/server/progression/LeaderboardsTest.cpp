@@ -65,7 +65,7 @@ TEST_F(LeaderboardsTest, ARobotsHeadIsThatOfItsRole) {
   const auto& defines = DefineManager::Instance();
   for (const auto& row : board.Ranks) {
     const auto fashion = defines.GetDefine<DisguiseDefine>(row->Fashion);
-    ASSERT_TRUE(fashion && fashion->Role.size()) << row->Fashion;
+    ASSERT_TRUE(fashion && !fashion->Role.empty()) << row->Fashion;
     const auto head = defines.GetDefine<HeadIconDefine>(row->HeadIcon);
     ASSERT_TRUE(head) << row->HeadIcon;
     EXPECT_EQ(head->Icon, defines.GetDefine<DisguiseDefine>(fashion->Role)->Icon) << row->NickName;

@@ -297,8 +297,8 @@ TEST_F(RoomScreen, AGuestsChoicesAreWholePillsInTheSmallestWindow) {
     const float x = pill.Min.x + 20, middle = pill.Center().y;  // beside the caption, clear of the round end
     const Color fill = driver.ColorAt({x, middle + 12});
     std::vector<float> seams;
-    for (float y = middle - 12; y <= middle + 12; ++y)
-      if (driver.ColorAt({x, y}) != fill) seams.push_back(y - middle);
+    for (int32_t step = -12; step <= 12; ++step)
+      if (driver.ColorAt({x, middle + static_cast<float>(step)}) != fill) seams.push_back(static_cast<float>(step));
     EXPECT_THAT(seams, IsEmpty()) << choice;
   }
 }
