@@ -6,8 +6,8 @@
 namespace server {
 
 JSON_RECORD(AccountTuning, SmsCodeInterval, SmsCodesPerHour, WrongSmsCodesPerDay, FreeSignInFailures, FirstSignInDelay,
-            LongestSignInDelay, SignInFailuresKept, WaitingPasswordChecks, HashesPerConnection, HashesPerAddress,
-            HashWindow, MinorsDailyPlayTime);
+            LongestSignInDelay, SignInFailuresKept, KnownSignInDevices, WaitingPasswordChecks, HashesPerConnection,
+            HashesPerAddress, HashWindow, MinorsDailyPlayTime);
 
 const AccountTuning& AccountTuning::Get() {
   return *ConfigManager::Instance().Get<AccountTuning>("Server/AccountTuning.json");

@@ -12,10 +12,11 @@ struct AccountTuning {
   int32_t SmsCodesPerHour{};      // to one number, or to one connection
   int32_t WrongSmsCodesPerDay{};  // for one number, whichever codes it was sent
 
-  int32_t FreeSignInFailures{};  // of an account, or a connection, before the delays begin
+  int32_t FreeSignInFailures{};  // of an account from a source, or a connection, before the delays begin
   int32_t FirstSignInDelay{};    // after the first failure beyond those; each further one doubles it
   int32_t LongestSignInDelay{};
   int32_t SignInFailuresKept{};  // after the last failure
+  int32_t KnownSignInDevices{};  // kept with an account, each counting its failures apart from those of all others
 
   int32_t WaitingPasswordChecks{};  // beyond these, a sign-in is refused at once
 

@@ -249,6 +249,33 @@ TEST(AccountLimits, AFloodOfWrongPasswordsNeitherSucceedsNorHoldsUpOthers) {
       << "the account waits out its delay";
 }
 
+// A stranger who kept guessing an account's password once kept its owner's right one refused for as long as he went on.
+TEST(AccountLimits, StrangersGuessesWaitOutTheirDelayWhileTheOwnersDeviceSignsIn) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"FreeSignInFailures": 2, "FirstSignInDelay": 600000})"}});
+  const auto login = [&](const char* device, const char* password) {
+    return ProtocolClient(server)
+        .Ask<LoginRspMsg>(LoginReqMsg{.Account = "an-account", .Password = password, .Device = device})
+        .ErrorCode;
+  };
+  ProtocolClient(server).Ask<RegistRspMsg>(RegistReqMsg{.Account = "an-account", .Password = "right-password"});
+  ASSERT_EQ(login("owners-phone", "right-password"), EC::Success);
+
+  // Each guess on a connection of its own, and from a device of its own.
+  EXPECT_EQ(login("", "guess-1"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("strangers-1", "guess-2"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("strangers-2", "guess-3"), EC::SystemBusy) << "the strangers' delay";
+  EXPECT_EQ(login("owners-laptop", "right-password"), EC::SystemBusy) << "a device that has not signed in before";
+  EXPECT_EQ(login("owners-phone", "right-password"), EC::Success);
+
+  // The owner's device has its own free failures and delay.
+  EXPECT_EQ(login("owners-phone", "wrong-1"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("owners-phone", "wrong-2"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("owners-phone", "right-password"), EC::SystemBusy);
+  EXPECT_EQ(login("strangers-3", "guess-4"), EC::SystemBusy);
+}
+
 TEST_F(AccountsTest, ANewcomerNamesThemselvesFreelyAndTheTutorialsEndStartsTheirDays) {
   const auto usual = ProtocolClient(server).EnterAs("Bob");
   client.Ask<RegistRspMsg>(RegistReqMsg{.Account = "test-Ann", .Password = "secret-Ann"});
