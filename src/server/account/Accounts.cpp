@@ -116,7 +116,7 @@ class Accounts : public Feature<Accounts> {
     const bool isPhone = Telephone::Parse(request.Account).IsValid;
     HashAside(session, request, request.Password, [request, isPhone](Session& held, const PasswordHash& hash) {
       Require(!Load(request.Account), EC::AccountExists);  // another may have taken the name meanwhile
-      if (isPhone) SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
+      if (isPhone) SmsCodes::Instance().Redeem(held, request.Account, request.AuthCode);
       const auto userId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1));
       Save(request.Account, {userId, hash, request.Account == request.Device});
       held.Send(RegistRspMsg{});
@@ -263,7 +263,7 @@ class Accounts : public Feature<Accounts> {
   static void MoveToPhone(Session& session, Account account, const Request& request) {
     RequirePhoneFree(session, request);
     const std::string name = PhoneAccount(request.NationCode, request.Mobile);
-    SmsCodes::Instance().Redeem(name, request.AuthCode);
+    SmsCodes::Instance().Redeem(session, name, request.AuthCode);
     account.IsGuest = false;
     Store::Instance().Remove("Account", KeyOf(std::exchange(session.Account, name)));
     Save(name, account);
@@ -304,9 +304,9 @@ class Accounts : public Feature<Accounts> {
     Requests::Instance().Hold(session);
   }
 
-  void ModifyPassword(Session&, const ModifyPasswordReqMsg& request) {
+  void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
-    SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
+    SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
     auto account = Load(request.Account);
     Require(account.has_value(), EC::NeverBindMobile);
     account->Password = PasswordHash::Of(request.NewPassword);
@@ -331,7 +331,7 @@ class Accounts : public Feature<Accounts> {
   BindPlayerMobileRspMsg BindPlayerMobile(Player& player, const BindPlayerMobileReqMsg& request) {
     Require(player.Mobile().empty(), EC::HasBoundMobile);
     const std::string phone = PhoneAccount(request.NationCode, request.Mobile);
-    SmsCodes::Instance().Redeem(phone, request.AuthCode);
+    SmsCodes::Instance().Redeem(*Sessions::Instance().Find(player.UserId()), phone, request.AuthCode);
     player.Mobile.Set(phone);
     const auto& awards = Misc::Get()->BindPlayerMobileAwards;
     for (const std::string& award : awards) Bag::GiveAward(player, award);
