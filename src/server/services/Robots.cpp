@@ -22,8 +22,9 @@ struct RobotLadder {
   int32_t TopScore{};
   int32_t TopDivisionExp{};
   int32_t PeerSpread{};  // in user ids
+  int32_t KeptRobots{};
 };
-JSON_RECORD(RobotLadder, TopScore, TopDivisionExp, PeerSpread);
+JSON_RECORD(RobotLadder, TopScore, TopDivisionExp, PeerSpread, KeptRobots);
 
 Shared<RobotLadder> Ladder() { return ConfigManager::Instance().Get<RobotLadder>("Server/RobotLadder.json"); }
 
@@ -98,6 +99,8 @@ void Robots::GiveWay(const std::string& personsName) {
     MadeRobots()[Folded(robot->NickName())].insert(userId);
   }
 }
+
+int32_t Robots::MostKept() { return Ladder()->KeptRobots; }
 
 std::vector<Shared<Player>> Robots::PickPeers(const Player& player, int32_t count) {
   const int32_t spread = std::max(Ladder()->PeerSpread, 4 * count);

@@ -139,9 +139,11 @@ class Friends : public Feature<Friends> {
     return answer;
   }
 
+  // A request that is not pushed is in the list that the other gets when he next enters.
   Shared<Friend> Ask(int32_t userId, int32_t otherId) {
+    const bool told = PushBudgets::Instance().Reaches(userId, otherId);
     Contacts::Instance().SetState(userId, otherId, FriendState::RequestAdd);
-    Send(otherId, NotifyFriendAddedByMsg{EC::Success, EntryOf(otherId, userId)});
+    if (told) Send(otherId, NotifyFriendAddedByMsg{EC::Success, EntryOf(otherId, userId)});
     LetRobotAccept(otherId, userId);
     return EntryOf(userId, otherId);
   }
@@ -164,16 +166,18 @@ class Friends : public Feature<Friends> {
   void Reject(Player& player, const RejectAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
     PushBudgets::Instance().Require(player.UserId(), request.FriendId);
+    const bool told = PushBudgets::Instance().Reaches(player.UserId(), request.FriendId);
     Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
-    Send(request.FriendId, NotifyAddFriendRejectedByMsg{EC::Success, player.UserId(), request.IsQuiet});
+    if (told) Send(request.FriendId, NotifyAddFriendRejectedByMsg{EC::Success, player.UserId(), request.IsQuiet});
   }
 
   // Also withdraws a request.
   void Remove(Player& player, const RemoveFriendReqMsg& request) {
     Require(StateOf(player.UserId(), request.FriendId) != FriendState::Undefined, EC::FriendNotExists);
     PushBudgets::Instance().Require(player.UserId(), request.FriendId);
+    const bool told = PushBudgets::Instance().Reaches(player.UserId(), request.FriendId);
     Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
-    Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
+    if (told) Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
   }
 
   // Finds people by their user id, or by a part of their name, which is no longer than a name.
