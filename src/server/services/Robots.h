@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/core/Shared.h"
 #include "common/util/UserIdHelper.h"
