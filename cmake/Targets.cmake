@@ -18,8 +18,40 @@ function(twinpath_closure result)
   set(${result} ${layers} PARENT_SCOPE)
 endfunction()
 
+# twinpath_unity_groups(batch source...) puts each source in a unity batch of its own folder: the folder's files, or,
+# where it holds more than `batch`, a share of them as even as can be. A new file thus moves no batch of another folder.
+function(twinpath_unity_groups batch)
+  set(folders)
+  foreach(source IN LISTS ARGN)
+    cmake_path(GET source PARENT_PATH folder)
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src)
+    string(MAKE_C_IDENTIFIER ${folder} key)
+    list(APPEND folders ${key})
+    list(APPEND files_${key} ${source})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key IN LISTS folders)
+    set(files ${files_${key}})
+    list(SORT files)
+    list(LENGTH files count)
+    math(EXPR shares "(${count} + ${batch} - 1) / ${batch}")
+    set(index 0)
+    foreach(source IN LISTS files)
+      if(shares GREATER 1)
+        math(EXPR share "${index} * ${shares} / ${count} + 1")
+        set(group ${key}_${share})
+      else()
+        set(group ${key})
+      endif()
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+endfunction()
+
 # twinpath_layer(name [USES layer...] [LIBRARIES library...] [BATCH files]) builds src/<name>, but for its main.cpp, in
-# unity batches of 16 files or the number given: a change to one file compiles its whole batch again.
+# unity batches of a folder each, of at most 16 files or the number given: a change to one file compiles its whole batch
+# again.
 function(twinpath_layer name)
   cmake_parse_arguments(ARG "" "BATCH" "USES;LIBRARIES" ${ARGN})
   if(NOT ARG_BATCH)
@@ -37,11 +69,15 @@ function(twinpath_layer name)
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
   target_precompile_headers(${name} PRIVATE ${TWINPATH_STANDARD_HEADERS})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TWINPATH_UNITY} UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
-  # In a batch, each file is included by the batch's own, so g++ takes a type of a file's unnamed namespace in one of
-  # its members for a header's.
-  if(TWINPATH_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  if(TWINPATH_UNITY)
+    twinpath_unity_groups(${ARG_BATCH} ${sources})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # In a batch, each file is included by the batch's own, so g++ takes a type of a file's unnamed namespace in one of
+    # its members for a header's. The warning stays on for whatever compiles alone, where it means what it says.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD_CODE_BEFORE_INCLUDE
+                                               "#pragma GCC diagnostic ignored \"-Wsubobject-linkage\"")
+    endif()
   endif()
 endfunction()
 
