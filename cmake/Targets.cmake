@@ -6,6 +6,16 @@ set(TWINPATH_STANDARD_HEADERS
     <string_view> <thread> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>)
 
 option(TWINPATH_UNITY "Compile each layer's files in batches, which parse their shared headers once" ON)
+# The sources that the work tree's changes reach, one a line, which compile alone, as an edit then compiles no more than
+# it would file by file. ./play and ./check write the list before each build (tools/changed-sources), and only when it
+# changes, which configures the build again.
+set(TWINPATH_ALONE_LIST ${CMAKE_BINARY_DIR}/alone.txt)
+if(NOT EXISTS ${TWINPATH_ALONE_LIST})
+  file(WRITE ${TWINPATH_ALONE_LIST} "")
+endif()
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TWINPATH_ALONE_LIST})
+file(STRINGS ${TWINPATH_ALONE_LIST} TWINPATH_ALONE)
+list(TRANSFORM TWINPATH_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
 
 # The layers named, and all that they stand on.
 function(twinpath_closure result)
@@ -20,9 +30,13 @@ endfunction()
 
 # twinpath_unity_groups(batch source...) puts each source in a unity batch of its own folder: the folder's files, or,
 # where it holds more than `batch`, a share of them as even as can be. A new file thus moves no batch of another folder.
+# The sources of TWINPATH_ALONE are left out, and compile alone.
 function(twinpath_unity_groups batch)
   set(folders)
   foreach(source IN LISTS ARGN)
+    if(source IN_LIST TWINPATH_ALONE)
+      continue()
+    endif()
     cmake_path(GET source PARENT_PATH folder)
     cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src)
     string(MAKE_C_IDENTIFIER ${folder} key)
@@ -51,7 +65,7 @@ endfunction()
 
 # twinpath_layer(name [USES layer...] [LIBRARIES library...] [BATCH files]) builds src/<name>, but for its main.cpp, in
 # unity batches of a folder each, of at most 16 files or the number given: a change to one file compiles its whole batch
-# again.
+# again, unless the file is one of TWINPATH_ALONE.
 function(twinpath_layer name)
   cmake_parse_arguments(ARG "" "BATCH" "USES;LIBRARIES" ${ARGN})
   if(NOT ARG_BATCH)
