@@ -28,9 +28,12 @@ function(twinpath_closure result)
   set(${result} ${layers} PARENT_SCOPE)
 endfunction()
 
-# twinpath_unity_groups(batch source...) puts each source in a unity batch of its own folder: the folder's files, or,
-# where it holds more than `batch`, a share of them as even as can be. A new file thus moves no batch of another folder.
-# The sources of TWINPATH_ALONE are left out, and compile alone.
+# twinpath_unity_groups(batch source...) puts each source in a unity batch of its folder. A folder of more than half a
+# batch has batches of its own: its files, or even shares of them where it holds more than `batch`. The folders, in the
+# order of their paths, fall into runs that end at a folder whose path's hash says so (about one in four) or at the
+# fourth, and the small ones of a run share a batch, named after the first of them. No count of files moves the end of a
+# run, so a new file moves no batch that holds no file of its folder. The sources of TWINPATH_ALONE are left out, and
+# compile alone.
 function(twinpath_unity_groups batch)
   set(folders)
   foreach(source IN LISTS ARGN)
@@ -40,32 +43,49 @@ function(twinpath_unity_groups batch)
     cmake_path(GET source PARENT_PATH folder)
     cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src)
     string(MAKE_C_IDENTIFIER ${folder} key)
-    list(APPEND folders ${key})
+    list(APPEND folders ${folder})
     list(APPEND files_${key} ${source})
   endforeach()
   list(REMOVE_DUPLICATES folders)
-  foreach(key IN LISTS folders)
+  list(SORT folders)
+  math(EXPR half "${batch} / 2")
+  set(run "")
+  set(length 0)
+  foreach(folder IN LISTS folders)
+    string(MAKE_C_IDENTIFIER ${folder} key)
     set(files ${files_${key}})
     list(SORT files)
     list(LENGTH files count)
-    math(EXPR shares "(${count} + ${batch} - 1) / ${batch}")
-    set(index 0)
-    foreach(source IN LISTS files)
-      if(shares GREATER 1)
-        math(EXPR share "${index} * ${shares} / ${count} + 1")
-        set(group ${key}_${share})
-      else()
+    if(count GREATER half)
+      math(EXPR shares "(${count} + ${batch} - 1) / ${batch}")
+      set(index 0)
+      foreach(source IN LISTS files)
         set(group ${key})
+        if(shares GREATER 1)
+          math(EXPR share "${index} * ${shares} / ${count} + 1")
+          set(group ${key}_${share})
+        endif()
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        math(EXPR index "${index} + 1")
+      endforeach()
+    else()
+      if(NOT run)
+        set(run ${key})
       endif()
-      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
-      math(EXPR index "${index} + 1")
-    endforeach()
+      set_source_files_properties(${files} PROPERTIES UNITY_GROUP ${run})
+    endif()
+    math(EXPR length "${length} + 1")
+    string(MD5 hash ${folder})
+    if(hash MATCHES "^[0-3]" OR length EQUAL 4)
+      set(run "")
+      set(length 0)
+    endif()
   endforeach()
 endfunction()
 
 # twinpath_layer(name [USES layer...] [LIBRARIES library...] [BATCH files]) builds src/<name>, but for its main.cpp, in
-# unity batches of a folder each, of at most 16 files or the number given: a change to one file compiles its whole batch
-# again, unless the file is one of TWINPATH_ALONE.
+# unity batches by folder, of at most 16 files or the number given: a change to one file compiles its whole batch again,
+# unless the file is one of TWINPATH_ALONE.
 function(twinpath_layer name)
   cmake_parse_arguments(ARG "" "BATCH" "USES;LIBRARIES" ${ARGN})
   if(NOT ARG_BATCH)
