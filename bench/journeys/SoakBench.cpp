@@ -29,6 +29,8 @@ using support::FightFollower;
 
 constexpr int32_t BusyPlayers = 50;
 constexpr auto Pace = milliseconds(100);  // between two requests of one player, and two links
+// A player signs in again after this many rounds, as the follower keeps every record of every fight that it has seen.
+constexpr int32_t RoundsPerSignIn = 5;
 // The row's length in minutes: `TWINPATH_SOAK_MINUTES`, or six by default, which `./check bench` runs. The
 // first reading is at a sixth of it, ten minutes of an hour's.
 constexpr int32_t DefaultSoakMinutes = 6;
@@ -42,11 +44,11 @@ double ResidentMiBOf(pid_t process) {
   return 0;
 }
 
-// One player's rounds until `until`, each of them every kind of request once.
+// One session's rounds, each of them every kind of request once.
 void PlayBusily(FightFollower& player, int32_t index, steady_clock::time_point until) {
   const int32_t robotId = 100 + index;  // a friend of its own
   const auto pause = [] { std::this_thread::sleep_for(Pace); };
-  for (int64_t round = 0; steady_clock::now() < until; ++round) {
+  for (int64_t round = 0; round < RoundsPerSignIn && steady_clock::now() < until; ++round) {
     player.Send(SendChatToWorldMsg{Format("Round {0} of mine", round), ChatMessageContentType::Text});
     player.Send(SendChatToPlayerMsg{robotId, "Hello there", ChatMessageContentType::Text});
     player.Do<GetRecommendPlayerInfosRspMsg>(GetRecommendPlayerInfosReqMsg{});
@@ -95,16 +97,19 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
       std::mutex lock;
       for (int32_t index = 0; index < BusyPlayers; ++index) {
         players.emplace_back([&, index] {
-          // One who waits too long for a fight shared with slower players, or is refused, signs in again and goes on.
+          // One who waits too long for a fight shared with slower players, or is refused, signs in again a second
+          // later and goes on.
           while (steady_clock::now() < until) {
             try {
               PlayBusily(*followers[index], index, until);
             } catch (const std::exception& failure) {
-              const std::lock_guard held(lock);
-              if (restarts++ == 0) firstFailure = failure.what();
+              {
+                const std::lock_guard held(lock);
+                if (restarts++ == 0) firstFailure = failure.what();
+              }
+              std::this_thread::sleep_for(1s);
             }
             if (steady_clock::now() >= until) break;
-            std::this_thread::sleep_for(1s);
             try {
               followers[index] = std::make_unique<FightFollower>(server, Format("Busy{0}", index));
             } catch (const std::exception&) {
