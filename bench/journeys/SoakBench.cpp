@@ -89,10 +89,12 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
       support::ServerProcess server(overrides);
       // One after another, as the password checks that may wait are fewer than the players.
       std::vector<std::unique_ptr<FightFollower>> followers;
+      followers.reserve(BusyPlayers);
       for (int32_t index = 0; index < BusyPlayers; ++index)
         followers.push_back(std::make_unique<FightFollower>(server, Format("Busy{0}", index)));
       const auto start = steady_clock::now(), until = start + minutes * 1min;
       std::vector<std::jthread> players;
+      players.reserve(BusyPlayers);
       std::atomic<int32_t> restarts = 0;
       std::mutex lock;
       for (int32_t index = 0; index < BusyPlayers; ++index) {
