@@ -3,6 +3,7 @@ import "../Widgets"
 
 Dialog {
     titleKey: "ModifyInfoTitle"
+    formType: "NormalUp"
     panelWidth: 700
 
     Script { type: "UIModifyPlayerInfoView" }

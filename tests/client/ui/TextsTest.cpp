@@ -84,6 +84,16 @@ TEST_F(TextsTest, AgesRoundHalvesToEven) {
   for (const auto& [days, text] : cases) EXPECT_EQ(DaysAgoHelper::ToString(days), text) << days;
 }
 
+// A name in right-to-left letters, or with marks that set a direction, keeps to its own place in our sentence; other
+// names and numbers are filled in as they are.
+TEST_F(TextsTest, ANameThatSetsADirectionIsIsolatedInTheSentence) {
+  const std::pair<std::string, std::string> cases[] = {{"سارة🌙", "\u2068سارة🌙\u2069 invites you to a room."},
+                                                       {"Ash\u202E", "\u2068Ash\u202E\u2069 invites you to a room."},
+                                                       {"Juniper 🌙", "Juniper 🌙 invites you to a room."},
+                                                       {"", " invites you to a room."}};
+  for (const auto& [name, text] : cases) EXPECT_EQ(Language::RecvRoomInviteRequest(name), text) << name;
+}
+
 TEST_F(TextsTest, ANumberedTextThatLacksTheLanguageIsMissing) {
   I18NLanguage::Init();
   EXPECT_EQ(I18NLanguage::GetTextByKey(1001), "Settings");

@@ -120,6 +120,15 @@ TEST_F(PlayerSpace, TheEditorSendsNameSexAndAgeAndShowsTheRecordAgainOnARefusal)
   EXPECT_EQ(server.LastSent<ModifyNickNameReqMsg>().NickName, "Hazel Nut");
 }
 
+// The editor's head opens the look chooser over the editor, where it can be used at once.
+TEST_F(PlayerSpace, TheEditorsHeadOpensTheLookChooserOverTheEditor) {
+  OpenOwn();
+  Open("UIPlayerSpaceView/m_btnModify", views::UIModifyPlayerInfoView);
+  Open("UIModifyPlayerInfoView/head", views::UISetHeadIconlView);
+  Click("UISetHeadIconlView/togHeadFrame");  // throws while the editor covers it
+  EXPECT_TRUE(driver.Get<Toggle>("UISetHeadIconlView/togHeadFrame").IsOn());
+}
+
 // A new player has told neither: nothing is selected, and the price of a change shows once the free ones are spent.
 TEST_F(PlayerSpace, ANewPlayersEditorSelectsNothing) {
   player->Age.Set(0);
