@@ -9,6 +9,7 @@
 #include "common/config/DefineManager.h"
 #include "journeys/support/FightJourney.h"
 #include "models/cosmetics/Disguise.h"
+#include "models/cosmetics/HeadIconDefine.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "models/player/PlayerInfo.h"
 #include "models/player/PlayerStanding.h"
@@ -64,13 +65,15 @@ TEST_F(ResultsJourney, ACasualWinIsDoubledByAnAdAndKeptOverARestart) {
   Play();
   const int64_t coins = Me().Coin();
   StartMatch("Map_Fun_Solo");
-  // Every player shows the role that they wear, as on the matching screen, in the fight and in its results.
-  std::map<std::string, std::string> roles;
+  // In the fight every player shows the head icon that they chose; its results show the role that they wear, as on
+  // the matching screen.
+  std::map<std::string, std::string> heads, roles;
   for (const auto& [side, context] : Fight().Contexts()) {
     const PlayerInfo& player = *context.As<PVPFightContext>()->PlayerInfo;
+    heads[player.NickName] = DefineManager::Instance().GetDefine<HeadIconDefine>(player.HeadIcon)->Icon;
     roles[player.NickName] = DefineManager::Instance().GetDefine<DisguiseDefine>(player.Fashion)->Icon;
   }
-  EXPECT_EQ(FacesIn(views::UILinePVPFightView), roles);
+  EXPECT_EQ(FacesIn(views::UILinePVPFightView), heads);
   ClearBoard();
   AwaitView(views::UISoloModeMVPSettlementView);
   std::map<std::string, std::string> others = FacesIn(views::UISoloModeMVPSettlementView);

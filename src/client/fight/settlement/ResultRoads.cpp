@@ -77,7 +77,10 @@ Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value) {
 }
 
 bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
-  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted;
+  // The race may have ended for everyone before its last result came, or without one.
+  const auto& fight = FightManager::Instance().Controller();
+  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted && fight &&
+         !PVPFightStateId::IsOver(fight->StateId());
 }
 
 void WatchTheRest(TimeSpan spentTime) {

@@ -26,7 +26,7 @@ class HeadIcon : public PlayerWidget {
   void RefreshHeadFrame(const std::string& name);
   void RefreshHeadDisguise(const std::string& name);
   void RefreshHeadFrameSetting(const std::string& setting);
-  // The face of the role that the player wears, in their frame: a fight and its results show each player so, as the
+  // The face of the role that the player wears, in their frame: the results show each player so, as the
   // matching screen shows their role. A fashion that our tables lack leaves the player's own head.
   void ShowRole(const PlayerInfo& player);
 

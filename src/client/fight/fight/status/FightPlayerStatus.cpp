@@ -17,7 +17,7 @@ void FightPlayerStatus::Init(IFightController& fightController, const Shared<IFi
   m_fightController = &fightController;
   m_context = fightContext;
   const PlayerInfo& player = *fightContext.As<PVPFightContext>()->PlayerInfo;
-  _headIcon->ShowRole(player);
+  _headIcon->Refresh(player.UserId, player.HeadIcon, player.HeadFrame);
   _nicknameLabel->Refresh(player.NickName, player.IsValidVip(), player.VipLevel());
   GetNode().Set("team", fightContext->Union());
   GetNode().Set("allegiance", !fightController.Map()->IsTeamMode                 ? "solo"
