@@ -89,15 +89,8 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
   void DoOpenStart() override {
     BaseTraditionalPersonalSettleView::DoOpenStart();
     // Those who played on finish one by one, and the last ends the race.
-    auto& fights = FightManager::Instance();
-    WhileOpen(fights.OnNotifyPVPFightSettleMsg, this,
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this,
               [this](const PvpResult& result) { spectateBtn->SetActive(CanWatchTheRest(*result)); });
-    // The others' time may run out, or the fight be left, with no result to say so.
-    WhileOpen(fights.OnBeforeNotifyQuitFight, this, [this] { spectateBtn->SetActive(false); });
-    if (const auto& fight = fights.Controller())
-      WhileOpen(fight->OnNotifyStateChanged, this, [this](int32_t, int32_t stateId) {
-        if (PVPFightStateId::IsOver(stateId)) spectateBtn->SetActive(false);
-      });
   }
 
   void OnClickSpectate() { WatchTheRest(m_spentTime); }

@@ -77,10 +77,7 @@ Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value) {
 }
 
 bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
-  // The race may have ended for everyone before its last result came, or without one.
-  const auto& fight = FightManager::Instance().Controller();
-  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted && fight &&
-         !PVPFightStateId::IsOver(fight->StateId());
+  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted;
 }
 
 void WatchTheRest(TimeSpan spentTime) {

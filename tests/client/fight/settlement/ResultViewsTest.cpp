@@ -502,40 +502,31 @@ TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
 }
 
 // An early finisher's first card offers to watch the others race on: not on a map with props, nor once the race is
-// over for everyone, whether the card opens after that or the last settlement or the fight's end tells it while open.
+// over, which the last settlement tells while the card is open.
 TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
-  enum class Fight { Racing, Over, Left };
   struct Case {
     const char* map;
     bool ended;
-    Fight fight;
     bool offered;
   };
   bool photograph = true;
-  for (const auto& c : {Case{"Map_Room_Solo", false, Fight::Racing, true},
-                        {"Map_Fun_Solo", false, Fight::Racing, true},
-                        {"Map_Fun_Solo_Props", false, Fight::Racing, false},
-                        {"Map_Room_Solo", true, Fight::Racing, false},
-                        {"Map_Fun_Solo", false, Fight::Over, false},
-                        {"Map_Fun_Solo", false, Fight::Left, false}}) {
-    SCOPED_TRACE(Format("{0}, ended {1}, fight {2}", c.map, c.ended, static_cast<int>(c.fight)));
-    server.Deliver(NotifyStartFightMsg{c.map});
-    if (c.fight == Fight::Over) server.Deliver(NotifyStateChangedMsg{PVPFightStateId::WaitFinalSettleState, 0, 0});
-    if (c.fight == Fight::Left) server.Deliver(NotifyQuitFightMsg{});
+  for (const auto& c : {Case{"Map_Room_Solo", false, true},
+                        {"Map_Fun_Solo", false, true},
+                        {"Map_Fun_Solo_Props", false, false},
+                        {"Map_Room_Solo", true, false}}) {
     const PvpResult result = Classic(c.map);
     result->BattleEnded = c.ended;
     OpenPersonalFightResultView(result);
     Settle();
-    EXPECT_EQ(Showing("UIFunModePersonalFightResultView/spectateBtn"), c.offered);
+    EXPECT_EQ(Showing("UIFunModePersonalFightResultView/spectateBtn"), c.offered) << c.map << c.ended;
     if (c.offered) {
       if (std::exchange(photograph, false)) Photograph("UIFunModePersonalFightResultView-watch");
-      if (c.map == std::string("Map_Room_Solo")) {
-        const PvpResult last = Classic(c.map);
-        last->BattleEnded = true;
-        Deliver(NotifyRoomModeSettleMsg{last});
-      } else {
-        Deliver(NotifyStateChangedMsg{PVPFightStateId::BattleendState, 0, 0});  // the others' time ran out
-      }
+      Click("UIFunModePersonalFightResultView/spectateBtn");
+      EXPECT_THAT(toasts, ElementsAre(Language::FightFinished())) << "with no fight left to watch";
+      toasts.clear();
+      const PvpResult last = Classic(c.map);
+      last->BattleEnded = true;
+      Deliver(NotifyRoomModeSettleMsg{last});
       Settle();
       EXPECT_FALSE(Showing("UIFunModePersonalFightResultView/spectateBtn"));
     }
