@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appcore/fight/FightManager.h"
 #include "appcore/resources/EntityComponent.h"
+#include "appcore/resources/pools/SceneObjectPool.h"
 #include "common/config/Entity.h"
 
 namespace appcore {
@@ -15,7 +15,6 @@ class CustomEntity : public Entity<TEntity, TDefine> {
  public:
   Ref<Node> Holder() const { return m_holder; }
   Ref<Node> Body() const { return m_body; }
-  static const Shared<BaseFightController>& FightController() { return FightManager::Instance().Controller(); }
 
   void DoInit(Shared<TDefine> define, int64_t id, NodeRef parent = {}) {
     Base::DoInit(define, id);
