@@ -14,6 +14,13 @@ using TextSent = std::function<void(int32_t code, const std::string& text)>;
 namespace TextFilter {
 
 using Request = std::function<int32_t(const std::string& text)>;
+// Hears whether the text is illegal, and the text with its illegal words masked.
+using Verdict = std::function<void(bool isIllegal, const std::string& masked)>;
+using Filter = std::function<void(const std::string& text, Verdict verdict)>;
+
+// The platform installs its filter as it starts, with whether the client configuration asks for it, and takes it away
+// as it stops. Without a filter that is on, text is sent as it is.
+void Install(std::function<bool()> isOn, Filter filter);
 
 // Sends the text with its illegal words masked.
 void SendMasked(const std::string& text, Request send, TextSent completed);
