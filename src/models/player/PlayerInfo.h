@@ -54,6 +54,7 @@ struct PlayerInfo {
   void SetLoginTime(DateTime time);
   void SetVipExpiredTime(DateTime time);
 
+  // The copies from the whole record and from a family are defined beside the record (PlayerInfoCopies.cpp).
   static Shared<PlayerInfo> CreatePlayerInfoFromPlayer(const Player& player);
   void CopyFrom(const PlayerInfo& other) { *this = other; }
   // Leaves the presence, the operating system and the family's name as they are.
