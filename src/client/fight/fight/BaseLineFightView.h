@@ -10,16 +10,14 @@ class BasePropsOperationPnl;
 class FightingCountdown;
 
 // What the views of all fights share. A fight view decides nothing: it draws what the fight's controller reports.
-class BaseLineFightView : public UIBaseView {
+class BaseLineFightView : public UIBaseView, public ISkillEffectsView {
  public:
-  // The main board: the player's own, or the one that is watched.
-  const Ref<CellCheckerboard>& MyCheckerboard() const { return myCheckerboard; }
-  // Empty where the player only watches.
-  const Ref<BasePropsOperationPnl>& PropsPanel() const { return skillOperationPnl; }
-  // The block that stands for a player, for effects to fly from and to; empty where the mode has none.
-  virtual Ref<Node> TrgGetPlayerStatus(int32_t /*userId*/) const { return {}; }
-  // For that many milliseconds; a second call takes the place of the first.
-  void ShowWuDiEffect(int32_t duration);
+  // What the effects of skills ask of it.
+  const Ref<CellCheckerboard>& MyCheckerboard() const override { return myCheckerboard; }
+  const Ref<BasePropsOperationPnl>& PropsPanel() const override { return skillOperationPnl; }
+  Ref<Node> TrgGetPlayerStatus(int32_t /*userId*/) const override { return {}; }
+  void ShowWuDiEffect(int32_t duration) override;
+  NodeRef EffectsLayer() const override { return this; }
 
  protected:
   // Empty outside a fight.
