@@ -9,7 +9,7 @@
 #include "client/fight/settlement/RankViews.h"
 #include "client/fight/settlement/UIBreakRaceRankingFightResultView.h"
 #include "client/screens/lobby/RankModeEntry.h"
-#include "client/screens/room/UIRoomView.h"
+#include "client/screens/room/RoomStart.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "views/Fight.h"
@@ -114,7 +114,7 @@ void MatchAgain(bool isRanked) {
     Request(WhicheverScreen(), matching.OnStartQuickMatch, matching.StartQuickMatch(map), [] {});
   };
   if (RoomManager::Instance().Room) {
-    if (const auto room = UIViewManager::GetView<UIRoomView>()) room->OnClickStart();
+    PressRoomStart(WhicheverScreen());
   } else if (!isRanked) {
     if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
   } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {
