@@ -1,6 +1,5 @@
 #include "engine/app/Texts.h"
 
-#include "engine/app/Application.h"
 #include "engine/app/detail/Stage.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ Texts::Resolver& CurrentResolver() {
 
 void Texts::SetResolver(Resolver resolver) {
   CurrentResolver() = std::move(resolver);
-  if (Application::Exists()) Stage::Current().ReloadTexts();
+  if (Stage::Exists()) Stage::Current().ReloadTexts();
 }
 
 std::optional<std::string> Texts::Resolve(std::string_view key) {

@@ -26,6 +26,15 @@ void CollectHits(QQuickItem& item, QPointF scenePoint, std::vector<Ref<Node>>& h
     hits.push_back(&Node::Of(IsHelper(item) ? *item.parentItem() : item));
 }
 
+Pointer& PointerOfNode(Node& node) {
+  if (const auto existing = node.GetComponent<Pointer>()) return *existing;
+  const auto added = node.AddComponent<Pointer>();
+  added->Connect();
+  return *added;
+}
+
+[[maybe_unused]] const bool pointersInstalled = (Node::InstallPointers(&PointerOfNode), true);
+
 }  // namespace
 
 COMPONENT(Pointer);

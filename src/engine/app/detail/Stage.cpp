@@ -9,14 +9,10 @@
 #include "engine/app/Texts.h"
 #include "engine/app/detail/Renderer.h"
 #include "engine/assets/Resources.h"
-#include "engine/input/Input.h"
-#include "engine/input/detail/PointerArea.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/scene/detail/Script.h"
 #include "engine/widgets/Markup.h"
-#include "engine/widgets/detail/GradientText.h"
-#include "engine/widgets/detail/SpriteItem.h"
 
 namespace engine {
 namespace {
@@ -66,9 +62,6 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
 
 void RegisterNativeTypes() {
   qmlRegisterType<Script>("Kit.Native", 1, 0, "Script");
-  qmlRegisterType<PointerArea>("Kit.Native", 1, 0, "PointerArea");
-  qmlRegisterType<SpriteItem>("Kit.Native", 1, 0, "SpriteItem");
-  qmlRegisterType<GradientText>("Kit.Native", 1, 0, "GradientText");
   qmlRegisterSingletonType<Stage>("Kit.Native", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(currentStage, QQmlEngine::CppOwnership);
     return currentStage;
@@ -98,17 +91,18 @@ class Stage::SteppedAnimations : public QAnimationDriver {
   TimeSpan m_elapsed;
 };
 
-Stage::Stage(const ApplicationOptions& options) : m_application(StartQt(options.Headless)) {
+Stage::Stage(std::string_view title, QSize size, bool headless) : m_application(StartQt(headless)) {
   currentStage = this;
-  if (options.Headless) {
+  if (headless) {
     m_animations = std::make_unique<SteppedAnimations>();
     m_animations->install();
   }
   // Stepped runs, the tests', compile their layouts afresh and keep nothing on disk.
-  if (options.Headless) qputenv("QML_DISABLE_DISK_CACHE", "1");
+  if (headless) qputenv("QML_DISABLE_DISK_CACHE", "1");
+  m_headless = headless;
   CreateEngine();
-  CreateWindow(options);
-  m_drawing = !options.Headless;
+  CreateWindow(title, size);
+  m_drawing = !headless;
 }
 
 Stage::~Stage() {
@@ -125,6 +119,8 @@ Stage& Stage::Current() {
   if (!currentStage) throw InvalidOperationError("There is no application");
   return *currentStage;
 }
+
+bool Stage::Exists() { return currentStage != nullptr; }
 
 QUrl Stage::LayoutUrl(std::string_view path) {
   const QString url = ToQt(Resources::Url(path));
@@ -143,7 +139,7 @@ void Stage::CreateEngine() {
   });
 }
 
-void Stage::CreateWindow(const ApplicationOptions& options) {
+void Stage::CreateWindow(std::string_view title, QSize size) {
   m_window = std::make_unique<QQuickWindow>();
   m_canvas = AddItem(*m_window->contentItem());
   m_canvas->setTransformOrigin(QQuickItem::TopLeft);
@@ -151,11 +147,10 @@ void Stage::CreateWindow(const ApplicationOptions& options) {
   m_keptRoot = AddItem(*m_canvas);
   m_overlay = AddItem(*m_canvas);
 
-  m_window->setTitle(ToQt(options.Title));
+  m_window->setTitle(ToQt(title));
   m_window->setColor(QColor(0x22, 0x1a, 0x40));
   m_window->setMinimumSize({640, 360});
-  m_headless = options.Headless;
-  m_window->resize(FirstWindowSize({options.Width, options.Height}));
+  m_window->resize(FirstWindowSize(size));
   m_window->installEventFilter(this);
   FitCanvas();
   m_window->show();
@@ -235,7 +230,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
   switch (type) {
     case QEvent::Close:
       event->ignore();
-      Application::Quit();
+      emit closeRequested();
       return true;
     case QEvent::UpdateRequest:
       return !m_drawing;
@@ -249,10 +244,10 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
       emit playerActed();
-      Input::Observe(*event);
+      emit eventArrived(event);
       return false;
     default:
-      Input::Observe(*event);
+      emit eventArrived(event);
       return false;
   }
 }

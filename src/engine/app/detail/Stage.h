@@ -5,12 +5,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "engine/app/Application.h"
+#include <memory>
+#include <string_view>
+
+#include "common/core/time/TimeSpan.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {
 
-// Qt's side of the application: the window, the layout engine and the canvas. Layouts know it as `Stage`.
+// Qt's side of the application: the window, the layout engine and the canvas. Layouts know it as `Stage`. It stands
+// below what uses it: the application puts it together with the input and the kit's own items.
 class Stage : public QObject {
   Q_OBJECT
   Q_PROPERTY(qreal pixelRatio READ PixelRatio NOTIFY pixelRatioChanged)
@@ -18,11 +22,13 @@ class Stage : public QObject {
   Q_PROPERTY(QQuickItem* overlay MEMBER m_overlay CONSTANT)
 
  public:
-  explicit Stage(const ApplicationOptions& options);
+  // Headless, it needs no display, and draws only what is asked for.
+  Stage(std::string_view title, QSize size, bool headless);
   ~Stage() override;
 
   // Throws while there is no application.
   static Stage& Current();
+  static bool Exists();
   // Empty when there is no such layout.
   static QUrl LayoutUrl(std::string_view path);
 
@@ -55,13 +61,17 @@ class Stage : public QObject {
   void textRevisionChanged();
   // The player pressed, moved the pointer, scrolled or typed in the window. What moves on its own may rest without it.
   void playerActed();
+  // Each event of the window, for the input's state, before the items see it.
+  void eventArrived(QEvent* event);
+  // The window's close button, which asks the quit query; the window stays until the application quits.
+  void closeRequested();
 
  private:
   class SteppedAnimations;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void CreateEngine();
-  void CreateWindow(const ApplicationOptions& options);
+  void CreateWindow(std::string_view title, QSize size);
   QSize FirstWindowSize(QSize size) const;
   static QSize FirstWindowSize(QSize size, QSize screen);
   void FitCanvas();
