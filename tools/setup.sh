@@ -20,11 +20,25 @@ install_missing_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET: writes the list of the sources that the work tree's changes reach, which compile alone rather than
+# in their batches, and configures the preset's build, as it does again by itself whenever that list has changed.
+configure() {
+  local folder=build/$1
+  mkdir -p "$folder"
+  tools/changed-sources >"$folder/alone.new"
+  if cmp -s "$folder/alone.new" "$folder/alone.txt"; then
+    rm "$folder/alone.new"
+  else
+    mv "$folder/alone.new" "$folder/alone.txt"
+  fi
+  [ -f "$folder/build.ninja" ] || cmake --preset "$1" --log-level=WARNING
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
   shift
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+  configure "$preset"
   # CMAKE_BUILD_PARALLEL_LEVEL in the environment limits the jobs, as it does for a plain cmake --build.
   cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
 }

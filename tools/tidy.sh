@@ -24,7 +24,7 @@ import json, re, sys
 entries = []
 for entry in json.load(sys.stdin):
     batch = entry["file"]
-    if not re.search(r"/Unity/unity_[0-9]+_cxx\.cxx$", batch):
+    if not re.search(r"/Unity/unity_[^/]+_cxx\.cxx$", batch):
         entries.append(entry)
         continue
     with open(batch) as text:

@@ -2,19 +2,23 @@
 // request: the round trip of each link shows what the flood costs the fight.
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <random>
 #include <thread>
 
+#include "Crowd.h"
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
 #include "network/kcp/KcpEngine.h"
+#include "network/kcp/KcpHeader.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageSerializer.h"
 #include "network/transports/kcp/KcpNetProtocol.h"
@@ -204,8 +208,14 @@ void FloodedFightByInvitations(benchmark::State& state) {
 BENCHMARK(FloodedFightByInvitations)->Name("FloodedFight/Invitations")->Iterations(1)->UseManualTime();
 
 // Floods that speak the wire itself, over TCP, as a stranger's program would: requests pipelined without waiting for
-// their answers, and connections that read nothing and are dropped.
-enum class WireFlood { PipelinedRefusals, PipelinedPings, DeafDrops };
+// their answers, connections that read nothing and are dropped, and crowds from many addresses that never enter the
+// game, either sending frames that they never end or pinging now and then.
+enum class WireFlood { PipelinedRefusals, PipelinedPings, DeafDrops, UnfinishedFrames, PingingCrowd };
+
+// Two from each of 2,048 addresses; 16, as many as an address may hold before entering, from each of 1,244.
+constexpr CrowdSize UnfinishedCrowd{2048, 2}, PingingCrowd{1244, 16};
+// The server's files while the pinging crowd comes: fewer than the crowd, which must fit in this process's own.
+constexpr rlim_t CrowdedServerFiles = 16'384;
 
 constexpr auto WireFloodTime = seconds(20);
 constexpr double MostPeakMiB = 500, MostWorstMs = 1000;
@@ -294,6 +304,19 @@ void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std:
       }
       break;
     }
+    // What the server closes comes back a second later, or the pinging crowd's after 5 s.
+    case WireFlood::UnfinishedFrames:
+      sent = RunCrowd(port, CrowdHabit::UnfinishedFrame, UnfinishedCrowd, {}, seconds(1), done);
+      break;
+    case WireFlood::PingingCrowd: {
+      rlimit files{};
+      getrlimit(RLIMIT_NOFILE, &files);
+      const CrowdSize size{std::min<int32_t>(PingingCrowd.Addresses,
+                                             static_cast<int32_t>((files.rlim_cur - 512) / PingingCrowd.PerAddress)),
+                           PingingCrowd.PerAddress};
+      sent = RunCrowd(port, CrowdHabit::Pinging, size, Framed(PingReqMsg{1}), seconds(5), done);
+      break;
+    }
     case WireFlood::DeafDrops: {
       // Four at a time ask for large answers that they never read, which the server refuses with an echo of the
       // request, at a pace that it keeps up with: about 3 MB each, in letters at random that do not compress, more
@@ -326,7 +349,14 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
     std::atomic<int32_t> failedSignIns = 0;
     try {
       support::ShippedTables tables;
+      rlimit files{};
+      getrlimit(RLIMIT_NOFILE, &files);
+      files.rlim_cur = files.rlim_max;  // for a crowd, as the server raises its own
+      setrlimit(RLIMIT_NOFILE, &files);
       support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      const rlimit crowded{CrowdedServerFiles, CrowdedServerFiles};
+      if (flood == WireFlood::PingingCrowd && prlimit(server.ProcessId(), RLIMIT_NOFILE, &crowded, nullptr) != 0)
+        throw std::runtime_error("The server's files cannot be bounded.");
       FightFollower fighter(server, "Fighter");
       const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
       std::atomic<bool> done = false;
@@ -382,7 +412,9 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
 const bool WireFloodsRegistered = [] {
   const std::pair<const char*, WireFlood> rows[] = {{"PipelinedRefusals", WireFlood::PipelinedRefusals},
                                                     {"PipelinedPings", WireFlood::PipelinedPings},
-                                                    {"DeafDrops", WireFlood::DeafDrops}};
+                                                    {"DeafDrops", WireFlood::DeafDrops},
+                                                    {"UnfinishedFrames", WireFlood::UnfinishedFrames},
+                                                    {"PingingCrowd", WireFlood::PingingCrowd}};
   for (const auto& [name, flood] : rows)
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
         ->Iterations(1)
@@ -390,9 +422,10 @@ const bool WireFloodsRegistered = [] {
   return true;
 }();
 
-// Strangers at the doors, where no request is made: datagrams from ever new endpoints at the KCP port, or connections
-// that say nothing, each from a loopback address of its own, at the HTTPS one.
-enum class Strangers { Datagrams, Connections };
+// Strangers at the doors, where no request is made: datagrams from ever new endpoints at the KCP port, handshakes
+// answered there without reading the server's side, or connections that say nothing, each from a loopback address of
+// its own, at the HTTPS one. Or a stranger allowed to forge datagrams, who speaks for a player over KCP.
+enum class Strangers { Datagrams, BlindHandshakes, Connections, ForgedDatagrams };
 
 sockaddr_in Loopback(uint32_t host, int32_t port = 0) {
   return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
@@ -424,6 +457,132 @@ int64_t SendDatagrams(int32_t port, const std::atomic<bool>& done) {
       ++sent;
     close(udp);
   }
+  return sent;
+}
+
+// The segments of a conversation's first messages, as a client in the conversation that every stranger opens in
+// would send them: each message one segment, its sequence to be set.
+std::vector<Bytes> Segments(const std::vector<std::pair<KcpNetCommandId, Bytes>>& commands) {
+  std::vector<Bytes> segments;
+  KcpEngine kcp({}, [&](ByteSpan datagram) {
+    for (ByteSpan rest = datagram; const auto header = KcpHeader::Read(rest);) {
+      segments.emplace_back(rest.begin(), rest.begin() + KcpHeader::Size + header->Length);
+      rest = rest.subspan(KcpHeader::Size + header->Length);
+    }
+  });
+  for (const auto& [id, body] : commands) KcpNetProtocol::SendCommand(kcp, id, body);
+  kcp.Flush(0);
+  return segments;
+}
+
+void Resequence(Bytes& segment, uint32_t sequence) {
+  KcpHeader header = KcpHeader::Read(segment).value();
+  header.Sequence = sequence;
+  Bytes written;
+  header.AppendTo(written);
+  std::ranges::copy(written, segment.begin());
+}
+
+// As many loopback addresses as the unentered connections of each allow: from each endpoint a `Connect`, then, without
+// reading the server's answer, the acknowledgement of the one segment that it sends first, the `ConnectAck`, and then
+// 63 pushes of about 1,000 bytes behind a missing one, which the server would keep until that came. Returns how many
+// handshakes were answered so. Each of the `Flooders` threads answers from addresses of its own.
+constexpr uint32_t Flooders = 3;
+int64_t AnswerBlindly(int32_t port, uint32_t flooder, const std::atomic<bool>& done) {
+  const std::vector<Bytes> opening = Segments({{KcpNetCommandId::Connect, {}}});
+  Bytes answer;
+  KcpHeader{.Conversation = KcpSettings{}.Conversation, .Command = KcpCommand::Ack, .Window = 64, .Unacknowledged = 1}
+      .AppendTo(answer);
+  std::vector<Bytes> early(7);  // of nine segments each, which the system's buffers take more readily than one
+  uint32_t sequence = 2;
+  for (Bytes& segment : Segments({63, {KcpNetCommandId::Transfer, Bytes(990, 'x')}})) {
+    Resequence(segment, sequence);
+    std::ranges::copy(segment, back_inserter(early.at((sequence++ - 2) / 9)));
+  }
+
+  const sockaddr_in server = Loopback(1, port);
+  const auto send = [&](int udp, const Bytes& datagram) {
+    return sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server) >
+           0;
+  };
+  constexpr uint32_t Addresses = 2'000 / Flooders, EachAddress = 16, Batch = 64;
+  int64_t answered = 0;
+  for (uint32_t endpoint = 0; !done; endpoint += Batch) {
+    std::vector<int> batch;
+    for (uint32_t next = endpoint; next < endpoint + Batch; ++next) {
+      const uint32_t address = flooder * Addresses + next / EachAddress % Addresses;
+      const sockaddr_in from = Loopback((2 + address / 250) << 8 | (1 + address % 250));
+      const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+      if (bind(udp, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 && send(udp, opening.at(0))) {
+        batch.push_back(udp);
+      } else {
+        close(udp);
+      }
+    }
+    std::this_thread::sleep_for(1ms);  // for the server to have sent what is answered
+    for (const int udp : batch) {
+      if (send(udp, answer)) ++answered;
+      for (const Bytes& datagram : early) send(udp, datagram);
+      close(udp);
+    }
+  }
+  return answered;
+}
+
+// The local port of the one socket that is connected to the KCP port, from the system's table of sockets.
+std::optional<int32_t> PortTalkingTo(int32_t port) {
+  std::ifstream table("/proc/net/udp");
+  std::string line;
+  std::getline(table, line);
+  std::optional<int32_t> found;
+  for (std::string slot, local, remote; table >> slot >> local >> remote && std::getline(table, line);) {
+    if (remote == Format("0100007F:{0:X4}", port)) found = std::stoi(local.substr(local.find(':') + 1), nullptr, 16);
+  }
+  return found;
+}
+
+// From the player's own address and port, as only a raw socket can send: requests to change his motto, in the
+// conversation that every stranger opens in, each a segment of its own, at sequence numbers sprayed over the first
+// few thousand, 40 to a datagram. Returns how many datagrams were sent.
+int64_t ForgeDatagrams(int32_t port, int32_t victimPort, const std::atomic<bool>& done) {
+  const int raw = socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
+  if (raw < 0) throw std::runtime_error("Forging datagrams needs a raw socket, which only root may open.");
+  const PooledBytes body = NetMessageSerializer::Serialize(ModifySignatureReqMsg{"forged"});
+  Bytes package;
+  NetPackage::ToBytes(TableOf<ModifySignatureReqMsg>(), body.Span(), 0, true, [&](ByteSpan bytes) {
+    package.assign(bytes.begin(), bytes.end());
+    return true;
+  });
+  const Bytes request = Segments({{KcpNetCommandId::Transfer, package}}).at(0);
+
+  constexpr uint32_t PerDatagram = 40, Sprayed = 1'000;
+  const sockaddr_in server = Loopback(1, port);
+  int64_t sent = 0;
+  for (uint32_t first = 0; !done; first = (first + PerDatagram / 2) % Sprayed) {
+    Bytes datagram(28);  // the IP header, which the system completes, and the UDP one, without a checksum
+    for (uint32_t sequence = first; sequence < first + PerDatagram; ++sequence) {
+      Bytes segment = request;
+      Resequence(segment, sequence);
+      std::ranges::copy(segment, back_inserter(datagram));
+    }
+    const auto put16 = [&](size_t offset, uint32_t value) {
+      datagram[offset] = static_cast<uint8_t>(value >> 8);
+      datagram[offset + 1] = static_cast<uint8_t>(value);
+    };
+    datagram[0] = 0x45;
+    put16(2, static_cast<uint32_t>(datagram.size()));
+    datagram[8] = 64;
+    datagram[9] = IPPROTO_UDP;
+    std::memcpy(&datagram[12], &server.sin_addr, 4);
+    std::memcpy(&datagram[16], &server.sin_addr, 4);
+    put16(20, static_cast<uint32_t>(victimPort));
+    put16(22, static_cast<uint32_t>(port));
+    put16(24, static_cast<uint32_t>(datagram.size() - 20));
+    if (sendto(raw, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server) > 0)
+      ++sent;
+    std::this_thread::sleep_for(1ms);
+  }
+  close(raw);
   return sent;
 }
 
@@ -460,12 +619,14 @@ constexpr size_t HeldConnections = 12'000;
 constexpr seconds StrangersTime{12};
 
 // The fighter's links in quiet, then while strangers come; meanwhile a player signs in again and again, each time from
-// the client configuration over a new HTTPS connection, over the gateway of the door that is flooded.
+// the client configuration over a new HTTPS connection, over the gateway of the door that is flooded (over TCP while
+// KCP handshakes are answered blindly, as it was TCP that they shut). Where datagrams are forged, a player over KCP
+// counts the answers to requests that he never made, and asks one of his own at the end.
 void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
   for (auto _ : state) {
     std::vector<double> quiet, times, signIns;
     int32_t failedSignIns = 0;
-    double peak = 0, floodPerSecond = 0;
+    double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0;
     try {
       support::ShippedTables tables;
       rlimit descriptors{};
@@ -473,18 +634,38 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       descriptors.rlim_cur = descriptors.rlim_max;  // for the flood, as the server raises its own
       setrlimit(RLIMIT_NOFILE, &descriptors);
       support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
-      const std::string scheme = strangers == Strangers::Datagrams ? "kcp" : "tcp";
+      const bool atKcp = strangers != Strangers::Connections;
+      const std::string scheme =
+          strangers == Strangers::Datagrams || strangers == Strangers::ForgedDatagrams ? "kcp" : "tcp";
       support::ProtocolClient(server, scheme).EnterAs("Honest");
       FightFollower fighter(server, "Fighter");
       quiet = LinkTimes(fighter);
+      std::optional<support::ProtocolClient> victim;
+      if (strangers == Strangers::ForgedDatagrams) victim.emplace(server, "kcp").EnterAs("Victim");
 
       std::atomic<bool> done = false;
       std::atomic<int64_t> flooded = 0;
-      const int32_t port = GatewayUrl::Parse(server.Url(strangers == Strangers::Datagrams ? "kcp" : "https")).Port;
+      const int32_t port = GatewayUrl::Parse(server.Url(atKcp ? "kcp" : "https")).Port;
+      const std::optional<int32_t> victimPort = victim ? PortTalkingTo(port) : std::nullopt;
+      if (victim && !victimPort) throw std::runtime_error("The player's port is not in the table of sockets.");
       std::jthread flooding([&] {
-        flooded = strangers == Strangers::Datagrams
-                      ? SendDatagrams(port, done)
-                      : HoldConnections(port, std::min<size_t>(HeldConnections, descriptors.rlim_max - 1000), done);
+        switch (strangers) {
+          case Strangers::Datagrams:
+            flooded = SendDatagrams(port, done);
+            break;
+          case Strangers::BlindHandshakes: {
+            std::vector<std::jthread> flooders;
+            for (uint32_t flooder = 0; flooder < Flooders; ++flooder)
+              flooders.emplace_back([&, flooder] { flooded += AnswerBlindly(port, flooder, done); });
+            break;
+          }
+          case Strangers::Connections:
+            flooded = HoldConnections(port, std::min<size_t>(HeldConnections, descriptors.rlim_max - 1000), done);
+            break;
+          case Strangers::ForgedDatagrams:
+            flooded = ForgeDatagrams(port, *victimPort, done);
+            break;
+        }
       });
       std::jthread signingIn([&] {
         const std::string config = server.Url("https") + "/config?platform=0&channel=0&system=0&version=0";
@@ -509,6 +690,14 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
       signingIn.join();
       peak = PeakMiB(server.ProcessId());
+      if (victim) {
+        for (const std::string& name : victim->UnreadNames()) forgedServed += name == "ModifySignatureRspMsg" ? 1 : 0;
+        try {
+          victim->Ask<PingRspMsg>(PingReqMsg{1});
+          victimAnswered = 1;
+        } catch (const std::exception&) {
+        }
+      }
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
       break;
@@ -527,6 +716,10 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
     state.counters["failed_sign_ins"] = failedSignIns;
     state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
     state.counters["peak_mib"] = peak;
+    if (strangers == Strangers::ForgedDatagrams) {
+      state.counters["forged_served"] = forgedServed;
+      state.counters["victim_answered"] = victimAnswered;
+    }
     Report(state, "worst_ms", times.back(), MostWorstMs, true,
            Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
   }
@@ -534,6 +727,8 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
 // Rows of `FloodedFight` too.
 const bool StrangersRegistered = [] {
   for (const auto& [name, strangers] : {std::pair{"FloodedFight/KcpStrangers", Strangers::Datagrams},
+                                        std::pair{"FloodedFight/KcpBlindHandshakes", Strangers::BlindHandshakes},
+                                        std::pair{"FloodedFight/KcpForgedDatagrams", Strangers::ForgedDatagrams},
                                         std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;

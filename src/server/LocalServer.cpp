@@ -99,9 +99,11 @@ void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& ta
   const GatewayTuning& tuning = GatewayTuning::Get();
   using std::chrono::milliseconds;
   const auto queued = static_cast<size_t>(std::max(tuning.SendQueueBytes, 0));
+  // A KCP peer's segments that come ahead of one that it has not sent yet wait as its first requests do.
+  const auto early = static_cast<size_t>(std::max(tuning.UnenteredWaitingBytes, 0));
   const std::pair<std::string, Shared<INetServer>> transports[] = {
       {"tcp", New<TcpNetServer>(milliseconds(tuning.FrameTimeout), queued)},
-      {"kcp", New<KcpNetServer>(KcpTimeouts{}, queued)},
+      {"kcp", New<KcpNetServer>(KcpTimeouts{}, queued, KcpHandshakeLimits{}, early)},
       {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout), queued)}};
   for (const auto& [scheme, transport] : transports) {
     Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning);

@@ -4,6 +4,7 @@ Item {
     id: bubble
 
     property bool hidesOnPress: true
+    property real textWidth: 340  // beyond which its words wrap
 
     visible: false
 
@@ -29,7 +30,7 @@ Item {
             spacing: 10
 
             Sprite { id: _icon; anchors.verticalCenter: parent.verticalCenter; size: 44 }
-            Label { id: _guideText; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 340); wrap: true; markup: true }
+            Label { id: _guideText; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, bubble.textWidth); wrap: true; markup: true }
         }
     }
     // Opens the border where the tail joins the box.

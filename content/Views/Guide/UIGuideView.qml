@@ -8,7 +8,7 @@ View {
 
     Script {
         type: "UIGuideView"
-        set: ({ _speakerOffset: 150, _nextStepHintDelaySeconds: 2, _speakerImg: _speakerRectTransform.portrait, _bubble: _speakerRectTransform.bubble, _guideText: _speakerRectTransform.text })
+        set: ({ _speakerOffset: 150, _nextStepHintDelaySeconds: 2, _speakerImg: _speakerRectTransform.portrait, _bubble: _speakerRectTransform.bubble, _guideText: _speakerRectTransform.text, _nextStepHint: _speakerRectTransform.tapHint })
     }
     GuideMask { id: m_Mask; effect: _clickEffect }
     Item {
@@ -19,18 +19,6 @@ View {
         Sprite { id: _bigImage; anchors.centerIn: parent; size: 320 }
         GuideFinger { id: _clickEffect }
         GuideSpeaker { id: _speakerRectTransform }
-    }
-    // Only looks: a tap on it is a tap on the shade.
-    Rectangle {
-        id: _nextStepHint
-
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-        width: hint.implicitWidth + 48
-        height: 44
-        radius: 22
-        color: Theme.glass
-
-        Label { id: hint; anchors.centerIn: parent; textKey: "GuideTapToGoOn"; color: "white" }
     }
     Button {
         id: _btnSkip

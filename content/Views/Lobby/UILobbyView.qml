@@ -23,7 +23,9 @@ View {
             Script { type: "AvatarTalk" }
             Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 366; width: 230; height: 40; sprite: "Art/Roles/Shadow.svg" }
             RolePortrait { anchors.fill: parent; isSelf: true }
-            Item { id: m_Target; x: 250; y: 60; width: 8; height: 8 }
+            // What the fox's speech points at: its left ear. It reaches down past the screen's middle, so
+            // that the speech opens above it, into the sky clear of the season's card, and its words wrap narrowly.
+            Item { id: m_Target; x: 60; y: 30; width: 8; height: 300 }
             IconButton { objectName: "avatar"; anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.bottomMargin: 40; icon: "👗"; captionKey: "AvatarTitle"; action: "OnClickAvatar" }
         }
 
@@ -136,7 +138,7 @@ View {
                     action: "OnClickBtnShare"
 
                     Script { type: "NeverClickedHint"; set: ({ _key: "LobbyInvite", _hint: newInvite }) }
-                    Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "InviteFriendBtn", m_Button: null }) }
+                    Script { type: "SwitchMissionMixedControlButton"; set: ({ m_SwitchName: "ShareBtn", m_Button: null }) }
                     RedDot { id: newInvite }
                 }
                 IconButton {
@@ -260,7 +262,7 @@ View {
         }
     }
     MissionBubble { targets: [missionsButton] }
-    UIBubbleHint { id: m_BubbleHint }
+    UIBubbleHint { id: m_BubbleHint; textWidth: 180 }
     Item {
         id: guideSteps
 

@@ -9,9 +9,6 @@ Dialog {
     panelHeight: 640
 
     Script { type: "UIVIPView"; set: ({ m_pnlFamilyPrivileges: familyPage.privileges }) }
-    Item { id: _remindUseVipPropsReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
-    Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
-    Item { Script { type: "SkipCurrentGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: help, _speakerPos: familyTab }) } }
     HBox {
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -42,6 +39,10 @@ Dialog {
             MyServicePage { id: m_MyVipPage; anchors.fill: parent }
             MembershipPage { id: personalPage; anchors.fill: parent; picture: "🙂"; textKey: "VIPPersonalHint"; buttonKey: "VIPBuy"; action: "OnClickBuy" }
             FamilyPage { id: familyPage; anchors.fill: parent }
+            // The tutorial's markers lie in a plain item: in the dialog's column each added a gap above the pages.
+            Item { id: _remindUseVipPropsReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
+            Item { id: _useVipPropsResultReportGuideStep; Script { type: "UIClickReportGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 0, _clickRect: null, _speakerPos: null }) } }
+            Item { Script { type: "SkipCurrentGuideStep"; set: ({ _guideName: "Guide_VIP", _step: 1, _clickRect: help, _speakerPos: familyTab }) } }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "appcore/resources/Assets.h"
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 
 namespace appcore {

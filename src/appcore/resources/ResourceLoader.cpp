@@ -1,5 +1,7 @@
 #include "appcore/resources/ResourceLoader.h"
 
+#include <algorithm>
+
 #include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
 #include "engine/assets/Resources.h"

@@ -1,6 +1,9 @@
 // The loading pass of `ResourceLoader`: unpack, fetch the manifest, then take the bundles one by one.
 
 #include "appcore/resources/ResourceLoader.h"
+
+#include <algorithm>
+
 #include "appcore/resources/bundles/BundleDownload.h"
 #include "appcore/resources/bundles/FileDownloadSpeendCal.h"
 #include "common/core/log/Logger.h"

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <set>
+
 #include "common/core/log/Logger.h"
 #include "engine/app/detail/Stage.h"
 #include "engine/input/detail/Keys.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/Binding.h"
 
+#include <typeindex>
+
 #include "common/core/Format.h"
 #include "common/core/Singleton.h"
 #include "common/core/Strings.h"

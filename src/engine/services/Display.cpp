@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <filesystem>
 #include <fstream>
 
 namespace engine::Display {

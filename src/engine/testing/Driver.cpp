@@ -1,6 +1,7 @@
 #include "engine/testing/Driver.h"
 
 #include <qpa/qwindowsysteminterface.h>
+#include <thread>
 
 #include <QPointingDevice>
 #include <QQmlContext>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/widgets/Widget.h"
 
 namespace engine {

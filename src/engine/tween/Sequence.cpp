@@ -1,5 +1,7 @@
 #include "engine/tween/Sequence.h"
 
+#include <algorithm>
+
 #include "common/core/Ref.h"
 #include "engine/tween/Timeline.h"
 

@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <cmath>
+
 #include "engine/tween/Timeline.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
+
 #include "common/core/log/Logger.h"
 #include "engine/scene/Frame.h"
 #include "engine/tween/Timeline.h"

@@ -37,6 +37,8 @@ class UITweenedCtrler : public Component {
   // Asks that input be blocked (true) from the moment a play is asked for until it ends, and freed again. The view
   // manager obeys it.
   static Event<bool>& OnFreeze();
+  // Whether its plays ask so; a layout may say that they do not.
+  bool Freezes() const { return m_bFreeze; }
 
   // With no actions both callbacks run at once.
   void Play(bool forward = true, TweenedAction onStart = {}, TweenedAction onComplete = {});

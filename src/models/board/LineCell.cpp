@@ -9,6 +9,9 @@
 
 namespace models {
 
+[[gnu::flatten]] LineCell::LineCell() = default;
+[[gnu::flatten]] LineCell::~LineCell() = default;
+
 RECORD(LineCell, SyncId, UserId, DefineName, CardDefineName, MaxHP, HP, State, Unsynced(LinePoint), CellConnectMethod,
        Local, Terrain, CanPenetrate, ForbidChosen, Computed(CanBeAttacked), Computed(IsEmpty));
 

@@ -25,6 +25,11 @@ class ILineCellProxy {
 // What stands at one position of a board. A position that looks empty holds a cell too, in the state `Destroyed`.
 class LineCell final : public SyncRecord, public Poolable, public ILineCellProxy {
  public:
+  // A board's reading makes and drops cells by the thousand. Out of line and flattened, their code, with the members'
+  // moves and releases inlined, is the same whatever unit makes or drops a cell and whatever else that unit holds.
+  LineCell();
+  ~LineCell() override;
+
   OBSERVED(String, DefineName);      // the kind of piece
   OBSERVED(String, CardDefineName);  // the face
   OBSERVED(int32_t, MaxHP);

@@ -55,9 +55,13 @@ KcpEngine::InputResult KcpEngine::Input(Bytes datagram, uint32_t now) {
 KcpEngine::InputResult KcpEngine::ReadSegments(Bytes datagram, uint32_t now,
                                                std::optional<uint32_t>& highestAcknowledged) {
   if (datagram.size() < KcpHeader::Size) return InputResult::Truncated;
+  const std::optional<uint32_t> opening = std::exchange(m_opening, std::nullopt);
+  if (std::exchange(m_following, false)) m_settings.Conversation = KcpHeader::Read(datagram)->Conversation;
   while (const auto header = KcpHeader::Read(datagram)) {
     datagram = datagram.subspan(KcpHeader::Size);
-    if (header->Conversation != m_settings.Conversation) return InputResult::OtherConversation;
+    if (header->Conversation != m_settings.Conversation && header->Conversation != opening) {
+      return InputResult::OtherConversation;
+    }
     if (header->Length > datagram.size()) return InputResult::Truncated;
     if (header->Command < KcpCommand::Push || header->Command > KcpCommand::TellWindow) {
       return InputResult::UnknownCommand;
@@ -98,17 +102,30 @@ void KcpEngine::HandleAck(const KcpHeader& header, uint32_t now) {
 void KcpEngine::HandlePush(const KcpHeader& header, Bytes data) {
   const int32_t ahead = WrappedDistance(header.Sequence, m_nextToReceive);
   if (ahead >= m_settings.ReceiveWindow || (m_holding && (header.Sequence != 0 || header.FragmentsLeft != 0))) return;
+  if (ahead >= 0 && !m_early.contains(header.Sequence) && !CanKeep(ahead, data.size())) return;
   // A repeat is acknowledged again: the first acknowledgement may have been lost.
   m_acknowledgements.push_back({header.Sequence, header.Timestamp});
   if (ahead < 0) return;
-  m_early.try_emplace(header.Sequence, Fragment{header.FragmentsLeft, {data.begin(), data.end()}});
+  if (m_early.try_emplace(header.Sequence, Fragment{header.FragmentsLeft, {data.begin(), data.end()}}).second) {
+    m_earlyBytes += data.size();
+  }
   AdvanceReceiveWindow();
+}
+
+// The next segment in order is kept while it leaves no more than the largest message unfinished, whatever came ahead
+// of it, so that nothing waits for what cannot come; one ahead of a missing one only within the share of those too.
+bool KcpEngine::CanKeep(int32_t ahead, size_t size) const {
+  if (ahead == 0) return m_inOrderBytes + size <= MaxMessageSize();
+  return m_earlyBytes + m_inOrderBytes + size <= MaxMessageSize() &&
+         (m_settings.EarlyBytes == 0 || m_earlyBytes + size <= m_settings.EarlyBytes);
 }
 
 void KcpEngine::AdvanceReceiveWindow() {
   while (m_inOrder.size() < m_settings.ReceiveWindow) {
     auto next = m_early.extract(m_nextToReceive);
     if (!next) return;
+    m_earlyBytes -= next.mapped().Data.size();
+    m_inOrderBytes += next.mapped().Data.size();
     m_inOrder.push_back(std::move(next.mapped()));
     ++m_nextToReceive;
   }
@@ -124,6 +141,7 @@ std::optional<std::vector<uint8_t>> KcpEngine::Receive() {
     message.insert(message.end(), fragment->Data.begin(), fragment->Data.end());
   }
   m_inOrder.erase(m_inOrder.begin(), last + 1);
+  m_inOrderBytes -= message.size();
 
   AdvanceReceiveWindow();
   if (windowWasClosed && m_inOrder.size() < m_settings.ReceiveWindow) m_tellWindow = true;

@@ -15,6 +15,7 @@ namespace network {
 
 // The defaults are the profile that the game and its gateway share. Times are in milliseconds.
 struct KcpSettings {
+  // A client's first, in which it opens; the server answers in one of its own choosing (`FollowPeersConversation`).
   uint32_t Conversation = 1;
   uint32_t Mtu = 1400;
   uint16_t SendWindow = 64;
@@ -23,6 +24,8 @@ struct KcpSettings {
   uint32_t MinRto = 30;
   uint32_t FastResend = 2;  // resend a segment once this many later ones were acknowledged
   uint32_t DeadLink = 20;   // give the link up at this many transmissions of one segment
+  // Bytes of the peer's segments kept ahead of one that has not come yet; zero keeps what the window holds.
+  size_t EarlyBytes = 0;
 };
 
 // One end of a KCP conversation: whole messages, in order, over datagrams that may be lost, doubled or reordered.
@@ -43,7 +46,9 @@ class KcpEngine {
   size_t MaxMessageSize() const;
   SendResult Send(Bytes message);
 
-  // Segments that precede a faulty one in the datagram still count.
+  // Segments that precede a faulty one in the datagram still count. Of what is not yet a whole message, no more is
+  // kept than the largest message that the engine sends, and of the segments ahead of a missing one no more than
+  // `EarlyBytes`; a segment beyond either is let go unacknowledged, so that the peer sends it again.
   InputResult Input(Bytes datagram, uint32_t now);
   std::optional<std::vector<uint8_t>> Receive();
 
@@ -60,6 +65,15 @@ class KcpEngine {
   void HoldUntilAnswered() { m_holding = true; }
   bool IsHolding() const { return m_holding; }
 
+  // The two ends of a conversation that the server names: the client opens in the settings' conversation and takes
+  // the one of the first datagram that it is given; the server takes only its peer's first datagram in `opening`, and
+  // everything else in its own.
+  void FollowPeersConversation() { m_following = true; }
+  void TakeOpeningIn(uint32_t opening) { m_opening = opening; }
+
+  // What is kept of the peer's that is not yet a whole message taken out by `Receive`: segments ahead of a missing
+  // one, and the first pieces of a message.
+  size_t HeldBytes() const { return m_earlyBytes + m_inOrderBytes; }
   bool IsLinkDead() const { return m_linkDead; }
   size_t UnacknowledgedCount() const { return m_waiting.size() + m_inFlight.size(); }
   // The messages' bytes in those segments.
@@ -91,6 +105,7 @@ class KcpEngine {
   InputResult ReadSegments(Bytes datagram, uint32_t now, std::optional<uint32_t>& highestAcknowledged);
   void HandleAck(const KcpHeader& header, uint32_t now);
   void HandlePush(const KcpHeader& header, Bytes data);
+  bool CanKeep(int32_t ahead, size_t size) const;
   void AdvanceReceiveWindow();
 
   void ProbeClosedWindow(uint32_t now);
@@ -107,6 +122,8 @@ class KcpEngine {
   std::optional<uint32_t> m_lastFlush;
   bool m_linkDead = false;
   bool m_holding = false;
+  bool m_following = false;
+  std::optional<uint32_t> m_opening;
 
   std::deque<Fragment> m_waiting;
   std::deque<InFlight> m_inFlight;
@@ -118,6 +135,7 @@ class KcpEngine {
 
   std::map<uint32_t, Fragment> m_early;  // by sequence number
   std::deque<Fragment> m_inOrder;
+  size_t m_earlyBytes = 0, m_inOrderBytes = 0;
   uint32_t m_nextToReceive = 0;
   std::vector<Acknowledgement> m_acknowledgements;
   bool m_tellWindow = false;

@@ -15,6 +15,10 @@ class INetConnection {
   virtual ~INetConnection() = default;
 
   Event<INetConnection&, ByteSpan> OnReceive;
+  // The bytes held of a payload that has begun to arrive and not yet ended, each time that they grow, and 0 once it has
+  // been delivered, so that the owner can count what a peer makes the server hold before it is served. A transport
+  // that holds an unfinished payload only in a buffer of fixed size, whatever the peer announces, raises none.
+  Event<INetConnection&, size_t> OnReceiving;
   Event<INetConnection&> OnDisconnected;
 
   virtual bool Connected() const = 0;
@@ -29,6 +33,8 @@ class INetConnection {
   virtual bool Send(ByteSpan payload) = 0;
   // The largest payload that `Send` takes, where the transport has a limit of its own below what any message needs.
   virtual size_t MaxPayloadSize() const { return std::numeric_limits<size_t>::max(); }
+  // Whether the connection has a socket, and so a descriptor, of its own, which counts against the process's limit.
+  virtual bool HoldsDescriptor() const { return true; }
 };
 
 // A listening server. Its events are raised on the transport's own threads.

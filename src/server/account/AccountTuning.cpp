@@ -5,9 +5,9 @@
 
 namespace server {
 
-JSON_RECORD(AccountTuning, SmsCodeInterval, SmsCodesPerHour, WrongSmsCodesPerDay, FreeSignInFailures, FirstSignInDelay,
-            LongestSignInDelay, SignInFailuresKept, WaitingPasswordChecks, HashesPerConnection, HashesPerAddress,
-            HashWindow, MinorsDailyPlayTime);
+JSON_RECORD(AccountTuning, SmsCodeInterval, SmsCodesPerHour, WrongSmsCodesPerDay, WrongSmsCodesPerAddress,
+            FreeSignInFailures, FirstSignInDelay, LongestSignInDelay, SignInFailuresKept, KnownSignInDevices,
+            WaitingPasswordChecks, HashesPerConnection, HashesPerAddress, HashWindow, MinorsDailyPlayTime);
 
 const AccountTuning& AccountTuning::Get() {
   return *ConfigManager::Instance().Get<AccountTuning>("Server/AccountTuning.json");

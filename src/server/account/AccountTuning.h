@@ -8,14 +8,16 @@ namespace server {
 struct AccountTuning {
   static const AccountTuning& Get();
 
-  int32_t SmsCodeInterval{};      // between two codes to one number, or to one connection
-  int32_t SmsCodesPerHour{};      // to one number, or to one connection
-  int32_t WrongSmsCodesPerDay{};  // for one number, whichever codes it was sent
+  int32_t SmsCodeInterval{};          // between two codes to one number, or to one connection
+  int32_t SmsCodesPerHour{};          // to one number, or to one connection
+  int32_t WrongSmsCodesPerDay{};      // from one connection, whichever numbers and codes they were for
+  int32_t WrongSmsCodesPerAddress{};  // in a day, from all its connections
 
-  int32_t FreeSignInFailures{};  // of an account, or a connection, before the delays begin
+  int32_t FreeSignInFailures{};  // of an account from a source, or a connection, before the delays begin
   int32_t FirstSignInDelay{};    // after the first failure beyond those; each further one doubles it
   int32_t LongestSignInDelay{};
   int32_t SignInFailuresKept{};  // after the last failure
+  int32_t KnownSignInDevices{};  // kept with an account, each counting its failures apart from those of all others
 
   int32_t WaitingPasswordChecks{};  // beyond these, a sign-in is refused at once
 

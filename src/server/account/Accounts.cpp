@@ -12,6 +12,7 @@
 #include "models/player/Player.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "server/account/AccountTuning.h"
 #include "server/account/HashLimits.h"
 #include "server/account/PasswordChecks.h"
 #include "server/account/PasswordHash.h"
@@ -28,12 +29,27 @@ namespace {
 
 constexpr size_t MinNameSize = 4, MaxNameSize = 64, MinPasswordSize = 6, MaxPasswordSize = 128;
 
+// A device by a digest of its id, as it is kept with the accounts that it has signed in to.
+std::string DeviceKeyOf(const std::string& device) { return Hash::Sha256("device:" + device); }
+
 struct Account {
   int32_t UserId{};
   PasswordHash Password;
   bool IsGuest{};
   bool IsRealName{};
   DateTime Birthday;
+  List<String> Devices;  // that have signed in with its password, by `DeviceKeyOf`; the latest last
+
+  bool Knows(const std::string& device) const { return !device.empty() && Devices.Contains(DeviceKeyOf(device)); }
+  // Whether that changed the account. The oldest give way to the latest few.
+  bool Remember(const std::string& device) {
+    if (device.empty() || (!Devices.empty() && Devices.back() == DeviceKeyOf(device))) return false;
+    std::erase(Devices, DeviceKeyOf(device));
+    Devices.push_back(DeviceKeyOf(device));
+    const auto most = static_cast<size_t>(std::max(AccountTuning::Get().KnownSignInDevices, 1));
+    if (Devices.size() > most) Devices.erase(Devices.begin(), Devices.end() - static_cast<ptrdiff_t>(most));
+    return true;
+  }
 
   int32_t Age() const { return IsRealName ? AgeHelper::GetAgeByBirthday(Birthday) : 0; }
   bool IsLimited() const { return PlayTime::Limits(IsRealName, Birthday); }
@@ -41,7 +57,7 @@ struct Account {
     return IsRealName && !AgeHelper::IsAdult(Birthday) ? PlayTime::Instance().Remaining(UserId) : 0;
   }
 };
-RECORD(Account, UserId, Password, IsGuest, IsRealName, Birthday);
+RECORD(Account, UserId, Password, IsGuest, IsRealName, Birthday, Devices);
 
 // A guest's name is also its password, so names are not stored as they are either.
 std::string KeyOf(const std::string& name) { return Hash::Sha256(name); }
@@ -100,7 +116,7 @@ class Accounts : public Feature<Accounts> {
     const bool isPhone = Telephone::Parse(request.Account).IsValid;
     HashAside(session, request, request.Password, [request, isPhone](Session& held, const PasswordHash& hash) {
       Require(!Load(request.Account), EC::AccountExists);  // another may have taken the name meanwhile
-      if (isPhone) SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
+      if (isPhone) SmsCodes::Instance().Redeem(held, request.Account, request.AuthCode);
       const auto userId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1));
       Save(request.Account, {userId, hash, request.Account == request.Device});
       held.Send(RegistRspMsg{});
@@ -133,26 +149,28 @@ class Accounts : public Feature<Accounts> {
     Require(!request.IsThirdGuest, EC::LoginFail);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
+    const std::string device = account && account->Knows(request.Device) ? DeviceKeyOf(request.Device) : std::string();
     SignInLimits& limits = SignInLimits::Instance();
-    Require(limits.TryBegin(session, key), EC::SystemBusy);
+    Require(limits.TryBegin(session, key, device), EC::SystemBusy);
     if (!account) {
-      limits.End(&session, key, false);
+      limits.End(&session, key, device, false);
       throw Refusal{EC::AccountOrPasswordError};
     }
-    const auto verdict = [this, held = Ref<Session>(&session), request, key,
+    const auto verdict = [this, held = Ref<Session>(&session), request, key, device,
                           checked = account->Password.Digest](std::optional<bool> matches) {
-      SignInLimits::Instance().End(held.Get(), key, matches);
+      SignInLimits::Instance().End(held.Get(), key, device, matches);
       if (!held) return;
       Requests::Instance().Resume(*held, request, [&] {
         if (!matches) throw std::runtime_error("The password could not be checked.");
         // The account may have changed its name or password meanwhile.
-        const auto now = Load(request.Account);
+        auto now = Load(request.Account);
         Require(*matches && now && now->Password.Digest == checked, EC::AccountOrPasswordError);
+        if (now->Remember(request.Device)) Save(request.Account, *now);
         held->Send(SignIn(*held, request, request.Account, *now));
       });
     };
     if (!PasswordChecks::Instance().Check(account->Password, request.Password, verdict)) {
-      limits.End(&session, key, std::nullopt);
+      limits.End(&session, key, device, std::nullopt);
       throw Refusal{EC::SystemBusy};
     }
     Requests::Instance().Hold(session);
@@ -245,7 +263,7 @@ class Accounts : public Feature<Accounts> {
   static void MoveToPhone(Session& session, Account account, const Request& request) {
     RequirePhoneFree(session, request);
     const std::string name = PhoneAccount(request.NationCode, request.Mobile);
-    SmsCodes::Instance().Redeem(name, request.AuthCode);
+    SmsCodes::Instance().Redeem(session, name, request.AuthCode);
     account.IsGuest = false;
     Store::Instance().Remove("Account", KeyOf(std::exchange(session.Account, name)));
     Save(name, account);
@@ -286,9 +304,9 @@ class Accounts : public Feature<Accounts> {
     Requests::Instance().Hold(session);
   }
 
-  void ModifyPassword(Session&, const ModifyPasswordReqMsg& request) {
+  void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
-    SmsCodes::Instance().Redeem(request.Account, request.AuthCode);
+    SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
     auto account = Load(request.Account);
     Require(account.has_value(), EC::NeverBindMobile);
     account->Password = PasswordHash::Of(request.NewPassword);
@@ -313,7 +331,7 @@ class Accounts : public Feature<Accounts> {
   BindPlayerMobileRspMsg BindPlayerMobile(Player& player, const BindPlayerMobileReqMsg& request) {
     Require(player.Mobile().empty(), EC::HasBoundMobile);
     const std::string phone = PhoneAccount(request.NationCode, request.Mobile);
-    SmsCodes::Instance().Redeem(phone, request.AuthCode);
+    SmsCodes::Instance().Redeem(*Sessions::Instance().Find(player.UserId()), phone, request.AuthCode);
     player.Mobile.Set(phone);
     const auto& awards = Misc::Get()->BindPlayerMobileAwards;
     for (const std::string& award : awards) Bag::GiveAward(player, award);

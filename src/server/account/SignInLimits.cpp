@@ -30,10 +30,10 @@ SignInLimits::Failures* SignInLimits::Of(const Session& session, int64_t now, bo
   return failures;
 }
 
-bool SignInLimits::TryBegin(const Session& session, const std::string& account) {
+bool SignInLimits::TryBegin(const Session& session, const std::string& account, const std::string& knownDevice) {
   const int64_t now = Clock::MonotonicMilliseconds();
   Failures* connection = Of(session, now, true);
-  Failures* named = account.empty() ? nullptr : m_accounts.FindOrAdd(account, now);
+  Failures* named = account.empty() ? nullptr : m_accounts.FindOrAdd({account, knownDevice}, now);
   if (!connection || (!account.empty() && !named)) return false;
   if (!connection->Allows(now) || (named && !named->Allows(now))) return false;
   ++connection->Pending;
@@ -41,10 +41,12 @@ bool SignInLimits::TryBegin(const Session& session, const std::string& account) 
   return true;
 }
 
-void SignInLimits::End(const Session* session, const std::string& account, std::optional<bool> succeeded) {
+void SignInLimits::End(const Session* session, const std::string& account, const std::string& knownDevice,
+                       std::optional<bool> succeeded) {
   const int64_t now = Clock::MonotonicMilliseconds();
   if (Failures* connection = session ? Of(*session, now, false) : nullptr) connection->Record(now, succeeded);
-  if (Failures* named = account.empty() ? nullptr : m_accounts.Find(account, now)) named->Record(now, succeeded);
+  if (Failures* named = account.empty() ? nullptr : m_accounts.Find({account, knownDevice}, now))
+    named->Record(now, succeeded);
 }
 
 }  // namespace server

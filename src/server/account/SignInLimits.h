@@ -6,16 +6,23 @@
 
 namespace server {
 
-// Failed sign-ins, by account and by connection. After a few free ones, each failure brings a delay that doubles up to
-// a longest one; within it, an attempt is refused at once, before any hash. Failures are forgotten a while after the
-// last. An attempt that is being checked counts against the free ones, and beyond them only one is checked at a time.
+// Failed sign-ins, by account and source, and by connection. After a few free ones, each failure brings a delay that
+// doubles up to a longest one; within it, an attempt is refused at once, before any hash. Failures are forgotten a
+// while after the last. An attempt that is being checked counts against the free ones, and beyond them only one is
+// checked at a time.
+//
+// A device that has signed in to the account before is a source of its own, and every other device, whatever its
+// address, shares one: so strangers' guesses are as slow together as they would be from one place, and the owner's
+// device is not held up by the delay that they have earned.
 class SignInLimits : public Singleton<SignInLimits> {
  public:
   // Whether an attempt may go on now. An empty account stands for one that does not exist, and counts only against
-  // the connection. Every attempt that may go on is ended by `End`.
-  bool TryBegin(const Session& session, const std::string& account);
+  // the connection; an empty device, for any device that has not signed in to it before. Every attempt that may go on
+  // is ended by `End`, with the same names.
+  bool TryBegin(const Session& session, const std::string& account, const std::string& knownDevice);
   // Empty for an attempt that was never checked.
-  void End(const Session* session, const std::string& account, std::optional<bool> succeeded);
+  void End(const Session* session, const std::string& account, const std::string& knownDevice,
+           std::optional<bool> succeeded);
 
  private:
   struct Failures {
@@ -31,7 +38,7 @@ class SignInLimits : public Singleton<SignInLimits> {
 
   Failures* Of(const Session& session, int64_t now, bool add);
 
-  Ledger<std::string, Failures> m_accounts;
+  Ledger<std::pair<std::string, std::string>, Failures> m_accounts;  // by account and known device
   Ledger<const Session*, Failures> m_connections;
 };
 

@@ -21,47 +21,65 @@ FEATURE(SmsCodes);
 
 void SmsCodes::Start() { Handle(&SmsCodes::SendCode); }
 
+SmsCodes::Sources SmsCodes::SourcesOf(const Session& session, int64_t now) {
+  Source* connection = m_connections.FindOrAdd(&session, now);
+  Source* address = m_addresses.FindOrAdd(session.Address(), now);
+  if (!connection || !address) return {};
+  // A new connection may have the address of one that has ended.
+  if (connection->Owner != &session) *connection = {.OfConnection = true, .Owner = &session};
+  return {connection, address};
+}
+
+bool SmsCodes::Sources::MayGuess(int64_t now) const {
+  const AccountTuning& tuning = AccountTuning::Get();
+  return Connection->Wrong.CountAt(now) < tuning.WrongSmsCodesPerDay &&
+         Address->Wrong.CountAt(now) < tuning.WrongSmsCodesPerAddress;
+}
+
 SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session& session, const SendSmsAuthCodeReqMsg& request) {
   const AccountTuning& tuning = AccountTuning::Get();
   const std::string account = PhoneAccount(request.NationCode, request.Mobile);
   const int64_t now = Clock::MonotonicMilliseconds();
   Number* number = m_numbers.FindOrAdd(account, now);
-  Sender* sender = m_senders.FindOrAdd(&session, now);
-  Require(number && sender, EC::SystemBusy);
-  if (sender->Owner != &session) *sender = {.Owner = &session};
+  const Sources from = SourcesOf(session, now);
+  Require(number && from.Connection, EC::SystemBusy);
+  Source& sender = *from.Connection;
 
-  Require(number->Wrong.CountAt(now) < tuning.WrongSmsCodesPerDay, EC::OutOfMaxSmsAuthCodeSendCountDaily);
-  Require(number->Sent.CountAt(now) < tuning.SmsCodesPerHour && sender->Sent.CountAt(now) < tuning.SmsCodesPerHour,
+  Require(from.MayGuess(now), EC::OutOfMaxSmsAuthCodeSendCountDaily);
+  Require(number->Sent.CountAt(now) < tuning.SmsCodesPerHour && sender.Sent.CountAt(now) < tuning.SmsCodesPerHour,
           EC::OutOfMaxSmsAuthCodeSendCountDaily);
-  Require(now - number->LastSent >= tuning.SmsCodeInterval && now - sender->LastSent >= tuning.SmsCodeInterval,
+  Require(now - number->LastSent >= tuning.SmsCodeInterval && now - sender.LastSent >= tuning.SmsCodeInterval,
           EC::SendSmsAuthCodeFail);
 
   const std::string code = ToText(FastBinaryConverter::To<uint32_t>(SecureRandomBytes(4)) % 1'000'000, "D6");
   number->Code = Issued{code, now + ValiditySeconds * 1000, Guesses};
-  for (int64_t* last : {&number->LastSent, &sender->LastSent}) *last = now;
+  for (int64_t* last : {&number->LastSent, &sender.LastSent}) *last = now;
   number->Sent.Add(now, Hour);
-  sender->Sent.Add(now, Hour);
+  sender.Sent.Add(now, Hour);
   const int64_t waits = now + tuning.SmsCodeInterval;
-  number->KeptUntil = std::max({number->Code->ExpiresAt, number->Sent.Ends, number->Wrong.Ends, waits});
-  sender->KeptUntil = std::max(sender->Sent.Ends, waits);
+  number->KeptUntil = std::max({number->Code->ExpiresAt, number->Sent.Ends, waits});
+  sender.KeptUntil = std::max({sender.KeptUntil, sender.Sent.Ends, waits});
   // Printed rather than logged: the console stands in for the phone.
   std::cout << Format("SMS to {0}: your code is {1}", account, code) << std::endl;
   return {.ValidityTime = ValiditySeconds};
 }
 
-void SmsCodes::Redeem(const std::string& phoneAccount, const std::string& code) {
+void SmsCodes::Redeem(const Session& session, const std::string& phoneAccount, const std::string& code) {
   const int64_t now = Clock::MonotonicMilliseconds();
   Number* number = m_numbers.Find(phoneAccount, now);
   Require(number && number->Code && now < number->Code->ExpiresAt, EC::SmsAuthCodeError);
-  if (number->Wrong.CountAt(now) >= AccountTuning::Get().WrongSmsCodesPerDay) number->Code.reset();
-  const bool right = number->Code && number->Code->Code == Trim(code);
-  if (number->Code && !right) {
-    number->Wrong.Add(now, Day);
-    number->KeptUntil = std::max(number->KeptUntil, number->Wrong.Ends);
-    if (--number->Code->GuessesLeft == 0) number->Code.reset();
+  const Sources from = SourcesOf(session, now);
+  Require(from.Connection && from.MayGuess(now), EC::SmsAuthCodeError);
+  if (number->Code->Code == Trim(code)) {
+    number->Code.reset();
+    return;
   }
-  if (right) number->Code.reset();
-  Require(right, EC::SmsAuthCodeError);
+  for (Source* source : {from.Connection, from.Address}) {
+    source->Wrong.Add(now, Day);
+    source->KeptUntil = std::max(source->KeptUntil, source->Wrong.Ends);
+  }
+  if (--number->Code->GuessesLeft == 0) number->Code.reset();
+  throw Refusal{EC::SmsAuthCodeError};
 }
 
 std::string PhoneAccount(const std::string& nationCode, const std::string& mobile) {

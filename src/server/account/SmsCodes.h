@@ -11,14 +11,17 @@ struct SendSmsAuthCodeRspMsg;
 namespace server {
 
 // The codes that prove a phone number. There is no phone network here, so they are printed on the console.
-// A number and a connection get a code a minute at most, and a few an hour; a number's wrong guesses are counted
-// across its codes, and once a day's worth are spent, it gets no code and redeems none until the day is over.
+// A number and a connection get a code a minute at most, and a few an hour. A code falls after a few wrong guesses,
+// and the guesses are counted by where they come from, the connection and its address: once one of those has had a
+// day's worth, it gets no code and redeems none until the day is over. So a stranger can spend no more of a number than
+// the codes that he has guessed against, and its owner gets his next code as ever.
 class SmsCodes : public Feature<SmsCodes> {
  public:
   void Start();
 
-  // Refuses a wrong or stale code. A code serves once, and falls after a few wrong guesses.
-  void Redeem(const std::string& phoneAccount, const std::string& code);
+  // Refuses a wrong or stale code, and any code from a connection or address that has guessed too often. A code serves
+  // once.
+  void Redeem(const Session& session, const std::string& phoneAccount, const std::string& code);
 
  private:
   struct Issued {
@@ -29,22 +32,31 @@ class SmsCodes : public Feature<SmsCodes> {
   struct Number {
     std::optional<Issued> Code;
     int64_t LastSent = INT64_MIN / 2;
-    Window Sent, Wrong;
+    Window Sent;
     int64_t KeptUntil = 0;
     bool IsStale(int64_t now) const { return now >= KeptUntil; }
   };
-  struct Sender {
-    Ref<Session> Owner;
+  // A connection's or an address's.
+  struct Source {
+    bool OfConnection = false;
+    Ref<const Session> Owner;  // for a connection's
     int64_t LastSent = INT64_MIN / 2;
-    Window Sent;
+    Window Sent, Wrong;
     int64_t KeptUntil = 0;
-    bool IsStale(int64_t now) const { return !Owner || now >= KeptUntil; }
+    bool IsStale(int64_t now) const { return (OfConnection && !Owner) || now >= KeptUntil; }
+  };
+  struct Sources {
+    Source *Connection = nullptr, *Address = nullptr;
+    bool MayGuess(int64_t now) const;
   };
 
   SendSmsAuthCodeRspMsg SendCode(Session& session, const SendSmsAuthCodeReqMsg& request);
+  // Both, or neither when either ledger is full.
+  Sources SourcesOf(const Session& session, int64_t now);
 
   Ledger<std::string, Number> m_numbers;
-  Ledger<const Session*, Sender> m_senders;
+  Ledger<const Session*, Source> m_connections;
+  Ledger<std::string, Source> m_addresses;
 };
 
 // The account name of a phone number; refuses a malformed one.

@@ -57,12 +57,41 @@ Shared<Player> Unpack(const StoredPlayer& stored) {
 Players::Players() { Store::Instance().OnBeforeCommit.Add(this, &Players::SaveChanged); }
 
 Shared<Player> Players::Find(int32_t userId) {
-  if (const auto found = m_players.find(userId); found != m_players.end()) return found->second;
-  if (UserIdHelper::IsRobot(userId)) return m_players[userId] = Robots::Make(userId);
+  if (const auto found = m_players.find(userId); found != m_players.end()) {
+    if (const auto robot = m_unchangedRobots.find(userId); robot != m_unchangedRobots.end()) robot->second = ++m_finds;
+    return found->second;
+  }
+  if (UserIdHelper::IsRobot(userId)) return MakeRobot(userId);
   const auto stored = Store::Instance().Load<StoredPlayer>(PlayerKind, ToText(userId));
   if (!stored) return nullptr;
   Keep(Unpack(*stored));
   return m_players[userId];
+}
+
+Shared<Player> Players::MakeRobot(int32_t userId) {
+  Shared<Player> robot = Robots::Make(userId);
+  m_players[userId] = robot;
+  m_unchangedRobots[userId] = ++m_finds;
+  // What has changed lives nowhere else (a family, a name given way), so that robot stays.
+  robot->PropertyChanged.Add(this, [this, userId] { m_unchangedRobots.erase(userId); });
+  LetRobotsGo();
+  return robot;
+}
+
+void Players::LetRobotsGo() {
+  const auto most = static_cast<size_t>(std::max(Robots::MostKept(), 1));
+  if (m_unchangedRobots.size() <= most) return;
+  // Down to three quarters at once, so that the robots are sorted only once in a while.
+  std::vector<std::pair<int64_t, int32_t>> oldestFirst;
+  for (const auto& [userId, found] : m_unchangedRobots) oldestFirst.emplace_back(found, userId);
+  std::ranges::sort(oldestFirst);
+  for (const auto& [found, userId] : oldestFirst) {
+    if (m_unchangedRobots.size() <= most * 3 / 4) break;
+    const auto kept = m_players.find(userId);
+    if (kept->second.Std().use_count() > 1) continue;  // in a fight, a room or a list: the same record must serve
+    m_players.erase(kept);
+    m_unchangedRobots.erase(userId);
+  }
 }
 
 Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {

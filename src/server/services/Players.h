@@ -25,7 +25,8 @@ class Players : public Singleton<Players> {
 
   Players();
 
-  // Empty for an unknown user. A robot's record is made up, the same each time, and never saved.
+  // Empty for an unknown user. A robot's record is made up, the same each time, and never saved; it is made again
+  // whenever it is asked for after it was let go (`LetRobotsGo`).
   Shared<Player> Find(int32_t userId);
   Shared<Player> Create(int32_t userId, const std::string& nickName);
   // The public profile, with presence, and with no text longer than others may be shown.
@@ -40,8 +41,14 @@ class Players : public Singleton<Players> {
  private:
   void Keep(const Shared<Player>& player);
   void SaveChanged();
+  Shared<Player> MakeRobot(int32_t userId);
+  // Of the robots that nothing else holds and whose records have not changed since they were made, keeps only the
+  // latest found, so that the robots of every standing, met in turn, do not stay in memory for good.
+  void LetRobotsGo();
 
   std::map<int32_t, Shared<Player>> m_players;
+  std::map<int32_t, int64_t> m_unchangedRobots;  // by user id: when each was last found, in finds
+  int64_t m_finds = 0;
   std::vector<Shared<SyncPublisher>> m_publishers;
   std::set<int32_t> m_changed;
 };

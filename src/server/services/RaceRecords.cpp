@@ -4,6 +4,7 @@
 #include "common/util/DateTimeExtensions.h"
 #include "models/player/Player.h"
 #include "server/core/Store.h"
+#include "server/services/Players.h"
 
 namespace server {
 
@@ -41,6 +42,15 @@ bool KeepPersonalBest(Player& player, const std::string& boardName, int32_t dura
   return true;
 }
 
+// A record shows its holder as they look now, not as they did when they set it.
+Shared<LineGridRace> AsHolderLooksNow(Shared<LineGridRace> race) {
+  const auto holder = race ? Players::Instance().Find(race->UserId) : nullptr;
+  if (!holder) return race;
+  auto shown = New<LineGridRace>(*race);
+  shown->CopyFrom(*holder);
+  return shown;
+}
+
 }  // namespace
 
 RaceRecords RaceRecords::Of(const std::string& boardName) {
@@ -48,7 +58,8 @@ RaceRecords RaceRecords::Of(const std::string& boardName) {
     return Store::Instance().Load<BestTime>(kind, boardName).value_or(BestTime());
   };
   const BestTime weekly = load(WeeklyKind);
-  return {load(TopKind).Race, IsInSameWeek(weekly.SetAt.ToLocalTime(), DateTime::Now()) ? weekly.Race : nullptr};
+  return {AsHolderLooksNow(load(TopKind).Race),
+          IsInSameWeek(weekly.SetAt.ToLocalTime(), DateTime::Now()) ? AsHolderLooksNow(weekly.Race) : nullptr};
 }
 
 BrokenRecords RaceRecords::Submit(const std::string& boardName, Player& player, int32_t duration) {

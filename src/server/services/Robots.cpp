@@ -22,8 +22,9 @@ struct RobotLadder {
   int32_t TopScore{};
   int32_t TopDivisionExp{};
   int32_t PeerSpread{};  // in user ids
+  int32_t KeptRobots{};
 };
-JSON_RECORD(RobotLadder, TopScore, TopDivisionExp, PeerSpread);
+JSON_RECORD(RobotLadder, TopScore, TopDivisionExp, PeerSpread, KeptRobots);
 
 Shared<RobotLadder> Ladder() { return ConfigManager::Instance().Get<RobotLadder>("Server/RobotLadder.json"); }
 
@@ -76,7 +77,7 @@ Shared<Player> Robots::Make(int32_t userId) {
 
   auto roles = DefineManager::Instance().GetDefines<DisguiseDefine>();
   std::erase_if(roles, [](const auto& define) { return define->Type != DisguiseType::Role; });
-  WearRole(*robot, random.Range(roles)->Name);
+  TakeFirstRole(*robot, random.Range(roles)->Name);  // with the role's head, as a person's first role gives
 
   robot->Sex.Set(random.Next(2) == 0 ? Sex::Female : Sex::Male);
   robot->VipExpiredTimestamp.Set(0);
@@ -98,6 +99,8 @@ void Robots::GiveWay(const std::string& personsName) {
     MadeRobots()[Folded(robot->NickName())].insert(userId);
   }
 }
+
+int32_t Robots::MostKept() { return Ladder()->KeptRobots; }
 
 std::vector<Shared<Player>> Robots::PickPeers(const Player& player, int32_t count) {
   const int32_t spread = std::max(Ladder()->PeerSpread, 4 * count);

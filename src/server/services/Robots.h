@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/core/Shared.h"
 #include "common/util/UserIdHelper.h"
@@ -18,6 +19,9 @@ constexpr int32_t LastUserId = UserIdHelper::MaxRobotId;
 
 // Always the same for one id. Take robots from `Players::Find`, which keeps them.
 Shared<Player> Make(int32_t userId);
+
+// How many robots whose records have not changed `Players` keeps in memory (`KeptRobots`).
+int32_t MostKept();
 
 // A person goes by that name now: the robots that go by it take others.
 void GiveWay(const std::string& personsName);

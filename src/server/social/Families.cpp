@@ -99,11 +99,10 @@ struct HostedFamily {
   std::set<int32_t> Told;
 };
 
-// Spends the budgets of what a change of the family pushes: to its members who are told, and to one more player.
-void RequirePushes(const Player& sender, const HostedFamily& hosted, int32_t more = 0) {
-  std::vector<int32_t> reached(hosted.Told.begin(), hosted.Told.end());
-  if (more != 0) reached.push_back(more);
-  PushBudgets::Instance().Require(sender.UserId(), reached);
+// Spends the sender's budget for a change of the family, which its members are told, and his towards the one more
+// player whom it concerns.
+void RequirePushes(const Player& sender, int32_t more = 0) {
+  PushBudgets::Instance().Require(sender.UserId(), more != 0 ? std::span(&more, 1) : std::span<const int32_t>());
 }
 
 // Families of six at most. The owner accepts who asks and invites whom they like; the owner's leaving ends the family.
@@ -380,9 +379,9 @@ class Families : public Feature<Families> {
     if (found == m_families.end()) return EC::FamilyNotExists;
     const int32_t code = CheckJoin(player, found->second);
     if (code != EC::Success) return code;
-    const std::vector<int32_t> told(found->second.Told.begin(), found->second.Told.end());
-    if (const int32_t spent = PushBudgets::Instance().Spend(player.UserId(), told); spent != EC::Success) return spent;
     Family& family = *found->second.Record;
+    if (const int32_t spent = PushBudgets::Instance().Spend(player.UserId(), family.OwnerId()); spent != EC::Success)
+      return spent;
     auto& requests = family.FamilyJoinRequests;
     requests.Remove(player.UserId());
     if (requests.Count() >= Misc::Get()->MaxFamilyJoinRequestCount)
@@ -414,7 +413,7 @@ class Families : public Feature<Families> {
     HostedFamily& hosted = OwnedFamily(player);
     Require(hosted.Record->FamilyMembers.ContainsKey(request.MemberId), EC::FamilyMemberNotExists);
     Require(request.MemberId != player.UserId());
-    RequirePushes(player, hosted, request.MemberId);
+    RequirePushes(player, request.MemberId);
     Remove(hosted, request.MemberId, true);
     return {.MemberId = request.MemberId};
   }
@@ -456,7 +455,7 @@ class Families : public Feature<Families> {
     const int32_t code = CheckJoin(*asker, hosted);
     if (code == EC::HasJoinedFamily) requests.Remove(request.MemberId);  // that request has lapsed
     RequireSuccess(code);
-    RequirePushes(player, hosted, request.MemberId);
+    RequirePushes(player, request.MemberId);
     Admit(hosted, *asker, Welcome::Notice);
     return {.MemberId = request.MemberId};
   }
@@ -464,7 +463,7 @@ class Families : public Feature<Families> {
   RejectJoinFamilyRequestRspMsg RejectRequest(Player& player, const RejectJoinFamilyRequestReqMsg& request) {
     HostedFamily& hosted = OwnedFamily(player);
     Require(hosted.Record->FamilyJoinRequests.ContainsKey(request.MemberId), EC::FamilyJoinRequestNotExists);
-    RequirePushes(player, hosted);
+    RequirePushes(player);
     hosted.Record->FamilyJoinRequests.Remove(request.MemberId);
     return {.MemberId = request.MemberId};
   }
@@ -479,7 +478,7 @@ class Families : public Feature<Families> {
     Require(isOwner == (request.Identity == FamilyIdentity::Owner), EC::OnlyFamilyOwnerIdCanBeOwner);
     const FamilyIdentity old = member->Identity();
     if (old != request.Identity) {
-      RequirePushes(player, hosted);
+      RequirePushes(player);
       member->Identity.Set(request.Identity);
       AddLog(*hosted.Record, LogLine("ModifyFamilyIdentityLogContent", member->NickName(), NameOf(request.Identity)));
       TellAll(hosted,
@@ -491,7 +490,7 @@ class Families : public Feature<Families> {
   void ModifyName(Player& player, const ModifyFamilyNameReqMsg& request) {
     HostedFamily& hosted = OwnedFamily(player);
     RequireFamilyName(request.Name);
-    RequirePushes(player, hosted);
+    RequirePushes(player);
     hosted.Record->Name.Set(std::string(Trim(request.Name)));
   }
 
@@ -535,7 +534,7 @@ class Families : public Feature<Families> {
       Require(false, EC::FamilyNotExists);
     }
     RequireSuccess(CheckJoin(player, found->second));
-    RequirePushes(player, found->second);
+    RequirePushes(player);
     Admit(found->second, player, Welcome::Answer);
     return {.Family = found->second.Record};
   }

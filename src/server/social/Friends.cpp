@@ -77,8 +77,8 @@ class Friends : public Feature<Friends> {
   }
 
  private:
-  // Online, in a room, fighting.
-  using Presence = std::tuple<bool, bool, bool>;
+  // Online, in a room, fighting, and the head that the lists show: its icon and its frame.
+  using Presence = std::tuple<bool, bool, bool, std::string, std::string>;
 
   void Welcome(Player& player) {
     const int32_t userId = player.UserId();
@@ -94,10 +94,10 @@ class Friends : public Feature<Friends> {
     m_presence[userId].reset();
   }
 
-  // Watching spares rooms, fights and sessions from each having to tell. A player who has entered since the last tick
-  // is announced whatever they are now: lists and requests may have shown them online in between, even if they have
-  // already gone again. One whom nobody lists is not looked at, as nobody would hear of him; once someone does, he is
-  // announced as one who has just entered.
+  // Watching spares rooms, fights, sessions and looks from each having to tell. A player who has entered since the last
+  // tick is announced whatever they are now: lists and requests may have shown them online in between, even if they
+  // have already gone again. One whom nobody lists is not looked at, as nobody would hear of him; once someone does, he
+  // is announced as one who has just entered.
   void AnnouncePresence() {
     for (auto next = m_presence.begin(); next != m_presence.end();) {
       auto& [userId, known] = *next;
@@ -108,7 +108,8 @@ class Friends : public Feature<Friends> {
         continue;
       }
       const auto profile = ProfileOf(userId);
-      const Presence now{profile->IsOnline, profile->InRoom, profile->IsFighting};
+      const Presence now{profile->IsOnline, profile->InRoom, profile->IsFighting, profile->HeadIcon,
+                         profile->HeadFrame};
       if (std::exchange(known, now) != now) {
         for (const auto& [friendId, state] : friends) Send(friendId, NotifyFriendInfoChangedMsg{userId, profile});
       }
@@ -138,9 +139,11 @@ class Friends : public Feature<Friends> {
     return answer;
   }
 
+  // A request that is not pushed is in the list that the other gets when he next enters.
   Shared<Friend> Ask(int32_t userId, int32_t otherId) {
+    const bool told = PushBudgets::Instance().Reaches(userId, otherId);
     Contacts::Instance().SetState(userId, otherId, FriendState::RequestAdd);
-    Send(otherId, NotifyFriendAddedByMsg{EC::Success, EntryOf(otherId, userId)});
+    if (told) Send(otherId, NotifyFriendAddedByMsg{EC::Success, EntryOf(otherId, userId)});
     LetRobotAccept(otherId, userId);
     return EntryOf(userId, otherId);
   }
@@ -163,16 +166,18 @@ class Friends : public Feature<Friends> {
   void Reject(Player& player, const RejectAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
     PushBudgets::Instance().Require(player.UserId(), request.FriendId);
+    const bool told = PushBudgets::Instance().Reaches(player.UserId(), request.FriendId);
     Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
-    Send(request.FriendId, NotifyAddFriendRejectedByMsg{EC::Success, player.UserId(), request.IsQuiet});
+    if (told) Send(request.FriendId, NotifyAddFriendRejectedByMsg{EC::Success, player.UserId(), request.IsQuiet});
   }
 
   // Also withdraws a request.
   void Remove(Player& player, const RemoveFriendReqMsg& request) {
     Require(StateOf(player.UserId(), request.FriendId) != FriendState::Undefined, EC::FriendNotExists);
     PushBudgets::Instance().Require(player.UserId(), request.FriendId);
+    const bool told = PushBudgets::Instance().Reaches(player.UserId(), request.FriendId);
     Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
-    Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
+    if (told) Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
   }
 
   // Finds people by their user id, or by a part of their name, which is no longer than a name.

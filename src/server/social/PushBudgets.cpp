@@ -4,34 +4,52 @@
 #include "common/util/UserIdHelper.h"
 #include "models/general/EC.h"
 #include "server/core/Requests.h"
+#include "server/services/Contacts.h"
 #include "server/social/SocialTuning.h"
 
 namespace server {
+namespace {
+
+template <class Key, class Entry>
+int32_t SpentAt(Ledger<Key, Entry>& ledger, const Key& key, int64_t now) {
+  const Entry* spent = ledger.Find(key, now);
+  return spent ? spent->CountAt(now) : 0;
+}
+
+// Each entry is live once it counts, so that making room for the next never takes it away.
+template <class Key, class Entry>
+void SpendOne(Ledger<Key, Entry>& ledger, const Key& key, int64_t now) {
+  if (Entry* spent = ledger.FindOrAdd(key, now)) spent->Add(now, SocialTuning::Get().PushWindow);
+}
+
+}  // namespace
 
 int32_t PushBudgets::Spend(int32_t senderId, std::span<const int32_t> reached) {
   const SocialTuning& tuning = SocialTuning::Get();
   const int64_t now = Clock::MonotonicMilliseconds();
   const auto isCounted = [senderId](int32_t userId) { return userId != senderId && !UserIdHelper::IsRobot(userId); };
-  const auto hasLeft = [now](Ledger<int32_t, Spent>& ledger, int32_t userId, int32_t budget) {
-    const Spent* spent = ledger.Find(userId, now);
-    return !spent || spent->CountAt(now) < budget;
-  };
-  if (!hasLeft(m_senders, senderId, tuning.PushesPerSender)) return EC::ChatSendTooFrequently;
+  if (SpentAt(m_senders, senderId, now) >= tuning.PushesPerSender) return EC::ChatSendTooFrequently;
   for (const int32_t userId : reached)
-    if (isCounted(userId) && !hasLeft(m_targets, userId, tuning.PushesPerTarget)) return EC::ChatSendTooFrequently;
+    if (isCounted(userId) && SpentAt(m_pairs, std::pair(senderId, userId), now) >= tuning.PushesPerPair)
+      return EC::ChatSendTooFrequently;
 
-  // Each entry is live once it counts, so that making room for the next never takes it away.
-  const auto spend = [now, &tuning](Ledger<int32_t, Spent>& ledger, int32_t userId) {
-    if (Spent* spent = ledger.FindOrAdd(userId, now)) spent->Add(now, tuning.PushWindow);
-  };
-  spend(m_senders, senderId);
+  SpendOne(m_senders, senderId, now);
   for (const int32_t userId : reached)
-    if (isCounted(userId)) spend(m_targets, userId);
+    if (isCounted(userId)) SpendOne(m_pairs, std::pair(senderId, userId), now);
   return EC::Success;
 }
 
 void PushBudgets::Require(int32_t senderId, std::span<const int32_t> reached) {
   RequireSuccess(Spend(senderId, reached));
+}
+
+bool PushBudgets::Reaches(int32_t senderId, int32_t targetId) {
+  if (targetId == senderId || UserIdHelper::IsRobot(targetId)) return true;
+  if (Contacts::Instance().StateOf(targetId, senderId) == FriendState::Normal) return true;
+  const int64_t now = Clock::MonotonicMilliseconds();
+  if (SpentAt(m_strangersTo, targetId, now) >= SocialTuning::Get().PushesPerTarget) return false;
+  SpendOne(m_strangersTo, targetId, now);
+  return true;
 }
 
 }  // namespace server

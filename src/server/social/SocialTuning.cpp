@@ -7,7 +7,7 @@ namespace server {
 
 JSON_RECORD(SocialTuning, RobotAnswerDelay, SeatHoldTime, ListLength, ContestOpenPlaces, ContestJoinInterval,
             ContestHintDuration, ContestResultPause, ContestPoints, RobotFamilies, BoardLength, BoardNoteLength,
-            RobotBoardNotes, PushesPerSender, PushesPerTarget, PushWindow);
+            RobotBoardNotes, PushesPerSender, PushesPerPair, PushesPerTarget, PushWindow);
 
 const SocialTuning& SocialTuning::Get() {
   return *ConfigManager::Instance().Get<SocialTuning>("Server/SocialTuning.json");

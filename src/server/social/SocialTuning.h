@@ -24,8 +24,10 @@ struct SocialTuning {
   List<std::string> RobotBoardNotes;  // what robots write on a new player's board
 
   // Of the requests that push to other players, a sender has this many in a window that opens with the first of them,
-  // and a player reached this many from all senders together (`PushBudgets`).
+  // and this many towards any one player; a player is pushed this many notices from those who are not his friends,
+  // all together, and the rest wait for him to look (`PushBudgets`).
   int32_t PushesPerSender{};
+  int32_t PushesPerPair{};
   int32_t PushesPerTarget{};
   int32_t PushWindow{};
 };

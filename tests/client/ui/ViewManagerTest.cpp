@@ -1,6 +1,8 @@
+#include "appcore/resources/pools/ResourcePool.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "support/client/ViewTest.h"
+#include "support/engine/TestBundle.h"
 #include "views/Common.h"
 
 namespace client {
@@ -159,6 +161,100 @@ TEST_F(ViewManagerTest, QueuedPopUpsAllShowOneAtATimeEvenTwiceOrBehindARefusedOn
   Settle();
   EXPECT_THAT(ViewsIn(UIFormType::PopUp), testing::IsEmpty());
   EXPECT_FALSE(UIForcePopViewManager::ExistPopView(input));
+}
+
+// Views of each show mode that closes others, on layouts of their own: the shipped views open beside each other.
+class ShowModeTest : public support::ViewTest {
+ protected:
+  ShowModeTest() {
+    engine::Resources::UnmountBundles();
+    pack::Assets assets{{"Config/UIMangerConfig.json", Table()}};
+    for (const auto& [name, layer, mode, relating] : Views)
+      assets[Format("Test/{0}.qml", name)] = Format(
+          R"(import Kit
+View {{ formType: "{1}"; Script {{ type: "UIBaseView"; set: ({{ _typeUI: {{ UIForms_ShowMode: "{2}", UIForm_RelatingLayer: {3} }} }}) }} }})",
+          name, layer, mode, relating);
+    bundle = support::MountTestBundle(assets);
+    ResourcePool::Clear();  // of the shipped table, which the fixture's manager has read
+    UIViewManager::Init();
+  }
+
+  struct View {
+    const char* Name;
+    const char* Layer;
+    const char* Mode;
+    int32_t Relating;
+  };
+  static constexpr View Views[] = {
+      {"Plain", "PopUp", "Normal", 0},
+      {"Above", "Top", "Normal", 0},
+      {"Alone", "NormalUp", "HideOther", 0},
+      {"FirstOfSeven", "PopUp", "HideRelatingLayer", 7},
+      {"NextOfSeven", "PopUp", "HideRelatingLayer", 7},
+      {"PlainOfSeven", "PopUp", "Normal", 7},
+      {"OfEight", "PopUp", "HideRelatingLayer", 8},
+      {"FirstOfNone", "PopUp", "HideRelatingLayer", 0},
+      {"NextOfNone", "PopUp", "HideRelatingLayer", 0},
+  };
+
+  static std::string Table() {
+    std::string templates;
+    for (const View& view : Views)
+      templates +=
+          Format(R"({0}{{"Name": "{1}", "Horizontal": "Test/{1}"}})", templates.empty() ? "" : ", ", view.Name);
+    return Format(R"({{"Canvas": {{"Horizontal": {{"ReferenceResolution": [1280, 720]}}}}, "Templates": [{0}]}})",
+                  templates);
+  }
+
+  static ViewName Name(const char* name) { return generated::LayoutViewName(name); }
+
+  // Shows the views in turn, each opening to its end, and gives the names of those then shown, in the order of
+  // the table.
+  std::vector<std::string> AfterShowing(const std::vector<const char*>& names) {
+    for (const char* name : names) {
+      UIViewManager::ShowView(Name(name));
+      Settle();
+    }
+    std::vector<std::string> shown;
+    for (const View& view : Views)
+      if (UIViewManager::ViewIsShow(Name(view.Name))) shown.emplace_back(view.Name);
+    return shown;
+  }
+
+  std::unique_ptr<engine::Bundle> bundle;
+};
+
+TEST_F(ShowModeTest, AViewThatHidesTheOthersClosesEveryOtherViewHigherLayersToo) {
+  for (const char* name : {"Plain", "Above"}) UIViewManager::ShowView(Name(name));
+  Settle();
+  EXPECT_THAT(AfterShowing({"Alone"}), ElementsAre("Alone"));
+  EXPECT_FALSE(UIViewManager::IsFrozen());
+  EXPECT_THAT(AfterShowing({"Plain"}), ElementsAre("Plain", "Alone")) << "only as it opens";
+}
+
+TEST_F(ShowModeTest, AViewOfARelatingLayerClosesOnlyThoseOfTheSameLayerAndMode) {
+  const struct {
+    std::vector<const char*> Shown;
+    std::vector<std::string> Left;
+  } cases[] = {
+      {{"Plain", "PlainOfSeven", "FirstOfSeven", "OfEight", "NextOfSeven"},
+       {"Plain", "NextOfSeven", "PlainOfSeven", "OfEight"}},
+      {{"FirstOfNone", "NextOfNone"}, {"FirstOfNone", "NextOfNone"}},  // no relating layer, no rivals
+  };
+  for (const auto& [shown, left] : cases) {
+    SCOPED_TRACE(shown.back());
+    EXPECT_THAT(AfterShowing(shown), testing::ElementsAreArray(left));
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
+// Shown again, it comes to the front of its layer.
+TEST_F(ShowModeTest, AViewOfARelatingLayerShownAgainComesToTheFront) {
+  AfterShowing({"OfEight", "Plain", "OfEight"});
+  EXPECT_EQ(UIViewManager::Layer(UIFormType::PopUp).Children().back()->Name(), "OfEight");
+  AfterShowing({"Plain"});
+  EXPECT_EQ(UIViewManager::Layer(UIFormType::PopUp).Children().back()->Name(), "OfEight") << "a plain view stays";
 }
 
 }  // namespace

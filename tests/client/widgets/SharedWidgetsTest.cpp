@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
@@ -34,6 +36,38 @@ TEST_F(SharedWidgetsTest, ABalanceFollowsThePlayerAlsoWhenTheRecordIsReplaced) {
   SignIn(WithCoins(70));
   first->Coin.Set(8);
   EXPECT_EQ(Text("CoinLabel"), "70");
+}
+
+// Whatever the server sends, a balance reads no less than nothing, and the largest fits its place: shortened, as
+// players read large numbers, once it would not fit in full. The power's figure stays clear of its "Full".
+TEST_F(SharedWidgetsTest, ABalanceReadsNoLessThanNothingAndTheLargestFitsItsPlace) {
+  SignIn();
+  Instantiate("Views/Widgets/CoinLabel")->SetPosition({-200, 0});
+  Instantiate("Views/Widgets/DiamondLabel")->SetPosition({0, 0});
+  Instantiate("Views/Widgets/SliderPower")->SetPosition({200, 0});
+  const auto fits = [&](std::string_view path) { return !driver.Get<Label>(path).GetNode().Get("truncated").AsBool(); };
+  for (const auto& [amount, shown] : {std::pair{std::numeric_limits<int32_t>::min(), "0"},
+                                      {-1, "0"},
+                                      {0, "0"},
+                                      {99'999, "99999"},
+                                      {100'000, "100K"},
+                                      {1'239'999, "1.23M"},
+                                      {12'000'000, "12M"},
+                                      {std::numeric_limits<int32_t>::max(), "2.14B"}}) {
+    SCOPED_TRACE(amount);
+    player->Coin.Set(amount);
+    player->Diamond.Set(amount);
+    player->Power.Set(amount);
+    driver.Step();
+    EXPECT_EQ(Text("CoinLabel"), shown);
+    EXPECT_EQ(Text("DiamondLabel"), shown);
+    EXPECT_EQ(Text("_Label"), shown);
+    EXPECT_TRUE(fits("CoinLabel") && fits("DiamondLabel") && fits("_Label"));
+    const Node& figure = driver.Get<Label>("_Label").GetNode();
+    EXPECT_LE(figure.Get("x").AsNumber() + figure.Get("paintedWidth").AsNumber(),
+              driver.Get<Label>("_labTime").GetNode().Get("x").AsNumber());
+  }
+  driver.Photograph("Balances-largest");
 }
 
 TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {

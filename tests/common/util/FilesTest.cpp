@@ -19,7 +19,7 @@ TEST(FilesTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
   const auto text = [](int number) { return std::to_string(number) + std::string(256 * 1024, '.') + "end"; };
   int last = -1;
   // Kills early in a write and late in one. On a busy machine the writer may not have finished its first write by
-  // the last of them, so the delays grow until it has, within two seconds.
+  // the last of them, so the delays grow until it has, up to ten seconds.
   std::vector<int> delays = {300, 1000, 2000, 3500, 5000, 8000, 13000, 21000};
   for (size_t round = 0; round < delays.size(); ++round) {
     const int microseconds = delays[round];
@@ -34,7 +34,7 @@ TEST(FilesTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
 
     const auto written = ReadFile(file);
     if (!written) {
-      if (round + 1 == delays.size() && microseconds < 2'000'000) delays.push_back(2 * microseconds);
+      if (round + 1 == delays.size() && microseconds < 10'000'000) delays.push_back(2 * microseconds);
       continue;
     }
     const int number = std::atoi(written->c_str());
@@ -60,19 +60,18 @@ TEST(FilesTest, AReaderDuringAReplacementReadsOneWholeText) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
   });
-  // At least 300 ms and 100 reads, which a busy machine may take longer to make.
-  int reads = 0;
-  const auto start = std::chrono::steady_clock::now();
-  const auto goesOn = [&] {
-    const auto spent = std::chrono::steady_clock::now() - start;
-    return spent < std::chrono::milliseconds(300) || (reads < 100 && spent < std::chrono::seconds(10));
-  };
-  for (; goesOn(); ++reads) {
+  // Until the reader has seen the text change often, each change a replacement that landed between two reads, however
+  // long a busy machine takes for that. A writer that stops fails the test rather than keeping it waiting.
+  std::string previous = texts[0];
+  int changes = 0;
+  for (int reads = 0; reads < 100 || changes < 20; ++reads) {
+    ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0) << "the writer stopped after " << changes << " replacements";
     const auto read = ReadFile(file);
     ASSERT_TRUE(read);
     ASSERT_THAT(*read, testing::AnyOf(texts[0], texts[1])) << "a text of " << read->size() << " bytes";
+    if (*read != previous) ++changes;
+    previous = *read;
   }
-  EXPECT_GT(reads, 100);
 }
 
 // Only what the writer's own drafts are named like goes, and only once no save can still be writing it.

@@ -99,7 +99,7 @@ TEST_F(ChatJourney, WorldLinesAndEmojiCrossCountForTheMissionAndTheWorldsPauseIs
   Await([&] { return std::ranges::count(Lines("UIChatView/worldMsgList"), "emoji") == 1; }, "her emoji");
   Photograph("UIChatView-world");
   Shut(views::UIChatView);
-  AwaitText(Format("Juniper\u00a0:\u00a0[{0}]", EmojiParse::Emojis().at(3)->Placeholder), "UILobbyView/chat");
+  AwaitText(Format("Juniper : [{0}]", EmojiParse::Emojis().at(3)->Placeholder), "UILobbyView/chat");
 }
 
 TEST_F(ChatJourney, APrivateTalkIsMarkedAnsweredAndPagedBackAfterARestart) {
@@ -168,7 +168,7 @@ TEST_F(ChatJourney, AFriendsTalkOpensOnItsKeptLinesAfterARestart) {
 
   Open("UILobbyView/chat", views::UIChatView);
   Click("UIChatView/friends");
-  AwaitText("are\u00a0you\u00a0there?", "UIChatView/_friendRows");
+  AwaitText("are you there?", "UIChatView/_friendRows");
   Click("UIChatView/_friendRows/toggle");
   AwaitLine("are you there?", "UIChatView/messagesList");
   EXPECT_TRUE(driver->Find("UIChatView/privateChat/chatTextInput"));

@@ -142,10 +142,10 @@ std::map<std::string, std::string> PlayingRobots() {
 struct SpectateJourney : WatchJourney {
   SpectateJourney() : WatchJourney(PlayingRobots()) {}
 
+  // From the first card, which offers it while the others race on.
   void StartWatching() {
     FinishFirstInACasualRace();
-    Click("allPlayers");
-    Click("UISoloModeFightResultView/spectateBtn");
+    Click("UIFunModePersonalFightResultView/spectateBtn");
     AwaitView(views::UISpectateView);
   }
 
@@ -218,9 +218,12 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheL
 
   Await([&] { return Fight().StateId() >= BattleendState; }, "the battle's end");
   EXPECT_FALSE(driver->Find("UISpectateView/endCountdownText"));
-  // The last settlement takes the watcher out of the fight, and back to the table of all players.
+  // The last settlement takes the watcher out of the fight, and back to the card, whose table of all players is final.
   AwaitToast(Language::WatchedFightOver());
   AwaitClosed(views::UISpectateView);
+  AwaitView(views::UIFunModePersonalFightResultView);
+  EXPECT_FALSE(driver->Find("UIFunModePersonalFightResultView/spectateBtn"));
+  Click("allPlayers");
   AwaitView(views::UISoloModeFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
@@ -251,12 +254,12 @@ TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
   StartWatching();
   ASSERT_LT(Fight().StateId(), BattleendState);
   QuitWatching();
-  AwaitView(views::UISoloModeFightResultView);
+  AwaitView(views::UIFunModePersonalFightResultView);
   EXPECT_FALSE(FightManager::Instance().Controller());
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISpectateView));
-  Click("UISoloModeFightResultView/spectateBtn");
+  Click("UIFunModePersonalFightResultView/spectateBtn");
   AwaitToast(Language::FightFinished());
-  Click("UISoloModeFightResultView/lobby");
+  Click("UIFunModePersonalFightResultView/lobby");
   AwaitView(views::UILobbyView);
 }
 

@@ -7,26 +7,31 @@
 #include "journeys/support/GuidedJourney.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/player/PlayerStanding.h"
+#include "views/Active.h"
+#include "views/Award.h"
 #include "views/Box.h"
 #include "views/Fight.h"
 #include "views/Guide.h"
 #include "views/Invite.h"
+#include "views/KoiActivity.h"
 #include "views/Lobby.h"
 #include "views/Mission.h"
 #include "views/Notice.h"
 #include "views/Season.h"
+#include "views/Signedin.h"
 #include "views/VIP.h"
 
 namespace client {
 namespace {
 
 // A new profile's road through the tutorial, with the shipped switches: the question, the guide fight, the role and
-// the tour of the lobby. Robots race at the given pace.
+// the tour of the lobby, which the day's sign-in follows. Robots race at the given pace. The notice is switched on, to
+// show that the lobby's pop-ups wait for the tour.
 class GuideJourney : public support::GuidedJourney {
  protected:
   explicit GuideJourney(int robotInterval = 3'600'000)
       : GuidedJourney(support::BriskFights("Board_Picnic", robotInterval), true) {
-    Configure(R"({"ControlSwitches": {"ForceGameNotice": true}})");
+    Configure(R"({"ControlSwitches": {"ForceGameNotice": true, "SignInView": null}})");
   }
 
   // A tap on the shade leaves a step of text.
@@ -73,12 +78,18 @@ class GuideJourney : public support::GuidedJourney {
     LinkPair();
     AwaitStep("Guide_Fight1", 1);
     EXPECT_EQ(Clock(), wholeTime);
-    TapOn("Guide_Fight1", 1);
-    LinkPair();
+    LinkPastThePraise();
     Await([&] { return Clock() != wholeTime; }, "the clock to run once the guide has spoken");
     ClearBoard();
     AwaitToast("You won the race!");
     TapOn("Default_Disguise0", 1);
+  }
+
+  // The praise of the first link lets the taps through: the tap that ends it is the first of the next link.
+  void LinkPastThePraise() {
+    driver->Advance(0.6);  // its words have come
+    LinkPair();
+    AwaitClosed(views::UIGuideView);
   }
 
   // A tap that lands on what the guide's shade lets through.
@@ -96,7 +107,7 @@ class GuideJourney : public support::GuidedJourney {
     EXPECT_TRUE(GuideManager::Instance().GuideIsComplete("Default_Disguise1"));
   }
 
-  // The tour ends at its mission; only then does the notice come.
+  // The tour ends at its mission; only then do the notice and the day's sign-in come, one after the other.
   void TourTheLobby() {
     AwaitStep("Guide_Lobby", 0);
     Photograph("UIGuideView.Lobby");
@@ -109,13 +120,23 @@ class GuideJourney : public support::GuidedJourney {
     EXPECT_THAT(Me().MissionRecords.Find("Guide_M_2_13")->State(), testing::Eq(MissionState::Finished));
     EXPECT_GT(Me().FinishGuideTimestamp(), 0);
     EXPECT_TRUE(GuideManager::Instance().AllGuidesIsComplete());
-    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIShareView)) << "the pop-ups come one at a time";
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISignedinView)) << "the pop-ups come one at a time";
     Shut(views::UINoticeBoardView);
-    AwaitView(views::UIShareView);  // the invitation follows the notice
-    Photograph("UIShareView-popUp");
-    Shut(views::UIShareView);
-    AwaitView(views::UIGuideMissionView);  // and the first week comes last
-    Shut(views::UIGuideMissionView);
+    AwaitView(views::UISignedinView);  // which signs in for today
+    AwaitView(views::UIAwardView);
+    Click("UIAwardView/m_buttonText");
+    AwaitClosed(views::UIAwardView);
+    Shut(views::UISignedinView);
+  }
+
+  // Nor does anything else come by itself: the invitation, the offers and the first week wait behind their buttons.
+  void ExpectTheLobbyFree() {
+    driver->Advance(2);
+    for (const ViewName& popUp :
+         {views::UIShareView, views::UIActiveView, views::UIVIPFirstPayView, views::UIVIPRenewView,
+          views::UIOneYuanKoiBagView, views::UIGuideMissionView, views::UISeasonAwardPreviewView, views::UIAwardView})
+      EXPECT_FALSE(UIViewManager::ViewIsShow(popUp)) << popUp.Text();
+    EXPECT_TRUE(UIViewManager::ViewIsShow(views::UILobbyView));
   }
 };
 
@@ -145,6 +166,7 @@ TEST_F(GuideJourney, ANewcomerIsGuidedThroughTheRaceToARoleAndTheLobby) {
   EXPECT_EQ(Me().NickName(), "Juniper");
   EXPECT_EQ(Me().Fashion(), fox->DefaultFashion);
   TourTheLobby();
+  ExpectTheLobbyFree();
 }
 
 TEST_F(GuideJourney, ASkippedRaceLeadsToTheRoleAsAWonOneDoes) {
@@ -185,9 +207,11 @@ TEST_F(GuideJourney, ARestartBeforeTheRoleComesBackToIt) {
   TourTheLobby();
 }
 
-// With the shipped switch, the season's awards greet the new role once the tour is over, not over what it points at.
+// Where the live switch asks for them, the season's awards greet the new role once the tour is over, not over what it
+// points at.
 TEST_F(GuideJourney, TheSeasonsAwardsFollowTheFirstRoleOnceTheTourIsOver) {
-  Configure(R"({"ControlSwitches": {"ForceGameNotice": true, "ForceShowSeasonPreviewAward": null}})");
+  Configure(
+      R"({"ControlSwitches": {"ForceGameNotice": true, "SignInView": null, "ForceShowSeasonPreviewAward": true}})");
   Launch();
   Answer("oldHand");
   TakeRole();
@@ -242,8 +266,8 @@ TEST_F(LostGuideJourney, ALostRaceIsComfortedAndLeadsToTheRole) {
   AwaitBattle(views::UIGuideFightView);
   TapOn("Guide_Fight0", 1);
   LinkPair();
-  TapOn("Guide_Fight1", 1);
-  LinkPair();  // the rival waited for it
+  AwaitStep("Guide_Fight1", 1);
+  LinkPastThePraise();  // the rival waited for it
   AwaitToast("Your rival finished first.");
   TapOn("Guide_Fight_Overtime", 1);
   TapOn("Default_Disguise0", 1);
@@ -254,7 +278,9 @@ TEST_F(LostGuideJourney, ALostRaceIsComfortedAndLeadsToTheRole) {
 // The fight's guides never become current when the tutorial is switched off; the race must still lead on.
 class SwitchedOffGuideJourney : public GuideJourney {
  protected:
-  SwitchedOffGuideJourney() { Configure(R"({"ControlSwitches": {"ForceGameNotice": true, "SkipGuide": true}})"); }
+  SwitchedOffGuideJourney() {
+    Configure(R"({"ControlSwitches": {"ForceGameNotice": true, "SignInView": null, "SkipGuide": true}})");
+  }
 };
 
 TEST_F(SwitchedOffGuideJourney, WithoutItsGuidesTheRaceStillLeadsToTheRole) {

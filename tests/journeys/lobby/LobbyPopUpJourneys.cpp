@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/progression/MissionManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
+#include "models/general/EC.h"
 #include "models/player/PlayerCard.h"
+#include "models/player/PlayerStanding.h"
 #include "views/Active.h"
 #include "views/Invite.h"
 #include "views/KoiActivity.h"
@@ -17,7 +20,8 @@
 namespace client {
 namespace {
 
-// What a player meets at each start with the shipped switches: the lobby's pop-ups, one at a time.
+// What a player meets at each start: the lobby's pop-ups that are due, one at a time. Here every one of them is
+// switched on.
 class LobbyPopUpJourney : public support::Journey {
  protected:
   // Over a gateway that tells a lost connection at once.
@@ -47,6 +51,17 @@ class LobbyPopUpJourney : public support::Journey {
     return met;
   }
 
+  // A lost connection, and the road to the lobby again.
+  void Reconnect() {
+    const Shared<PlayerCard> before = PlayerManager::MyCard();
+    server.Kill();
+    server.Start();
+    AwaitText(Language::NetworkDisconnected());
+    Answer();
+    Await([&] { return PlayerManager::MyCard() != before; }, "the player signed in again");
+    AwaitLobby();
+  }
+
   static const std::vector<std::string>& PopUps() {
     static const std::vector<std::string> names{
         views::UINoticeBoardView, views::UIShareView,    views::UIActiveView,        views::UISignedinView,
@@ -64,15 +79,43 @@ TEST_F(LobbyPopUpJourney, TheNextStartShowsThoseDueOnceEachAndOneAtATime) {
   Launch();
   AwaitLobby();
   AwaitView(views::UIShareView);
-  const Shared<PlayerCard> before = PlayerManager::MyCard();
-  server.Kill();
-  server.Start();
-  AwaitText(Language::NetworkDisconnected());
-  Answer();
-  Await([&] { return PlayerManager::MyCard() != before; }, "the player signed in again");
-  AwaitLobby();
+  Reconnect();
   EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISignedinView.Text(), views::UIOneYuanKoiBagView.Text(),
                                                     views::UIGuideMissionView.Text()));
+  TakeErrors();
+}
+
+// With the shipped switches, in a newcomer's first week: only the day's sign-in comes by itself, once a day, and the
+// rest waits behind the lobby's buttons.
+class ShippedPopUpJourney : public LobbyPopUpJourney {
+ protected:
+  ShippedPopUpJourney() {
+    Configure(Format(R"({{"AgentUrls": ["{0}"], "ControlSwitches": {{"InviteFriendBtn": null,
+                     "ForceShowActivityView": null, "ForceShowGuideMissionView": null, "SignInView": null,
+                     "ForceShowKoi": null, "ForceShowSeasonPreviewAward": null}}}})",
+                     server.Url("tcp")));
+  }
+};
+
+TEST_F(ShippedPopUpJourney, AReturningPlayersStartShowsAtMostOneAndAReconnectionNone) {
+  Play();
+  ASSERT_EQ(MissionManager::Instance().ReportAddProgress("Guide_M_2_13"), EC::Success);  // as the lobby's tour ends
+  Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");
+  EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISignedinView.Text()));
+  Exit();
+  Launch();
+  AwaitLobby();
+  EXPECT_THAT(MeetThePopUps(), testing::IsEmpty()) << "the day's sign-in is done";
+  Reconnect();
+  EXPECT_THAT(MeetThePopUps(), testing::IsEmpty());
+
+  StepClock(TimeSpan::FromDays(1));
+  Exit();
+  Launch();
+  AwaitLobby();
+  EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISignedinView.Text()));
+  Reconnect();
+  EXPECT_THAT(MeetThePopUps(), testing::IsEmpty());
   TakeErrors();
 }
 

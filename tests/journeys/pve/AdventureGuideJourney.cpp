@@ -1,6 +1,8 @@
 #include "appcore/account/PlayerController.h"
 #include "appcore/managers/progression/GuideManager.h"
+#include "client/fight/fight/props/PropsItems.h"
 #include "client/ui/settings/PlayerSettings.h"
+#include "engine/widgets/Button.h"
 #include "journeys/support/GuidedJourney.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/PlayerStanding.h"
@@ -61,6 +63,14 @@ TEST_F(AdventureGuideJourney, TheLevelsClockWaitsForTheOpeningAndTheGuide) {
   EXPECT_FALSE(driver->Shows("Time: 01:00")) << "the opening has gone";
   AwaitRoundTrip();
   EXPECT_EQ(Fight().StateId(), ReadyBattleState) << "no clock runs under the guide";
+  driver->Advance(2.1);
+  // The invitation to tap on lies over none of the level's buttons, where a second tap would arm a skill.
+  const Rect invitation = AwaitNode("UIGuideView/_nextStepHint").WorldRect();
+  ASSERT_FALSE(SkillButtons().empty());
+  for (const auto& skill : SkillButtons())
+    EXPECT_FALSE(skill->GetNode().WorldRect().Overlaps(invitation)) << skill->GetNode().Name();
+  for (const auto& button : driver->Get("UILinePVEFightV2View").GetComponentsInChildren<Button>())
+    EXPECT_FALSE(button->GetNode().WorldRect().Overlaps(invitation)) << button->GetNode().Name();
   Photograph("UILinePVEFightV2View-guide");
 
   TapOn("Guide_Adventure", 1);

@@ -139,10 +139,9 @@ TEST_F(SeasonJourney, TheLobbysCornerLeadsThroughTheSeasonsScreens) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISeasonVipActivityView)) << "once a day";
 }
 
-// A newcomer's first role is followed by the season's awards, as the shipped configuration has it: the journeys' own
-// leaves them out so that they cover no other screen.
+// Where the live switch asks for them, a newcomer's first role is followed by the season's awards.
 TEST_F(SeasonJourney, TheFirstRoleIsFollowedByTheSeasonsAwardsWhichLeadToItsTrack) {
-  Configure(R"({"ControlSwitches": {"ForceShowSeasonPreviewAward": null}})");
+  Configure(R"({"ControlSwitches": {"ForceShowSeasonPreviewAward": true}})");
   Play();
   AwaitView(views::UISeasonAwardPreviewView);
   Photograph("UISeasonAwardPreviewView-firstRole");

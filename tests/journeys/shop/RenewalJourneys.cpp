@@ -113,10 +113,10 @@ TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
   AwaitVipStock("Goods_VipShop_SmartTicket", Language::StockWeek(2));
 }
 
-// A day of VIP, at 100 a day, and the sign-in at every entry.
+// A day of VIP, at 100 a day, and the sign-in and the renewal at every entry.
 struct MonthlyRenewalJourney : Renewing<support::Journey> {
   MonthlyRenewalJourney() : Renewing({{"Server/Newcomer.json", R"({"VipDays": 1, "VipDailyUpGrowth": 100})"}}) {
-    Configure(R"({"ControlSwitches": {"SignInView": true}})");
+    Configure(R"({"ControlSwitches": {"SignInView": true, "VIPRenewBtn": true}})");
   }
 
   // The sign-in view opens at entry, and signs in for today.

@@ -70,9 +70,12 @@ TEST_F(VipCardJourney, TheViewUsesACardBrowsesTheLevelsTakesBothAwardsAndBuysAMe
   Shut(views::UIVIPView);
 }
 
-// Near the end of his first week of VIP, the newcomer meets the renewal as he enters, and buys the goods it shows.
+// Near the end of his first week of VIP, the newcomer meets the renewal as he enters, where the live switch puts it at
+// every entry, and buys the goods it shows.
 struct RenewJourney : support::Journey {
-  RenewJourney() : Journey({{"Server/Newcomer.json", R"({"VipDays": 2, "Diamond": 1000})"}}) {}
+  RenewJourney() : Journey({{"Server/Newcomer.json", R"({"VipDays": 2, "Diamond": 1000})"}}) {
+    Configure(R"({"ControlSwitches": {"VIPRenewBtn": true}})");
+  }
 };
 
 TEST_F(RenewJourney, TheRenewalPopsUpAtEntryAndBuysTheGoodsItShows) {
@@ -95,8 +98,10 @@ TEST_F(RenewJourney, TheRenewalPopsUpAtEntryAndBuysTheGoodsItShows) {
   Await([&] { return !driver->Get("UILobbyView").Find("vipRenew")->ActiveSelf(); }, "the lobby's renewal button gone");
 }
 
-// The day he ends the tour, a newcomer meets the first purchase as he enters, and buys the day's offer that it shows.
+// The day he ends the tour, a newcomer meets the first purchase as he enters, where the live switch offers it, and buys
+// the day's offer that it shows.
 TEST_F(VipJourney, TheFirstPurchasePopsUpAtEntryAndBuysTodaysOffer) {
+  Configure(R"({"ControlSwitches": {"VIPFirstPayBtn": true}})");
   Play();
   EXPECT_EQ(MissionManager::Instance().ReportAddProgress("Guide_M_2_13"), EC::Success);  // as the lobby's tour ends
   Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");

@@ -105,6 +105,73 @@ TEST(KcpEngine, HoldsNothingBeyondTheFirstMessageUntilThePeerAnswers) {
   EXPECT_FALSE(fragments.Engine.Receive());
 }
 
+// The server answers a stranger's opening in a conversation of its own, and the client follows it there; a peer that
+// acknowledges what it has not read, as in the conversation of the opening, changes nothing.
+TEST(KcpEngine, TheServerNamesTheConversationAndTakesNoOther) {
+  Peer client, server({.Conversation = 7});
+  client.Engine.FollowPeersConversation();
+  server.Engine.TakeOpeningIn(1);
+  server.Engine.HoldUntilAnswered();
+  client.Engine.Send(Datagram{'c'});
+  server.Engine.Input(client.Update(0).at(0), 0);
+  EXPECT_EQ(server.Engine.Receive(), Datagram{'c'});
+  server.Engine.Send(Datagram{'a'});
+  const std::vector<Datagram> answer = server.Update(0);
+  EXPECT_EQ(KcpHeader::Read(answer.at(0))->Conversation, 7u);
+
+  EXPECT_EQ(server.Engine.Input(Ack(0), 1), KcpEngine::InputResult::OtherConversation) << "a blind acknowledgement";
+  EXPECT_TRUE(server.Engine.IsHolding());
+  client.Engine.Input(answer.at(0), 2);
+  EXPECT_EQ(client.Engine.Receive(), Datagram{'a'});
+  client.Engine.Send(Datagram{'d'});
+  for (const Datagram& datagram : client.Update(2)) server.Engine.Input(datagram, 2);
+  EXPECT_FALSE(server.Engine.IsHolding());
+  EXPECT_EQ(server.Engine.Receive(), Datagram{'d'});
+
+  Peer stranger;  // the opening's conversation, at the next sequence
+  for (int i = 0; i < 3; ++i) stranger.Engine.Send(Datagram{'f'});
+  for (const Datagram& datagram : stranger.Update(3)) {
+    EXPECT_EQ(server.Engine.Input(datagram, 3), KcpEngine::InputResult::OtherConversation);
+  }
+  EXPECT_FALSE(server.Engine.Receive());
+}
+
+// Segments ahead of a missing one are kept up to the share, and those beyond it are not acknowledged, so that the
+// peer sends them again; what is not yet a whole message, in order or not, never passes the largest message.
+TEST(KcpEngine, KeepsToItsShareWhatComesAheadOfAMissingSegment) {
+  const auto push = [](uint32_t sequence, size_t size, uint8_t fragmentsLeft = 0) {
+    return Segment({.Command = KcpCommand::Push, .FragmentsLeft = fragmentsLeft, .Window = 64, .Sequence = sequence},
+                   Datagram(size, static_cast<uint8_t>(sequence)));
+  };
+  const auto acknowledged = [](Peer& peer) {
+    std::vector<uint32_t> sequences;
+    peer.Engine.Flush(0);
+    for (const Datagram& datagram : std::exchange(peer.Sent, {})) {
+      for (KcpEngine::Bytes rest = datagram; const auto header = KcpHeader::Read(rest);) {
+        if (header->Command == KcpCommand::Ack) sequences.push_back(header->Sequence);
+        rest = rest.subspan(KcpHeader::Size + header->Length);
+      }
+    }
+    return sequences;
+  };
+
+  Peer peer({.EarlyBytes = 3000});
+  for (uint32_t sequence = 1; sequence <= 6; ++sequence) peer.Engine.Input(push(sequence, 1000), 0);
+  EXPECT_EQ(acknowledged(peer), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(peer.Engine.HeldBytes(), 3000u);
+  peer.Engine.Input(push(0, 1000), 0);
+  for (uint32_t sequence = 4; sequence <= 6; ++sequence) peer.Engine.Input(push(sequence, 1000), 0);
+  EXPECT_EQ(acknowledged(peer), (std::vector<uint32_t>{0, 4, 5, 6}));
+  for (uint8_t sequence = 0; sequence <= 6; ++sequence) EXPECT_EQ(peer.Engine.Receive(), Datagram(1000, sequence));
+  EXPECT_EQ(peer.Engine.HeldBytes(), 0u);
+
+  Peer unfinished;  // a message that never ends, in segments larger than ours
+  for (uint32_t sequence = 0; sequence < 3; ++sequence) unfinished.Engine.Input(push(sequence, 40'000, 9), 0);
+  EXPECT_EQ(acknowledged(unfinished), (std::vector<uint32_t>{0, 1}));
+  EXPECT_FALSE(unfinished.Engine.Receive());
+  EXPECT_EQ(unfinished.Engine.HeldBytes(), 80'000u);
+}
+
 TEST(KcpEngine, SendsNewDataAtOnceButAcknowledgementsOncePerInterval) {
   Peer peer;
   peer.Engine.Input(Segment({.Command = KcpCommand::Push, .Window = 64, .Sequence = 0}, {'a'}), 100);

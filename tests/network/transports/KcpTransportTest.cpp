@@ -59,22 +59,25 @@ class RawUdp {
 
   using Commands = std::vector<std::pair<Id, std::string>>;
 
-  // Sends the commands as the first messages of a conversation, acknowledging what was `heard` of the other side.
+  // Sends the commands as the first messages of a conversation, acknowledging what was `heard` of the other side, in
+  // the conversation that it named.
   void Say(const Commands& commands, int32_t port, const KcpSettings& settings = {},
            const std::optional<Datagram>& heard = {}) const {
     KcpEngine kcp(settings, [&](ByteSpan datagram) { Send(datagram, port); });
+    kcp.FollowPeersConversation();
     if (heard) kcp.Input(heard->Data, 0);
     for (const auto& [id, body] : commands) KcpNetProtocol::SendCommand(kcp, id, AsBytes(body));
     kcp.Flush(0);
   }
 
   // Begins a conversation with `Connect` as a client does, answers the server's acknowledgement, then says the
-  // commands after it.
-  void Open(int32_t port, Commands commands = {}, const KcpSettings& settings = {}) const {
+  // commands after it. Returns what the server answered.
+  std::optional<Datagram> Open(int32_t port, Commands commands = {}, const KcpSettings& settings = {}) const {
     Say({{Id::Connect, ""}}, port);
-    const auto answer = Receive(Patience);
+    auto answer = Receive(Patience);
     commands.insert(commands.begin(), {Id::Connect, ""});
     Say(commands, port, settings, answer);
+    return answer;
   }
 
  private:
@@ -223,6 +226,40 @@ TEST_F(KcpTransport, AStrangerIsHeldAtTheDoorUntilItAnswers) {
   answering.Say({{Id::Connect, ""}, {Id::Transfer, "again"}}, Port(), {}, answer);
   EXPECT_THAT(serverReceived.Await(1), ElementsAre("again"));
   EXPECT_THAT(serverEvents.Now(), ElementsAre("removed", "added"));
+}
+
+// A peer that acknowledges the server's side of the handshake without having read it, as though it were the first
+// segment of the opening's conversation, opens nothing; one that has read it does.
+TEST_F(KcpTransport, AnAnswerToWhatThePeerHasNotReadOpensNothing) {
+  Serve(New<KcpNetServer>(KcpTimeouts{.ConnectTimeout = 300ms}));
+  RawUdp::Datagram guessed;
+  KcpEngine server({}, [&](ByteSpan datagram) { guessed.Data.assign(datagram.begin(), datagram.end()); });
+  KcpNetProtocol::SendCommand(server, Id::ConnectAck);
+  server.Flush(0);
+
+  const RawUdp blind;
+  blind.Say({{Id::Connect, ""}}, Port());
+  blind.Say({{Id::Connect, ""}, {Id::Transfer, "blind"}}, Port(), {}, guessed);
+  EXPECT_THAT(serverEvents.Await(1), ElementsAre("removed")) << "it gave up on the blind one";
+  RawUdp().Open(Port(), {{Id::Transfer, "read"}});
+  EXPECT_THAT(serverReceived.Await(1), ElementsAre("read"));
+  EXPECT_THAT(serverEvents.Now(), ElementsAre("removed", "added"));
+}
+
+// Segments that a stranger forges from a connection's address and port, in any conversation but the connection's own,
+// are not taken, and take nothing from the peer.
+TEST_F(KcpTransport, AConnectionTakesOnlySegmentsOfItsOwnConversation) {
+  Serve(New<KcpNetServer>());
+  const RawUdp peer;
+  const auto answer = peer.Open(Port(), {{Id::Transfer, "first"}});
+  ASSERT_THAT(serverReceived.Await(1), ElementsAre("first"));
+  for (const uint32_t conversation : {1u, KcpHeader::Read(answer.value().Data)->Conversation + 1}) {
+    KcpEngine forger({.Conversation = conversation}, [&](ByteSpan datagram) { peer.Send(datagram, Port()); });
+    for (const char* body : {"", "first", "forged"}) KcpNetProtocol::SendCommand(forger, Id::Transfer, AsBytes(body));
+    forger.Flush(0);
+  }
+  peer.Say({{Id::Connect, ""}, {Id::Transfer, "first"}, {Id::Transfer, "second"}}, Port(), {}, answer);
+  EXPECT_THAT(serverReceived.Await(2), ElementsAre("first", "second"));
 }
 
 // Handshakes that nobody answers: the oldest of the address, and then of all, gives way to a new one, an honest

@@ -112,37 +112,68 @@ TEST_F(AccountsTest, ABadFrameOrASecondSignInCostsOnlyThatConnection) {
 }
 
 // A stranger who knows a phone account's name asks for code after code, guessing each.
-TEST(AccountLimits, WrongCodesAreCountedAcrossNewCodes) {
+int32_t AskCode(ProtocolClient& client) {
+  return client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"}).ErrorCode;
+}
+
+// A stranger's twelve wrong codes and three requests once left the number's owner without a code for the day, and made
+// his reset with the last one fail.
+TEST(AccountLimits, AStrangersWrongCodesEndOnlyTheCodesThatHeGuessedAgainst) {
   support::ShippedTables tables;
-  support::ServerProcess server(std::map<std::string, std::string>{
-      {"Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "SmsCodesPerHour": 100})"}});
-  ProtocolClient owner(server), stranger(server);
+  support::ServerProcess server(
+      std::map<std::string, std::string>{{"Server/AccountTuning.json", R"({"SmsCodeInterval": 0})"}});
+  ProtocolClient owner(server);
   const String phone = "86_13800000000";
-  const auto askCode = [](ProtocolClient& client) {
-    return client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"}).ErrorCode;
-  };
-  ASSERT_EQ(askCode(owner), EC::Success);
+  ASSERT_EQ(AskCode(owner), EC::Success);
   ASSERT_EQ(owner
                 .Ask<RegistRspMsg>(
                     RegistReqMsg{.Account = phone, .Password = "owners-password", .AuthCode = server.LastSmsCode()})
                 .ErrorCode,
             EC::Success);
 
-  ModifyPasswordReqMsg reset{.Account = phone, .NewPassword = "strangers-password", .AuthCode = "000000"};
-  int32_t wrong = 0;
-  for (int32_t code = 0; code < 40 && askCode(stranger) == EC::Success; ++code) {
-    for (int32_t guess = 0; guess < 5; ++guess, ++wrong) {
-      reset.AuthCode = ToText(guess + 1, "D6");
-      if (reset.AuthCode == server.LastSmsCode()) continue;  // a guess is wrong by construction
+  // A connection of his own for each code.
+  for (const int32_t guesses : {5, 5, 2}) {
+    ProtocolClient stranger(server);
+    ASSERT_EQ(AskCode(stranger), EC::Success);
+    ModifyPasswordReqMsg reset{.Account = phone, .NewPassword = "strangers-password"};
+    for (int32_t guess = 0; guess < guesses; ++guess) {
+      reset.AuthCode = ToText((std::stoi(server.LastSmsCode()) + 1 + guess) % 1'000'000, "D6");
       ASSERT_EQ(stranger.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::SmsAuthCodeError);
     }
   }
-  EXPECT_LE(wrong, 10) << "a new code brings no new guesses";
-  EXPECT_EQ(askCode(stranger), EC::OutOfMaxSmsAuthCodeSendCountDaily);
-  reset.AuthCode = server.LastSmsCode();
-  EXPECT_EQ(stranger.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::SmsAuthCodeError) << "not even the right code";
-  EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "owners-password"}).ErrorCode,
-            EC::Success);
+
+  ModifyPasswordReqMsg owners{.Account = phone, .NewPassword = "new-password", .AuthCode = server.LastSmsCode()};
+  EXPECT_EQ(owner.Ask<ModifyPasswordRspMsg>(owners).ErrorCode, EC::Success) << "the last code has guesses left";
+  ASSERT_EQ(AskCode(owner), EC::Success) << "and the number has codes left";
+  owners.NewPassword = "newer-password";
+  owners.AuthCode = server.LastSmsCode();
+  EXPECT_EQ(owner.Ask<ModifyPasswordRspMsg>(owners).ErrorCode, EC::Success);
+  EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "newer-password"}).ErrorCode, EC::Success);
+}
+
+// A connection gets a day's worth of wrong codes, and its address a few more, over all its connections.
+TEST(AccountLimits, WrongCodesAreCountedByConnectionAndByAddress) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json",
+       R"({"SmsCodeInterval": 0, "SmsCodesPerHour": 100, "WrongSmsCodesPerDay": 3, "WrongSmsCodesPerAddress": 5})"}});
+  ProtocolClient first(server), second(server), third(server);
+  BindPlayerMobileReqMsg bind{"86", "13800000000", ""};
+  const auto redeem = [&](ProtocolClient& client, bool right) {
+    bind.AuthCode = right ? server.LastSmsCode() : ToText((std::stoi(server.LastSmsCode()) + 1) % 1'000'000, "D6");
+    return client.Ask<BindPlayerMobileRspMsg>(bind).ErrorCode;
+  };
+  first.EnterAs("Ann");
+  second.EnterAs("Ben");
+  third.EnterAs("Cid");
+  ASSERT_EQ(AskCode(first), EC::Success);
+  for (int32_t guess = 0; guess < 3; ++guess) ASSERT_EQ(redeem(first, false), EC::SmsAuthCodeError);
+  EXPECT_EQ(redeem(first, true), EC::SmsAuthCodeError) << "the connection's";
+  EXPECT_EQ(AskCode(first), EC::OutOfMaxSmsAuthCodeSendCountDaily);
+  ASSERT_EQ(AskCode(second), EC::Success);
+  for (int32_t guess = 0; guess < 2; ++guess) ASSERT_EQ(redeem(second, false), EC::SmsAuthCodeError);
+  EXPECT_EQ(redeem(second, true), EC::SmsAuthCodeError) << "the address's";
+  EXPECT_EQ(AskCode(third), EC::OutOfMaxSmsAuthCodeSendCountDaily);
 }
 
 TEST(AccountLimits, CodesAreRationedByNumberAndByConnection) {
@@ -247,6 +278,33 @@ TEST(AccountLimits, AFloodOfWrongPasswordsNeitherSucceedsNorHoldsUpOthers) {
   EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Victim", .Password = "secret-Victim"}).ErrorCode,
             EC::SystemBusy)
       << "the account waits out its delay";
+}
+
+// A stranger who kept guessing an account's password once kept its owner's right one refused for as long as he went on.
+TEST(AccountLimits, StrangersGuessesWaitOutTheirDelayWhileTheOwnersDeviceSignsIn) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"FreeSignInFailures": 2, "FirstSignInDelay": 600000})"}});
+  const auto login = [&](const char* device, const char* password) {
+    return ProtocolClient(server)
+        .Ask<LoginRspMsg>(LoginReqMsg{.Account = "an-account", .Password = password, .Device = device})
+        .ErrorCode;
+  };
+  ProtocolClient(server).Ask<RegistRspMsg>(RegistReqMsg{.Account = "an-account", .Password = "right-password"});
+  ASSERT_EQ(login("owners-phone", "right-password"), EC::Success);
+
+  // Each guess on a connection of its own, and from a device of its own.
+  EXPECT_EQ(login("", "guess-1"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("strangers-1", "guess-2"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("strangers-2", "guess-3"), EC::SystemBusy) << "the strangers' delay";
+  EXPECT_EQ(login("owners-laptop", "right-password"), EC::SystemBusy) << "a device that has not signed in before";
+  EXPECT_EQ(login("owners-phone", "right-password"), EC::Success);
+
+  // The owner's device has its own free failures and delay.
+  EXPECT_EQ(login("owners-phone", "wrong-1"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("owners-phone", "wrong-2"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("owners-phone", "right-password"), EC::SystemBusy);
+  EXPECT_EQ(login("strangers-3", "guess-4"), EC::SystemBusy);
 }
 
 TEST_F(AccountsTest, ANewcomerNamesThemselvesFreelyAndTheTutorialsEndStartsTheirDays) {

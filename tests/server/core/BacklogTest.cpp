@@ -14,9 +14,11 @@
 #include "network/transports/kcp/KcpNetClient.h"
 #include "network/transports/kcp/KcpNetServer.h"
 #include "network/transports/tcp/TcpNetClient.h"
+#include "network/transports/tcp/TcpNetProtocol.h"
 #include "network/transports/tcp/TcpNetServer.h"
 #include "network/transports/ws/WsNetClient.h"
 #include "network/transports/ws/WsNetServer.h"
+#include "network/web/RawPeer.h"
 #include "server/core/Feature.h"
 #include "server/core/Gateway.h"
 #include "server/core/Store.h"
@@ -148,7 +150,7 @@ TEST_P(Backlog, APeerThatSendsFasterThanTheGameServesIsDroppedPastItsShare) {
   EXPECT_TRUE(flooder.Await(flooder.ended));
   MessageLooper::Instance().RunOnce();
   EXPECT_EQ(Counted(1), 0);
-  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("bytes waiting for the game, more than the 16384 that it may")));
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("more than the 16384 that it may")));
 }
 
 // Once in the game a peer may have more waiting: here about 1,900 packages.
@@ -184,6 +186,43 @@ TEST_P(Backlog, WhileAllHaveTooMuchWaitingEachHasTheSmallerShare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, Backlog, testing::Values("tcp", "kcp", "ws"));
+
+// A WebSocket holds an unfinished message in a buffer of its own, of a fixed size; a TCP frame grows as it comes.
+using UnfinishedFrame = Backlog;
+
+template <class Message>
+std::string Framed(const Message& message) {
+  std::string framed;
+  const PooledBytes body = NetMessageSerializer::Serialize(message);
+  NetPackage::ToBytes(TableOf<Message>(), body.Span(), 0, true, [&](ByteSpan package) {
+    framed = std::string(AsText(network::TcpNetProtocol::Frame(package).Span()));
+    return true;
+  });
+  return framed;
+}
+
+// What a frame holds counts as it arrives: a stranger that announces the largest frame and never ends it is dropped
+// once it holds a stranger's share, and a player at a player's share, long before the frame's time runs out.
+TEST_P(UnfinishedFrame, HoldsNoMoreThanTheSendersShare) {
+  Serve({.WaitingBytes = 256 << 10, .UnenteredWaitingBytes = 16 << 10});
+  const network::RawPeer stranger(gateway->Port()), player(gateway->Port());
+  player.Send(Framed(TallyEnterMsg{}) + Framed(TallyMsg{1}));
+  support::RunUntil([] { return Counted(1) == 1; }, "the entry");
+  const std::string largest("\0\0\x20\0", 4);  // 2 MiB
+
+  stranger.Send(largest + std::string(12 << 10, 'x'));
+  EXPECT_FALSE(stranger.Ends(200ms));
+  stranger.Send(std::string(8 << 10, 'x'));
+  EXPECT_TRUE(stranger.Ends(10s));
+  player.Send(largest + std::string(200 << 10, 'x'));
+  EXPECT_FALSE(player.Ends(200ms));
+  player.Send(std::string(100 << 10, 'x'));
+  EXPECT_TRUE(player.Ends(10s));
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("in a package not yet ended, more than the 16384 that it may"),
+                                          HasSubstr("in a package not yet ended, more than the 262144 that it may")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tcp, UnfinishedFrame, testing::Values("tcp"));
 
 }  // namespace
 }  // namespace server

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "common/bytes/FastBinary.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "models/player/Player.h"
@@ -127,7 +128,8 @@ TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
   std::optional<ServerProcess> server;
   try {
     server.emplace(std::map<std::string, std::string>{
-        {"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 2000, "UnenteredPerAddress": 2000})"}});
+        {"Server/GatewayTuning.json",
+         R"({"ConnectionsPerAddress": 2000, "UnenteredPerAddress": 2000, "AllUnentered": 2000})"}});
   } catch (...) {
     setrlimit(RLIMIT_NOFILE, &own);
     throw;
@@ -166,22 +168,98 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   ProtocolClient player(server);
   EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
 
-  flood(37, 40);  // 16 more of each would take more files than the server has
+  flood(37, 40);  // 16 more of each would take more files than the server has: the oldest give way
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  ProtocolClient newcomer(server);
+  EXPECT_EQ(newcomer.EnterAs("Bea")->NickName(), "Bea");
   // The server may take in the last of them after the ping, and close them only then.
-  const size_t budget = 1024U - GatewayTuning::Get().FileReserve - 1;
+  const size_t budget = 1024U - GatewayTuning::Get().FileReserve - 2;
   std::vector<const network::RawPeer*> held;
   held.reserve(strangers.size());
   for (const network::RawPeer& peer : strangers) held.push_back(&peer);
-  for (const auto deadline = std::chrono::steady_clock::now() + 20s;
-       held.size() > budget && std::chrono::steady_clock::now() < deadline;)
-    std::erase_if(held, [](const network::RawPeer* peer) { return peer->Ends(2ms); });
+  // For as long as the server goes on closing them, however slowly a busy machine lets it: only 20 s without one
+  // closed gives up.
+  for (auto deadline = std::chrono::steady_clock::now() + 20s;
+       held.size() > budget && std::chrono::steady_clock::now() < deadline;) {
+    if (std::erase_if(held, [](const network::RawPeer* peer) { return peer->Ends(2ms); }) > 0)
+      deadline = std::chrono::steady_clock::now() + 20s;
+  }
   EXPECT_EQ(held.size(), budget);
   strangers.clear();
   const std::string log = server.Log();
   EXPECT_EQ(Count(log, "Refusing connections from 127.0.0.2, which holds 16 that have not entered the game"), 1U)
       << log;
-  EXPECT_EQ(Count(log, "Refusing connections, 896 being open, so that 128 files stay for others"), 1U) << log;
+  EXPECT_EQ(Count(log, "Letting the oldest connections that have not entered the game give way, 895 of them"), 1U)
+      << log;
+}
+
+// A KCP session shares its server's socket, so it takes none of the files: more sessions than the server has files for
+// are held, and a newcomer over TCP enters without one of them giving way.
+TEST(Gateway, KcpSessionsTakeNoneOfTheFiles) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 0, "UnenteredPerAddress": 0})"}});
+  const rlimit lowered{160, 160};  // files for 32 connections beside the reserve
+  ASSERT_EQ(prlimit(server.ProcessId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+  std::deque<ProtocolClient> sessions;
+  for (int32_t i = 0; i < 40; ++i)
+    EXPECT_EQ(sessions.emplace_back(server, "kcp").Ask<PingRspMsg>(PingReqMsg{i}).Timestamp, i);
+  ProtocolClient newcomer(server);
+  EXPECT_EQ(newcomer.EnterAs("Ann")->NickName(), "Ann");
+  for (ProtocolClient& session : sessions) EXPECT_EQ(session.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  EXPECT_EQ(Count(server.Log(), "give way"), 0U) << server.Log();
+}
+
+// A ping over a bare connection, answered before it returns.
+void Ping(const network::RawPeer& peer) {
+  NetMessageManager::Instance().Start();  // the catalogue that frames a message
+  const PooledBytes body = NetMessageSerializer::Serialize(PingReqMsg{3});
+  NetPackage::ToBytes(TableOf<PingReqMsg>(), body.Span(), 0, true, [&](ByteSpan package) {
+    peer.Send(AsText(network::TcpNetProtocol::Frame(package).Span()));
+    return true;
+  });
+  const std::string length = peer.Read(4);
+  ASSERT_EQ(length.size(), 4U);
+  peer.Read(FastBinaryConverter::To<uint32_t>(AsBytes(length)));
+}
+
+// Strangers from any number of addresses hold at most `AllUnentered` connections that have not entered the game, over
+// every door, and the oldest gives way to each newcomer: first of those that have sent no whole package, then of the
+// others. Those in the game are not counted.
+TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 24})"}});
+  ProtocolClient player(server);
+  player.EnterAs("Ann");
+  ProtocolClient webSocket(server, "wss");
+  EXPECT_EQ(webSocket.Ask<PingRspMsg>(PingReqMsg{1}).Timestamp, 1);
+  std::deque<network::RawPeer> crowd;
+  const auto join = [&](int32_t address, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) crowd.emplace_back(TcpPort(server), Format("127.0.0.{0}", address).c_str());
+  };
+  join(2, 16);
+  join(3, 16);
+  for (size_t i = 0; i < 9; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+
+  std::vector<std::pair<std::string, std::unique_ptr<ProtocolClient>>> newcomers;
+  for (const std::string scheme : {"tcp", "kcp", "wss"}) {
+    auto& [name, newcomer] =
+        newcomers.emplace_back("Newcomer-" + scheme, std::make_unique<ProtocolClient>(server, scheme));
+    EXPECT_EQ(newcomer->Ask<PingRspMsg>(PingReqMsg{2}).Timestamp, 2);
+  }
+  for (size_t i = 9; i < 12; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  for (const auto& [name, newcomer] : newcomers) EXPECT_EQ(newcomer->EnterAs(name)->NickName(), name);
+
+  // Once none is silent, the oldest that has spoken gives way.
+  join(4, 3);
+  for (size_t i = 12; i < crowd.size(); ++i) Ping(crowd[i]);
+  join(4, 1);
+  webSocket.AwaitDisconnection();
+  for (size_t i = 12; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+  EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  EXPECT_EQ(Count(server.Log(), "Letting the oldest connections that have not entered the game give way, 24 of them"),
+            1U)
+      << server.Log();
 }
 
 }  // namespace

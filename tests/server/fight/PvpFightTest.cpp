@@ -15,6 +15,7 @@
 #include "models/replay/ReplayRecord.h"
 #include "network/web/HttpClient.h"
 #include "serialisation/codec/MessagePackSerializer.h"
+#include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/LastStandMessages.h"
@@ -152,10 +153,13 @@ TEST_F(PvpFightTest, ACasualMatchRunsInOrderFromTheRequestToTheQuitNotice) {
   EXPECT_EQ(ann->Player->MissionRecords.Find("Unlock_Contests")->Progress(), 1);
   EXPECT_NE(ann->Do<ReturnFightRspMsg>(ReturnFightReqMsg{}).ErrorCode, EC::Success);
 
+  // The record shows its holder as they look now.
+  ASSERT_EQ(ann->Do<UseBuiltinHeadIconRspMsg>(UseBuiltinHeadIconReqMsg{"Head_Owl"}).ErrorCode, EC::Success);
   ann->StartMatch("Map_Fun_Solo");
   ann->ClearBoard();
-  EXPECT_EQ(ann->Until<NotifyFunModeSettleMsg>().FightResult->TopRaceRecord->Duration,
-            line->SpentTime.TotalMilliseconds());
+  const auto record = ann->Until<NotifyFunModeSettleMsg>().FightResult->TopRaceRecord;
+  EXPECT_EQ(record->Duration, line->SpentTime.TotalMilliseconds());
+  EXPECT_EQ(record->HeadIcon, "Head_Owl");
 }
 
 TEST_F(PvpFightTest, IllegalRequestsGetOnlyTheirAnswer) {

@@ -46,7 +46,9 @@ TEST(ContestsTest, ARoundThatNobodyFinishesLastsItsTimeAndPlacesByTheLinksMade) 
 }
 
 // An idler is put out of the table, warned, and placed by what they cleared, as the table ranked them: here first,
-// before robots that never move. The contest goes on for them.
+// before robots that never move. The last person out leaves the table as it stands, so it is scored then: the
+// contest's ranks come first, and the idler's settlement tells the round's real points and total. The contest goes on
+// for them.
 TEST(ContestsTest, AnIdlerPutOutOfATableKeepsThePlaceOfWhatTheyCleared) {
   support::ShippedTables tables;
   auto overrides = ShortRounds();
@@ -61,9 +63,16 @@ TEST(ContestsTest, AnIdlerPutOutOfATableKeepsThePlaceOfWhatTheyCleared) {
   ASSERT_EQ(player.Link(*player.FindMove()), 0);
 
   const auto settlement = player.Until<NotifyContestSettleMsg>();
+  EXPECT_THAT(player.Heard, testing::Contains("NotifyContestSettlementMsg")) << "the contest's ranks come first";
   ASSERT_FALSE(settlement.Results.empty());
   EXPECT_EQ(settlement.Results[0].UserId, player.UserId());
   EXPECT_EQ(settlement.Results[0].Ranking, 1);
+  EXPECT_EQ(settlement.Results[0].Score, 200);
+  EXPECT_EQ(settlement.Results[0].ContestScore, 1200) << "a thousand to begin with, and 200 for the first place";
+  for (const ContestSettleInfo& line : settlement.Results) {
+    const int32_t points = std::vector{200, 120, 60, -110, -150, -200}.at(static_cast<size_t>(line.Ranking - 1));
+    EXPECT_EQ(line.Score, points) << line.Ranking;
+  }
   player.Until<NotifyContestPassiveWarningMsg>();
   const auto round = player.Until<NotifyContestRoundFinishedMsg>();
   EXPECT_FALSE(round.IsObsoleted);

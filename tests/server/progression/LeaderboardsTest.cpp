@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "common/config/DefineManager.h"
 #include "common/util/UserIdHelper.h"
+#include "models/cosmetics/Disguise.h"
+#include "models/cosmetics/HeadIconDefine.h"
 #include "models/general/EC.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/progression/RankMessages.h"
@@ -53,6 +56,20 @@ TEST_F(LeaderboardsTest, ScoreBoardHoldsRobotsAndComesAgainOnlyWhenChanged) {
   EXPECT_TRUE(again.Ranks.IsAbsent());
   ASSERT_TRUE(again.MyRank);
   EXPECT_EQ(again.MyRank->UserId, ann.UserId());
+}
+
+// A robot's head is its role's, as a person's first role gives: a row and the role beside it show the same animal.
+TEST_F(LeaderboardsTest, ARobotsHeadIsThatOfItsRole) {
+  const auto board = Ask<GetScoreRanksRspMsg>(GetScoreRanksReqMsg{ScoreRankType::ThisWeek, 0});
+  ASSERT_FALSE(board.Ranks.empty());
+  const auto& defines = DefineManager::Instance();
+  for (const auto& row : board.Ranks) {
+    const auto fashion = defines.GetDefine<DisguiseDefine>(row->Fashion);
+    ASSERT_TRUE(fashion && !fashion->Role.empty()) << row->Fashion;
+    const auto head = defines.GetDefine<HeadIconDefine>(row->HeadIcon);
+    ASSERT_TRUE(head) << row->HeadIcon;
+    EXPECT_EQ(head->Icon, defines.GetDefine<DisguiseDefine>(fashion->Role)->Icon) << row->NickName;
+  }
 }
 
 // Every board answers every one of its types with a tag and an own row; last week's board is empty on a new server.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "serialisation/account/ProfileMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
@@ -34,6 +36,37 @@ TEST(RobotsTest, ARobotGivesUpANameThatAPersonGoesBy) {
   returning.EnterAs("Cordelia");
   EXPECT_NE(nameOf(returning, First), firstName);
   EXPECT_NE(nameOf(returning, Second), secondName);
+}
+
+double ResidentMiB(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
+// Every robot that anyone met once stayed in memory for good, some 20 KiB each, so that a server whose players rose
+// through the robots' standings grew for hours. Only a few are kept now, and any other is made again, the same.
+TEST(RobotsTest, OnlyTheLatestRobotsStayInMemoryAndOneMadeAgainIsTheSame) {
+  support::ShippedTables tables;
+  support::ServerProcess server(
+      std::map<std::string, std::string>{{"Server/RobotLadder.json", R"({"KeptRobots": 16})"}});
+  const auto nameOf = [&](support::ProtocolClient& asker, int32_t userId) {
+    return std::string(asker.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{userId}).PlayerInfo->NickName);
+  };
+  support::ProtocolClient ann(server);
+  ann.EnterAs("Annabel");
+  const std::string first = nameOf(ann, 1), second = nameOf(ann, 2);
+  support::ProtocolClient ben(server);
+  ben.EnterAs(second);  // the second robot takes another name, which must stay his
+  const std::string renamed = nameOf(ann, 2);
+  ASSERT_NE(renamed, second);
+
+  const double before = ResidentMiB(server.ProcessId());
+  for (int32_t userId = 3; userId < 3'003; ++userId) nameOf(ann, userId);
+  EXPECT_LT(ResidentMiB(server.ProcessId()) - before, 16) << "three thousand robots took some 65 MiB";
+  EXPECT_EQ(nameOf(ann, 1), first);
+  EXPECT_EQ(nameOf(ann, 2), renamed);
 }
 
 }  // namespace

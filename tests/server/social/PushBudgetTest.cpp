@@ -5,6 +5,8 @@
 
 #include "common/core/Format.h"
 #include "models/general/EC.h"
+#include "models/social/friends/Friend.h"
+#include "serialisation/account/ServiceMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
@@ -19,11 +21,12 @@ namespace {
 
 using support::ProtocolClient;
 
-std::map<std::string, std::string> Budgets(int32_t perSender, int32_t perTarget) {
+std::map<std::string, std::string> Budgets(int32_t perSender, int32_t perPair, int32_t perTarget) {
   std::map<std::string, std::string> overrides;
   support::Patch(
       overrides, "Server/SocialTuning.json",
-      Format(R"({{"PushesPerSender": {0}, "PushesPerTarget": {1}, "PushWindow": 600000}})", perSender, perTarget));
+      Format(R"({{"PushesPerSender": {0}, "PushesPerPair": {1}, "PushesPerTarget": {2}, "PushWindow": 600000}})",
+             perSender, perPair, perTarget));
   support::Patch(overrides, "Misc.json", R"({"CreateFamilyCost": 50, "JoinFamilyCd": 0})");
   return overrides;
 }
@@ -51,7 +54,7 @@ int32_t Invite(ProtocolClient& owner, const ProtocolClient& guest) {
 
 TEST(PushBudget, EveryRequestThatReachesAnotherPlayerSpendsOneBudgetOfItsSender) {
   support::ShippedTables tables;
-  support::ServerProcess server{Budgets(6, 100)};
+  support::ServerProcess server{Budgets(6, 100, 100)};
   Players people(server);
   auto& [ann, ben, cid, dan] = people;
   const auto family = ann.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Maple"}).Family;  // reaches nobody else
@@ -81,25 +84,53 @@ TEST(PushBudget, EveryRequestThatReachesAnotherPlayerSpendsOneBudgetOfItsSender)
             EC::Success);
 }
 
-TEST(PushBudget, WhatReachesOnePlayerFromAllSendersTogetherHasABudget) {
+// How many requests, and withdrawals, have been pushed to him so far.
+std::pair<int32_t, int32_t> Heard(ProtocolClient& player) {
+  player.Ask<PingRspMsg>(PingReqMsg{});  // after whatever was sent to him before
+  const std::vector<std::string> names = player.UnreadNames();
+  player.ForgetUnread();
+  return {static_cast<int32_t>(std::ranges::count(names, "NotifyFriendAddedByMsg")),
+          static_cast<int32_t>(std::ranges::count(names, "NotifyFriendRemovedByMsg"))};
+}
+
+// Two strangers once spent all that could reach Ben by asking him and taking it back, and his friend could then neither
+// invite him nor start the room that he was in.
+TEST(PushBudget, StrangersWhoFloodAPlayerAreHeldToTheirOwnBudgetsAndStopNobodyElse) {
   support::ShippedTables tables;
-  support::ServerProcess server{Budgets(100, 4)};
+  support::ServerProcess server{Budgets(100, 3, 5)};
   Players people(server);
   auto& [ann, ben, cid, dan] = people;
-  ASSERT_TRUE(ann.Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{"Maple"}).Family);
+  ASSERT_EQ(Add(ann, ben), EC::Success);
+  ASSERT_EQ(ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()}).ErrorCode, EC::Success);
+  ben.ForgetUnread();
 
-  EXPECT_EQ(Add(ann, ben), EC::Success);
-  EXPECT_EQ(Remove(ann, ben), EC::Success);
+  // A sender has a budget towards each player of his own, besides his whole one.
   EXPECT_EQ(Add(cid, ben), EC::Success);
   EXPECT_EQ(Remove(cid, ben), EC::Success);
+  EXPECT_EQ(Add(cid, ben), EC::Success);
+  EXPECT_EQ(Remove(cid, ben), EC::ChatSendTooFrequently);
+  EXPECT_EQ(Add(cid, dan), EC::Success);
+  // Ben has been told five times by those who were not his friends then, Ann's request among them: what more they send
+  // him is done, and kept, but not pushed.
+  EXPECT_EQ(Add(dan, ben), EC::Success);
+  EXPECT_EQ(Remove(dan, ben), EC::Success);
+  EXPECT_EQ(Add(dan, ben), EC::Success);
+  EXPECT_EQ(Heard(ben), std::pair(3, 1));
+  ProtocolClient again(server);
+  again.EnterAs("Benedict");
+  const auto list = again.Await<NotifyInitFriendsMsg>().Friends;
+  EXPECT_TRUE(std::ranges::any_of(list, [&](const auto& entry) {
+    return entry->FriendId() == dan.UserId() && entry->State() == FriendState::ExpectAdd;
+  })) << "Dan's request waits for him";
 
-  // Ben has heard four times: a fifth is refused, from anyone.
-  EXPECT_EQ(Add(dan, ben), EC::ChatSendTooFrequently);
-  EXPECT_EQ(Invite(ann, ben), EC::ChatSendTooFrequently);
-  // Others can still be reached, and Ben can still reach them.
-  EXPECT_EQ(Add(dan, cid), EC::Success);
-  EXPECT_EQ(Invite(ann, dan), EC::Success);
-  EXPECT_EQ(Add(ben, ann), EC::Success);
+  // His friend still reaches him, and the room that they share answers to its own members alone.
+  const auto room = ann.Ask<AddRoomRspMsg>(AddRoomReqMsg{"1V1", "Map_Room_1V1", New<RoomOption>()}).Room;
+  ASSERT_TRUE(room);
+  EXPECT_EQ(ann.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1}).ErrorCode, EC::Success);
+  EXPECT_EQ(again.Await<NotifyInvitedByRoomMsg>().Info->RoomId, room->Id);
+  EXPECT_EQ(again.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room->Id, -1, -1}).ErrorCode, EC::Success);
+  EXPECT_EQ(again.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{}).ErrorCode, EC::Success);
+  EXPECT_EQ(ann.Ask<StartRoomFightRspMsg>(StartRoomFightReqMsg{}).ErrorCode, EC::Success);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/room/ContestMessages.h"
 #include "serialisation/room/MatchMessages.h"
@@ -77,6 +78,17 @@ TEST_F(SocialTest, AFriendshipAndItsOneDailyGiftOutliveTheServer) {
   EXPECT_EQ(returning.Ask<AcceptPowerFromFriendRspMsg>(collect).ErrorCode, 0);
   EXPECT_EQ(returning.Ask<AcceptPowerFromFriendRspMsg>(collect).ErrorCode, EC::AcceptPowerFromFriendToMuch);
   EXPECT_EQ(returning.Ask<GivePowerToFriendRspMsg>(GivePowerToFriendReqMsg{ann.UserId()}).ErrorCode, 0);
+}
+
+// A friend's new head, or frame, reaches the lists of his friends, as his presence does.
+TEST_F(SocialTest, AFriendsListsShowTheHeadThatHeWearsNow) {
+  Befriend();
+  const auto isBens = [&](const NotifyFriendInfoChangedMsg& notice) { return notice.FriendId == ben.UserId(); };
+  ASSERT_NE(ann.Await<NotifyFriendInfoChangedMsg>(isBens).Info->HeadIcon, "Head_Owl");  // as he was befriended
+  ASSERT_EQ(ben.Ask<UseBuiltinHeadIconRspMsg>(UseBuiltinHeadIconReqMsg{"Head_Owl"}).ErrorCode, 0);
+  const auto change = ann.Await<NotifyFriendInfoChangedMsg>(
+      [&](const auto& notice) { return isBens(notice) && notice.Info->HeadIcon == "Head_Owl"; });
+  EXPECT_TRUE(change.Info->IsOnline);
 }
 
 TEST_F(SocialTest, ARoomTakesInvitedFriendsAndObeysItsOwner) {

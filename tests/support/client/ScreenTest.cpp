@@ -105,6 +105,15 @@ std::vector<std::string> ScreenTest::CoveredIn(std::string_view view, const Rect
   for (const Ref<Node>& node : seen) {
     if (!node->ActiveInHierarchy()) continue;
     Rect shown = node->WorldRect();
+    if (node->GetComponent<Label>()) {  // its words, which a label that fills a row shows at one end or the middle
+      const float words =
+          std::min(static_cast<float>(node->Get("contentWidth").AsNumber()) * node->WorldScale().x, shown.Size().x);
+      const int32_t alignment = node->Get("horizontalAlignment").AsInt();  // Qt's: 2 right, 4 centred
+      const float from = alignment == 4   ? shown.Center().x - words / 2
+                         : alignment == 2 ? shown.Max.x - words
+                                          : shown.Min.x;
+      shown = {{from, shown.Min.y}, {from + words, shown.Max.y}};
+    }
     if (shown.Size().x >= whole.x && shown.Size().y >= whole.y) continue;  // a scrim
     if (const auto scroll = node->GetComponentInParent<ScrollView>()) {
       const Rect port = scroll->GetNode().WorldRect();

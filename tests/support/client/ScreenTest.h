@@ -47,7 +47,7 @@ class ScreenTest : public ViewTest {
   bool Showing(std::string_view path) const;
   bool Shows(std::string_view text, std::string_view path = {}) const { return driver.Shows(text, path); }
   // The names of what a player reads or presses in the view, its title and close button too, that the rectangle covers:
-  // only what shows, and of a list only the part in view.
+  // only what shows, of a label only its words, and of a list only the part in view.
   std::vector<std::string> CoveredIn(std::string_view view, const engine::Rect& over) const;
   // Whether the waiting indicator covers the screen, and is not on its way out.
   static bool IsWaiting();

@@ -9,6 +9,7 @@
 #include "network/service/NetMessageManager.h"
 #include "network/transports/kcp/KcpNetClient.h"
 #include "network/transports/tcp/TcpNetClient.h"
+#include "network/transports/ws/WsNetClient.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
@@ -18,16 +19,29 @@ namespace support {
 
 using namespace network;
 
-ProtocolClient::ProtocolClient(const ServerProcess& server, const std::string& scheme)
-    : m_client(scheme == "kcp" ? Shared<INetClient>(New<KcpNetClient>()) : New<TcpNetClient>()) {
+namespace {
+
+Shared<INetClient> ClientOf(const std::string& scheme) {
+  if (scheme == "kcp") return New<KcpNetClient>();
+  if (scheme == "wss") return New<WsNetClient>();
+  return New<TcpNetClient>();
+}
+
+}  // namespace
+
+ProtocolClient::ProtocolClient(const ServerProcess& server, const std::string& scheme) : m_client(ClientOf(scheme)) {
   NetMessageManager::Instance().Start();
   m_client->OnConnected.Add(this, [this] { Change([&] { m_connected = true; }); });
   m_client->OnDisconnected.Add(this, [this] { Change([&] { m_ended = true; }); });
   m_client->OnReceive.Add(this, [this](ByteSpan bytes) {
     Change([&] { m_unread.push_back(NetPackage::FromBytes(bytes, true).value()); });
   });
-  const GatewayUrl gateway = GatewayUrl::Parse(server.Url(scheme));
-  m_client->Connect(gateway.Host, gateway.Port);
+  if (const auto webSocket = m_client.As<WsNetClient>()) {
+    webSocket->Connect(server.Url(scheme));
+  } else {
+    const GatewayUrl gateway = GatewayUrl::Parse(server.Url(scheme));
+    m_client->Connect(gateway.Host, gateway.Port);
+  }
   std::unique_lock lock(m_lock);
   WaitUntil(lock, [this] { return m_connected; });
 }

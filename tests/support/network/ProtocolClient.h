@@ -20,7 +20,7 @@ class ServerProcess;
 // time, and touches none of the real client's managers. Reading a `Player` needs the tables (`ShippedTables`).
 class ProtocolClient : public common::Object {
  public:
-  // Over the gateway of that scheme, "tcp" or "kcp".
+  // Over the gateway of that scheme, "tcp", "kcp" or "wss".
   explicit ProtocolClient(const ServerProcess& server, const std::string& scheme = "tcp");
   ~ProtocolClient() override;
 

@@ -3,6 +3,7 @@ import Kit
 // A large board. Its user adds the script: a `MyCellCheckerboard` or a `PVECellCheckerboard`.
 Item {
     id: board
+    readonly property bool keptClear: true  // of what lies over every view, as the broadcast bar
     property int remaining
     property int maxCombo
     property bool shielded: false

@@ -1,7 +1,7 @@
 import Kit
 
 // The tutorial's speaker and its speech, which stand beside what the step tells of. `flipped` puts the speaker on the
-// right.
+// right. The invitation to tap on is a line of the speech, so that it never lies over a control of the screen.
 Item {
     id: block
 
@@ -9,6 +9,7 @@ Item {
     readonly property alias portrait: picture
     readonly property alias bubble: speech
     readonly property alias text: words
+    readonly property alias tapHint: tapOn
 
     width: 442
     height: 170
@@ -26,15 +27,31 @@ Item {
         x: block.flipped ? 0 : 146
         anchors.verticalCenter: parent.verticalCenter
         width: 296
-        height: Math.max(96, words.implicitHeight + 48)
+        height: Math.max(96, lines.implicitHeight + 48)
 
-        Label {
-            id: words
+        Column {
+            id: lines
 
-            anchors { fill: parent; margins: Theme.gap * 2 }
-            verticalAlignment: Text.AlignVCenter
-            wrap: true
-            role: Label.Strong
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap * 2 }
+            spacing: Theme.gap
+
+            Label {
+                id: words
+
+                width: parent.width
+                wrap: true
+                role: Label.Strong
+            }
+            Label {
+                id: tapOn
+
+                objectName: "_nextStepHint"
+                anchors.right: parent.right
+                visible: false
+                textKey: "GuideTapToGoOn"
+                role: Label.Caption
+                color: Theme.muted
+            }
         }
     }
 }

@@ -1,9 +1,9 @@
 import Kit
 import "../../Widgets"
 
-// The player's own membership, and a preview of each level's awards and privileges.
+// The player's own membership, and a preview of each level's awards and privileges, which keep room for a few rows.
 VBox {
-    spacing: 12
+    spacing: Theme.gap
 
     Script {
         type: "UIVIPMyPage"
@@ -16,6 +16,8 @@ VBox {
     Panel {
         Layout.fillWidth: true
         color: Theme.row
+        padding: 12
+        spacing: 4
 
         HBox {
             Layout.fillWidth: true
@@ -27,8 +29,13 @@ VBox {
                 spacing: 2
 
                 Label { id: m_labMyLevel; Layout.fillWidth: true; role: Label.Heading }
-                Label { id: m_labMyGrow; Layout.fillWidth: true; color: Theme.muted }
-                Label { id: m_labTimeOut; Layout.fillWidth: true; size: 16; color: Theme.violet }
+                HBox {
+                    Layout.fillWidth: true
+                    spacing: Theme.margin
+
+                    Label { id: m_labMyGrow; color: Theme.muted }
+                    Label { id: m_labTimeOut; Layout.fillWidth: true; size: 16; color: Theme.violet }
+                }
             }
             Button { id: m_btnBuy; objectName: "buy"; primary: true; action: "OnClickBuy" }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "appcore/managers/Manager.h"
 #include "engine/scene/Node.h"

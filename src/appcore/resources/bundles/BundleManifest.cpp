@@ -1,6 +1,7 @@
 #include "appcore/resources/bundles/BundleManifest.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "common/core/Errors.h"
 #include "common/core/Format.h"

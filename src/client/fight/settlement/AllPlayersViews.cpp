@@ -85,14 +85,11 @@ class SoloModeFightResultView : public BasePvpFightResultView {
 
   void ShowTable(const PvpResult& result) {
     const bool hasProps = MapOf(*result).IsPropsMode;
-    spectateBtn->SetActive(!hasProps && !result->BattleEnded && !result->Quitted);
+    spectateBtn->SetActive(CanWatchTheRest(*result));
     _displayTable->RefreshData(result, {hasProps ? _propsPage : _nopropsPage, _honorPage}, 0);
   }
 
-  void OnClickSpectate() {
-    if (!FightManager::Instance().Controller()) return HintUtility::ShowHint(Language::FightFinished());
-    ShowViewWith(views::UISpectateView, m_spentTime);
-  }
+  void OnClickSpectate() { WatchTheRest(m_spentTime); }
 
   Ref<TraditionPVPFightResultTable> _displayTable;
   Ref<FightResultPage> _propsPage, _nopropsPage, _honorPage;

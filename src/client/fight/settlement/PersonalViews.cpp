@@ -1,5 +1,6 @@
 // The player's own result, after a classic fight and after a last stand.
 
+#include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/BaseFightResultView.h"
 #include "client/fight/settlement/ResultRoads.h"
 #include "client/fight/settlement/SettlementTexts.h"
@@ -76,8 +77,27 @@ class BaseTraditionalPersonalSettleView : public PersonalSettleView {
   Ref<PVPHonorLabels> _honors;
 };
 
+// The card that a player meets first who has finished a casual race or a room's: while the others race on, it offers
+// to watch them.
 class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleView {
+  void DoResetOpening() override {
+    BaseTraditionalPersonalSettleView::DoResetOpening();
+    spectateBtn->SetActive(false);
+    m_spentTime = {};
+  }
+
+  void DoOpenStart() override {
+    BaseTraditionalPersonalSettleView::DoOpenStart();
+    // Those who played on finish one by one, and the last ends the race.
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this,
+              [this](const PvpResult& result) { spectateBtn->SetActive(CanWatchTheRest(*result)); });
+  }
+
+  void OnClickSpectate() { WatchTheRest(m_spentTime); }
+
   void Fill(const TraditionalPvpFightResult& result, const PvpLine& me) override {
+    spectateBtn->SetActive(CanWatchTheRest(result));
+    m_spentTime = me.SpentTime;
     const PlayerInfo& player = *me.PlayerInfo;
     ShowOutcome(player, me.IsWin, me.Ranking);
     CountUp(*_score, me.Score, [](int32_t score) { return Format("{0}{1}", score >= 0 ? "+" : "", score); });
@@ -101,6 +121,8 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
   Ref<Node> _doubleMark;
   Ref<Image> _vipScoreAddition, _vipCoinDropAddition;
   Ref<Label> _erasePieceCountText;
+  Ref<Node> spectateBtn;
+  TimeSpan m_spentTime;
 };
 
 class UICompetitionPersonalFightResultView : public BaseTraditionalPersonalSettleView {
@@ -186,7 +208,8 @@ class UILastStandHonorView : public UIBaseView {
 COMPONENT(PersonalSettleView, _avatar, _nickname, _score, _fightResultDropPoint, OnClickShowAllPlayerFightResult,
           OnClickHonorIndroduce);
 COMPONENT(BaseTraditionalPersonalSettleView, _eraseCount, _speed, _maxCombo, _honors);
-COMPONENT(UIFunModePersonalFightResultView, _doubleMark, _vipScoreAddition, _vipCoinDropAddition, _erasePieceCountText);
+COMPONENT(UIFunModePersonalFightResultView, _doubleMark, _vipScoreAddition, _vipCoinDropAddition, _erasePieceCountText,
+          spectateBtn, OnClickSpectate);
 COMPONENT(UICompetitionPersonalFightResultView);
 COMPONENT(UIHurtMePlayerInfo, _headIcon, _nickname, _attackCount);
 COMPONENT(UILastStandModeSettleView, _scoreLevel, _survivalLevelInfo, _defeatLevelInfo, _comboLevelInfo, _honors,

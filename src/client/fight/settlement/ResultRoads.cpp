@@ -7,6 +7,7 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "client/fight/settlement/RankViews.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/UIBreakRaceRankingFightResultView.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/screens/room/RoomStart.h"
@@ -73,6 +74,15 @@ Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value) {
   Ref<UIBaseView> view = UIViewManager::ShowView(name);
   if (view) view->CustomObjectAction(value);
   return view;
+}
+
+bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
+  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted;
+}
+
+void WatchTheRest(TimeSpan spentTime) {
+  if (!FightManager::Instance().Controller()) return HintUtility::ShowHint(Language::FightFinished());
+  ShowViewWith(views::UISpectateView, spentTime);
 }
 
 void ShowDropPointStep(const PvpResult& result) {

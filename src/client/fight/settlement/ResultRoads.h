@@ -17,6 +17,12 @@ Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value);
 void ShowDropPointStep(const PvpResult& result);
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result);
 
+// Whether the player, whose part of the race is over, may watch the others play on: not on a map with props, nor once
+// the race has ended or the player has left it.
+bool CanWatchTheRest(const TraditionalPvpFightResult& result);
+// The spectator's view of the race, which has run for that long; a toast once the race has gone.
+void WatchTheRest(TimeSpan spentTime);
+
 // The ways on from a result that the fight has left: to the lobby, or into another fight, which is the room's, a fun
 // solo match's or, for a ranked one, the open season's.
 void BackToLobby();

@@ -1,5 +1,7 @@
 #include "client/platform/device/MobileNotificationHelper.h"
 
+#include <utility>
+
 #include "client/platform/device/AndroidNotifications.h"
 
 namespace client {

@@ -31,19 +31,14 @@ bool IsMine(const models::ChatMessage& message) { return message.Sender->UserId 
 }  // namespace
 
 std::string ChatRowText(std::string_view text) {
-  static constexpr std::string_view NoBreakSpace = "\u00a0", Ellipsis = "\u2026";
-  std::string shown;
+  static constexpr std::string_view Ellipsis = "\u2026";
   size_t at = 0;
   for (int32_t characters = 0; at < text.size() && characters < MaxChatRowCharacters; ++characters) {
     const size_t length = Utf8CharacterAt(text.substr(at));
     if (length == 0) break;
-    if (text[at] == ' ') {
-      shown += NoBreakSpace;
-    } else {
-      shown.append(text, at, length);
-    }
     at += length;
   }
+  std::string shown(text.substr(0, at));
   if (at < text.size()) shown += Ellipsis;
   return shown;
 }

@@ -117,8 +117,8 @@ class InRoomSimpleChatItem : public BaseChatMessageItem {
 inline constexpr int32_t MaxChatRowCharacters = 200;
 
 // What a chat row lays out of a text that anyone may have sent: its start of valid UTF-8, at most
-// `MaxChatRowCharacters` characters, and an ellipsis where it was cut. Every chat row shows its text through it. A chat
-// line is one line, so its spaces do not break.
+// `MaxChatRowCharacters` characters, and an ellipsis where it was cut. Every chat row shows its text through it. Its
+// spaces stay spaces, so that a row that wraps breaks between words.
 std::string ChatRowText(std::string_view text);
 
 }  // namespace client

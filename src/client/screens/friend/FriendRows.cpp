@@ -51,7 +51,7 @@ COMPONENT(PlayerRow, _headIcon, _nickname, _id, _sex, _status, m_POI, _time);
 COMPONENT(UIFriendItem, m_btnInvite, m_btnChat, m_unread, m_btnPower, m_btnAccept, m_btnReject, m_intimacy, OnClickChat,
           OnClickItem, OnClickPower, OnClickJoinTeam, OnClickAccept, OnClickReject);
 COMPONENT(UIFriendSearchResultItem, _labTag, _btnSend, _labAdd, OnClickAdd);
-COMPONENT(UIBlockItem);
+COMPONENT(UIBlockItem, OnClickItem);
 
 void PlayerRow::ShowPlayer(const PlayerInfo& info, bool lastSeen) {
   m_UserId = info.UserId;
@@ -126,6 +126,8 @@ void UIFriendItem::OnClickItem() {
   if (m_state != FriendState::Normal && m_state != FriendState::ExpectAdd) return;
   PlayerCards::ShowPlayer(m_friendId);
 }
+
+void UIBlockItem::OnClickItem() { PlayerCards::ShowPlayer(m_UserId); }
 
 void UIFriendItem::OnClickPower() {
   PowerGivingManager& gifts = PowerGivingManager::Instance();

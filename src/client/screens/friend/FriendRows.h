@@ -81,6 +81,9 @@ class UIFriendSearchResultItem : public PlayerRow {
 class UIBlockItem : public PlayerRow {
  public:
   void Refresh(const Shared<Block>& entry, int /*index*/) { ShowPlayer(*entry->Info()); }
+
+ private:
+  void OnClickItem();
 };
 
 }  // namespace client

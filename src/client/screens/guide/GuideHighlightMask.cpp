@@ -64,7 +64,13 @@ bool GuideHighlightMask::IsInTarget(Vec2 point) const {
 }
 
 void GuideHighlightMask::OnPointer(PointerAction action, const PointerEvent& event) {
-  if (action == PointerAction::Click && !m_CanRaycast) return OnClickEvent();
+  if (action == PointerAction::Click && !m_CanRaycast) {
+    // The tap only leaves the step, but a field under it takes the keys all the same: a player who taps the name
+    // field under a step of text means to type there next.
+    if (const Ref<Node> hit = HitBeneath(event.Position))
+      if (const auto field = FieldAt(hit, event.Position)) field->Focus();
+    return OnClickEvent();
+  }
   if (!m_CanRaycast || !IsInTarget(event.Position)) return;  // swallowed
   if (action == PointerAction::Click) {
     const bool beside = _allowClickOtherUI && _effectTarget && !_effectTarget->WorldRect().Contains(event.Position);
@@ -73,15 +79,20 @@ void GuideHighlightMask::OnPointer(PointerAction action, const PointerEvent& eve
   Forward(action, event);
 }
 
-// To the first node under the point that is not the mask, or the nearest one above it that takes this kind of event.
+// The first node under the point that is not the mask.
+Ref<Node> GuideHighlightMask::HitBeneath(Vec2 point) const {
+  for (const Ref<Node>& hit : Pointer::HitTest(point))
+    if (!hit->IsInside(GetNode())) return hit;
+  return nullptr;
+}
+
+// To that node, or the nearest one above it that takes this kind of event.
 void GuideHighlightMask::Forward(PointerAction action, const PointerEvent& event) {
-  for (const Ref<Node>& hit : Pointer::HitTest(event.Position)) {
-    if (hit->IsInside(GetNode())) continue;
-    if (action == PointerAction::Click)
-      if (const auto field = FieldAt(hit, event.Position)) field->Focus();
-    Pointer::Send(hit, action, event);
-    return;
-  }
+  const Ref<Node> hit = HitBeneath(event.Position);
+  if (!hit) return;
+  if (action == PointerAction::Click)
+    if (const auto field = FieldAt(hit, event.Position)) field->Focus();
+  Pointer::Send(hit, action, event);
 }
 
 }  // namespace client

@@ -7,7 +7,8 @@ namespace client {
 
 // The tutorial's darkening layer. It covers its whole rectangle but for a hole over the control of the step, takes
 // every press on the screen, and decides what it means: with raycasting off, any click is the click that the step
-// waits for; with it on, only a click inside the hole counts, and goes on to the control beneath.
+// waits for (a text field beneath takes the keys, and nothing else hears of it); with it on, only a click inside the
+// hole counts, and goes on to the control beneath.
 class GuideHighlightMask : public Component {
  public:
   Event<> OnClickEvent;
@@ -28,6 +29,7 @@ class GuideHighlightMask : public Component {
   void RefreshHole();
   void OnPointer(PointerAction action, const PointerEvent& event);
   bool IsInTarget(Vec2 point) const;
+  Ref<Node> HitBeneath(Vec2 point) const;
   void Forward(PointerAction action, const PointerEvent& event);
 
   bool m_CanRaycast = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/binding/PooledRows.h"
+#include "engine/widgets/Toggle.h"
 #include "models/social/mail/Mail.h"
 
 namespace client {

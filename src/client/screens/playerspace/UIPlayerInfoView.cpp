@@ -115,9 +115,10 @@ void UIPlayerInfoView::RefreshUI() {
   m_labScoreLevel->Refresh(info.Score);
   m_labFamily->SetText(OrNone(info.FamilyName));
   m_btnFamilyInvite->SetActive(PlayerManager::MyPlayer()->FamilyId() != 0 && info.FamilyId == 0);
-  // A new player has told no age yet, and a sex that this side does not know shows neither.
+  // A new player has told no age yet, which the card says as it does of the other facts; a sex that this side does
+  // not know shows neither.
   m_sex->SetSex(info.Sex);
-  m_labAge->SetText(info.Age > 0 ? std::to_string(info.Age) : "");
+  m_labAge->SetText(info.Age > 0 ? std::to_string(info.Age) : Language::None());
   m_labLocation->SetText(OrNone(info.City));
   m_labMemo->SetText(info.Signature);
   RefreshFriendship();

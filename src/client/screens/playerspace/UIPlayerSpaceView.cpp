@@ -70,9 +70,10 @@ void UIPlayerInfoHome::Refresh(const PlayerInfo& info) {
   m_labScoreExp->SetNumber(info.Score);
   m_togMale->SetSex(info.Sex);
   m_Avatar->Refresh(info.Fashion);
-  // A new player has told no age yet.
-  m_labAge->SetText(info.Age > 0 ? std::to_string(info.Age) : "");
-  m_labLocation->SetText(info.City);
+  // A new player has told no age and no town yet, which the space says as the player's card does.
+  m_labAge->SetText(info.Age > 0 ? std::to_string(info.Age) : Language::None());
+  const std::string& city = info.City;
+  m_labLocation->SetText(city.empty() ? Language::None() : city);
   m_edtMem->SetTextWithoutNotify(info.Signature);
   m_edtMem->SetInteractable(own);
   // Only the owner is asked for a motto: another player's space without one shows nothing there.

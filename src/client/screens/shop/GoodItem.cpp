@@ -27,7 +27,12 @@ void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewPar
   m_Define = define;
   m_PreviewParent = std::move(previewParent);
   ShowPrice();
-  if (ShopRules::IsForevery(define->ItemName)) m_labPrice->SetText(Language::OwnForevery());
+  // What the player keeps has no price: neither a currency nor the colour of one out of reach.
+  if (ShopRules::IsForevery(define->ItemName)) {
+    m_CI->GetNode().SetActive(false);
+    m_labPrice->SetText(Language::OwnForevery());
+    m_labPrice->SetColor(m_NormalPriceColor);
+  }
   ShowEffect();
 }
 
@@ -72,6 +77,7 @@ void UIGoodItem::Refresh(const VipGoods& stock, Ref<Node> previewParent) {
 
 void UIGoodItem::ShowPrice() {
   const GoodsDefine& goods = *m_Define;
+  m_CI->GetNode().SetActive(true);
   m_CI->SetType(goods.CurrencyType);
   m_labName->SetText(goods.DisplayName);
   m_labPrice->SetText(CurrencyIcon::GetPrice(goods.CurrencyType, goods.Price));

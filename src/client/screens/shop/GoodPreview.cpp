@@ -115,9 +115,13 @@ void UIGoodPreviewBase::Refresh(const Shared<GoodsDefine>& define) {
       me && PlayerCurrencyHelperImpl::CheckCurrencyEnough(*me, define->CurrencyType, define->Price) == EC::Success;
   m_labPrice->SetColor(enough ? m_NormalPriceColor : m_NotEnoughPriceColor);
   m_CI->SetType(define->CurrencyType);
+  m_CI->GetNode().SetActive(true);
   m_BtnBuy->SetInteractable(true);
+  // What the player keeps has no price: neither a currency nor the colour of one out of reach.
   if (ShopRules::IsForevery(define->ItemName)) {
+    m_CI->GetNode().SetActive(false);
     m_labPrice->SetText(Language::OwnForevery());
+    m_labPrice->SetColor(m_NormalPriceColor);
     m_BtnBuy->SetInteractable(false);
   }
 }

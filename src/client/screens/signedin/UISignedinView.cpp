@@ -211,6 +211,8 @@ class Signedin : public UISignedinView {
       }
       m_Items[cell++]->Refresh(award, me->GetSignedinAwardState(day), day, signedin.Today());
     }
+    // The month's last page has fewer days than cells: those left over show no empty card.
+    for (size_t each = 0; each < m_Items.size(); ++each) m_Items[each]->GetNode().SetActive(each < cell);
   }
 
   void RefreshBox() {

@@ -1,5 +1,7 @@
 #include "client/ui/settings/ResolutionManager.h"
 
+#include <algorithm>
+
 #include "common/core/Numbers.h"
 #include "common/core/log/Logger.h"
 

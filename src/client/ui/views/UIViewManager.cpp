@@ -195,11 +195,15 @@ void UIViewManager::OpenView(const ViewName& name, UIBaseView& view, Action onSt
 
 void UIViewManager::HidView(const ViewName& name, Action onStart, Action onComplete) {
   if (!ViewIsShow(name)) return;
-  const auto freeze = [onStart = std::move(onStart)] {
-    Freeze();
+  const Ref<UIBaseView> view = GetView(name);
+  // A view that blocks no input as it fades, as the tutorial's over a race, blocks none as it closes: the tap after
+  // the one that closed it is the player's.
+  const auto tweens = view->GetComponent<UITweenedCtrler>();
+  const auto freeze = [freezes = !tweens || tweens->Freezes(), onStart = std::move(onStart)] {
+    if (freezes) Freeze();
     if (onStart) onStart();
   };
-  GetView(name)->CloseWith(freeze, std::move(onComplete));
+  view->CloseWith(freeze, std::move(onComplete));
 }
 
 void UIViewManager::HidAllView(Action onStart, Action onComplete) {

@@ -24,6 +24,24 @@ SliderPower::BuffHook& InstalledBuff() {
 
 }  // namespace
 
+std::string BalanceText(int64_t amount) {
+  constexpr int64_t LongestInFull = 99'999;
+  if (amount <= LongestInFull) return std::to_string(std::max<int64_t>(amount, 0));
+  constexpr std::pair<int64_t, const char*> Units[] = {
+      {1'000'000'000'000, "T"}, {1'000'000'000, "B"}, {1'000'000, "M"}, {1'000, "K"}};
+  const auto& [unit, suffix] = *std::ranges::find_if(Units, [&](const auto& one) { return amount >= one.first; });
+  const int64_t whole = amount / unit;
+  std::string text = std::to_string(whole);
+  if (whole < 100) {
+    const int64_t tenths = whole < 10 ? 100 : 10;  // the figures after the point: two, or one
+    std::string fraction = std::to_string(amount / (unit / tenths) % tenths);
+    fraction.insert(0, (tenths == 100 ? 2 : 1) - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) text += "." + fraction;
+  }
+  return text + suffix;
+}
+
 COMPONENT(CoinLabel, _coinLabel, OnClickAdd);
 COMPONENT(DiamondLabel, _diamondLabel, OnClickAdd);
 COMPONENT(PropCountLabel, m_PropDefineName, m_labCount, OnClickAdd);
@@ -41,7 +59,7 @@ bool SliderPower::InstallBuff(BuffHook hook) {
   return true;
 }
 
-void CoinLabel::ShowMine(Player& me) { _coinLabel->SetNumber(me.Coin()); }
+void CoinLabel::ShowMine(Player& me) { _coinLabel->SetText(BalanceText(me.Coin())); }
 
 void CoinLabel::OnClickAdd() {
   if (SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn) && ShopRules::FreeAwardState() == MissionState::Finished)
@@ -50,7 +68,7 @@ void CoinLabel::OnClickAdd() {
     ShopRules::ShowPage(views::UIShopView, "togRecommend");
 }
 
-void DiamondLabel::ShowMine(Player& me) { _diamondLabel->SetNumber(me.Diamond()); }
+void DiamondLabel::ShowMine(Player& me) { _diamondLabel->SetText(BalanceText(me.Diamond())); }
 
 void DiamondLabel::OnClickAdd() {
   if (SwitchHelper::SwitchIsOn(SwitchNames::ShopDiamondTog))
@@ -71,7 +89,7 @@ void PropCountLabel::Follow(Player& me, Subscriptions& following) {
   following.Add(me.PropsRecords.OnRemove, this, &PropCountLabel::Redraw);
 }
 
-void PropCountLabel::ShowMine(Player&) { m_labCount->SetNumber(GetCount()); }
+void PropCountLabel::ShowMine(Player&) { m_labCount->SetText(BalanceText(GetCount())); }
 
 void PropCountLabel::OnClickAdd() {
   const auto define = DefineManager::Instance().GetDefine<PropsDefine>(m_PropDefineName);
@@ -92,7 +110,7 @@ void SliderPower::OnDisabled() {
 
 void SliderPower::ShowMine(Player& me) {
   const int64_t seconds = me.RestorePowerRemainingTime();
-  _Label->SetNumber(me.Power());
+  _Label->SetText(BalanceText(me.Power()));
   _labTime->SetText(me.IsPowerFull() ? Language::Full()
                                      : TimeSpan::FromSeconds(static_cast<double>(seconds)).ToString("hh:mm:ss"));
   _Slider->SetValue(static_cast<float>(me.Power()) / static_cast<float>(me.GetMaxRestorePower()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "client/widgets/player/PlayerWidget.h"
 #include "common/timers/Timer.h"
@@ -12,6 +13,11 @@ class Buff;
 }
 
 namespace client {
+
+// A balance from the server as a player reads it: never below 0, in full up to 99999, and past that shortened to three
+// figures, cut rather than rounded so that it never reads more than there is ("123K", "1.23M", "2.14B"). Every balance
+// shown goes through it, so that the largest fits wherever one goes.
+std::string BalanceText(int64_t amount);
 
 class CoinLabel : public PlayerWidget {
  public:

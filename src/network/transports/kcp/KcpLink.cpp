@@ -15,8 +15,10 @@ uint32_t EngineTime(steady_clock::time_point time = steady_clock::now()) {
 
 }  // namespace
 
-KcpLink::KcpLink(const KcpTimeouts& timeouts, size_t queueLimit)
-    : m_timeouts(timeouts), m_queueLimit(queueLimit), m_kcp({}, [this](ByteSpan datagram) { Output(datagram); }) {}
+KcpLink::KcpLink(const KcpTimeouts& timeouts, size_t queueLimit, const KcpSettings& settings)
+    : m_timeouts(timeouts),
+      m_queueLimit(queueLimit),
+      m_kcp(settings, [this](ByteSpan datagram) { Output(datagram); }) {}
 
 void KcpLink::Begin() {
   m_begun = m_heartbeatHeard = steady_clock::now();
@@ -50,6 +52,16 @@ size_t KcpLink::MaxPayloadSize() const { return m_kcp.MaxMessageSize() - KcpNetP
 void KcpLink::HoldUntilAnswered() {
   const std::lock_guard guard(m_engineLock);
   m_kcp.HoldUntilAnswered();
+}
+
+void KcpLink::FollowPeersConversation() {
+  const std::lock_guard guard(m_engineLock);
+  m_kcp.FollowPeersConversation();
+}
+
+void KcpLink::TakeOpeningIn(uint32_t opening) {
+  const std::lock_guard guard(m_engineLock);
+  m_kcp.TakeOpeningIn(opening);
 }
 
 void KcpLink::SendCommand(KcpNetCommandId id) {
@@ -87,11 +99,27 @@ void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
     }
     IsOpening() ? HandleHandshake(command->Id) : HandleCommand(*command);
   }
+  TellHeld();
   Update();
 }
 
+// What the engine holds of the peer's beyond whole messages counts against the connection's share, as a TCP frame
+// that has begun does; it is told before each message that leaves the engine, so that nothing counts twice.
+void KcpLink::TellHeld() {
+  if (!Connected()) return;
+  size_t held = 0;
+  {
+    const std::lock_guard guard(m_engineLock);
+    held = m_kcp.HeldBytes();
+  }
+  if (held != std::exchange(m_heldTold, held)) DeliverPart(held);
+}
+
 void KcpLink::HandleCommand(const KcpNetCommand& command) {
-  if (command.Id == KcpNetCommandId::Transfer && !command.Body.empty()) Deliver(command.Body.Span());
+  if (command.Id == KcpNetCommandId::Transfer && !command.Body.empty()) {
+    TellHeld();
+    Deliver(command.Body.Span());
+  }
   if (command.Id == KcpNetCommandId::Heartbeat) m_heartbeatHeard = steady_clock::now();
   if (command.Id == KcpNetCommandId::Disconnect) End();
 }

@@ -22,12 +22,14 @@ class KcpLink : public NetLink {
  protected:
   // Zero sets no limit to the bytes that wait for the peer's acknowledgement; a message that finds none waiting
   // always goes.
-  explicit KcpLink(const KcpTimeouts& timeouts, size_t queueLimit = 0);
+  explicit KcpLink(const KcpTimeouts& timeouts, size_t queueLimit = 0, const KcpSettings& settings = {});
 
   // Starts the time-outs.
   void Begin();
-  // Before the first input: see `KcpEngine::HoldUntilAnswered`.
+  // Before the first input: see `KcpEngine::HoldUntilAnswered`, `FollowPeersConversation` and `TakeOpeningIn`.
   void HoldUntilAnswered();
+  void FollowPeersConversation();
+  void TakeOpeningIn(uint32_t opening);
   void SendCommand(KcpNetCommandId id);
   void Release() override;
 
@@ -44,6 +46,7 @@ class KcpLink : public NetLink {
 
   void BeginClosing() final;
   std::optional<KcpNetCommand> ReceiveCommand();
+  void TellHeld();
   void HandleCommand(const KcpNetCommand& command);
   void Update();
   // Returns when it must next be called.
@@ -61,6 +64,7 @@ class KcpLink : public NetLink {
   std::atomic<bool> m_updatePosted = false;
   bool m_overflowed = false;               // under the engine's lock
   std::atomic<size_t> m_cutDatagrams = 0;  // the first is logged as it comes, the count at the end
+  size_t m_heldTold = 0;                   // what the last `DeliverPart` told
 };
 
 }  // namespace network

@@ -26,6 +26,7 @@ class KcpClientLink final : public KcpLink {
         [self = Share(this)](ErrorCode error, ByteSpan datagram, size_t sentSize, const Udp::endpoint&) {
           error ? self->Close() : self->Input(datagram, sentSize);
         });
+    FollowPeersConversation();
     SendCommand(KcpNetCommandId::Connect);
     Begin();
   }

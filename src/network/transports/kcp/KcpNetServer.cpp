@@ -3,6 +3,8 @@
 #include <list>
 #include <map>
 
+#include "common/bytes/FastBinary.h"
+#include "common/crypto/SecureRandom.h"
 #include "network/transports/kcp/KcpLink.h"
 #include "network/transports/kcp/detail/UdpSocket.h"
 
@@ -12,16 +14,32 @@ using namespace detail;
 
 namespace {
 
-// The server's side of the handshake is its `ConnectAck`, which it holds out for the peer to acknowledge.
+// A conversation of the server's, which only a peer that has read its `ConnectAck` knows.
+uint32_t NewConversation() {
+  for (;;) {
+    const uint32_t drawn = FastBinaryConverter::To<uint32_t>(SecureRandomBytes(sizeof(uint32_t)));
+    if (drawn != KcpSettings{}.Conversation) return drawn;
+  }
+}
+
+// The server's side of the handshake is its `ConnectAck`, in a conversation of its own, which it holds out for the
+// peer to acknowledge.
 class KcpNetConnection final : public KcpLink {
  public:
-  KcpNetConnection(const KcpTimeouts& timeouts, size_t queueLimit, Shared<UdpSocket> udp, const Udp::endpoint& peer)
-      : KcpLink(timeouts, queueLimit), m_udp(std::move(udp)), m_peer(peer) {
+  KcpNetConnection(const KcpTimeouts& timeouts, size_t queueLimit, size_t earlyBytes, Shared<UdpSocket> udp,
+                   const Udp::endpoint& peer)
+      : KcpLink(timeouts, queueLimit, {.Conversation = NewConversation(), .EarlyBytes = earlyBytes}),
+        m_udp(std::move(udp)),
+        m_peer(peer) {
     SetEndPoints(ToIPEndPoint(m_udp->Socket.local_endpoint()), ToIPEndPoint(peer));
+    TakeOpeningIn(KcpSettings{}.Conversation);
     HoldUntilAnswered();
   }
 
   using KcpLink::Begin;
+
+  // It shares the server's socket.
+  bool HoldsDescriptor() const override { return false; }
 
  private:
   void Output(ByteSpan datagram) override { m_udp->Send(datagram, m_peer); }
@@ -61,7 +79,7 @@ struct KcpNetServer::Listener : Object {
   Shared<KcpNetConnection> Adopt(const Udp::endpoint& peer) {
     KcpTimeouts timeouts = Server.m_timeouts;
     timeouts.ConnectTimeout = std::min(timeouts.ConnectTimeout, Server.m_handshakes.Patience);
-    auto connection = New<KcpNetConnection>(timeouts, Server.m_sendQueueLimit, Port, peer);
+    auto connection = New<KcpNetConnection>(timeouts, Server.m_sendQueueLimit, Server.m_earlyBytes, Port, peer);
     Connections.emplace(peer, Known{connection, Handshakes.insert(Handshakes.end(), peer)});
     ++HandshakesFrom[peer.address()];
     connection->OnOpened.Add(this, [this, peer] { EndHandshake(peer); });

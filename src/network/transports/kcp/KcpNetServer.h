@@ -17,16 +17,19 @@ struct KcpHandshakeLimits {
 // `OnRemoveConnection`, then its `OnDisconnected`.
 //
 // Only a stranger's datagram that begins a conversation with `Connect` makes a connection; any other is dropped, and
-// nothing is kept of it. The connection is announced once the peer has acknowledged the server's `ConnectAck`, and
-// meanwhile holds nothing of the peer's beyond its `Connect`. Past a bound of `KcpHandshakeLimits`, the oldest
-// unanswered handshake, of the address or of all, gives way. One that is never answered is dropped with an
-// `OnRemoveConnection` that no `OnAddConnection` preceded.
+// nothing is kept of it. The server answers in a conversation drawn at random for the connection, and takes nothing
+// else in any other, so that only a peer that has read its `ConnectAck` can answer it, or speak for the connection
+// later. The connection is announced once the peer has acknowledged the `ConnectAck`, and meanwhile holds nothing of
+// the peer's beyond its `Connect`. Past a bound of `KcpHandshakeLimits`, the oldest unanswered handshake, of the
+// address or of all, gives way. One that is never answered is dropped with an `OnRemoveConnection` that no
+// `OnAddConnection` preceded.
 class KcpNetServer final : public LinkServer {
  public:
-  // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit.
+  // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit. Of a peer's
+  // segments that come ahead of one that has not, `earlyBytes` are kept, and zero keeps what the window holds.
   explicit KcpNetServer(const KcpTimeouts& timeouts = {}, size_t sendQueueLimit = 0,
-                        const KcpHandshakeLimits& handshakes = {})
-      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit), m_handshakes(handshakes) {}
+                        const KcpHandshakeLimits& handshakes = {}, size_t earlyBytes = 0)
+      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit), m_handshakes(handshakes), m_earlyBytes(earlyBytes) {}
   // Stops here, as a stranger's datagram reads the time-outs.
   ~KcpNetServer() override { Stop(); }
 
@@ -38,6 +41,7 @@ class KcpNetServer final : public LinkServer {
   KcpTimeouts m_timeouts;
   size_t m_sendQueueLimit;
   KcpHandshakeLimits m_handshakes;
+  size_t m_earlyBytes;
 };
 
 }  // namespace network

@@ -59,6 +59,10 @@ void NetLink::Deliver(ByteSpan payload) {
   Raise([&] { OnReceive(*this, payload); });
 }
 
+void NetLink::DeliverPart(size_t held) {
+  Raise([&] { OnReceiving(*this, held); });
+}
+
 void NetLink::Close() {
   if (!IsOpening() && !Connected()) return;
   m_state = State::Closing;
@@ -80,6 +84,7 @@ void NetLink::End() {
   TryAndLog([this] { OnEnded(); });
   // A handler that holds the connection would otherwise keep it for ever.
   OnReceive.Clear();
+  OnReceiving.Clear();
   OnDisconnected.Clear();
 
   const std::lock_guard guard(m_lock);

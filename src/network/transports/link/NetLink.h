@@ -49,6 +49,8 @@ class NetLink : public INetConnection, public Object {
   // Raises an event of the open link. A handler that fails ends the connection.
   void Raise(FunctionRef<void()> raise);
   void Deliver(ByteSpan payload);
+  // Tells how much of an unfinished payload is held (`OnReceiving`).
+  void DeliverPart(size_t held);
   // Ends at once, without a word to the peer.
   void End();
   // Closes for a fault of the peer's, with a warning, unless the link is ending already. A peer that cannot keep up

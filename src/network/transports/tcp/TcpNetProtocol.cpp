@@ -25,6 +25,9 @@ bool Reader::Feed(ByteSpan bytes, FunctionRef<void(ByteSpan)> deliver) {
     rest = rest.subspan(PrefixSize + length);
   }
   m_pending.erase(m_pending.begin(), m_pending.end() - std::ssize(rest));
+  // What a finished frame took is not kept for the next.
+  constexpr size_t Kept = 64 * 1024;
+  if (m_pending.capacity() > Kept && m_pending.capacity() > 2 * m_pending.size()) m_pending.shrink_to_fit();
   return true;
 }
 

@@ -29,6 +29,12 @@ void ContestFight::DoSettleAll() {
 }
 
 void ContestFight::SendSettlement(Fighter& fighter, const Shared<TraditionalPvpFightResult>& result) {
+  // The last person to be put out for idling leaves the robots nobody to play for: the table stands as it is, so it is
+  // scored now, and their settlement tells the round's real place and points, as the contest's ranks that go before it.
+  const auto isPlayingPerson = [&](const auto& other) {
+    return other != &fighter && !other->IsRobot() && other->IsPlaying() && !other->Context->IsAFK();
+  };
+  if (fighter.Context->IsAFK() && !IsOver() && std::ranges::none_of(Fighters(), isPlayingPerson)) ReportPlaces();
   NotifyContestSettleMsg notice;
   static_cast<IPVPFightResult&>(notice) = *result;
   notice.SpentTime = result->SpentTime;

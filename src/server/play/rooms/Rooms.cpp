@@ -21,7 +21,8 @@
 namespace server {
 namespace {
 
-// The open rooms, and who may ask what of them. A room is entered by a friend's invitation, which robots accept.
+// The open rooms, and who may ask what of them. A room is entered by a friend's invitation, which robots accept. What a
+// room tells its members spends the sender's push budget alone, so that no member's budget holds the room up.
 class Rooms : public Feature<Rooms> {
  public:
   void Start() {
@@ -111,14 +112,14 @@ class Rooms : public Feature<Rooms> {
 
   void Rebuild(Player& player, const RebuildRoomReqMsg& request) {
     const auto room = OwnedBy(player);
-    PushBudgets::Instance().Require(player.UserId(), room->People());
+    PushBudgets::Instance().Require(player.UserId());
     room->Rebuild(request.SchemeName, request.MapName, request.Option);
   }
 
   void SelectBoard(Player& player, const SelectRoomLineGridFileReqMsg& request) {
     Require(request.LineGridFile.empty() || player.IsValidVip());
     const auto room = OwnedBy(player);
-    PushBudgets::Instance().Require(player.UserId(), room->People());
+    PushBudgets::Instance().Require(player.UserId());
     room->SelectBoard(request.LineGridFile);
   }
 
@@ -154,7 +155,7 @@ class Rooms : public Feature<Rooms> {
     const auto room = WithId(request.RoomId);
     RequireSuccess(room->CheckJoin(player.UserId()));
     RequireFree(player.UserId());
-    PushBudgets::Instance().Require(player.UserId(), room->People());
+    PushBudgets::Instance().Require(player.UserId());
     LeaveAnyRoom(player.UserId());
     room->Join(player.UserId(), request.Union, request.Index);
     return {.Room = room->Record()};
@@ -168,7 +169,7 @@ class Rooms : public Feature<Rooms> {
   void Kick(Player& player, const KickoutRoomMemberReqMsg& request) {
     const auto room = OwnedBy(player);
     Require(request.KickedoutUserId != player.UserId() && room->Has(request.KickedoutUserId), EC::InvalidArg);
-    PushBudgets::Instance().Require(player.UserId(), room->People());
+    PushBudgets::Instance().Require(player.UserId());
     room->Leave(request.KickedoutUserId, true);
   }
 
@@ -176,17 +177,17 @@ class Rooms : public Feature<Rooms> {
   void MakeNotReady(Player& player, const MakeRoomMemberNotReadyReqMsg&) { SetReady(player, false); }
   void SetReady(const Player& player, bool isReady) {
     const auto room = RoomOf(player);
-    PushBudgets::Instance().Require(player.UserId(), room->People());
+    PushBudgets::Instance().Require(player.UserId());
     room->SetReady(player.UserId(), isReady);
   }
   void StartFight(Player& player, const StartRoomFightReqMsg&) {
     const auto room = OwnedBy(player);
-    PushBudgets::Instance().Require(player.UserId(), room->People());
+    PushBudgets::Instance().Require(player.UserId());
     room->StartFight();
   }
   void StartMatch(Player& player, const StartFightMatchReqMsg&) {
     const auto room = OwnedBy(player);
-    PushBudgets::Instance().Require(player.UserId(), room->People());
+    PushBudgets::Instance().Require(player.UserId());
     room->StartMatch();
   }
 

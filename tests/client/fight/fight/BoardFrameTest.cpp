@@ -2,6 +2,7 @@
 
 #include "client/fight/fight/board/CellCheckerboard.h"
 #include "client/fight/fight/board/CellItem.h"
+#include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Waiting.h"
 #include "models/data/boards/LineGridFileDefine.h"
@@ -14,7 +15,7 @@ namespace client {
 namespace {
 
 // What must hold of a board however it is drawn: every tile lies within its frame, even one that a rival's attack
-// puts on the outer ring, and the chat's latest lines lie clear of the board.
+// puts on the outer ring, and the chat's latest lines and a broadcast lie clear of the board.
 struct BoardFrame : support::ViewTest {
   BoardFrame() { SignIn(); }
 
@@ -54,6 +55,10 @@ TEST_F(BoardFrame, EveryTileLiesInsideTheFrameAndTheChatLinesBesideIt) {
       if (const Ref<Node> lines = driver.Find(view.Text() + "/thumbs")) {
         EXPECT_FALSE(lines->WorldRect().Overlaps(frame)) << "the chat's lines lie over the board";
       }
+      UIGameNoticeShowView::Show(1, "Double coins this weekend");
+      driver.Advance(0.5);
+      EXPECT_FALSE(driver.Get("UISystemBroadcastView/bar").WorldRect().Overlaps(frame))
+          << "a broadcast lies over the board";
       Photograph(Format("{0}-ring-{1}x{2}", view.Text(), width, height));
     }
     checkerboard.UnInit();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/fight/fight/board/CellItem.h"
 #include "support/client/ViewTest.h"
 #include "support/models/TestBoard.h"
@@ -36,6 +38,61 @@ TEST_F(BoardCells, ShowTheirMarksAndTheirGround) {
   EXPECT_EQ(colourAt(4), "#4F8FE0FF") << "an empty river cell shows its water";
   EXPECT_NE(colourAt(2), colourAt(0)) << "a concealed card hides its face";
   EXPECT_NE(colourAt(1), colourAt(0)) << "a frozen card is tinted and faded";
+}
+
+// A log tells the hit points that it has left, as they change; a card whose define shows none tells none.
+TEST_F(BoardCells, ALogTellsTheHitPointsThatItHasLeft) {
+  const support::TestBoard board{"11"};
+  std::vector<Ref<CellItem>> cells;
+  for (int32_t column = 0; column < 2; ++column) {
+    LineCell& cell = board.At(0, column);
+    cell.DefineName.Set(column == 0 ? "10" : "1");
+    cell.CardDefineName.Set(column == 0 ? "Card_Log" : "Face01");
+    cell.MaxHP.Set(3);
+    cell.HP.Set(3);
+    cells.push_back(Instantiate("Views/Items/LineCell")->GetComponent<CellItem>());
+    cells.back()->Init(board->GetCell(0, column), GameType::PVE);
+    cells.back()->Place(2, column + 2, true, false);
+  }
+  const auto told = [&](int column) { return cells.at(column)->GetNode().Get("hp").AsInt(); };  // 0 tells none
+  EXPECT_EQ(std::pair(told(0), told(1)), std::pair(3, 0));
+  board.At(0, 0).HP.Set(1);
+  board.At(0, 1).HP.Set(1);
+  EXPECT_EQ(std::pair(told(0), told(1)), std::pair(1, 0));
+}
+
+// A concealed card shows its face while it is chosen, and hides it again once its define's delay has passed after it
+// is let go; a thawed card looks as a plain one again.
+TEST_F(BoardCells, AConcealedCardHidesAgainAndAThawedOneLeavesNoFrost) {
+  const support::TestBoard board{"111"};
+  for (int32_t column = 0; column < 3; ++column) board.At(0, column).CardDefineName.Set("Face01");
+  LineCell& concealed = board.At(0, 1);
+  concealed.DefineName.Set("29");  // hides again 1.2 s after it is let go
+  concealed.State.Set(concealed.State() | LineCellState::ConcealCard);
+  LineCell& frozen = board.At(0, 2);
+  frozen.State.Set(frozen.State() | LineCellState::Frozen);
+  std::vector<Ref<CellItem>> cells;
+  for (int32_t column = 0; column < 3; ++column) {
+    cells.push_back(Instantiate("Views/Items/LineCell")->GetComponent<CellItem>());
+    cells.back()->Init(board->GetCell(0, column), GameType::PVE);
+    cells.back()->Place(2, column + 2, true, false);
+  }
+  driver.Advance(0.5);
+  const auto colourAt = [&](int column) { return driver.ColorAt(cells.at(column)->Position()).ToString(); };
+  const std::string plain = colourAt(0), hidden = colourAt(1);
+  ASSERT_NE(hidden, plain);
+  ASSERT_NE(colourAt(2), plain);
+
+  cells[1]->SetSelected();
+  cells[1]->CancelSelected();
+  driver.Advance(0.5);
+  EXPECT_NE(colourAt(1), hidden) << "its face, for a while after it is let go";
+  driver.Advance(1);
+  EXPECT_EQ(colourAt(1), hidden);
+
+  frozen.State.Set(frozen.State() & ~LineCellState::Frozen);
+  driver.Advance(0.5);
+  EXPECT_EQ(colourAt(2), plain);
 }
 
 }  // namespace

@@ -1,71 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "client/fight/fight/RestoredBattle.h"
 #include "client/ui/Views.h"
-#include "common/timers/ServerTimestamp.h"
-#include "models/fight/FightStateId.h"
-#include "models/player/PlayerInfo.h"
-#include "serialisation/fight/FightLifeCycleMessages.h"
-#include "serialisation/fight/RestoreMessages.h"
-#include "support/client/ScreenTest.h"
-#include "support/models/TestBoard.h"
 #include "views/Fight.h"
 
 namespace client {
 namespace {
 
-// A battle of the player against one rival, restored by the server with the player's idle deadline close.
-struct IdleWarning : support::ScreenTest {
-  static constexpr int32_t Rival = Me + 1;
-
-  static Shared<LineGrid> Board(int32_t side) {
-    const support::TestBoard drawn{"......", ".abba.", "......"};
-    auto board = New<LineGrid>();
-    board->SyncId.Set(side * 1000);
-    board->RowCount.Set(drawn->RowCount());
-    board->ColCount.Set(drawn->ColCount());
-    board->GridLayout = Grid<int64_t>(drawn->RowCount(), drawn->ColCount());
-    board->DestroyableCellsMaxCount.Set(drawn->DestroyableCellsCount());
-    for (const auto& original : drawn->Cells.Values()) {
-      const auto cell = original->Snapshot();
-      cell->SyncId.Set(board->Id() + 1 + static_cast<int64_t>(board->Cells.size()));
-      if (!cell->IsEmpty()) cell->CardDefineName.Set(cell->CardDefineName() == "a" ? "Face01" : "Face02");
-      board->GridLayout(cell->LinePoint().Row, cell->LinePoint().Col) = cell->Id();
-      board->Cells.Add(cell->Id(), cell);
-    }
-    return board;
-  }
-
-  void Begin(const std::string& map, const std::string& view, int64_t idleMillisecondsLeft) {
-    Deliver(NotifyStartFightMsg{map});
-    Open(view);
-    auto data = New<PVPRestoreFightSyncData>();
-    data->LineGridName = "Board_Picnic";
-    data->StateId = PVPFightStateId::RelaxedBattlingState;
-    data->RemainingTime = 60'000;
-    data->EnableAFKTimeOut = true;
-    data->AFKTimeOut = 45'000;
-    const int64_t deadline = (ServerTimestamp::Instance().NowInMilliseconds() + idleMillisecondsLeft) / 1000;
-    for (const auto& [side, userId] : {std::pair(1, Me), std::pair(2, Rival)}) {
-      const auto context = New<PVPFightContext>();
-      context->SyncId.Set(userId);
-      context->UserId.Set(userId);
-      context->Union.Set(side);
-      context->OperateDeadlineTimestamp.Set(deadline);
-      context->PlayerInfo = New<PlayerInfo>();
-      context->PlayerInfo->UserId = userId;
-      context->PlayerInfo->NickName = userId == Me ? "Ann" : "Rex";
-      data->Contexts.push_back(context);
-      const auto team = New<FightTeam>();
-      team->SyncId.Set(side);
-      team->Union.Set(side);
-      team->InitialTotalDestroyablePieceCount.Set(4);
-      data->FightTeams.push_back(team);
-      data->LineGrids[side] = Board(side);
-    }
-    Deliver(PVPRestoreSyncDataMsg{data});
-    Settle();
-  }
-};
+using IdleWarning = RestoredBattle;
 
 // As the idle time-out nears, a contest's table warns the player as a quick match does; until then it does not.
 TEST_F(IdleWarning, AContestWarnsOfTheIdleTimeOutAsAQuickMatchDoes) {

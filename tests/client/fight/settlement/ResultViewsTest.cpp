@@ -6,6 +6,7 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "client/fight/settlement/RankViews.h"
 #include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/SmallResultViews.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/ui/Views.h"
@@ -15,6 +16,7 @@
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
 #include "serialisation/account/ProfileMessages.h"
+#include "serialisation/fight/SettleMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
@@ -494,6 +496,40 @@ TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
     Settle();
     EXPECT_EQ(Shows("0:45.025"), finished) << finished;
     EXPECT_EQ(Shows(Language::Uncompleted()), !finished) << finished;
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
+// An early finisher's first card offers to watch the others race on: not on a map with props, nor once the race is
+// over, which the last settlement tells while the card is open.
+TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
+  struct Case {
+    const char* map;
+    bool ended;
+    bool offered;
+  };
+  bool photograph = true;
+  for (const auto& c : {Case{"Map_Room_Solo", false, true},
+                        {"Map_Fun_Solo", false, true},
+                        {"Map_Fun_Solo_Props", false, false},
+                        {"Map_Room_Solo", true, false}}) {
+    const PvpResult result = Classic(c.map);
+    result->BattleEnded = c.ended;
+    OpenPersonalFightResultView(result);
+    Settle();
+    EXPECT_EQ(Showing("UIFunModePersonalFightResultView/spectateBtn"), c.offered) << c.map << c.ended;
+    if (c.offered) {
+      if (std::exchange(photograph, false)) Photograph("UIFunModePersonalFightResultView-watch");
+      Click("UIFunModePersonalFightResultView/spectateBtn");
+      EXPECT_THAT(toasts, ElementsAre(Language::FightFinished())) << "with no fight left to watch";
+      toasts.clear();
+      const PvpResult last = Classic(c.map);
+      last->BattleEnded = true;
+      Deliver(NotifyRoomModeSettleMsg{last});
+      Settle();
+      EXPECT_FALSE(Showing("UIFunModePersonalFightResultView/spectateBtn"));
+    }
     UIViewManager::HidAllView();
     Settle();
   }

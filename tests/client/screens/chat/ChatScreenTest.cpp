@@ -152,7 +152,7 @@ TEST_F(ChatScreen, TheWorldPageSendsTypedLinesAndEmojiAndShowsWhatComesLiterally
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "<b>hi</b> you")});
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "3", ChatType::World, ChatMessageContentType::Texture)});
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "99", ChatType::World, ChatMessageContentType::Texture)});
-  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("<b>hi</b>\u00a0you", "emoji", ""));
+  EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("<b>hi</b> you", "emoji", ""));
 }
 
 TEST_F(ChatScreen, ItRefusesAFastSixthLineUntilTwoSecondsHavePassed) {
@@ -228,10 +228,10 @@ TEST_F(ChatScreen, TheNewsPageShowsNoticesAndNoInput) {
       ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});  // told again
   OpenOn(Page::CvtSystem);
   EXPECT_FALSE(Showing("UIChatView/chatTextInput"));
-  EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon"));
+  EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System:Servers restart at noon"));
   Click("UIChatView/world");
   EXPECT_THAT(Shown("UIChatView/worldMsgList"),
-              ElementsAre("System:Servers\u00a0restart\u00a0at\u00a0noon", "Servers\u00a0restart\u00a0at\u00a0noon"));
+              ElementsAre("System:Servers restart at noon", "Servers restart at noon"));
 }
 
 TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
@@ -243,13 +243,13 @@ TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {
 
   OpenOn(Page::cvtFriend, Birch);
   EXPECT_FALSE(Showing("UIChatView/privateNewMsgHint"));
-  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are you there?"));
   EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
   Say("yes!", "UIChatView/privateChat/chatTextInput");
   const auto sent = server.Sent<SendChatToPlayerMsg>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ReceiverId, Birch);
-  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?", "yes!"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are you there?", "yes!"));
 }
 
 // A talk that begins again, as after a restart, shows the lines of its file: on the row, and in the list once chosen.
@@ -266,11 +266,11 @@ TEST_F(ChatScreen, ATalkBegunAgainOpensOnTheLinesOfItsFile) {
   const auto ash = std::ranges::find_if(rows, [](const auto& row) { return row->GetFriend()->FriendId() == Ash; });
   ASSERT_NE(ash, rows.end());
   const auto labels = (*ash)->GetNode().GetComponentsInChildren<Label>();
-  EXPECT_TRUE(std::ranges::any_of(labels, [](const auto& label) { return label->Text() == "line\u00a03"; }));
+  EXPECT_TRUE(std::ranges::any_of(labels, [](const auto& label) { return label->Text() == "line 3"; }));
   EXPECT_TRUE(Shows(Language::GetText("ChatPickFriend"), "UIChatView/privateChat"));
   driver.Click((*ash)->GetNode());
   Settle();
-  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("line\u00a01", "line\u00a02", "line\u00a03"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("line 1", "line 2", "line 3"));
   EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
   Shut("UIChatView");
 
@@ -294,7 +294,7 @@ TEST_F(ChatScreen, ACardsChatOverTheOpenChatShowsThatTalk) {
   Click("UIPlayerInfoView/m_btnChat");
   Settle();
   EXPECT_FALSE(Showing("UIPlayerInfoView"));
-  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are\u00a0you\u00a0there?"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("are you there?"));
   EXPECT_TRUE(Showing("UIChatView/privateChat/chatTextInput"));
 
   ChatController::OpenChat(ChatChannelType::World);  // the room's or the lobby's shortcut, while it is open
@@ -315,7 +315,7 @@ TEST(ChatRowText, ShowsAValidStartOfBoundedLengthAndMarksWhereItCutsIt) {
   for (int32_t count = 0; count < MaxChatRowCharacters; ++count) longest += "\u00e9";
   for (const auto& [text, shown] : std::vector<std::pair<std::string, std::string>>{
            {"", ""},
-           {"see you  there", "see\u00a0you\u00a0\u00a0there"},
+           {"see you  there", "see you  there"},                      // a row that wraps breaks between its words
            {"ok\xff then", "ok\u2026"},                               // not UTF-8
            {"a\xc0\xafz", "a\u2026"},                                 // an overlong slash
            {"a\xed\xa0\x80z", "a\u2026"},                             // a surrogate
@@ -372,14 +372,16 @@ TEST_F(ChatScreen, AMegabyteLineShowsOnlyItsBoundedStartInEveryRow) {
   Deliver(ReceiveChatMessageMsg{Line(Birch, huge, huge)});
   OpenOn(Page::cvtFriend, Ash);
   const std::string bounded = ChatRowText(huge);
-  EXPECT_EQ(bounded.substr(0, 10), "so\u00a0long\u00a0");
+  EXPECT_EQ(bounded.substr(0, 8), "so long ");
   EXPECT_LT(bounded.size(), 1000u) << "bytes that a row lays out";
   EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre(bounded));
   Photograph("UIChatView-long");
   Shut("UIChatView");
   OpenOn(Page::cvtWorld);
   EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre(bounded));
-  EXPECT_EQ(driver.Get<Label>("UIChatView/worldMsgList/nickname/_nicknameLabel").Text().size(), bounded.size());
+  std::string unbroken;  // a name keeps to one line
+  for (const char c : bounded) unbroken += c == ' ' ? std::string("\u00a0") : std::string(1, c);
+  EXPECT_EQ(driver.Get<Label>("UIChatView/worldMsgList/nickname/_nicknameLabel").Text(), unbroken);
   Shut("UIChatView");
   for (const std::string& text : driver.Texts("UILobbyView/chat/messageList"))
     EXPECT_LE(text.size(), bounded.size()) << "the lobby's shortcut";
@@ -393,9 +395,9 @@ TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTh
   Deliver(ReceiveChatMessageMsg{Line(Me, "Me", "second")});
   Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "4", ChatType::World, ChatMessageContentType::Texture)});
   EXPECT_FALSE(Showing("UILobbyView/chat/hint"));
-  EXPECT_THAT(driver.Texts("UILobbyView/chat/messageList"),
-              ElementsAre("World", "Me\u00a0:\u00a0second", "World",
-                          Format("Birch\u00a0:\u00a0[{0}]", EmojiParse::Emojis().at(4)->Placeholder)));
+  EXPECT_THAT(
+      driver.Texts("UILobbyView/chat/messageList"),
+      ElementsAre("World", "Me : second", "World", Format("Birch : [{0}]", EmojiParse::Emojis().at(4)->Placeholder)));
   EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "psst", ChatType::Player)});
   EXPECT_TRUE(Showing("UILobbyView/chat/newChatDot"));
@@ -418,15 +420,15 @@ TEST_F(ChatScreen, TheLobbysShortcutLetsAFamilysLinesGoWithTheFamily) {
   Open(views::UILobbyView);
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "hi all", ChatType::World)});
   Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "family meeting!", ChatType::Family)});
-  EXPECT_TRUE(Shows("family\u00a0meeting!", "UILobbyView/chat/messageList"));
+  EXPECT_TRUE(Shows("family meeting!", "UILobbyView/chat/messageList"));
   player->FamilyId.Set(0);
   Deliver(LeaveFamilyRspMsg{EC::Success});
-  EXPECT_FALSE(Shows("family\u00a0meeting!", "UILobbyView/chat/messageList"));
-  EXPECT_TRUE(Shows("Ash\u00a0:\u00a0hi\u00a0all", "UILobbyView/chat/messageList"));
+  EXPECT_FALSE(Shows("family meeting!", "UILobbyView/chat/messageList"));
+  EXPECT_TRUE(Shows("Ash : hi all", "UILobbyView/chat/messageList"));
 
   Deliver(ReceiveChatMessageMsg{Line(Birch, "Birch", "one more?", ChatType::Room)});
   Deliver(LeaveRoomRspMsg{EC::Success});
-  EXPECT_FALSE(Shows("one\u00a0more?", "UILobbyView/chat/messageList"));
+  EXPECT_FALSE(Shows("one more?", "UILobbyView/chat/messageList"));
   EXPECT_FALSE(Showing("UILobbyView/chat/hint"));
 }
 
@@ -450,8 +452,11 @@ TEST_F(ChatScreen, TheRoomShowsItsTalkAndOpensTheChatOnIt) {
 
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "ready when  you are", ChatType::Room)});
   Deliver(ReceiveChatMessageMsg{Line(Me, "Rowan", "go!", ChatType::Room)});
+  Deliver(ReceiveChatMessageMsg{
+      Line(Birch, "Birch", "hello there, this is a fairly long line for everybody", ChatType::Room)});
   EXPECT_THAT(Shown("UIRoomView/roomChatList"),
-              ElementsAre("Ash\u00a0:\u00a0ready\u00a0when\u00a0\u00a0you\u00a0are", "Me\u00a0:\u00a0go!"));
+              ElementsAre("Ash : ready when  you are", "Me : go!",
+                          "Birch : hello there, this is a fairly long line for everybody"));
   Photograph("UIRoomView-chat");
 
   Open("UIRoomView/chat", "UIChatView");
@@ -520,7 +525,7 @@ TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
 
   driver.Click(*row(Ash).Find("m_btnChat"));
   Settle();
-  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("hi", "you\u00a0there?"));
+  EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("hi", "you there?"));
   Shut("UIChatView");
   EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
 }

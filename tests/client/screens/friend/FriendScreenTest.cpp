@@ -8,6 +8,7 @@
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
+#include "serialisation/social/BlockMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "serialisation/social/FriendPowerMessages.h"
 #include "support/client/ScreenTest.h"
@@ -85,15 +86,28 @@ TEST_F(FriendScreen, ItOpensOnWaitingRequestsAndItsListsFollowTheServer) {
   EXPECT_FALSE(Showing("UIFriendView/friendBtnHint"));
 }
 
-// A friend's row, or one who asks to be one, opens his card from his head, his name or anywhere else on it.
+// A row of a friend, of one who asks to be one, or of a blocked player, opens his card from his head, his name or
+// anywhere else on it.
 TEST_F(FriendScreen, ARowsHeadOrNameOpensThePlayersCard) {
+  constexpr int32_t Dahlia = 204;
+  const auto blocked = New<Block>();
+  blocked->UserId.Set(Me);
+  blocked->BlockId.Set(Dahlia);
+  blocked->Info.Set(New<PlayerInfo>(PlayerInfo{.UserId = Dahlia, .NickName = "Dahlia"}));
+  Deliver(NotifyInitBlocksMsg{{blocked}});
   OpenWithFriends();
+  const std::map<std::string_view, const char*> tabs{
+      {"friendPage", "m_togFriend"}, {"requestPage", "m_togRequest"}, {"blockPage", "blocked"}};
   for (const auto& [page, who, part] : {std::tuple{"friendPage", Ash, "_headIcon"},
                                         {"friendPage", Birch, "_nickname"},
                                         {"requestPage", Cedar, "_nickname"},
-                                        {"requestPage", Cedar, "_headIcon"}}) {
+                                        {"requestPage", Cedar, "_headIcon"},
+                                        {"blockPage", Dahlia, "_headIcon"},
+                                        {"blockPage", Dahlia, "_nickname"},
+                                        {"blockPage", Dahlia, "_id"}}) {
     SCOPED_TRACE(Format("{0} {1} {2}", page, who, part));
-    Click(std::string_view(page) == "friendPage" ? "m_togFriend" : "m_togRequest");
+    Click(tabs.at(page));
+    if (who == Dahlia && std::string_view(part) == "_headIcon") Photograph("UIFriendView-blocked");
     server.ForgetSent();
     Node* row = nullptr;
     for (const auto& item : driver.Get(page).GetComponentsInChildren<PlayerRow>())

@@ -106,8 +106,18 @@ TEST_F(GuideScreen, AClickBesideTheControlOfAStepThatAllowsItEndsTheStepAndGoesO
   EXPECT_TRUE(server.Sent<ModifyNickNameReqMsg>().empty());
 }
 
-// The press that would give the field its keys is the shade's, so a tap on the name field beside the step's control
-// still gives the field the keys, and what the player types next goes into it.
+// The press that would give the field its keys is the shade's. Under the step of text, whose tap only leaves the step,
+// a tap on the name field still gives the field the keys, and what the player types next goes into it.
+TEST_F(GuideScreen, ATapOnTheNameFieldUnderAStepOfTextLeavesItAndGivesTheFieldTheKeys) {
+  OpenRoleView();
+  ASSERT_EQ(Current(), "Default_Disguise1:1");
+  TapOn("UITakeDefaultRoleView/_nickNameInput");
+  EXPECT_EQ(Current(), "Default_Disguise1:2");
+  EXPECT_TRUE(driver.Get<TextField>("UITakeDefaultRoleView/_nickNameInput").IsFocused());
+  EXPECT_TRUE(server.Sent<ModifyNickNameReqMsg>().empty()) << "nothing else heard of the tap";
+}
+
+// Beside the control of the step that lets such a tap through, the same.
 TEST_F(GuideScreen, ATapOnTheNameFieldBesideTheControlGivesItTheKeys) {
   OpenRoleView();
   Click("UIGuideView/m_Mask");

@@ -18,7 +18,7 @@ namespace {
 // The live switches that show the lobby's entries are on, as the shipped configuration has them.
 struct LobbyScreen : support::ScreenTest {
   LobbyScreen() {
-    for (const char* entry : {"InviteFriendBtn", "ShowSurverBtn", "ShowGuideMissionView"})
+    for (const char* entry : {"ShareBtn", "ShowSurverBtn", "ShowGuideMissionView"})
       LiveController::Instance().ClientConfig.ControlSwitches[entry] = true;
   }
 };
@@ -35,6 +35,25 @@ TEST_F(LobbyScreen, TheOwnHeadFollowsTheRecord) {
   driver.Step();
   EXPECT_EQ(face(), "WolfHead");
   Photograph("UILobbyView-wolf");
+}
+
+// What the fox says lies where it covers nothing of the lobby, the season's missions least of all, in every shape of
+// window.
+TEST_F(LobbyScreen, TheFoxsSpeechCoversNothing) {
+  LiveController::Instance().ClientConfig.AvatarTalks = {"Quick pairs make a combo."};  // the longest
+  for (const auto& [width, height] : {std::pair{1333, 750}, {1024, 768}, {800, 450}, {2560, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Open(views::UILobbyView);
+    const auto speech = [this] { return driver.Find("UILobbyView/m_BubbleHint/_bubbleTransform"); };
+    for (int waited = 0; waited < 10000 && !speech(); waited += 100) Pass(100);  // till it speaks
+    ASSERT_TRUE(speech());
+    std::vector<std::string> covered = CoveredIn("UILobbyView", speech()->WorldRect());
+    std::erase(covered, "_guideText");  // its own words
+    EXPECT_THAT(covered, testing::IsEmpty()) << driver.Get<Label>("UILobbyView/m_BubbleHint/_guideText").Text();
+    Photograph(Format("UILobbyView-speech-{0}x{1}", width, height));
+    Pass(4100);  // till it is quiet again
+  }
 }
 
 // The badge and the toast name the same threshold: the tier of the score that opens ranked play.

@@ -37,7 +37,7 @@ Shared<Player> NewcomerInHerFirstWeek() {
 
 struct EntryButtons : support::ScreenTest {
   EntryButtons() : ScreenTest(NewcomerInHerFirstWeek()) {
-    for (const char* entry : {"InviteFriendBtn", "ShowSurverBtn", "ShowGuideMissionView"}) SetSwitch(entry, true);
+    for (const char* entry : {"ShareBtn", "ShowSurverBtn", "ShowGuideMissionView"}) SetSwitch(entry, true);
     Desktop::OnOpenUrl().Add(this, [this](const std::string& url) { opened.push_back(url); });
   }
   ~EntryButtons() override { Desktop::OnOpenUrl().Remove(this); }
@@ -96,7 +96,7 @@ TEST_F(EntryButtons, SwitchedEntriesFollowTheLiveSwitchesAndTheSurveyOpensItsPag
   Shut(views::UILinkDialogView);
 
   for (const auto& [entry, path] :
-       {std::pair{"ShowSurverBtn", "UILobbyView/survey"}, std::pair{"InviteFriendBtn", "UILobbyView/share"},
+       {std::pair{"ShowSurverBtn", "UILobbyView/survey"}, std::pair{"ShareBtn", "UILobbyView/share"},
         std::pair{"ShowGuideMissionView", "UILobbyView/sevenDaysEntry"}}) {
     SetSwitch(entry, false);
     EXPECT_FALSE(Showing(path)) << entry;

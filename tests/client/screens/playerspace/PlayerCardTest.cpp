@@ -175,7 +175,7 @@ TEST_F(PlayerCard, TheChatButtonOpensThePrivateTalkWithAnOnlineFriend) {
   ChatController::Instance().UnInit();
 }
 
-// Missing facts say so, an unknown platform or an untold age shows nothing, and inviting needs a family of one's own.
+// Missing facts say so, an untold age too, an unknown platform shows nothing, and inviting needs a family of one's own.
 TEST_F(PlayerCard, MissingFactsAndTheFamilyInvitation) {
   auto info = Profile(Ash, "Ash");
   info->City = "";
@@ -185,7 +185,7 @@ TEST_F(PlayerCard, MissingFactsAndTheFamilyInvitation) {
   EXPECT_EQ(Text("UIPlayerInfoView/m_labFamily"), Language::None());
   EXPECT_EQ(Text("UIPlayerInfoView/m_labLocation"), Language::None());
   EXPECT_EQ(Text("UIPlayerInfoView/m_labPlatform"), "");
-  EXPECT_EQ(Text("UIPlayerInfoView/m_labAge"), "");
+  EXPECT_EQ(Text("UIPlayerInfoView/m_labAge"), Language::None());
   EXPECT_FALSE(Showing("UIPlayerInfoView/m_btnFamilyInvite"));
   Photograph("UIPlayerInfoView-new");
   Shut(views::UIPlayerInfoView);

@@ -70,6 +70,9 @@ TEST_F(PlayerSpace, AnotherPlayersSpaceIsReadOnly) {
   EXPECT_FALSE(driver.Get<TextField>("UIPlayerSpaceView/m_edtMem").GetNode().Get("interactable").AsBool());
   EXPECT_EQ(driver.Get("UIPlayerSpaceView/m_edtMem").Get("placeholder").AsText(), "");  // no motto, and no asking
   EXPECT_FALSE(driver.Get("UIPlayerSpaceView/m_HeadIcon").Get("canClick").AsBool());
+  // Facts that were never told say so, rather than leave their labels with nothing after them.
+  EXPECT_EQ(Text("UIPlayerSpaceView/m_labAge"), Language::None());
+  EXPECT_EQ(Text("UIPlayerSpaceView/m_labLocation"), Language::None());
 }
 
 // The motto is sent at the end of an edit, if it fits; a refusal puts the stored one back, naming the division needed.

@@ -252,6 +252,57 @@ TEST_F(RoomScreen, TheBoardTakesAMembership) {
   EXPECT_EQ(server.LastSent<SelectRoomLineGridFileReqMsg>().LineGridFile, "");
 }
 
+// The owner's choice of board reaches every member's room, and a random board shows as one; a member cannot choose.
+TEST_F(RoomScreen, TheOwnersChoiceOfBoardReachesTheMembers) {
+  standing->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 86400);  // not what holds the member back
+  Enter(RoomOn("Map_Room_1V1", {{Juniper, "Juniper"}, {Me, "Rowan"}}));
+  const auto board = [this] {
+    return driver.Get<Label>("UIRoomView/m_labMap").Text() + " " +
+           driver.Get<Image>("UIRoomView/m_imgMap").Sprite().Name;
+  };
+  EXPECT_EQ(board(), Language::RandomMap() + " RandomMap");
+  EXPECT_FALSE(driver.Get<Button>("UIRoomView/m_btnMap").IsInteractable());
+  Deliver(NotifySelectRoomLineGridFileMsg{"Board_Heart"});
+  EXPECT_EQ(board(), "Heart Heart");
+  Deliver(NotifySelectRoomLineGridFileMsg{""});
+  EXPECT_EQ(board(), Language::RandomMap() + " RandomMap");
+  EXPECT_THAT(server.SentNames(), IsEmpty());
+}
+
+// A friend who declines the invitation is named, also over the address book from which it went.
+TEST_F(RoomScreen, ADeclinedInvitationIsToldByName) {
+  PlatformManager::Instance().Start();
+  AllReactions::StartAll();
+  Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
+  const auto decline = [this](const std::string& name) {
+    Deliver(NotifyRejectedInviteByRoomMsg{
+        New<RoomRejectInviteInfo>(RoomRejectInviteInfo{.UserId = Juniper, .NickName = name, .RoomId = 77})});
+  };
+  decline("Juniper");
+  Open("UIRoomView/m_btnInvite", views::UIFriendView);
+  decline("Birch Wood");
+  EXPECT_THAT(toasts, ElementsAre("Juniper declined your invitation.", "Birch Wood declined your invitation."));
+  AllReactions::StopAll();
+  PlatformManager::Instance().Stop();
+}
+
+// A guest's choices, which only the owner makes, read as whole pills in the smallest window too: no seam runs across.
+TEST_F(RoomScreen, AGuestsChoicesAreWholePillsInTheSmallestWindow) {
+  Enter(RoomOn("Map_Room_Solo", {{Juniper, "Juniper"}, {Me, "Rowan"}}));
+  driver.Resize(800, 450);
+  Pass(500);
+  Photograph("UIRoomView-guest-800x450");
+  for (const char* choice : {"Solo", "1V1", "2V2", "props", "noProps", "anyProps"}) {
+    const Rect pill = driver.Get(std::string("UIRoomView/") + choice).WorldRect();
+    const float x = pill.Min.x + 20, middle = pill.Center().y;  // beside the caption, clear of the round end
+    const Color fill = driver.ColorAt({x, middle + 12});
+    std::vector<float> seams;
+    for (int32_t step = -12; step <= 12; ++step)
+      if (driver.ColorAt({x, middle + static_cast<float>(step)}) != fill) seams.push_back(static_cast<float>(step));
+    EXPECT_THAT(seams, IsEmpty()) << choice;
+  }
+}
+
 // A seat's figure opens the card of the player who sits there, or the own space; so does the head of a board's
 // record holder.
 TEST_F(RoomScreen, AFigureInASeatOrARecordsHeadOpensThePlayersCard) {

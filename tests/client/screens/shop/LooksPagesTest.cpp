@@ -90,6 +90,29 @@ TEST_F(LooksPages, LooksAndTilesAreTriedOnBesideTheirListAndABoughtLookIsGreeted
   EXPECT_FALSE(Showing("UIShopView/m_PreivewParent"));
 }
 
+// What the player keeps has no price: no currency beside its words, nor the red of a price out of reach, in the list
+// and on the panel.
+TEST_F(LooksPages, ALookThatThePlayerKeepsShowsNoPrice) {
+  player->Diamond.Set(50);
+  auto owned = New<Disguise>();
+  owned->DefineName.Set("Fashion_FoxSnow");
+  owned->Type.Set(DisguiseType::Fashion);
+  player->Disguises.Add("Fashion_FoxSnow", owned);
+  OpenOn("togFashion");
+  const std::string kept = "UIShopView/Goods_Fashion_FoxSnow";
+  const auto colour = [this](const std::string& label) { return driver.Get(label).Get("color").AsColor().ToString(); };
+  EXPECT_TRUE(Shows("Yours to keep", kept));
+  EXPECT_FALSE(Showing(kept + "/m_CI"));
+  EXPECT_EQ(colour(kept + "/m_labPrice"), colour(kept + "/m_labName"));
+  EXPECT_TRUE(Showing("UIShopView/Goods_Role_Bunny/m_CI")) << "a price of what is for sale";
+  EXPECT_NE(colour("UIShopView/Goods_Role_Bunny/m_labPrice"), colour("UIShopView/Goods_Role_Bunny/m_labName"))
+      << "out of reach";
+  Click(kept);
+  EXPECT_TRUE(Previews("Yours to keep"));
+  EXPECT_FALSE(Showing("UIShopView/m_PreivewParent/m_CI"));
+  Photograph("UIShopView-looks-kept");
+}
+
 // A goods on these pages that also sells on the diamond page, without a panel of its own, is bought by a click there;
 // the page's own first choice must not buy it.
 struct LooksPagesWithADiamondGoods : LooksPages {

@@ -96,6 +96,10 @@ TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
       if (DayShows(cell, "day")) shown.push_back(DayText(cell));
     for (auto& day : shown) day = day.substr(0, day.size() - Language::Day().size());
     EXPECT_EQ(shown, lastDays);
+    int cards = 0;
+    for (int cell = 0; cell < 7; ++cell) cards += Showing(Format("UISignedinView/day{0}", cell));
+    EXPECT_EQ(cards, static_cast<int>(lastDays.size())) << "a card for each day, and none empty";
+    Photograph(Format("UISignedinView-last-page-{0}", date.Month()));
     Shut(views::UISignedinView);
     standing->SignedinAwardStates.Set(0);
   }

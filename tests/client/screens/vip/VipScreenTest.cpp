@@ -110,6 +110,23 @@ TEST_F(VipScreen, ItOpensOnTheGoodsUnlessItsOpenerNamesAPage) {
   Photograph("UIVIPView-mine");
 }
 
+// The own page leaves its privileges room for more than one row, in the window's first size and on 4:3.
+TEST_F(VipScreen, TheOwnPageLeavesRoomForItsPrivileges) {
+  for (const auto& [width, height] : {std::pair{1333, 750}, {1024, 768}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Open(views::UILobbyView);
+    Open("UILobbyView/togMyService", views::UIVIPView);
+    const auto rows = driver.Get("UIVIPView/m_pnlPrivileges").Children();
+    ASSERT_GE(rows.size(), 2u);
+    const float shown =
+        driver.Get("UIVIPView/m_pnlPrivileges").GetComponentInParent<ScrollView>()->GetNode().WorldRect().Size().y;
+    EXPECT_GT(shown, 1.5F * rows.front()->WorldRect().Size().y);
+    Photograph(Format("UIVIPView-mine-{0}x{1}", width, height));
+    Shut(views::UIVIPView);
+  }
+}
+
 // The level previewed moves within the table, and a VIP's award buttons show on his own level only.
 TEST_F(VipScreen, BrowsingTheLevelsStopsAtBothEndsAndShowsTheAwardsOnTheOwnLevel) {
   OpenOn("togMyService");

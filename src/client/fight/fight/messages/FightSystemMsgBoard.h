@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "client/fight/fight/messages/FightSystemMsg.h"
 #include "common/core/time/DateTime.h"
 #include "common/timers/Timer.h"

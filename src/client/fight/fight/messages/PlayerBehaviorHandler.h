@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/ui/binding/PooledRows.h"
 #include "common/timers/Timer.h"

@@ -40,14 +40,17 @@ class TcpLink final : public StreamLink {
     });
   }
 
+  // What an unfinished frame holds is told as it grows, and as 0 before the frame is delivered.
   void Read(ByteSpan bytes) {
     const bool wasInFrame = m_reader.InFrame();
     bool finished = false;
     const auto deliver = [&](ByteSpan payload) {
       finished = true;
+      if (std::exchange(m_told, 0) > 0) DeliverPart(0);
       Deliver(payload);
     };
     if (!m_reader.Feed(bytes, deliver)) return Drop("a frame's length is out of range");
+    if (m_reader.InFrame()) DeliverPart(m_told = m_reader.Held());
     if (!m_reader.InFrame()) return m_frameDeadline.Cancel();
     if (m_frameTimeout.count() > 0 && Connected() && (finished || !wasInFrame)) AwaitFrameEnd();
   }
@@ -82,6 +85,7 @@ class TcpLink final : public StreamLink {
 
   std::array<uint8_t, 16 * 1024> m_received;
   TcpNetProtocol::Reader m_reader;
+  size_t m_told = 0;  // what the last `DeliverPart` told
   bool m_writeFailed = false;
   const std::chrono::milliseconds m_frameTimeout;
   NetTimer m_frameDeadline;

@@ -1,0 +1,155 @@
+#include "Crowd.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "network/transports/tcp/TcpNetProtocol.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono;
+using Instant = steady_clock::time_point;
+
+constexpr milliseconds PingEvery{20'000};
+constexpr size_t Announced = network::TcpNetProtocol::MaxBodySize;
+// The length, then all of the body but its last byte.
+constexpr size_t FrameSent = sizeof(int32_t) + Announced - 1;
+
+struct Member {
+  uint32_t Host = 0;
+  int Socket = -1;
+  bool Connected = false;
+  size_t Sent = 0;
+  Instant Next;  // to open it again, or to ping
+};
+
+sockaddr_in Address(uint32_t host, int32_t port) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
+}
+
+void Open(Member& member, int32_t port) {
+  member.Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  member.Connected = false;
+  member.Sent = 0;
+  if (member.Socket < 0) return;
+  const sockaddr_in from = Address(member.Host, 0), server = Address(1, port);
+  if (bind(member.Socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+      (connect(member.Socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 &&
+       errno != EINPROGRESS)) {
+    close(member.Socket);
+    member.Socket = -1;
+  }
+}
+
+void Close(Member& member, Instant comeBack) {
+  close(member.Socket);
+  member.Socket = -1;
+  member.Next = comeBack;
+}
+
+// False when the server has closed the connection.
+bool Send(Member& member, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = send(member.Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
+    member.Sent += static_cast<size_t>(sent);
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
+  return true;
+}
+
+// The frame's next bytes, as many as the socket takes now.
+bool SendFrame(Member& member) {
+  static const std::string body(64 * 1024, 'x');
+  static const std::string length{char(Announced & 0xFF), char(Announced >> 8 & 0xFF), char(Announced >> 16 & 0xFF),
+                                  char(Announced >> 24 & 0xFF)};
+  while (member.Sent < FrameSent) {
+    const size_t before = member.Sent;
+    const std::string_view next =
+        member.Sent < length.size() ? std::string_view(length).substr(member.Sent)
+                                    : std::string_view(body).substr(0, std::min(body.size(), FrameSent - member.Sent));
+    if (!Send(member, next)) return false;
+    if (member.Sent == before) break;  // the socket is full
+  }
+  return true;
+}
+
+}  // namespace
+
+int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::string& ping, milliseconds comeBack,
+                 const std::atomic<bool>& done) {
+  std::vector<Member> members(static_cast<size_t>(size.Addresses) * static_cast<size_t>(size.PerAddress));
+  const Instant start = steady_clock::now();
+  for (size_t i = 0; i < members.size(); ++i) {
+    const auto address = static_cast<uint32_t>(i / static_cast<size_t>(size.PerAddress));
+    members[i].Host = (2 + address / 62'500 % 200) << 16 | (address / 250 % 250) << 8 | (1 + address % 250);
+    members[i].Next = start;
+  }
+  int64_t opened = 0;
+  std::vector<pollfd> polls;
+  std::vector<Member*> polled;
+  char unread[65536];
+  while (!done) {
+    const Instant now = steady_clock::now();
+    polls.clear();
+    polled.clear();
+    for (size_t i = 0; i < members.size(); ++i) {
+      Member& member = members[i];
+      if (member.Socket < 0 && now >= member.Next) {
+        Open(member, port);
+        if (member.Socket < 0) {
+          member.Next = now + comeBack;
+          continue;
+        }
+        ++opened;
+        // The pings of a crowd are spread over their period.
+        member.Next = now + milliseconds(static_cast<int64_t>(i) * PingEvery.count() / std::ssize(members));
+      }
+      if (member.Socket < 0) continue;
+      if (member.Connected && habit == CrowdHabit::Pinging && now >= member.Next) {
+        member.Next = now + PingEvery;
+        if (!Send(member, ping)) {
+          Close(member, now + comeBack);
+          continue;
+        }
+      }
+      if (member.Connected && habit == CrowdHabit::UnfinishedFrame && !SendFrame(member)) {
+        Close(member, now + comeBack);
+        continue;
+      }
+      const bool writing = !member.Connected || (habit == CrowdHabit::UnfinishedFrame && member.Sent < FrameSent);
+      polls.push_back({member.Socket, static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0});
+      polled.push_back(&member);
+    }
+    if (poll(polls.data(), polls.size(), 20) <= 0) continue;
+    const Instant later = steady_clock::now() + comeBack;
+    for (size_t i = 0; i < polls.size(); ++i) {
+      Member& member = *polled[i];
+      if ((polls[i].revents & (POLLERR | POLLHUP)) != 0) {
+        Close(member, later);
+        continue;
+      }
+      if ((polls[i].revents & POLLOUT) != 0) member.Connected = true;
+      if ((polls[i].revents & POLLIN) == 0) continue;
+      ssize_t read = 0;
+      while ((read = recv(member.Socket, unread, sizeof unread, MSG_DONTWAIT)) > 0) {
+      }
+      if (read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) Close(member, later);
+    }
+  }
+  for (const Member& member : members) {
+    if (member.Socket >= 0) close(member.Socket);
+  }
+  return opened;
+}
+
+}  // namespace bench

@@ -1,0 +1,146 @@
+// Busy players for a long while: what the server holds should not grow with the time that they have played. Each of
+// them chats, makes and drops a friend, gives him power, buys, pays an order and fights robots, over and over.
+
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "Measures.h"
+#include "common/core/Format.h"
+#include "models/fight/FightStateId.h"
+#include "serialisation/economy/ShopMessages.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/CommunityMessages.h"
+#include "serialisation/social/FriendMessages.h"
+#include "serialisation/social/FriendPowerMessages.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/FightFollower.h"
+#include "support/network/ServerProcess.h"
+
+namespace bench {
+namespace {
+
+using namespace common;
+using namespace models;
+using namespace serialisation;
+using namespace std::chrono;
+using support::FightFollower;
+
+constexpr int32_t BusyPlayers = 50;
+constexpr auto Pace = milliseconds(100);  // between two requests of one player, and two links
+// The row's length in minutes: `TWINPATH_SOAK_MINUTES`, or six by default, which `./check bench` runs. The
+// first reading is at a sixth of it, ten minutes of an hour's.
+constexpr int32_t DefaultSoakMinutes = 6;
+// What the server may have grown by from its first reading to its last.
+constexpr double MostGrowthMiB = 4;
+
+double ResidentMiBOf(pid_t process) {
+  std::ifstream status(Format("/proc/{0}/status", process));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
+// One player's rounds until `until`, each of them every kind of request once.
+void PlayBusily(FightFollower& player, int32_t index, steady_clock::time_point until) {
+  const int32_t robotId = 100 + index;  // a friend of its own
+  const auto pause = [] { std::this_thread::sleep_for(Pace); };
+  for (int64_t round = 0; steady_clock::now() < until; ++round) {
+    player.Send(SendChatToWorldMsg{Format("Round {0} of mine", round), ChatMessageContentType::Text});
+    player.Send(SendChatToPlayerMsg{robotId, "Hello there", ChatMessageContentType::Text});
+    player.Do<GetRecommendPlayerInfosRspMsg>(GetRecommendPlayerInfosReqMsg{});
+    pause();
+    // The robot takes the request a moment later; the power goes to him once he has.
+    player.Do<RemoveFriendRspMsg>(RemoveFriendReqMsg{robotId});
+    player.Do<AddFriendRspMsg>(AddFriendReqMsg{robotId});
+    pause();
+    player.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{"Goods_Hammer"});
+    pause();
+    const auto order = player.Do<AddPayOrderRspMsg>(AddPayOrderReqMsg{1, "", "Goods_Diamond_330", ""});
+    player.Do<ConfirmPayOrderRspMsg>(ConfirmPayOrderReqMsg{1, "", order.RawResult});
+    pause();
+    player.Do<GivePowerToFriendRspMsg>(GivePowerToFriendReqMsg{robotId});
+    player.StartMatch("Map_Fun_Solo");
+    while (!player.Context()->CompletedBattle() && steady_clock::now() < until) {
+      const auto move = player.FindMove();
+      if (!move || player.Link(*move) != 0) player.Until<NotifyStalemateChongLieMsg>();
+      pause();
+    }
+    if (!player.Context()->CompletedBattle()) break;
+    player.UntilState(PVPFightStateId::WaitFinalSettleState);
+    player.Do<QuitFightRspMsg>(QuitFightReqMsg{});
+    player.Until<NotifyQuitFightMsg>();
+  }
+}
+
+void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
+  for (auto _ : state) {
+    double first = 0, last = 0, restartCount = 0;
+    std::string firstFailure;
+    try {
+      support::ShippedTables tables;
+      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      // All of them come from one loopback address.
+      overrides["Server/GatewayTuning.json"] = R"({"ConnectionsPerAddress": 128, "UnenteredPerAddress": 128})";
+      overrides["Server/AccountTuning.json"] = R"({"HashesPerAddress": 1000})";
+      support::ServerProcess server(overrides);
+      // One after another, as the password checks that may wait are fewer than the players.
+      std::vector<std::unique_ptr<FightFollower>> followers;
+      for (int32_t index = 0; index < BusyPlayers; ++index)
+        followers.push_back(std::make_unique<FightFollower>(server, Format("Busy{0}", index)));
+      const auto start = steady_clock::now(), until = start + minutes * 1min;
+      std::vector<std::jthread> players;
+      std::atomic<int32_t> restarts = 0;
+      std::mutex lock;
+      for (int32_t index = 0; index < BusyPlayers; ++index) {
+        players.emplace_back([&, index] {
+          // One who waits too long for a fight shared with slower players, or is refused, signs in again and goes on.
+          while (steady_clock::now() < until) {
+            try {
+              PlayBusily(*followers[index], index, until);
+            } catch (const std::exception& failure) {
+              const std::lock_guard held(lock);
+              if (restarts++ == 0) firstFailure = failure.what();
+            }
+            if (steady_clock::now() >= until) break;
+            std::this_thread::sleep_for(1s);
+            try {
+              followers[index] = std::make_unique<FightFollower>(server, Format("Busy{0}", index));
+            } catch (const std::exception&) {
+            }
+          }
+        });
+      }
+      std::this_thread::sleep_until(start + minutes * 10s);
+      first = ResidentMiBOf(server.ProcessId());
+      players.clear();
+      last = ResidentMiBOf(server.ProcessId());
+      restartCount = restarts;
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    state.SetIterationTime(0);
+    state.counters["minutes"] = minutes;
+    state.counters["first_mib"] = first;
+    state.counters["last_mib"] = last;
+    state.counters["restarts"] = restartCount;
+    Report(state, "growth_mib", last - first, MostGrowthMiB, true,
+           Format("{0:F1} MiB at {1:F1} minutes, {2:F1} at {3}{4}", first, minutes / 6.0, last, minutes,
+                  firstFailure.empty() ? "" : "; the first restart after: " + firstFailure));
+  }
+}
+
+// A row of `FloodedFight`, as it is the same server under a load that lasts.
+const bool SoakRegistered = [] {
+  const char* asked = std::getenv("TWINPATH_SOAK_MINUTES");
+  const int32_t minutes = asked ? std::max(std::atoi(asked), 1) : DefaultSoakMinutes;
+  benchmark::RegisterBenchmark("FloodedFight/BusyPlayersSoak", BusyPlayersSoak, minutes)
+      ->Iterations(1)
+      ->UseManualTime();
+  return true;
+}();
+
+}  // namespace
+}  // namespace bench
