@@ -8,7 +8,7 @@
 #include "appcore/live/LiveOperationReason.h"
 #include "common/core/Singleton.h"
 #include "common/timers/Timer.h"
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 #include "network/web/IFileDownloader.h"
 
 namespace appcore {

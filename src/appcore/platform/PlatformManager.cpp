@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "appcore/live/LiveController.h"
-#include "appcore/managers/TextFilter.h"
+#include "appcore/shell/TextFilter.h"
 #include "serialisation/account/SignInMessages.h"
 
 namespace appcore {

@@ -1,8 +1,8 @@
 // The iOS build: the game's own accounts, or Tavix and Pellor accounts through the iOS layer, and the store's
 // purchases, whose receipts the server checks.
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
 #include "appcore/managers/economy/PayController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/platform/ITouTiao.h"
 #include "client/platform/Platform.h"
 #include "client/platform/PlatformTexts.h"

@@ -1,8 +1,8 @@
 // A phone build whose sign-in and payment belong to a unified SDK in the Android layer; the server checks what the
 // SDK hands over.
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
 #include "appcore/managers/economy/PayController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/platform/Platform.h"
 #include "client/platform/android/AndroidNative.h"
 #include "client/ui/Views.h"

@@ -7,12 +7,12 @@
 
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/input/Input.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 #include "engine/widgets/detail/GradientText.h"
 #include "engine/widgets/detail/SpriteItem.h"
 

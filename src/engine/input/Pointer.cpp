@@ -1,10 +1,10 @@
 #include "engine/input/Pointer.h"
 
-#include "engine/app/detail/Stage.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 namespace {

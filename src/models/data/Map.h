@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/fight/GameMode.h"
+#include "models/general/GameMode.h"
 
 namespace models {
 

@@ -1,6 +1,6 @@
 #include "common/core/Shared.h"
+#include "models/account/PlayerInfo.h"
 #include "models/player/Player.h"
-#include "models/player/PlayerInfo.h"
 #include "models/social/family/Family.h"
 
 namespace models {

@@ -1,6 +1,6 @@
 #include "appcore/managers/social/FriendManager.h"
 
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "serialisation/room/RoomMessages.h"
 
 namespace appcore {

@@ -16,8 +16,8 @@
 #include "client/ui/settings/PlayerSettings.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
+#include "models/account/PlayerStanding.h"
 #include "models/data/Map.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Room.h"
 
 namespace client {

@@ -6,11 +6,11 @@
 #include <QSGImageNode>
 
 #include "common/core/log/Logger.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/assets/ResourceIndex.h"
 #include "engine/assets/SpritePainter.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 #include "engine/widgets/Image.h"
 
 namespace engine {
