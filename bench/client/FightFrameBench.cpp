@@ -5,7 +5,7 @@
 
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/FightMatchManager.h"
-#include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/views/BaseLineFightView.h"
 #include "client/startup/AppLauncher.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/views/UIViewManager.h"

@@ -6,7 +6,7 @@
 #include "client/ui/views/ViewManagerData.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
-#include "engine/app/detail/Stage.h"
+#include "engine/scene/detail/Stage.h"
 #include "views/Lobby.h"
 
 namespace bench {

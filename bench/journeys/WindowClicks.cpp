@@ -16,8 +16,8 @@
 #include "common/async/MessageLooper.h"
 #include "common/util/Files.h"
 #include "engine/app/Application.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 #include "views/Lobby.h"
 
 namespace bench {

@@ -1,7 +1,6 @@
 #include "appcore/Managers.h"
 
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/account/ShareManager.h"
 #include "appcore/fight/FightManager.h"
@@ -34,8 +33,9 @@
 #include "appcore/managers/social/MailManager.h"
 #include "appcore/managers/social/MessageBoard.h"
 #include "appcore/managers/social/PhotoManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/managers/social/PowerGivingManager.h"
-#include "appcore/resources/EntityComponent.h"
+#include "appcore/resources/pools/EntityComponent.h"
 #include "appcore/shell/NetPinger.h"
 #include "appcore/sync/ClientSyncManager.h"
 

@@ -26,6 +26,7 @@ int64_t ServerTimeIn(int64_t seconds) {
 }  // namespace
 
 void AuthController::Start() {
+  LiveController::Instance().SignedInUserId = [] { return Instance().UserId; };
   LoadAccount();
   m_warningsGiven.clear();
   Follow(NetClientServiceManager::Instance().OnDisconnected, &AuthController::Disconnected);

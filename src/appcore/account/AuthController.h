@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "common/timers/Timer.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 
 namespace appcore {
 

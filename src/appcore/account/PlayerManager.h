@@ -23,7 +23,7 @@ class PlayerManager : public Singleton<PlayerManager> {
 
   static const Shared<Player>& MyPlayer() { return Instance().m_myPlayer; }
   // The same record as one of the parts of it that most readers need, so that a source that reads no more includes
-  // only that part's header (`models/player/PlayerCard.h`, `PlayerStanding.h`).
+  // only that part's header (`models/account/PlayerCard.h`, `PlayerStanding.h`).
   static const Shared<PlayerCard>& MyCard() { return Instance().m_myCard; }
   static const Shared<PlayerStanding>& MyStanding() { return Instance().m_myStanding; }
   // 0 while there is no player.

@@ -2,7 +2,6 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/LiveController.h"
-#include "appcore/managers/play/RoomManager.h"
 #include "common/core/Format.h"
 #include "common/util/UnixTimestamp.h"
 #include "engine/services/Desktop.h"
@@ -15,8 +14,7 @@ void ShareManager::Start() { Code = FromString(Desktop::ClipboardText()); }
 
 std::string ShareManager::MakeShareUrl(ShareType type) const {
   ShareCode code{ShareCode::DefaultSign, UnixTimestamp::Now(), type, PlayerManager::MyUserId()};
-  const Shared<Room>& room = RoomManager::Instance().Room;
-  if (type == ShareType::JoinRoom && room) code.RoomId = room->Id;
+  if (type == ShareType::JoinRoom && SharedRoomId) code.RoomId = SharedRoomId();
   return Format(LiveController::Instance().ClientConfig.ShareUrl, ToString(code));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/core/Singleton.h"
 #include "models/account/ShareCode.h"
 
@@ -10,6 +12,8 @@ class ShareManager : public Singleton<ShareManager> {
  public:
   // What the clipboard held at the start.
   std::optional<ShareCode> Code;
+  // The id of the room that a link to join a room invites into, 0 outside a room; the room's manager installs it.
+  std::function<int64_t()> SharedRoomId;
 
   void Start();
   void Stop() {}

@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "appcore/fight/BasePropsSkill.h"
 #include "appcore/fight/FightTeamsRanking.h"
 #include "appcore/fight/board/LineGridSynchronizer.h"
-#include "appcore/fight/skills/BasePropsSkill.h"
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "models/board/EntityIdPair.h"
 #include "models/board/LineGrid.h"
 #include "models/board/LinkChecker.h"

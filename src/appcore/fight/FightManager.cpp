@@ -1,8 +1,5 @@
 #include "appcore/fight/FightManager.h"
 
-#include "appcore/fight/modes/GuidePVPFightController.h"
-#include "appcore/fight/modes/LastStandFightController.h"
-#include "appcore/fight/modes/PVEFightController.h"
 #include "appcore/resources/pools/AutoFreeResource.h"
 #include "common/core/log/Logger.h"
 #include "models/data/MapManager.h"
@@ -11,25 +8,15 @@ namespace appcore {
 
 namespace {
 
-Shared<BaseFightController> CreateController(const Shared<Map>& map) {
-  if (map->GameType == GameType::PVE) return New<PVEFightController>(map);
-  if (map->GameType != GameType::PVP) return nullptr;
-  switch (map->GameMode) {
-    case GameMode::Fun:
-    case GameMode::Competition:
-    case GameMode::Room:
-    case GameMode::Contest:
-      return New<TraditionalPVPFightController>(map);
-    case GameMode::LastStand:
-      return New<LastStandFightController>(map);
-    case GameMode::PvpGuide:
-      return New<GuidePVPFightController>(map);
-    default:
-      return nullptr;
-  }
-}
+// Installed by the modes as the program starts; a plain pointer, so that it is there before any of them.
+FightManager::ControllerMaker installedControllerMaker = nullptr;
 
 }  // namespace
+
+bool FightManager::InstallModes(ControllerMaker maker) {
+  installedControllerMaker = maker;
+  return true;
+}
 
 void FightManager::Start() {
   Follow(NetClientServiceManager::Instance().OnDisconnected, [this] { SetController(nullptr); });
@@ -70,7 +57,8 @@ int32_t FightManager::StartFight(const std::string& mapName, List<int64_t> passi
 void FightManager::DoStartFight(const std::string& mapName) {
   const Shared<Map> map = MapManager::Instance().GetMapByName(mapName);
   if (!map) throw std::invalid_argument(Format("The fight's map {0} is unknown.", mapName));
-  if (auto controller = CreateController(map)) SetController(std::move(controller));
+  if (auto controller = installedControllerMaker ? installedControllerMaker(map) : nullptr)
+    SetController(std::move(controller));
   if (m_controller) m_controller->Start();
 }
 

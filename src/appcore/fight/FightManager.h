@@ -27,6 +27,11 @@ class FightManager : public Manager<FightManager> {
   // Empty for an unknown map.
   Notice<const Shared<Map>&> OnNotifyFightAwardCompleted;
 
+  // Makes the controller of a map's fight, or null for a map that no mode plays.
+  using ControllerMaker = Shared<BaseFightController> (*)(const Shared<Map>& map);
+  // The modes, which stand above the manager, install theirs as the program starts (modes/FightModes.cpp).
+  static bool InstallModes(ControllerMaker maker);
+
   void Start();
   void Stop();
 

@@ -1,8 +1,6 @@
 #include "appcore/live/LiveController.h"
 
-#include "appcore/account/AuthController.h"
 #include "appcore/live/ShortVersion.h"
-#include "appcore/platform/PlatformManager.h"
 #include "appcore/shell/AppUniqueId.h"
 #include "appcore/web/WebClientManager.h"
 #include "common/bytes/TextCodes.h"
@@ -59,9 +57,8 @@ void LiveController::Stop() {
 
 void LiveController::Request() {
   OnRequest(*this);
-  const std::string url =
-      Format(Config.ServerUrl, Config.PlatformId, Escaped(PlatformManager::CurrentPlatform().ChannelId()),
-             OperatingSystem, Escaped(ApplicationVersion()), Escaped(AppUniqueId::Value()));
+  const std::string url = Format(Config.ServerUrl, Config.PlatformId, Escaped(PlatformChannel()), OperatingSystem,
+                                 Escaped(ApplicationVersion()), Escaped(AppUniqueId::Value()));
   WebClientManager::Instance().Get({.Url = url},
                                    Bind(&m_requests, [this](bool ok, const std::string& text) { Receive(ok, text); }));
 }
@@ -131,15 +128,15 @@ void LiveController::EnsureShowGameNotice() const {
 }
 
 void LiveController::ReportOperation(LiveOperationReason reason, std::vector<std::string> remarks) const {
-  if (ClientConfig.ReportOperationUrl.empty()) return;
+  if (ClientConfig.ReportOperationUrl.empty() || !PlatformChannel) return;
   const auto remark = [&](size_t index) { return index < remarks.size() ? String(remarks[index]) : String(); };
   try {
     const ReportOperationRequest report{.PlatformId = Config.PlatformId,
-                                        .ChannelId = PlatformManager::CurrentPlatform().ChannelId(),
+                                        .ChannelId = PlatformChannel(),
                                         .OS = static_cast<int32_t>(OperatingSystem),
                                         .Version = ApplicationVersion(),
                                         .Device = AppUniqueId::Value(),
-                                        .UserId = AuthController::Instance().UserId,
+                                        .UserId = SignedInUserId ? SignedInUserId() : 0,
                                         .Reason = static_cast<int32_t>(reason),
                                         .ClientTimestamp = UnixTimestamp::Now(),
                                         .Remark1 = remark(0),

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "appcore/live/LiveConfiguration.h"
 #include "appcore/live/LiveOperationReason.h"
 #include "common/core/Singleton.h"
 #include "common/timers/Timer.h"
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 #include "network/web/IFileDownloader.h"
 
 namespace appcore {
@@ -45,6 +49,12 @@ class LiveController : public Singleton<LiveController> {
   // Whether the notice is new to the player, or always to be shown.
   bool CheckShowGameNotice() const;
   void EnsureShowGameNotice() const;
+
+  // The platform's channel, which the platform installs as it starts, and the signed-in user's id, which the sign-in
+  // installs: the configuration is asked for with the channel, and an operation report names both. Before the
+  // platform starts, there is no configuration to ask for and a report is dropped; before the sign-in the user is 0.
+  std::function<std::string()> PlatformChannel;
+  std::function<int32_t()> SignedInUserId;
 
   // Takes up to four remarks. It never fails and logs nothing, so that reporting an error cannot cause another.
   void ReportOperation(LiveOperationReason reason, std::vector<std::string> remarks = {}) const;

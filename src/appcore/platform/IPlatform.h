@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/core/Event.h"
-#include "models/account/AccountEnums.h"
 #include "models/economy/Goods.h"
+#include "models/general/AccountEnums.h"
 
 namespace appcore {
 

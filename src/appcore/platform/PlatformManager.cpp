@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "appcore/live/LiveController.h"
+#include "appcore/shell/TextFilter.h"
 #include "serialisation/account/SignInMessages.h"
 
 namespace appcore {
@@ -23,12 +24,19 @@ void PlatformManager::Start() {
 void PlatformManager::Start(Shared<IPlatform> platform) {
   m_currentPlatform = std::move(platform);
   m_currentPlatform->Init();
+  LiveController::Instance().PlatformChannel = [] { return CurrentPlatform().ChannelId(); };
+  TextFilter::Install([] { return LiveController::Instance().ClientConfig.EnabledCheckingIllegalWord; },
+                      [](const std::string& text, TextFilter::Verdict verdict) {
+                        CurrentPlatform().FilterText(text, std::move(verdict));
+                      });
   Relay<CallFunctionRspMsg>(OnCallFunction, &CallFunctionRspMsg::FunctionId, &CallFunctionRspMsg::RawResult);
 }
 
 void PlatformManager::Stop() {
   if (m_currentPlatform) m_currentPlatform->Uninit();
   m_currentPlatform = nullptr;
+  LiveController::Instance().PlatformChannel = nullptr;
+  TextFilter::Install(nullptr, nullptr);
   Manager::Stop();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
 #include "appcore/platform/IPlatform.h"
+#include "appcore/shell/Manager.h"
 #include "common/records/Json.h"
 
 // Lets the platform table name this class, which is made from its id and its entry. Goes in the class's .cpp file.

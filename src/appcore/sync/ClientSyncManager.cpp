@@ -1,8 +1,8 @@
 #include "appcore/sync/ClientSyncManager.h"
 
-#include "common/collections/SyncCollection.h"
 #include "common/core/log/Logger.h"
 #include "common/records/PropertyHelper.h"
+#include "common/records/SyncCollection.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/TextFilter.h"
+#include "appcore/shell/TextFilter.h"
 #include "common/core/Event.h"
 #include "models/social/Chat.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/chat/ChatHistory.h"
 #include "common/core/Singleton.h"
 

@@ -1,9 +1,8 @@
 // The iOS build: the game's own accounts, or Tavix and Pellor accounts through the iOS layer, and the store's
 // purchases, whose receipts the server checks.
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
-#include "appcore/live/LiveController.h"
 #include "appcore/managers/economy/PayController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/platform/ITouTiao.h"
 #include "client/platform/Platform.h"
 #include "client/platform/PlatformTexts.h"
@@ -57,13 +56,6 @@ class ApplePlatform : public Platform, public ITouTiao {
   void Logout() override {
     IOSNative::Logout(AccountType());
     Platform::Logout();
-  }
-
-  int32_t AuthenticateRealName(const std::string& name, const std::string& idCard) override {
-    AuthController& auth = AuthController::Instance();
-    if (LiveController::Instance().ClientConfig.EnabledQuietAuthenticateRealName)
-      return auth.AuthenticateRealName(auth.Account, auth.Account, "");
-    return auth.AuthenticateRealName(name, idCard, "");
   }
 
   int32_t AddPayOrder(const std::string& defineName) override {
@@ -122,15 +114,9 @@ class ApplePlatform : public Platform, public ITouTiao {
   void OnPaid(IOSNative&, const std::string& receipt) {
     if (LobbyScene::IsInited) {
       Waiting::HideLoading();
-      const int32_t code = PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined);
-      if (code == EC::Success) {
-        Waiting::ShowWhileLoading();
-      } else {
-        m_heldReceipts.push_back(receipt);
-        OnConfirmPayOrder(*this, code, PayChannel::Undefined);
-      }
+      ConfirmOrHoldReceipt(receipt);
     } else {
-      m_heldReceipts.push_back(receipt);
+      HoldReceipt(receipt);
     }
     NotifyPaySuccess();
   }
@@ -143,18 +129,11 @@ class ApplePlatform : public Platform, public ITouTiao {
     NotifyPayFail();
   }
 
-  void ConfirmHeldReceipts() {
-    std::erase_if(m_heldReceipts, [](const std::string& receipt) {
-      return PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined) == EC::Success;
-    });
-  }
-
   // So that the account that is stored and signed in with again is the server's name for the channel's account.
   void KeepChannelAccount(const std::string& rawResult) {
     if (AccountType() != models::AccountType::Default) AuthController::Instance().Account = rawResult;
   }
 
-  std::vector<std::string> m_heldReceipts;  // secrets: kept in memory only
   Subscriptions m_hooks;
   Subscriptions m_loginSource;
 };

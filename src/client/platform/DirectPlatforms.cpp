@@ -1,6 +1,5 @@
 // The builds in which the game's own server handles accounts and orders. Only the platform table names them.
 #include "appcore/account/AuthController.h"
-#include "appcore/live/LiveController.h"
 #include "appcore/managers/economy/PayController.h"
 #include "client/platform/ITouTiao.h"
 #include "client/platform/Platform.h"
@@ -19,23 +18,12 @@ class DirectPlatform : public Platform {
     return code;
   }
 
-  int32_t AuthenticateRealName(const std::string& name, const std::string& idCard) override {
-    AuthController& auth = AuthController::Instance();
-    return ChecksQuietly() ? auth.AuthenticateRealName(auth.Account, auth.Account, "")
-                           : auth.AuthenticateRealName(name, idCard, "");
-  }
-
   int32_t AddPayOrder(const std::string& defineName) override {
     return PayController::Instance().AddPayOrder(defineName, "", PayChannel::Undefined);
   }
 
   int32_t BindThird(models::AccountType) override { return EC::InvalidOperation; }
   int32_t UnbindThird(models::AccountType) override { return EC::InvalidOperation; }
-
- private:
-  virtual bool ChecksQuietly() const {
-    return LiveController::Instance().ClientConfig.EnabledQuietAuthenticateRealName;
-  }
 };
 
 // Confirms an accepted order at once, with the server's own words.
@@ -56,7 +44,7 @@ class PressPlatform : public DirectPlatform {
   using DirectPlatform::DirectPlatform;
 
  private:
-  bool ChecksQuietly() const override { return false; }
+  bool ChecksRealNameQuietly() const override { return false; }
 };
 
 class TouTiaoPlatform : public DirectPlatform, public AndroidTouTiao {

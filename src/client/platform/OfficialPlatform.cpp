@@ -4,7 +4,6 @@
 
 #include "appcore/account/AuthController.h"
 #include "appcore/account/ChannelLoginParam.h"
-#include "appcore/live/LiveController.h"
 #include "appcore/managers/economy/PayController.h"
 #include "client/platform/ITouTiao.h"
 #include "client/platform/Platform.h"
@@ -91,13 +90,6 @@ class OfficialPlatform : public Platform, public AndroidTouTiao {
   void Logout() override {
     AndroidNative::Call("logout", {static_cast<int32_t>(AccountType())});
     Platform::Logout();
-  }
-
-  int32_t AuthenticateRealName(const std::string& name, const std::string& idCard) override {
-    AuthController& auth = AuthController::Instance();
-    if (LiveController::Instance().ClientConfig.EnabledQuietAuthenticateRealName)
-      return auth.AuthenticateRealName(auth.Account, auth.Account, "");
-    return auth.AuthenticateRealName(name, idCard, "");
   }
 
   // The player picks the pay channel first. The caller waits for the order's answer, so the picker takes its

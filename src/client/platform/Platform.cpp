@@ -42,6 +42,29 @@ void Platform::Uninit() {
   AdObjectManager::Uninit();
 }
 
+int32_t Platform::AuthenticateRealName(const std::string& name, const std::string& idCard) {
+  AuthController& auth = AuthController::Instance();
+  if (ChecksRealNameQuietly()) return auth.AuthenticateRealName(auth.Account, auth.Account, "");
+  return auth.AuthenticateRealName(name, idCard, "");
+}
+
+bool Platform::ChecksRealNameQuietly() const {
+  return LiveController::Instance().ClientConfig.EnabledQuietAuthenticateRealName;
+}
+
+void Platform::ConfirmOrHoldReceipt(const std::string& receipt) {
+  const int32_t code = PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined);
+  if (code == EC::Success) return Waiting::ShowWhileLoading();
+  HoldReceipt(receipt);
+  OnConfirmPayOrder(*this, code, PayChannel::Undefined);
+}
+
+void Platform::ConfirmHeldReceipts() {
+  std::erase_if(m_heldReceipts, [](const std::string& receipt) {
+    return PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined) == EC::Success;
+  });
+}
+
 void Platform::Logout() { AuthController::Instance().Logout(); }
 
 void Platform::Quit() { Application::Quit(); }

@@ -19,8 +19,9 @@ struct PlatformEntry {
   List<AccountType> BindableThirdAccountTypes;
 };
 
-// What all channels share: the account's answers, the pay events with their watchdog, the text filter, signing out and
-// quitting. A channel adds signing in, the real-name check, ordering and binding.
+// What all channels share: the account's answers, the pay events with their watchdog, the receipts held for the next
+// entry, the real-name check, the text filter, signing out and quitting. A channel adds signing in, ordering and
+// binding.
 class Platform : public IPlatform {
  public:
   // An accepted order without a result for this many milliseconds counts as cancelled.
@@ -43,6 +44,8 @@ class Platform : public IPlatform {
   void Init() override;
   void Uninit() override;
 
+  // Of the account itself where the check is quiet, or else of the name and the identity card given.
+  int32_t AuthenticateRealName(const std::string& name, const std::string& idCard) override;
   void Logout() override;
   void ReportOperation(PlatformReportOperationReason) override {}
   void Quit() override;
@@ -73,11 +76,22 @@ class Platform : public IPlatform {
     OnConfirmPayOrder(*this, errorCode, payChannel);
   }
 
+  // Whether the real-name check takes the account itself, as the client configuration may ask.
+  virtual bool ChecksRealNameQuietly() const;
+
+  // A receipt that the phone's payment service hands over once the player has paid: confirmed now, the loading mark
+  // showing until the answer, or else held, as is one that comes before the lobby has started, so that the goods still
+  // come at the next entry into the game, which confirms what is held.
+  void ConfirmOrHoldReceipt(const std::string& receipt);
+  void HoldReceipt(const std::string& receipt) { m_heldReceipts.push_back(receipt); }
+  void ConfirmHeldReceipts();
+
   void NotifyPaySuccess() { EndPayment(OnPaySuccess); }
   void NotifyPayFail() { EndPayment(OnPayFail); }
   void NotifyPayCancel() { EndPayment(OnPayCancel); }
 
  private:
+  std::vector<std::string> m_heldReceipts;  // secrets: kept in memory only
   void EndPayment(const Event<IPlatform&>& outcome);
 
   int32_t m_id;

@@ -8,7 +8,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIViewManager.h"
 #include "common/core/log/Logger.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Mission.h"
 
 namespace client {

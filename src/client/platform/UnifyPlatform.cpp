@@ -1,8 +1,8 @@
 // A phone build whose sign-in and payment belong to a unified SDK in the Android layer; the server checks what the
 // SDK hands over.
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
 #include "appcore/managers/economy/PayController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/platform/Platform.h"
 #include "client/platform/android/AndroidNative.h"
 #include "client/ui/Views.h"
@@ -101,24 +101,11 @@ class UnifyPlatform : public Platform {
   void OnPaid(const Json& param) {
     Waiting::HideLoading();
     const std::string receipt = FromJson<NotifyPaySuccessParam>(param).RawRequest;
-    const int32_t code = PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined);
-    if (code == EC::Success) {
-      Waiting::ShowWhileLoading();
-    } else {
-      m_heldReceipts.push_back(receipt);
-      OnConfirmPayOrder(*this, code, PayChannel::Undefined);
-    }
+    ConfirmOrHoldReceipt(receipt);
     NotifyPaySuccess();
   }
 
-  void ConfirmHeldReceipts() {
-    std::erase_if(m_heldReceipts, [](const std::string& receipt) {
-      return PayController::Instance().ConfirmPayOrder(receipt, PayChannel::Undefined) == EC::Success;
-    });
-  }
-
-  std::vector<std::string> m_heldReceipts;  // secrets: kept in memory only
-  Subscriptions m_entered;                  // and the confirmations' answers
+  Subscriptions m_entered;  // and the confirmations' answers
 };
 
 PLATFORM(UnifyPlatform);

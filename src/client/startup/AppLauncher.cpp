@@ -8,9 +8,9 @@
 #include "client/ui/settings/CustomConfig.h"
 #include "common/core/log/Logger.h"
 #include "engine/app/Application.h"
-#include "engine/app/Texts.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Texts.h"
 #include "engine/services/CredentialStore.h"
 #include "engine/services/DataFolders.h"
 

@@ -1,5 +1,5 @@
 #include "client/startup/Main.h"
-#include "client/fight/settlement/ResultRoads.h"
+#include "client/fight/settlement/views/ResultRoads.h"
 
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"

@@ -1,7 +1,7 @@
 #include "common/records/PropertyHelper.h"
 
-#include "common/collections/SyncCollection.h"
 #include "common/core/Format.h"
+#include "common/records/SyncCollection.h"
 
 namespace common {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 
-#include "common/collections/SyncCollection.h"
+#include "common/records/SyncCollection.h"
 #include "common/records/Type.h"
 
 namespace common {

@@ -7,6 +7,9 @@ namespace common::UnixTimestamp {
 
 inline DateTime Epoch() { return DateTime(DateTime::UnixEpochTicks); }
 
+// A day of Unix time, which counts no leap seconds.
+inline constexpr int64_t SecondsPerDay = 24 * 60 * 60;
+
 int64_t Now();
 int64_t NowInMilliseconds();
 

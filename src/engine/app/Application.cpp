@@ -1,16 +1,20 @@
 #include "engine/app/Application.h"
 
 #include <QTimer>
+#include <mutex>
 
 #include "common/async/MessageLooper.h"
 
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/input/Input.h"
+#include "engine/input/detail/PointerArea.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
+#include "engine/widgets/detail/GradientText.h"
+#include "engine/widgets/detail/SpriteItem.h"
 
 namespace engine {
 namespace {
@@ -42,7 +46,15 @@ void WakeLoop() { QMetaObject::invokeMethod(&Stage::Current(), "wakeRequested", 
 Application::Application(const ApplicationOptions& options) : m_headless(options.Headless) {
   if (Exists()) throw InvalidOperationError("There is an application already");
   if (m_headless) Clock::Freeze();
-  m_stage = std::make_unique<Stage>(options);
+  m_stage = std::make_unique<Stage>(options.Title, QSize(options.Width, options.Height), m_headless);
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    qmlRegisterType<PointerArea>("Kit.Native", 1, 0, "PointerArea");
+    qmlRegisterType<SpriteItem>("Kit.Native", 1, 0, "SpriteItem");
+    qmlRegisterType<GradientText>("Kit.Native", 1, 0, "GradientText");
+  });
+  QObject::connect(m_stage.get(), &Stage::eventArrived, [](QEvent* event) { Input::Observe(*event); });
+  QObject::connect(m_stage.get(), &Stage::closeRequested, [] { Quit(); });
   AppState().Exists = true;
   AppState().ExitCode.reset();
   QObject::connect(&m_stage->Window(), &QWindow::activeChanged, [] {

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "common/core/log/Logger.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/input/detail/Keys.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 namespace {

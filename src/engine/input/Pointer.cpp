@@ -1,10 +1,10 @@
 #include "engine/input/Pointer.h"
 
-#include "engine/app/detail/Stage.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 namespace {
@@ -25,6 +25,15 @@ void CollectHits(QQuickItem& item, QPointF scenePoint, std::vector<Ref<Node>>& h
   if (inside && qobject_cast<PointerArea*>(&item))
     hits.push_back(&Node::Of(IsHelper(item) ? *item.parentItem() : item));
 }
+
+Pointer& PointerOfNode(Node& node) {
+  if (const auto existing = node.GetComponent<Pointer>()) return *existing;
+  const auto added = node.AddComponent<Pointer>();
+  added->Connect();
+  return *added;
+}
+
+[[maybe_unused]] const bool pointersInstalled = (Node::InstallPointers(&PointerOfNode), true);
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include <QQmlProperty>
 
+#include "common/core/Errors.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
-#include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/Placement.h"
@@ -168,11 +168,18 @@ bool Node::Visit(Scope scope, FunctionRef<bool(Component&)> visitor) const {
   return below(below, Item());
 }
 
+namespace {
+
+// The input, above the scene, installs it as the program starts.
+Pointer& (*installedPointerOf)(Node& node) = nullptr;
+
+}  // namespace
+
+void Node::InstallPointers(Pointer& (*pointerOf)(Node& node)) { installedPointerOf = pointerOf; }
+
 Pointer& Node::GetPointer() {
-  if (const auto existing = GetComponent<Pointer>()) return *existing;
-  const auto added = AddComponent<Pointer>();
-  added->Connect();
-  return *added;
+  if (!installedPointerOf) throw InvalidOperationError("There is no input to give a node its pointer");
+  return installedPointerOf(*this);
 }
 
 float Node::Alpha() const { return float(Item().opacity()); }

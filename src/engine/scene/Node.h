@@ -97,6 +97,8 @@ class Node : public Object {
   }
   // The node's presses, clicks and drags. From the first call on, its rectangle takes the pointer.
   Pointer& GetPointer();
+  // How the input, which stands above the scene, gives a node its pointer; it installs this as the program starts.
+  static void InstallPointers(Pointer& (*pointerOf)(Node& node));
 
   // Place. A row, column or grid places its children itself, and setting their position does nothing.
 

@@ -1,8 +1,8 @@
 #include "engine/scene/Scenes.h"
 
 #include "common/core/log/Logger.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/scene/detail/Lifecycle.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 namespace {

@@ -4,12 +4,12 @@
 #include <QQmlEngine>
 
 #include "common/core/log/Logger.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/InlineTemplate.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/scene/detail/Script.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 namespace {

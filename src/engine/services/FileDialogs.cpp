@@ -4,10 +4,10 @@
 #include <QQmlComponent>
 
 #include "common/core/log/Logger.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/detail/QtBridge.h"
-#include "engine/widgets/detail/SignalRelay.h"
+#include "engine/scene/detail/SignalRelay.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine::FileDialogs {
 namespace {

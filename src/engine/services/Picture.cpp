@@ -4,8 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "engine/app/detail/Stage.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 

@@ -9,12 +9,12 @@
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "common/core/time/Clock.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/detail/Keys.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/detail/InlineTemplate.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/widgets/Widget.h"
+#include "engine/scene/Widget.h"
 
 namespace engine {
 

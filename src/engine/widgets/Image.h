@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprites.h"
-#include "engine/widgets/Widget.h"
+#include "engine/scene/Widget.h"
 
 namespace engine {
 

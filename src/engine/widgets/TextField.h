@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Widget.h"
+#include "engine/scene/Widget.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include "common/pools/ObjectPool.h"
 #include "common/records/Record.h"
 #include "common/timers/Timer.h"
-#include "models/board/CellEnums.h"
 #include "models/board/LinePoint.h"
+#include "models/data/boards/CellEnums.h"
 
 namespace models {
 

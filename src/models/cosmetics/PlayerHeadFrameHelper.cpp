@@ -2,7 +2,7 @@
 
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 
 namespace models::PlayerHeadFrameHelper {
 

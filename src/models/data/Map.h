@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/fight/GameMode.h"
+#include "models/general/GameMode.h"
 
 namespace models {
 
@@ -30,6 +30,7 @@ struct Map {
   List<std::string> LineGridFile;  // names of `LineGridFileDefine`s
   std::string PVELevelName;
 
+  // Defined beside the chapters (pve/PVEChapterManager.cpp), which stand above the maps.
   Shared<models::PVELevel> PVELevel() const;
 };
 

@@ -2,7 +2,7 @@
 
 #include "common/config/DefineManager.h"
 #include "models/economy/props/Props.h"
-#include "models/fight/props/PropsSkillDefine.h"
+#include "models/economy/props/PropsSkillDefine.h"
 
 namespace models {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
+#include "models/general/CurrencyType.h"
 #include "models/general/Range.h"
-#include "models/play/CurrencyType.h"
 
 namespace models {
 

@@ -3,9 +3,9 @@
 #include "common/config/DefineManager.h"
 #include "common/core/Numbers.h"
 #include "common/records/Describe.h"
+#include "models/account/PlayerInfo.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Expiry.h"
-#include "models/player/PlayerInfo.h"
 
 namespace models {
 

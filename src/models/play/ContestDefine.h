@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/config/Define.h"
+#include "models/general/CurrencyType.h"
 #include "models/general/Range.h"
-#include "models/play/CurrencyType.h"
 
 namespace models {
 

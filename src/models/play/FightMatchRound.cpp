@@ -2,9 +2,9 @@
 
 #include "common/records/Describe.h"
 #include "common/util/UserIdHelper.h"
+#include "models/account/PlayerInfo.h"
 #include "models/data/MapManager.h"
 #include "models/play/Search.h"
-#include "models/player/PlayerInfo.h"
 
 namespace models {
 

@@ -1,9 +1,9 @@
 #include "models/play/RoomTeam.h"
 
 #include "common/records/Describe.h"
+#include "models/account/PlayerInfo.h"
 #include "models/play/Room.h"
 #include "models/play/Search.h"
-#include "models/player/PlayerInfo.h"
 
 namespace models {
 

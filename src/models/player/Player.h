@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace models {
 

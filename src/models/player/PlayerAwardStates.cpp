@@ -1,5 +1,5 @@
 #include "common/bytes/BitHelper.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace models {
 

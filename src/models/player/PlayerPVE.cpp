@@ -1,7 +1,7 @@
+#include "models/account/PlayerInfo.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/data/pve/PVELevelRecord.h"
 #include "models/player/Player.h"
-#include "models/player/PlayerInfo.h"
 
 namespace models {
 

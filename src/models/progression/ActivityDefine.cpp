@@ -3,7 +3,7 @@
 #include "common/config/DefineManager.h"
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace models {
 

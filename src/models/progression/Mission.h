@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/economy/DefinedRecord.h"
-#include "models/fight/GameMode.h"
+#include "models/general/DefinedRecord.h"
+#include "models/general/GameMode.h"
 #include "models/progression/ActivityDefine.h"
 
 namespace models {

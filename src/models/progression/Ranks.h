@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/play/ScoreManager.h"
 #include "models/progression/RankedPlayer.h"
+#include "models/progression/ScoreManager.h"
 
 namespace models {
 

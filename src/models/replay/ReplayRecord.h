@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/board/LineGrid.h"
-#include "models/fight/GameMode.h"
 #include "models/fight/props/SkillRecords.h"
+#include "models/general/GameMode.h"
 
 namespace models {
 

@@ -1,7 +1,7 @@
 #include "models/social/Chat.h"
 
 #include "common/records/Describe.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace models {
 

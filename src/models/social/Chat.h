@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/account/AccountEnums.h"
-#include "models/social/VipBadge.h"
+#include "models/economy/VipBadge.h"
+#include "models/general/AccountEnums.h"
 #include "models/social/family/FamilyIdentity.h"
 
 namespace models {

@@ -11,7 +11,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
-#include "network/transports/IPEndPoint.h"
+#include "network/IPEndPoint.h"
 
 namespace network::detail {
 

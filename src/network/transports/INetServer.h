@@ -4,7 +4,7 @@
 
 #include "common/core/Event.h"
 #include "common/core/Strings.h"
-#include "network/transports/IPEndPoint.h"
+#include "network/IPEndPoint.h"
 
 namespace network {
 

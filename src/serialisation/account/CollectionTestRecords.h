@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/collections/SyncDictionary.h"
-#include "common/collections/SyncList.h"
+#include "common/records/SyncDictionary.h"
+#include "common/records/SyncList.h"
 #include "models/progression/Achievement.h"
 
 namespace serialisation {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 
 namespace serialisation {
 

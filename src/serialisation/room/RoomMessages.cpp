@@ -1,7 +1,7 @@
 #include "serialisation/room/RoomMessages.h"
 
 #include "common/records/Describe.h"
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 
 namespace serialisation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 #include "models/social/friends/Friend.h"
 
 namespace serialisation {

@@ -2,7 +2,7 @@
 
 #include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 
 namespace server {
 

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "common/core/Singleton.h"
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 #include "network/service/NetPackage.h"
 #include "server/core/Outbox.h"
 

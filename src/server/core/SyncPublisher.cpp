@@ -1,7 +1,7 @@
 #include "server/core/SyncPublisher.h"
 
-#include "common/collections/SyncCollection.h"
 #include "common/records/PropertyHelper.h"
+#include "common/records/SyncCollection.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 #include "server/core/Session.h"

@@ -1,4 +1,4 @@
-#include "common/core/time/TimeSpan.h"
+#include "common/util/UnixTimestamp.h"
 #include "models/economy/props/Props.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/PropsMessages.h"
@@ -8,8 +8,6 @@
 
 namespace server {
 namespace {
-
-constexpr int64_t PropSecondsPerDay = TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond;
 
 // Using items from the bag, a stack and a count at a time. Only what the bag offers for use is used: props that lead to
 // another screen are no use here.
@@ -34,7 +32,7 @@ class PropsUse : public Feature<PropsUse> {
     stack->Count.Add(-request.Count);
     if (stack->Count() == 0) player.PropsRecords.Remove(request.Id);
     if (isVipCard) {
-      VipSales::AddMembership(player, int64_t{props->Amount} * request.Count * PropSecondsPerDay,
+      VipSales::AddMembership(player, int64_t{props->Amount} * request.Count * UnixTimestamp::SecondsPerDay,
                               props->VipDailyUpGrowth);
     } else {
       Bag::GiveBuffs(player, *props, request.Count);

@@ -1,7 +1,7 @@
 #include "common/timers/ServerTimestamp.h"
+#include "models/economy/VipBadge.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/player/Player.h"
-#include "models/social/VipBadge.h"
 #include "serialisation/economy/VipMessages.h"
 #include "server/core/Feature.h"
 #include "server/services/Bag.h"

@@ -4,6 +4,7 @@
 
 #include "common/config/DefineManager.h"
 #include "common/timers/ServerTimestamp.h"
+#include "common/util/UnixTimestamp.h"
 #include "models/economy/Goods.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
@@ -16,9 +17,7 @@
 namespace server {
 namespace {
 
-constexpr int64_t RenewalSecondsPerDay = 24 * 60 * 60;
-
-int32_t UnixDayOf(int64_t unixSeconds) { return static_cast<int32_t>(unixSeconds / RenewalSecondsPerDay); }
+int32_t UnixDayOf(int64_t unixSeconds) { return static_cast<int32_t>(unixSeconds / UnixTimestamp::SecondsPerDay); }
 
 constexpr int64_t MonthDays = 30;
 

@@ -4,6 +4,7 @@
 
 #include "common/config/DefineManager.h"
 #include "common/timers/ServerTimestamp.h"
+#include "common/util/UnixTimestamp.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/general/Misc.h"
 #include "models/player/Hint.h"
@@ -19,7 +20,6 @@
 namespace server::VipSales {
 namespace {
 
-constexpr int64_t SaleSecondsPerDay = 24 * 60 * 60;
 constexpr const char* PersonalVip = "VipGoods";
 constexpr const char* FamilyVip = "FamilyVipGoods";
 constexpr const char* RenewCategory = "togRenew";
@@ -55,9 +55,9 @@ bool InRenewWindow(const GoodsDefine& goods, int64_t expiredTimestamp) {
   const int64_t now = ServerTimestamp::Instance().Now();
   if (now < expiredTimestamp)
     return goods.OnlyDaysBeforeVipExpiration >= 1 &&
-           expiredTimestamp - now <= goods.OnlyDaysBeforeVipExpiration * SaleSecondsPerDay;
+           expiredTimestamp - now <= goods.OnlyDaysBeforeVipExpiration * UnixTimestamp::SecondsPerDay;
   return goods.OnlyDaysAfterVipExpiration >= 1 &&
-         now - expiredTimestamp <= goods.OnlyDaysAfterVipExpiration * SaleSecondsPerDay;
+         now - expiredTimestamp <= goods.OnlyDaysAfterVipExpiration * UnixTimestamp::SecondsPerDay;
 }
 
 Shared<Family> OwnedFamily(const Player& player) {
@@ -85,7 +85,7 @@ void DeliverFamilyMembership(Player& player, const GoodsDefine& goods) {
   player.IsOnceOpenFamilyVip.Set(true);
   // The family's awards are each member's to take from now on.
   const SystemMessageOpenFamilyVipMsg news{player.UserId(), std::string(player.NickName()),
-                                           static_cast<int32_t>(goods.ValidityTime / SaleSecondsPerDay)};
+                                           static_cast<int32_t>(goods.ValidityTime / UnixTimestamp::SecondsPerDay)};
   for (const auto& member : family->FamilyMembers.Values()) {
     const Ref<Session> session = Sessions::Instance().Find(member->UserId());
     if (session && session->Player) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/fight/GameMode.h"
+#include "models/general/GameMode.h"
 #include "models/progression/DivisionSeason.h"
 #include "server/core/Feature.h"
 #include "server/core/Rounds.h"

@@ -4,11 +4,11 @@
 
 #include "common/config/DefineManager.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/account/PlayerCurrencyHelper.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadDecoration.h"
 #include "models/data/pve/ChapterElement.h"
 #include "models/economy/AwardDefine.h"
-#include "models/economy/PlayerCurrencyHelper.h"
 #include "models/economy/props/Props.h"
 #include "models/economy/props/PropsCard.h"
 #include "models/fight/props/Buff.h"

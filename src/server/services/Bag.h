@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "models/economy/drops/DropResult.h"
 #include "models/economy/props/Props.h"
-#include "models/play/CurrencyType.h"
+#include "models/general/CurrencyType.h"
+#include "models/general/DropResult.h"
 
 // Giving to a player and taking from them. Whatever takes throws a `Refusal`, and changes nothing, when they lack it.
 // A balance or a stack that is given more than it can hold stops at the most that it can hold.

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "common/records/Record.h"
-#include "models/account/AccountEnums.h"
 #include "models/economy/Goods.h"
+#include "models/general/AccountEnums.h"
 
 namespace server {
 

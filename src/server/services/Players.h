@@ -6,7 +6,7 @@
 #include "common/core/FunctionRef.h"
 #include "common/core/Shared.h"
 #include "common/core/Singleton.h"
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 #include "server/core/SyncPublisher.h"
 
 namespace models {

@@ -1,6 +1,7 @@
 #include "server/social/Mails.h"
 
 #include "common/timers/ServerTimestamp.h"
+#include "common/util/UnixTimestamp.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/social/mail/Mail.h"
@@ -14,7 +15,6 @@
 namespace server {
 namespace {
 
-constexpr int64_t SecondsPerDay = 24 * 60 * 60;
 constexpr int64_t SweepEvery = 60'000;
 constexpr int32_t MaxBatch = 100;  // more than a box ever holds
 
@@ -91,7 +91,7 @@ void Mails::Send(Player& player, const std::string& templateName) {
   mail->Content.Set(form->Content);
   mail->Award.Set(Join(form->Awards, ","));
   mail->ReceiveTimestamp.Set(now);
-  mail->ExpiredTimestamp.Set(now + form->ValidityDays * SecondsPerDay);
+  mail->ExpiredTimestamp.Set(now + form->ValidityDays * UnixTimestamp::SecondsPerDay);
   player.Mails.Add(mail->MailId(), mail);
 }
 

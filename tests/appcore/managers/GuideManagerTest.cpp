@@ -2,7 +2,7 @@
 
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/progression/GuideManager.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "support/appcore/ManagerTest.h"
 
 namespace appcore {

@@ -1,4 +1,3 @@
-#include "appcore/account/PlayerController.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/ChatManager.h"
@@ -6,6 +5,7 @@
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/MessageBoard.h"
 #include "appcore/managers/social/PhotoManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/sync/ClientSyncManager.h"
 #include "models/player/Player.h"
 #include "serialisation/social/ChatMessages.h"

@@ -1,7 +1,7 @@
 #include "appcore/resources/ResourceLoader.h"
 
+#include "appcore/resources/AssetBundleLoadingProgressBar.h"
 #include "appcore/resources/ConfigLoader.h"
-#include "appcore/resources/bundles/AssetBundleLoadingProgressBar.h"
 #include "appcore/resources/pools/ResourcePool.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "common/core/time/Clock.h"

@@ -1,8 +1,8 @@
 #include "appcore/resources/pools/SceneObjectPool.h"
 
-#include "appcore/resources/CustomEntity.h"
 #include "appcore/resources/pools/AsyncResourcePool.h"
 #include "appcore/resources/pools/AutoFreeResource.h"
+#include "appcore/resources/pools/CustomEntity.h"
 #include "appcore/shell/InternalTimerFactory.h"
 #include "common/config/Define.h"
 #include "engine/scene/Scenes.h"

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "common/collections/SyncDictionary.h"
-#include "common/collections/SyncIndexer.h"
-#include "common/collections/SyncList.h"
 #include "common/records/Describe.h"
+#include "common/records/SyncDictionary.h"
+#include "common/records/SyncIndexer.h"
+#include "common/records/SyncList.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 #include "support/common/LogCapture.h"

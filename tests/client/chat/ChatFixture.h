@@ -1,9 +1,9 @@
 #pragma once
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/managers/social/ChatManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/shell/NetPinger.h"
 #include "client/chat/ChatController.h"
 #include "client/ui/text/Language.h"

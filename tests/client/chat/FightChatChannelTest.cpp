@@ -6,8 +6,8 @@
 #include "appcore/managers/social/ChatManager.h"
 #include "client/chat/ChatController.h"
 #include "client/ui/text/Language.h"
+#include "models/account/PlayerInfo.h"
 #include "models/fight/context/PVPFightContext.h"
-#include "models/player/PlayerInfo.h"
 
 namespace client::testing {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/platform/android/AndroidNative.h"
 #include "client/ui/Views.h"

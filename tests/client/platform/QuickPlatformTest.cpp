@@ -6,8 +6,8 @@
 #include "client/platform/quick/QuickSdk.h"
 #include "engine/app/Application.h"
 #include "models/economy/VipLevelManager.h"
-#include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "models/progression/ScoreManager.h"
 #include "serialisation/economy/ShopMessages.h"
 
 namespace client {

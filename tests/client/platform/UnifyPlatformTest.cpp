@@ -1,6 +1,6 @@
-#include "appcore/account/PlayerController.h"
 #include "appcore/managers/economy/PayController.h"
 #include "appcore/managers/economy/ShopManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/platform/PlatformTest.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/economy/ShopMessages.h"

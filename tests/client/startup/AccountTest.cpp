@@ -1,8 +1,8 @@
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/ShareManager.h"
 #include "appcore/managers/economy/PayController.h"
 #include "appcore/managers/economy/ShopManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/shell/InternalServerTimestamp.h"
 #include "appcore/shell/NetPinger.h"
 #include "client/platform/CmdLineArgsParser.h"
@@ -11,7 +11,7 @@
 #include "client/startup/ShellTest.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "engine/services/CredentialStore.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Texts.h"
+#include "engine/scene/Texts.h"
 #include "support/engine/SceneTest.h"
 
 namespace client {

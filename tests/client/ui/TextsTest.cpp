@@ -7,7 +7,7 @@
 #include "common/collections/OrderedMap.h"
 #include "common/records/Json.h"
 #include "common/util/Files.h"
-#include "engine/app/Texts.h"
+#include "engine/scene/Texts.h"
 #include "support/client/ViewTest.h"
 
 namespace client {

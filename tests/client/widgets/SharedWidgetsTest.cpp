@@ -7,9 +7,9 @@
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/account/PlayerInfo.h"
 #include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
-#include "models/player/PlayerInfo.h"
 #include "support/client/ViewTest.h"
 
 namespace client {

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "common/collections/SyncDictionary.h"
-#include "common/collections/SyncIndexer.h"
-#include "common/collections/SyncList.h"
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 #include "common/records/MemberName.h"
 #include "common/records/PropertyHelper.h"
+#include "common/records/SyncDictionary.h"
+#include "common/records/SyncIndexer.h"
+#include "common/records/SyncList.h"
 
 namespace common {
 namespace {

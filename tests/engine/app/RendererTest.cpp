@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/app/detail/Renderer.h"
+#include "engine/scene/detail/Renderer.h"
 #include "support/common/Folders.h"
 
 namespace engine {

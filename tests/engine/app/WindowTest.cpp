@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
-#include "engine/app/Canvas.h"
+#include "engine/scene/Canvas.h"
 #include "support/common/Folders.h"
 #include "support/common/LogCapture.h"
 

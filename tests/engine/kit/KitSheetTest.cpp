@@ -1,7 +1,7 @@
 #include "common/core/Format.h"
 #include "common/util/Files.h"
-#include "engine/app/Canvas.h"
 #include "engine/scene/Binding.h"
+#include "engine/scene/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "support/common/Folders.h"
 #include "support/engine/SceneTest.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/Binding.h"
 
-#include "engine/app/Texts.h"
+#include "engine/scene/Texts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "support/engine/SceneTest.h"

@@ -1,7 +1,7 @@
+#include "engine/scene/Markup.h"
 #include "engine/services/Picture.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Markup.h"
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"

@@ -4,7 +4,7 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "views/Login.h"
 #include "views/Settings.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/chat/ChatMessageList.h"
 #include "journeys/support/Journey.h"
 #include "views/Chat.h"

@@ -5,7 +5,7 @@
 #include "client/chat/PrivateChatChannel.h"
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/network/ProtocolClient.h"

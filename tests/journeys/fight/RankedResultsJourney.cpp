@@ -5,7 +5,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/views/UIEffectSceneView.h"
 #include "journeys/support/FightJourney.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/DivisionManager.h"
 #include "views/Common.h"
 #include "views/Fight.h"

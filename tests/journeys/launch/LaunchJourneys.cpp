@@ -1,7 +1,7 @@
 #include "appcore/account/AuthController.h"
-#include "appcore/account/PlayerController.h"
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/resources/ResourceLoader.h"
 #include "client/ui/text/Language.h"
 #include "common/core/ScopeExit.h"

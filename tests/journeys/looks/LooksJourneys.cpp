@@ -2,8 +2,8 @@
 
 #include "client/ui/Views.h"
 #include "journeys/support/Journey.h"
+#include "models/account/PlayerStanding.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Avatar.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"

@@ -6,7 +6,7 @@
 #include "engine/services/DataFolders.h"
 #include "engine/services/FileDialogs.h"
 #include "journeys/support/FightJourney.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "support/client/QrReader.h"
 #include "views/Award.h"

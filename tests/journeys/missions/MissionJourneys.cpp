@@ -6,7 +6,7 @@
 #include "engine/services/Desktop.h"
 #include "engine/widgets/Toggle.h"
 #include "journeys/support/FightJourney.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "network/web/HttpClient.h"
 #include "views/Award.h"

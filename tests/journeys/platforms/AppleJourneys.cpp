@@ -17,7 +17,7 @@
 #include "common/util/Files.h"
 #include "engine/services/Picture.h"
 #include "journeys/support/Journey.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "support/network/StandInChannel.h"
 #include "views/Award.h"

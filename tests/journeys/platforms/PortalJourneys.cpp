@@ -11,7 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/services/Desktop.h"
 #include "journeys/support/Journey.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "support/network/StandInChannel.h"
 #include "views/Lobby.h"
 #include "views/Login.h"

@@ -12,7 +12,7 @@
 #include "common/async/MessageLooper.h"
 #include "engine/app/Application.h"
 #include "journeys/support/Journey.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "network/web/HttpClient.h"
 #include "support/network/StandInChannel.h"
 #include "views/Common.h"

@@ -9,7 +9,7 @@
 #include "client/ui/text/Language.h"
 #include "common/async/MessageLooper.h"
 #include "journeys/support/Journey.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "support/network/DelayedRelay.h"
 #include "support/network/StandInChannel.h"
 #include "views/Login.h"

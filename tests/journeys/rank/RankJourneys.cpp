@@ -6,7 +6,7 @@
 #include "client/ui/Views.h"
 #include "common/util/UserIdHelper.h"
 #include "journeys/support/Journey.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "views/Lobby.h"
 #include "views/Rank.h"
 #include "views/Room.h"

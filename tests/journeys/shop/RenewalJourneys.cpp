@@ -9,7 +9,7 @@
 #include "journeys/support/FightJourney.h"
 #include "models/economy/Goods.h"
 #include "models/economy/drops/Box.h"
-#include "models/economy/drops/BoxHelper.h"
+#include "models/player/BoxHelper.h"
 #include "models/player/Player.h"
 #include "views/Award.h"
 #include "views/Box.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appcore/fight/modes/PVEFightController.h"
-#include "client/fight/fight/BaseLineFightView.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
+#include "client/fight/fight/views/BaseLineFightView.h"
 #include "journeys/support/Journey.h"
 #include "support/network/FightFollower.h"
 #include "views/Fight.h"

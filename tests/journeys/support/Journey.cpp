@@ -7,7 +7,7 @@
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/text/Language.h"
 #include "client/ui/views/UIEffectSceneView.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "support/network/TableOverrides.h"
 #include "views/Common.h"
 #include "views/Lobby.h"

@@ -1,12 +1,12 @@
 #include "models/content/ContentCheck.h"
 #include "models/data/Map.h"
 #include "models/economy/AwardDefine.h"
+#include "models/economy/props/PropsSkillDefine.h"
 #include "models/fight/props/Buff.h"
-#include "models/fight/props/PropsSkillDefine.h"
 #include "models/fight/results/Honors.h"
 #include "models/play/ContestDefine.h"
 #include "models/play/RoomScheme.h"
-#include "models/play/ScoreManager.h"
+#include "models/progression/ScoreManager.h"
 
 namespace models {
 namespace {

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "models/board/PveLineCellSpawner.h"
 #include "models/data/Guide.h"
 #include "models/data/MapManager.h"
 #include "models/data/boards/LineGridRangeManager.h"
 #include "models/data/pve/PVEChapterManager.h"
 #include "models/data/pve/PVELevelRecord.h"
 #include "models/data/pve/PveLevelPassTarget.h"
-#include "models/data/pve/PveLineCellSpawner.h"
 #include "support/common/LogCapture.h"
 #include "support/models/ShippedTables.h"
 

@@ -2,12 +2,12 @@
 
 #include "common/random/SafeRandom.h"
 #include "common/util/UnixTimestamp.h"
+#include "models/account/PlayerInfo.h"
+#include "models/data/boards/PropsSkillDrop.h"
 #include "models/fight/context/RestoreFightSyncData.h"
 #include "models/fight/props/Buff.h"
-#include "models/fight/props/PropsSkillDrop.h"
 #include "models/fight/results/FightResult.h"
 #include "models/fight/results/LastStandModeFightResult.h"
-#include "models/player/PlayerInfo.h"
 #include "support/common/SteppedTime.h"
 
 namespace models {

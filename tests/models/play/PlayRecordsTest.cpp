@@ -2,7 +2,7 @@
 
 #include "models/play/FightMatchRound.h"
 #include "models/play/Room.h"
-#include "models/play/ScoreManager.h"
+#include "models/progression/ScoreManager.h"
 
 namespace models {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "common/collections/SyncDictionary.h"
 #include "common/records/Describe.h"
+#include "common/records/SyncDictionary.h"
 #include "support/serialisation/Wire.h"
 
 namespace serialisation {

@@ -1,4 +1,4 @@
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 #include "serialisation/progression/AchievementMessages.h"
 #include "serialisation/progression/AwardMessages.h"
 #include "serialisation/progression/KoiMessages.h"

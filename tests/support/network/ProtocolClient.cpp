@@ -3,7 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 #include "models/social/family/Family.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"

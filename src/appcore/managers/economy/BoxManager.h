@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "models/economy/drops/Box.h"
 #include "models/economy/props/PropsCard.h"
 #include "serialisation/economy/BoxMessages.h"

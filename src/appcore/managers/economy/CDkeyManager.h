@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "serialisation/economy/CDkeyMessages.h"
 
 namespace appcore {

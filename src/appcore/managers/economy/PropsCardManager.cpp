@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "common/config/DefineManager.h"
-#include "models/economy/props/PropsCardDrawChecker.h"
+#include "models/player/PropsCardDrawChecker.h"
 
 namespace appcore {
 namespace {

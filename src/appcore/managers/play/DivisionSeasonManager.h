@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "common/timers/Timer.h"
 #include "models/progression/DivisionSeason.h"
 #include "serialisation/progression/SeasonMessages.h"

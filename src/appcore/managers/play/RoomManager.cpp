@@ -1,6 +1,7 @@
 #include "appcore/managers/play/RoomManager.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/account/ShareManager.h"
 #include "appcore/managers/social/BlockManager.h"
 #include "models/data/Map.h"
 #include "models/data/boards/LineGridFileDefine.h"
@@ -30,6 +31,10 @@ Shared<LineGridRange> UnlockedRange(const Player& player, const Room& room) {
 }  // namespace
 
 void RoomManager::Start() {
+  ShareManager::Instance().SharedRoomId = [] {
+    const Shared<models::Room>& room = Instance().Room;
+    return room ? room->Id : 0;
+  };
   Handle(&RoomManager::HandleAddRoomRspMsg);
   Handle(&RoomManager::HandleJoinRoomRspMsg);
   Handle(&RoomManager::HandleRestoreRoomRspMsg);

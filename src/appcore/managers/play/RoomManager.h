@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcore/account/PlayerManager.h"
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "models/data/boards/LineGridRangeManager.h"
 #include "serialisation/room/RoomMessages.h"
 

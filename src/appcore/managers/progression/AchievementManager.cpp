@@ -2,7 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/RecordPerDefine.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace appcore {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
-#include "common/collections/SyncDictionary.h"
+#include "appcore/shell/Manager.h"
+#include "common/records/SyncDictionary.h"
 #include "serialisation/progression/AchievementMessages.h"
 
 namespace appcore {

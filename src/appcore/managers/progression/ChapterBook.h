@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "models/data/pve/ChapterCover.h"
 #include "serialisation/progression/AwardMessages.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "engine/scene/Node.h"
 #include "models/data/Guide.h"
 #include "models/progression/Mission.h"

@@ -2,8 +2,8 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/RecordPerDefine.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/PlayerStanding.h"
 
 namespace appcore {
 

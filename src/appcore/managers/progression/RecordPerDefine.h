@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/collections/SyncDictionary.h"
 #include "common/config/DefineManager.h"
+#include "common/records/SyncDictionary.h"
 
 namespace appcore {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "models/economy/SignedinAward.h"
 #include "serialisation/progression/AwardMessages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "serialisation/social/BlockMessages.h"
 
 namespace appcore {

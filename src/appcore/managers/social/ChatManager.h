@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "models/social/Chat.h"
 
 namespace appcore {

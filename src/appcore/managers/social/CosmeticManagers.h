@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/managers/Manager.h"
+#include "appcore/shell/Manager.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadDecoration.h"
 #include "serialisation/economy/CosmeticMessages.h"

@@ -1,7 +1,7 @@
 #include "appcore/managers/social/FriendManager.h"
 
-#include "appcore/account/PlayerController.h"
-#include "appcore/managers/play/RoomManager.h"
+#include "appcore/managers/social/PlayerController.h"
+#include "serialisation/room/RoomMessages.h"
 
 namespace appcore {
 
@@ -138,7 +138,8 @@ void FriendManager::HandleTrackFriendRspMsg(const TrackFriendRspMsg& answer) {
   const Shared<Friend> entry = GetFriendByUserId(answer.FriendId);
   if (!entry) return;
   const bool found = answer.ErrorCode == EC::Success;
-  OnTrackFriend(*this, found ? RoomManager::Instance().JoinRoom(answer.RoomId, Any, Any) : answer.ErrorCode, entry);
+  // The room's own manager takes the answer to the joining, as it does when a screen joins.
+  OnTrackFriend(*this, found ? SendRequest(JoinRoomReqMsg{answer.RoomId, Any, Any}) : answer.ErrorCode, entry);
 }
 
 }  // namespace appcore

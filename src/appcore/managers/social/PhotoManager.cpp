@@ -1,7 +1,7 @@
 #include "appcore/managers/social/PhotoManager.h"
 
 #include "appcore/account/PlayerManager.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 
 namespace appcore {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "models/account/PlayerInfo.h"
 #include "models/data/Map.h"
 #include "models/economy/VipLevelManager.h"
 #include "models/fight/results/TraditionalPvpFightResult.h"
-#include "models/player/PlayerInfo.h"
 
 // What the result screens read out of a settlement, and how they word it.
 namespace client {

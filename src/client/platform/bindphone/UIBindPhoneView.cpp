@@ -1,4 +1,4 @@
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/resources/ResourceLoader.h"
 #include "client/platform/login/UIBindPhoneBaseView.h"
 #include "client/ui/dialogs/Requests.h"

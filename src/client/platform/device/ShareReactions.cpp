@@ -7,7 +7,7 @@
 #include "client/ui/dialogs/Reactions.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/awards/AwardScreen.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Mission.h"
 
 namespace client {

@@ -4,7 +4,7 @@
 
 #include "common/core/Event.h"
 #include "common/core/Singleton.h"
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/core/Object.h"
-#include "models/account/AccountEnums.h"
+#include "models/general/AccountEnums.h"
 
 // The steps of signing in that belong to no one view. Every sign-in is its sender's request, which shows a refusal;
 // `Main` follows the platform's `OnLogin` for what an accepted one leads to.

@@ -15,7 +15,7 @@
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"
 #include "engine/services/Desktop.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 #include "network/service/NetClientServiceManager.h"
 #include "network/web/WebParams.h"
 

@@ -9,8 +9,8 @@
 #include "client/platform/quick/QuickSdk.h"
 #include "client/ui/Views.h"
 #include "models/economy/VipLevelManager.h"
-#include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "models/progression/ScoreManager.h"
 
 namespace client {
 namespace {

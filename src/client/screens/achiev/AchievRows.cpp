@@ -9,8 +9,8 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/dialogs/UITextDialogView.h"
 #include "common/config/DefineManager.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Achiev.h"
 
 namespace client {

@@ -4,7 +4,7 @@
 #include "client/screens/achiev/AchievRows.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include "appcore/managers/progression/AchievementManager.h"
 #include "client/screens/achiev/AchievRows.h"
 #include "client/ui/Views.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace client {
 

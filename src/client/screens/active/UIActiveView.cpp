@@ -1,8 +1,8 @@
 #include "client/screens/active/UIActiveView.h"
 
 #include "appcore/account/AuthController.h"
+#include "appcore/account/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
-#include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/progression/ActivityDefineExtensions.h"
 #include "appcore/managers/progression/MissionManager.h"
@@ -12,7 +12,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "common/config/DefineManager.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "views/Active.h"
 
 namespace client {

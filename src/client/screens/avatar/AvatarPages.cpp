@@ -8,7 +8,7 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 
 namespace client {
 

@@ -10,9 +10,9 @@
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/Goods.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Shop.h"
 
 namespace client {

@@ -9,9 +9,9 @@
 #include "client/ui/input/IntInputField.h"
 #include "common/config/DefineManager.h"
 #include "common/timers/Timer.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/props/Props.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Bag.h"
 
 namespace client {

@@ -11,9 +11,9 @@
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "models/economy/VipLevelManager.h"
-#include "models/economy/drops/BoxHelper.h"
 #include "models/general/Misc.h"
 #include "models/general/TimeSpanExtensions.h"
+#include "models/player/BoxHelper.h"
 #include "models/player/Player.h"
 #include "views/Box.h"
 

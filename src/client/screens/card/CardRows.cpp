@@ -9,11 +9,11 @@
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/config/DefineManager.h"
 #include "engine/tween/NodeTweens.h"
-#include "models/economy/PlayerCurrencyHelper.h"
+#include "models/account/PlayerCurrencyHelper.h"
 #include "models/economy/props/PropsCardSuit.h"
-#include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "models/progression/DivisionManager.h"
+#include "models/progression/ScoreManager.h"
 #include "views/Bag.h"
 #include "views/Card.h"
 

@@ -7,9 +7,9 @@
 #include "client/screens/guide/GuideSteps.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/CurrencyIcon.h"
-#include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
 #include "models/progression/DivisionManager.h"
+#include "models/progression/ScoreManager.h"
 #include "views/Card.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/screens/card/CardRows.h"
-#include "models/fight/props/PropsSkillDefine.h"
+#include "models/economy/props/PropsSkillDefine.h"
 
 namespace client {
 

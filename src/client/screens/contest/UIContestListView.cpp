@@ -3,8 +3,8 @@
 #include "client/screens/contest/UIContestRegistView.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
-#include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
+#include "models/progression/ScoreManager.h"
 #include "views/Contest.h"
 
 namespace client {

@@ -1,10 +1,10 @@
 // The pages of the address book. Each follows the managers while it shows.
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"

@@ -9,7 +9,7 @@
 #include "client/ui/dialogs/Reactions.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/PlayerSettings.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
 

@@ -1,8 +1,8 @@
 #include "client/screens/guide/GuideSteps.h"
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/GuidePVPFightController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "engine/input/Input.h"

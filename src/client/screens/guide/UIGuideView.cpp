@@ -1,6 +1,6 @@
 #include "client/screens/guide/UIGuideView.h"
 
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/guide/GuideHighlightMask.h"
 #include "client/ui/Views.h"
 #include "common/core/Numbers.h"

@@ -1,6 +1,6 @@
-#include "appcore/account/PlayerController.h"
+#include "appcore/account/LogReporter.h"
 #include "appcore/fight/FightManager.h"
-#include "appcore/live/LogReporter.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/settings/PlayerSettings.h"

@@ -1,10 +1,10 @@
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "common/core/Strings.h"
 #include "models/account/InviteCode.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 
 namespace client {
 

@@ -10,7 +10,7 @@
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/services/Desktop.h"
 #include "models/account/InviteCode.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 #include "views/Invite.h"
 
 namespace client {

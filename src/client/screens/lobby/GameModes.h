@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/core/Namespaces.h"
-#include "models/fight/GameMode.h"
 #include "models/fight/props/PropsModeOption.h"
+#include "models/general/GameMode.h"
 
 namespace client {
 

@@ -7,9 +7,9 @@
 #include "client/ui/Views.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
-#include "models/play/ScoreManager.h"
 #include "models/player/Hint.h"
 #include "models/player/Player.h"
+#include "models/progression/ScoreManager.h"
 #include "views/Season.h"
 
 namespace client {

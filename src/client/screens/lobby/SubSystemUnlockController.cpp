@@ -10,7 +10,7 @@
 #include "common/core/log/Logger.h"
 #include "common/records/MemberName.h"
 #include "common/timers/Timer.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "views/Lobby.h"
 
 namespace client {

@@ -3,9 +3,9 @@
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/widgets/standing/DivisionWidgets.h"
-#include "models/play/ScoreManager.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/DivisionManager.h"
+#include "models/progression/ScoreManager.h"
 #include "views/Lobby.h"
 
 namespace client {

@@ -9,10 +9,10 @@
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
+#include "models/account/PlayerInfo.h"
 #include "models/data/Map.h"
 #include "models/play/FightMatchRound.h"
 #include "models/play/RoomScheme.h"
-#include "models/player/PlayerInfo.h"
 #include "views/Guide.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/ui/views/UIBaseView.h"
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 
 namespace client {
 

@@ -11,7 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/UILinkDialogView.h"
 #include "engine/widgets/Image.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "views/Lobby.h"
 
 namespace client {

@@ -11,8 +11,8 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/views/UIFlyAwardManager.h"
 #include "client/widgets/Gauges.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Mission.h"
 
 namespace client {

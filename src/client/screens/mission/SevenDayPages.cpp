@@ -12,8 +12,8 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/Gauges.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/PlayerStanding.h"
 
 namespace client {
 

@@ -7,7 +7,7 @@
 #include "client/screens/mission/MissionRows.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace client {
 

@@ -16,8 +16,8 @@
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Mission.h"
 
 namespace client {

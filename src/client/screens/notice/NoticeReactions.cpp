@@ -1,5 +1,5 @@
 // Broadcasts of the kind `System` scroll across the top of whichever screen is open.
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/dialogs/Reactions.h"
 

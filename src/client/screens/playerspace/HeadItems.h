@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "common/collections/SyncDictionary.h"
+#include "common/records/SyncDictionary.h"
 #include "engine/Ui.h"
 #include "models/cosmetics/HeadDecoration.h"
 #include "models/social/Photo.h"

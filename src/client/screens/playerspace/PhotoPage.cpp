@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/ImageController.h"
 #include "appcore/managers/social/PhotoManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/platform/device/PicturePicker.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "engine/services/Picture.h"
+#include "models/account/PlayerStanding.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/general/Misc.h"
-#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionManager.h"
 
 namespace client {

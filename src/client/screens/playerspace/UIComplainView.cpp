@@ -1,6 +1,6 @@
 #include "client/screens/playerspace/UIComplainView.h"
 
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 

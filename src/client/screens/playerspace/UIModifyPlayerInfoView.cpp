@@ -1,12 +1,12 @@
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/playerspace/PlayerSpaceTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/PlayerBadges.h"
+#include "models/account/PlayerCard.h"
 #include "models/general/Misc.h"
-#include "models/player/PlayerCard.h"
 #include "views/PlayerSpace.h"
 
 namespace client {

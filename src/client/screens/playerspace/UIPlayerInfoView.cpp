@@ -1,10 +1,10 @@
 #include "client/screens/playerspace/UIPlayerInfoView.h"
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/BlockManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/chat/ChatController.h"
 #include "client/screens/messageboard/UIOfflineMessageSendView.h"
 #include "client/screens/playerspace/PlayerCards.h"

@@ -1,8 +1,8 @@
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/MessageBoard.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/messageboard/UIOfflineMessagePage.h"
 #include "client/screens/playerspace/HonourPage.h"
 #include "client/screens/playerspace/PhotoPage.h"

@@ -2,7 +2,7 @@
 
 #include "client/screens/guide/GuideSteps.h"
 #include "client/ui/views/UIBaseView.h"
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 
 namespace client {
 

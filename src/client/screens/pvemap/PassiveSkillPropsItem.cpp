@@ -5,8 +5,8 @@
 #include "client/ui/Views.h"
 #include "common/random/SafeRandom.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/LevelSkills.h"
-#include "models/player/PlayerStanding.h"
 #include "views/PVEMap.h"
 
 namespace client {

@@ -9,9 +9,9 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
-#include "models/economy/RevivePrice.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
+#include "models/player/RevivePrice.h"
 
 namespace client {
 namespace {

@@ -6,7 +6,7 @@
 #include "client/widgets/awards/DropItems.h"
 #include "common/timers/Timer.h"
 #include "models/data/pve/PVELevel.h"
-#include "models/economy/drops/DropResult.h"
+#include "models/general/DropResult.h"
 
 namespace client {
 

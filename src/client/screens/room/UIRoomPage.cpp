@@ -7,8 +7,8 @@
 #include "client/ui/dialogs/Requests.h"
 #include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/NicknameLabel.h"
+#include "models/account/PlayerInfo.h"
 #include "models/data/Map.h"
-#include "models/player/PlayerInfo.h"
 #include "views/Friend.h"
 
 namespace client {

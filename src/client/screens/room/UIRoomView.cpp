@@ -3,12 +3,12 @@
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/MapSelector.h"
 #include "appcore/managers/economy/ShopManager.h"
-#include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/LineGridRaceManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "client/chat/ChatController.h"
 #include "client/screens/lobby/GameModes.h"
 #include "client/screens/room/BoardPreview.h"
+#include "client/screens/room/RoomStart.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/ui/Views.h"
@@ -16,8 +16,8 @@
 #include "client/ui/settings/PlayerSettings.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
+#include "models/account/PlayerStanding.h"
 #include "models/data/Map.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Room.h"
 
 namespace client {
@@ -139,20 +139,7 @@ void UIRoomView::ShowUnlockMapEffect() {
   PlayerSettings::Save();
 }
 
-void UIRoomView::OnClickStart() {
-  const auto mySeat = MySeat();
-  if (!mySeat) return Logger::LogError("myMember Is Null");
-  RoomManager& rooms = RoomManager::Instance();
-  FightMatchManager& matching = FightMatchManager::Instance();
-  if (!mySeat->IsOwner && mySeat->State == RoomMemberState::Ready)
-    Request(rooms.OnMakeNotReady, rooms.MakeNotReady(), [] {});
-  else if (!mySeat->IsOwner)
-    Request(rooms.OnMakeReady, rooms.MakeReady(), [] {});
-  else if (MyRoom().Map()->GameMode == GameMode::Room)
-    Request(rooms.OnStartFight, rooms.StartFight(), [] {});
-  else
-    Request(matching.OnStartMatch, matching.StartMatch(), [] {});
-}
+void UIRoomView::OnClickStart() { PressRoomStart(OpenScope()); }
 
 void UIRoomView::OnClickScheme(const std::string& mapScheme) {
   if (MyRoom().JoinedMemberCount() < 2) return RebuildRoom(mapScheme, PropsOption());

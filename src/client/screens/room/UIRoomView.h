@@ -9,10 +9,6 @@ class UIRoomPage;
 
 // Where players gather before a game. It is open exactly while the player has a seat: closing it leaves the room.
 class UIRoomView : public UIBaseView {
- public:
-  // Presses the start button, for the results' "play again".
-  void OnClickStart();
-
  private:
   void DoOpenStart() override;
   void DoParseOpenParams(const std::string& params) override;
@@ -26,6 +22,7 @@ class UIRoomView : public UIBaseView {
   void ShowUnlockMapEffect();
 
   // Starts the game for the owner, and toggles readiness for anyone else.
+  void OnClickStart();
   void OnClickScheme(const std::string& mapScheme);
   void OnClickHaveProps();
   void OnClickNoneProps();

@@ -11,8 +11,8 @@
 #include "common/config/DefineManager.h"
 #include "models/data/Map.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "models/progression/ScoreManager.h"
 
 namespace client {
 

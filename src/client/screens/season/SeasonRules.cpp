@@ -6,11 +6,11 @@
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "common/config/DefineManager.h"
 #include "common/core/Format.h"
+#include "models/account/PlayerStanding.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/data/Map.h"
 #include "models/economy/AwardDefine.h"
 #include "models/general/Misc.h"
-#include "models/player/PlayerStanding.h"
 
 namespace client {
 

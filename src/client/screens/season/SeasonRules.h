@@ -4,7 +4,7 @@
 
 #include "engine/assets/Sprites.h"
 #include "models/economy/AwardDefine.h"
-#include "models/fight/GameMode.h"
+#include "models/general/GameMode.h"
 #include "models/progression/DivisionSeason.h"
 #include "models/progression/Mission.h"
 

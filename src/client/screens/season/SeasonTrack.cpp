@@ -1,7 +1,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/season/SeasonRules.h"
 #include "client/screens/season/SeasonViews.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace client::SeasonTrack {
 

@@ -7,9 +7,9 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "common/core/Numbers.h"
+#include "models/account/PlayerStanding.h"
 #include "models/data/Map.h"
 #include "models/general/TimeSpanExtensions.h"
-#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionSeasonCourse.h"
 
 namespace client {

@@ -16,10 +16,10 @@
 #include "client/ui/settings/PlayerSettings.h"
 #include "common/async/MessageLooper.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Season.h"
 
 namespace client {

@@ -7,7 +7,7 @@
 #include "client/screens/season/SeasonRules.h"
 #include "client/ui/Views.h"
 #include "client/ui/views/UIFlyAwardManager.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 
 namespace client {
 

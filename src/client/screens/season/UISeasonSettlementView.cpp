@@ -1,6 +1,6 @@
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/DivisionSeasonManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/season/SeasonRules.h"
 #include "client/screens/season/SeasonTexts.h"

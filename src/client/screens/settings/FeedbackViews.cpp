@@ -1,4 +1,4 @@
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"

@@ -6,8 +6,8 @@
 #include "client/screens/settings/SettingsTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
+#include "models/account/PlayerCard.h"
 #include "models/account/Telephone.h"
-#include "models/player/PlayerCard.h"
 
 namespace client {
 

@@ -11,7 +11,7 @@
 #include "client/ui/hints/UIBubbleHintView.h"
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "views/Share.h"
 

@@ -9,9 +9,9 @@
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "client/widgets/player/NicknameLabel.h"
+#include "models/account/PlayerCurrencyHelperImpl.h"
+#include "models/account/PlayerStanding.h"
 #include "models/general/EC.h"
-#include "models/player/PlayerCurrencyHelperImpl.h"
-#include "models/player/PlayerStanding.h"
 
 namespace client {
 

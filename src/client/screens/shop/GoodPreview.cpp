@@ -15,9 +15,9 @@
 #include "client/widgets/currency/ShopRules.h"
 #include "common/config/DefineManager.h"
 #include "models/account/AgeHelper.h"
+#include "models/account/PlayerCurrencyHelperImpl.h"
+#include "models/account/PlayerStanding.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/player/PlayerCurrencyHelperImpl.h"
-#include "models/player/PlayerStanding.h"
 #include "views/Login.h"
 #include "views/Shop.h"
 

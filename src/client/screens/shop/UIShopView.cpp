@@ -19,8 +19,8 @@
 #include "common/config/DefineManager.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
+#include "models/account/PlayerCurrencyHelperImpl.h"
 #include "models/player/Player.h"
-#include "models/player/PlayerCurrencyHelperImpl.h"
 #include "views/Shop.h"
 
 namespace client {

@@ -7,8 +7,8 @@
 #include "client/ui/dialogs/Reactions.h"
 #include "client/widgets/currency/ShopRules.h"
 #include "common/timers/Timer.h"
+#include "models/account/PlayerStanding.h"
 #include "models/player/Hint.h"
-#include "models/player/PlayerStanding.h"
 #include "views/VIP.h"
 
 namespace client {

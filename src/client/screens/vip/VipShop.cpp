@@ -11,8 +11,8 @@
 #include "client/ui/menus/UITabPage.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"
+#include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
-#include "models/player/PlayerStanding.h"
 #include "views/VIP.h"
 
 namespace client {

@@ -3,8 +3,8 @@
 #include "client/ui/effects/Pointing.h"
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "engine/Ui.h"
-#include "engine/app/Canvas.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Canvas.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "engine/scene/Binding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/player/Hint.h"
-#include "models/player/PlayerStanding.h"
 
 namespace client {
 

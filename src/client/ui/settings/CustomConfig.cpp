@@ -1,10 +1,10 @@
 #include "client/ui/settings/CustomConfig.h"
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/ui/hints/HintUtility.h"
 #include "engine/services/StoredSettings.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 
 namespace client {
 

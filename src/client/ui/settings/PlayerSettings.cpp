@@ -1,11 +1,11 @@
 #include "client/ui/settings/PlayerSettings.h"
 
-#include "appcore/account/PlayerController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/ui/dialogs/Requests.h"
 #include "common/core/log/Logger.h"
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
-#include "models/player/PlayerCard.h"
+#include "models/account/PlayerCard.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "client/ui/text/Language.h"
 
 #include "common/config/ConfigManager.h"
-#include "engine/app/Texts.h"
+#include "engine/scene/Texts.h"
 
 namespace client {
 namespace {

@@ -3,7 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
 #include "common/random/SafeRandom.h"
-#include "engine/widgets/Markup.h"
+#include "engine/scene/Markup.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 
 #include "client/ui/views/UIViewManager.h"
 #include "engine/Ui.h"
-#include "engine/app/Canvas.h"
+#include "engine/scene/Canvas.h"
 
 namespace client {
 namespace {

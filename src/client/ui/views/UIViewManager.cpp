@@ -5,8 +5,8 @@
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
-#include "engine/app/Canvas.h"
 #include "engine/scene/Binding.h"
+#include "engine/scene/Canvas.h"
 #include "engine/tween/UITweenedCtrler.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include "common/core/Namespaces.h"
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Component.h"
-#include "models/play/CurrencyType.h"
+#include "models/general/CurrencyType.h"
 
 namespace client {
 

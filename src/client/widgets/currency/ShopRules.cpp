@@ -3,8 +3,8 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/ui/views/UIViewManager.h"
 #include "common/config/DefineManager.h"
+#include "models/account/PlayerStanding.h"
 #include "models/cosmetics/Disguise.h"
-#include "models/player/PlayerStanding.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "client/widgets/player/PlayerWidget.h"
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 
 namespace client {
 

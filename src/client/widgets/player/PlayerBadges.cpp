@@ -1,11 +1,11 @@
 #include "client/widgets/player/PlayerBadges.h"
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
+#include "models/account/PlayerInfo.h"
 #include "models/player/Player.h"
-#include "models/player/PlayerInfo.h"
 #include "views/PlayerSpace.h"
 
 namespace client {

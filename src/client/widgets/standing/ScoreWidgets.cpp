@@ -1,8 +1,8 @@
 #include "client/widgets/standing/ScoreWidgets.h"
 
 #include "client/ui/Views.h"
-#include "models/play/ScoreManager.h"
 #include "models/player/Player.h"
+#include "models/progression/ScoreManager.h"
 
 namespace client {
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/scene/detail/QtBridge.h"
-#include "engine/widgets/detail/SpriteItem.h"
 
 namespace engine {
 namespace {
@@ -24,11 +23,14 @@ PointerArea::PointerArea(QQuickItem* parent) : QQuickItem(parent) {
   setAcceptHoverEvents(true);
 }
 
-void PointerArea::ShapeBy(SpriteItem* face) { m_face = face; }
+void PointerArea::ShapeBy(QQuickItem* face, const PressShape& shape) {
+  m_face = face;
+  m_shape = &shape;
+}
 
 bool PointerArea::contains(const QPointF& point) const {
   if (!QQuickItem::contains(point)) return false;
-  return !m_face || m_face->TakesPressAt(mapToItem(m_face, point));
+  return !m_face || m_shape->TakesPressAt(mapToItem(m_face, point));
 }
 
 void PointerArea::Track(const QSinglePointEvent& event) {

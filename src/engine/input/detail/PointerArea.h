@@ -7,7 +7,14 @@
 
 namespace engine {
 
-class SpriteItem;
+// A picture that shapes an area: whether a press at a point of its own lands on what it draws.
+class PressShape {
+ public:
+  virtual bool TakesPressAt(QPointF point) const = 0;
+
+ protected:
+  ~PressShape() = default;
+};
 
 // The item behind `Pointer`, and the base of the kit's controls. Qt turns the first touch into mouse events for it.
 class PointerArea : public QQuickItem {
@@ -28,7 +35,7 @@ class PointerArea : public QQuickItem {
   void ReportTo(Ref<Pointer> pointer) { m_pointer = std::move(pointer); }
   void ShowPressed(bool pressed) { setProperty("pressed", pressed); }
   // Takes presses only where this picture takes them, as an irregular button does.
-  void ShapeBy(SpriteItem* face);
+  void ShapeBy(QQuickItem* face, const PressShape& shape);
   bool contains(const QPointF& point) const override;
 
  signals:
@@ -73,7 +80,8 @@ class PointerArea : public QQuickItem {
   bool m_pressed = false;
   bool m_hovered = false;
 
-  QPointer<SpriteItem> m_face;
+  QPointer<QQuickItem> m_face;
+  const PressShape* m_shape = nullptr;  // the face's, while it lives
   Ref<Pointer> m_pointer;
   Ref<Pointer> m_dragged;
   PointerEvent m_event;

@@ -3,9 +3,9 @@
 #include <QQuickItem>
 
 #include "common/core/log/Logger.h"
+#include "engine/scene/Widget.h"
 #include "engine/scene/detail/ComponentClasses.h"
 #include "engine/scene/detail/QtBridge.h"
-#include "engine/widgets/Widget.h"
 
 namespace engine {
 

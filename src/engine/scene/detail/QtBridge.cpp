@@ -10,9 +10,9 @@
 #include <QQmlContext>
 
 #include "common/core/log/Logger.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/detail/InlineTemplate.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/scene/detail/Script.h"
 
 #include "common/core/Format.h"
+#include "engine/scene/Widget.h"
 #include "engine/scene/detail/ComponentClasses.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/QtBridge.h"
-#include "engine/widgets/Widget.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTextLayout>
 #include <cmath>
 
-#include "engine/app/detail/Stage.h"
+#include "engine/scene/detail/Stage.h"
 
 namespace engine {
 namespace {

@@ -6,11 +6,11 @@
 #include <QSGImageNode>
 
 #include "common/core/log/Logger.h"
-#include "engine/app/detail/Stage.h"
 #include "engine/assets/ResourceIndex.h"
 #include "engine/assets/SpritePainter.h"
 #include "engine/input/detail/PointerArea.h"
 #include "engine/scene/detail/QtBridge.h"
+#include "engine/scene/detail/Stage.h"
 #include "engine/widgets/Image.h"
 
 namespace engine {
@@ -204,9 +204,9 @@ void SpriteItem::SetHitThreshold(qreal threshold) {
   m_hitThreshold = threshold;
   // The press goes to the area that the picture is the face of: its own, or the nearest around it.
   for (QQuickItem* child : childItems())
-    if (auto* area = qobject_cast<PointerArea*>(child)) return area->ShapeBy(this);
+    if (auto* area = qobject_cast<PointerArea*>(child)) return area->ShapeBy(this, *this);
   for (QQuickItem* item = parentItem(); item; item = item->parentItem())
-    if (auto* area = qobject_cast<PointerArea*>(item)) return area->ShapeBy(this);
+    if (auto* area = qobject_cast<PointerArea*>(item)) return area->ShapeBy(this, *this);
 }
 
 bool SpriteItem::TakesPressAt(QPointF point) const {

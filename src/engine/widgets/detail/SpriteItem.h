@@ -5,11 +5,12 @@
 #include <QQuickItem>
 
 #include "engine/assets/Sprites.h"
+#include "engine/input/detail/PointerArea.h"
 
 namespace engine {
 
 // `Sprite` in layouts: the item behind `Image`. It paints its picture only when it is drawn, at its size on the screen.
-class SpriteItem : public QQuickItem {
+class SpriteItem : public QQuickItem, public PressShape {
   Q_OBJECT
   Q_PROPERTY(QString widget READ WidgetClass CONSTANT)
   // An emoji, an SVG file, or an atlas and a name: "SpriteAtlas/Props/Bomb".
@@ -45,7 +46,7 @@ class SpriteItem : public QQuickItem {
   // Pixels less opaque than this (0 to 1) let a press through to what lies below; 0 takes every press on the item.
   void SetHitThreshold(qreal threshold);
   // Whether a point of the item is opaque enough to take a press.
-  bool TakesPressAt(QPointF point) const;
+  bool TakesPressAt(QPointF point) const override;
 
  signals:
   void spriteChanged();

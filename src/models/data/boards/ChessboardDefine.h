@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/config/Define.h"
-#include "models/fight/LastStandTuning.h"
-#include "models/fight/props/PropsSkillDrop.h"
+#include "models/data/boards/LastStandTuning.h"
+#include "models/data/boards/PropsSkillDrop.h"
 
 namespace models {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/config/Define.h"
-#include "models/board/CellEnums.h"
+#include "models/data/boards/CellEnums.h"
 #include "models/data/boards/PieceType.h"
 
 namespace models {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/config/Define.h"
-#include "models/fight/GameMode.h"
+#include "models/general/GameMode.h"
 
 namespace models {
 

@@ -1,6 +1,7 @@
 #include "models/data/pve/PVEChapterManager.h"
 
 #include "common/config/ConfigManager.h"
+#include "models/data/Map.h"
 #include "models/data/MapManager.h"
 
 namespace models {
@@ -54,6 +55,9 @@ void PVEChapterManager::AddLevel(const Shared<PVELevel>& level) {
 Shared<PVEChapter> PVEChapterManager::GetChapterByName(const std::string& name) const {
   return name.empty() ? nullptr : m_namedChapters.GetOrDefault(name);
 }
+
+// A map's level is looked up here, among the chapters, which stand above the maps that their levels name.
+Shared<PVELevel> Map::PVELevel() const { return PVEChapterManager::Instance().GetLevelByName(PVELevelName); }
 
 Shared<PVELevel> PVEChapterManager::GetLevelByName(const std::string& name) const {
   return name.empty() ? nullptr : m_namedLevels.GetOrDefault(name);

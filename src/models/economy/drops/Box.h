@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/economy/DefinedRecord.h"
-#include "models/play/CurrencyType.h"
+#include "models/general/CurrencyType.h"
+#include "models/general/DefinedRecord.h"
 
 namespace models {
 

@@ -2,7 +2,7 @@
 
 #include "common/config/Define.h"
 #include "common/core/Singleton.h"
-#include "models/economy/drops/DropResult.h"
+#include "models/general/DropResult.h"
 
 namespace models {
 

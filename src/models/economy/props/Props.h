@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/economy/DefinedRecord.h"
+#include "models/general/DefinedRecord.h"
 
 namespace models {
 

@@ -1,7 +1,7 @@
 #include "models/economy/props/PropsCard.h"
 
 #include "common/records/Describe.h"
-#include "models/fight/props/PropsSkillDefine.h"
+#include "models/economy/props/PropsSkillDefine.h"
 
 namespace models {
 

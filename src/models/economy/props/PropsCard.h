@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/economy/DefinedRecord.h"
 #include "models/economy/props/PropsCardLevelManager.h"
+#include "models/general/DefinedRecord.h"
 
 namespace models {
 

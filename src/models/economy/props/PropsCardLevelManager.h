@@ -2,7 +2,7 @@
 
 #include "common/core/Singleton.h"
 #include "common/records/Record.h"
-#include "models/play/CurrencyType.h"
+#include "models/general/CurrencyType.h"
 
 namespace models {
 

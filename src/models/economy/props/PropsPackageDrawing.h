@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/economy/props/Props.h"
-#include "models/play/CurrencyType.h"
+#include "models/general/CurrencyType.h"
 
 namespace models {
 

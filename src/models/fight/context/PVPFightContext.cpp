@@ -1,8 +1,8 @@
 #include "models/fight/context/PVPFightContext.h"
 
 #include "common/records/Describe.h"
+#include "models/account/PlayerInfo.h"
 #include "models/general/TimestampTwin.h"
-#include "models/player/PlayerInfo.h"
 
 namespace models {
 

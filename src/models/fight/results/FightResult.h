@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/pools/ObjectPool.h"
-#include "models/economy/drops/DropResult.h"
 #include "models/fight/results/ResultViews.h"
+#include "models/general/DropResult.h"
 
 namespace models {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/economy/drops/DropResult.h"
+#include "models/general/DropResult.h"
 
 namespace models {
 

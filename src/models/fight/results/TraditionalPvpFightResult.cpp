@@ -1,7 +1,7 @@
 #include "models/fight/results/TraditionalPvpFightResult.h"
 
 #include "common/records/Describe.h"
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 #include "models/progression/LineGridRace.h"
 
 namespace models {

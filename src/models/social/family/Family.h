@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/collections/SyncDictionary.h"
+#include "common/records/SyncDictionary.h"
 #include "models/social/family/FamilyMember.h"
 
 namespace models {

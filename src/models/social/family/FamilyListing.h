@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/social/VipBadge.h"
+#include "models/economy/VipBadge.h"
 
 namespace models {
 

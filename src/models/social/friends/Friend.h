@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
-#include "models/player/PlayerInfo.h"
+#include "models/account/PlayerInfo.h"
 
 namespace models {
 

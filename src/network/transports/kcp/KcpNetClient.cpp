@@ -1,8 +1,8 @@
 #include "network/transports/kcp/KcpNetClient.h"
 
-#include "network/detail/Dial.h"
 #include "network/transports/kcp/KcpLink.h"
 #include "network/transports/kcp/detail/UdpSocket.h"
+#include "network/transports/link/detail/Dial.h"
 
 namespace network {
 

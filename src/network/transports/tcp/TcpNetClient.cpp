@@ -1,6 +1,6 @@
 #include "network/transports/tcp/TcpNetClient.h"
 
-#include "network/detail/Dial.h"
+#include "network/transports/link/detail/Dial.h"
 #include "network/transports/tcp/detail/TcpLink.h"
 
 namespace network {

@@ -1,9 +1,9 @@
 #include "network/transports/ws/WsNetClient.h"
 
 #include "network/TlsTrust.h"
-#include "network/detail/Dial.h"
 #include "network/detail/WebStream.h"
 #include "network/transports/link/StreamLink.h"
+#include "network/transports/link/detail/Dial.h"
 #include "network/transports/ws/WsUrl.h"
 
 // After Asio.

@@ -2,7 +2,7 @@
 
 #include "common/bytes/Charset.h"
 #include "common/core/Strings.h"
-#include "network/transports/IPEndPoint.h"
+#include "network/IPEndPoint.h"
 #include "network/web/NameValueCollection.h"
 
 namespace network {

@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include "network/transports/HostPort.h"
+#include "network/HostPort.h"
 #include "network/web/server/detail/HttpSession.h"
 
 namespace network {

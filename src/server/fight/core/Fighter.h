@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/util/UserIdHelper.h"
+#include "models/economy/props/PropsSkillDefine.h"
 #include "models/fight/context/FightTeam.h"
 #include "models/fight/context/IFightContext.h"
-#include "models/fight/props/PropsSkillDefine.h"
 #include "server/fight/board/FightBoard.h"
 
 namespace models {

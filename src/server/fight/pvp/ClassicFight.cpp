@@ -2,12 +2,12 @@
 
 #include "common/config/DefineManager.h"
 #include "common/random/SafeRandom.h"
+#include "models/account/PlayerInfo.h"
 #include "models/data/boards/LineGridRangeManager.h"
 #include "models/economy/props/PropsCard.h"
 #include "models/economy/props/PropsCardSuit.h"
 #include "models/fight/FightStateId.h"
 #include "models/player/Player.h"
-#include "models/player/PlayerInfo.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/RestoreMessages.h"
 #include "serialisation/fight/SettleMessages.h"

@@ -1,10 +1,10 @@
 #include "server/fight/pvp/PvpFight.h"
 
 #include "common/random/SafeRandom.h"
+#include "models/account/PlayerInfo.h"
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
-#include "models/play/ScoreManager.h"
-#include "models/player/PlayerInfo.h"
+#include "models/progression/ScoreManager.h"
 #include "server/fight/core/FightTuning.h"
 
 namespace server {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/fight/GameMode.h"
 #include "models/fight/results/LastStandModeFightResult.h"
 #include "models/fight/results/TraditionalPvpFightResult.h"
+#include "models/general/GameMode.h"
 #include "server/progression/Seasons.h"
 
 namespace models {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "common/timers/ServerTimestamp.h"
+#include "models/account/PlayerInfo.h"
 #include "models/fight/FightStateId.h"
-#include "models/player/PlayerInfo.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/RestoreMessages.h"
 #include "support/client/ScreenTest.h"

@@ -11,7 +11,7 @@
 #include "client/ui/Views.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "engine/services/Desktop.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "support/client/ViewTest.h"

@@ -5,7 +5,7 @@
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "engine/services/Desktop.h"
 #include "models/account/InviteCode.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "serialisation/account/BindingMessages.h"
 #include "views/Award.h"
 #include "views/Common.h"

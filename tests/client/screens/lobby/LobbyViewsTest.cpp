@@ -5,10 +5,10 @@
 #include "appcore/managers/play/RoomManager.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/ui/Views.h"
+#include "models/account/PlayerInfo.h"
 #include "models/data/Map.h"
 #include "models/play/FightMatchRound.h"
 #include "models/play/Room.h"
-#include "models/player/PlayerInfo.h"
 #include "support/client/ViewTest.h"
 #include "views/Lobby.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Achievement.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/progression/AchievementMessages.h"

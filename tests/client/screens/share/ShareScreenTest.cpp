@@ -11,7 +11,7 @@
 #include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "engine/services/FileDialogs.h"
-#include "models/player/PlayerStanding.h"
+#include "models/account/PlayerStanding.h"
 #include "models/progression/Mission.h"
 #include "models/social/family/Family.h"
 #include "models/social/family/FamilyListing.h"

@@ -5,11 +5,11 @@
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "common/records/MemberName.h"
+#include "models/account/PlayerCard.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/data/boards/LineCardDefine.h"
 #include "models/data/boards/LineCellDefine.h"
 #include "models/general/Misc.h"
-#include "models/player/PlayerCard.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Component.h"
 #include "models/board/LineCell.h"
-#include "models/fight/GameMode.h"
+#include "models/general/GameMode.h"
 
 namespace client {
 

@@ -6,8 +6,8 @@
 #include "client/ui/Views.h"
 #include "engine/scene/Frame.h"
 #include "models/fight/context/PVPFightContext.h"
-#include "models/play/ScoreManager.h"
 #include "models/progression/DivisionManager.h"
+#include "models/progression/ScoreManager.h"
 
 namespace client {
 

@@ -5,10 +5,10 @@
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/standing/DivisionWidgets.h"
 #include "client/widgets/standing/ScoreWidgets.h"
+#include "models/account/PlayerStanding.h"
 #include "models/fight/context/PVPFightContext.h"
-#include "models/play/ScoreManager.h"
-#include "models/player/PlayerStanding.h"
 #include "models/progression/DivisionManager.h"
+#include "models/progression/ScoreManager.h"
 
 namespace client {
 

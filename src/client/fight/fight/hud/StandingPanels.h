@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "models/fight/GameMode.h"
+#include "models/general/GameMode.h"
 
 namespace models {
 class PlayerStanding;

@@ -1,6 +1,6 @@
 #include "client/fight/fight/laststand/AttackModePnl.h"
 
-#include "client/fight/fight/laststand/LastStandRules.h"
+#include "client/fight/fight/messages/LastStandRules.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 

@@ -3,7 +3,7 @@
 #include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/board/OthersCellCheckerboard.h"
 #include "client/fight/fight/laststand/LastStandCannon.h"
-#include "client/fight/fight/laststand/LastStandRules.h"
+#include "client/fight/fight/messages/LastStandRules.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "common/records/MemberName.h"

@@ -1,8 +1,8 @@
 #include "client/fight/fight/messages/LastStandFightSystemMsgDispatchers.h"
 
 #include "client/fight/fight/FightTexts.h"
-#include "client/fight/fight/laststand/LastStandRules.h"
 #include "client/fight/fight/messages/FightSystemMsg.h"
+#include "client/fight/fight/messages/LastStandRules.h"
 #include "client/ui/text/Language.h"
 #include "common/records/MemberName.h"
 

@@ -1,6 +1,6 @@
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 
-#include "appcore/fight/skills/SkillInterfaces.h"
+#include "appcore/fight/SkillInterfaces.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/fight/FightTexts.h"
 #include "client/ui/Views.h"

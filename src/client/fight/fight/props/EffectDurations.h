@@ -4,7 +4,7 @@
 
 #include "client/ui/binding/PooledRows.h"
 #include "common/timers/Timer.h"
-#include "models/fight/props/PropsSkillDefine.h"
+#include "models/economy/props/PropsSkillDefine.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appcore/fight/skills/BasePropsSkill.h"
+#include "appcore/fight/BasePropsSkill.h"
 #include "common/timers/Timer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"

@@ -2,11 +2,11 @@
 
 #include <numbers>
 
-#include "appcore/fight/skills/LuoPanSkill.h"
-#include "appcore/fight/skills/PairSkills.h"
-#include "appcore/fight/skills/PlainSkills.h"
+#include "appcore/fight/LuoPanSkill.h"
+#include "appcore/fight/PairSkills.h"
+#include "appcore/fight/PlainSkills.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
-#include "client/fight/fight/BaseLineFightView.h"
+#include "client/fight/fight/board/CellCheckerboard.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"
 #include "client/ui/Views.h"
 #include "engine/tween/NodeTweens.h"
@@ -150,7 +150,7 @@ void SkillEffects::HitCell(const PropsSkillDefine& define, int64_t cellId, bool 
 }
 
 Ref<Node> SkillEffects::Spawn(const std::string& path, Vec2 position) {
-  auto effect = path.empty() ? nullptr : SceneObjectPool::Allocate(path, &m_view);
+  auto effect = path.empty() ? nullptr : SceneObjectPool::Allocate(path, m_view.EffectsLayer());
   if (effect) effect->SetPosition(position);
   return effect;
 }

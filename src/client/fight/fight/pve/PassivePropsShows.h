@@ -5,7 +5,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
-#include "models/fight/props/PropsSkillDefine.h"
+#include "models/economy/props/PropsSkillDefine.h"
 
 namespace client {
 

@@ -5,8 +5,8 @@
 #include "client/ui/Views.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
+#include "models/account/PlayerInfo.h"
 #include "models/fight/context/PVPFightContext.h"
-#include "models/player/PlayerInfo.h"
 
 namespace client {
 

@@ -4,8 +4,8 @@
 #include "client/fight/fight/hud/StandingPanels.h"
 #include "client/ui/Views.h"
 #include "engine/tween/NodeTweens.h"
+#include "models/economy/props/PropsSkillDefine.h"
 #include "models/fight/context/PVPFightContext.h"
-#include "models/fight/props/PropsSkillDefine.h"
 
 namespace client {
 

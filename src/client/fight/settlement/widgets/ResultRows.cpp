@@ -1,8 +1,8 @@
 #include "client/fight/settlement/widgets/ResultRows.h"
 
-#include "appcore/account/PlayerController.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/social/FriendManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/screens/playerspace/UIComplainView.h"
 #include "client/ui/Views.h"

@@ -1,0 +1,159 @@
+#include "client/fight/fight/views/LinePVPFightView.h"
+
+#include "appcore/account/PlayerManager.h"
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/modes/TraditionalPVPFightController.h"
+#include "client/fight/fight/FightTexts.h"
+#include "client/fight/fight/board/Subfields.h"
+#include "client/fight/fight/hud/Countdowns.h"
+#include "client/fight/fight/hud/FightGauges.h"
+#include "client/fight/fight/hud/FightMapBriefInfo.h"
+#include "client/fight/fight/hud/StandingPanels.h"
+#include "client/fight/fight/messages/FightSystemMsg.h"
+#include "client/fight/fight/messages/FightSystemMsgBoard.h"
+#include "client/fight/fight/messages/PlayerBehaviorHandler.h"
+#include "client/fight/fight/status/PlayerStatusManager.h"
+#include "client/screens/chat/FightChatPanel.h"
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
+#include "models/data/MapManager.h"
+#include "models/fight/FightStateId.h"
+#include "views/Settlement.h"
+
+namespace client {
+
+namespace {
+
+const ViewName& FirstResultViewOf(const Map& map) {
+  if (map.GameMode == GameMode::Room) return views::UIFunModePersonalFightResultView;
+  if (map.GameMode == GameMode::Competition) return views::UIRankScoreFightResultView;
+  return map.IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView;
+}
+
+// A race of each for themselves without cards goes on for the places behind the first finisher; a team's finish
+// decides its fight, and so does the first finish where cards are played.
+bool PlaysOnAfterMe(const Map& map) { return !map.IsTeamMode && !map.IsPropsMode; }
+
+}  // namespace
+
+COMPONENT(LinePVPFightView, _winEffect, _loseEffect, _winEffectDuration, _loseEffectDuration, _subfieldCtrllerPnl,
+          _afkCountdown, _speedLabel, scoreDivisionInfo, _mapBriefInfo, _systemMsgHandler, _playerBehaviorHandler,
+          fightChatPnl);
+
+void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& result) {
+  const auto map = MapManager::Instance().GetMapByName(result->MapName);
+  if (const auto view = UIViewManager::ShowView(FirstResultViewOf(*map))) view->CustomObjectAction(result);
+}
+
+void LinePVPFightView::DoResetOpening() {
+  BasePvpFightView::DoResetOpening();
+  m_showingFightResult = false;
+  _winEffect->SetActive(false);
+  _loseEffect->SetActive(false);
+  _speedLabel->ResetState();
+}
+
+void LinePVPFightView::DoOpenStart() {
+  BasePvpFightView::DoOpenStart();
+  WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &LinePVPFightView::OnNotifyPVPFightSettleMsg);
+}
+
+void LinePVPFightView::DoClear() {
+  EndOpening();
+  _subfieldCtrllerPnl->UnInit();
+  m_dispatchers.Reset();
+  _systemMsgHandler->UnInit();
+  _playerBehaviorHandler->UnInit();
+  _afkCountdown->Stop();
+  _speedLabel->Stop();
+  fightChatPnl->UnInit();
+  BasePvpFightView::DoClear();
+}
+
+void LinePVPFightView::DoOnEnterFight(IFightController& controller) {
+  _subfieldCtrllerPnl->Init(controller);
+  scoreDivisionInfo->SetData(controller.Map()->GameMode, *PlayerManager::MyStanding());
+  m_dispatchers = New<TraditionalPVPFightSysMsgDispatchers>(controller);
+  _systemMsgHandler->Init();
+  _playerBehaviorHandler->Init(_playerStatusManager);
+  const auto& fight = dynamic_cast<TraditionalPVPFightController&>(controller);
+  if (fight.EnableAFKTimeOutt()) _afkCountdown->Run(controller.MyContext().As<PVPFightContext>(), fight.AFKTimeout());
+  WhileFighting(controller.OnPlayerCompleteBattle, this, [](const Shared<IFightContext>& context, bool /*isWin*/) {
+    if (context != Controller()->MyContext()) return;
+    // The board is empty now: say why nothing happens on it until the results come. This line stands for the
+    // announcement of a finisher, whose toast would cover the results.
+    FightSystemMsgHandlersManager::PostHint(PlaysOnAfterMe(*Controller()->Map()) ? Language::OwnBoardCleared()
+                                                                                 : Language::OwnBoardClearedResults());
+  });
+}
+
+void LinePVPFightView::DoOnReady(IFightController& controller) {
+  Waiting::HideLoading();
+  fightChatPnl->Init();
+  EndOpening();
+  if (controller.StateId() != PVPFightStateId::WaitClientReportStandbyState) return;
+  const auto fight = Share(&controller).As<PvpFightController>();
+  m_opening = Sequence(&OpenScope())
+                  .AppendInterval(1.5f)
+                  .AppendCallback([this, fight] { _mapBriefInfo->Show(*fight, 3); })
+                  .AppendCallback([this] { _playerStatusManager->ShowPlayerBriefInfo(); })
+                  .AppendInterval(3.3f)
+                  .AppendCallback([fight] { fight->ReportStandby(); });
+}
+
+void LinePVPFightView::EndOpening() {
+  m_opening.Kill();
+  _mapBriefInfo->Hide();
+  _playerStatusManager->HidePlayerBriefInfo();
+}
+
+void LinePVPFightView::DoAfterStateChanged(IFightController& controller, int32_t oldStateId, int32_t newStateId) {
+  if (oldStateId == PVPFightStateId::WaitClientReportStandbyState) EndOpening();
+  if (newStateId == PVPFightStateId::RelaxedBattlingState || newStateId == PVPFightStateId::SeriousBattlingState)
+    _speedLabel->Run(controller);
+  if (newStateId > PVPFightStateId::SeriousBattlingState) {
+    _speedLabel->Stop();
+    _afkCountdown->Stop();  // no one is away once the battle is over
+  }
+}
+
+void LinePVPFightView::DoOnClickQuiteFight() {
+  ConfirmDialogView::Ask(Language::QuitPVPFightHint(), this, &LinePVPFightView::OnClickQuitFightWithoutHint);
+}
+
+void LinePVPFightView::OnClickQuitFightWithoutHint() {
+  const auto fight = Controller().As<TraditionalPVPFightController>();
+  if (!fight) return;
+  ToastUnlessSuccess(fight->Quit());
+  if (fight->CompletedBattle() && !fight->MyContext()->BattleEnded()) DoSettle(fight->LatestFightResult());
+}
+
+void LinePVPFightView::DoBeforeNotifyQuitFight(bool escape, bool isAFK) {
+  if (escape && !isAFK) Close();
+}
+
+void LinePVPFightView::OnNotifyPVPFightSettleMsg(const Shared<TraditionalPvpFightResult>& result) {
+  if (!Controller() || !Controller()->FightDataIsInited()) return;
+  if (result->TargetUserId == 0 || result->TargetUserId == Controller()->MyContext()->UserId()) return DoSettle(result);
+  if (const auto finisher = Controller()->Contexts().GetOrDefault(result->TargetUserId))
+    AnnounceFinisher(finisher, result->WinnerUnion == finisher->Union());
+}
+
+void LinePVPFightView::AnnounceFinisher(const Shared<IFightContext>& context, bool isWin) {
+  if (Controller()->Map()->IsPropsMode || Controller()->StateId() != PVPFightStateId::SeriousBattlingState) return;
+  const String name = context.As<PVPFightContext>()->Nickname();
+  HintUtility::ShowHint(isWin ? Language::FirstCompleteBattleHint2(name) : Language::SomeoneCompleteBattle(name));
+}
+
+void LinePVPFightView::DoSettle(const Shared<TraditionalPvpFightResult>& result) {
+  if (std::exchange(m_showingFightResult, true)) return;
+  _afkCountdown->Stop();
+  const bool isWin = Controller()->IsMyUnion(result->WinnerUnion);
+  (isWin ? _winEffect : _loseEffect)->SetActive(true);
+  UISound::PlayOneShot(isWin ? "Art/Sound/Win" : "Art/Sound/Lose");
+  engine::CallAfter(OpenScope(), isWin ? _winEffectDuration : _loseEffectDuration,
+                    [result] { ShowFightResult(result); });
+  LeaveFight();
+}
+
+}  // namespace client

@@ -1,0 +1,141 @@
+// The first views after a casual fight: who did best, and how everyone feels about it.
+
+#include "appcore/account/PlayerManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
+#include "client/fight/settlement/views/ResultRoads.h"
+#include "client/fight/settlement/widgets/HonorWidgets.h"
+#include "client/screens/playerspace/PlayerCards.h"
+#include "client/ui/Views.h"
+#include "client/widgets/player/Avatar.h"
+#include "client/widgets/player/HeadIcon.h"
+#include "client/widgets/player/NicknameLabel.h"
+#include "client/widgets/player/PlayerBadges.h"
+#include "common/random/SafeRandom.h"
+
+namespace client {
+
+namespace {
+
+SpriteRef RandomEmoji(bool happy) {
+  static const std::vector<int32_t> Happy{1, 2, 3, 9, 10, 13, 15, 16}, Sad{4, 5, 6, 7, 8, 11, 12, 14, 17};
+  return SpriteAtlasHelper::GetSprite("SpriteAtlas/Emoji_1",
+                                      Format("{0}_1", SafeRandom::Instance().Range(happy ? Happy : Sad)));
+}
+
+}  // namespace
+
+// One player, with their head or their whole figure, as the layout has it.
+class PVPPlayerHonorItem : public Component {
+ public:
+  void Refresh(const PvpLine& line, bool happy) {
+    const PlayerInfo& player = *line.PlayerInfo;
+    const bool isMe = player.UserId == PlayerManager::MyUserId();
+    m_userId = player.UserId;
+    GetNode().Set("mine", isMe);
+    _emoji->SetSprite(RandomEmoji(happy));
+    ShowName(*_nickname, player);
+    if (_playerHeadIcon) ShowHead(*_playerHeadIcon, player);
+    if (_avatar) _avatar->Refresh(player.Fashion);
+    _likeButton->SetActive(!isMe);
+    _likeButton->Refresh(player.UserId, player.LikeCount);
+    _honorsList->Refresh(line.PVPHonors);
+  }
+
+ private:
+  Ref<Image> _emoji;
+  Ref<NicknameLabel> _nickname;
+  Ref<HeadIcon> _playerHeadIcon;
+  Ref<Avatar> _avatar;
+  Ref<LikeButton> _likeButton;
+  Ref<PVPHonorDropDownList> _honorsList;
+  int32_t m_userId = 0;
+
+  void OnClickAvatar() { PlayerCards::ShowPlayer(m_userId); }
+};
+
+class UIMVPTeamGroup : public Component {
+ public:
+  void RefeshData(bool won, const PvpLines& members) {
+    GetNode().Set("won", won);
+    // Where a team shares its place, the top player is the one who cleared the most.
+    const auto best = std::ranges::min_element(
+        members, {}, [](const auto& line) { return std::pair(line->Ranking, -line->PersonalErasedCellsCount); });
+    _membersRoot.Rebuild(members, [&](PVPPlayerHonorItem& item, const auto& line) {
+      item.Refresh(*line, line->IsWin);
+      item.GetNode().Set("mvp", line == *best && line->IsWin && line->Ranking == 1);
+    });
+  }
+
+ private:
+  PooledRows<PVPPlayerHonorItem> _membersRoot;
+};
+
+class MVPSettlementView : public UIBaseView {
+ public:
+  void CustomObjectAction(const std::any& value) final {
+    m_result = std::any_cast<PvpResult>(value);
+    GetNode().Set("won", m_result->IsWin);
+    Fill(*m_result);
+  }
+
+ private:
+  virtual void Fill(const TraditionalPvpFightResult&) {}
+
+  void OnClickContinue() {
+    ShowDropPointStep(m_result);
+    Close();
+  }
+
+  PvpResult m_result;
+};
+
+class UISoloModeMVPSettlementView : public MVPSettlementView {
+  void Fill(const TraditionalPvpFightResult& result) override {
+    PvpLines others = result.Results;
+    const auto best = std::ranges::min_element(others, {}, [](const auto& line) { return line->Ranking; });
+    if (best == others.end()) return;
+    RefreshMVP(**best);
+    others.erase(best);
+    _othersHonorsParent.Rebuild(others, [](auto& item, const auto& line) { item.Refresh(*line, false); });
+  }
+
+  void RefreshMVP(const PvpLine& line) {
+    ShowName(*_nicknameLabel, *line.PlayerInfo);
+    _mvpFightBrief->SetText(Language::SoloModeMVPBriefInfo(line.MaxComboCount, SpeedOf(line)));
+    _mvpHonorsParent->Refresh(line.PVPHonors);
+    _mvpAvatar->Refresh(line.PlayerInfo->Fashion);
+    _mvpEmoji->SetSprite(RandomEmoji(true));
+    m_mvpUserId = line.PlayerInfo->UserId;
+  }
+
+  void OnClickMvp() { PlayerCards::ShowPlayer(m_mvpUserId); }
+
+  Ref<NicknameLabel> _nicknameLabel;
+  Ref<Label> _mvpFightBrief;
+  Ref<PVPHonorLabels> _mvpHonorsParent;
+  Ref<Avatar> _mvpAvatar;
+  Ref<Image> _mvpEmoji;
+  PooledRows<PVPPlayerHonorItem> _othersHonorsParent;
+  int32_t m_mvpUserId = 0;
+};
+
+class UITeamModeMVPSettlementView : public MVPSettlementView {
+  void Fill(const TraditionalPvpFightResult& result) override {
+    std::vector<PvpLines> teams = TeamsOf(result);
+    if (teams.size() != 2) teams.assign(2, {});
+    const auto hasWon = [&](const PvpLines& team) { return !team.empty() && team[0]->Union == result.WinnerUnion; };
+    _team1->RefeshData(hasWon(teams[0]), teams[0]);
+    _team2->RefeshData(hasWon(teams[1]), teams[1]);
+  }
+
+  Ref<UIMVPTeamGroup> _team1, _team2;
+};
+
+COMPONENT(PVPPlayerHonorItem, _emoji, _nickname, _playerHeadIcon, _avatar, _likeButton, _honorsList, OnClickAvatar);
+COMPONENT(UIMVPTeamGroup, _membersRoot);
+COMPONENT(MVPSettlementView, OnClickContinue);
+COMPONENT(UISoloModeMVPSettlementView, _nicknameLabel, _mvpFightBrief, _mvpHonorsParent, _mvpAvatar, _mvpEmoji,
+          _othersHonorsParent, OnClickMvp);
+COMPONENT(UITeamModeMVPSettlementView, _team1, _team2);
+
+}  // namespace client

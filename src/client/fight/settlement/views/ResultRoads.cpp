@@ -1,0 +1,176 @@
+#include "client/fight/settlement/views/ResultRoads.h"
+
+#include "appcore/fight/FightManager.h"
+#include "appcore/fight/MapSelector.h"
+#include "appcore/live/SwitchHelper.h"
+#include "appcore/managers/play/DivisionSeasonManager.h"
+#include "appcore/managers/play/FightMatchManager.h"
+#include "appcore/managers/play/RoomManager.h"
+#include "client/fight/settlement/SettlementTexts.h"
+#include "client/fight/settlement/views/RankViews.h"
+#include "client/fight/settlement/views/UIBreakRaceRankingFightResultView.h"
+#include "client/screens/lobby/RankModeEntry.h"
+#include "client/screens/room/RoomStart.h"
+#include "client/ui/Views.h"
+#include "client/ui/dialogs/Requests.h"
+#include "views/Fight.h"
+#include "views/Lobby.h"
+#include "views/Room.h"
+#include "views/Settlement.h"
+
+namespace client {
+
+namespace {
+
+// Opens and fills a view, and returns it; or returns nothing, to pass its turn on.
+using Step = std::function<Ref<UIBaseView>()>;
+
+void RunChain(std::vector<Step> steps) {
+  while (!steps.empty()) {
+    const Ref<UIBaseView> view = steps.front()();
+    steps.erase(steps.begin());
+    if (!view) continue;
+    // Once only, because the view is pooled and will close again after another fight.
+    return view->OnCloseStart.Set(view.Get(), [view, steps] {
+      view->OnCloseStart.Clear();
+      RunChain(steps);
+    });
+  }
+}
+
+template <class View, class... Data>
+Ref<UIBaseView> ShowFilled(const Data&... data) {
+  const Ref<View> view = UIViewManager::ShowView<View>();
+  if (view) view->SetData(data...);
+  return view;
+}
+
+template <class Result>
+std::vector<Step> RankSteps(const Shared<Result>& result, bool isLastStand) {
+  return {[=] { return ShowFilled<UIRankScoreFightResultView>(result->IsWin, result->Ranking, result->Score); },
+          [=] { return ShowFilled<UIRankDivisionFightResultView>(result); },
+          [=] { return result->Ranking > 2 ? nullptr : ShowFilled<UILastStandRankTop3View>(isLastStand, *result); }};
+}
+
+Ref<UIBaseView> AllPlayersStep() {
+  TraditionalPVPFightResultShow::Instance().ShowAllPlayers();
+  return nullptr;
+}
+
+void QuitRunningFight() {
+  if (const auto& fight = FightManager::Instance().Controller()) ToastUnlessSuccess(fight->Quit());
+}
+
+void GiveUpResults(const std::string& fault) {
+  Logger::LogError(fault);
+  QuitRunningFight();
+  UIViewManager::HidAllView();
+  UIViewManager::ShowView(views::UILobbyView);
+}
+
+}  // namespace
+
+Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value) {
+  Ref<UIBaseView> view = UIViewManager::ShowView(name);
+  if (view) view->CustomObjectAction(value);
+  return view;
+}
+
+bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
+  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted;
+}
+
+void WatchTheRest(TimeSpan spentTime) {
+  if (!FightManager::Instance().Controller()) return HintUtility::ShowHint(Language::FightFinished());
+  ShowViewWith(views::UISpectateView, spentTime);
+}
+
+void ShowDropPointStep(const PvpResult& result) {
+  const Shared<PvpLine> me = MyLineOf(*result);
+  if (!me) {
+    return GiveUpResults(
+        Format("UITakePVPDropPointView - ShowView - myFightResult is Null ! ResultsCount={0}", result->Results.size()));
+  }
+  const PlayerInfo& profile = *me->PlayerInfo;
+  const bool reachesLimit = int64_t{me->DroppedPoint} + profile.PVPWeeklyDroppedPoint >= profile.PVPWeeklyDropMaxPoint;
+  if (reachesLimit && FightManager::Instance().Controller() && SwitchHelper::SwitchIsOn(SwitchNames::WatchAdBtn)) {
+    // An early finisher stays in the fight, to watch it from the table of all players; leaving it later pays.
+    if (!result->BattleEnded) return void(OpenPersonalFightResultView(result));
+    QuitRunningFight();
+    OpenPersonalFightResultView(result);
+  } else if (!ShowViewWith(views::UITakePVPDropPointView, result)) {
+    GiveUpResults("Show UITakePVPDropPointView, But View Is Null !");
+  }
+}
+
+Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result) {
+  const bool isRanked = MapOf(*result).GameMode == GameMode::Competition;
+  return ShowViewWith(isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView,
+                      result);
+}
+
+// Closing the room's view leaves the room by itself.
+void BackToLobby() {
+  RoomManager& rooms = RoomManager::Instance();
+  if (rooms.Room && !UIViewManager::ViewIsShow(views::UIRoomView))
+    Request(WhicheverScreen(), rooms.OnLeaveRoom, rooms.LeaveRoom(), [] {});
+  UIViewManager::HidAllViewEX({views::UILobbyView});
+  UIViewManager::ShowView(views::UILobbyView);
+}
+
+void MatchAgain(bool isRanked) {
+  const auto quickMatch = [](const std::string& map) {
+    FightMatchManager& matching = FightMatchManager::Instance();
+    Request(WhicheverScreen(), matching.OnStartQuickMatch, matching.StartQuickMatch(map), [] {});
+  };
+  if (RoomManager::Instance().Room) {
+    PressRoomStart(WhicheverScreen());
+  } else if (!isRanked) {
+    if (const auto map = MapSelector::Select(GameMode::Fun, "Solo", PropsModeOption::Have)) quickMatch(map->Name);
+  } else if (const auto season = DivisionSeasonManager::Instance().CurrentSeason()) {
+    quickMatch(season->MapName);
+  } else {
+    RankModeEntry::ExplainClosedSeason();
+  }
+}
+
+void TraditionalPVPFightResultShow::Init() {
+  FightManager::Instance().OnNotifyPVPFightSettleMsg.Add(this,
+                                                         [this](const PvpResult& result) { FightResult = result; });
+}
+
+void TraditionalPVPFightResultShow::UnInit() { FightManager::Instance().OnNotifyPVPFightSettleMsg.Remove(this); }
+
+void TraditionalPVPFightResultShow::ShowAllPlayers() const {
+  const ViewName& view =
+      MapOf(*FightResult).IsTeamMode ? views::UITeamModeFightResultView : views::UISoloModeFightResultView;
+  if (!ShowViewWith(view, FightResult)) Logger::LogError("FightResultView Not Found!");
+}
+
+void TraditionalPVPFightResultShow::Show(const PvpResult& result) {
+  using RecordView = UIBreakRaceRankingFightResultView;
+  RunChain({[=] { return RecordView::BreaksARecord(*result) ? ShowFilled<RecordView>(*result) : nullptr; },
+            [=] {
+              UIViewManager::HidView(views::UILinePVPFightView);
+              return MapOf(*result).GameMode == GameMode::Room ? nullptr : OpenPersonalFightResultView(result);
+            },
+            AllPlayersStep});
+}
+
+void ShowLastStandFightReusltHelper::Show(const Shared<LastStandModeFightResult>& result) {
+  std::vector<Step> steps = RankSteps(result, true);
+  steps.push_back([=] { return ShowViewWith(views::UILastStandModeSettleView, result); });
+  RunChain(std::move(steps));
+}
+
+void ShowTraditionalRankModeFightReusltHelper::Show(const PvpResult& result) {
+  std::vector<Step> steps = RankSteps(result, false);
+  steps.push_back([=] {
+    UIViewManager::HidView(views::UILinePVPFightView);
+    return OpenPersonalFightResultView(result);
+  });
+  steps.push_back(AllPlayersStep);
+  RunChain(std::move(steps));
+}
+
+}  // namespace client

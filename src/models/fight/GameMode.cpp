@@ -1,8 +1,0 @@
-#include "models/fight/GameMode.h"
-
-namespace models {
-
-ENUM_NAMES(GameType, PVP, PVE);
-ENUM_NAMES(GameMode, Undefined, Fun, Competition, Room, Contest, LastStand, PvpGuide);
-
-}  // namespace models

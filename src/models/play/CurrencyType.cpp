@@ -1,7 +1,0 @@
-#include "models/play/CurrencyType.h"
-
-namespace models {
-
-ENUM_NAMES(CurrencyType, Undefined, Coin, Diamond, PassCoin, Money, ContestCoin, Candy);
-
-}  // namespace models
