@@ -47,6 +47,14 @@ double ResidentMiB(pid_t process) {
 
 // Every robot that anyone met once stayed in memory for good, some 20 KiB each, so that a server whose players rose
 // through the robots' standings grew for hours. Only a few are kept now, and any other is made again, the same.
+// AddressSanitizer keeps what is freed in quarantine, so under it the server's resident size says nothing of what it
+// holds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool ResidentTellsWhatIsHeld = false;
+#else
+constexpr bool ResidentTellsWhatIsHeld = true;
+#endif
+
 TEST(RobotsTest, OnlyTheLatestRobotsStayInMemoryAndOneMadeAgainIsTheSame) {
   support::ShippedTables tables;
   support::ServerProcess server(
@@ -64,7 +72,9 @@ TEST(RobotsTest, OnlyTheLatestRobotsStayInMemoryAndOneMadeAgainIsTheSame) {
 
   const double before = ResidentMiB(server.ProcessId());
   for (int32_t userId = 3; userId < 3'003; ++userId) nameOf(ann, userId);
-  EXPECT_LT(ResidentMiB(server.ProcessId()) - before, 16) << "three thousand robots took some 65 MiB";
+  if (ResidentTellsWhatIsHeld) {
+    EXPECT_LT(ResidentMiB(server.ProcessId()) - before, 16) << "three thousand robots took some 65 MiB";
+  }
   EXPECT_EQ(nameOf(ann, 1), first);
   EXPECT_EQ(nameOf(ann, 2), renamed);
 }
