@@ -20,6 +20,7 @@ VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Play() {
   Stop();
+  ++m_plays;
   // This back end comes with Qt and has its own decoders; the default one needs further packages.
   if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   m_player = std::make_unique<QMediaPlayer>();
@@ -45,12 +46,15 @@ void VideoPlayer::OnUpdate() {
     Stop();
     return OnFailed();
   }
-  if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia) return Loop ? Play() : Stop();
-
-  const QVideoFrame frame = m_player->videoSink()->videoFrame();
-  if (!frame.isValid() || m_shownFrameTime == frame.startTime()) return;
-  GetComponent<Image>()->SetPicture(Picture(frame.toImage()));
-  if (!std::exchange(m_shownFrameTime, frame.startTime())) OnPrepared();
+  // A frame that came with the end is still shown: on a busy machine a short video may end between two updates.
+  const bool ended = m_player->mediaStatus() == QMediaPlayer::EndOfMedia;
+  const int64_t play = m_plays;  // unless a handler stops it or plays it again
+  if (const QVideoFrame frame = m_player->videoSink()->videoFrame();
+      frame.isValid() && m_shownFrameTime != frame.startTime()) {
+    GetComponent<Image>()->SetPicture(Picture(frame.toImage()));
+    if (!std::exchange(m_shownFrameTime, frame.startTime())) OnPrepared();
+  }
+  if (ended && m_player && m_plays == play) Loop ? Play() : Stop();
 }
 
 }  // namespace engine

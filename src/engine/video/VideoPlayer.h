@@ -36,6 +36,7 @@ class VideoPlayer : public Component {
  private:
   std::unique_ptr<QMediaPlayer> m_player;
   std::optional<int64_t> m_shownFrameTime;
+  int64_t m_plays = 0;
 };
 
 }  // namespace engine

@@ -157,7 +157,8 @@ TEST_F(ServicesTest, AVideoIsDrawnOnItsSpriteOrFails) {
 
   player->Url = "file://" + (profile.Path() / "white.y4m").string();
   player->Play();
-  ASSERT_TRUE(driver.WaitUntil([&] { return prepared; }));
+  // The decoder works in real time beside the stepped frames, which a busy machine slows.
+  ASSERT_TRUE(driver.WaitUntil([&] { return prepared; }, 120));
   EXPECT_GT(driver.ColorAt({}).g, 0.9);
 
   EXPECT_TRUE(driver.WaitUntil([&] { return !player->IsPlaying(); }, 120));
@@ -165,7 +166,7 @@ TEST_F(ServicesTest, AVideoIsDrawnOnItsSpriteOrFails) {
 
   player->Url += ".absent";
   player->Play();
-  ASSERT_TRUE(driver.WaitUntil([&] { return failed; }));
+  ASSERT_TRUE(driver.WaitUntil([&] { return failed; }, 120));
   EXPECT_FALSE(player->IsPlaying());
 }
 
