@@ -195,7 +195,9 @@ TEST_F(IdleLevelJourney, APlayerWhoWaitsIsShownAPair) {
                                  [](const auto& item) { return item->GetNode().Get("motion").AsText() == "blink"; });
   };
   EXPECT_EQ(blinking(), 2);
-  EXPECT_EQ(Fight().StateId(), ChuZhiState) << "the clock runs on";
+  // The server shows the pair by a state of no length, and the clock runs on in the next, which may come a frame later.
+  AwaitState(ChuZhiState);
+  EXPECT_GT(Level().RemainingTime(), 0);
   driver->Advance(0.2);
   Photograph("UILinePVEFightV2View-hint");
   driver->Resize(1024, 768);
