@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "client/fight/fight/replay/FightReplayView.h"
+#include "client/fight/settlement/views/ResultRoads.h"
 #include "client/ui/Views.h"
 #include "models/account/PlayerInfo.h"
 #include "models/fight/context/LastStandModeFightContext.h"
@@ -96,8 +97,8 @@ struct ReplayView : support::ViewTest {
 
   FightReplayView& Play(std::vector<ReplayRecord> records) {
     replay = New<FightReplayPlayer>(1, std::move(records));
-    FightReplayView& view = *UIViewManager::ShowView<FightReplayView>();
-    view.CustomObjectAction(replay);
+    OpenFightReplayView(replay);  // as the results open it
+    FightReplayView& view = *UIViewManager::GetView<FightReplayView>();
     Settle();
     return view;
   }

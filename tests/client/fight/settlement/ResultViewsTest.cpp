@@ -5,9 +5,12 @@
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
+#include "client/fight/settlement/views/AllPlayersViews.h"
+#include "client/fight/settlement/views/PersonalViews.h"
 #include "client/fight/settlement/views/RankViews.h"
 #include "client/fight/settlement/views/ResultRoads.h"
 #include "client/fight/settlement/views/SmallResultViews.h"
+#include "client/fight/settlement/views/UITakePVPDropPointView.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerBadges.h"
@@ -109,7 +112,7 @@ TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
   UIViewManager::HidAllView();
   Settle();
 
-  ShowViewWith(views::UIRankScoreFightResultView, Classic("Map_Competition_Solo"));
+  OpenRankSteps(Classic("Map_Competition_Solo"));
   EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
   EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UISoloModeMVPSettlementView));
   EXPECT_TRUE(driver.Shows("0 tiles a minute"));
@@ -123,7 +126,7 @@ TEST_F(ResultViews, AFallWaitsForTheOfferWhichMayPreventIt) {
     result->Score = -15;
     result->DivisionFallDown = result->PlayerInfo->DivisionInProtectionByAd = true;
     result->PlayerInfo->DivisionExp = Silver();
-    ShowViewWith(views::UIRankDivisionFightResultView, result);
+    UIViewManager::ShowView<UIRankDivisionFightResultView>()->LeadOn(result);
     driver.Advance(4);
     EXPECT_TRUE(driver.Shows("Keep my division") && driver.Shows("Silver"));
     Photograph("UIRankDivisionFightResultView-offer");
@@ -148,7 +151,7 @@ TEST_F(ResultViews, AnOfferHiddenForAWhileStillDoublesTheCoinsOrLapses) {
     const PvpResult result = Classic("Map_Fun_Solo");
     result->Results[0]->DroppedPoint = 12;
     result->BattleEnded = true;
-    ShowViewWith(views::UITakePVPDropPointView, result);
+    ShowFilled<UITakePVPDropPointView>(result);
     Settle();
     const Ref<Node> stage = driver.Get("UITakePVPDropPointView/offer").Parent();
     stage->SetActive(false);
@@ -208,7 +211,7 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
     line.Union = index;
     line.Ranking = index + 1;
   }
-  ShowViewWith(views::ContestFightResultView, result);
+  ShowFilled<ContestFightResultView>(result);
   contests.ReadyCountDown.TotalSeconds = 9;
   contests.ReadyCountDown.Start();
   EXPECT_TRUE(driver.WaitUntil([&] { return driver.Shows("in 7 s"); }));
@@ -260,7 +263,7 @@ TEST_F(ResultViews, TheLastRoundEndsOnTheChampionAndThePrize) {
     result.MapName = "Map_Contest_Props";
     ContestSettleInfo& line = result.Results.emplace_back();
     line.PlayerInfo = Profile(line.UserId = Me);
-    ShowViewWith(views::ContestFightResultView, result);
+    ShowFilled<ContestFightResultView>(result);
 
     contests.IsOver = true;
     contests.IsObsoleted = place > 1;
@@ -311,7 +314,7 @@ TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
   result->Results[0]->IsWin = true;
   result->Results[1]->PVPHonors = {{"Honor_DaoDanGui", 1}};
   result->Results[2]->PVPHonors = {{"Honor_DaoDanGui", 9}};  // no such level
-  ShowViewWith(views::UITeamModeMVPSettlementView, result);
+  OpenMVPSettlementView(result);
   Settle();
 
   const auto lists = driver.Get(views::UITeamModeMVPSettlementView).GetComponentsInChildren<Button>(true);
@@ -345,7 +348,7 @@ TEST_F(ResultViews, ALikeCountsAlikeOnEveryViewOfTheSettlement) {
     return shown;
   };
 
-  ShowViewWith(views::UISoloModeMVPSettlementView, result);
+  OpenMVPSettlementView(result);
   Settle();
   EXPECT_THAT(counts(views::UISoloModeMVPSettlementView), ElementsAre("4"));
   driver.Click(driver.Get(views::UISoloModeMVPSettlementView).GetComponentInChildren<LikeButton>());
@@ -416,19 +419,18 @@ TEST_F(ResultViews, AHeadOrFigureOpensItsPlayersCardOrTheOwnSpace) {
     std::string opens;
   };
   for (const auto& [show, head, opens] : std::vector<Case>{
-           {[&] { ShowViewWith(views::UILastStandModeSettleView, lastStand); }, "_attackerList/_headIcon",
-            "card 10003"},
+           {[&] { ShowFilled<UILastStandModeSettleView>(lastStand); }, "_attackerList/_headIcon", "card 10003"},
            {[&] { UIViewManager::ShowView<UILastStandRankTop3View>()->SetData(true, *lastStand); },
             "UILastStandRankTop3View/second/_playerHeadIcon", "card 10002"},
            {[&] { UIViewManager::ShowView<UILastStandRankTop3View>()->SetData(true, *lastStand); },
             "UILastStandRankTop3View/first/_playerHeadIcon", "space 10001"},
-           {[&] { ShowViewWith(views::UISoloModeMVPSettlementView, rivalFirst("Map_Fun_Solo")); },
-            "UISoloModeMVPSettlementView/mvpFigure", "card 10002"},
-           {[&] { ShowViewWith(views::UISoloModeMVPSettlementView, rivalFirst("Map_Fun_Solo")); },
+           {[&] { OpenMVPSettlementView(rivalFirst("Map_Fun_Solo")); }, "UISoloModeMVPSettlementView/mvpFigure",
+            "card 10002"},
+           {[&] { OpenMVPSettlementView(rivalFirst("Map_Fun_Solo")); },
             "UISoloModeMVPSettlementView/_othersHonorsParent/_playerHeadIcon", "space 10001"},
-           {[&] { ShowViewWith(views::UITeamModeMVPSettlementView, rivalFirst("Map_Fun_3V3_Props")); },
+           {[&] { OpenMVPSettlementView(rivalFirst("Map_Fun_3V3_Props")); },
             "UITeamModeMVPSettlementView/_team2/figure", "card 10002"},
-           {[&] { ShowViewWith(views::UITeamModeMVPSettlementView, rivalFirst("Map_Fun_3V3_Props")); },
+           {[&] { OpenMVPSettlementView(rivalFirst("Map_Fun_3V3_Props")); },
             "UITeamModeMVPSettlementView/_team1/figure", "space 10001"},
            {[] {
               auto& show = TraditionalPVPFightResultShow::Instance();
@@ -457,7 +459,7 @@ TEST_F(ResultViews, AnHonoursPageWithoutHonoursSaysSo) {
     const PvpResult result = Classic("Map_Fun_Solo_Props");
     if (isHonoured) result->Results[0]->PVPHonors = {{"Honor_DaoDanGui", 1}};
     result->BattleEnded = true;
-    ShowViewWith(views::UISoloModeFightResultView, result);
+    ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
     Settle();
     Click("UISoloModeFightResultView/_nextTableBtn");
     EXPECT_EQ(Shows(Language::GetText("ResultNoHonours")), !isHonoured);
@@ -573,9 +575,9 @@ TEST_F(ResultViews, AWinByTheOthersLeavingSaysSoAndAnUntouchedBoardEarnsNoMedal)
 
 // The box that a fight dropped shows its picture and name, and goes at the next press anywhere.
 TEST_F(ResultViews, ADroppedBoxShowsItselfUntilAPress) {
-  const auto view = UIViewManager::ShowView(views::UIDroppedBoxInfoView);
+  const auto view = UIViewManager::ShowView<UIDroppedBoxInfoView>();
   ASSERT_TRUE(view);
-  view->CustomObjectAction(DefineManager::Instance().GetDefine<BoxDefine>("GoldenBox"));
+  view->SetData(*DefineManager::Instance().GetDefine<BoxDefine>("GoldenBox"));
   Settle();
   EXPECT_TRUE(Shows("Golden Chest", views::UIDroppedBoxInfoView));
   Photograph(views::UIDroppedBoxInfoView);

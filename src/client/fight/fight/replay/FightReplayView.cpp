@@ -2,18 +2,27 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "client/fight/fight/FightTexts.h"
+#include "client/fight/settlement/views/ResultRoads.h"
 #include "client/ui/Views.h"
 #include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/context/LastStandModeFightContext.h"
+#include "views/Fight.h"
 
 namespace client {
 
 COMPONENT(FightReplayView, playMultiple, myCheckerboard, myTargetPlayerNickname, _boardListRect, skillFireRecordList,
           skillFireRecordScroll, playStatusBtn, OnPlayBtnClick, OnClickIncSpeed, OnClickDecSpeed);
 
-void FightReplayView::CustomObjectAction(const std::any& value) {
-  SetPlayer(std::any_cast<Shared<FightReplayPlayer>>(value));
-}
+namespace {
+
+// The results stand below the replay, and open it so.
+[[maybe_unused]] const bool installed = InstallReplayRoad([](const Shared<FightReplayPlayer>& player) {
+  const Ref<FightReplayView> view = UIViewManager::ShowView<FightReplayView>();
+  if (view) view->SetPlayer(player);
+  return Ref<UIBaseView>(view);
+});
+
+}  // namespace
 
 // Another replay in place of one that plays starts from a clean view.
 void FightReplayView::SetPlayer(const Shared<FightReplayPlayer>& replayPlayer) {

@@ -15,10 +15,9 @@
 namespace client {
 
 // Plays a recorded fight back on boards of its own: the followed player's large, everyone's small, and a list of the
-// props that were used. It takes its `FightReplayPlayer` through `CustomObjectAction`.
+// props that were used. The results open it through the road that it installs, with a `FightReplayPlayer`.
 class FightReplayView : public UIBaseView {
  public:
-  void CustomObjectAction(const std::any& value) override;
   void SetPlayer(const Shared<FightReplayPlayer>& replayPlayer);
   // Empty while the view is closed.
   const Shared<FightReplayPlayer>& Player() const { return m_player; }

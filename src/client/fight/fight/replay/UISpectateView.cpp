@@ -7,11 +7,13 @@
 #include "client/fight/fight/hud/StandingPanels.h"
 #include "client/fight/fight/views/BaseLineFightView.h"
 #include "client/fight/fight/views/LinePVPFightView.h"
+#include "client/fight/settlement/views/ResultRoads.h"
 #include "client/screens/chat/ChatChannelLists.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
 #include "common/core/Numbers.h"
 #include "models/general/TimeSpanExtensions.h"
+#include "views/Fight.h"
 
 namespace client {
 
@@ -19,9 +21,7 @@ namespace client {
 // server for nothing but the quit, and follows the boards that the running fight keeps in step.
 class UISpectateView : public BaseLineFightView {
  public:
-  void CustomObjectAction(const std::any& value) override { SetSpectatorSpentTime(std::any_cast<TimeSpan>(value)); }
-
-  void SetSpectatorSpentTime(TimeSpan span) {
+  void SetData(TimeSpan span) {
     spentTime->SetText(Language::SpectatorSpentTime(TimeSpanExtensions::ToStringWithUnit(span, true)));
   }
 
@@ -187,5 +187,13 @@ class UISpectateView : public BaseLineFightView {
 
 COMPONENT(UISpectateView, currentSpectatedPlayer, endCountdownText, endCountdownClock, scoreDivisionInfo,
           othersCheckerboard, spentTime, spectatorChat, OnClickQuitFight);
+
+namespace {
+
+// The results stand below the spectator's view, and open it so.
+[[maybe_unused]] const bool installed =
+    InstallSpectateRoad([](TimeSpan spentTime) { return ShowFilled<UISpectateView>(spentTime); });
+
+}  // namespace
 
 }  // namespace client

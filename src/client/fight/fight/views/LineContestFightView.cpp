@@ -6,6 +6,8 @@
 #include "client/fight/fight/FightTexts.h"
 #include "client/fight/fight/hud/Countdowns.h"
 #include "client/fight/fight/views/BasePvpFightView.h"
+#include "client/fight/settlement/views/AllPlayersViews.h"
+#include "client/fight/settlement/views/ResultRoads.h"
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "models/fight/FightStateId.h"
@@ -50,10 +52,7 @@ class LineContestFightView : public BasePvpFightView {
     _obsoleteScoreHint->SetActive(false);
     _rankingsSwitch->SetIsOn(false);
     WhileOpen(FightManager::Instance().OnNotifyContestFightSettleMsg, this,
-              [](const NotifyContestSettleMsg& settlement) {
-                if (const auto view = UIViewManager::ShowView(views::ContestFightResultView))
-                  view->CustomObjectAction(settlement);
-              });
+              [](const NotifyContestSettleMsg& settlement) { ShowFilled<ContestFightResultView>(settlement); });
   }
 
   // An idler is put out of a contest's table as of a quick match's, and warned alike.

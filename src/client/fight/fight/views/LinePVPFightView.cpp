@@ -13,21 +13,27 @@
 #include "client/fight/fight/messages/FightSystemMsgBoard.h"
 #include "client/fight/fight/messages/PlayerBehaviorHandler.h"
 #include "client/fight/fight/status/PlayerStatusManager.h"
+#include "client/fight/settlement/views/RankViews.h"
+#include "client/fight/settlement/views/ResultRoads.h"
 #include "client/screens/chat/FightChatPanel.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"
-#include "models/data/MapManager.h"
 #include "models/fight/FightStateId.h"
-#include "views/Settlement.h"
 
 namespace client {
 
 namespace {
 
-const ViewName& FirstResultViewOf(const Map& map) {
-  if (map.GameMode == GameMode::Room) return views::UIFunModePersonalFightResultView;
-  if (map.GameMode == GameMode::Competition) return views::UIRankScoreFightResultView;
-  return map.IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView;
+// The view that the results begin with; each leads on to the next.
+void OpenFirstResultView(const PvpResult& result) {
+  const Map& map = MapOf(*result);
+  if (map.GameMode == GameMode::Room) {
+    OpenPersonalFightResultView(result);
+  } else if (map.GameMode == GameMode::Competition) {
+    OpenRankSteps(result);
+  } else {
+    OpenMVPSettlementView(result);
+  }
 }
 
 // A race of each for themselves without cards goes on for the places behind the first finisher; a team's finish
@@ -40,10 +46,7 @@ COMPONENT(LinePVPFightView, _winEffect, _loseEffect, _winEffectDuration, _loseEf
           _afkCountdown, _speedLabel, scoreDivisionInfo, _mapBriefInfo, _systemMsgHandler, _playerBehaviorHandler,
           fightChatPnl);
 
-void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& result) {
-  const auto map = MapManager::Instance().GetMapByName(result->MapName);
-  if (const auto view = UIViewManager::ShowView(FirstResultViewOf(*map))) view->CustomObjectAction(result);
-}
+void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& result) { OpenFirstResultView(result); }
 
 void LinePVPFightView::DoResetOpening() {
   BasePvpFightView::DoResetOpening();

@@ -1,10 +1,9 @@
-// The tables of all players' results: of a solo fight, a team fight and a contest's round.
+#include "client/fight/settlement/views/AllPlayersViews.h"
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
-#include "client/fight/settlement/views/BaseFightResultView.h"
 #include "client/fight/settlement/views/ResultRoads.h"
 #include "client/fight/settlement/widgets/ResultTable.h"
 #include "client/screens/contest/UIContestAwardItem.h"
@@ -19,97 +18,72 @@
 
 namespace client {
 
-// Three tabs choose which button the rows show.
-class BasePvpFightResultView : public BaseFightResultView {
- protected:
-  // Every settlement starts on the likes.
-  void DoResetOpening() override {
-    BaseFightResultView::DoResetOpening();
-    m_button = ButtonType::GiveLike;
-    GetNode().Find("like")->GetComponent<Toggle>()->SetIsOnWithoutNotify(true);
+namespace {
+
+ContestManager& Contests() { return ContestManager::Instance(); }
+
+}  // namespace
+
+// Every settlement starts on the likes.
+void BasePvpFightResultView::DoResetOpening() {
+  BaseFightResultView::DoResetOpening();
+  m_button = ButtonType::GiveLike;
+  GetNode().Find("like")->GetComponent<Toggle>()->SetIsOnWithoutNotify(true);
+}
+
+void BasePvpFightResultView::DoOpenStart() {
+  BaseFightResultView::DoOpenStart();
+  GameMusic::Stop();
+}
+
+void BasePvpFightResultView::ShowOutcome(const IPVPFightResult& result, bool won) {
+  SetFight(result.FightId, MapOf(result).GameMode == GameMode::Competition);
+  SetShareText(won ? "ShareWinContent" : "ShareLoseContent");
+  GetNode().Set("won", won);
+  PlaySettleSound(won);
+}
+
+void BasePvpFightResultView::RevealRows() {
+  constexpr float Interval = 0.1F, Duration = 0.4F;
+  ShowBtn(m_button);
+  for (float delay = 0; const auto& row : GetComponentsInChildren<FightResultBaseItem>()) {
+    row->ShowAnimation(delay, Duration);
+    delay += Interval;
   }
+}
 
-  void DoOpenStart() override {
-    BaseFightResultView::DoOpenStart();
-    GameMusic::Stop();
-  }
+void BasePvpFightResultView::ShowBtn(ButtonType button) {
+  m_button = button;
+  for (const auto& row : GetComponentsInChildren<FightResultBaseItem>()) row->ShowButton(button);
+}
 
-  void ShowOutcome(const IPVPFightResult& result, bool won) {
-    SetFight(result.FightId, MapOf(result).GameMode == GameMode::Competition);
-    SetShareText(won ? "ShareWinContent" : "ShareLoseContent");
-    GetNode().Set("won", won);
-    PlaySettleSound(won);
-  }
+void SoloModeFightResultView::SetData(const PvpResult& result) {
+  const Shared<PvpLine> me = MyLineOf(*result);
+  m_spentTime = me ? me->SpentTime : result->SpentTime;
+  ShowOutcome(*result, me && me->IsWin);
+  ShowTable(result);
+}
 
-  void RevealRows() {
-    constexpr float Interval = 0.1F, Duration = 0.4F;
-    ShowBtn(m_button);
-    for (float delay = 0; const auto& row : GetComponentsInChildren<FightResultBaseItem>()) {
-      row->ShowAnimation(delay, Duration);
-      delay += Interval;
-    }
-  }
+void SoloModeFightResultView::DoOpenStart() {
+  BasePvpFightResultView::DoOpenStart();
+  WhileOpen(_displayTable->OnTableRefresh, this, [this] { RevealRows(); });
+  // Those who played on finish one by one.
+  WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &SoloModeFightResultView::ShowTable);
+}
 
- private:
-  using ButtonType = FightResultBaseItem::ButtonType;
+void SoloModeFightResultView::ShowTable(const PvpResult& result) {
+  const bool hasProps = MapOf(*result).IsPropsMode;
+  spectateBtn->SetActive(CanWatchTheRest(*result));
+  _displayTable->RefreshData(result, {hasProps ? _propsPage : _nopropsPage, _honorPage}, 0);
+}
 
-  void OnClickGiveLike() { ShowBtn(ButtonType::GiveLike); }
-  void OnClickAddFriend() { ShowBtn(ButtonType::AddFriend); }
-  void OnClickReportCheater() { ShowBtn(ButtonType::ReportCheater); }
+void SoloModeFightResultView::OnClickSpectate() { WatchTheRest(m_spentTime); }
 
-  void ShowBtn(ButtonType button) {
-    m_button = button;
-    for (const auto& row : GetComponentsInChildren<FightResultBaseItem>()) row->ShowButton(button);
-  }
-
-  ButtonType m_button = ButtonType::GiveLike;
-};
-
-class SoloModeFightResultView : public BasePvpFightResultView {
- public:
-  void CustomObjectAction(const std::any& value) override {
-    const auto result = std::any_cast<PvpResult>(value);
-    const Shared<PvpLine> me = MyLineOf(*result);
-    m_spentTime = me ? me->SpentTime : result->SpentTime;
-    ShowOutcome(*result, me && me->IsWin);
-    ShowTable(result);
-  }
-
- private:
-  void DoOpenStart() override {
-    BasePvpFightResultView::DoOpenStart();
-    WhileOpen(_displayTable->OnTableRefresh, this, [this] { RevealRows(); });
-    // Those who played on finish one by one.
-    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &SoloModeFightResultView::ShowTable);
-  }
-
-  void ShowTable(const PvpResult& result) {
-    const bool hasProps = MapOf(*result).IsPropsMode;
-    spectateBtn->SetActive(CanWatchTheRest(*result));
-    _displayTable->RefreshData(result, {hasProps ? _propsPage : _nopropsPage, _honorPage}, 0);
-  }
-
-  void OnClickSpectate() { WatchTheRest(m_spentTime); }
-
-  Ref<TraditionPVPFightResultTable> _displayTable;
-  Ref<FightResultPage> _propsPage, _nopropsPage, _honorPage;
-  Ref<Node> spectateBtn;
-  TimeSpan m_spentTime;
-};
-
-class TeamModeFightResultView : public BasePvpFightResultView {
- public:
-  void CustomObjectAction(const std::any& value) override {
-    const auto result = std::any_cast<PvpResult>(value);
-    ShowOutcome(*result, result->IsWin);
-    _displayTable->OnTableRefresh.Set(this, [this] { RevealRows(); });
-    _displayTable->RefreshData(result, {_dataPage, _scorePage, _honorPage}, 1);
-  }
-
- private:
-  Ref<TraditionPVPFightResultTable> _displayTable;
-  Ref<FightResultPage> _dataPage, _scorePage, _honorPage;
-};
+void TeamModeFightResultView::SetData(const PvpResult& result) {
+  ShowOutcome(*result, result->IsWin);
+  _displayTable->OnTableRefresh.Set(this, [this] { RevealRows(); });
+  _displayTable->RefreshData(result, {_dataPage, _scorePage, _honorPage}, 1);
+}
 
 class ContestFightResultItem : public Component {
  public:
@@ -127,66 +101,53 @@ class ContestFightResultItem : public Component {
   Ref<Node> evalutionFrame1, evalutionFrame2;
 };
 
-// Stays open between two rounds. It takes the settlement itself, a `NotifyContestSettleMsg`.
-class ContestFightResultView : public BasePvpFightResultView {
- public:
-  void CustomObjectAction(const std::any& value) override {
-    const auto& result = std::any_cast<const NotifyContestSettleMsg&>(value);
-    bool won = false;
-    int32_t bestCombo = 1;
-    for (const ContestSettleInfo& line : result.Results) {
-      won = won || (line.UserId == PlayerManager::MyUserId() && line.Union == result.WinnerUnion);
-      bestCombo = std::max(bestCombo, line.MaxComboCount);
-    }
-    playerRecordsRoot.Rebuild(result.Results, [&](auto& row, const ContestSettleInfo& line) {
-      row.SetSettleData(result, line, line.MaxComboCount == bestCombo);
-    });
-    ShowOutcome(result, won);
-    RevealRows();
-    m_lastRankPlace = MyPlace();
-    RefreshMyRank();
+// It takes the settlement itself, which it reads while it fills and keeps no part of.
+void ContestFightResultView::SetData(const NotifyContestSettleMsg& result) {
+  bool won = false;
+  int32_t bestCombo = 1;
+  for (const ContestSettleInfo& line : result.Results) {
+    won = won || (line.UserId == PlayerManager::MyUserId() && line.Union == result.WinnerUnion);
+    bestCombo = std::max(bestCombo, line.MaxComboCount);
   }
+  playerRecordsRoot.Rebuild(result.Results, [&](auto& row, const ContestSettleInfo& line) {
+    row.SetSettleData(result, line, line.MaxComboCount == bestCombo);
+  });
+  ShowOutcome(result, won);
+  RevealRows();
+  m_lastRankPlace = MyPlace();
+  RefreshMyRank();
+}
 
-  static int32_t MyPlace() { return Contests().MyRank ? Contests().MyRank->Place : 0; }
+int32_t ContestFightResultView::MyPlace() { return Contests().MyRank ? Contests().MyRank->Place : 0; }
 
- private:
-  static ContestManager& Contests() { return ContestManager::Instance(); }
+void ContestFightResultView::DoOpenStart() {
+  BasePvpFightResultView::DoOpenStart();
+  WhileOpen(Contests().OnNotifySettlement, this, &ContestFightResultView::RefreshMyRank);
+  WhileOpen(Contests().OnNotifyRoundStarted, this, [this] { Close(); });
+  WhileOpen(Contests().OnNotifyRoundFinished, this, &ContestFightResultView::OnNotifyRoundFinished);
+  WhileOpen(Contests().ReadyCountDown.OnChanged, this, [this](CountDown& countDown) {
+    _remainFightCount->SetText(Language::StartNextRoundContestCountdown(countDown.Seconds()));
+  });
+}
 
-  void DoOpenStart() override {
-    BasePvpFightResultView::DoOpenStart();
-    WhileOpen(Contests().OnNotifySettlement, this, &ContestFightResultView::RefreshMyRank);
-    WhileOpen(Contests().OnNotifyRoundStarted, this, [this] { Close(); });
-    WhileOpen(Contests().OnNotifyRoundFinished, this, &ContestFightResultView::OnNotifyRoundFinished);
-    WhileOpen(Contests().ReadyCountDown.OnChanged, this, [this](CountDown& countDown) {
-      _remainFightCount->SetText(Language::StartNextRoundContestCountdown(countDown.Seconds()));
-    });
-  }
+void ContestFightResultView::DoCloseStart() {
+  UIViewManager::HidView(views::LineContestFightView);
+  BasePvpFightResultView::DoCloseStart();
+}
 
-  // The next round needs the fight's view anew.
-  void DoCloseStart() override {
-    UIViewManager::HidView(views::LineContestFightView);
-    BasePvpFightResultView::DoCloseStart();
-  }
+void ContestFightResultView::RefreshMyRank() {
+  GetNode().Set("placesGained", std::exchange(m_lastRankPlace, MyPlace()) - MyPlace());
+  _contestRanking->SetText(Language::ContestFightResultTitle(MyPlace(), Contests().Ranks.size()));
+  _remainFightCount->SetText(Language::RemainContestCount(Contests().PendingFightCount));
+}
 
-  void RefreshMyRank() {
-    GetNode().Set("placesGained", std::exchange(m_lastRankPlace, MyPlace()) - MyPlace());
-    _contestRanking->SetText(Language::ContestFightResultTitle(MyPlace(), Contests().Ranks.size()));
-    _remainFightCount->SetText(Language::RemainContestCount(Contests().PendingFightCount));
-  }
-
-  // A player knocked out, or the last round's end, hands over to the view of the player's end of the contest.
-  void OnNotifyRoundFinished() {
-    if (Contests().IsBeforeOver) Logger::LogInfo("The contest has reached its final round.");
-    const bool endsHere = Contests().IsOver || (Contests().IsObsoleted && !Contests().IsBeforeOver);
-    if (!endsHere) return RefreshMyRank();
-    Close();
-    UIViewManager::ShowView(views::ContestObsoletedView);
-  }
-
-  PooledRows<ContestFightResultItem> playerRecordsRoot;
-  Ref<Label> _contestRanking, _remainFightCount;
-  int32_t m_lastRankPlace = 0;
-};
+void ContestFightResultView::OnNotifyRoundFinished() {
+  if (Contests().IsBeforeOver) Logger::LogInfo("The contest has reached its final round.");
+  const bool endsHere = Contests().IsOver || (Contests().IsObsoleted && !Contests().IsBeforeOver);
+  if (!endsHere) return RefreshMyRank();
+  Close();
+  UIViewManager::ShowView(views::ContestObsoletedView);
+}
 
 // Where the player's contest ends: knocked out, or at the end of the last round, with the champion named.
 class ContestObsoletedView : public UIBaseView {

@@ -82,7 +82,7 @@ void BaseFightResultView::OnClickShare() {
 void BaseFightResultView::OnClickCheckVideo() {
   FightReplayController& replays = FightReplayController::Instance();
   Request(replays.OnGetFightReplayDataRsp, replays.GetFightReplayData(m_fightId),
-          [](const Shared<FightReplayPlayer>& player) { ShowViewWith(views::FightReplayView, player); });
+          [](const Shared<FightReplayPlayer>& player) { OpenFightReplayView(player); });
 }
 
 }  // namespace client

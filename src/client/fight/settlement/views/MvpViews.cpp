@@ -1,5 +1,7 @@
 // The first views after a casual fight: who did best, and how everyone feels about it.
 
+#include "client/fight/settlement/views/MvpViews.h"
+
 #include "appcore/account/PlayerManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/ResultRoads.h"
@@ -70,24 +72,16 @@ class UIMVPTeamGroup : public Component {
   PooledRows<PVPPlayerHonorItem> _membersRoot;
 };
 
-class MVPSettlementView : public UIBaseView {
- public:
-  void CustomObjectAction(const std::any& value) final {
-    m_result = std::any_cast<PvpResult>(value);
-    GetNode().Set("won", m_result->IsWin);
-    Fill(*m_result);
-  }
+void MVPSettlementView::SetData(const PvpResult& result) {
+  m_result = result;
+  GetNode().Set("won", m_result->IsWin);
+  Fill(*m_result);
+}
 
- private:
-  virtual void Fill(const TraditionalPvpFightResult&) {}
-
-  void OnClickContinue() {
-    ShowDropPointStep(m_result);
-    Close();
-  }
-
-  PvpResult m_result;
-};
+void MVPSettlementView::OnClickContinue() {
+  ShowDropPointStep(m_result);
+  Close();
+}
 
 class UISoloModeMVPSettlementView : public MVPSettlementView {
   void Fill(const TraditionalPvpFightResult& result) override {

@@ -1,8 +1,7 @@
-// The player's own result, after a classic fight and after a last stand.
+#include "client/fight/settlement/views/PersonalViews.h"
 
 #include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
-#include "client/fight/settlement/views/BaseFightResultView.h"
 #include "client/fight/settlement/views/ResultRoads.h"
 #include "client/fight/settlement/widgets/FightDrops.h"
 #include "client/fight/settlement/widgets/HonorWidgets.h"
@@ -17,65 +16,45 @@
 
 namespace client {
 
-class PersonalSettleView : public BaseFightResultView {
- protected:
-  void ShowOutcome(const PlayerInfo& player, bool won, int32_t place) {
-    SetShareText(won                         ? "ShareRankWinContent"
-                 : place >= 2 && place <= 6  ? "ShareLoseContent"
-                 : place >= 7 && place <= 12 ? "ShareLowRankContent"
-                                             : "");
-    GetNode().Set("won", won);
-    GetNode().Set("place", place);
-    _avatar->Refresh(player.Fashion);
-    ShowName(*_nickname, player);
-  }
+void PersonalSettleView::ShowOutcome(const PlayerInfo& player, bool won, int32_t place) {
+  SetShareText(won                         ? "ShareRankWinContent"
+               : place >= 2 && place <= 6  ? "ShareLoseContent"
+               : place >= 7 && place <= 12 ? "ShareLowRankContent"
+                                           : "");
+  GetNode().Set("won", won);
+  GetNode().Set("place", place);
+  _avatar->Refresh(player.Fashion);
+  ShowName(*_nickname, player);
+}
 
-  void ShowDivision(const IRankModeFightResult& result) {
-    ShowOutcome(*result.PlayerInfo, result.IsWin, result.Ranking);
-    CountUp(*_score, result.Score, SignedText);
-    for (const auto& widget : GetComponentsInChildren<DivisionWidget>(true))
-      widget->Refresh(std::max(result.PlayerInfo->DivisionExp + result.Score, 0));
-  }
+void PersonalSettleView::ShowDivision(const IRankModeFightResult& result) {
+  ShowOutcome(*result.PlayerInfo, result.IsWin, result.Ranking);
+  CountUp(*_score, result.Score, SignedText);
+  for (const auto& widget : GetComponentsInChildren<DivisionWidget>(true))
+    widget->Refresh(std::max(result.PlayerInfo->DivisionExp + result.Score, 0));
+}
 
-  Ref<Label> _score;
-  Ref<UIFightResultDropPoint> _fightResultDropPoint;
+void PersonalSettleView::OnClickShowAllPlayerFightResult() {
+  TraditionalPVPFightResultShow::Instance().ShowAllPlayers();
+}
 
- private:
-  void OnClickShowAllPlayerFightResult() { TraditionalPVPFightResultShow::Instance().ShowAllPlayers(); }
-  void OnClickHonorIndroduce() { UIViewManager::ShowView(views::UILastStandHonorView); }
+void PersonalSettleView::OnClickHonorIndroduce() { UIViewManager::ShowView(views::UILastStandHonorView); }
 
-  Ref<Avatar> _avatar;
-  Ref<NicknameLabel> _nickname;
-};
-
-class BaseTraditionalPersonalSettleView : public PersonalSettleView {
- public:
-  void CustomObjectAction(const std::any& value) final {
-    const auto result = std::any_cast<PvpResult>(value);
-    const Shared<PvpLine> me = MyLineOf(*result);
-    SetFight(result->FightId, MapOf(*result).GameMode == GameMode::Competition);
-    _speed->SetText(SpeedText(*me));
-    _maxCombo->SetNumber(me->MaxComboCount);
-    _honors->Refresh(me->PVPHonors);
-    _fightResultDropPoint->Refresh(me->DroppedPoint, me->UseDounblePoint, me->PlayerInfo);
-    Fill(*result, *me);
-    // A place earns a medal only by play, and a win that the others' leaving brought says so.
-    GetNode().Set("medal", me->PersonalErasedCellsCount > 0);
-    GetNode().Set("byLeaving",
-                  me->IsWin && !me->UnerasedAllCells && std::ranges::all_of(result->Results, [&](const auto& line) {
-                    return line->Union == me->Union || line->Escaped || line->IsAFK;
-                  }));
-  }
-
- protected:
-  Ref<Label> _eraseCount;
-
- private:
-  virtual void Fill(const TraditionalPvpFightResult&, const PvpLine&) {}
-
-  Ref<Label> _speed, _maxCombo;
-  Ref<PVPHonorLabels> _honors;
-};
+void BaseTraditionalPersonalSettleView::SetData(const PvpResult& result) {
+  const Shared<PvpLine> me = MyLineOf(*result);
+  SetFight(result->FightId, MapOf(*result).GameMode == GameMode::Competition);
+  _speed->SetText(SpeedText(*me));
+  _maxCombo->SetNumber(me->MaxComboCount);
+  _honors->Refresh(me->PVPHonors);
+  _fightResultDropPoint->Refresh(me->DroppedPoint, me->UseDounblePoint, me->PlayerInfo);
+  Fill(*result, *me);
+  // A place earns a medal only by play, and a win that the others' leaving brought says so.
+  GetNode().Set("medal", me->PersonalErasedCellsCount > 0);
+  GetNode().Set("byLeaving",
+                me->IsWin && !me->UnerasedAllCells && std::ranges::all_of(result->Results, [&](const auto& line) {
+                  return line->Union == me->Union || line->Escaped || line->IsAFK;
+                }));
+}
 
 // The card that a player meets first who has finished a casual race or a room's: while the others race on, it offers
 // to watch them.
@@ -145,56 +124,45 @@ class UIHurtMePlayerInfo : public Component {
   Ref<Label> _nickname, _attackCount;
 };
 
-class UILastStandModeSettleView : public PersonalSettleView {
- public:
-  void CustomObjectAction(const std::any& value) override {
-    const auto result = std::any_cast<Shared<LastStandModeFightResult>>(value);
-    SetFight(result->FightId, true);
-    ShowDivision(*result);
-    _scoreLevel->SetText(ToText(result->ScoreOverall));
-    for (const ScoreLevelSubject& subject : result->LastStandScoreLevels) ShowSubject(*result, subject);
-    ShowHonors(*result);
-    ShowWorstAttackers(*result);
-    _fightResultDropPoint->Refresh(result->DroppedPoint, false, result->PlayerInfo);
-  }
+void UILastStandModeSettleView::SetData(const Shared<LastStandModeFightResult>& result) {
+  SetFight(result->FightId, true);
+  ShowDivision(*result);
+  _scoreLevel->SetText(ToText(result->ScoreOverall));
+  for (const ScoreLevelSubject& subject : result->LastStandScoreLevels) ShowSubject(*result, subject);
+  ShowHonors(*result);
+  ShowWorstAttackers(*result);
+  _fightResultDropPoint->Refresh(result->DroppedPoint, false, result->PlayerInfo);
+}
 
- private:
-  void ShowSubject(const LastStandModeFightResult& result, ScoreLevelSubject subject) {
-    if (subject.Type == ScoreLevelType::Fight) {
-      _defeatLevelInfo->RefreshData(Format("{0}/{1}", result.DefeatedUnionsId.size(), _maxPlayerCount), subject.Level,
-                                    result.FightScore);
-    } else if (subject.Type == ScoreLevelType::Survive) {
-      _survivalLevelInfo->RefreshData(result.SpentTime.ToString("m:ss"), subject.Level, result.SurviveScore);
-    } else if (subject.Type == ScoreLevelType::Erase) {
-      _comboLevelInfo->RefreshData(std::to_string(result.MaxCombo), subject.Level, result.EraseScore);
+void UILastStandModeSettleView::ShowSubject(const LastStandModeFightResult& result, ScoreLevelSubject subject) {
+  if (subject.Type == ScoreLevelType::Fight) {
+    _defeatLevelInfo->RefreshData(Format("{0}/{1}", result.DefeatedUnionsId.size(), _maxPlayerCount), subject.Level,
+                                  result.FightScore);
+  } else if (subject.Type == ScoreLevelType::Survive) {
+    _survivalLevelInfo->RefreshData(result.SpentTime.ToString("m:ss"), subject.Level, result.SurviveScore);
+  } else if (subject.Type == ScoreLevelType::Erase) {
+    _comboLevelInfo->RefreshData(std::to_string(result.MaxCombo), subject.Level, result.EraseScore);
+  }
+}
+
+void UILastStandModeSettleView::ShowHonors(const LastStandModeFightResult& result) {
+  _honors.CleanPool();
+  for (const LastStandHonorSubject& earned : result.LastStandHonorLevels) {
+    for (const LastStandModeHonor& honor : LastStandModeHonor::Table()) {
+      if (honor.HonorType == earned.Type && honor.HonorLevel == earned.Level) _honors.GetPoolObj().Refresh(honor);
     }
   }
+}
 
-  void ShowHonors(const LastStandModeFightResult& result) {
-    _honors.CleanPool();
-    for (const LastStandHonorSubject& earned : result.LastStandHonorLevels) {
-      for (const LastStandModeHonor& honor : LastStandModeHonor::Table()) {
-        if (honor.HonorType == earned.Type && honor.HonorLevel == earned.Level) _honors.GetPoolObj().Refresh(honor);
-      }
-    }
+void UILastStandModeSettleView::ShowWorstAttackers(const LastStandModeFightResult& result) {
+  int32_t most = 0;
+  for (const auto& [userId, count] : result.AttackerCellsCount) most = std::max(most, count);
+  _attackerList.CleanPool();
+  for (const auto& [userId, count] : result.AttackerCellsCount) {
+    const Shared<PlayerInfo> attacker = result.PlayerInfos.GetOrDefault(userId);
+    if (attacker && count == most) _attackerList.GetPoolObj().Refresh(*attacker, count);
   }
-
-  void ShowWorstAttackers(const LastStandModeFightResult& result) {
-    int32_t most = 0;
-    for (const auto& [userId, count] : result.AttackerCellsCount) most = std::max(most, count);
-    _attackerList.CleanPool();
-    for (const auto& [userId, count] : result.AttackerCellsCount) {
-      const Shared<PlayerInfo> attacker = result.PlayerInfos.GetOrDefault(userId);
-      if (attacker && count == most) _attackerList.GetPoolObj().Refresh(*attacker, count);
-    }
-  }
-
-  Ref<Label> _scoreLevel;
-  Ref<ScoreLevelInfo> _survivalLevelInfo, _defeatLevelInfo, _comboLevelInfo;
-  PooledRows<LastStandHonorItem> _honors;
-  PooledRows<UIHurtMePlayerInfo> _attackerList;
-  int32_t _maxPlayerCount = 12;
-};
+}
 
 class UILastStandHonorView : public UIBaseView {
   void DoOpenStart() override {

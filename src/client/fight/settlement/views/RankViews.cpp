@@ -46,18 +46,26 @@ void RankStepView::DoResetOpening() {
   m_showNextView = nullptr;
 }
 
-void RankStepView::LeadTo(const ViewName& nextView, PvpResult result) {
-  m_showNextView = [nextView, result = std::move(result)] { ShowViewWith(nextView, result); };
-}
-
 void RankStepView::OnClickClose() {
   Close();
   if (m_showNextView) std::exchange(m_showNextView, nullptr)();
 }
 
-void UIRankScoreFightResultView::CustomObjectAction(const std::any& value) {
-  const auto result = std::any_cast<PvpResult>(value);
-  LeadTo(views::UIRankDivisionFightResultView, result);
+namespace {
+
+template <class Step>
+Ref<UIBaseView> OpenLeading(const PvpResult& result) {
+  const Ref<Step> view = UIViewManager::ShowView<Step>();
+  if (view) view->LeadOn(result);
+  return view;
+}
+
+}  // namespace
+
+Ref<UIBaseView> OpenRankSteps(const PvpResult& result) { return OpenLeading<UIRankScoreFightResultView>(result); }
+
+void UIRankScoreFightResultView::LeadOn(const PvpResult& result) {
+  LeadTo([result] { OpenLeading<UIRankDivisionFightResultView>(result); });
   SetData(result->IsWin, result->Ranking, result->Score);
 }
 
@@ -67,9 +75,8 @@ void UIRankScoreFightResultView::SetData(bool isWin, int32_t ranking, int32_t ex
   CountUp(*exp, expDelta, ExpChangeText);
 }
 
-void UIRankDivisionFightResultView::CustomObjectAction(const std::any& value) {
-  const auto result = std::any_cast<PvpResult>(value);
-  LeadTo(MapOf(*result).IsTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView, result);
+void UIRankDivisionFightResultView::LeadOn(const PvpResult& result) {
+  LeadTo([result] { OpenMVPSettlementView(result); });
   SetData(result);
 }
 

@@ -3,7 +3,6 @@
 #include "client/fight/settlement/ResultFacts.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/views/UIBaseView.h"
-#include "client/ui/views/ViewName.h"
 
 namespace client {
 
@@ -11,13 +10,17 @@ class DivisionClimb;
 class FightResultRankTopPlayer;
 class SettleOffer;
 
-// A step of ranked play's road. Given its result as a custom action, it opens the next view itself when the player
+// The steps of ranked play's road after a classic race, which lead on by themselves: the place, the division, the best
+// players. Empty when the first cannot be opened.
+Ref<UIBaseView> OpenRankSteps(const PvpResult& result);
+
+// A step of ranked play's road. Given its whole result through `LeadOn`, it opens the next view itself when the player
 // closes it; filled through `SetData`, it leaves that to its chain.
 class RankStepView : public UIBaseView {
  protected:
   void DoResetOpening() override;
   void OnClickClose() override;
-  void LeadTo(const ViewName& nextView, PvpResult result);
+  void LeadTo(Action showNextView) { m_showNextView = std::move(showNextView); }
 
  private:
   Action m_showNextView;
@@ -26,7 +29,7 @@ class RankStepView : public UIBaseView {
 // The place, and the experience won or lost.
 class UIRankScoreFightResultView : public RankStepView {
  public:
-  void CustomObjectAction(const std::any& value) override;
+  void LeadOn(const PvpResult& result);
   void SetData(bool isWin, int32_t ranking, int32_t expDelta);
 
  private:
@@ -36,7 +39,7 @@ class UIRankScoreFightResultView : public RankStepView {
 // What that does to the division. A fall waits while a video may still prevent it.
 class UIRankDivisionFightResultView : public RankStepView {
  public:
-  void CustomObjectAction(const std::any& value) override;
+  void LeadOn(const PvpResult& result);
   void SetData(const Shared<IRankModeFightResult>& result);
 
  private:

@@ -7,8 +7,12 @@
 #include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
+#include "client/fight/settlement/views/AllPlayersViews.h"
+#include "client/fight/settlement/views/MvpViews.h"
+#include "client/fight/settlement/views/PersonalViews.h"
 #include "client/fight/settlement/views/RankViews.h"
 #include "client/fight/settlement/views/UIBreakRaceRankingFightResultView.h"
+#include "client/fight/settlement/views/UITakePVPDropPointView.h"
 #include "client/screens/lobby/RankModeEntry.h"
 #include "client/screens/room/RoomStart.h"
 #include "client/ui/Views.h"
@@ -38,13 +42,6 @@ void RunChain(std::vector<Step> steps) {
   }
 }
 
-template <class View, class... Data>
-Ref<UIBaseView> ShowFilled(const Data&... data) {
-  const Ref<View> view = UIViewManager::ShowView<View>();
-  if (view) view->SetData(data...);
-  return view;
-}
-
 template <class Result>
 std::vector<Step> RankSteps(const Shared<Result>& result, bool isLastStand) {
   return {[=] { return ShowFilled<UIRankScoreFightResultView>(result->IsWin, result->Ranking, result->Score); },
@@ -68,12 +65,26 @@ void GiveUpResults(const std::string& fault) {
   UIViewManager::ShowView(views::UILobbyView);
 }
 
+// Plain pointers, so that each is there before the view that installs it.
+SpectateRoad installedSpectateRoad = nullptr;
+ReplayRoad installedReplayRoad = nullptr;
+
+template <class Road>
+Road Installed(Road road, const char* what) {
+  if (!road) throw std::logic_error(Format("No road to the {0} is installed", what));
+  return road;
+}
+
 }  // namespace
 
-Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value) {
-  Ref<UIBaseView> view = UIViewManager::ShowView(name);
-  if (view) view->CustomObjectAction(value);
-  return view;
+bool InstallSpectateRoad(SpectateRoad road) {
+  installedSpectateRoad = road;
+  return true;
+}
+
+bool InstallReplayRoad(ReplayRoad road) {
+  installedReplayRoad = road;
+  return true;
 }
 
 bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
@@ -82,7 +93,21 @@ bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
 
 void WatchTheRest(TimeSpan spentTime) {
   if (!FightManager::Instance().Controller()) return HintUtility::ShowHint(Language::FightFinished());
-  ShowViewWith(views::UISpectateView, spentTime);
+  OpenSpectateView(spentTime);
+}
+
+Ref<UIBaseView> OpenSpectateView(TimeSpan spentTime) {
+  return Installed(installedSpectateRoad, "spectator's view")(spentTime);
+}
+
+Ref<UIBaseView> OpenFightReplayView(const Shared<FightReplayPlayer>& player) {
+  return Installed(installedReplayRoad, "replay")(player);
+}
+
+Ref<UIBaseView> OpenMVPSettlementView(const PvpResult& result) {
+  const bool isTeamMode = MapOf(*result).IsTeamMode;
+  return ShowFilled<MVPSettlementView>(
+      isTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView, result);
 }
 
 void ShowDropPointStep(const PvpResult& result) {
@@ -98,15 +123,15 @@ void ShowDropPointStep(const PvpResult& result) {
     if (!result->BattleEnded) return void(OpenPersonalFightResultView(result));
     QuitRunningFight();
     OpenPersonalFightResultView(result);
-  } else if (!ShowViewWith(views::UITakePVPDropPointView, result)) {
+  } else if (!ShowFilled<UITakePVPDropPointView>(result)) {
     GiveUpResults("Show UITakePVPDropPointView, But View Is Null !");
   }
 }
 
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result) {
   const bool isRanked = MapOf(*result).GameMode == GameMode::Competition;
-  return ShowViewWith(isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView,
-                      result);
+  return ShowFilled<BaseTraditionalPersonalSettleView>(
+      isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView, result);
 }
 
 // Closing the room's view leaves the room by itself.
@@ -142,9 +167,11 @@ void TraditionalPVPFightResultShow::Init() {
 void TraditionalPVPFightResultShow::UnInit() { FightManager::Instance().OnNotifyPVPFightSettleMsg.Remove(this); }
 
 void TraditionalPVPFightResultShow::ShowAllPlayers() const {
-  const ViewName& view =
-      MapOf(*FightResult).IsTeamMode ? views::UITeamModeFightResultView : views::UISoloModeFightResultView;
-  if (!ShowViewWith(view, FightResult)) Logger::LogError("FightResultView Not Found!");
+  const Ref<UIBaseView> shown =
+      MapOf(*FightResult).IsTeamMode
+          ? ShowFilled<TeamModeFightResultView>(views::UITeamModeFightResultView, FightResult)
+          : ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, FightResult);
+  if (!shown) Logger::LogError("FightResultView Not Found!");
 }
 
 void TraditionalPVPFightResultShow::Show(const PvpResult& result) {
@@ -159,7 +186,7 @@ void TraditionalPVPFightResultShow::Show(const PvpResult& result) {
 
 void ShowLastStandFightReusltHelper::Show(const Shared<LastStandModeFightResult>& result) {
   std::vector<Step> steps = RankSteps(result, true);
-  steps.push_back([=] { return ShowViewWith(views::UILastStandModeSettleView, result); });
+  steps.push_back([=] { return ShowFilled<UILastStandModeSettleView>(result); });
   RunChain(std::move(steps));
 }
 

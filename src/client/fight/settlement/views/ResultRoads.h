@@ -1,18 +1,34 @@
 #pragma once
 
 #include "client/fight/settlement/ResultFacts.h"
-#include "client/ui/views/UIBaseView.h"
-#include "client/ui/views/ViewName.h"
+#include "client/ui/views/UIViewManager.h"
 #include "models/fight/results/LastStandModeFightResult.h"
 
+namespace appcore {
+class FightReplayPlayer;
+}
+
 // What follows the first result view, which the fight's own view opens, and the roads out of the results back to the
-// screens around the fight. A view takes its result, a `Shared` of the settlement's own type, through
-// `CustomObjectAction`.
+// screens around the fight. A view takes its result, a `Shared` of the settlement's own type, through its `SetData`,
+// so that a road that hands it another type does not compile.
 namespace client {
 
-// Opens the view with that value; empty when it cannot be opened.
-Ref<UIBaseView> ShowViewWith(const ViewName& name, const std::any& value);
+// Opens the view by its type, or under a name that its layout has, and fills it; empty when it cannot be opened.
+template <class View, class... Data>
+Ref<UIBaseView> ShowFilled(const Data&... data) {
+  const Ref<View> view = UIViewManager::ShowView<View>();
+  if (view) view->SetData(data...);
+  return view;
+}
+template <class View, class... Data>
+Ref<UIBaseView> ShowFilled(const ViewName& name, const Data&... data) {
+  const Ref<View> view = UIViewManager::ShowView<View>(name);
+  if (view) view->SetData(data...);
+  return view;
+}
 
+// Who did best, alone or in teams as the map has it.
+Ref<UIBaseView> OpenMVPSettlementView(const PvpResult& result);
 // The step after the best players' view: the dropped coins, unless the week's limit leaves nothing to double.
 void ShowDropPointStep(const PvpResult& result);
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result);
@@ -22,6 +38,15 @@ Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result);
 bool CanWatchTheRest(const TraditionalPvpFightResult& result);
 // The spectator's view of the race, which has run for that long; a toast once the race has gone.
 void WatchTheRest(TimeSpan spentTime);
+
+// The spectator's view and the replay's stand above the results, in the fight's replay folder, which installs how each
+// opens as the program starts. Both throw while nothing is installed, and are empty when the view cannot be opened.
+using SpectateRoad = Ref<UIBaseView> (*)(TimeSpan spentTime);
+using ReplayRoad = Ref<UIBaseView> (*)(const Shared<FightReplayPlayer>& player);
+bool InstallSpectateRoad(SpectateRoad road);
+bool InstallReplayRoad(ReplayRoad road);
+Ref<UIBaseView> OpenSpectateView(TimeSpan spentTime);
+Ref<UIBaseView> OpenFightReplayView(const Shared<FightReplayPlayer>& player);
 
 // The ways on from a result that the fight has left: to the lobby, or into another fight, which is the room's, a fun
 // solo match's or, for a ranked one, the open season's.

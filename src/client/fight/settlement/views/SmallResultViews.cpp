@@ -63,10 +63,9 @@ void CompetitionModeSettleView::DoCloseComplete() {
   UIBaseView::DoCloseComplete();
 }
 
-void UIDroppedBoxInfoView::CustomObjectAction(const std::any& value) {
-  const auto box = std::any_cast<Shared<BoxDefine>>(value);
-  _boxIcon->SetSprite(SpriteAtlasHelper::GetSprite(SpriteAtlasHelper::CommonUI, box->Icon));
-  _boxDisplayName->SetText(box->DisplayName);
+void UIDroppedBoxInfoView::SetData(const BoxDefine& box) {
+  _boxIcon->SetSprite(SpriteAtlasHelper::GetSprite(SpriteAtlasHelper::CommonUI, box.Icon));
+  _boxDisplayName->SetText(box.DisplayName);
 }
 
 // It hears the next press rather than look for one at every frame, so that the loop sleeps while it stands.

@@ -2,6 +2,10 @@
 
 #include "client/ui/views/UIBaseView.h"
 
+namespace models {
+struct BoxDefine;
+}
+
 namespace client {
 
 class DivisionClimb;
@@ -24,10 +28,10 @@ class CompetitionModeSettleView : public UIBaseView {
   int32_t m_step = 0;  // the stars' page, the division's, and closing
 };
 
-// Shows a `Shared<BoxDefine>` until the next press.
+// Shows a box until the next press.
 class UIDroppedBoxInfoView : public UIBaseView {
  public:
-  void CustomObjectAction(const std::any& value) override;
+  void SetData(const BoxDefine& box);
 
  private:
   void DoOpenStart() override;
