@@ -16,7 +16,7 @@ COMPONENT(FightReplayView, playMultiple, myCheckerboard, myTargetPlayerNickname,
 namespace {
 
 // The results stand below the replay, and open it so.
-[[maybe_unused]] const bool installed = InstallReplayRoad([](const Shared<FightReplayPlayer>& player) {
+[[maybe_unused]] const bool replayRoadInstalled = InstallReplayRoad([](const Shared<FightReplayPlayer>& player) {
   const Ref<FightReplayView> view = UIViewManager::ShowView<FightReplayView>();
   if (view) view->SetPlayer(player);
   return Ref<UIBaseView>(view);

@@ -191,7 +191,7 @@ COMPONENT(UISpectateView, currentSpectatedPlayer, endCountdownText, endCountdown
 namespace {
 
 // The results stand below the spectator's view, and open it so.
-[[maybe_unused]] const bool installed =
+[[maybe_unused]] const bool spectateRoadInstalled =
     InstallSpectateRoad([](TimeSpan spentTime) { return ShowFilled<UISpectateView>(spentTime); });
 
 }  // namespace
