@@ -147,7 +147,9 @@ TEST_F(ProgramTest, CompiledLayoutsAreKeptInTheProfile) {
     return files;
   };
   const auto program =
-      Start(nowhere, profile.Path(), {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CACHE_HOME", userCache.Path()}});
+      Start(nowhere, profile.Path(),
+            // A stepped scene of an earlier test in this process turned the cache off, for this process and its own.
+            {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CACHE_HOME", userCache.Path()}, {"QML_DISABLE_DISK_CACHE", {}}});
   for (const auto end = steady_clock::now() + 30s; compiled(layouts) == 0;) {
     ASSERT_LT(steady_clock::now(), end) << "Nothing was compiled into " << layouts << ":\n" << program->Output();
     std::this_thread::sleep_for(5ms);
