@@ -4,6 +4,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/play/ContestManager.h"
+#include "client/fight/fight/views/LinePVPFightView.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/RankViews.h"
 #include "client/fight/settlement/views/ResultRoads.h"
@@ -20,6 +21,7 @@
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Fight.h"
 #include "views/Lobby.h"
 #include "views/PlayerSpace.h"
 #include "views/Settlement.h"
@@ -501,38 +503,52 @@ TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
   }
 }
 
-// An early finisher's first card offers to watch the others race on: not on a map with props, nor once the race is
-// over, which the last settlement tells while the card is open.
+// Whichever card a race's results open with offers an early finisher to watch the others race on: not on a map with
+// props, nor once the race is over, which the last settlement tells while it is open.
 TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
   struct Case {
     const char* map;
+    ViewName firstCard;
     bool ended;
     bool offered;
   };
-  bool photograph = true;
-  for (const auto& c : {Case{"Map_Room_Solo", false, true},
-                        {"Map_Fun_Solo", false, true},
-                        {"Map_Fun_Solo_Props", false, false},
-                        {"Map_Room_Solo", true, false}}) {
+  auto& show = TraditionalPVPFightResultShow::Instance();
+  show.Init();
+  int64_t fightId = 700;
+  for (const auto& c : {Case{"Map_Fun_Solo", views::UISoloModeMVPSettlementView, false, true},
+                        {"Map_Competition_Solo", views::UIRankScoreFightResultView, false, true},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, false, true},
+                        {"Map_Fun_Solo_Props", views::UISoloModeMVPSettlementView, false, false},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, true, false}}) {
+    SCOPED_TRACE(Format("{0}, ended {1}", c.map, c.ended));
+    server.Deliver(NotifyStartFightMsg{c.map});
+    server.Deliver(NotifyStateChangedMsg{PVPFightStateId::SeriousBattlingState, 0, 0});
     const PvpResult result = Classic(c.map);
+    result->FightId = ++fightId;
     result->BattleEnded = c.ended;
-    OpenPersonalFightResultView(result);
+    Deliver(NotifyFunModeSettleMsg{result});
+    LinePVPFightView::ShowFightResult(result);
     Settle();
-    EXPECT_EQ(Showing("UIFunModePersonalFightResultView/spectateBtn"), c.offered) << c.map << c.ended;
+    const std::string offer = Format("{0}/spectateBtn", c.firstCard.Text());
+    ASSERT_TRUE(UIViewManager::ViewIsShow(c.firstCard));
+    EXPECT_EQ(Showing(offer), c.offered);
+    EXPECT_EQ(Shows(Language::GetText("ResultOthersRaceOn"), c.firstCard), c.offered);
     if (c.offered) {
-      if (std::exchange(photograph, false)) Photograph("UIFunModePersonalFightResultView-watch");
-      Click("UIFunModePersonalFightResultView/spectateBtn");
-      EXPECT_THAT(toasts, ElementsAre(Language::FightFinished())) << "with no fight left to watch";
-      toasts.clear();
+      driver.Advance(3.5);
+      Photograph(Format("{0}-watch", c.firstCard.Text()));
       const PvpResult last = Classic(c.map);
+      last->FightId = fightId;
       last->BattleEnded = true;
       Deliver(NotifyRoomModeSettleMsg{last});
       Settle();
-      EXPECT_FALSE(Showing("UIFunModePersonalFightResultView/spectateBtn"));
+      EXPECT_FALSE(Showing(offer));
+      EXPECT_FALSE(Shows(Language::GetText("ResultOthersRaceOn"), c.firstCard));
     }
     UIViewManager::HidAllView();
+    server.Deliver(NotifyQuitFightMsg{});
     Settle();
   }
+  show.UnInit();
 }
 
 // A room won as the others left says so, and a place shows as a medal only for one who has cleared something.

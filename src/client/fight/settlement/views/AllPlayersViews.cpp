@@ -6,6 +6,7 @@
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/BaseFightResultView.h"
 #include "client/fight/settlement/views/ResultRoads.h"
+#include "client/fight/settlement/views/WatchOffer.h"
 #include "client/fight/settlement/widgets/ResultTable.h"
 #include "client/screens/contest/UIContestAwardItem.h"
 #include "client/screens/contest/UIContestRegistView.h"
@@ -70,7 +71,6 @@ class SoloModeFightResultView : public BasePvpFightResultView {
   void CustomObjectAction(const std::any& value) override {
     const auto result = std::any_cast<PvpResult>(value);
     const Shared<PvpLine> me = MyLineOf(*result);
-    m_spentTime = me ? me->SpentTime : result->SpentTime;
     ShowOutcome(*result, me && me->IsWin);
     ShowTable(result);
   }
@@ -85,16 +85,13 @@ class SoloModeFightResultView : public BasePvpFightResultView {
 
   void ShowTable(const PvpResult& result) {
     const bool hasProps = MapOf(*result).IsPropsMode;
-    spectateBtn->SetActive(CanWatchTheRest(*result));
+    spectateBtn->Offer(result);
     _displayTable->RefreshData(result, {hasProps ? _propsPage : _nopropsPage, _honorPage}, 0);
   }
 
-  void OnClickSpectate() { WatchTheRest(m_spentTime); }
-
   Ref<TraditionPVPFightResultTable> _displayTable;
   Ref<FightResultPage> _propsPage, _nopropsPage, _honorPage;
-  Ref<Node> spectateBtn;
-  TimeSpan m_spentTime;
+  Ref<WatchOffer> spectateBtn;
 };
 
 class TeamModeFightResultView : public BasePvpFightResultView {
@@ -230,7 +227,7 @@ class ContestObsoletedView : public UIBaseView {
 };
 
 COMPONENT(BasePvpFightResultView, OnClickGiveLike, OnClickAddFriend, OnClickReportCheater);
-COMPONENT(SoloModeFightResultView, _displayTable, _propsPage, _nopropsPage, _honorPage, spectateBtn, OnClickSpectate);
+COMPONENT(SoloModeFightResultView, _displayTable, _propsPage, _nopropsPage, _honorPage, spectateBtn);
 COMPONENT(TeamModeFightResultView, _displayTable, _dataPage, _scorePage, _honorPage);
 COMPONENT(ContestFightResultItem, score, totalScore, evalutionFrame1, evalutionFrame2);
 COMPONENT(ContestFightResultView, playerRecordsRoot, _contestRanking, _remainFightCount);

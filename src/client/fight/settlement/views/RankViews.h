@@ -10,6 +10,7 @@ namespace client {
 class DivisionClimb;
 class FightResultRankTopPlayer;
 class SettleOffer;
+class WatchOffer;
 
 // A step of ranked play's road. Given its result as a custom action, it opens the next view itself when the player
 // closes it; filled through `SetData`, it leaves that to its chain.
@@ -23,14 +24,18 @@ class RankStepView : public UIBaseView {
   Action m_showNextView;
 };
 
-// The place, and the experience won or lost.
+// The place, and the experience won or lost. The first card after a ranked race, it offers to watch the others while
+// they race on.
 class UIRankScoreFightResultView : public RankStepView {
  public:
   void CustomObjectAction(const std::any& value) override;
   void SetData(bool isWin, int32_t ranking, int32_t expDelta);
 
  private:
+  void DoResetOpening() override;
+
   Ref<Label> exp;
+  Ref<WatchOffer> _watchOffer;
 };
 
 // What that does to the division. A fall waits while a video may still prevent it.
