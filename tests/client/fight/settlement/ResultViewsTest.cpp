@@ -504,22 +504,25 @@ TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
 }
 
 // Whichever card a race's results open with offers an early finisher to watch the others race on: not on a map with
-// props, nor once the race is over, which the last settlement tells while it is open.
+// props, nor once the race is over, which the last settlement or the end of the others' time tells while it is open.
 TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
+  enum class End { LastSettlement, TimeRunsOut };
   struct Case {
     const char* map;
     ViewName firstCard;
     bool ended;
     bool offered;
+    End end;
   };
   auto& show = TraditionalPVPFightResultShow::Instance();
   show.Init();
   int64_t fightId = 700;
-  for (const auto& c : {Case{"Map_Fun_Solo", views::UISoloModeMVPSettlementView, false, true},
-                        {"Map_Competition_Solo", views::UIRankScoreFightResultView, false, true},
-                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, false, true},
-                        {"Map_Fun_Solo_Props", views::UISoloModeMVPSettlementView, false, false},
-                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, true, false}}) {
+  for (const auto& c : {Case{"Map_Fun_Solo", views::UISoloModeMVPSettlementView, false, true, End::TimeRunsOut},
+                        {"Map_Competition_Solo", views::UIRankScoreFightResultView, false, true, End::LastSettlement},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, false, true, End::TimeRunsOut},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, false, true, End::LastSettlement},
+                        {"Map_Fun_Solo_Props", views::UISoloModeMVPSettlementView, false, false, {}},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, true, false, {}}}) {
     SCOPED_TRACE(Format("{0}, ended {1}", c.map, c.ended));
     server.Deliver(NotifyStartFightMsg{c.map});
     server.Deliver(NotifyStateChangedMsg{PVPFightStateId::SeriousBattlingState, 0, 0});
@@ -536,13 +539,72 @@ TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
     if (c.offered) {
       driver.Advance(3.5);
       Photograph(Format("{0}-watch", c.firstCard.Text()));
-      const PvpResult last = Classic(c.map);
-      last->FightId = fightId;
-      last->BattleEnded = true;
-      Deliver(NotifyRoomModeSettleMsg{last});
+      if (c.end == End::TimeRunsOut) {
+        Deliver(NotifyStateChangedMsg{PVPFightStateId::BattleendState, 0, 0});
+      } else {
+        const PvpResult last = Classic(c.map);
+        last->FightId = fightId;
+        last->BattleEnded = true;
+        Deliver(NotifyRoomModeSettleMsg{last});
+      }
       Settle();
       EXPECT_FALSE(Showing(offer));
       EXPECT_FALSE(Shows(Language::GetText("ResultOthersRaceOn"), c.firstCard));
+    }
+    UIViewManager::HidAllView();
+    server.Deliver(NotifyQuitFightMsg{});
+    Settle();
+  }
+  show.UnInit();
+}
+
+// An early finisher who goes on past the first card while the others race meets the offer again on the personal card;
+// once the race is over for everyone it is on neither. A player who has left the fight hears no more of the others,
+// and keeps the offer, whose press says that the fight is over.
+TEST_F(ResultViews, AnOfferToWatchGoesOnlyOnceTheRaceIsOverForEveryone) {
+  enum class End { None, LastSettlement, TimeRunsOut, PlayerLeft };
+  auto& show = TraditionalPVPFightResultShow::Instance();
+  show.Init();
+  int64_t fightId = 800;
+  for (const End end : {End::None, End::LastSettlement, End::TimeRunsOut, End::PlayerLeft}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
+    server.Deliver(NotifyStateChangedMsg{PVPFightStateId::SeriousBattlingState, 0, 0});
+    const PvpResult early = Classic("Map_Fun_Solo");
+    early->FightId = ++fightId;
+    Deliver(NotifyFunModeSettleMsg{early});
+    LinePVPFightView::ShowFightResult(early);
+    Settle();
+    ASSERT_TRUE(Showing("UISoloModeMVPSettlementView/spectateBtn"));
+    if (end == End::LastSettlement) {
+      const PvpResult last = Classic("Map_Fun_Solo");
+      last->FightId = fightId;
+      last->BattleEnded = true;
+      Deliver(NotifyFunModeSettleMsg{last});
+    }
+    if (end == End::TimeRunsOut) Deliver(NotifyStateChangedMsg{PVPFightStateId::BattleendState, 0, 0});
+    if (end == End::PlayerLeft) {
+      // Only for the player, as the server lets a finisher go.
+      Deliver(NotifyStateChangedMsg{PVPFightStateId::FinalSettleState, 0, 0});
+      EXPECT_TRUE(Showing("UISoloModeMVPSettlementView/spectateBtn"));
+      Deliver(NotifyQuitFightMsg{});
+    }
+    Settle();
+    const bool racing = end == End::None || end == End::PlayerLeft;
+    EXPECT_EQ(Showing("UISoloModeMVPSettlementView/spectateBtn"), racing);
+
+    // The coins' card, and the personal card, which the early result fills.
+    driver.Advance(3.5);
+    Click("UISoloModeMVPSettlementView/continue");
+    ASSERT_TRUE(UIViewManager::ViewIsShow(views::UITakePVPDropPointView));
+    Click("UITakePVPDropPointView/continue");
+    ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIFunModePersonalFightResultView));
+    EXPECT_EQ(Showing("UIFunModePersonalFightResultView/spectateBtn"), racing);
+    if (end == End::PlayerLeft) {
+      Click("UIFunModePersonalFightResultView/spectateBtn");
+      EXPECT_THAT(toasts, ElementsAre(Language::FightFinished()));
+      EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISpectateView));
+      toasts.clear();
     }
     UIViewManager::HidAllView();
     server.Deliver(NotifyQuitFightMsg{});

@@ -13,10 +13,17 @@ void WatchOffer::Offer(const PvpResult& result) {
   m_result = result;
   if (!CanWatchTheRest(*result)) return;
   SetActive(true);
-  // Those who played on finish one by one, and the last of them ends the race.
-  m_whileOffered.Add(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& news) {
+  // Those who played on finish one by one, and the last of them ends the race; or their time does, which the fight's
+  // state tells a moment before the last settlement comes.
+  FightManager& fights = FightManager::Instance();
+  m_whileOffered.Add(fights.OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& news) {
     if (news->BattleEnded || !CanWatchTheRest(*m_result)) Withdraw();
   });
+  if (const auto& fight = fights.Controller()) {
+    m_whileOffered.Add(fight->OnNotifyStateChanged, this, [this](int32_t, int32_t) {
+      if (!CanWatchTheRest(*m_result)) Withdraw();
+    });
+  }
 }
 
 void WatchOffer::Withdraw() {

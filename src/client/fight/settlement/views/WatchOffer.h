@@ -6,8 +6,9 @@
 namespace client {
 
 // The offer to watch the others race on, made to a player whose own part is over, on whichever card of the results it
-// stands. Its node shows while the others race, and goes with the race's last settlement. It listens for as long as it
-// stands, also while something covers its card.
+// stands. Its node shows while the others race, and goes once the race is over for everyone: by its last settlement,
+// or by the fight's state as their time runs out, also when that came before the card opened. It listens for as long
+// as it stands, also while something covers its card.
 class WatchOffer : public Component {
  public:
   // For the player's own result, or a later one of the same fight.
