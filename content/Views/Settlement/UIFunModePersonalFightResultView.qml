@@ -32,12 +32,5 @@ PersonalScreen {
         Figure { id: _maxCombo; captionKey: "ResultCombo" }
     }
     HonorLabels { id: _honors; Layout.fillWidth: true }
-    // While the others race on, on the card that the player reads first.
-    HBox {
-        Layout.fillWidth: true
-
-        Label { visible: spectateBtn.visible; textKey: "ResultOthersRaceOn"; color: Theme.muted }
-        Spacer {}
-        Button { id: spectateBtn; small: true; textKey: "ResultSpectate"; icon: "👀"; action: "OnClickSpectate" }
-    }
+    WatchLine { id: _watchOffer; Layout.fillWidth: true; data: Script { type: "WatchOffer" } }
 }

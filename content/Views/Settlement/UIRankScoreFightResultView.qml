@@ -24,4 +24,5 @@ ResultScreen {
         Label { id: exp; role: Label.Title }
     }
     ContinueButton { action: "OnClickClose" }
+    WatchCorner { id: _watchOffer }
 }

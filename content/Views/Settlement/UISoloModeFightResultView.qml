@@ -36,5 +36,14 @@ TableScreen {
         Heading { opacity: _nopropsPage.scored; textKey: _nopropsPage.ranked ? "StarLevelExp" : "Score" }
     }
     HonorPage { id: _honorPage }
-    extras: Button { id: spectateBtn; textKey: "ResultSpectate"; icon: "👀"; color: Theme.paper; action: "OnClickSpectate" }
+    extras: Button {
+        id: spectateBtn
+
+        data: Script { type: "WatchOffer" }
+        visible: false
+        textKey: "ResultSpectate"
+        icon: "👀"
+        color: Theme.paper
+        action: "OnClickSpectate"
+    }
 }

@@ -59,4 +59,5 @@ ResultScreen {
         }
     }
     ContinueButton { action: "OnClickContinue" }
+    WatchCorner { id: _watchOffer }
 }

@@ -149,8 +149,8 @@ struct SpectateJourney : WatchJourney {
     AwaitView(views::UISpectateView);
   }
 
-  // As a player goes: a casual free-for-all without cards, from the lobby, and on through the results.
-  void FinishFirstInACasualRace() {
+  // As a player goes: a casual free-for-all without cards, from the lobby, to the first card of the results.
+  void ClearFirstInACasualRace() {
     Open("UILobbyView/moreModes", views::UIChooseFightModeView);
     Open("UIChooseFightModeView/casual", views::UIChooseFunModeView);
     Click("UIChooseFunModeView/speed");
@@ -160,6 +160,15 @@ struct SpectateJourney : WatchJourney {
     ClearBoard();
     AwaitText(Language::OwnBoardCleared(), "UILinePVPFightView");
     AwaitView(views::UISoloModeMVPSettlementView);
+  }
+
+  // And on past the best player and the coins to the personal card.
+  void FinishFirstInACasualRace() {
+    ClearFirstInACasualRace();
+    GoOnToThePersonalCard();
+  }
+
+  void GoOnToThePersonalCard() {
     Click("UISoloModeMVPSettlementView/continue");
     AwaitView(views::UITakePVPDropPointView);
     Click("UITakePVPDropPointView/continue");
@@ -230,6 +239,31 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesTheOthersToTheEndAndGoesBackToTheL
   EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));  // the table is final
   Click("UISoloModeFightResultView/lobby");
   AwaitView(views::UILobbyView);
+}
+
+// The first card of a casual race's results offers to watch; once the race is over, neither it nor a card after it
+// offers it again, although the road goes on with the player's own, earlier result.
+TEST_F(SpectateJourney, AnEarlyFinisherWatchesFromTheFirstCardAndIsOfferedNoMoreOnceTheRaceIsOver) {
+  Play();
+  ClearFirstInACasualRace();
+  EXPECT_TRUE(driver->Shows(Language::GetText("ResultOthersRaceOn"), views::UISoloModeMVPSettlementView));
+  Photograph("UISoloModeMVPSettlementView-watch");
+  Click("UISoloModeMVPSettlementView/spectateBtn");
+  AwaitView(views::UISpectateView);
+  CellCheckerboard& mainBoard = MainBoardOf(views::UISpectateView);
+  const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
+  Await([&] { return mainBoard.LineGrid()->DestroyedCellsCount() > cleared; }, "a rival's link");
+
+  AwaitToast(Language::WatchedFightOver());
+  AwaitClosed(views::UISpectateView);
+  AwaitView(views::UISoloModeMVPSettlementView);
+  EXPECT_FALSE(driver->Find("UISoloModeMVPSettlementView/spectateBtn"));
+  GoOnToThePersonalCard();
+  EXPECT_FALSE(driver->Find("UIFunModePersonalFightResultView/spectateBtn"));
+  EXPECT_FALSE(driver->Shows(Language::GetText("ResultOthersRaceOn"), views::UIFunModePersonalFightResultView));
+  Click("allPlayers");
+  AwaitView(views::UISoloModeFightResultView);
+  EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
 }
 
 TEST_F(SpectateJourney, AnEarlyFinisherInACustomRoomWatchesTheOthersPlayOn) {

@@ -4,6 +4,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/play/ContestManager.h"
+#include "client/fight/fight/views/LinePVPFightView.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/AllPlayersViews.h"
 #include "client/fight/settlement/views/PersonalViews.h"
@@ -23,6 +24,7 @@
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Fight.h"
 #include "views/Lobby.h"
 #include "views/PlayerSpace.h"
 #include "views/Settlement.h"
@@ -503,38 +505,114 @@ TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
   }
 }
 
-// An early finisher's first card offers to watch the others race on: not on a map with props, nor once the race is
-// over, which the last settlement tells while the card is open.
+// Whichever card a race's results open with offers an early finisher to watch the others race on: not on a map with
+// props, nor once the race is over, which the last settlement or the end of the others' time tells while it is open.
 TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
+  enum class End { LastSettlement, TimeRunsOut };
   struct Case {
     const char* map;
+    ViewName firstCard;
     bool ended;
     bool offered;
+    End end;
   };
-  bool photograph = true;
-  for (const auto& c : {Case{"Map_Room_Solo", false, true},
-                        {"Map_Fun_Solo", false, true},
-                        {"Map_Fun_Solo_Props", false, false},
-                        {"Map_Room_Solo", true, false}}) {
+  auto& show = TraditionalPVPFightResultShow::Instance();
+  show.Init();
+  int64_t fightId = 700;
+  for (const auto& c : {Case{"Map_Fun_Solo", views::UISoloModeMVPSettlementView, false, true, End::TimeRunsOut},
+                        {"Map_Competition_Solo", views::UIRankScoreFightResultView, false, true, End::LastSettlement},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, false, true, End::TimeRunsOut},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, false, true, End::LastSettlement},
+                        {"Map_Fun_Solo_Props", views::UISoloModeMVPSettlementView, false, false, {}},
+                        {"Map_Room_Solo", views::UIFunModePersonalFightResultView, true, false, {}}}) {
+    SCOPED_TRACE(Format("{0}, ended {1}", c.map, c.ended));
+    server.Deliver(NotifyStartFightMsg{c.map});
+    server.Deliver(NotifyStateChangedMsg{PVPFightStateId::SeriousBattlingState, 0, 0});
     const PvpResult result = Classic(c.map);
+    result->FightId = ++fightId;
     result->BattleEnded = c.ended;
-    OpenPersonalFightResultView(result);
+    Deliver(NotifyFunModeSettleMsg{result});
+    LinePVPFightView::ShowFightResult(result);
     Settle();
-    EXPECT_EQ(Showing("UIFunModePersonalFightResultView/spectateBtn"), c.offered) << c.map << c.ended;
+    const std::string offer = Format("{0}/spectateBtn", c.firstCard.Text());
+    ASSERT_TRUE(UIViewManager::ViewIsShow(c.firstCard));
+    EXPECT_EQ(Showing(offer), c.offered);
+    EXPECT_EQ(Shows(Language::GetText("ResultOthersRaceOn"), c.firstCard), c.offered);
     if (c.offered) {
-      if (std::exchange(photograph, false)) Photograph("UIFunModePersonalFightResultView-watch");
-      Click("UIFunModePersonalFightResultView/spectateBtn");
-      EXPECT_THAT(toasts, ElementsAre(Language::FightFinished())) << "with no fight left to watch";
-      toasts.clear();
-      const PvpResult last = Classic(c.map);
-      last->BattleEnded = true;
-      Deliver(NotifyRoomModeSettleMsg{last});
+      driver.Advance(3.5);
+      Photograph(Format("{0}-watch", c.firstCard.Text()));
+      if (c.end == End::TimeRunsOut) {
+        Deliver(NotifyStateChangedMsg{PVPFightStateId::BattleendState, 0, 0});
+      } else {
+        const PvpResult last = Classic(c.map);
+        last->FightId = fightId;
+        last->BattleEnded = true;
+        Deliver(NotifyRoomModeSettleMsg{last});
+      }
       Settle();
-      EXPECT_FALSE(Showing("UIFunModePersonalFightResultView/spectateBtn"));
+      EXPECT_FALSE(Showing(offer));
+      EXPECT_FALSE(Shows(Language::GetText("ResultOthersRaceOn"), c.firstCard));
     }
     UIViewManager::HidAllView();
+    server.Deliver(NotifyQuitFightMsg{});
     Settle();
   }
+  show.UnInit();
+}
+
+// An early finisher who goes on past the first card while the others race meets the offer again on the personal card;
+// once the race is over for everyone it is on neither. A player who has left the fight hears no more of the others,
+// and keeps the offer, whose press says that the fight is over.
+TEST_F(ResultViews, AnOfferToWatchGoesOnlyOnceTheRaceIsOverForEveryone) {
+  enum class End { None, LastSettlement, TimeRunsOut, PlayerLeft };
+  auto& show = TraditionalPVPFightResultShow::Instance();
+  show.Init();
+  int64_t fightId = 800;
+  for (const End end : {End::None, End::LastSettlement, End::TimeRunsOut, End::PlayerLeft}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    server.Deliver(NotifyStartFightMsg{"Map_Fun_Solo"});
+    server.Deliver(NotifyStateChangedMsg{PVPFightStateId::SeriousBattlingState, 0, 0});
+    const PvpResult early = Classic("Map_Fun_Solo");
+    early->FightId = ++fightId;
+    Deliver(NotifyFunModeSettleMsg{early});
+    LinePVPFightView::ShowFightResult(early);
+    Settle();
+    ASSERT_TRUE(Showing("UISoloModeMVPSettlementView/spectateBtn"));
+    if (end == End::LastSettlement) {
+      const PvpResult last = Classic("Map_Fun_Solo");
+      last->FightId = fightId;
+      last->BattleEnded = true;
+      Deliver(NotifyFunModeSettleMsg{last});
+    }
+    if (end == End::TimeRunsOut) Deliver(NotifyStateChangedMsg{PVPFightStateId::BattleendState, 0, 0});
+    if (end == End::PlayerLeft) {
+      // Only for the player, as the server lets a finisher go.
+      Deliver(NotifyStateChangedMsg{PVPFightStateId::FinalSettleState, 0, 0});
+      EXPECT_TRUE(Showing("UISoloModeMVPSettlementView/spectateBtn"));
+      Deliver(NotifyQuitFightMsg{});
+    }
+    Settle();
+    const bool racing = end == End::None || end == End::PlayerLeft;
+    EXPECT_EQ(Showing("UISoloModeMVPSettlementView/spectateBtn"), racing);
+
+    // The coins' card, and the personal card, which the early result fills.
+    driver.Advance(3.5);
+    Click("UISoloModeMVPSettlementView/continue");
+    ASSERT_TRUE(UIViewManager::ViewIsShow(views::UITakePVPDropPointView));
+    Click("UITakePVPDropPointView/continue");
+    ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIFunModePersonalFightResultView));
+    EXPECT_EQ(Showing("UIFunModePersonalFightResultView/spectateBtn"), racing);
+    if (end == End::PlayerLeft) {
+      Click("UIFunModePersonalFightResultView/spectateBtn");
+      EXPECT_THAT(toasts, ElementsAre(Language::FightFinished()));
+      EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISpectateView));
+      toasts.clear();
+    }
+    UIViewManager::HidAllView();
+    server.Deliver(NotifyQuitFightMsg{});
+    Settle();
+  }
+  show.UnInit();
 }
 
 // A room won as the others left says so, and a place shows as a medal only for one who has cleared something.

@@ -5,6 +5,7 @@
 #include "appcore/managers/play/ContestManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/ResultRoads.h"
+#include "client/fight/settlement/views/WatchOffer.h"
 #include "client/fight/settlement/widgets/ResultTable.h"
 #include "client/screens/contest/UIContestAwardItem.h"
 #include "client/screens/contest/UIContestRegistView.h"
@@ -59,7 +60,6 @@ void BasePvpFightResultView::ShowBtn(ButtonType button) {
 
 void SoloModeFightResultView::SetData(const PvpResult& result) {
   const Shared<PvpLine> me = MyLineOf(*result);
-  m_spentTime = me ? me->SpentTime : result->SpentTime;
   ShowOutcome(*result, me && me->IsWin);
   ShowTable(result);
 }
@@ -73,11 +73,9 @@ void SoloModeFightResultView::DoOpenStart() {
 
 void SoloModeFightResultView::ShowTable(const PvpResult& result) {
   const bool hasProps = MapOf(*result).IsPropsMode;
-  spectateBtn->SetActive(CanWatchTheRest(*result));
+  spectateBtn->Offer(result);
   _displayTable->RefreshData(result, {hasProps ? _propsPage : _nopropsPage, _honorPage}, 0);
 }
-
-void SoloModeFightResultView::OnClickSpectate() { WatchTheRest(m_spentTime); }
 
 void TeamModeFightResultView::SetData(const PvpResult& result) {
   ShowOutcome(*result, result->IsWin);
@@ -191,7 +189,7 @@ class ContestObsoletedView : public UIBaseView {
 };
 
 COMPONENT(BasePvpFightResultView, OnClickGiveLike, OnClickAddFriend, OnClickReportCheater);
-COMPONENT(SoloModeFightResultView, _displayTable, _propsPage, _nopropsPage, _honorPage, spectateBtn, OnClickSpectate);
+COMPONENT(SoloModeFightResultView, _displayTable, _propsPage, _nopropsPage, _honorPage, spectateBtn);
 COMPONENT(TeamModeFightResultView, _displayTable, _dataPage, _scorePage, _honorPage);
 COMPONENT(ContestFightResultItem, score, totalScore, evalutionFrame1, evalutionFrame2);
 COMPONENT(ContestFightResultView, playerRecordsRoot, _contestRanking, _remainFightCount);

@@ -15,6 +15,7 @@ namespace client {
 class ContestFightResultItem;
 class FightResultPage;
 class TraditionPVPFightResultTable;
+class WatchOffer;
 
 // Three tabs choose which button the rows show.
 class BasePvpFightResultView : public BaseFightResultView {
@@ -43,12 +44,10 @@ class SoloModeFightResultView : public BasePvpFightResultView {
  private:
   void DoOpenStart() override;
   void ShowTable(const PvpResult& result);
-  void OnClickSpectate();
 
   Ref<TraditionPVPFightResultTable> _displayTable;
   Ref<FightResultPage> _propsPage, _nopropsPage, _honorPage;
-  Ref<Node> spectateBtn;
-  TimeSpan m_spentTime;
+  Ref<WatchOffer> spectateBtn;
 };
 
 class TeamModeFightResultView : public BasePvpFightResultView {

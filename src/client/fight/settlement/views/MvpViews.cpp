@@ -5,6 +5,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/ResultRoads.h"
+#include "client/fight/settlement/views/WatchOffer.h"
 #include "client/fight/settlement/widgets/HonorWidgets.h"
 #include "client/screens/playerspace/PlayerCards.h"
 #include "client/ui/Views.h"
@@ -75,7 +76,7 @@ class UIMVPTeamGroup : public Component {
 void MVPSettlementView::SetData(const PvpResult& result) {
   m_result = result;
   GetNode().Set("won", m_result->IsWin);
-  Fill(*m_result);
+  Fill(m_result);
 }
 
 void MVPSettlementView::OnClickContinue() {
@@ -83,9 +84,16 @@ void MVPSettlementView::OnClickContinue() {
   Close();
 }
 
+// The first card after a casual race, which offers to watch the others while they race on.
 class UISoloModeMVPSettlementView : public MVPSettlementView {
-  void Fill(const TraditionalPvpFightResult& result) override {
-    PvpLines others = result.Results;
+  void DoResetOpening() override {
+    MVPSettlementView::DoResetOpening();
+    _watchOffer->Withdraw();
+  }
+
+  void Fill(const PvpResult& result) override {
+    _watchOffer->Offer(result);
+    PvpLines others = result->Results;
     const auto best = std::ranges::min_element(others, {}, [](const auto& line) { return line->Ranking; });
     if (best == others.end()) return;
     RefreshMVP(**best);
@@ -110,14 +118,15 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
   Ref<Avatar> _mvpAvatar;
   Ref<Image> _mvpEmoji;
   PooledRows<PVPPlayerHonorItem> _othersHonorsParent;
+  Ref<WatchOffer> _watchOffer;
   int32_t m_mvpUserId = 0;
 };
 
 class UITeamModeMVPSettlementView : public MVPSettlementView {
-  void Fill(const TraditionalPvpFightResult& result) override {
-    std::vector<PvpLines> teams = TeamsOf(result);
+  void Fill(const PvpResult& result) override {
+    std::vector<PvpLines> teams = TeamsOf(*result);
     if (teams.size() != 2) teams.assign(2, {});
-    const auto hasWon = [&](const PvpLines& team) { return !team.empty() && team[0]->Union == result.WinnerUnion; };
+    const auto hasWon = [&](const PvpLines& team) { return !team.empty() && team[0]->Union == result->WinnerUnion; };
     _team1->RefeshData(hasWon(teams[0]), teams[0]);
     _team2->RefeshData(hasWon(teams[1]), teams[1]);
   }
@@ -129,7 +138,7 @@ COMPONENT(PVPPlayerHonorItem, _emoji, _nickname, _playerHeadIcon, _avatar, _like
 COMPONENT(UIMVPTeamGroup, _membersRoot);
 COMPONENT(MVPSettlementView, OnClickContinue);
 COMPONENT(UISoloModeMVPSettlementView, _nicknameLabel, _mvpFightBrief, _mvpHonorsParent, _mvpAvatar, _mvpEmoji,
-          _othersHonorsParent, OnClickMvp);
+          _othersHonorsParent, _watchOffer, OnClickMvp);
 COMPONENT(UITeamModeMVPSettlementView, _team1, _team2);
 
 }  // namespace client

@@ -11,7 +11,7 @@ class MVPSettlementView : public UIBaseView {
   void SetData(const PvpResult& result);
 
  private:
-  virtual void Fill(const TraditionalPvpFightResult&) {}
+  virtual void Fill(const PvpResult&) {}
 
   void OnClickContinue();
 

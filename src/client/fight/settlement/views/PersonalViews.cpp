@@ -1,8 +1,8 @@
 #include "client/fight/settlement/views/PersonalViews.h"
 
-#include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/ResultRoads.h"
+#include "client/fight/settlement/views/WatchOffer.h"
 #include "client/fight/settlement/widgets/FightDrops.h"
 #include "client/fight/settlement/widgets/HonorWidgets.h"
 #include "client/ui/Views.h"
@@ -47,7 +47,7 @@ void BaseTraditionalPersonalSettleView::SetData(const PvpResult& result) {
   _maxCombo->SetNumber(me->MaxComboCount);
   _honors->Refresh(me->PVPHonors);
   _fightResultDropPoint->Refresh(me->DroppedPoint, me->UseDounblePoint, me->PlayerInfo);
-  Fill(*result, *me);
+  Fill(result, *me);
   // A place earns a medal only by play, and a win that the others' leaving brought says so.
   GetNode().Set("medal", me->PersonalErasedCellsCount > 0);
   GetNode().Set("byLeaving",
@@ -56,27 +56,16 @@ void BaseTraditionalPersonalSettleView::SetData(const PvpResult& result) {
                 }));
 }
 
-// The card that a player meets first who has finished a casual race or a room's: while the others race on, it offers
-// to watch them.
+// The card that a player meets first who has finished a room's race, and last after a casual one: while the others race
+// on, it offers to watch them.
 class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleView {
   void DoResetOpening() override {
     BaseTraditionalPersonalSettleView::DoResetOpening();
-    spectateBtn->SetActive(false);
-    m_spentTime = {};
+    _watchOffer->Withdraw();
   }
 
-  void DoOpenStart() override {
-    BaseTraditionalPersonalSettleView::DoOpenStart();
-    // Those who played on finish one by one, and the last ends the race.
-    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this,
-              [this](const PvpResult& result) { spectateBtn->SetActive(CanWatchTheRest(*result)); });
-  }
-
-  void OnClickSpectate() { WatchTheRest(m_spentTime); }
-
-  void Fill(const TraditionalPvpFightResult& result, const PvpLine& me) override {
-    spectateBtn->SetActive(CanWatchTheRest(result));
-    m_spentTime = me.SpentTime;
+  void Fill(const PvpResult& result, const PvpLine& me) override {
+    _watchOffer->Offer(result);
     const PlayerInfo& player = *me.PlayerInfo;
     ShowOutcome(player, me.IsWin, me.Ranking);
     CountUp(*_score, me.Score, [](int32_t score) { return Format("{0}{1}", score >= 0 ? "+" : "", score); });
@@ -90,7 +79,7 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
     GetNode().Set("newTier", isNewTier);
     if (isNewTier) UISound::PlayOneShot("Art/Sound/LevelUp");
 
-    const bool hasProps = MapOf(result).IsPropsMode;
+    const bool hasProps = MapOf(*result).IsPropsMode;
     _erasePieceCountText->SetText(hasProps ? Language::DestroyedPiecesCount() : Language::FightingSpentTime());
     // A race's time is a finish time: one who never cleared the board, as an idler put out, has none.
     const std::string finish = me.UnerasedAllCells ? SpentTimeText(me.SpentTime) : Language::Uncompleted();
@@ -100,13 +89,12 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
   Ref<Node> _doubleMark;
   Ref<Image> _vipScoreAddition, _vipCoinDropAddition;
   Ref<Label> _erasePieceCountText;
-  Ref<Node> spectateBtn;
-  TimeSpan m_spentTime;
+  Ref<WatchOffer> _watchOffer;
 };
 
 class UICompetitionPersonalFightResultView : public BaseTraditionalPersonalSettleView {
-  void Fill(const TraditionalPvpFightResult& result, const PvpLine& me) override {
-    ShowDivision(result);
+  void Fill(const PvpResult& result, const PvpLine& me) override {
+    ShowDivision(*result);
     _eraseCount->SetNumber(me.EraseCount);
   }
 };
@@ -177,7 +165,7 @@ COMPONENT(PersonalSettleView, _avatar, _nickname, _score, _fightResultDropPoint,
           OnClickHonorIndroduce);
 COMPONENT(BaseTraditionalPersonalSettleView, _eraseCount, _speed, _maxCombo, _honors);
 COMPONENT(UIFunModePersonalFightResultView, _doubleMark, _vipScoreAddition, _vipCoinDropAddition, _erasePieceCountText,
-          spectateBtn, OnClickSpectate);
+          _watchOffer);
 COMPONENT(UICompetitionPersonalFightResultView);
 COMPONENT(UIHurtMePlayerInfo, _headIcon, _nickname, _attackCount);
 COMPONENT(UILastStandModeSettleView, _scoreLevel, _survivalLevelInfo, _defeatLevelInfo, _comboLevelInfo, _honors,

@@ -41,7 +41,7 @@ class BaseTraditionalPersonalSettleView : public PersonalSettleView {
   Ref<Label> _eraseCount;
 
  private:
-  virtual void Fill(const TraditionalPvpFightResult&, const PvpLine&) {}
+  virtual void Fill(const PvpResult&, const PvpLine&) {}
 
   Ref<Label> _speed, _maxCombo;
   Ref<PVPHonorLabels> _honors;

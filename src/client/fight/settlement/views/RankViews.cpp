@@ -3,6 +3,7 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/ResultRoads.h"
+#include "client/fight/settlement/views/WatchOffer.h"
 #include "client/fight/settlement/widgets/DivisionClimb.h"
 #include "client/platform/ads/SettleOffer.h"
 #include "client/ui/Views.h"
@@ -36,7 +37,7 @@ class FightResultRankTopPlayer : public Component {
 };
 
 COMPONENT(RankStepView);
-COMPONENT(UIRankScoreFightResultView, exp);
+COMPONENT(UIRankScoreFightResultView, exp, _watchOffer);
 COMPONENT(UIRankDivisionFightResultView, _climb, _watchAdBtn, gotoNextStepBtn, _protectDivisionIsAppliedLabel);
 COMPONENT(UILastStandRankTop3View, _top);
 COMPONENT(FightResultRankTopPlayer, _avatar, _playerHeadIcon, _nickName, _defeatPlayerCount, _maxCombo, _likeButton);
@@ -64,9 +65,15 @@ Ref<UIBaseView> OpenLeading(const PvpResult& result) {
 
 Ref<UIBaseView> OpenRankSteps(const PvpResult& result) { return OpenLeading<UIRankScoreFightResultView>(result); }
 
+void UIRankScoreFightResultView::DoResetOpening() {
+  RankStepView::DoResetOpening();
+  _watchOffer->Withdraw();
+}
+
 void UIRankScoreFightResultView::LeadOn(const PvpResult& result) {
   LeadTo([result] { OpenLeading<UIRankDivisionFightResultView>(result); });
   SetData(result->IsWin, result->Ranking, result->Score);
+  _watchOffer->Offer(result);
 }
 
 void UIRankScoreFightResultView::SetData(bool isWin, int32_t ranking, int32_t expDelta) {

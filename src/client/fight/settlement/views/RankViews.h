@@ -9,6 +9,7 @@ namespace client {
 class DivisionClimb;
 class FightResultRankTopPlayer;
 class SettleOffer;
+class WatchOffer;
 
 // The steps of ranked play's road after a classic race, which lead on by themselves: the place, the division, the best
 // players. Empty when the first cannot be opened.
@@ -26,14 +27,18 @@ class RankStepView : public UIBaseView {
   Action m_showNextView;
 };
 
-// The place, and the experience won or lost.
+// The place, and the experience won or lost. The first card after a ranked race, it offers to watch the others while
+// they race on.
 class UIRankScoreFightResultView : public RankStepView {
  public:
   void LeadOn(const PvpResult& result);
   void SetData(bool isWin, int32_t ranking, int32_t expDelta);
 
  private:
+  void DoResetOpening() override;
+
   Ref<Label> exp;
+  Ref<WatchOffer> _watchOffer;
 };
 
 // What that does to the division. A fall waits while a video may still prevent it.

@@ -88,7 +88,15 @@ bool InstallReplayRoad(ReplayRoad road) {
 }
 
 bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
-  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted;
+  // A card may show an earlier result than the race has reached: its last settlement, or the state that the end of its
+  // time brings, says that it is over. The final state is the player's own leaving, past which the others may race on;
+  // one who has left hears no more, and keeps the offer, which then tells that the fight is over for them.
+  const PvpResult& latest = TraditionalPVPFightResultShow::Instance().FightResult;
+  const auto& fight = FightManager::Instance().Controller();
+  const int32_t state = fight ? fight->StateId() : PVPFightStateId::WaitClientReportStandbyState;
+  const bool isOver = (latest && latest->FightId == result.FightId && latest->BattleEnded) ||
+                      (PVPFightStateId::IsOver(state) && state != PVPFightStateId::FinalSettleState);
+  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted && !isOver;
 }
 
 void WatchTheRest(TimeSpan spentTime) {

@@ -34,7 +34,7 @@ void ShowDropPointStep(const PvpResult& result);
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result);
 
 // Whether the player, whose part of the race is over, may watch the others play on: not on a map with props, nor once
-// the race has ended or the player has left it.
+// the race has ended, by this result or by what came after it, or the player has left it.
 bool CanWatchTheRest(const TraditionalPvpFightResult& result);
 // The spectator's view of the race, which has run for that long; a toast once the race has gone.
 void WatchTheRest(TimeSpan spentTime);
