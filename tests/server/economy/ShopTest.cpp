@@ -2,12 +2,14 @@
 
 #include "models/economy/props/Props.h"
 #include "models/general/EC.h"
+#include "models/player/Hint.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/CDkeyMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "serialisation/progression/MissionMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "support/models/ShippedTables.h"
+#include "support/network/FightFollower.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
 
@@ -72,6 +74,20 @@ TEST(LobbyServerTest, OnlyWhatIsOnSaleAndPaidForIsSold) {
   EXPECT_EQ(buy("Award_Coin_100"), EC::InvalidArg);
   EXPECT_EQ(buy("Power5"), EC::Success);
   EXPECT_EQ(buy("Power5"), EC::DiamondNotEnough);
+}
+
+// Each membership bought takes its renewal hint away and raises it anew, which a player who follows his record as the
+// server tells it sees as one hint of the latest goods.
+TEST(LobbyServerTest, AMembershipBoughtAgainRaisesItsHintAnewOnTheFollowedRecord) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{{"Server/Newcomer.json", R"({"Diamond": 1000})"}});
+  support::FightFollower player(server, "Maple");
+  for (const char* goods : {"Goods_Vip_7", "Goods_Vip_7"})
+    ASSERT_EQ(player.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{goods}).ErrorCode, EC::Success);
+  const auto hint = player.Player->Hints.Find(static_cast<int32_t>(HintType::PlayerVipRenew));
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->Param1(), "Goods_Vip_7");
+  EXPECT_EQ(player.Player->Hints.Count(), 1);
 }
 
 }  // namespace

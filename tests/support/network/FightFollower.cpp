@@ -23,6 +23,11 @@ void When(const NetPackage& package, FunctionRef<void(const Message&)> apply) {
   if (package.MessageType() == &TableOf<Message>()) apply(package.GetMessage<Message>());
 }
 
+// A dictionary's key as its records hold it.
+template <class Message>
+using KeyOf = std::conditional_t<std::same_as<decltype(Message::Key), String>, std::string,
+                                 std::remove_cvref_t<decltype(Message::Key)>>;
+
 }  // namespace
 
 std::string DescribeBoard(const LineGrid& grid) {
@@ -117,10 +122,8 @@ Shared<LineGrid> FightFollower::GridWithId(int64_t id) const {
 void FightFollower::Apply(const NetPackage& package) {
   Heard.emplace_back(package.MessageType()->Name);
   const auto addEntry = [&]<class Message>(const Message& added) {
-    using Key = std::conditional_t<std::same_as<decltype(added.Key), String>, std::string,
-                                   std::remove_cvref_t<decltype(added.Key)>>;
-    auto& entries =
-        *PropertyHelper::GetCollection<ISyncDictionary<Key>>(*m_records.at(added.SyncId), added.PropertyName);
+    auto& entries = *PropertyHelper::GetCollection<ISyncDictionary<KeyOf<Message>>>(*m_records.at(added.SyncId),
+                                                                                    added.PropertyName);
     const auto entry = ClientSyncObjectSerializer::Deserialize(entries.GetValueType(), added.ObjectBytes);
     Register(entry);
     entries.AddEntry(added.Key, entry);
@@ -128,10 +131,14 @@ void FightFollower::Apply(const NetPackage& package) {
   When<ClientSyncIntKeyDictionaryAddMsg>(package, addEntry);
   When<ClientSyncLongKeyDictionaryAddMsg>(package, addEntry);
   When<ClientSyncStrKeyDictionaryAddMsg>(package, addEntry);
-  When<ClientSyncLongKeyDictionaryRemoveMsg>(package, [&](const auto& removed) {
-    PropertyHelper::GetCollection<ILongKeySyncDictionary>(*m_records.at(removed.SyncId), removed.PropertyName)
+  // Every kind of key, as the client takes them: an entry that stayed here would refuse its key's next add.
+  const auto removeEntry = [&]<class Message>(const Message& removed) {
+    PropertyHelper::GetCollection<ISyncDictionary<KeyOf<Message>>>(*m_records.at(removed.SyncId), removed.PropertyName)
         ->Remove(removed.Key);
-  });
+  };
+  When<ClientSyncIntKeyDictionaryRemoveMsg>(package, removeEntry);
+  When<ClientSyncLongKeyDictionaryRemoveMsg>(package, removeEntry);
+  When<ClientSyncStrKeyDictionaryRemoveMsg>(package, removeEntry);
   When<ClientSyncUpdateMsg>(package, [&](const auto& update) {
     Heard.back() = update.PropertyName;
     PropertyHelper::SetValue(*m_records.at(update.SyncId), update.PropertyName, update.Value);
