@@ -187,6 +187,19 @@ struct SpectateJourney : WatchJourney {
     AwaitView(views::UIFunModePersonalFightResultView);
   }
 
+  // From the card's offer until the race's end brings the watcher back to it, which then offers it no more.
+  void WatchToTheEndFrom(const std::string& card) {
+    Click(card + "/spectateBtn");
+    AwaitView(views::UISpectateView);
+    CellCheckerboard& mainBoard = MainBoardOf(views::UISpectateView);
+    const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
+    Await([&] { return mainBoard.LineGrid()->DestroyedCellsCount() > cleared; }, "a rival's link");
+    AwaitToast(Language::WatchedFightOver());
+    AwaitClosed(views::UISpectateView);
+    AwaitView(card);
+    EXPECT_FALSE(driver->Find(card + "/spectateBtn"));
+  }
+
   void QuitWatching() {
     Click("UISpectateView/quit");
     Answer();
@@ -248,16 +261,7 @@ TEST_F(SpectateJourney, AnEarlyFinisherWatchesFromTheFirstCardAndIsOfferedNoMore
   ClearFirstInACasualRace();
   EXPECT_TRUE(driver->Shows(Language::GetText("ResultOthersRaceOn"), views::UISoloModeMVPSettlementView));
   Photograph("UISoloModeMVPSettlementView-watch");
-  Click("UISoloModeMVPSettlementView/spectateBtn");
-  AwaitView(views::UISpectateView);
-  CellCheckerboard& mainBoard = MainBoardOf(views::UISpectateView);
-  const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
-  Await([&] { return mainBoard.LineGrid()->DestroyedCellsCount() > cleared; }, "a rival's link");
-
-  AwaitToast(Language::WatchedFightOver());
-  AwaitClosed(views::UISpectateView);
-  AwaitView(views::UISoloModeMVPSettlementView);
-  EXPECT_FALSE(driver->Find("UISoloModeMVPSettlementView/spectateBtn"));
+  WatchToTheEndFrom(views::UISoloModeMVPSettlementView);
   GoOnToThePersonalCard();
   EXPECT_FALSE(driver->Find("UIFunModePersonalFightResultView/spectateBtn"));
   EXPECT_FALSE(driver->Shows(Language::GetText("ResultOthersRaceOn"), views::UIFunModePersonalFightResultView));
@@ -272,15 +276,7 @@ TEST_F(SpectateJourney, AnEarlyFinisherInACustomRoomWatchesTheOthersPlayOn) {
   ASSERT_EQ(Fight().Map()->GameMode, GameMode::Room);
   ASSERT_LT(Fight().StateId(), BattleendState);
   Click("allPlayers");
-  Click("UISoloModeFightResultView/spectateBtn");
-  AwaitView(views::UISpectateView);
-  CellCheckerboard& mainBoard = MainBoardOf(views::UISpectateView);
-  const int32_t cleared = mainBoard.LineGrid()->DestroyedCellsCount();
-  Await([&] { return mainBoard.LineGrid()->DestroyedCellsCount() > cleared; }, "a rival's link");
-  AwaitToast(Language::WatchedFightOver());
-  AwaitClosed(views::UISpectateView);
-  AwaitView(views::UISoloModeFightResultView);
-  EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
+  WatchToTheEndFrom(views::UISoloModeFightResultView);
 }
 
 TEST_F(SpectateJourney, LeavingMidWayEndsTheFightForTheWatcherAlone) {
