@@ -45,31 +45,40 @@ bool MessagePackReader::ReadBool() {
   return code == Code::True;
 }
 
-int64_t MessagePackReader::ReadWideInteger() {
-  switch (const uint8_t code = ReadCode()) {
+// Reads the integer that `code` began, other than a fixint, in its own width, and hands it to `take`.
+template <class Take>
+decltype(auto) MessagePackReader::ReadIntegerBody(uint8_t code, Take take) {
+  switch (code) {
     case Code::UInt8:
-      return ReadBigEndian<uint8_t>();
+      return take(ReadBigEndian<uint8_t>());
     case Code::UInt16:
-      return ReadBigEndian<uint16_t>();
+      return take(ReadBigEndian<uint16_t>());
     case Code::UInt32:
-      return ReadBigEndian<uint32_t>();
+      return take(ReadBigEndian<uint32_t>());
+    case Code::UInt64:
+      return take(ReadBigEndian<uint64_t>());
     case Code::Int8:
-      return ReadBigEndian<int8_t>();
+      return take(ReadBigEndian<int8_t>());
     case Code::Int16:
-      return ReadBigEndian<int16_t>();
+      return take(ReadBigEndian<int16_t>());
     case Code::Int32:
-      return ReadBigEndian<int32_t>();
+      return take(ReadBigEndian<int32_t>());
     case Code::Int64:
-      return ReadBigEndian<int64_t>();
-    case Code::UInt64: {
-      const auto number = ReadBigEndian<int64_t>();
-      if (number < 0) ThrowOverflow();
-      return number;
-    }
+      return take(ReadBigEndian<int64_t>());
     default:
-      if (code < Code::MinNegativeFixInt) ThrowUnexpected(code);
-      return static_cast<int8_t>(code);
+      ThrowUnexpected(code);
   }
+}
+
+int64_t MessagePackReader::ReadWideInteger() {
+  const uint8_t code = ReadCode();
+  if (code >= Code::MinNegativeFixInt) return static_cast<int8_t>(code);
+  return ReadIntegerBody(code, [](auto number) {
+    if constexpr (std::same_as<decltype(number), uint64_t>) {
+      if (number > uint64_t{INT64_MAX}) ThrowOverflow();
+    }
+    return static_cast<int64_t>(number);
+  });
 }
 
 double MessagePackReader::ReadReal() {
@@ -160,24 +169,8 @@ Value MessagePackReader::ReadValue() {
       return std::bit_cast<float>(ReadBigEndian<uint32_t>());
     case Code::Float64:
       return std::bit_cast<double>(ReadBigEndian<uint64_t>());
-    case Code::UInt8:
-      return ReadBigEndian<uint8_t>();
-    case Code::UInt16:
-      return ReadBigEndian<uint16_t>();
-    case Code::UInt32:
-      return ReadBigEndian<uint32_t>();
-    case Code::UInt64:
-      return ReadBigEndian<uint64_t>();
-    case Code::Int8:
-      return ReadBigEndian<int8_t>();
-    case Code::Int16:
-      return ReadBigEndian<int16_t>();
-    case Code::Int32:
-      return ReadBigEndian<int32_t>();
-    case Code::Int64:
-      return ReadBigEndian<int64_t>();
     default:
-      ThrowUnexpected(code);
+      return ReadIntegerBody(code, [](auto number) { return Value(number); });
   }
 }
 

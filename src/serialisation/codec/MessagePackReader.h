@@ -91,6 +91,8 @@ class MessagePackReader {
   T ReadBigEndian();
   size_t ReadLength(int width);
   size_t CheckedCount(size_t count, size_t itemsEach) const;
+  template <class Take>
+  decltype(auto) ReadIntegerBody(uint8_t code, Take take);
   int64_t ReadWideInteger();
   Value ReadItems(bool map);
 

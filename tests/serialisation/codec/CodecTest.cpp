@@ -116,9 +116,27 @@ TEST(Codec, UntypedNumbersKeepTheirWidth) {
                       {int64_t{5}, "D3 00 00 00 00 00 00 00 05"},
                       {Value(), "C0"},
                       {Value::Map({"a", Value::Array({true, Bytes{7}})}), "81 A1 61 92 C3 C4 01 07"}});
-  EXPECT_EQ(FromWire<Value>("05"), Value(uint8_t{5}));
   EXPECT_EQ(FromWire<float>("03"), 3.0f);
   EXPECT_EQ(FromWire<int32_t>("D3 00 00 00 00 00 00 00 05"), 5);
+
+  // Each integer form, read untyped, keeps its width; read as a number, it gives the same value.
+  const std::pair<std::string, Value> forms[] = {{"05", uint8_t{5}},
+                                                 {"F0", int8_t{-16}},
+                                                 {"CC FF", uint8_t{255}},
+                                                 {"CD FF FE", uint16_t{65'534}},
+                                                 {"CE FF FF FF FD", uint32_t{4'294'967'293}},
+                                                 {"CF 7F FF FF FF FF FF FF FC", uint64_t{INT64_MAX - 3}},
+                                                 {"D0 80", int8_t{-128}},
+                                                 {"D1 80 01", int16_t{-32'767}},
+                                                 {"D2 80 00 00 02", int32_t{INT32_MIN + 2}},
+                                                 {"D3 80 00 00 00 00 00 00 03", int64_t{INT64_MIN + 3}}};
+  for (const auto& [hex, value] : forms) {
+    EXPECT_EQ(FromWire<Value>(hex), value) << hex;
+    EXPECT_EQ(FromWire<int64_t>(hex), value.As<int64_t>()) << hex;
+  }
+  // An unsigned 64-bit number past the signed range is kept untyped and overflows a signed one.
+  EXPECT_EQ(FromWire<Value>("CF FF FF FF FF FF FF FF FF"), Value(UINT64_MAX));
+  EXPECT_THAT(ReadFailure<int64_t>("CF 80 00 00 00 00 00 00 00"), HasSubstr("overflows"));
 }
 
 TEST(Codec, RecordsReadShortAndLongArraysAndKeepAbsentApartFromEmpty) {
