@@ -1,4 +1,4 @@
-// The rules of boxes, the sign-in and the lucky bag, in this process, on a clock that the test sets.
+// The rules of boxes, the sign-in, the lucky bag and a member's awards, in this process, on a clock that the test sets.
 
 #include <gmock/gmock.h>
 
@@ -14,6 +14,7 @@
 #include "network/service/NetPackage.h"
 #include "serialisation/economy/BoxMessages.h"
 #include "serialisation/economy/ShopMessages.h"
+#include "serialisation/economy/VipMessages.h"
 #include "serialisation/progression/AwardMessages.h"
 #include "serialisation/progression/KoiMessages.h"
 #include "server/core/Feature.h"
@@ -238,6 +239,25 @@ TEST_F(BoxesAndAwards, ALuckyBagBoughtDuringItsOfferIsDrawnAtOnceAndTheOfferEnds
             EC::InvalidArg)
       << "no offer";
   clock.seconds = now;
+}
+
+// A member's daily and weekly awards are each taken once, until the membership's renewal makes them due again.
+TEST_F(BoxesAndAwards, AVipsDailyAndWeeklyAwardsAreEachTakenOnce) {
+  me->VipExpiredTimestamp.Set(clock.seconds + 7 * 24 * 3600);
+  me->HasVipDailyAward.Set(true);
+  me->HasVipWeeklyAward.Set(true);
+  const int32_t diamonds = me->Diamond(), coins = me->Coin();
+
+  EXPECT_EQ(Ask<TakeVipDailyAwardRspMsg>(TakeVipDailyAwardReqMsg{}).ErrorCode, EC::Success);
+  EXPECT_EQ(Ask<TakeVipDailyAwardRspMsg>(TakeVipDailyAwardReqMsg{}).ErrorCode, EC::InvalidOperation) << "twice";
+  EXPECT_EQ(me->Diamond(), diamonds + 5) << "the first level's day";
+  EXPECT_FALSE(me->HasVipDailyAward());
+
+  EXPECT_EQ(Ask<TakeVipWeeklyAwardRspMsg>(TakeVipWeeklyAwardReqMsg{}).ErrorCode, EC::Success);
+  EXPECT_EQ(Ask<TakeVipWeeklyAwardRspMsg>(TakeVipWeeklyAwardReqMsg{}).ErrorCode, EC::InvalidOperation) << "twice";
+  EXPECT_EQ(me->Coin(), coins + 500) << "the first level's week";
+  EXPECT_FALSE(me->HasVipWeeklyAward());
+  EXPECT_EQ(me->Diamond(), diamonds + 5) << "the week brings no day's award";
 }
 
 }  // namespace
