@@ -1,5 +1,5 @@
-#include "appcore/fight/LuoPanSkill.h"
-#include "appcore/fight/PairSkills.h"
+#include "appcore/fight/skills/LuoPanSkill.h"
+#include "appcore/fight/skills/PairSkills.h"
 #include "appcore/fight/ScriptedFight.h"
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 #include "serialisation/fight/SkillMessages.h"

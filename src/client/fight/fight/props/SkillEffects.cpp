@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "appcore/fight/LuoPanSkill.h"
-#include "appcore/fight/PairSkills.h"
-#include "appcore/fight/PlainSkills.h"
+#include "appcore/fight/skills/LuoPanSkill.h"
+#include "appcore/fight/skills/PairSkills.h"
+#include "appcore/fight/skills/PlainSkills.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/fight/fight/board/CellCheckerboard.h"
 #include "client/fight/fight/props/BasePropsOperationPnl.h"

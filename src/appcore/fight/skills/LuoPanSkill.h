@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appcore/fight/PathHint.h"
-#include "appcore/fight/PlainSkills.h"
+#include "appcore/fight/skills/PathHint.h"
+#include "appcore/fight/skills/PlainSkills.h"
 #include "common/timers/Timer.h"
 
 namespace appcore {

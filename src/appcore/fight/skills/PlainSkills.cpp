@@ -1,4 +1,4 @@
-#include "appcore/fight/PlainSkills.h"
+#include "appcore/fight/skills/PlainSkills.h"
 
 #include "appcore/shell/Manager.h"
 #include "serialisation/fight/SkillMessages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcore/fight/BasePropsSkill.h"
-#include "appcore/fight/PathHint.h"
+#include "appcore/fight/skills/PathHint.h"
 
 // The skills that look for pairs on their owner's board, and name those to the server.
 namespace appcore {

@@ -1,4 +1,4 @@
-#include "appcore/fight/LuoPanSkill.h"
+#include "appcore/fight/skills/LuoPanSkill.h"
 
 #include "appcore/fight/BaseFightController.h"
 

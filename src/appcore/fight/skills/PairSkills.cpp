@@ -1,4 +1,4 @@
-#include "appcore/fight/PairSkills.h"
+#include "appcore/fight/skills/PairSkills.h"
 
 #include "appcore/shell/Manager.h"
 #include "serialisation/fight/SkillMessages.h"
