@@ -1,6 +1,6 @@
 #include "client/platform/ads/AdHelper.h"
 
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/managers/social/PlayerController.h"
 #include "client/ui/dialogs/Waiting.h"
 #include "client/ui/hints/HintUtility.h"

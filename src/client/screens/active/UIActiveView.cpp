@@ -1,7 +1,7 @@
 #include "client/screens/active/UIActiveView.h"
 
 #include "appcore/account/AuthController.h"
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/progression/ActivityDefineExtensions.h"

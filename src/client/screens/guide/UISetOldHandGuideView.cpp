@@ -1,4 +1,4 @@
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/social/PlayerController.h"
 #include "client/ui/Views.h"

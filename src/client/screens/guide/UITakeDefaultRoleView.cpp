@@ -1,4 +1,4 @@
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/social/PlayerController.h"

@@ -1,6 +1,6 @@
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/KoiManager.h"

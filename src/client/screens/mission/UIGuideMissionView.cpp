@@ -1,6 +1,6 @@
 #include "client/screens/mission/UIGuideMissionView.h"
 
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/progression/GuideManager.h"

@@ -1,7 +1,7 @@
 // The two offers pushed at a player: the first purchase after the tutorial, and the renewal around the end of a
 // membership.
 
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/ShopManager.h"

@@ -1,6 +1,6 @@
-#include "appcore/account/LogReporter.h"
+#include "appcore/live/LogReporter.h"
 
-#include "appcore/account/PlayerManager.h"
+#include "appcore/live/LiveController.h"
 #include "appcore/shell/AppUniqueId.h"
 #include "network/service/NetClientServiceManager.h"
 #include "serialisation/account/ServiceMessages.h"
@@ -13,7 +13,8 @@ void Report(LogReportType type, Dictionary<std::string, Value> properties) {
 
 void ReportBehavior(const std::string& behaviorName, std::initializer_list<std::pair<std::string, Value>> details) {
   Dictionary<std::string, Value> properties;
-  properties["UserId"] = Value(PlayerManager::MyUserId());
+  const auto& signedIn = LiveController::Instance().SignedInUserId;
+  properties["UserId"] = Value(signedIn ? signedIn() : 0);
   properties["Device"] = Value(AppUniqueId::Value());
   properties["BehaviorName"] = Value(behaviorName);
   for (const auto& [name, value] : details) properties[name] = value;
