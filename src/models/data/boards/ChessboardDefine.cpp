@@ -5,6 +5,10 @@
 
 namespace models {
 
+JSON_RECORD(LastStandModeSpawner, FightingPlayersMinPercent, FightingPlayersMaxPercent, ReadyDuration, SpawnSpeed,
+            SpawnTimes);
+JSON_RECORD(SurvivalATKAddition, FightingPlayersMinPercent, FightingPlayersMaxPercent, ATKAddition);
+
 DEFINE(ChessboardDefine, ComboCountDownSecond, AFKTimeOut, SecondsLimit, MinRobotLevel, MaxRobotLevel, LineCards,
        DuplicatedCardMaxPair, AdditionalSkills, EnableHuntTimeSeconds, LastStandFirstAttackCombo,
        LastStandAttackComboInterval, LastStandBaseAttackForce, LastStandPreAttackCellDefineName,

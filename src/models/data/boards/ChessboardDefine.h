@@ -1,10 +1,25 @@
 #pragma once
 
 #include "common/config/Define.h"
-#include "models/data/boards/LastStandTuning.h"
 #include "models/data/boards/PropsSkillDrop.h"
 
 namespace models {
+
+// The last stand's rows of a board's rules: each holds while the share of players still fighting lies between its two
+// bounds.
+struct LastStandModeSpawner {
+  float FightingPlayersMinPercent{};
+  float FightingPlayersMaxPercent{};
+  int64_t ReadyDuration{};
+  int32_t SpawnSpeed{};
+  int32_t SpawnTimes{};
+};
+
+struct SurvivalATKAddition {
+  float FightingPlayersMinPercent{};
+  float FightingPlayersMaxPercent{};
+  float ATKAddition{};
+};
 
 // The rules of a fight on a board.
 struct ChessboardDefine : Define {
