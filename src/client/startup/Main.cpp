@@ -132,10 +132,7 @@ void Main::OnDisconnected() {
                              Language::NetworkQuit());
 }
 
-void Main::PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window) {
-  if (const auto view = UIViewManager::ShowView(views::UIVexmoorAntiAddictionDialogView))
-    view->CustomObjectAction(window);
-}
+void Main::PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window) { ShowPopWindow(window); }
 
 void Main::OnOverload() {
   m_pingFlowControl.Reset();

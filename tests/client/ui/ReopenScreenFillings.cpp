@@ -6,6 +6,7 @@
 #include "client/screens/achiev/UIAchivChildView.h"
 #include "client/screens/box/UIOpenBoxView.h"
 #include "client/screens/card/CardPanel.h"
+#include "client/screens/card/CardRows.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/screens/guide/UIGuideView.h"
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
@@ -15,6 +16,7 @@
 #include "client/screens/season/SeasonViews.h"
 #include "client/screens/share/UICropScreenView.h"
 #include "client/screens/shop/GoodPreview.h"
+#include "client/screens/vip/VipViews.h"
 #include "client/ui/Reopen.h"
 #include "client/ui/dialogs/UIVideoDialogView.h"
 #include "client/ui/dialogs/Waiting.h"
@@ -245,8 +247,8 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
         .after = [](UIBaseView& view, int) { view.CustomAction("BuySucess"); }}},
       {views::UIVIPPrivilegePreviewView,
        {.after =
-            [](UIBaseView& view, int set) {
-              view.CustomObjectAction(VipLevelManager::Instance().GetItem(150)->GetBasePrivilegeByType(
+            [](UIBaseView&, int set) {
+              ShowPrivilegePreview(*VipLevelManager::Instance().GetItem(150)->GetBasePrivilegeByType(
                   Of(set, VipPrivilegeType::OpenBoxSave, VipPrivilegeType::SelectLineGridFile)));
             }}},
       {views::UIAchivChildView,
@@ -274,13 +276,13 @@ std::map<std::string, ReopenTest::Filling> ReopenTest::ScreenFillings() {
       // A box's or a draw's pieces.
       {views::UIFragmentAwardView,
        {.after =
-            [](UIBaseView& view, int set) {
+            [](UIBaseView&, int set) {
               const std::vector<std::string> names =
                   Of<std::vector<std::string>>(set, {"ZhiNanZhenFragment", "ZhaDanFragment"}, {"ChongLieFragment"});
               std::vector<Shared<PropsCardFragmentDefine>> fragments;
               fragments.reserve(names.size());
               for (const std::string& name : names) fragments.push_back(Define<PropsCardFragmentDefine>(name));
-              view.CustomObjectAction(List(fragments));
+              ShowFragmentAward(List(fragments));
             }}},
       {views::UIGotAvatarView,
        {.before =

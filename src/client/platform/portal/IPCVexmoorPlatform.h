@@ -18,6 +18,9 @@ struct PCVexmoorPopWindow {
   bool ShowCloseButton = false;
 };
 
+// Opens the dialog of the portal's pop-up, or fills it anew where one is open: a later pop-up takes its place.
+void ShowPopWindow(const PCVexmoorPopWindow& window);
+
 // The first PC portal's further contract: its heartbeat raises each pop-up that it brings.
 class IPCVexmoorPlatform {
  public:

@@ -1,5 +1,6 @@
 #include "client/platform/portal/IPCVexmoorPlatform.h"
 #include "client/ui/Views.h"
+#include "views/Portal.h"
 
 namespace client {
 
@@ -23,8 +24,7 @@ class UIPCVexmoorAntiAddictionButton : public Component {
 // Shows what the first PC portal tells its player about their play time. A later pop-up takes its place.
 class UIVexmoorAntiAddictionDialogView : public UIBaseView {
  public:
-  void CustomObjectAction(const std::any& value) override {
-    const auto& window = std::any_cast<const PCVexmoorPopWindow&>(value);
+  void SetData(const PCVexmoorPopWindow& window) {
     _title->SetText(window.Title);
     _content->SetText(window.Content);
     _closeBtn->SetActive(window.ShowCloseButton);
@@ -41,6 +41,10 @@ class UIVexmoorAntiAddictionDialogView : public UIBaseView {
   Ref<Node> _closeBtn;
   std::vector<Ref<UIPCVexmoorAntiAddictionButton>> _btns;
 };
+
+void ShowPopWindow(const PCVexmoorPopWindow& window) {
+  UIViewManager::ShowFilled<UIVexmoorAntiAddictionDialogView>(views::UIVexmoorAntiAddictionDialogView, window);
+}
 
 COMPONENT(UIPCVexmoorAntiAddictionButton, _text, OnClick);
 COMPONENT(UIVexmoorAntiAddictionDialogView, _title, _content, _closeBtn, _btns);

@@ -7,6 +7,7 @@
 #include "client/screens/box/BoxTexts.h"
 #include "client/screens/box/BoxWidgets.h"
 #include "client/screens/box/UIOpenBoxView.h"
+#include "client/screens/card/CardRows.h"
 #include "client/screens/guide/GuideSteps.h"
 #include "common/core/log/Logger.h"
 #include "models/player/Player.h"
@@ -18,7 +19,7 @@ void ShowOpenedBox(int64_t boxId, const Shared<BoxAwardDefine>& award,
                    const List<Shared<PropsCardFragmentDefine>>& fragments) {
   if (!award) return Logger::LogError("UIBoxView: box {0} gave an award that has no define", boxId);
   if (award->Type != BoxAwardType::Fragment) return UIAwardView::ShowAwardView(*award, Language::GetAward());
-  if (const auto view = UIViewManager::ShowView(views::UIFragmentAwardView)) view->CustomObjectAction(fragments);
+  ShowFragmentAward(fragments);
 }
 
 // The player's boxes in a row of slots, newest first. The slots and the box's view ask and tell how it went; the bar

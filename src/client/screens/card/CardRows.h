@@ -92,4 +92,7 @@ class UIFragmentAwardItem : public Component {
   std::string m_cardName;
 };
 
+// Opens the fragments that a draw or a box gave, a tile for each card.
+void ShowFragmentAward(const List<Shared<PropsCardFragmentDefine>>& fragments);
+
 }  // namespace client

@@ -29,15 +29,11 @@ class UISlotCost : public Component {
   Ref<Label> m_labCount;
 };
 
-// The fragments of one draw, a tile for each card in the order that the cards first came. A box that holds fragments
-// hands them as a `List<Shared<PropsCardFragmentDefine>>` through `CustomObjectAction`.
+// The fragments of one draw, a tile for each card in the order that the cards first came; a box that holds fragments
+// shows them here too (`ShowFragmentAward`).
 class UIFragmentAwardView : public UIBaseView {
  public:
-  void CustomObjectAction(const std::any& value) override {
-    if (const auto* fragments = std::any_cast<List<Shared<PropsCardFragmentDefine>>>(&value)) RefreshView(*fragments);
-  }
-
-  void RefreshView(const List<Shared<PropsCardFragmentDefine>>& fragments) {
+  void SetData(const List<Shared<PropsCardFragmentDefine>>& fragments) {
     m_ItemRoot.CleanPool();
     for (const auto& fragment : fragments) {
       if (!fragment) continue;
@@ -162,7 +158,7 @@ class UISlotCardView : public UIBaseView {
       PropsCardManager& cards = PropsCardManager::Instance();
       Request(cards.OnDraw, cards.Draw(type), [](const List<Shared<PropsCardFragmentDefine>>& fragments) {
         UISound::PlayOneShot("Art/Sound/Award");
-        if (const auto award = UIViewManager::ShowView<UIFragmentAwardView>()) award->RefreshView(fragments);
+        ShowFragmentAward(fragments);
       });
       m_Effects[j]->SetActive(false);
       m_CardEffects[j]->SetActive(true);
@@ -220,6 +216,10 @@ class UISlotFreeHint : public Component {
 };
 
 COMPONENT(UISlotCost, m_CT, m_labCount);
+void ShowFragmentAward(const List<Shared<PropsCardFragmentDefine>>& fragments) {
+  UIViewManager::ShowFilled<UIFragmentAwardView>(fragments);
+}
+
 COMPONENT(UIFragmentAwardView, m_ItemRoot);
 COMPONENT(UISlotCardView, m_Costs, m_PropCounts, m_imgSmallIcons, m_labFreeOpen, m_labFreeCount, m_labFreeCountDown,
           m_effectDuration, m_slotBtnCards, m_Effects, m_CardEffects, OnClickZhuDian, OnClickLingTong, OnClickXingChi,

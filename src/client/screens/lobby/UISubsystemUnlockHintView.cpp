@@ -1,3 +1,4 @@
+#include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
 #include "common/timers/Timer.h"
@@ -8,6 +9,17 @@ namespace client {
 
 // Celebrates a feature that has just opened, names the next one, and leads to it.
 class UISubsystemUnlockHintView : public UIBaseView {
+ public:
+  void SetData(const Shared<MissionRecord>& record) {
+    m_MD = record->Define();
+    ShowFeature(*m_MD, *_icon, *_name);
+    _nextSubsystem->SetActive(!m_MD->NextMissions.empty());
+    if (m_MD->NextMissions.empty()) return;
+    ShowFeature(*DefineManager::Instance().GetDefine<MissionDefine>(m_MD->NextMissions[0]), *_nextSubsystemIcon,
+                *_nextSubsystemName);
+  }
+
+ private:
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     _other->SetActive(false);
@@ -17,17 +29,6 @@ class UISubsystemUnlockHintView : public UIBaseView {
     UIBaseView::DoOpenComplete();
     UISound::PlayOneShot("Art/Sound/LevelUp");
     m_delay.After(_otherDelayMs, &OpenScope(), [this] { OnClickSkip(); });
-  }
-
-  void CustomObjectAction(const std::any& value) override {
-    const auto* record = std::any_cast<Shared<MissionRecord>>(&value);
-    if (!record) return;
-    m_MD = (*record)->Define();
-    ShowFeature(*m_MD, *_icon, *_name);
-    _nextSubsystem->SetActive(!m_MD->NextMissions.empty());
-    if (m_MD->NextMissions.empty()) return;
-    ShowFeature(*DefineManager::Instance().GetDefine<MissionDefine>(m_MD->NextMissions[0]), *_nextSubsystemIcon,
-                *_nextSubsystemName);
   }
 
   static void ShowFeature(const MissionDefine& mission, Image& icon, Label& name) {
@@ -54,6 +55,10 @@ class UISubsystemUnlockHintView : public UIBaseView {
   Shared<MissionDefine> m_MD;
   Timer m_delay;
 };
+
+void ShowSubsystemUnlockHint(const Shared<MissionRecord>& record) {
+  UIViewManager::ShowFilled<UISubsystemUnlockHintView>(views::UISubsystemUnlockHintView, record);
+}
 
 COMPONENT(UISubsystemUnlockHintView, _icon, _name, _nextSubsystem, _nextSubsystemIcon, _nextSubsystemName, _other,
           OnClickSkip, OnClickGoToView);

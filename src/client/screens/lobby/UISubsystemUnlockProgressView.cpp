@@ -60,8 +60,7 @@ Routine UISubsystemUnlockProgressView::PlayLastStep() {
   co_await Seconds(_closeDelaySec);
   m_animIsPlaying = false;
   Close();
-  if (const auto hint = UIViewManager::ShowView(views::UISubsystemUnlockHintView))
-    hint->CustomObjectAction(m_missionRecord);
+  ShowSubsystemUnlockHint(m_missionRecord);
 }
 
 }  // namespace client

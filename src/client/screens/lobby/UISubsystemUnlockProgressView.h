@@ -33,4 +33,7 @@ class UISubsystemUnlockProgressView : public UIBaseView {
   bool m_animIsPlaying = false;
 };
 
+// Celebrates the feature that the mission opened, names the next one, and leads to it.
+void ShowSubsystemUnlockHint(const Shared<MissionRecord>& record);
+
 }  // namespace client

@@ -312,7 +312,7 @@ void UIVIPPrivilege::OnClick() {
 }
 
 void UIVIPPrivilege::OnClickPreview() {
-  if (const auto view = UIViewManager::ShowView(views::UIVIPPrivilegePreviewView)) view->CustomObjectAction(m_VP);
+  if (m_VP) ShowPrivilegePreview(*m_VP);
 }
 
 // A family-privilege row.

@@ -154,15 +154,10 @@ class UIVIPPrivilegeView : public UIBaseView {
   Ref<ScrollView> m_ScrollRect;
 };
 
-// One privilege's picture, with its title. Handed the privilege as a `Shared<VipPrivilege>`.
+// One privilege's picture, with its title (`ShowPrivilegePreview`).
 class UIVIPPrivilegePreviewView : public UIBaseView {
  public:
-  void CustomObjectAction(const std::any& value) override {
-    if (const auto* vp = std::any_cast<Shared<VipPrivilege>>(&value); vp && *vp) Refresh(**vp);
-  }
-
-  using UIBaseView::Refresh;
-  void Refresh(const VipPrivilege& vp) {
+  void SetData(const VipPrivilege& vp) {
     m_labText->SetText(vp.Title);
     if (!vp.Preview.empty()) m_imgPreview->SetSprite(SpriteAtlasHelper::GetSprite(vp.PreviewAtlas, vp.Preview));
   }
@@ -232,6 +227,10 @@ COMPONENT(UIVIPTimeoutBubble, m_Bubble, m_Day, m_TimeMS);
 COMPONENT(UIVIPPrivilegeSample, m_imgIcon, m_labTitle, m_TimeDuration, OnClick);
 COMPONENT(UIVIPPrivilegeSamplePnl, m_Root);
 COMPONENT(UIVIPPrivilegeView, m_VIPPSP, m_VipIcon, m_ScrollRect);
+void ShowPrivilegePreview(const VipPrivilege& privilege) {
+  UIViewManager::ShowFilled<UIVIPPrivilegePreviewView>(views::UIVIPPrivilegePreviewView, privilege);
+}
+
 COMPONENT(UIVIPPrivilegePreviewView, m_imgPreview, m_labText);
 COMPONENT(UIVIPHelpItem, m_Level, m_ThresholdGrowth, m_DailyDiamond, m_Award1, m_Award2, m_Service);
 COMPONENT(UIVIPHelpView, m_ToggleRoot, m_ItemRoot);

@@ -5,6 +5,10 @@
 #include "client/ui/views/ViewName.h"
 #include "models/economy/props/Props.h"
 
+namespace models {
+struct VipPrivilege;
+}
+
 namespace client {
 
 class UITabPage;
@@ -64,6 +68,9 @@ class UIVIPView : public UIBaseView {
 
   static bool m_ShowVipDialog;
 };
+
+// One privilege's picture, with its title.
+void ShowPrivilegePreview(const VipPrivilege& privilege);
 
 class UIFirstPayItem;
 class UIVIPRenewItem;

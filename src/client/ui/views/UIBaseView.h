@@ -1,7 +1,5 @@
 #pragma once
 
-#include <any>
-
 #include "client/ui/views/UIType.h"
 #include "common/timers/Timer.h"
 #include "engine/scene/Component.h"
@@ -45,9 +43,8 @@ class UIBaseView : public Component {
   virtual void Refresh();
   // The view has opened, or the one above it has closed.
   virtual void OnChangedToTop() {}
-  // What an opener that knows only the view's name hands it: a command such as a page's name, or any value.
+  // What an opener that knows only the view's name hands it: a command such as a page's name.
   virtual void CustomAction(const std::string& /*command*/) {}
-  virtual void CustomObjectAction(const std::any& /*value*/) {}
 
  protected:
   // The steps of a view's life, in order. The node is still inactive in `DoOpenStart`, and already in the pool in

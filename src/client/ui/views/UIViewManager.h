@@ -40,6 +40,16 @@ class UIViewManager : public Component {
   static Ref<View> ShowView(const ViewName& name) {
     return Typed<View>(ShowView(name), name);
   }
+  // Opens the view by its type, or under a name that its layout has, and hands it what it shows through its own
+  // `SetData`, so that an opener that hands it anything else does not compile. Empty when it cannot be opened.
+  template <class View, class... Data>
+  static Ref<UIBaseView> ShowFilled(const Data&... data) {
+    return Filled(ShowView<View>(), data...);
+  }
+  template <class View, class... Data>
+  static Ref<UIBaseView> ShowFilled(const ViewName& name, const Data&... data) {
+    return Filled(ShowView<View>(name), data...);
+  }
   // For a name-only opener, such as a table: in "UIShopView?togDiamond" what follows the mark goes to the view's
   // `DoParseOpenParams`.
   static void ShowViewWithParams(const std::string& descriptor);
@@ -111,6 +121,11 @@ class UIViewManager : public Component {
     return typed;
   }
   [[noreturn]] static void ThrowNotOfType(const ViewName& name);
+  template <class View, class... Data>
+  static Ref<UIBaseView> Filled(const Ref<View>& view, const Data&... data) {
+    if (view) view->SetData(data...);
+    return view;
+  }
 
   static void AddDisplayerView(UIBaseView& view);
   static void RemoveDisplayerView(UIBaseView& view);

@@ -153,7 +153,7 @@ TEST_F(ResultViews, AnOfferHiddenForAWhileStillDoublesTheCoinsOrLapses) {
     const PvpResult result = Classic("Map_Fun_Solo");
     result->Results[0]->DroppedPoint = 12;
     result->BattleEnded = true;
-    ShowFilled<UITakePVPDropPointView>(result);
+    UIViewManager::ShowFilled<UITakePVPDropPointView>(result);
     Settle();
     const Ref<Node> stage = driver.Get("UITakePVPDropPointView/offer").Parent();
     stage->SetActive(false);
@@ -213,7 +213,7 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
     line.Union = index;
     line.Ranking = index + 1;
   }
-  ShowFilled<ContestFightResultView>(result);
+  UIViewManager::ShowFilled<ContestFightResultView>(result);
   contests.ReadyCountDown.TotalSeconds = 9;
   contests.ReadyCountDown.Start();
   EXPECT_TRUE(driver.WaitUntil([&] { return driver.Shows("in 7 s"); }));
@@ -265,7 +265,7 @@ TEST_F(ResultViews, TheLastRoundEndsOnTheChampionAndThePrize) {
     result.MapName = "Map_Contest_Props";
     ContestSettleInfo& line = result.Results.emplace_back();
     line.PlayerInfo = Profile(line.UserId = Me);
-    ShowFilled<ContestFightResultView>(result);
+    UIViewManager::ShowFilled<ContestFightResultView>(result);
 
     contests.IsOver = true;
     contests.IsObsoleted = place > 1;
@@ -421,7 +421,8 @@ TEST_F(ResultViews, AHeadOrFigureOpensItsPlayersCardOrTheOwnSpace) {
     std::string opens;
   };
   for (const auto& [show, head, opens] : std::vector<Case>{
-           {[&] { ShowFilled<UILastStandModeSettleView>(lastStand); }, "_attackerList/_headIcon", "card 10003"},
+           {[&] { UIViewManager::ShowFilled<UILastStandModeSettleView>(lastStand); }, "_attackerList/_headIcon",
+            "card 10003"},
            {[&] { UIViewManager::ShowView<UILastStandRankTop3View>()->SetData(true, *lastStand); },
             "UILastStandRankTop3View/second/_playerHeadIcon", "card 10002"},
            {[&] { UIViewManager::ShowView<UILastStandRankTop3View>()->SetData(true, *lastStand); },
@@ -461,7 +462,7 @@ TEST_F(ResultViews, AnHonoursPageWithoutHonoursSaysSo) {
     const PvpResult result = Classic("Map_Fun_Solo_Props");
     if (isHonoured) result->Results[0]->PVPHonors = {{"Honor_DaoDanGui", 1}};
     result->BattleEnded = true;
-    ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
+    UIViewManager::ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
     Settle();
     Click("UISoloModeFightResultView/_nextTableBtn");
     EXPECT_EQ(Shows(Language::GetText("ResultNoHonours")), !isHonoured);

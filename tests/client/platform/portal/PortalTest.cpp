@@ -4,6 +4,7 @@
 #include "appcore/account/AuthController.h"
 #include "appcore/managers/economy/PayController.h"
 #include "client/platform/CmdLineArgsParser.h"
+#include "client/platform/portal/IPCVexmoorPlatform.h"
 #include "client/platform/portal/NewPlayerName.h"
 #include "client/platform/portal/PCVexmoorPlatform.h"
 #include "client/platform/portal/TavixGameHallPlatform.h"
@@ -359,8 +360,8 @@ TEST_F(PortalDialogTest, APopUpShowsItsButtonsAndStaysWhenOneIsPressed) {
   int pressed = 0;
   PCVexmoorPopWindow window{.Title = "Time to rest", .Content = "You have played a while."};
   window.Buttons = {{"Later", {}}, {"Leave", [&] { ++pressed; }}};
-  UIBaseView& view = Open(views::UIVexmoorAntiAddictionDialogView);
-  view.CustomObjectAction(window);
+  Open(views::UIVexmoorAntiAddictionDialogView);
+  ShowPopWindow(window);
   Settle();
   Photograph(views::UIVexmoorAntiAddictionDialogView);
   EXPECT_TRUE(driver.Shows("Time to rest"));

@@ -74,11 +74,11 @@ TEST_F(DrawScreen, AFreeDrawGoesAtOnceAndItsPiecesAreCountedByCard) {
 }
 
 TEST_F(DrawScreen, ABoxsFragmentsShowAsADrawsDo) {
-  auto& view = Open(views::UIFragmentAwardView);
+  Open(views::UIFragmentAwardView);
   List<Shared<PropsCardFragmentDefine>> fragments;
   for (const char* name : {"DongJieFragment", "DongJieFragment"})
     fragments.push_back(DefineManager::Instance().GetDefine<PropsCardFragmentDefine>(name));
-  view.CustomObjectAction(fragments);
+  ShowFragmentAward(fragments);
   driver.Step();
   EXPECT_THAT(Awarded(), ElementsAre("DongJieCard x2")) << "a card of which the player has no record yet";
 }

@@ -192,7 +192,7 @@ namespace {
 
 // The results stand below the spectator's view, and open it so.
 [[maybe_unused]] const bool spectateRoadInstalled =
-    InstallSpectateRoad([](TimeSpan spentTime) { return ShowFilled<UISpectateView>(spentTime); });
+    InstallSpectateRoad([](TimeSpan spentTime) { return UIViewManager::ShowFilled<UISpectateView>(spentTime); });
 
 }  // namespace
 

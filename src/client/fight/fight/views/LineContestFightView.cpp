@@ -52,7 +52,9 @@ class LineContestFightView : public BasePvpFightView {
     _obsoleteScoreHint->SetActive(false);
     _rankingsSwitch->SetIsOn(false);
     WhileOpen(FightManager::Instance().OnNotifyContestFightSettleMsg, this,
-              [](const NotifyContestSettleMsg& settlement) { ShowFilled<ContestFightResultView>(settlement); });
+              [](const NotifyContestSettleMsg& settlement) {
+                UIViewManager::ShowFilled<ContestFightResultView>(settlement);
+              });
   }
 
   // An idler is put out of a contest's table as of a quick match's, and warned alike.

@@ -44,9 +44,14 @@ void RunChain(std::vector<Step> steps) {
 
 template <class Result>
 std::vector<Step> RankSteps(const Shared<Result>& result, bool isLastStand) {
-  return {[=] { return ShowFilled<UIRankScoreFightResultView>(result->IsWin, result->Ranking, result->Score); },
-          [=] { return ShowFilled<UIRankDivisionFightResultView>(result); },
-          [=] { return result->Ranking > 2 ? nullptr : ShowFilled<UILastStandRankTop3View>(isLastStand, *result); }};
+  return {[=] {
+            return UIViewManager::ShowFilled<UIRankScoreFightResultView>(result->IsWin, result->Ranking, result->Score);
+          },
+          [=] { return UIViewManager::ShowFilled<UIRankDivisionFightResultView>(result); },
+          [=] {
+            return result->Ranking > 2 ? nullptr
+                                       : UIViewManager::ShowFilled<UILastStandRankTop3View>(isLastStand, *result);
+          }};
 }
 
 Ref<UIBaseView> AllPlayersStep() {
@@ -114,7 +119,7 @@ Ref<UIBaseView> OpenFightReplayView(const Shared<FightReplayPlayer>& player) {
 
 Ref<UIBaseView> OpenMVPSettlementView(const PvpResult& result) {
   const bool isTeamMode = MapOf(*result).IsTeamMode;
-  return ShowFilled<MVPSettlementView>(
+  return UIViewManager::ShowFilled<MVPSettlementView>(
       isTeamMode ? views::UITeamModeMVPSettlementView : views::UISoloModeMVPSettlementView, result);
 }
 
@@ -131,14 +136,14 @@ void ShowDropPointStep(const PvpResult& result) {
     if (!result->BattleEnded) return void(OpenPersonalFightResultView(result));
     QuitRunningFight();
     OpenPersonalFightResultView(result);
-  } else if (!ShowFilled<UITakePVPDropPointView>(result)) {
+  } else if (!UIViewManager::ShowFilled<UITakePVPDropPointView>(result)) {
     GiveUpResults("Show UITakePVPDropPointView, But View Is Null !");
   }
 }
 
 Ref<UIBaseView> OpenPersonalFightResultView(const PvpResult& result) {
   const bool isRanked = MapOf(*result).GameMode == GameMode::Competition;
-  return ShowFilled<BaseTraditionalPersonalSettleView>(
+  return UIViewManager::ShowFilled<BaseTraditionalPersonalSettleView>(
       isRanked ? views::UICompetitionPersonalFightResultView : views::UIFunModePersonalFightResultView, result);
 }
 
@@ -177,24 +182,25 @@ void TraditionalPVPFightResultShow::UnInit() { FightManager::Instance().OnNotify
 void TraditionalPVPFightResultShow::ShowAllPlayers() const {
   const Ref<UIBaseView> shown =
       MapOf(*FightResult).IsTeamMode
-          ? ShowFilled<TeamModeFightResultView>(views::UITeamModeFightResultView, FightResult)
-          : ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, FightResult);
+          ? UIViewManager::ShowFilled<TeamModeFightResultView>(views::UITeamModeFightResultView, FightResult)
+          : UIViewManager::ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, FightResult);
   if (!shown) Logger::LogError("FightResultView Not Found!");
 }
 
 void TraditionalPVPFightResultShow::Show(const PvpResult& result) {
   using RecordView = UIBreakRaceRankingFightResultView;
-  RunChain({[=] { return RecordView::BreaksARecord(*result) ? ShowFilled<RecordView>(*result) : nullptr; },
-            [=] {
-              UIViewManager::HidView(views::UILinePVPFightView);
-              return MapOf(*result).GameMode == GameMode::Room ? nullptr : OpenPersonalFightResultView(result);
-            },
-            AllPlayersStep});
+  RunChain(
+      {[=] { return RecordView::BreaksARecord(*result) ? UIViewManager::ShowFilled<RecordView>(*result) : nullptr; },
+       [=] {
+         UIViewManager::HidView(views::UILinePVPFightView);
+         return MapOf(*result).GameMode == GameMode::Room ? nullptr : OpenPersonalFightResultView(result);
+       },
+       AllPlayersStep});
 }
 
 void ShowLastStandFightReusltHelper::Show(const Shared<LastStandModeFightResult>& result) {
   std::vector<Step> steps = RankSteps(result, true);
-  steps.push_back([=] { return ShowFilled<UILastStandModeSettleView>(result); });
+  steps.push_back([=] { return UIViewManager::ShowFilled<UILastStandModeSettleView>(result); });
   RunChain(std::move(steps));
 }
 

@@ -13,20 +13,6 @@ class FightReplayPlayer;
 // so that a road that hands it another type does not compile.
 namespace client {
 
-// Opens the view by its type, or under a name that its layout has, and fills it; empty when it cannot be opened.
-template <class View, class... Data>
-Ref<UIBaseView> ShowFilled(const Data&... data) {
-  const Ref<View> view = UIViewManager::ShowView<View>();
-  if (view) view->SetData(data...);
-  return view;
-}
-template <class View, class... Data>
-Ref<UIBaseView> ShowFilled(const ViewName& name, const Data&... data) {
-  const Ref<View> view = UIViewManager::ShowView<View>(name);
-  if (view) view->SetData(data...);
-  return view;
-}
-
 // Who did best, alone or in teams as the map has it.
 Ref<UIBaseView> OpenMVPSettlementView(const PvpResult& result);
 // The step after the best players' view: the dropped coins, unless the week's limit leaves nothing to double.
