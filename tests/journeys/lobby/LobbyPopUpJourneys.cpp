@@ -26,9 +26,8 @@ namespace {
 // is one step long, which the client may take.
 class LobbyPopUpJourney : public support::Journey {
  protected:
-  explicit LobbyPopUpJourney(const std::map<std::string, std::string>& overrides = EverythingDue())
-      : Journey(overrides) {
-    // Over a gateway that tells a lost connection at once.
+  // Over a gateway that tells a lost connection at once.
+  LobbyPopUpJourney() : Journey(EverythingDue()) {
     Configure(Format(R"({{"AgentUrls": ["{0}"], "ControlSwitches": {{"ForceGameNotice": true, "InviteFriendBtn": true,
                      "ForceShowActivityView": true, "SignInView": true, "VIPFirstPayBtn": true,
                      "ForceShowVIPFirstPay": true, "VIPRenewBtn": true, "ForceShowVIPRenew": true,
@@ -92,6 +91,7 @@ class LobbyPopUpJourney : public support::Journey {
 // in front) brings none of them again.
 TEST_F(LobbyPopUpJourney, EachIsShownInItsOrderOneAtATimeAndOnceAStart) {
   Play();
+  AwaitView(views::UISeasonAwardPreviewView);  // as the role's answer comes
   EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISeasonAwardPreviewView.Text()));
   Report({"New_Unlock_3", "Guide_M_2_13"});  // the events open, and the lobby's tour ends
   Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");
