@@ -56,6 +56,12 @@ class RawPeer {
     }
   }
 
+  // Whether something has arrived, or the other side has closed, without waiting.
+  bool HasAnswered() const {
+    pollfd ready{m_socket, POLLIN, 0};
+    return poll(&ready, 1, 0) > 0;
+  }
+
   std::string ReadHead() const {
     std::string head;
     for (std::string next; !head.ends_with("\r\n\r\n") && !(next = Read(1)).empty();) head += next;

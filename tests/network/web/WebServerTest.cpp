@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/async/ThreadPool.h"
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "network/TlsTrust.h"
@@ -211,6 +212,37 @@ TEST_F(WebServerTest, OutOfDescriptorsTheOldestIdleConnectionGivesWay) {
   asker.Send("GET /status HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_TRUE(idle.Ends(Patience));
   EXPECT_THAT(asker.ReadHead(), StartsWith("HTTP/1.1 200"));
+}
+
+// Slow work from a crowd of addresses holds every thread of the pool and fills its queue. Past it each request is
+// answered 503 at once, a request for the main thread is still served, and all that was taken is answered in the end.
+TEST_F(WebServerTest, ACrowdPastThePoolsQueueIsRefusedAndOthersAreStillServed) {
+  constexpr size_t Taken = ThreadPool::DefaultThreads + ThreadPool::DefaultWaiting;
+  constexpr size_t Refused = 40;
+  const Task<> release;
+  const ScopeExit releaseAnyway([&] { release.SetResult(); });
+  server.RegisterAsyncHttpHandler("/slow", [release](HttpContext&) {
+    release.Get();  // holds its pool thread
+    return release;
+  });
+  Answer("/status", 200, "up");
+
+  std::vector<std::unique_ptr<RawPeer>> crowd;
+  for (size_t i = 0; i < Taken + Refused; ++i) {
+    crowd.push_back(
+        std::make_unique<RawPeer>(Port(), Format("127.{0}.{1}.{2}", 1 + i / 64, i % 64, 1 + i % 7).c_str()));
+    crowd.back()->Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  const auto answered = [&] { return std::ranges::count_if(crowd, &RawPeer::HasAnswered); };
+  support::RunUntil([&] { return answered() >= static_cast<ptrdiff_t>(Refused); }, "the refusals");
+  EXPECT_EQ(Fetch({.Url = Url("/status")}).Body, "up");
+  EXPECT_EQ(answered(), static_cast<ptrdiff_t>(Refused));
+
+  release.SetResult();
+  std::map<std::string, size_t> heads;
+  for (const auto& peer : crowd) ++heads[peer->ReadHead().substr(0, 12)];
+  EXPECT_THAT(heads,
+              testing::ElementsAre(testing::Pair("HTTP/1.1 200", Taken), testing::Pair("HTTP/1.1 503", Refused)));
 }
 
 TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
