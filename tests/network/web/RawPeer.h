@@ -34,6 +34,9 @@ class RawPeer {
   RawPeer& operator=(const RawPeer&) = delete;
   ~RawPeer() { close(m_socket); }
 
+  // For a layer of the test's own, such as TLS, over the connection.
+  int Descriptor() const { return m_socket; }
+
   void Send(std::string_view bytes) const { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
   void StopSending() const { shutdown(m_socket, SHUT_WR); }
 

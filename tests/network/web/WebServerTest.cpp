@@ -1,3 +1,4 @@
+#include <openssl/ssl.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -276,6 +277,31 @@ TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
     EXPECT_TRUE(response.Body == std::string(1 << 20, '\xFE'));
   }
   EXPECT_THROW(fetch("127.0.0.2", 1), HttpError);
+}
+
+// A peer that prefers a slow curve, as this machine's settings may make it, is brought to a fast one for the key
+// exchange, which is most of the server's cost of a handshake.
+TEST_F(WebServerTest, TlsAgreesKeysOnAFastCurveWhateverThePeerPrefers) {
+  server.Options.Certificate = TlsCertificate::MakeForLoopback();
+  Restart({"https://127.0.0.1:0"});
+  struct Offer {
+    int Version;
+    const char* Groups;
+    int Agreed;
+  };
+  for (const auto& [version, groups, agreed] :
+       {Offer{TLS1_3_VERSION, "P-384:P-256", NID_X9_62_prime256v1}, Offer{TLS1_3_VERSION, "P-521:X25519", NID_X25519},
+        Offer{TLS1_2_VERSION, "P-384:P-521:P-256", NID_X9_62_prime256v1}}) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    ASSERT_EQ(SSL_CTX_set1_groups_list(context.get(), groups), 1);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    const RawPeer peer(Port());
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), &SSL_free);
+    SSL_set_fd(tls.get(), peer.Descriptor());
+    ASSERT_EQ(SSL_connect(tls.get()), 1) << groups;
+    EXPECT_EQ(SSL_version(tls.get()), version) << groups;
+    EXPECT_EQ(SSL_get_negotiated_group(tls.get()), agreed) << groups;
+  }
 }
 
 }  // namespace
