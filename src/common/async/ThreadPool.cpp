@@ -10,19 +10,24 @@ namespace common {
 ThreadPool::ThreadPool(size_t threads, size_t waiting)
     : m_threadLimit(std::max<size_t>(threads, 1)), m_waitingLimit(waiting) {}
 
+// Nothing may leave a destructor: a failure is logged.
+ThreadPool::~ThreadPool() {
+  TryAndLog([this] { Stop(); });
+}
+
 bool ThreadPool::Run(Action work) {
   if (!work) return true;
   const std::lock_guard guard(m_lock);
   if (m_stopping) return false;
   // The threads that are idle or starting take the first of those that wait.
-  const size_t free = m_threads.size() - m_busyThreads;
-  if (m_waiting.size() < free) {
+  const size_t takers = m_threads.size() - m_busyThreads;
+  if (m_waiting.size() < takers) {
     m_waiting.push_back(std::move(work));
     m_arrived.notify_one();
   } else if (m_threads.size() < m_threadLimit) {
     m_waiting.push_back(std::move(work));
     m_threads.emplace_back([this] { Serve(); });
-  } else if (m_waiting.size() - free < m_waitingLimit) {
+  } else if (m_waiting.size() - takers < m_waitingLimit) {
     m_waiting.push_back(std::move(work));
   } else {
     return false;
@@ -48,13 +53,13 @@ void ThreadPool::Serve() {
 
 void ThreadPool::Stop() {
   std::vector<std::thread> threads;
-  std::deque<Action> dropped;  // destroyed after the lock is released, as what they captured may run the pool
+  std::deque<Action> dropped;  // destroyed after the lock is released, as what they captured may use the pool
   {
-    const std::lock_guard guard(m_lock);
+    std::unique_lock guard(m_lock);
     if (std::ranges::any_of(m_threads,
                             [](const std::thread& thread) { return thread.get_id() == std::this_thread::get_id(); }))
       throw InvalidOperationError("A thread pool cannot be stopped from its own thread");
-    if (m_stopping) return;
+    if (m_stopping) return m_stopped.wait(guard, [this] { return !m_stopping; });
     m_stopping = true;
     threads.swap(m_threads);
     dropped.swap(m_waiting);
@@ -62,8 +67,11 @@ void ThreadPool::Stop() {
   m_arrived.notify_all();
   for (std::thread& thread : threads) thread.join();
   dropped.clear();
-  const std::lock_guard guard(m_lock);
-  m_stopping = false;
+  {
+    const std::lock_guard guard(m_lock);
+    m_stopping = false;
+  }
+  m_stopped.notify_all();
 }
 
 }  // namespace common

@@ -22,12 +22,13 @@ class ThreadPool : public Singleton<ThreadPool> {
 
   ThreadPool() : ThreadPool(DefaultThreads, DefaultWaiting) {}
   ThreadPool(size_t threads, size_t waiting);
-  ~ThreadPool() override { Stop(); }
+  ~ThreadPool() override;
 
   // False, at once, when `waiting` jobs wait already, or while the pool stops.
   bool Run(Action work);
-  // Drops the work that waits, and returns once the work that runs has ended, and its threads with it. A later `Run`
-  // makes threads anew. Throws on a thread of the pool, which would wait for itself.
+  // Drops the work that waits, and returns once the work that runs has ended, and its threads with it; a second caller
+  // meanwhile waits as well. A later `Run` makes threads anew. Throws on a thread of the pool, which would wait for
+  // itself.
   void Stop();
 
  private:
@@ -37,6 +38,7 @@ class ThreadPool : public Singleton<ThreadPool> {
   const size_t m_waitingLimit;
   std::mutex m_lock;
   std::condition_variable m_arrived;
+  std::condition_variable m_stopped;
   std::deque<Action> m_waiting;
   std::vector<std::thread> m_threads;
   size_t m_busyThreads = 0;
