@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "support/common/ChildProcess.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace std::chrono;
 using support::ChildProcess;
+using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 // ./play itself, run from a copy of the project's root whose programs are this build's and which installs and builds
@@ -62,6 +64,26 @@ class PlayTest : public testing::Test {
 
   support::TemporaryFolder root, data;
 };
+
+// As a script's background job, a test starts with SIGINT ignored; the programs that it starts must not be.
+TEST(ChildProcessTest, StartsWithNoSignalIgnoredOrBlocked) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &before);
+  sigset_t blocked, mask;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &blocked, &mask);
+  const ScopeExit restore([&] {
+    sigaction(SIGINT, &before, nullptr);
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+  });
+  ChildProcess status("/bin/cat", {"/proc/self/status"});
+  ASSERT_EQ(status.Wait(), 0);
+  EXPECT_THAT(status.Output(), HasSubstr("\nSigBlk:\t0000000000000000\n"));
+  EXPECT_THAT(status.Output(), HasSubstr("\nSigIgn:\t0000000000000000\n"));
+}
 
 TEST_F(PlayTest, CtrlCEndsOnlyThatPlayerAndTheServerEndsWithTheLast) {
   const auto first = Play("first");
