@@ -62,6 +62,12 @@ class PlayTest : public testing::Test {
     return 0;
   }
 
+  // Until no server of this data folder runs.
+  void AwaitNoServer() const {
+    for (const auto end = steady_clock::now() + 10s; ServerId() != 0; std::this_thread::sleep_for(10ms))
+      if (steady_clock::now() > end) throw std::runtime_error("the server outlives its last player");
+  }
+
   support::TemporaryFolder root, data;
 };
 
@@ -107,6 +113,21 @@ TEST_F(PlayTest, CtrlCEndsOnlyThatPlayerAndTheServerEndsWithTheLast) {
   }
   const std::string log = common::ReadFile(Server() / "server.log").value_or("");
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("No such process")));
+}
+
+// The log of a server that died is what tells why.
+TEST_F(PlayTest, TheLogOfTheLastServerIsKept) {
+  const auto first = Play("first");
+  AwaitSignIn("first", *first);
+  first->Stop();
+  AwaitNoServer();
+  const std::string log = common::ReadFile(Server() / "server.log").value_or("");
+  ASSERT_NE(log, "");
+
+  const auto again = Play("first");
+  for (const auto end = steady_clock::now() + 30s; ServerId() == 0; std::this_thread::sleep_for(10ms))
+    ASSERT_LT(steady_clock::now(), end) << again->Output();
+  EXPECT_EQ(common::ReadFile(Server() / "server.log.1"), log);
 }
 
 }  // namespace
