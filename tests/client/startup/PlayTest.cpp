@@ -115,6 +115,21 @@ TEST_F(PlayTest, CtrlCEndsOnlyThatPlayerAndTheServerEndsWithTheLast) {
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("No such process")));
 }
 
+// The second window would sign the same account in and put the first out, which would do the same in turn.
+TEST_F(PlayTest, AProfileOpensInOneWindowAtATimeAndACrashKeepsNobodyOut) {
+  const auto first = Play("first");
+  AwaitSignIn("first", *first);
+  const auto second = Play("first");
+  EXPECT_EQ(second->Wait(), 1);
+  EXPECT_THAT(second->Output(), HasSubstr("/profiles/first is open already, in another window"));
+  EXPECT_FALSE(first->HasEnded());
+
+  first->Kill();
+  fs::remove(data.Path() / "twinpath/profiles/first/settings.json");  // so that the next sign-in shows
+  const auto again = Play("first");
+  AwaitSignIn("first", *again);
+}
+
 // The log of a server that died is what tells why.
 TEST_F(PlayTest, TheLogOfTheLastServerIsKept) {
   const auto first = Play("first");
