@@ -3,6 +3,7 @@
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/social/PlayerController.h"
 #include "appcore/resources/ResourceLoader.h"
+#include "client/startup/StartupTexts.h"
 #include "client/ui/text/Language.h"
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
@@ -12,8 +13,12 @@
 #include "engine/services/Desktop.h"
 #include "engine/services/StoredSettings.h"
 #include "journeys/support/Journey.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "network/web/server/WebServer.h"
+#include "serialisation/account/ServiceMessages.h"
+#include "serialisation/account/SignInMessages.h"
+#include "support/network/ProtocolClient.h"
 #include "views/Common.h"
 
 namespace client {
@@ -173,6 +178,24 @@ TEST_F(LaunchJourney, ASignOutWithTheGatewayDownEndsInTheQuestionToo) {
   AuthController::Instance().Logout();
   AwaitText(Language::NetworkDisconnected());
   EXPECT_EQ(failedGateways.size(), 1u);
+  TakeErrors();
+}
+
+// Signing in again would put the other sign-in out in turn: the window says why it ends, and only ends.
+TEST_F(LaunchJourney, ASignInElsewhereIsToldAndNotFoughtBack) {
+  Play();
+  support::ProtocolClient elsewhere(server);
+  const AuthController& auth = AuthController::Instance();
+  const auto login = elsewhere.Ask<LoginRspMsg>(LoginReqMsg{.Account = auth.Account, .Password = auth.Password});
+  ASSERT_EQ(login.ErrorCode, EC::Success);
+  AwaitText(Language::SignedInElsewhere());
+  Photograph("SignedInElsewhere");
+  EXPECT_FALSE(driver->Shows(Language::NetworkRetry()));
+  EXPECT_TRUE(driver->Shows(Language::NetworkQuit()));
+  Answer();
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_EQ(signIns, 1);
+  EXPECT_EQ(elsewhere.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7) << "the other sign-in goes on";
   TakeErrors();
 }
 
