@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
 #include "appcore/account/AuthController.h"
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"
@@ -12,6 +16,7 @@
 #include "engine/services/DataFolders.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/StoredSettings.h"
+#include "engine/testing/WindowFocus.h"
 #include "journeys/support/Journey.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
@@ -197,6 +202,39 @@ TEST_F(LaunchJourney, ASignInElsewhereIsToldAndNotFoughtBack) {
   EXPECT_EQ(signIns, 1);
   EXPECT_EQ(elsewhere.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7) << "the other sign-in goes on";
   TakeErrors();
+}
+
+// The live service hears when the player leaves the window and when he comes back.
+TEST_F(LaunchJourney, LeavingTheWindowAndComingBackAreReported) {
+  std::mutex lock;
+  std::vector<int> reasons;
+  WebServer& host = WebServer::Instance();
+  host.RegisterHttpHandler("/report", [&](HttpContext& context) {
+    const std::lock_guard held(lock);
+    reasons.push_back(nlohmann::json::parse(context.RequestData()).value("Reason", 0));
+    context.WriteResponseData("{}");
+  });
+  host.Start({"127.0.0.1:0"});
+  const ScopeExit stop([&] {
+    host.Stop();
+    host.UnregisterHttpHandler("/report");
+  });
+  Play();
+  // The server's own address for the reports stands after any patch.
+  LiveController::Instance().ClientConfig.ReportOperationUrl =
+      Format("http://127.0.0.1:{0}/report", host.LocalPorts().at(0));
+  const auto heard = [&](int reason) {
+    Await(
+        [&] {
+          const std::lock_guard held(lock);
+          return !reasons.empty() && reasons.back() == reason;
+        },
+        "the report");
+  };
+  SetWindowFocused(false);
+  heard(104);
+  SetWindowFocused(true);
+  heard(103);
 }
 
 TEST_F(LaunchJourney, ACorruptCacheHeals) {
