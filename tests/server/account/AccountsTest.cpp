@@ -107,6 +107,7 @@ TEST_F(AccountsTest, ABadFrameOrASecondSignInCostsOnlyThatConnection) {
 
   again.EnterAs("Ann");
   client.AwaitDisconnection();
+  EXPECT_EQ(client.Await<LeaveGameRspMsg>().ErrorCode, EC::Success) << "told that it was signed out";
   EXPECT_TRUE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{again.UserId()}).PlayerInfo->IsOnline);
   EXPECT_NE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{42}).PlayerInfo->NickName, "") << "a robot";
 }
