@@ -21,6 +21,8 @@ class UIBubbleHint : public Component {
   void OnEnabled() override;
   void OnDisabled() override { CancelDelayedCalls(); }
   void OnPressedAnywhere();
+  void PlaceAt(const Rect& target, Vec2 pivot);
+  int32_t CoveredControls() const;
 
   Ref<Node> _pointTransform;
   Ref<Node> _bubbleTransform;
