@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
+#include <memory>
 
 namespace engine {
 
@@ -111,20 +112,14 @@ QSGNode* RectangleItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData* 
   const bool preset = !gradient && !gradientValue.isUndefined() && !gradientValue.isNull();
   const bool inPieces = radius() > 0 || bordered;
   const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-  auto* own =
-      previous && previous->type() == QSGNode::RenderNodeType ? static_cast<WholeRectangleNode*>(previous) : nullptr;
+  std::unique_ptr<QSGNode> node(previous);
+  const bool isOwn = node && node->type() == QSGNode::RenderNodeType;
   if (!software || !inPieces || preset) {
-    delete own;
-    return QQuickRectangle::updatePaintNode(own ? nullptr : previous, data);
+    if (isOwn) node.reset();
+    return QQuickRectangle::updatePaintNode(node.release(), data);
   }
-  if (width() <= 0 || height() <= 0 || (!gradient && color().alpha() == 0 && !bordered)) {
-    delete previous;
-    return nullptr;
-  }
-  if (!own) {
-    delete previous;
-    own = new WholeRectangleNode(*window());
-  }
+  if (width() <= 0 || height() <= 0 || (!gradient && color().alpha() == 0 && !bordered)) return nullptr;
+  if (!isOwn) node = std::make_unique<WholeRectangleNode>(*window());
   RectangleLook look{boundingRect(), radius(), color()};
   if (gradient) {
     look.Stops = gradient->gradientStops();
@@ -134,8 +129,8 @@ QSGNode* RectangleItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData* 
     look.BorderWidth = pen->width();
     look.Border = pen->color();
   }
-  own->SetLook(std::move(look));
-  return own;
+  static_cast<WholeRectangleNode&>(*node).SetLook(std::move(look));
+  return node.release();
 }
 
 }  // namespace engine
