@@ -4,8 +4,9 @@
 
 namespace client {
 
-// A speech bubble that follows a target, on its side towards the centre of the screen: the layout
-// `Views/Common/UIBubbleHint`, which a screen places last among its children, hidden.
+// A speech bubble that follows a target, on its side towards the centre of the screen unless the other side covers
+// fewer of the controls of the target's view: the layout `Views/Common/UIBubbleHint`, which a screen places last among
+// its children, hidden.
 class UIBubbleHint : public Component {
  public:
   // The player has pressed somewhere, and that has hidden the bubble.
