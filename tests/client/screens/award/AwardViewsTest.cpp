@@ -46,7 +46,8 @@ TEST_F(AwardViewsTest, ARewardsDescriptionLeavesTheButtonClear) {
   driver.Step(2);
   const Rect bubble = driver.Get("UIBubbleHintView/_bubbleTransform").WorldRect();
   EXPECT_FALSE(bubble.Overlaps(driver.Get("UIAwardView/m_buttonText").WorldRect()));
-  EXPECT_TRUE(Rect(Canvas::Size() / -2, Canvas::Size() / 2).Contains(bubble.Max));
+  const Rect screen{Canvas::Size() / -2, Canvas::Size() / 2};
+  EXPECT_TRUE(screen.Contains(bubble.Min) && screen.Contains(bubble.Max));
   Photograph("UIAwardView-description");
 }
 
