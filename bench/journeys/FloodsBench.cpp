@@ -3,12 +3,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -733,6 +735,165 @@ const bool StrangersRegistered = [] {
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();
+
+// A crowd that registers throw-away accounts as fast as it is answered, from thousands of loopback addresses, with
+// the server squeezed onto the crowd's own cores, as a hostile process on the same machine would leave it. Meanwhile a
+// newcomer from an address of his own registers and signs in, and a returning player signs in on his known device, each
+// every half second, and the fighter links at a player's pace.
+constexpr int32_t Registrars = 48, RegistrarAddresses = 4'000, CrowdCores = 4;
+constexpr auto RegistrationsTime = seconds(120);
+constexpr double MostP99Ms = 100;
+
+// The first `count` processors that this process may use.
+cpu_set_t FirstCores(int32_t count) {
+  cpu_set_t allowed, chosen;
+  CPU_ZERO(&chosen);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  for (int32_t core = 0, taken = 0; core < CPU_SETSIZE && taken < count; ++core) {
+    if (!CPU_ISSET(core, &allowed)) continue;
+    CPU_SET(core, &chosen);
+    ++taken;
+  }
+  return chosen;
+}
+
+// Every thread of the process, those that it starts later included, as they inherit it.
+void Pin(pid_t process, const cpu_set_t& cores) {
+  for (const auto& task : std::filesystem::directory_iterator(Format("/proc/{0}/task", process))) {
+    if (sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores) != 0)
+      throw std::runtime_error("The server cannot be pinned to the crowd's cores.");
+  }
+}
+
+// A connection from a loopback address of its own, that waits for each answer.
+class Caller {
+ public:
+  Caller(int32_t port, uint32_t host) {
+    const sockaddr_in server = Loopback(1, port), from = Loopback(host);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+             connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+  }
+  Caller(const Caller&) = delete;
+  Caller& operator=(const Caller&) = delete;
+  ~Caller() { close(m_socket); }
+
+  // The answer's error code, or empty when the connection failed first.
+  template <class Answer, class Request>
+  std::optional<int32_t> Ask(const Request& request) {
+    const std::string framed = Framed(request);
+    uint32_t size = 0;
+    m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
+             recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
+    std::string answer(m_open ? size : 0, '\0');
+    m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
+    const auto package = m_open ? NetPackage::FromBytes(AsBytes(std::string_view(answer)), true) : std::nullopt;
+    if (!package || package->MessageType() != &TableOf<Answer>()) return std::nullopt;
+    return package->GetMessage<Answer>().ErrorCode;
+  }
+
+ private:
+  int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+  bool m_open = false;
+};
+
+// The crowd's addresses, from 127.2.0.1 on, 250 to a /16.
+uint32_t CrowdHost(int32_t address) { return static_cast<uint32_t>(2 + address / 250) << 16 | (1 + address % 250); }
+
+// One of the crowd: five registrations a connection, each from the next of its addresses. Returns how many were
+// answered.
+int64_t Register(int32_t port, int32_t registrar, const std::atomic<bool>& done) {
+  int64_t answered = 0;
+  for (int32_t connection = 0; !done; ++connection) {
+    Caller caller(port, CrowdHost((registrar + connection * Registrars) % RegistrarAddresses));
+    for (int32_t round = 0; round < 5 && !done; ++round, ++answered) {
+      const auto name = Format("crowd-{0}-{1}-{2}", registrar, connection, round);
+      if (!caller.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"})) break;
+    }
+  }
+  return answered;
+}
+
+void RegistrationsFromManyAddresses(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<double> times, signIns;
+    std::atomic<int32_t> failedNewcomers = 0, failedReturning = 0;
+    double floodPerSecond = 0, peak = 0;
+    try {
+      support::ShippedTables tables;
+      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      ProtocolClient(server).Ask<RegistRspMsg>(RegistReqMsg{.Account = "returning", .Password = "a-password"});
+      if (ProtocolClient(server)
+              .Ask<LoginRspMsg>(LoginReqMsg{.Account = "returning", .Password = "a-password", .Device = "his-phone"})
+              .ErrorCode != 0)
+        throw std::runtime_error("The returning player could not sign in.");
+      FightFollower fighter(server, "Fighter");
+      const cpu_set_t cores = FirstCores(CrowdCores);
+      Pin(server.ProcessId(), cores);
+      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      std::atomic<bool> done = false;
+      std::atomic<int64_t> answered = 0;
+      const auto start = steady_clock::now();
+      std::vector<std::jthread> crowd;
+      for (int32_t registrar = 0; registrar < Registrars; ++registrar) {
+        crowd.emplace_back([&, registrar] {
+          sched_setaffinity(0, sizeof cores, &cores);
+          answered += Register(port, registrar, done);
+        });
+      }
+      std::jthread signingIn([&] {
+        for (int32_t round = 0; !done; ++round) {
+          const auto asked = steady_clock::now();
+          // Each newcomer from an address of his own, outside the crowd's networks.
+          Caller newcomer(port, static_cast<uint32_t>(1 << 16 | (round / 250 % 250) << 8 | (1 + round % 250)));
+          const String name = Format("newcomer-{0}", round);
+          if (newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"}) != 0 ||
+              newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
+            ++failedNewcomers;
+          try {
+            if (ProtocolClient(server)
+                    .Ask<LoginRspMsg>(
+                        LoginReqMsg{.Account = "returning", .Password = "a-password", .Device = "his-phone"})
+                    .ErrorCode != 0)
+              ++failedReturning;
+          } catch (const std::exception&) {
+            ++failedReturning;
+          }
+          signIns.push_back(duration<double, std::milli>(steady_clock::now() - asked).count());
+          std::this_thread::sleep_for(milliseconds(500));
+        }
+      });
+      times = LinkTimes(fighter, start + RegistrationsTime, std::numeric_limits<size_t>::max(), milliseconds(50));
+      done = true;
+      crowd.clear();
+      signingIn.join();
+      peak = PeakMiB(server.ProcessId());
+      floodPerSecond = static_cast<double>(answered) / duration<double>(steady_clock::now() - start).count();
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(times);
+    std::ranges::sort(signIns);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["flood_per_s"] = floodPerSecond;
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+    state.counters["sign_in_rounds"] = static_cast<double>(signIns.size());
+    state.counters["failed_newcomers"] = failedNewcomers.load();
+    state.counters["failed_returning"] = failedReturning.load();
+    state.counters["worst_round_ms"] = signIns.empty() ? 0 : signIns.back();
+    state.counters["peak_mib"] = peak;
+    Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
+           Format("{0} newcomers and {1} returning players failed", failedNewcomers.load(), failedReturning.load()));
+  }
+}
+BENCHMARK(RegistrationsFromManyAddresses)
+    ->Name("FloodedFight/RegistrationsFromManyAddresses")
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace bench

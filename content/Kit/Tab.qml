@@ -10,14 +10,12 @@ Toggle {
     implicitWidth: line.implicitWidth + 48
     implicitHeight: 46
 
-    // A rounded rectangle is drawn in pieces, which at some scales meet in a seam across a pill as round as it is high,
-    // and overlap in lines when faded: so the pill is a little less round, and a tab that cannot be pressed fades its
-    // colour rather than itself.
+    // A tab that cannot be pressed fades its colour and its caption, so that the pill stays as opaque as the others.
     Rectangle {
         readonly property color tone: tab.checked ? Theme.blue : tab.pressed ? Theme.lip : tab.hovered ? Theme.well : "#f0e6d0"
 
         anchors.fill: parent
-        radius: Math.min(height / 2, 23) - 1
+        radius: Math.min(height / 2, 23)
         color: tab.interactable ? tone : Qt.tint(tone, Qt.rgba(Theme.paper.r, Theme.paper.g, Theme.paper.b, 0.5))
     }
     Row {

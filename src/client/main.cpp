@@ -1,7 +1,9 @@
 #include <iostream>
 
 #include "client/startup/AppLauncher.h"
+#include "client/startup/ProfileLock.h"
 #include "engine/app/Application.h"
+#include "engine/services/DataFolders.h"
 
 using namespace client;
 
@@ -13,6 +15,7 @@ int main(int argc, char** argv) try {
   }
   const Deployment deployment = Deployment::Load(options.DeploymentFile);
   AppLauncher::OpenProfile(options);
+  const ProfileLock profile(engine::DataFolders::Persistent());
   Application application;
   const AppLauncher launcher(options, deployment);
   return application.Run();

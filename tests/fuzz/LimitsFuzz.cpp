@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/core/Letters.h"
 #include "common/core/Strings.h"
 #include "serialisation/codec/Lz4Block.h"
 #include "serialisation/codec/MessagePackWriter.h"
@@ -45,6 +46,13 @@ void CheckText(std::string_view text) {
     if (!text.starts_with(prefix) || !common::IsUtf8(prefix) || common::Utf16Length(prefix) > most) std::abort();
   }
   if (units && common::Utf16Prefix(text, length) != text) std::abort();
+  // A limit in letters cuts between two of them, and lets no more through than it says.
+  if (common::LetterCount(text) > length) std::abort();
+  for (const int32_t most : {0, 1, 2, 7, common::LimitSpent(text)}) {
+    const std::string_view prefix = common::LimitPrefix(text, most);
+    if (!text.starts_with(prefix) || !common::IsUtf8(prefix) || common::LimitSpent(prefix) > most) std::abort();
+  }
+  if (units && common::LimitPrefix(text, common::LimitSpent(text)) != text) std::abort();
 }
 
 void CheckInflation(common::ByteSpan bytes) {

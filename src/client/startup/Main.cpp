@@ -1,9 +1,11 @@
 #include "client/startup/Main.h"
 #include "client/fight/settlement/views/ResultRoads.h"
+#include "client/startup/StartupTexts.h"
 
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/progression/GuideManager.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "appcore/platform/PlatformManager.h"
 #include "appcore/shell/NetPinger.h"
 #include "client/chat/ChatController.h"
@@ -89,6 +91,10 @@ void Main::FollowConnection() {
   });
   connection.OnDisconnected.Add(this, &Main::OnDisconnected);
   AuthController::Instance().OnBeforeLogout.Add(this, [this] { m_signingOut = true; });
+  // The server takes a player out of the game unasked when the account signs in again elsewhere.
+  PlayerController::Instance().OnLeaveGame.Add(this, [this](PlayerController&, int32_t code) {
+    if (code == EC::Success) m_signedInElsewhere = true;
+  });
 
   NetPinger::Instance().OnTimeChanged.Add(this, [this](const NetPinger& pinger) {
     if (pinger.Time >= PingTimeOverload) m_pingFlowControl.Add(1);
@@ -115,6 +121,11 @@ void Main::OnDisconnected() {
     PrivacyHelper::SetAgreePrivacy(false);
     return ConnectTo();
   }
+  // Signing in again would put the other out in turn, and so on for ever: this window can only close.
+  if (m_signedInElsewhere) {
+    return ConfirmDialogView::Confirm(Language::SignedInElsewhere(), Bind(this, [](bool) { QuitQuietly(); }), false,
+                                      Language::NetworkQuit());
+  }
 
   AgentManager& agents = AgentManager::Instance();
   const bool allTried = agents.AllEnsured();
@@ -123,11 +134,7 @@ void Main::OnDisconnected() {
   if (++m_failedRounds < SilentServerRounds)
     return ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }),
                                       false);
-  const auto answer = [this](bool retry) {
-    if (retry) return ConnectTo();
-    CustomConfig::QuietQuit = true;  // the player has said so already
-    Application::Quit();
-  };
+  const auto answer = [this](bool retry) { retry ? ConnectTo() : QuitQuietly(); };
   ConfirmDialogView::Confirm(Language::NetworkServerSilent(), Bind(this, answer), true, Language::NetworkRetry(),
                              Language::NetworkQuit());
 }
@@ -143,8 +150,15 @@ void Main::OnOverload() {
        AgentManager::Instance().CurrentUrl()});
 }
 
+// The player has said so already.
+void Main::QuitQuietly() {
+  CustomConfig::QuietQuit = true;
+  Application::Quit();
+}
+
 bool Main::OnWantToQuit() {
-  if (std::exchange(CustomConfig::QuietQuit, false)) return true;
+  // Signed out for good, the window has nothing left to lose.
+  if (std::exchange(CustomConfig::QuietQuit, false) || m_signedInElsewhere) return true;
   Waiting::HideLoading();  // it would cover the question for as long as a server keeps silent
   const auto answer = [this](bool confirmed) {
     CustomConfig::QuietQuit = confirmed;

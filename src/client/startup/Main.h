@@ -32,6 +32,7 @@ class Main : public Component {
   void OnDisconnected();
   static void PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window);
   void OnOverload();
+  static void QuitQuietly();
   bool OnWantToQuit();
 
   void FollowSignIn();
@@ -56,8 +57,9 @@ class Main : public Component {
 
   ReportAddMissionProgressController m_missionReporters;
   FlowControl m_pingFlowControl{3, 15};
-  bool m_signingOut = false;  // the next disconnection is the sign-out's own
-  int m_failedRounds = 0;     // in a row, each of every gateway, since the last connection
+  bool m_signingOut = false;         // the next disconnection is the sign-out's own
+  bool m_signedInElsewhere = false;  // the server has signed this window out for another sign-in of the account
+  int m_failedRounds = 0;            // in a row, each of every gateway, since the last connection
 };
 
 }  // namespace client

@@ -1,34 +1,77 @@
 #include "common/async/ThreadPool.h"
 
-#include <thread>
+#include <algorithm>
 
+#include "common/core/Errors.h"
 #include "common/core/log/Logger.h"
 
 namespace common {
 
-void ThreadPool::Run(Action work) {
-  if (!work) return;
-  const std::lock_guard guard(m_lock);
-  m_waiting.push_back(std::move(work));
-  if (m_waiting.size() <= m_idleThreads) {
-    m_arrived.notify_one();
-    return;
-  }
-  std::thread([this] {
-    while (const Action next = Take()) TryAndLog(next);
-  }).detach();
+ThreadPool::ThreadPool(size_t threads, size_t waiting)
+    : m_threadLimit(std::max<size_t>(threads, 1)), m_waitingLimit(waiting) {}
+
+// Nothing may leave a destructor: a failure is logged.
+ThreadPool::~ThreadPool() {
+  TryAndLog([this] { Stop(); });
 }
 
-Action ThreadPool::Take() {
-  constexpr std::chrono::seconds Patience(20);
+bool ThreadPool::Run(Action work) {
+  if (!work) return true;
+  const std::lock_guard guard(m_lock);
+  if (m_stopping) return false;
+  // The threads that are idle or starting take the first of those that wait.
+  const size_t takers = m_threads.size() - m_busyThreads;
+  if (m_waiting.size() < takers) {
+    m_waiting.push_back(std::move(work));
+    m_arrived.notify_one();
+  } else if (m_threads.size() < m_threadLimit) {
+    m_waiting.push_back(std::move(work));
+    m_threads.emplace_back([this] { Serve(); });
+  } else if (m_waiting.size() - takers < m_waitingLimit) {
+    m_waiting.push_back(std::move(work));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ThreadPool::Serve() {
   std::unique_lock guard(m_lock);
-  ++m_idleThreads;
-  const bool found = m_arrived.wait_for(guard, Patience, [this] { return !m_waiting.empty(); });
-  --m_idleThreads;
-  if (!found) return {};
-  Action work = std::move(m_waiting.front());
-  m_waiting.pop_front();
-  return work;
+  for (;;) {
+    m_arrived.wait(guard, [this] { return m_stopping || !m_waiting.empty(); });
+    if (m_stopping) return;
+    Action work = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    ++m_busyThreads;
+    guard.unlock();
+    TryAndLog(work);
+    work = {};  // what it captured dies off the lock
+    guard.lock();
+    --m_busyThreads;
+  }
+}
+
+void ThreadPool::Stop() {
+  std::vector<std::thread> threads;
+  std::deque<Action> dropped;  // destroyed after the lock is released, as what they captured may use the pool
+  {
+    std::unique_lock guard(m_lock);
+    if (std::ranges::any_of(m_threads,
+                            [](const std::thread& thread) { return thread.get_id() == std::this_thread::get_id(); }))
+      throw InvalidOperationError("A thread pool cannot be stopped from its own thread");
+    if (m_stopping) return m_stopped.wait(guard, [this] { return !m_stopping; });
+    m_stopping = true;
+    threads.swap(m_threads);
+    dropped.swap(m_waiting);
+  }
+  m_arrived.notify_all();
+  for (std::thread& thread : threads) thread.join();
+  dropped.clear();
+  {
+    const std::lock_guard guard(m_lock);
+    m_stopping = false;
+  }
+  m_stopped.notify_all();
 }
 
 }  // namespace common

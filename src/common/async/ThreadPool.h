@@ -3,25 +3,46 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "common/core/Event.h"
 #include "common/core/Singleton.h"
 
 namespace common {
 
-// Runs work off the calling thread. The pool grows whenever no thread is idle, so work may block; a thread that
-// stays idle for a while ends. A failure is logged.
+// Runs work off the calling thread, on at most a fixed number of threads, each made when work first finds none idle.
+// Work that finds them all busy waits in order, up to a bound; past it the work is refused, so that a crowd costs a
+// bounded queue and not a thread each. A failure is logged.
 class ThreadPool : public Singleton<ThreadPool> {
  public:
-  void Run(Action work);
+  // Enough for work that only starts a task, and a queue for a burst of it.
+  static constexpr size_t DefaultThreads = 8;
+  static constexpr size_t DefaultWaiting = 256;
+
+  ThreadPool() : ThreadPool(DefaultThreads, DefaultWaiting) {}
+  ThreadPool(size_t threads, size_t waiting);
+  ~ThreadPool() override;
+
+  // False, at once, when `waiting` jobs wait already, or while the pool stops.
+  bool Run(Action work);
+  // Drops the work that waits, and returns once the work that runs has ended, and its threads with it; a second caller
+  // meanwhile waits as well. A later `Run` makes threads anew. Throws on a thread of the pool, which would wait for
+  // itself.
+  void Stop();
 
  private:
-  Action Take();
+  void Serve();
 
+  const size_t m_threadLimit;
+  const size_t m_waitingLimit;
   std::mutex m_lock;
   std::condition_variable m_arrived;
+  std::condition_variable m_stopped;
   std::deque<Action> m_waiting;
-  size_t m_idleThreads = 0;
+  std::vector<std::thread> m_threads;
+  size_t m_busyThreads = 0;
+  bool m_stopping = false;
 };
 
 }  // namespace common

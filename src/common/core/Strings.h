@@ -37,8 +37,8 @@ std::optional<double> ParseDouble(std::string_view text);
 bool IsUtf8(std::string_view text);
 // The length in bytes of the well-formed character at the start of the text, or 0 for none.
 size_t Utf8CharacterAt(std::string_view text);
-// Limits on what players type count UTF-16 units, as the server does: two for a character outside the BMP. A byte that
-// starts no well-formed character counts one, as the mark that stands for it would.
+// The length in UTF-16 units, as Qt's texts count it: two for a character outside the BMP. A byte that starts no
+// well-formed character counts one, as the mark that stands for it would.
 int32_t Utf16Length(std::string_view text);
 // The longest start of the text that is well-formed, has at most that many units and splits no character.
 std::string_view Utf16Prefix(std::string_view text, int32_t units);

@@ -73,10 +73,12 @@ void SystemTimer::Schedule() {
     if (!self->m_asyncTick) return self->PostTick(run);
     // Ticks that cannot keep up would otherwise each take a thread.
     if (busy->exchange(true)) return;
-    ThreadPool::Instance().Run([self, run, busy] {
+    // A tick that the pool refuses is skipped, as one that comes while the last still runs.
+    const bool taken = ThreadPool::Instance().Run([self, run, busy] {
       const ScopeExit done([&] { *busy = false; });
       self->Tick(run);
     });
+    if (!taken) *busy = false;
   });
 }
 

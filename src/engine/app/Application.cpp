@@ -14,6 +14,8 @@
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/scene/detail/Stage.h"
 #include "engine/widgets/detail/GradientText.h"
+#include "engine/widgets/detail/LetterLimit.h"
+#include "engine/widgets/detail/RectangleItem.h"
 #include "engine/widgets/detail/SpriteItem.h"
 
 namespace engine {
@@ -52,6 +54,8 @@ Application::Application(const ApplicationOptions& options) : m_headless(options
     qmlRegisterType<PointerArea>("Kit.Native", 1, 0, "PointerArea");
     qmlRegisterType<SpriteItem>("Kit.Native", 1, 0, "SpriteItem");
     qmlRegisterType<GradientText>("Kit.Native", 1, 0, "GradientText");
+    qmlRegisterType<LetterLimit>("Kit.Native", 1, 0, "LetterLimit");
+    qmlRegisterType<RectangleItem>("Kit.Native", 1, 0, "RectangleItem");
   });
   QObject::connect(m_stage.get(), &Stage::eventArrived, [](QEvent* event) { Input::Observe(*event); });
   QObject::connect(m_stage.get(), &Stage::closeRequested, [] { Quit(); });

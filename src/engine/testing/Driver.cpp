@@ -263,6 +263,17 @@ void Driver::Photograph(std::string_view name) {
 
 Color Driver::ColorAt(Vec2 world) { return FromQt(Window().grabWindow().pixelColor(InWindow(world).toPoint())); }
 
+std::vector<Color> Driver::ColorsIn(Rect world) {
+  const QImage picture = Window().grabWindow();
+  const QRectF area = QRectF(InWindow(world.Min), InWindow(world.Max)).normalized();
+  std::vector<Color> colors;
+  for (int y = int(std::ceil(area.top() - 0.5)); y + 0.5 <= area.bottom(); ++y) {
+    for (int x = int(std::ceil(area.left() - 0.5)); x + 0.5 <= area.right(); ++x)
+      if (picture.rect().contains(x, y)) colors.push_back(FromQt(picture.pixelColor(x, y)));
+  }
+  return colors;
+}
+
 int Driver::CountDrawnFrames(int frames) {
   int drawn = 0;
   const QObject counter;

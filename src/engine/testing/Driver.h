@@ -77,6 +77,8 @@ class Driver {
   // Saves <name>.png in the folder that TWINPATH_GALLERY names, as `./check gallery` has it do; else does nothing.
   void Photograph(std::string_view name);
   Color ColorAt(Vec2 world);
+  // Of every pixel of the window whose centre lies in the rectangle, row by row, from a single picture.
+  std::vector<Color> ColorsIn(Rect world);
   // Steps with the renderer on, and returns how often the window was drawn.
   int CountDrawnFrames(int frames);
 

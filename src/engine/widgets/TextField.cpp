@@ -2,6 +2,8 @@
 
 #include "common/core/ScopeExit.h"
 #include "engine/scene/Binding.h"
+#include "engine/scene/detail/QtBridge.h"
+#include "engine/widgets/detail/LetterLimit.h"
 
 namespace engine {
 
@@ -25,6 +27,10 @@ void TextField::BindActions() {
   BindAction("action", OnEndEdit);
   BindAction("changeAction", OnValueChanged);
 }
+
+int TextField::Letters(std::string_view text) { return engine::Letters(ToQt(text)); }
+
+int TextField::LimitSpent(std::string_view text) { return engine::LimitSpent(ToQt(text)); }
 
 void TextField::SetTextWithoutNotify(std::string_view text) {
   m_silent = true;

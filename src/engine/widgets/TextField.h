@@ -18,9 +18,12 @@ class TextField : public Widget {
   void SetText(std::string_view text) { Set("text", std::string(text)); }
   void SetTextWithoutNotify(std::string_view text);
   void SetPlaceholder(std::string_view text) { Set("placeholder", std::string(text)); }
-  // In UTF-16 units; 0 for none.
+  // In letters as the player sees them, a letter of many units spending more (`common/core/Letters.h`); 0 for none.
   int Limit() const { return Get("limit").AsInt(); }
-  void SetLimit(int units) { Set("limit", units); }
+  void SetLimit(int letters) { Set("limit", letters); }
+  // The letters of the text as the player sees them, and how much of a limit they spend, as the field counts them.
+  static int Letters(std::string_view text);
+  static int LimitSpent(std::string_view text);
   void SetInteractable(bool interactable) { Set("interactable", interactable); }
 
   bool IsFocused() const { return Get("editing").AsBool(); }

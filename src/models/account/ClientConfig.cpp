@@ -9,7 +9,7 @@ ENUM_NAMES(SwitchNames, None, InviteFriendBtn, ShareBtn, ShopDiamondTog, VIPRene
            WatchAdBtn, IsSubscription, ShowKoiBtn, ShowSurverBtn, ShowJoinTavixGroupBtn, ShowChooseOldHandOrFresh,
            ShowGiftCodeBtn, ShowDutyExplainText, ForceShowGuideMissionView, ShowGuideMissionView, ForceShowActivityView,
            ForceShowSeasonPreviewAward, GuideFight, RightVexmoor, CloseMoneyPay, BindAccount, ShowAccountInfo,
-           ShowSeasonVipActivity);
+           ShowSeasonVipActivity, ForceShowVIPFirstPay, ForceShowVIPRenew);
 JSON_RECORD(GameNotice, Title, Content);
 JSON_RECORD(GameServer, Name, DisplayName, Description, Tips, IsRunning);
 JSON_RECORD(RightAgent, Name);

@@ -38,7 +38,10 @@ enum class SwitchNames : int32_t {
   CloseMoneyPay,
   BindAccount,
   ShowAccountInfo,
-  ShowSeasonVipActivity
+  ShowSeasonVipActivity,
+  // Whether the lobby's entry pushes the two VIP offers; their buttons follow `VIPFirstPayBtn` and `VIPRenewBtn`.
+  ForceShowVIPFirstPay,
+  ForceShowVIPRenew
 };
 
 struct GameNotice {

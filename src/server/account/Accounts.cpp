@@ -2,6 +2,7 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/bytes/TextCodes.h"
+#include "common/core/time/Clock.h"
 #include "common/crypto/Hash.h"
 #include "common/crypto/SecureRandom.h"
 #include "common/records/Describe.h"
@@ -22,6 +23,7 @@
 #include "server/core/Store.h"
 #include "server/services/Bag.h"
 #include "server/services/ChannelStandIns.h"
+#include "server/services/Ledger.h"
 #include "server/services/Robots.h"
 
 namespace server {
@@ -89,6 +91,17 @@ std::optional<DateTime> BirthdayOnCard(const std::string& card) {
   return DateTime::Parse(Format("{0}-{1}-{2}", card.substr(6, 4), card.substr(10, 2), card.substr(12, 2)));
 }
 
+// The device that each connection named when it last tried to sign in with a password, by `DeviceKeyOf`.
+struct NamedDevice {
+  Ref<const Session> Owner;
+  std::string Device;
+  bool IsStale(int64_t) const { return !Owner; }
+};
+Ledger<const Session*, NamedDevice>& NamedDevices() {
+  static Ledger<const Session*, NamedDevice> named;
+  return named;
+}
+
 const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
 
 // Registration, sign-in and what an account is bound to. Only this game's own accounts sign in, unless a channel's
@@ -133,11 +146,11 @@ class Accounts : public Feature<Accounts> {
                        rest = std::move(rest)](std::optional<PasswordHash> hash) {
       if (!held) return;
       Requests::Instance().Resume(*held, request, [&] {
-        if (!hash) throw std::runtime_error("The password could not be hashed.");
+        Require(hash.has_value(), EC::SystemBusy);
         rest(*held, *hash);
       });
     };
-    Require(PasswordChecks::Instance().Make(password, made), EC::SystemBusy);
+    Require(PasswordChecks::Instance().Make(session, password, made), EC::SystemBusy);
     Requests::Instance().Hold(session);
   }
 
@@ -147,6 +160,8 @@ class Accounts : public Feature<Accounts> {
     const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
     if (vouched) return LoginThroughChannel(session, request);
     Require(!request.IsThirdGuest, EC::LoginFail);
+    if (NamedDevice* named = NamedDevices().FindOrAdd(&session, Clock::MonotonicMilliseconds()))
+      *named = {&session, request.Device.empty() ? std::string() : DeviceKeyOf(request.Device)};
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
     const std::string device = account && account->Knows(request.Device) ? DeviceKeyOf(request.Device) : std::string();
@@ -161,7 +176,7 @@ class Accounts : public Feature<Accounts> {
       SignInLimits::Instance().End(held.Get(), key, device, matches);
       if (!held) return;
       Requests::Instance().Resume(*held, request, [&] {
-        if (!matches) throw std::runtime_error("The password could not be checked.");
+        Require(matches.has_value(), EC::SystemBusy);
         // The account may have changed its name or password meanwhile.
         auto now = Load(request.Account);
         Require(*matches && now && now->Password.Digest == checked, EC::AccountOrPasswordError);
@@ -169,7 +184,9 @@ class Accounts : public Feature<Accounts> {
         held->Send(SignIn(*held, request, request.Account, *now));
       });
     };
-    if (!PasswordChecks::Instance().Check(account->Password, request.Password, verdict)) {
+    // The owner's device goes ahead of strangers.
+    const PasswordRank rank = device.empty() ? PasswordRank::SignIn : PasswordRank::KnownDevice;
+    if (!PasswordChecks::Instance().Check(session, rank, account->Password, request.Password, verdict)) {
       limits.End(&session, key, device, std::nullopt);
       throw Refusal{EC::SystemBusy};
     }
@@ -293,14 +310,16 @@ class Accounts : public Feature<Accounts> {
                           checked = account.Password.Digest](std::optional<bool> matches) {
       if (!held) return;
       Requests::Instance().Resume(*held, request, [&] {
-        if (!matches) throw std::runtime_error("The password could not be checked.");
+        Require(matches.has_value(), EC::SystemBusy);
         const Account now = AccountOf(*held);
         Require(*matches && now.Password.Digest == checked, EC::PasswordError);
         MoveToPhone(*held, now, request);
         held->Send(RebindMobileRspMsg{.Account = held->Account});
       });
     };
-    Require(PasswordChecks::Instance().Check(account.Password, request.Password, verdict), EC::SystemBusy);
+    Require(
+        PasswordChecks::Instance().Check(session, PasswordRank::SignIn, account.Password, request.Password, verdict),
+        EC::SystemBusy);
     Requests::Instance().Hold(session);
   }
 
@@ -346,6 +365,14 @@ FEATURE(Accounts);
 int32_t AccountAge(const Session& session) {
   const auto account = session.UserId != 0 ? Load(session.Account) : std::nullopt;
   return account ? account->Age() : 0;
+}
+
+bool OwnsAccount(const Session& session, const std::string& account) {
+  if (session.UserId != 0 && session.Account == account) return true;
+  const NamedDevice* named = NamedDevices().Find(&session, Clock::MonotonicMilliseconds());
+  if (!named || named->Owner != &session || named->Device.empty()) return false;
+  const auto stored = Load(account);
+  return stored && stored->Devices.Contains(named->Device);
 }
 
 }  // namespace server

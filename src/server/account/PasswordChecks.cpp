@@ -1,24 +1,30 @@
 #include "server/account/PasswordChecks.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "common/async/MessageLooper.h"
-#include "common/async/SingleConsumerQueue.h"
 #include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "server/account/AccountTuning.h"
+#include "server/core/Session.h"
+#include "server/core/SourceGroup.h"
 
 namespace server {
 
 PasswordChecks::PasswordChecks() = default;
-PasswordChecks::~PasswordChecks() = default;
 
-bool PasswordChecks::Check(PasswordHash hash, std::string password, Verdict verdict) {
-  return Post({.Hash = std::move(hash), .Password = std::move(password), .Answer = std::move(verdict)});
+PasswordChecks::~PasswordChecks() {
+  for (std::jthread& thread : m_threads) thread.request_stop();
+  m_threads.clear();
 }
 
-bool PasswordChecks::Make(std::string password, Made made) {
-  return Post({.Password = std::move(password), .MadeAnswer = std::move(made)});
+bool PasswordChecks::Check(const Session& session, PasswordRank rank, PasswordHash hash, std::string password,
+                           Verdict verdict) {
+  return Post(session, rank, {.Hash = std::move(hash), .Password = std::move(password), .Answer = std::move(verdict)});
+}
+
+bool PasswordChecks::Make(const Session& session, std::string password, Made made) {
+  return Post(session, PasswordRank::NewPassword, {.Password = std::move(password), .MadeAnswer = std::move(made)});
 }
 
 namespace {
@@ -28,18 +34,42 @@ size_t CheckingThreads() { return std::clamp<size_t>(std::thread::hardware_concu
 
 }  // namespace
 
-bool PasswordChecks::Post(Job job) {
-  if (m_waiting >= AccountTuning::Get().WaitingPasswordChecks) return false;
-  if (m_queues.empty()) m_queues.resize(CheckingThreads());
-  auto& queue = m_queues[m_turn++ % m_queues.size()];
-  if (!queue) queue = std::make_unique<SingleConsumerQueue<Job>>([this](Job& job) { Run(job); });
-  ++m_waiting;
-  if (queue->Post(std::move(job))) return true;
-  --m_waiting;
-  return false;
+bool PasswordChecks::Post(const Session& session, PasswordRank rank, Job job) {
+  const AccountTuning& tuning = AccountTuning::Get();
+  PasswordQueue<Job>::Placed placed;
+  {
+    const std::lock_guard lock(m_lock);
+    m_queue.Bound({.Most = static_cast<size_t>(std::max(tuning.WaitingPasswordChecks, 1)),
+                   .MostOfGroup = static_cast<size_t>(std::max(tuning.WaitingPasswordChecksOfGroup, 1)),
+                   .LongestWait = tuning.LongestPasswordWait});
+    placed = m_queue.Push(SourceGroupOf(session.Address()), rank, Clock::MonotonicMilliseconds(), std::move(job));
+  }
+  if (placed.Waits) m_waiting.notify_one();
+  if (placed.GaveWay) Unserved(*placed.GaveWay);
+  if (m_threads.empty()) {
+    for (size_t thread = 0; thread < CheckingThreads(); ++thread)
+      m_threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+  }
+  return placed.Waits;
 }
 
-// On one of the queues' threads. It never throws, so that every job gets its answer.
+void PasswordChecks::Serve(std::stop_token stop) {
+  std::vector<Job> late;
+  while (!stop.stop_requested()) {
+    std::optional<Job> job;
+    {
+      std::unique_lock lock(m_lock);
+      m_waiting.wait(lock, stop, [this] { return m_queue.Size() > 0; });
+      if (stop.stop_requested()) return;
+      job = m_queue.Take(Clock::MonotonicMilliseconds(), late);
+    }
+    for (Job& unserved : late) Unserved(unserved);
+    late.clear();
+    if (job) Run(*job);
+  }
+}
+
+// On one of the checking threads. It never throws, so that every job gets its answer.
 void PasswordChecks::Run(Job& job) {
   std::optional<bool> matches;
   std::optional<PasswordHash> made;
@@ -52,13 +82,23 @@ void PasswordChecks::Run(Job& job) {
     Logger::LogError("A password could not be hashed: {0}", failure.what());
   }
   std::fill(job.Password.begin(), job.Password.end(), '\0');
-  --m_waiting;
   if (job.Hash) {
     MessageLooper::Instance().Post(
         this, [answer = std::move(job.Answer), matches] { answer(matches); }, "PasswordVerdict");
   } else {
     MessageLooper::Instance().Post(
         this, [answer = std::move(job.MadeAnswer), made = std::move(made)] { answer(made); }, "PasswordHashed");
+  }
+}
+
+void PasswordChecks::Unserved(Job& job) {
+  std::fill(job.Password.begin(), job.Password.end(), '\0');
+  if (job.Hash) {
+    MessageLooper::Instance().Post(
+        this, [answer = std::move(job.Answer)] { answer(std::nullopt); }, "PasswordVerdict");
+  } else {
+    MessageLooper::Instance().Post(
+        this, [answer = std::move(job.MadeAnswer)] { answer(std::nullopt); }, "PasswordHashed");
   }
 }
 

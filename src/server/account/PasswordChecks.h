@@ -1,35 +1,37 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "common/core/Singleton.h"
 #include "server/account/PasswordHash.h"
-
-namespace common {
-template <class T>
-class SingleConsumerQueue;
-}
+#include "server/account/PasswordQueue.h"
 
 namespace server {
 
+class Session;
+
 // Checks passwords, and hashes new ones, on a few threads of its own, so that the main thread never waits for a slow
-// hash, and many players can sign in at once.
+// hash, and many players can sign in at once. The requests wait in a `PasswordQueue`, by their connections' source
+// groups, bounded by `AccountTuning`.
 class PasswordChecks : public Singleton<PasswordChecks> {
  public:
-  // The verdict: whether the password matches, or empty when it could not be checked.
+  // The verdict: whether the password matches, or empty when it was not checked, as it waited too long, gave way to
+  // another source's, or could not be hashed.
   using Verdict = std::function<void(std::optional<bool> matches)>;
-  // The new password's hash, or empty when it could not be made.
+  // The new password's hash, or empty as above.
   using Made = std::function<void(std::optional<PasswordHash> hash)>;
 
   PasswordChecks();
   ~PasswordChecks() override;
 
-  // False, at once, while `AccountTuning::WaitingPasswordChecks` wait. Otherwise `verdict` runs on the main thread.
-  bool Check(PasswordHash hash, std::string password, Verdict verdict);
+  // False, at once, when the session's group has no room. Otherwise `verdict` runs on the main thread.
+  bool Check(const Session& session, PasswordRank rank, PasswordHash hash, std::string password, Verdict verdict);
   // The same, for a new password.
-  bool Make(std::string password, Made made);
+  bool Make(const Session& session, std::string password, Made made);
 
  private:
   struct Job {
@@ -39,13 +41,17 @@ class PasswordChecks : public Singleton<PasswordChecks> {
     Made MadeAnswer;
   };
 
-  bool Post(Job job);
+  bool Post(const Session& session, PasswordRank rank, Job job);
+  void Serve(std::stop_token stop);
   void Run(Job& job);
+  // Answers a job that was not run.
+  void Unserved(Job& job);
 
-  std::atomic<int32_t> m_waiting = 0;
-  // Main thread only; each thread starts with the first check that it is given, and they take turns.
-  std::vector<std::unique_ptr<SingleConsumerQueue<Job>>> m_queues;
-  size_t m_turn = 0;
+  std::mutex m_lock;
+  std::condition_variable_any m_waiting;
+  PasswordQueue<Job> m_queue;
+  // Started with the first request; the last member, so that they stop before the rest is gone.
+  std::vector<std::jthread> m_threads;
 };
 
 }  // namespace server

@@ -8,6 +8,7 @@
 #include "models/account/Telephone.h"
 #include "serialisation/account/SignInMessages.h"
 #include "server/account/AccountTuning.h"
+#include "server/account/Accounts.h"
 
 namespace server {
 namespace {
@@ -46,18 +47,20 @@ SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session& session, const SendSmsAuthCode
   Source& sender = *from.Connection;
 
   Require(from.MayGuess(now), EC::OutOfMaxSmsAuthCodeSendCountDaily);
-  Require(number->Sent.CountAt(now) < tuning.SmsCodesPerHour && sender.Sent.CountAt(now) < tuning.SmsCodesPerHour,
+  Sending& toNumber = OwnsAccount(session, account) ? number->ToOwner : number->ToOthers;
+  Require(toNumber.Sent.CountAt(now) < tuning.SmsCodesPerHour && sender.Sent.CountAt(now) < tuning.SmsCodesPerHour,
           EC::OutOfMaxSmsAuthCodeSendCountDaily);
-  Require(now - number->LastSent >= tuning.SmsCodeInterval && now - sender.LastSent >= tuning.SmsCodeInterval,
+  Require(now - toNumber.LastSent >= tuning.SmsCodeInterval && now - sender.LastSent >= tuning.SmsCodeInterval,
           EC::SendSmsAuthCodeFail);
 
   const std::string code = ToText(FastBinaryConverter::To<uint32_t>(SecureRandomBytes(4)) % 1'000'000, "D6");
-  number->Code = Issued{code, now + ValiditySeconds * 1000, Guesses};
-  for (int64_t* last : {&number->LastSent, &sender.LastSent}) *last = now;
-  number->Sent.Add(now, Hour);
+  toNumber.Code = Issued{code, now + ValiditySeconds * 1000, Guesses};
+  for (int64_t* last : {&toNumber.LastSent, &sender.LastSent}) *last = now;
+  toNumber.Sent.Add(now, Hour);
   sender.Sent.Add(now, Hour);
   const int64_t waits = now + tuning.SmsCodeInterval;
-  number->KeptUntil = std::max({number->Code->ExpiresAt, number->Sent.Ends, waits});
+  number->KeptUntil = std::max(
+      {number->KeptUntil, toNumber.Code->ExpiresAt, number->ToOwner.Sent.Ends, number->ToOthers.Sent.Ends, waits});
   sender.KeptUntil = std::max({sender.KeptUntil, sender.Sent.Ends, waits});
   // Printed rather than logged: the console stands in for the phone.
   std::cout << Format("SMS to {0}: your code is {1}", account, code) << std::endl;
@@ -67,18 +70,20 @@ SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session& session, const SendSmsAuthCode
 void SmsCodes::Redeem(const Session& session, const std::string& phoneAccount, const std::string& code) {
   const int64_t now = Clock::MonotonicMilliseconds();
   Number* number = m_numbers.Find(phoneAccount, now);
-  Require(number && number->Code && now < number->Code->ExpiresAt, EC::SmsAuthCodeError);
+  std::optional<Issued>* issued =
+      number ? &(OwnsAccount(session, phoneAccount) ? number->ToOwner : number->ToOthers).Code : nullptr;
+  Require(issued && *issued && now < (*issued)->ExpiresAt, EC::SmsAuthCodeError);
   const Sources from = SourcesOf(session, now);
   Require(from.Connection && from.MayGuess(now), EC::SmsAuthCodeError);
-  if (number->Code->Code == Trim(code)) {
-    number->Code.reset();
+  if ((*issued)->Code == Trim(code)) {
+    issued->reset();
     return;
   }
   for (Source* source : {from.Connection, from.Address}) {
     source->Wrong.Add(now, Day);
     source->KeptUntil = std::max(source->KeptUntil, source->Wrong.Ends);
   }
-  if (--number->Code->GuessesLeft == 0) number->Code.reset();
+  if (--(*issued)->GuessesLeft == 0) issued->reset();
   throw Refusal{EC::SmsAuthCodeError};
 }
 

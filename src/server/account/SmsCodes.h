@@ -11,7 +11,8 @@ struct SendSmsAuthCodeRspMsg;
 namespace server {
 
 // The codes that prove a phone number. There is no phone network here, so they are printed on the console.
-// A number and a connection get a code a minute at most, and a few an hour. A code falls after a few wrong guesses,
+// A number and a connection get a code a minute at most, and a few an hour, the number's owner apart from all others
+// (`OwnsAccount`). A code falls after a few wrong guesses,
 // and the guesses are counted by where they come from, the connection and its address: once one of those has had a
 // day's worth, it gets no code and redeems none until the day is over. So a stranger can spend no more of a number than
 // the codes that he has guessed against, and its owner gets his next code as ever.
@@ -29,10 +30,16 @@ class SmsCodes : public Feature<SmsCodes> {
     int64_t ExpiresAt;  // by `Clock`, in milliseconds
     int32_t GuessesLeft;
   };
-  struct Number {
+  struct Sending {
     std::optional<Issued> Code;
     int64_t LastSent = INT64_MIN / 2;
     Window Sent;
+  };
+  // The codes that the owner asks for and redeems, on the number's account or from a device that it knows, are kept
+  // apart from everyone else's, so that strangers who spend the number's share, or ask code after code, leave him his
+  // own.
+  struct Number {
+    Sending ToOwner, ToOthers;
     int64_t KeptUntil = 0;
     bool IsStale(int64_t now) const { return now >= KeptUntil; }
   };

@@ -3,6 +3,7 @@
 #include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
 #include "models/account/PlayerCard.h"
+#include "serialisation/account/EnterGameMessages.h"
 
 namespace server {
 
@@ -33,6 +34,8 @@ void Sessions::SignIn(Session& session, int32_t userId) {
   SignOut(session);
   if (const Ref<Session> earlier = m_signedIn[userId]) {
     SignOut(*earlier);
+    // Told why it ends, so that it does not sign in again at once and put this one out in turn.
+    earlier->Send(LeaveGameRspMsg{});
     earlier->Disconnect();
   }
   session.UserId = userId;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/core/Letters.h"
 #include "common/core/Strings.h"
 #include "server/core/Requests.h"
 
@@ -37,28 +38,28 @@ bool ShowsNothing(char32_t c) {
 
 }  // namespace
 
-int32_t CheckText(std::string_view text, int32_t units, int32_t invalid) {
-  return CheckText(text, units, invalid, invalid);
+int32_t CheckText(std::string_view text, int32_t letters, int32_t invalid) {
+  return CheckText(text, letters, invalid, invalid);
 }
 
-int32_t CheckText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong, TextShape shape) {
+int32_t CheckText(std::string_view text, int32_t letters, int32_t invalid, int32_t tooLong, TextShape shape) {
   if (!IsUtf8(text)) return invalid;
   const bool printable =
       EveryCharacter(text, [shape](char32_t c) { return !IsControl(c) || (shape == TextShape::Box && IsBreak(c)); });
   if (!printable) return invalid;
-  return Utf16Length(text) <= units ? EC::Success : tooLong;
+  return LimitSpent(text) <= letters ? EC::Success : tooLong;
 }
 
-void RequireText(std::string_view text, int32_t units, int32_t invalid) {
-  RequireSuccess(CheckText(text, units, invalid));
+void RequireText(std::string_view text, int32_t letters, int32_t invalid) {
+  RequireSuccess(CheckText(text, letters, invalid));
 }
 
-void RequireText(std::string_view text, int32_t units, int32_t invalid, int32_t tooLong, TextShape shape) {
-  RequireSuccess(CheckText(text, units, invalid, tooLong, shape));
+void RequireText(std::string_view text, int32_t letters, int32_t invalid, int32_t tooLong, TextShape shape) {
+  RequireSuccess(CheckText(text, letters, invalid, tooLong, shape));
 }
 
 bool IsBlank(std::string_view text) { return EveryCharacter(text, ShowsNothing); }
 
-std::string Bounded(std::string_view text, int32_t units) { return std::string(Utf16Prefix(text, units)); }
+std::string Bounded(std::string_view text, int32_t letters) { return std::string(LimitPrefix(text, letters)); }
 
 }  // namespace server

@@ -73,12 +73,14 @@ void Pay(Player& player, MissionRecord& record, const MissionDefine& define) {
   SevenDays::Taken(player, define);
 }
 
-// The finished state is told on its own, so that the client sees the goal reached before the award is taken.
+// The finished state is told on its own, so that the client sees the goal reached before the award is taken. The
+// tutorial's end is stamped first: the client's lobby pop-ups come as it hears of the tour's finish, and the first
+// purchase that they may bring counts its days from that stamp.
 void Finish(Player& player, MissionRecord& record, const MissionDefine& define) {
-  record.FinishTimes.Add(1);
-  record.State.Set(MissionState::Finished);
   if (define.Name == GuideMission && player.FinishGuideTimestamp() == 0)
     player.FinishGuideTimestamp.Set(ServerTimestamp::Instance().Now());
+  record.FinishTimes.Add(1);
+  record.State.Set(MissionState::Finished);
   if (define.AutoTakeAward) Pay(player, record, define);
   // What an invitation brings comes by mail, which the player takes from there.
   if (!define.MailTemplate1.empty()) {

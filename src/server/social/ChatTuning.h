@@ -15,7 +15,7 @@ struct WorldNotice {
 struct ChatTuning {
   static const ChatTuning& Get();
 
-  int32_t MaxChatLineLength{};  // in UTF-16 units
+  int32_t MaxChatLineLength{};  // in letters
   // Of each kind but the world's, a sender has this many lines in a window that opens with the first of them.
   int32_t LinesPerSender{};
   int32_t SenderWindow{};

@@ -20,7 +20,7 @@ struct SocialTuning {
 
   List<std::string> RobotFamilies;    // the names of the families that robots own, made on the first run
   int32_t BoardLength{};              // notes kept on one board; the oldest make room
-  int32_t BoardNoteLength{};          // in UTF-16 units
+  int32_t BoardNoteLength{};          // in letters
   List<std::string> RobotBoardNotes;  // what robots write on a new player's board
 
   // Of the requests that push to other players, a sender has this many in a window that opens with the first of them,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "support/common/ChildProcess.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace std::chrono;
 using support::ChildProcess;
+using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 // ./play itself, run from a copy of the project's root whose programs are this build's and which installs and builds
@@ -60,8 +62,34 @@ class PlayTest : public testing::Test {
     return 0;
   }
 
+  // Until no server of this data folder runs.
+  void AwaitNoServer() const {
+    for (const auto end = steady_clock::now() + 10s; ServerId() != 0; std::this_thread::sleep_for(10ms))
+      if (steady_clock::now() > end) throw std::runtime_error("the server outlives its last player");
+  }
+
   support::TemporaryFolder root, data;
 };
+
+// As a script's background job, a test starts with SIGINT ignored; the programs that it starts must not be.
+TEST(ChildProcessTest, StartsWithNoSignalIgnoredOrBlocked) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &before);
+  sigset_t blocked, mask;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &blocked, &mask);
+  const ScopeExit restore([&] {
+    sigaction(SIGINT, &before, nullptr);
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+  });
+  ChildProcess status("/bin/cat", {"/proc/self/status"});
+  ASSERT_EQ(status.Wait(), 0);
+  EXPECT_THAT(status.Output(), HasSubstr("\nSigBlk:\t0000000000000000\n"));
+  EXPECT_THAT(status.Output(), HasSubstr("\nSigIgn:\t0000000000000000\n"));
+}
 
 TEST_F(PlayTest, CtrlCEndsOnlyThatPlayerAndTheServerEndsWithTheLast) {
   const auto first = Play("first");
@@ -85,6 +113,36 @@ TEST_F(PlayTest, CtrlCEndsOnlyThatPlayerAndTheServerEndsWithTheLast) {
   }
   const std::string log = common::ReadFile(Server() / "server.log").value_or("");
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("No such process")));
+}
+
+// The second window would sign the same account in and put the first out, which would do the same in turn.
+TEST_F(PlayTest, AProfileOpensInOneWindowAtATimeAndACrashKeepsNobodyOut) {
+  const auto first = Play("first");
+  AwaitSignIn("first", *first);
+  const auto second = Play("first");
+  EXPECT_EQ(second->Wait(), 1);
+  EXPECT_THAT(second->Output(), HasSubstr("/profiles/first is open already, in another window"));
+  EXPECT_FALSE(first->HasEnded());
+
+  first->Kill();
+  fs::remove(data.Path() / "twinpath/profiles/first/settings.json");  // so that the next sign-in shows
+  const auto again = Play("first");
+  AwaitSignIn("first", *again);
+}
+
+// The log of a server that died is what tells why.
+TEST_F(PlayTest, TheLogOfTheLastServerIsKept) {
+  const auto first = Play("first");
+  AwaitSignIn("first", *first);
+  first->Stop();
+  AwaitNoServer();
+  const std::string log = common::ReadFile(Server() / "server.log").value_or("");
+  ASSERT_NE(log, "");
+
+  const auto again = Play("first");
+  for (const auto end = steady_clock::now() + 30s; ServerId() == 0; std::this_thread::sleep_for(10ms))
+    ASSERT_LT(steady_clock::now(), end) << again->Output();
+  EXPECT_EQ(common::ReadFile(Server() / "server.log.1"), log);
 }
 
 }  // namespace

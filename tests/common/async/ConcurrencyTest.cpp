@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <latch>
+#include <set>
+
 #include "common/async/AsyncAutoResetEvent.h"
 #include "common/async/ConcurrentInvoker.h"
 #include "common/async/SingleConsumerQueue.h"
+#include "common/async/ThreadPool.h"
 #include "common/pools/ByteArrayPool.h"
+#include "support/common/LogCapture.h"
 
 namespace common {
 namespace {
@@ -108,6 +113,98 @@ TEST(ConcurrentInvokerTest, ReportsOnceWithTheLastAcceptedCompletion) {
   completions[0](2);
   completions[0](3);
   EXPECT_THAT(reported, testing::ElementsAre(2));
+}
+
+// Two threads and three places: two jobs run, three wait, and the sixth is refused at once. All that was taken runs,
+// on those two threads alone, and the queue takes work again once it has room.
+TEST(ThreadPoolTest, RunsOnAFixedSetOfThreadsAndRefusesPastItsQueue) {
+  ThreadPool pool(2, 3);
+  const Task<> release;
+  std::latch ended(5);
+  std::mutex lock;
+  std::set<std::thread::id> threads;
+  std::latch bothRunning(2);
+  int running = 0, most = 0, started = 0;
+  const auto job = [&] {
+    {
+      const std::lock_guard guard(lock);
+      most = std::max(most, ++running);
+      threads.insert(std::this_thread::get_id());
+      if (started++ < 2) bothRunning.count_down();
+    }
+    release.Get();
+    {
+      const std::lock_guard guard(lock);
+      --running;
+    }
+    ended.count_down();
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(pool.Run(job)) << i;
+  EXPECT_FALSE(pool.Run(job));
+  bothRunning.wait();
+  release.SetResult();
+  ended.wait();
+
+  EXPECT_EQ(most, 2);
+  EXPECT_EQ(threads.size(), 2U);
+  std::latch again(1);
+  EXPECT_TRUE(pool.Run([&] { again.count_down(); }));
+  again.wait();
+}
+
+// A stop waits for the job that runs, drops the one that waits, and cannot be asked of the pool's own thread; the
+// next job starts the threads anew, and the pool's end joins them as a stop does.
+TEST(ThreadPoolTest, AStopJoinsTheRunningWorkAndDropsTheWaiting) {
+  support::LogCapture log;
+  std::atomic<bool> slowEnded = false, waitingRan = false;
+  {
+    ThreadPool pool(1, 4);
+    std::latch started(1);
+    pool.Run([&] {
+      started.count_down();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      slowEnded = true;
+    });
+    pool.Run([&] { waitingRan = true; });
+    started.wait();
+    pool.Stop();
+    EXPECT_TRUE(slowEnded);
+    EXPECT_FALSE(waitingRan);
+
+    std::latch again(1);
+    std::atomic<bool> refused = false;
+    EXPECT_TRUE(pool.Run([&] {
+      try {
+        pool.Stop();
+      } catch (const InvalidOperationError&) {
+        refused = true;
+      }
+      again.count_down();
+    }));
+    again.wait();
+    EXPECT_TRUE(refused);
+
+    slowEnded = false;
+    std::latch restarted(1);
+    pool.Run([&] {
+      restarted.count_down();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      slowEnded = true;
+    });
+    restarted.wait();
+  }
+  EXPECT_TRUE(slowEnded);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(ThreadPoolTest, AFailingJobIsLoggedAndItsThreadGoesOn) {
+  support::LogCapture log;
+  ThreadPool pool(1, 1);
+  std::latch ended(1);
+  pool.Run([] { throw std::runtime_error("broken"); });
+  pool.Run([&] { ended.count_down(); });
+  ended.wait();
+  EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("broken")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/core/Letters.h"
 #include "common/core/Strings.h"
 #include "common/core/time/Clock.h"
 #include "common/core/time/DateTime.h"
@@ -55,6 +56,35 @@ TEST(Strings, TellWellFormedUtf8AndCountEveryStrayByte) {
     EXPECT_EQ(Utf16Prefix(text, 2), prefixOfTwo);
   }
   EXPECT_EQ(Utf16Length(std::string(1'500'000, '\x80')), 1'500'000);
+}
+
+// A limit in letters cuts between two letters, never inside one, and stops at a byte that is no character; a text of
+// letters of many units spends more of it.
+TEST(Strings, LimitsCountLettersAndCutBetweenThem) {
+  const struct {
+    std::string_view text;
+    int32_t letters, spent;
+    std::string_view prefixOfTwo;
+  } cases[] = {
+      {"", 0, 0, ""},
+      {"Cafe\u0301!", 5, 5, "Ca"},
+      {"e\u0301e\u0301e", 3, 3, "e\u0301e\u0301"},                     // accents join the letter before them
+      {"👍🏽👍🏽", 2, 4, "👍🏽"},                          // eight units
+      {"👨\u200d👩\u200d👧a", 2, 5, ""},                                  // a family of eight units, and a letter
+      {"🇯🇵🇫🇷🇮", 3, 5, "🇯🇵"},                                           // two flags and a half
+      {"\u1100\u1161\u11a8\uac00\u11a8", 2, 3, "\u1100\u1161\u11a8"},  // Hangul syllables, spelt and whole
+      {"a\r\nb", 3, 3, "a\r\n"},
+      {"\u0600\u0661\u0662", 2, 2, "\u0600\u0661\u0662"},  // a sign joins the number after it
+      {"a\u0301\x80"
+       "b",
+       3, 3, "a\u0301"},  // a stray byte is a letter of its own, and ends a cut
+  };
+  for (const auto& [text, letters, spent, prefixOfTwo] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    EXPECT_EQ(LetterCount(text), letters);
+    EXPECT_EQ(LimitSpent(text), spent);
+    EXPECT_EQ(LimitPrefix(text, 2), prefixOfTwo);
+  }
 }
 
 TEST(DateTime, FollowsTheCalendar) {

@@ -1,8 +1,13 @@
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
 #include "appcore/account/AuthController.h"
 #include "appcore/live/AgentManager.h"
 #include "appcore/live/LiveController.h"
 #include "appcore/managers/social/PlayerController.h"
 #include "appcore/resources/ResourceLoader.h"
+#include "client/startup/StartupTexts.h"
 #include "client/ui/text/Language.h"
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
@@ -11,9 +16,14 @@
 #include "engine/services/DataFolders.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/StoredSettings.h"
+#include "engine/testing/WindowFocus.h"
 #include "journeys/support/Journey.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "network/web/server/WebServer.h"
+#include "serialisation/account/ServiceMessages.h"
+#include "serialisation/account/SignInMessages.h"
+#include "support/network/ProtocolClient.h"
 #include "views/Common.h"
 
 namespace client {
@@ -174,6 +184,57 @@ TEST_F(LaunchJourney, ASignOutWithTheGatewayDownEndsInTheQuestionToo) {
   AwaitText(Language::NetworkDisconnected());
   EXPECT_EQ(failedGateways.size(), 1u);
   TakeErrors();
+}
+
+// Signing in again would put the other sign-in out in turn: the window says why it ends, and only ends.
+TEST_F(LaunchJourney, ASignInElsewhereIsToldAndNotFoughtBack) {
+  Play();
+  support::ProtocolClient elsewhere(server);
+  const AuthController& auth = AuthController::Instance();
+  const auto login = elsewhere.Ask<LoginRspMsg>(LoginReqMsg{.Account = auth.Account, .Password = auth.Password});
+  ASSERT_EQ(login.ErrorCode, EC::Success);
+  AwaitText(Language::SignedInElsewhere());
+  Photograph("SignedInElsewhere");
+  EXPECT_FALSE(driver->Shows(Language::NetworkRetry()));
+  EXPECT_TRUE(driver->Shows(Language::NetworkQuit()));
+  Answer();
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_EQ(signIns, 1);
+  EXPECT_EQ(elsewhere.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7) << "the other sign-in goes on";
+  TakeErrors();
+}
+
+// The live service hears when the player leaves the window and when he comes back.
+TEST_F(LaunchJourney, LeavingTheWindowAndComingBackAreReported) {
+  std::mutex lock;
+  std::vector<int> reasons;
+  WebServer& host = WebServer::Instance();
+  host.RegisterHttpHandler("/report", [&](HttpContext& context) {
+    const std::lock_guard held(lock);
+    reasons.push_back(nlohmann::json::parse(context.RequestData()).value("Reason", 0));
+    context.WriteResponseData("{}");
+  });
+  host.Start({"127.0.0.1:0"});
+  const ScopeExit stop([&] {
+    host.Stop();
+    host.UnregisterHttpHandler("/report");
+  });
+  Play();
+  // The server's own address for the reports stands after any patch.
+  LiveController::Instance().ClientConfig.ReportOperationUrl =
+      Format("http://127.0.0.1:{0}/report", host.LocalPorts().at(0));
+  const auto heard = [&](int reason) {
+    Await(
+        [&] {
+          const std::lock_guard held(lock);
+          return !reasons.empty() && reasons.back() == reason;
+        },
+        "the report");
+  };
+  SetWindowFocused(false);
+  heard(104);
+  SetWindowFocused(true);
+  heard(103);
 }
 
 TEST_F(LaunchJourney, ACorruptCacheHeals) {

@@ -3,10 +3,13 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/fight/modes/PVEFightController.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/shell/NetPinger.h"
 #include "client/platform/login/LoginTexts.h"
 #include "client/screens/lobby/LobbyTexts.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
+#include "client/ui/settings/CustomConfig.h"
+#include "client/ui/text/Language.h"
 #include "engine/app/Application.h"
 #include "journeys/support/FightJourney.h"
 #include "models/fight/FightStateId.h"
@@ -93,6 +96,32 @@ TEST_F(LobbyJourney, QuickMatchCanBeCancelledAndReachesAFight) {
   Click("UIChooseFightModeView/quick");
   Await([&] { return started; }, "the fight");
   AwaitClosed(views::UIMatchingView);
+}
+
+// Three pings of 200 ms or more within 15 s warn the player once, if he wants it, and the count starts anew; slow pings
+// spread wider apart say nothing.
+TEST_F(LobbyJourney, ThreeSlowPingsInAWhileWarnOnceIfThePlayerWantsIt) {
+  Play();
+  NetPinger& pinger = NetPinger::Instance();
+  pinger.Stop();        // the stepped clock makes every real ping look slow: only the test's own count
+  driver->Advance(16);  // and whatever those counted has gone
+  CustomConfig::PingHint.Set(true);
+  toasts.clear();
+  const auto ping = [&](std::initializer_list<int64_t> times) {
+    for (const int64_t time : times) {
+      pinger.Time = time;
+      pinger.OnTimeChanged(pinger);
+    }
+    return std::ranges::count(toasts, Language::NetPingTooSlow());
+  };
+  EXPECT_EQ(ping({250, 199, 250}), 0);
+  EXPECT_EQ(ping({200}), 1);
+  EXPECT_EQ(ping({250, 250}), 1);  // counted afresh after the warning
+  driver->Advance(16);
+  EXPECT_EQ(ping({250, 250}), 1);  // the earlier two are out of the while
+  EXPECT_EQ(ping({250}), 2);
+  CustomConfig::PingHint.Set(false);
+  EXPECT_EQ(ping({250, 250, 250}), 2);
 }
 
 TEST_F(LobbyJourney, APhoneIsAddedForAGiftAndTheGameIsLeftFromTheLobby) {

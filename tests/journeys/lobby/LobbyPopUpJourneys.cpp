@@ -14,6 +14,7 @@
 #include "views/Lobby.h"
 #include "views/Mission.h"
 #include "views/Notice.h"
+#include "views/Season.h"
 #include "views/Signedin.h"
 #include "views/VIP.h"
 
@@ -21,15 +22,29 @@ namespace client {
 namespace {
 
 // What a player meets at each start: the lobby's pop-ups that are due, one at a time. Here every one of them is
-// switched on.
+// switched on, and due: the newcomer's membership ends in two days, which opens the renewal, and the events' mission
+// is one step long, which the client may take.
 class LobbyPopUpJourney : public support::Journey {
  protected:
   // Over a gateway that tells a lost connection at once.
-  LobbyPopUpJourney() {
-    Configure(Format(R"({{"AgentUrls": ["{0}"], "ControlSwitches": {{"InviteFriendBtn": true,
-                     "ForceShowActivityView": true, "ForceShowGuideMissionView": true, "SignInView": true,
-                     "ForceShowKoi": true}}}})",
+  LobbyPopUpJourney() : Journey(EverythingDue()) {
+    Configure(Format(R"({{"AgentUrls": ["{0}"], "ControlSwitches": {{"ForceGameNotice": true, "InviteFriendBtn": true,
+                     "ForceShowActivityView": true, "SignInView": true, "VIPFirstPayBtn": true,
+                     "ForceShowVIPFirstPay": true, "VIPRenewBtn": true, "ForceShowVIPRenew": true,
+                     "ForceShowKoi": true, "ForceShowGuideMissionView": true,
+                     "ForceShowSeasonPreviewAward": true}}}})",
                      server.Url("tcp")));
+  }
+
+  static std::map<std::string, std::string> EverythingDue() {
+    return {{"Server/Newcomer.json", R"({"VipDays": 2})"},
+            {"MissionDefines.json", R"({"New_Unlock_3": {"EntityType": "ClientMission", "MaxProgress": 1}})"}};
+  }
+
+  // The client's own steps of these missions; the tour's end lets the lobby's pop-ups come.
+  static void Report(const std::vector<std::string>& missions) {
+    for (const std::string& mission : missions)
+      ASSERT_EQ(MissionManager::Instance().ReportAddProgress(mission), EC::Success) << mission;
   }
 
   // Closes each pop-up as it comes, and names them in their order.
@@ -44,7 +59,7 @@ class LobbyPopUpJourney : public support::Journey {
           PopUps(), [](const std::string& name) { return UIViewManager::ViewIsShow(ViewName::Find(name).value()); });
       EXPECT_EQ(others, 1) << "one at a time";
       met.push_back(*shown);
-      driver->Advance(0.6);
+      driver->Advance(1.5);  // long enough for the calendar to sign in
       UIViewManager::HidView(ViewName::Find(*shown).value());
       AwaitClosed(*shown);
     }
@@ -64,29 +79,40 @@ class LobbyPopUpJourney : public support::Journey {
 
   static const std::vector<std::string>& PopUps() {
     static const std::vector<std::string> names{
-        views::UINoticeBoardView, views::UIShareView,    views::UIActiveView,        views::UISignedinView,
-        views::UIVIPFirstPayView, views::UIVIPRenewView, views::UIOneYuanKoiBagView, views::UIGuideMissionView};
+        views::UISeasonAwardPreviewView, views::UINoticeBoardView, views::UIShareView,    views::UIActiveView,
+        views::UISignedinView,           views::UIVIPFirstPayView, views::UIVIPRenewView, views::UIOneYuanKoiBagView,
+        views::UIGuideMissionView};
     return names;
   }
 };
 
-// A new player meets none at the first start, which the tutorial has; at the next, those that are due come one at a
-// time, in their order. A reconnection while they come (it closes the one in front) brings none of them again.
-TEST_F(LobbyPopUpJourney, TheNextStartShowsThoseDueOnceEachAndOneAtATime) {
+// A new player's first role brings the season's awards, and the tutorial's end every pop-up of the lobby, one at a
+// time and in their order. At the next start those due again come; a reconnection while they come (it closes the one
+// in front) brings none of them again.
+TEST_F(LobbyPopUpJourney, EachIsShownInItsOrderOneAtATimeAndOnceAStart) {
   Play();
-  EXPECT_THAT(MeetThePopUps(), testing::IsEmpty());
+  AwaitView(views::UISeasonAwardPreviewView);  // as the role's answer comes
+  EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISeasonAwardPreviewView.Text()));
+  Report({"New_Unlock_3", "Guide_M_2_13"});  // the events open, and the lobby's tour ends
+  Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");
+  EXPECT_THAT(
+      MeetThePopUps(),
+      testing::ElementsAre(views::UINoticeBoardView.Text(), views::UIShareView.Text(), views::UIActiveView.Text(),
+                           views::UISignedinView.Text(), views::UIVIPFirstPayView.Text(), views::UIVIPRenewView.Text(),
+                           views::UIOneYuanKoiBagView.Text(), views::UIGuideMissionView.Text()));
   Exit();
   Launch();
   AwaitLobby();
-  AwaitView(views::UIShareView);
+  AwaitView(views::UIShareView);  // the notice was read, and today's award taken
   Reconnect();
-  EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISignedinView.Text(), views::UIOneYuanKoiBagView.Text(),
+  EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UIActiveView.Text(), views::UIVIPFirstPayView.Text(),
+                                                    views::UIVIPRenewView.Text(), views::UIOneYuanKoiBagView.Text(),
                                                     views::UIGuideMissionView.Text()));
   TakeErrors();
 }
 
-// With the shipped switches, in a newcomer's first week: only the day's sign-in comes by itself, once a day, and the
-// rest waits behind the lobby's buttons.
+// With the shipped switches, in a newcomer's first week, with both offers open: only the day's sign-in comes by itself,
+// once a day, and the rest waits behind the lobby's buttons.
 class ShippedPopUpJourney : public LobbyPopUpJourney {
  protected:
   ShippedPopUpJourney() {
@@ -102,6 +128,8 @@ TEST_F(ShippedPopUpJourney, AReturningPlayersStartShowsAtMostOneAndAReconnection
   ASSERT_EQ(MissionManager::Instance().ReportAddProgress("Guide_M_2_13"), EC::Success);  // as the lobby's tour ends
   Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");
   EXPECT_THAT(MeetThePopUps(), testing::ElementsAre(views::UISignedinView.Text()));
+  for (const char* offer : {"vipFirstPay", "vipRenew"})
+    Await([&] { return driver->Get("UILobbyView").Find(offer)->ActiveSelf(); }, offer);
   Exit();
   Launch();
   AwaitLobby();

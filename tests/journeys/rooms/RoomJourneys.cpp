@@ -15,6 +15,7 @@
 #include "models/account/PlayerStanding.h"
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
+#include "models/progression/Mission.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"
@@ -327,6 +328,26 @@ TEST_F(RoomRaceJourney, AnIdlerPutOutShowsNoTimeOfTheirOwn) {
   EXPECT_TRUE(driver->Shows(Language::Escaped(), views::UISoloModeFightResultView));
   EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
+}
+
+// The player's first race unlocks a feature. Its news waits while he is back in the room, where the host waits for
+// his Ready, and comes once he has left for the lobby.
+TEST_F(RoomRaceJourney, TheNewsOfAnUnlockWaitsForTheLobby) {
+  Play();
+  support::FightFollower juniper(server, "Juniper");
+  RaceWith(juniper);
+  ClearBoard();
+  AwaitView(views::UIFunModePersonalFightResultView);
+  Click("UIFunModePersonalFightResultView/room");
+  AwaitClosed(views::UIFunModePersonalFightResultView);
+  Await([] { return Me().MissionRecords.Find("Unlock_Growth")->State() == MissionState::Finished; }, "the unlock");
+  driver->Advance(3);
+  for (const ViewName& news : {views::UISubsystemUnlockProgressView, views::UISubsystemUnlockHintView})
+    EXPECT_FALSE(UIViewManager::ViewIsShow(news)) << news.Text();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIRoomView));
+  Shut(views::UIRoomView);
+  AwaitView(views::UISubsystemUnlockProgressView);
+  AwaitView(views::UISubsystemUnlockHintView);
 }
 
 }  // namespace

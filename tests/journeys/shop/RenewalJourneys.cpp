@@ -116,7 +116,7 @@ TEST_F(RenewalJourney, WhatADayAndAWeekGiveComesBackWithTheNextDayAndWeek) {
 // A day of VIP, at 100 a day, and the sign-in and the renewal at every entry.
 struct MonthlyRenewalJourney : Renewing<support::Journey> {
   MonthlyRenewalJourney() : Renewing({{"Server/Newcomer.json", R"({"VipDays": 1, "VipDailyUpGrowth": 100})"}}) {
-    Configure(R"({"ControlSwitches": {"SignInView": true, "VIPRenewBtn": true}})");
+    Configure(R"({"ControlSwitches": {"SignInView": true, "ForceShowVIPRenew": true}})");
   }
 
   // The sign-in view opens at entry, and signs in for today.

@@ -70,19 +70,25 @@ TEST_F(VipCardJourney, TheViewUsesACardBrowsesTheLevelsTakesBothAwardsAndBuysAMe
   Shut(views::UIVIPView);
 }
 
-// Near the end of his first week of VIP, the newcomer meets the renewal as he enters, where the live switch puts it at
-// every entry, and buys the goods it shows.
-struct RenewJourney : support::Journey {
-  RenewJourney() : Journey({{"Server/Newcomer.json", R"({"VipDays": 2, "Diamond": 1000})"}}) {
-    Configure(R"({"ControlSwitches": {"VIPRenewBtn": true}})");
+// The offers with the shipped switches: behind the lobby's buttons, which show while an offer is open.
+struct OfferJourney : support::Journey {
+  using Journey::Journey;
+
+  void OpenOffer(const std::string& button, const std::string& view) {
+    Await([&] { return driver->Get("UILobbyView").Find(button)->ActiveSelf(); }, button);
+    Open("UILobbyView/" + button, view);
   }
 };
 
-TEST_F(RenewJourney, TheRenewalPopsUpAtEntryAndBuysTheGoodsItShows) {
-  Play();  // the first entry leads to the tutorial, not to the offers
-  Exit();
+// Near the end of his first week of VIP, the newcomer finds the renewal behind the lobby's button, and buys the goods
+// it shows.
+struct RenewJourney : OfferJourney {
+  RenewJourney() : OfferJourney({{"Server/Newcomer.json", R"({"VipDays": 2, "Diamond": 1000})"}}) {}
+};
+
+TEST_F(RenewJourney, TheLobbysButtonOpensTheRenewalWhichBuysTheGoodsItShows) {
   Play();
-  AwaitView(views::UIVIPRenewView);
+  OpenOffer("vipRenew", views::UIVIPRenewView);
   AwaitText("Keep VIP for 30 days", "UIVIPRenewView/m_labName");
   const int64_t end = Me().VipExpiredTimestamp();
   const int32_t diamonds = Me().Diamond();
@@ -98,16 +104,14 @@ TEST_F(RenewJourney, TheRenewalPopsUpAtEntryAndBuysTheGoodsItShows) {
   Await([&] { return !driver->Get("UILobbyView").Find("vipRenew")->ActiveSelf(); }, "the lobby's renewal button gone");
 }
 
-// The day he ends the tour, a newcomer meets the first purchase as he enters, where the live switch offers it, and buys
-// the day's offer that it shows.
-TEST_F(VipJourney, TheFirstPurchasePopsUpAtEntryAndBuysTodaysOffer) {
-  Configure(R"({"ControlSwitches": {"VIPFirstPayBtn": true}})");
+// The day he ends the tour, a newcomer finds the first purchase behind the lobby's button, and buys the day's offer
+// that it shows.
+TEST_F(OfferJourney, TheLobbysButtonOpensTheFirstPurchaseWhichBuysTodaysOffer) {
   Play();
+  EXPECT_FALSE(driver->Get("UILobbyView").Find("vipFirstPay")->ActiveSelf()) << "not before the tutorial's end";
   EXPECT_EQ(MissionManager::Instance().ReportAddProgress("Guide_M_2_13"), EC::Success);  // as the lobby's tour ends
   Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");
-  Exit();
-  Play();
-  AwaitView(views::UIVIPFirstPayView);
+  OpenOffer("vipFirstPay", views::UIVIPFirstPayView);
   AwaitText("VIP for 7 days", "UIVIPFirstPayView/m_labName");
   const int64_t end = Me().VipExpiredTimestamp();
   Click("UIVIPFirstPayView/buy");
@@ -119,6 +123,7 @@ TEST_F(VipJourney, TheFirstPurchasePopsUpAtEntryAndBuysTodaysOffer) {
   Shut(views::UIVIPBuySuccessView);
   AwaitView(views::UIVIPrivilegeView);
   Shut(views::UIVIPrivilegeView);
+  Await([&] { return !driver->Get("UILobbyView").Find("vipFirstPay")->ActiveSelf(); }, "the lobby's button gone");
 }
 
 // A goods of the VIP shop is sold from the member's own stock, and one above his level leads to the memberships.

@@ -7,6 +7,7 @@
 #include "network/service/NetMessageSerializer.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
+#include "serialisation/account/SignInMessages.h"
 #include "support/common/LogCapture.h"
 #include "support/common/SteppedTime.h"
 #include "support/network/ScriptedGateway.h"
@@ -69,6 +70,44 @@ TEST_F(DispatchTest, ABodyInflatesNoFurtherThanItsReaderAllows) {
   ModifySettingsReqMsg bounded;
   EXPECT_THROW(package->ReadMessage(TableOf<ModifySettingsReqMsg>(), &bounded, 64 << 10), SerializationError);
   EXPECT_EQ(bounded.Settings, "");
+}
+
+// A package is read from its own body alone, as whatever type the reader asks for; one of an id that the catalogue
+// lacks reads as nothing, and a body that holds no record is the reader's failure.
+TEST_F(DispatchTest, APackageUnpacksItsBodyAsTheTypeAskedFor) {
+  const auto framed = [](const RecordTable& type, const PooledBytes& body) {
+    std::optional<NetPackage> package;
+    NetPackage::ToBytes(type, body.Span(), 42, false, [&](ByteSpan frame) {
+      package = NetPackage::FromBytes(frame, false);
+      return true;
+    });
+    return std::move(package).value();
+  };
+  const LoginRspMsg sent{.ErrorCode = 7,
+                         .ServerTimestamp = -5'000'000'000,
+                         .ServerBaseUtcOffset = TimeSpan::FromSeconds(3600),
+                         .IsGuest = true,
+                         .Token = "token",
+                         .IsRealName = true,
+                         .Age = 19,
+                         .AntiAddictionRemainingTime = 3600,
+                         .UserId = 10'001,
+                         .IsThirdRegist = true};
+  const LoginRspMsg read =
+      framed(TableOf<LoginRspMsg>(), NetMessageSerializer::Serialize(sent)).GetMessage<LoginRspMsg>();
+  EXPECT_EQ(support::ToHex(NetMessageSerializer::Serialize(read).Span()),
+            support::ToHex(NetMessageSerializer::Serialize(sent).Span()));
+  EXPECT_TRUE(read.RawResult.IsAbsent());
+
+  // No check of the type: a ping's answer read as its request gives the same time stamp.
+  EXPECT_EQ(
+      framed(TableOf<PingRspMsg>(), NetMessageSerializer::Serialize(PingRspMsg{9})).GetMessage<PingReqMsg>().Timestamp,
+      9);
+  const auto unknown = NetPackage::FromBytes(support::FromHex("FF FF 00 00 00 00 02 00 00 00 91 09"), false).value();
+  EXPECT_EQ(unknown.GetMessage<PingReqMsg>().Timestamp, 0);
+  EXPECT_EQ(NetPackage().GetMessage<PingReqMsg>().Timestamp, 0);
+  const auto empty = NetPackage::FromBytes(support::FromHex("A1 04 00 00 00 00 00 00 00 00"), false).value();
+  EXPECT_THROW(empty.GetMessage<PingReqMsg>(), SerializationError);
 }
 
 TEST_F(DispatchTest, ATypeHasOneHandlerWhichMayReplaceItself) {

@@ -34,6 +34,9 @@ class RawPeer {
   RawPeer& operator=(const RawPeer&) = delete;
   ~RawPeer() { close(m_socket); }
 
+  // For a layer of the test's own, such as TLS, over the connection.
+  int Descriptor() const { return m_socket; }
+
   void Send(std::string_view bytes) const { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
   void StopSending() const { shutdown(m_socket, SHUT_WR); }
 
@@ -54,6 +57,12 @@ class RawPeer {
       if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
       if (recv(m_socket, unread, sizeof unread, 0) <= 0) return true;
     }
+  }
+
+  // Whether something has arrived, or the other side has closed, without waiting.
+  bool HasAnswered() const {
+    pollfd ready{m_socket, POLLIN, 0};
+    return poll(&ready, 1, 0) > 0;
   }
 
   std::string ReadHead() const {

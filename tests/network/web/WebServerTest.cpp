@@ -1,7 +1,9 @@
+#include <openssl/ssl.h>
 #include <sys/resource.h>
 
 #include <filesystem>
 
+#include "common/async/ThreadPool.h"
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "network/TlsTrust.h"
@@ -213,6 +215,37 @@ TEST_F(WebServerTest, OutOfDescriptorsTheOldestIdleConnectionGivesWay) {
   EXPECT_THAT(asker.ReadHead(), StartsWith("HTTP/1.1 200"));
 }
 
+// Slow work from a crowd of addresses holds every thread of the pool and fills its queue. Past it each request is
+// answered 503 at once, a request for the main thread is still served, and all that was taken is answered in the end.
+TEST_F(WebServerTest, ACrowdPastThePoolsQueueIsRefusedAndOthersAreStillServed) {
+  constexpr size_t Taken = ThreadPool::DefaultThreads + ThreadPool::DefaultWaiting;
+  constexpr size_t Refused = 40;
+  const Task<> release;
+  const ScopeExit releaseAnyway([&] { release.SetResult(); });
+  server.RegisterAsyncHttpHandler("/slow", [release](HttpContext&) {
+    release.Get();  // holds its pool thread
+    return release;
+  });
+  Answer("/status", 200, "up");
+
+  std::vector<std::unique_ptr<RawPeer>> crowd;
+  for (size_t i = 0; i < Taken + Refused; ++i) {
+    crowd.push_back(
+        std::make_unique<RawPeer>(Port(), Format("127.{0}.{1}.{2}", 1 + i / 64, i % 64, 1 + i % 7).c_str()));
+    crowd.back()->Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  const auto answered = [&] { return std::ranges::count_if(crowd, &RawPeer::HasAnswered); };
+  support::RunUntil([&] { return answered() >= static_cast<ptrdiff_t>(Refused); }, "the refusals");
+  EXPECT_EQ(Fetch({.Url = Url("/status")}).Body, "up");
+  EXPECT_EQ(answered(), static_cast<ptrdiff_t>(Refused));
+
+  release.SetResult();
+  std::map<std::string, size_t> heads;
+  for (const auto& peer : crowd) ++heads[peer->ReadHead().substr(0, 12)];
+  EXPECT_THAT(heads,
+              testing::ElementsAre(testing::Pair("HTTP/1.1 200", Taken), testing::Pair("HTTP/1.1 503", Refused)));
+}
+
 TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
   const support::TemporaryFolder folder;
   const ScopeExit forget([] { TlsTrust::SetCaFile({}); });
@@ -244,6 +277,31 @@ TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
     EXPECT_TRUE(response.Body == std::string(1 << 20, '\xFE'));
   }
   EXPECT_THROW(fetch("127.0.0.2", 1), HttpError);
+}
+
+// A peer that prefers a slow curve, as this machine's settings may make it, is brought to a fast one for the key
+// exchange, which is most of the server's cost of a handshake.
+TEST_F(WebServerTest, TlsAgreesKeysOnAFastCurveWhateverThePeerPrefers) {
+  server.Options.Certificate = TlsCertificate::MakeForLoopback();
+  Restart({"https://127.0.0.1:0"});
+  struct Offer {
+    int Version;
+    const char* Groups;
+    int Agreed;
+  };
+  for (const auto& [version, groups, agreed] :
+       {Offer{TLS1_3_VERSION, "P-384:P-256", NID_X9_62_prime256v1}, Offer{TLS1_3_VERSION, "P-521:X25519", NID_X25519},
+        Offer{TLS1_2_VERSION, "P-384:P-521:P-256", NID_X9_62_prime256v1}}) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    ASSERT_EQ(SSL_CTX_set1_groups_list(context.get(), groups), 1);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    const RawPeer peer(Port());
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), &SSL_free);
+    SSL_set_fd(tls.get(), peer.Descriptor());
+    ASSERT_EQ(SSL_connect(tls.get()), 1) << groups;
+    EXPECT_EQ(SSL_version(tls.get()), version) << groups;
+    EXPECT_EQ(SSL_get_negotiated_group(tls.get()), agreed) << groups;
+  }
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <thread>
 
+#include "common/bytes/FastBinary.h"
 #include "common/core/Format.h"
 #include "common/util/Files.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/progression/Mission.h"
 #include "models/social/family/Family.h"
+#include "network/service/GatewayUrl.h"
+#include "network/service/NetMessageManager.h"
+#include "network/service/NetPackage.h"
+#include "network/transports/tcp/TcpNetProtocol.h"
+#include "network/web/RawPeer.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/account/EnterGameMessages.h"
@@ -107,6 +113,7 @@ TEST_F(AccountsTest, ABadFrameOrASecondSignInCostsOnlyThatConnection) {
 
   again.EnterAs("Ann");
   client.AwaitDisconnection();
+  EXPECT_EQ(client.Await<LeaveGameRspMsg>().ErrorCode, EC::Success) << "told that it was signed out";
   EXPECT_TRUE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{again.UserId()}).PlayerInfo->IsOnline);
   EXPECT_NE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{42}).PlayerInfo->NickName, "") << "a robot";
 }
@@ -305,6 +312,105 @@ TEST(AccountLimits, StrangersGuessesWaitOutTheirDelayWhileTheOwnersDeviceSignsIn
   EXPECT_EQ(login("owners-phone", "wrong-2"), EC::AccountOrPasswordError);
   EXPECT_EQ(login("owners-phone", "right-password"), EC::SystemBusy);
   EXPECT_EQ(login("strangers-3", "guess-4"), EC::SystemBusy);
+}
+
+// A stranger who asked codes for another's number spent its hour, and the owner's next request was refused.
+TEST(AccountLimits, TheOwnersCodesAreCountedApartFromStrangers) {
+  support::ShippedTables tables;
+  support::ServerProcess server(
+      std::map<std::string, std::string>{{"Server/AccountTuning.json", R"({"SmsCodeInterval": 0})"}});
+  const String phone = "86_13800000000";
+  {
+    ProtocolClient owner(server);
+    ASSERT_EQ(AskCode(owner), EC::Success);
+    ASSERT_EQ(owner
+                  .Ask<RegistRspMsg>(
+                      RegistReqMsg{.Account = phone, .Password = "owners-password", .AuthCode = server.LastSmsCode()})
+                  .ErrorCode,
+              EC::Success);
+    ASSERT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "owners-password", .Device = "phone"})
+                  .ErrorCode,
+              EC::Success);
+  }
+  for (int32_t stranger = 0;; ++stranger) {
+    ProtocolClient asking(server);
+    if (AskCode(asking) == EC::OutOfMaxSmsAuthCodeSendCountDaily) break;
+    ASSERT_LT(stranger, 10);
+  }
+
+  // He has forgotten his password, and asks for a code on his phone.
+  ProtocolClient forgetful(server);
+  ASSERT_EQ(
+      forgetful.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "forgotten", .Device = "phone"}).ErrorCode,
+      EC::AccountOrPasswordError);
+  ASSERT_EQ(AskCode(forgetful), EC::Success);
+  ModifyPasswordReqMsg reset{.Account = phone, .NewPassword = "new-password", .AuthCode = server.LastSmsCode()};
+  ProtocolClient(server).Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"});
+  EXPECT_EQ(forgetful.Ask<ModifyPasswordRspMsg>(reset).ErrorCode, EC::Success) << "a stranger's request left it";
+
+  ProtocolClient signedIn(server);
+  ASSERT_EQ(signedIn.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "new-password"}).ErrorCode,
+            EC::Success);
+  EXPECT_EQ(AskCode(signedIn), EC::Success) << "on the number's account";
+
+  ProtocolClient stranger(server);
+  ASSERT_EQ(
+      stranger.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "a-guess", .Device = "another"}).ErrorCode,
+      EC::AccountOrPasswordError);
+  EXPECT_EQ(AskCode(stranger), EC::OutOfMaxSmsAuthCodeSendCountDaily) << "a device that the account does not know";
+}
+
+// A crowd from many addresses that registered as fast as it was answered once took every place of the hashing queue,
+// so that no one else could sign in or register while it lasted.
+TEST(AccountLimits, ACrowdOfRegistrationsFromManyAddressesWaitsBehindItself) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"HashesPerConnection": 1000000, "HashesPerAddress": 1000000})"}});
+  const auto login = [&](const String& account, const String& password, const String& device) {
+    return ProtocolClient(server)
+        .Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = password, .Device = device})
+        .ErrorCode;
+  };
+  ProtocolClient(server).Ask<RegistRspMsg>(RegistReqMsg{.Account = "returning", .Password = "a-password"});
+  ASSERT_EQ(login("returning", "a-password", "his-phone"), EC::Success);
+
+  // 48 connections, six from each of eight networks, each asking again once it is answered.
+  NetMessageManager::Instance().Start();  // the catalogue that frames a message
+  const int32_t port = GatewayUrl::Parse(server.Url("tcp")).Port;
+  std::atomic<bool> done = false;
+  std::atomic<int32_t> answered = 0;
+  std::vector<std::jthread> crowd;
+  for (int32_t member = 0; member < 48; ++member) {
+    crowd.emplace_back([&, member] {
+      const network::RawPeer peer(port, Format("127.{0}.0.{1}", 2 + member % 8, 1 + member / 8).c_str());
+      for (int32_t round = 0; !done; ++round) {
+        const PooledBytes body = NetMessageSerializer::Serialize(
+            RegistReqMsg{.Account = Format("crowd-{0}-{1}", member, round), .Password = "a-password"});
+        NetPackage::ToBytes(TableOf<RegistReqMsg>(), body.Span(), 0, true, [&](ByteSpan package) {
+          peer.Send(AsText(network::TcpNetProtocol::Frame(package).Span()));
+          return true;
+        });
+        const std::string size = peer.Read(4);
+        if (size.size() < 4) return;
+        peer.Read(FastBinaryConverter::To<uint32_t>(AsBytes(std::string_view(size))));
+        ++answered;
+      }
+    });
+  }
+  while (answered < 48) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  // Newcomers, and the player who returns on his phone or on a device new to his account.
+  for (int32_t round = 0; round < 4; ++round) {
+    const String newcomer = Format("newcomer-{0}", round);
+    ProtocolClient client(server);
+    EXPECT_EQ(client.Ask<RegistRspMsg>(RegistReqMsg{.Account = newcomer, .Password = "a-password"}).ErrorCode,
+              EC::Success);
+    EXPECT_EQ(client.Ask<LoginRspMsg>(LoginReqMsg{.Account = newcomer, .Password = "a-password"}).ErrorCode,
+              EC::Success);
+    EXPECT_EQ(login("returning", "a-password", "his-phone"), EC::Success);
+    EXPECT_EQ(login("returning", "a-password", Format("new-device-{0}", round)), EC::Success);
+  }
+  done = true;
 }
 
 TEST_F(AccountsTest, ANewcomerNamesThemselvesFreelyAndTheTutorialsEndStartsTheirDays) {

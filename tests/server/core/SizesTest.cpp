@@ -114,14 +114,56 @@ TEST_F(SizesTest, TextsThatAreNotUtf8OrTooLongAreRefusedWithTheFeaturesCodes) {
        EC::InvalidArg},
   };
   for (const auto& [what, ask, refusal] : cases) EXPECT_EQ(ask(), refusal) << what;
+  EXPECT_EQ(ann.Ask<ComplainRspMsg>(ComplainReqMsg{ben.UserId(), {}, std::string(120, 'b')}).ErrorCode, EC::Success);
+}
 
-  // What is well-formed still counts UTF-16 units: an emoji outside the BMP counts two.
+// A family's name of seven letters with an emoji, and a chat line of 80, were refused for their UTF-16 units. Limits
+// count letters as the client's fields do, so what a field lets a player type goes; letters of many units, such as
+// flags, spend more of a limit, as they do in the fields.
+TEST_F(SizesTest, WhatTheFieldsLetAPlayerTypeGoesAndNoMore) {
+  const std::string chatLine = std::string(40, 'a') + "😀" + std::string(39, 'b');
+  std::string flags;
+  for (int i = 0; i < 15; ++i) flags += "🇯🇵";
+  const auto familyName = [](ProtocolClient& founder) {
+    return [client = &founder](const std::string& text) {
+      return client->Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{text}).ErrorCode;
+    };
+  };
+  const auto name = [&](const std::string& text) {
+    return ann.Ask<ModifyNickNameRspMsg>(ModifyNickNameReqMsg{text}).ErrorCode;
+  };
   const auto motto = [&](const std::string& text) {
     return ann.Ask<ModifySignatureRspMsg>(ModifySignatureReqMsg{text}).ErrorCode;
   };
-  EXPECT_EQ(motto("😀" + std::string(29, 'b')), EC::InvalidArg);
-  EXPECT_EQ(motto("😀" + std::string(28, 'b')), EC::Success);
-  EXPECT_EQ(ann.Ask<ComplainRspMsg>(ComplainReqMsg{ben.UserId(), {}, std::string(120, 'b')}).ErrorCode, EC::Success);
+  // A world line comes back to its sender, or its refusal does.
+  const auto line = [&](const std::string& text) {
+    ann.Send(SendChatToWorldMsg{text, ChatMessageContentType::Text});
+    for (;;) {
+      const network::NetPackage package = ann.Next();
+      if (package.MessageType() == &TableOf<SendChatFailMsg>()) return package.GetMessage<SendChatFailMsg>().ErrorCode;
+      if (package.MessageType() == &TableOf<ReceiveChatMessageMsg>())
+        return package.GetMessage<ReceiveChatMessageMsg>().Message->Content == text ? EC::Success : EC::Internal;
+    }
+  };
+  const struct {
+    std::string what;
+    std::function<int32_t(const std::string&)> ask;
+    std::string text;
+    int32_t answer;
+  } cases[] = {
+      {"a chat line of 80 with an emoji", line, chatLine, EC::Success},
+      {"and one letter more", line, chatLine + "c", EC::InvalidArg},
+      {"a family's name of seven with an emoji", familyName(ben), "Oak🌲Elms", EC::InvalidArg},
+      {"the same of seven", familyName(ben), "Oak🌲Elm", EC::Success},
+      {"a right-to-left family's name", familyName(ann), "Layla🌟ل", EC::Success},
+      {"a right-to-left name", name, "Layla🌟ليلى", EC::Success},
+      {"a name with accents", name, std::string(18, 'e') + "e\u0301e\u0301", EC::Success},
+      {"a motto of flags", motto, flags, EC::Success},
+      {"one flag more", motto, flags + "🇯🇵", EC::InvalidArg},
+      {"a motto of joined emoji", motto, "Oak👨‍👩‍👧" + std::string(26, 'b'), EC::Success},
+      {"a letter more", motto, "Oak👨‍👩‍👧" + std::string(27, 'b'), EC::InvalidArg},
+  };
+  for (const auto& [what, ask, text, answer] : cases) EXPECT_EQ(ask(text), answer) << what;
 }
 
 // A name of zero-width spaces passed for one, and a motto took a NUL. Invisible characters count as the blanks that

@@ -446,5 +446,45 @@ TEST_F(PvpFightTest, NobodyWinsARoomByStayingWithoutClearingAPiece) {
   }
 }
 
+// Those who idle out of a race keep the place that they were told as they went: one who goes later ranks ahead of
+// one who went before, though the first had cleared more.
+TEST_F(PvpFightTest, AnIdlerKeepsThePlaceThatHeWasToldAsHeWent) {
+  Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 2}})"}});
+  FightFollower ben(*server, "Ben"), cat(*server, "Cat");
+  for (FightFollower* guest : {&ben, &cat}) {
+    ann->Do<AddFriendRspMsg>(AddFriendReqMsg{guest->UserId()});
+    guest->Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann->UserId()});
+  }
+  const auto room = ann->Do<AddRoomRspMsg>(
+      AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
+  for (FightFollower* guest : {&ben, &cat}) {
+    ann->Do<InviteRoomRspMsg>(InviteRoomReqMsg{guest->UserId(), -1, -1});
+    ASSERT_EQ(guest->Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
+    guest->Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  }
+  ann->Send(StartRoomFightReqMsg{});
+  for (FightFollower* player : {&*ann, &ben, &cat}) player->StartBattle();
+  ann->UntilState(RelaxedBattlingState);
+
+  ann->ClearBoard();
+  for (int link = 0; link < 2; ++link) ASSERT_EQ(ben.Link(*ben.FindMove()), EC::Success);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_EQ(cat.Link(*cat.FindMove()), EC::Success);
+  const auto told = [](FightFollower& player) {
+    for (;;) {
+      const auto result = player.Until<NotifyRoomModeSettleMsg>().FightResult;
+      if (result->TargetUserId == player.UserId()) return result->Ranking;
+    }
+  };
+  const int32_t bens = told(ben), cats = told(cat);
+  EXPECT_EQ(std::pair(bens, cats), std::pair(3, 2));
+  auto last = ann->Until<NotifyRoomModeSettleMsg>().FightResult;
+  while (!last->BattleEnded) last = ann->Until<NotifyRoomModeSettleMsg>().FightResult;
+  std::map<int32_t, int32_t> places;
+  for (const auto& line : last->Results) places[line->GetUserId()] = line->Ranking;
+  EXPECT_EQ(places[ben.UserId()], bens);
+  EXPECT_EQ(places[cat.UserId()], cats);
+}
+
 }  // namespace
 }  // namespace server

@@ -49,6 +49,14 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   m_process = fork();
   if (m_process < 0) throw std::runtime_error("Cannot start " + program);
   if (m_process == 0) {
+    // A program starts as from a terminal, whatever this process ignores or blocks: a test binary run as a script's
+    // background job ignores SIGINT, and a child that inherited that would outlive its Ctrl-C.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &standard, nullptr);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     dup2(output, STDOUT_FILENO);

@@ -1,6 +1,7 @@
 #include "client/screens/chat/ChatMessageList.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/managers/social/FriendManager.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
@@ -154,10 +155,12 @@ void ChatMessagesScrollList::OnEndDrag(Vec2 dragged) {
 }
 
 void ChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
+  m_message = message;
   const models::ChatContact& sender = *message->Sender;
   nickname->Refresh(ChatRowText(sender.NickName), sender.IsValidVip(), sender.VipLevel());
   sex->SetSex(sender.Sex);
-  playerHeadIcon->SetPlayerHeadIcon(sender.UserId, sender.HeadIcon, sender.HeadFrame, true);
+  m_senderId = sender.UserId;
+  ShowHead(sender);
   const Shared<models::Emoji> emoji = EmojiParse::EmojiOf(*message);
   const bool isText = message->ContentType == models::ChatMessageContentType::Text;
   // A row is reused, so a line that it cannot show (an unknown kind, an emoji that the table lacks) leaves it empty.
@@ -170,6 +173,26 @@ void ChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& message)
   } else {
     spriteAnimPlayer->GetComponent<Image>()->SetSprite({});
   }
+}
+
+// As the sender looks now: the player as his record has him, a friend as the friend list was last told, anyone else as
+// he was when he sent the line.
+void ChatMessageItem::ShowHead(const models::ChatContact& sender) {
+  const bool isMine = sender.UserId == PlayerManager::MyUserId();
+  playerHeadIcon->SetIsSelf(isMine);
+  if (isMine) return;
+  const Shared<Friend> entry = FriendManager::Instance().GetFriendByUserId(sender.UserId);
+  if (const Shared<PlayerInfo> now = entry ? entry->Info() : nullptr) {
+    playerHeadIcon->SetPlayerHeadIcon(sender.UserId, now->HeadIcon, now->HeadFrame, true);
+  } else {
+    playerHeadIcon->SetPlayerHeadIcon(sender.UserId, sender.HeadIcon, sender.HeadFrame, true);
+  }
+}
+
+void ChatMessageItem::OnEnabled() {
+  WhileEnabled(FriendManager::Instance().OnNotifyFriendInfoChanged, this, [this](const Shared<Friend>& entry) {
+    if (m_message && entry && entry->FriendId() == m_senderId) ShowHead(*m_message->Sender);
+  });
 }
 
 void InRoomSimpleChatItem::RefreshMessage(const Shared<models::ChatMessage>& message) {

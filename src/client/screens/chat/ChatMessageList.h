@@ -97,11 +97,16 @@ class ChatMessageItem : public BaseChatMessageItem {
   void RefreshMessage(const Shared<models::ChatMessage>& message) override;
 
  private:
+  void OnEnabled() override;
+  void ShowHead(const models::ChatContact& sender);
+
   Ref<PlayerHeadIcon> playerHeadIcon;
   Ref<PlayerSexIcon> sex;
   Ref<NicknameLabel> nickname;
   Ref<Label> messsage;
   Ref<SpriteAnimPlayer> spriteAnimPlayer;
+  Shared<models::ChatMessage> m_message;
+  int32_t m_senderId = 0;
 };
 
 // A line in the room's small list: "name : text".

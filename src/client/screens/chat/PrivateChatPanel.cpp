@@ -56,7 +56,10 @@ void ChatFriendItem::ShowLatest(const ChatLine& line) {
 }
 
 void ChatFriendItem::OnFriendInfoChanged(const Shared<models::Friend>& entry) {
-  if (entry == m_friend) sex->SetSex(entry->Info()->Sex);
+  if (entry != m_friend) return;
+  const PlayerInfo& info = *entry->Info();
+  headIcon->SetPlayerHeadIcon(info.UserId, info.HeadIcon, info.HeadFrame, true);
+  sex->SetSex(info.Sex);
 }
 
 void ChatFriendItem::OnToggle(bool on) {

@@ -12,6 +12,7 @@
 #include "common/timers/Timer.h"
 #include "models/account/PlayerStanding.h"
 #include "views/Lobby.h"
+#include "views/Room.h"
 
 namespace client {
 
@@ -39,12 +40,16 @@ bool SubSystemUnlockController::IsDebug() {
 void SubSystemUnlockController::Init() {
   UIViewManager::BeforeOpenViewFilterChain.AddFilter(this);
   PlayerManager::Instance().OnMyPlayerChanged.Add(this, &SubSystemUnlockController::FollowPlayer);
+  UIViewManager::OnCloseView.Add(this, [this](const std::string& name, UIBaseView&) {
+    if (name == views::UIRoomView) CheckingShowView();
+  });
   FollowPlayer();
 }
 
 void SubSystemUnlockController::UnInit() {
   UIViewManager::BeforeOpenViewFilterChain.RemoveFilter(this);
   PlayerManager::Instance().OnMyPlayerChanged.Remove(this);
+  UIViewManager::OnCloseView.Remove(this);
   m_following.Clear();
   m_missionRecords.clear();
   m_currentMissionRecord = nullptr;
@@ -111,8 +116,9 @@ void SubSystemUnlockController::OnProgress(const Shared<MissionRecord>& record) 
   CheckingShowView();
 }
 
+// The news waits for the lobby: in a room, the others wait for the player's Ready.
 void SubSystemUnlockController::CheckingShowView() {
-  if (!m_checking || !m_currentMissionRecord) return;
+  if (!m_checking || !m_currentMissionRecord || UIViewManager::ViewIsShow(views::UIRoomView)) return;
   m_checking = false;
   const auto record = std::exchange(m_currentMissionRecord, nullptr);
   if (record->Progress() == 0)

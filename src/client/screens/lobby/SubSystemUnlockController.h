@@ -17,7 +17,8 @@ class SubSystemUnlockController : public Singleton<SubSystemUnlockController>, p
   void UnInit();
 
   bool ViewCanOpen(const std::string& viewName) const;
-  // For the result screens: shows the mission that has advanced, or the next one that does.
+  // For the result screens: shows the mission that has advanced, or the next one that does, once the player has left
+  // any room that he is in.
   void Check();
 
  private:

@@ -29,7 +29,7 @@ namespace client {
 
 namespace {
 
-constexpr int32_t MaxSignatureLength = 30;  // in UTF-16 units, as the server counts
+constexpr int32_t MaxSignatureLength = 30;  // in letters, as the field and the server count
 
 std::string Percent(float rate) { return Format("{0}%", static_cast<int32_t>(rate)); }
 
@@ -109,7 +109,7 @@ void UIPlayerInfoHome::OnClickModify() {
 
 void UIPlayerInfoHome::OnEndEditMemo(const std::string& text) {
   if (!IsOwn() || text == PlayerManager::MyPlayer()->Signature()) return;
-  if (Utf16Length(text) > MaxSignatureLength) return HintUtility::ShowHint(Language::MemoTooLong());
+  if (TextField::LimitSpent(text) > MaxSignatureLength) return HintUtility::ShowHint(Language::MemoTooLong());
   ToastUnlessSuccess(PlayerController::Instance().ModifySignature(text));
 }
 

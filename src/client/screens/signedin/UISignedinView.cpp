@@ -13,6 +13,7 @@
 #include "client/widgets/Gauges.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/core/log/Logger.h"
+#include "common/timers/Timer.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Player.h"
 #include "views/Signedin.h"
@@ -21,6 +22,7 @@ namespace client {
 namespace {
 
 constexpr int32_t DaysAPage = 7;
+constexpr int64_t InViewBeforeSigningIn = 1000;
 
 Shared<Player> Me() { return PlayerManager::MyPlayer(); }
 
@@ -174,9 +176,15 @@ class Signedin : public UISignedinView {
     RefreshItems(m_CurPageIndex);
   }
 
+  // Today's award covers the calendar, and at a start the calendar has opened before the window is first drawn: it is
+  // seen a moment first, so that the player sees the day that gives the award.
   void DoOpenComplete() override {
     UISignedinView::DoOpenComplete();
     RefreshBox();
+    m_signIn.After(InViewBeforeSigningIn, &OpenScope(), [this] { SignInForToday(); });
+  }
+
+  void SignInForToday() {
     const auto me = Me();
     SignedinManager& signedin = SignedinManager::Instance();
     if (me && !me->GetSignedinAwardState(signedin.Today()))
@@ -243,6 +251,7 @@ class Signedin : public UISignedinView {
   Ref<Label> m_labTitle;
   int32_t m_CurPageIndex = 0;
   std::vector<Ref<UISignedinBox>> m_Boxes;
+  Timer m_signIn;
 };
 
 COMPONENT(UISignedinItem, m_labDay, m_imgIcon, m_imgCheck, m_imgMask, m_labCount, m_labName, m_CI, m_labCost,

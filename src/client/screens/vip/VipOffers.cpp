@@ -152,11 +152,11 @@ class UIVIPRenewItem : public UIVipOfferItem {
 
 // Both offers.
 
-void UIVipOfferView::Show(const ViewName& name, bool forcePop) {
-  if (forcePop)
-    UIForcePopViewManager::AddPopView(name);
-  else
+void UIVipOfferView::Show(const ViewName& name, bool forcePop, SwitchNames popUpSwitch) {
+  if (!forcePop)
     UIViewManager::ShowView(name);
+  else if (SwitchHelper::SwitchIsOn(popUpSwitch))
+    UIForcePopViewManager::AddPopView(name);
 }
 
 void UIVipOfferView::DoOpenStart() {
@@ -201,7 +201,7 @@ bool UIFirstPayView::InVIPFirstPayDay() {
 }
 
 void UIFirstPayView::ShowVIPFirstPay(bool forcePop) {
-  if (InVIPFirstPayDay()) Show(views::UIVIPFirstPayView, forcePop);
+  if (InVIPFirstPayDay()) Show(views::UIVIPFirstPayView, forcePop, SwitchNames::ForceShowVIPFirstPay);
 }
 
 // To the next guide day, when the next offer goes on sale.
@@ -262,7 +262,7 @@ bool UIVIPRenewView::InVIPRenewDay(VIPRenewType type) {
 }
 
 void UIVIPRenewView::ShowVIPRenew(bool forcePop) {
-  if (InVIPRenewDay(VIPRenewType::vrtBoth)) Show(views::UIVIPRenewView, forcePop);
+  if (InVIPRenewDay(VIPRenewType::vrtBoth)) Show(views::UIVIPRenewView, forcePop, SwitchNames::ForceShowVIPRenew);
 }
 
 // That of the goods that the buy button buys.

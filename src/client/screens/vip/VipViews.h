@@ -3,6 +3,7 @@
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/views/UIBaseView.h"
 #include "client/ui/views/ViewName.h"
+#include "models/account/ClientConfig.h"
 #include "models/economy/props/Props.h"
 
 namespace models {
@@ -82,8 +83,8 @@ class UIVipOfferView : public UIBaseView {
   // `behaviour` is what the opening reports.
   UIVipOfferView(const ViewName& name, std::string behaviour) : m_name(name), m_behaviour(std::move(behaviour)) {}
 
-  // Queued among the lobby's pop-ups when `forcePop`, else opened at once.
-  static void Show(const ViewName& name, bool forcePop);
+  // Queued among the lobby's pop-ups when `forcePop` and the pop-up's switch is on, else opened at once.
+  static void Show(const ViewName& name, bool forcePop, SwitchNames popUpSwitch);
 
   virtual void RefreshItems() = 0;
   virtual void ShowCountDown() = 0;
@@ -105,7 +106,8 @@ class UIFirstPayView : public UIVipOfferView {
   UIFirstPayView();
 
   static bool InVIPFirstPayDay();
-  // Queued among the lobby's pop-ups when `forcePop`, else opened at once; only while the offer is open.
+  // Only while the offer is open: queued among the lobby's pop-ups when `forcePop` and `ForceShowVIPFirstPay` is on,
+  // else opened at once.
   static void ShowVIPFirstPay(bool forcePop);
 
  private:
@@ -129,6 +131,7 @@ class UIVIPRenewView : public UIVipOfferView {
   UIVIPRenewView();
 
   static bool InVIPRenewDay(VIPRenewType type);
+  // As the first purchase, under `ForceShowVIPRenew`.
   static void ShowVIPRenew(bool forcePop);
 
  private:

@@ -4,8 +4,9 @@
 
 namespace client {
 
-// A speech bubble that follows a target, on its side towards the centre of the screen: the layout
-// `Views/Common/UIBubbleHint`, which a screen places last among its children, hidden.
+// A speech bubble that follows a target, on its side towards the centre of the screen unless the other side covers
+// fewer of the controls of the target's view: the layout `Views/Common/UIBubbleHint`, which a screen places last among
+// its children, hidden.
 class UIBubbleHint : public Component {
  public:
   // The player has pressed somewhere, and that has hidden the bubble.
@@ -21,6 +22,8 @@ class UIBubbleHint : public Component {
   void OnEnabled() override;
   void OnDisabled() override { CancelDelayedCalls(); }
   void OnPressedAnywhere();
+  void PlaceAt(const Rect& target, Vec2 pivot);
+  int32_t CoveredControls() const;
 
   Ref<Node> _pointTransform;
   Ref<Node> _bubbleTransform;

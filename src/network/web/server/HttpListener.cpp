@@ -38,7 +38,12 @@ asio::ssl::context& HttpService::TlsContext() {
   if (m_tls) return *m_tls;
   if (Options.Certificate.CertificatePem.empty()) throw InvalidOperationError("Listening with TLS needs a certificate");
   m_tls.emplace(asio::ssl::context::tls_server);
-  SSL_CTX_set_min_proto_version(m_tls->native_handle(), TLS1_2_VERSION);
+  SSL_CTX* const tls = m_tls->native_handle();
+  SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
+  // Key exchange on the two curves with fast arithmetic, whatever this machine's settings prefer: P-384 and P-521 cost
+  // several times as much processor, on the one thread that serves the door. Every TLS 1.3 peer speaks P-256, and one
+  // that offers only a slower share is asked once for another.
+  if (SSL_CTX_set1_groups_list(tls, "X25519:P-256") != 1) throw std::runtime_error("TLS key exchange groups refused");
   m_tls->use_certificate_chain(asio::buffer(Options.Certificate.CertificatePem));
   m_tls->use_private_key(asio::buffer(Options.Certificate.PrivateKeyPem), asio::ssl::context::pem);
   return *m_tls;

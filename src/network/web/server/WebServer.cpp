@@ -134,7 +134,7 @@ void WebServer::Dispatch(const Shared<HttpContext>& context, const CancellationT
       done();
     });
   } else {
-    ThreadPool::Instance().Run([route, context, done = std::move(done)] {
+    const bool taken = ThreadPool::Instance().Run([route, context, done] {
       Task<> work;
       if (!Guard(*context, [&] { work = route->AsyncAction(*context); })) return done();
       work.Then([context, done](const Task<>& ended) {
@@ -142,6 +142,10 @@ void WebServer::Dispatch(const Shared<HttpContext>& context, const CancellationT
         done();
       });
     });
+    if (!taken) {
+      context->Refuse(503, "Service Unavailable");
+      done();
+    }
   }
 }
 

@@ -15,7 +15,8 @@ class WebServer : public Singleton<WebServer> {
  public:
   // Runs on the main thread, through the `MessageLooper`. A failure is logged and answered with 500.
   using Handler = std::function<void(HttpContext&)>;
-  // Runs on a pool thread; the response leaves when its task has ended.
+  // Runs on a `ThreadPool` thread; the response leaves when its task has ended. When the pool refuses it, the request
+  // is answered with 503 at once.
   using AsyncHandler = std::function<Task<>(HttpContext&)>;
 
   ~WebServer() override { Stop(); }

@@ -139,6 +139,7 @@ void ClassicFight::DoTick() {
   for (const auto& idler : idlers) {
     idler->Context->IsAFK.Set(true);
     idler->HasEscaped = true;
+    m_leftAt.emplace(idler->UserId, Now());
   }
   for (const auto& idler : idlers) PutOutIdler(*idler);
 }
@@ -188,6 +189,7 @@ void ClassicFight::SettleEarly(Fighter& fighter) {
 }
 
 void ClassicFight::DoEscape(Fighter& fighter) {
+  m_leftAt.emplace(fighter.UserId, Now());
   PvpFight::DoEscape(fighter);
   EndIfDecided();
 }
@@ -222,7 +224,11 @@ std::vector<Shared<Side>> ClassicFight::Ranking() const {
     const FightTeam& team = *side->Team;
     const double shareLeft = side->PiecesLeft() / std::max<double>(team.TotalDestroyablePieceCount(), 1);
     const bool isBehind = std::ranges::all_of(side->Members, [this](const auto& one) { return RanksLast(*one); });
-    return std::tuple(!HasFinished(*side), team.SpentMillisecond(), isBehind, shareLeft);
+    // Of the sides behind, the last to go ranks first, so that each keeps the place that it was told as it went.
+    int64_t leftAt = 0;
+    for (const auto& one : side->Members)
+      leftAt = std::max(leftAt, m_leftAt.contains(one->UserId) ? m_leftAt.at(one->UserId) : 0);
+    return std::tuple(!HasFinished(*side), team.SpentMillisecond(), isBehind, isBehind ? -leftAt : 0, shareLeft);
   });
   return sides;
 }

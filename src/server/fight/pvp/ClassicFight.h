@@ -48,6 +48,7 @@ class ClassicFight : public PvpFight {
   Shared<TraditionalPvpPlayerFightResult> LineOf(const Fighter& fighter, const std::vector<Shared<Side>>& ranking);
 
   std::map<int32_t, int64_t> m_idleAt;        // by user id
+  std::map<int32_t, int64_t> m_leftAt;        // by user id, when they escaped or idled out
   std::map<int32_t, BrokenRecords> m_broken;  // by user id
   RaceRecords m_recordsBefore;
 };

@@ -12,6 +12,7 @@
 #include "client/fight/settlement/views/ResultRoads.h"
 #include "client/fight/settlement/views/SmallResultViews.h"
 #include "client/fight/settlement/views/UITakePVPDropPointView.h"
+#include "client/fight/settlement/widgets/ResultRows.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/ui/Views.h"
 #include "client/widgets/player/PlayerBadges.h"
@@ -663,6 +664,32 @@ TEST_F(ResultViews, ADroppedBoxShowsItselfUntilAPress) {
   driver.ClickAt({300, 200});
   Settle();
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIDroppedBoxInfoView));
+}
+
+// A room's player put out for idling reads one place on his card and on his table, while the others still race.
+TEST_F(ResultViews, AnIdlersPlaceIsTheSameOnHisCardAndHisTable) {
+  const PvpResult result = Classic("Map_Room_Solo");
+  const auto& me = result->Results[0];
+  me->Union = 1;
+  me->Ranking = result->Ranking = 2;
+  me->PersonalErasedCellsCount = 6;
+  me->IsAFK = me->Escaped = me->Quitted = true;
+  const auto other = result->Results.emplace_back(New<PvpLine>());
+  other->PlayerInfo = Profile(Me + 1);
+  other->Union = 2;
+  other->Ranking = 1;
+  OpenPersonalFightResultView(result);
+  Settle();
+  EXPECT_EQ(driver.Get("UIFunModePersonalFightResultView/placeBadge").Get("place").AsInt(), 2);
+
+  UIViewManager::HidAllView();
+  ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
+  Settle();
+  std::map<int32_t, int32_t> places;  // of the rows, by whose they are, 0 where they show none
+  for (const auto& row : driver.Get(views::UISoloModeFightResultView.Text()).GetComponentsInChildren<FightResultRow>())
+    places[row->GetNode().Get("mine").AsBool() ? Me : Me + 1] = row->GetNode().Get("place").AsInt();
+  EXPECT_THAT(places, ElementsAre(std::pair{Me, 2}, std::pair{Me + 1, 0}));  // the other has no place yet
+  Photograph("UISoloModeFightResultView-idler");
 }
 
 }  // namespace

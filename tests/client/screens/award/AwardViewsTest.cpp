@@ -3,6 +3,7 @@
 #include "client/screens/award/UIAwardView.h"
 #include "client/screens/award/UIBigAwardView.h"
 #include "client/ui/Views.h"
+#include "engine/scene/Canvas.h"
 #include "support/client/ViewTest.h"
 #include "views/Award.h"
 
@@ -34,6 +35,20 @@ TEST_F(AwardViewsTest, TheBigAwardViewShowsEachAward) {
   Settle();
   EXPECT_EQ(UIViewManager::GetView(views::UIBigAwardView)->GetComponentsInChildren<UIBigAwardItem>().size(), 2u);
   Photograph(views::UIBigAwardView);
+}
+
+// A tap on a reward tells what it is in a bubble that leaves the dialog's only button clear, though the pointer stays
+// over the reward.
+TEST_F(AwardViewsTest, ARewardsDescriptionLeavesTheButtonClear) {
+  UIAwardView::ShowAwardView(std::vector<std::string>{"Award_Diamond_5"}, Language::GetAward());
+  Settle();
+  driver.Click("UIAwardView/m_pnlAward/m_imgIcon");
+  driver.Step(2);
+  const Rect bubble = driver.Get("UIBubbleHintView/_bubbleTransform").WorldRect();
+  EXPECT_FALSE(bubble.Overlaps(driver.Get("UIAwardView/m_buttonText").WorldRect()));
+  const Rect screen{Canvas::Size() / -2, Canvas::Size() / 2};
+  EXPECT_TRUE(screen.Contains(bubble.Min) && screen.Contains(bubble.Max));
+  Photograph("UIAwardView-description");
 }
 
 }  // namespace

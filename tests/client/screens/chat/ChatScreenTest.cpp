@@ -15,6 +15,7 @@
 #include "client/screens/chat/UIChatView.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "common/config/ConfigManager.h"
 #include "engine/scene/Frame.h"
@@ -528,6 +529,36 @@ TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
   EXPECT_THAT(Shown("UIChatView/messagesList"), ElementsAre("hi", "you there?"));
   Shut("UIChatView");
   EXPECT_FALSE(row(Ash).Find("m_unread")->ActiveSelf());
+}
+
+// Every line shows its sender as he looks now: a friend's earlier lines take the head that his row takes when he wears
+// a new one, and the player's own lines follow his record.
+TEST_F(ChatScreen, LinesShowTheirSendersHeadAsItIsNow) {
+  const auto birch = Entry(Birch, "Birch");
+  birch->Info()->HeadIcon = "Head_Fox";
+  Deliver(NotifyInitFriendsMsg{{birch}});
+  auto line = Line(Birch, "Birch", "look at me", ChatType::Player);
+  line->Sender->HeadIcon = "Head_Fox";
+  Deliver(ReceiveChatMessageMsg{line});
+  standing->HeadIcon.Set("Head_Fox");
+  OpenOn(Page::cvtFriend, Birch);
+  Say("nice", "UIChatView/privateChat/chatTextInput");
+  Pass(200);
+  const auto heads = [this] {
+    std::vector<std::string> shown;
+    for (const auto& head : driver.Get("UIChatView/privateChat").GetComponentsInChildren<HeadIcon>())
+      shown.push_back(head->GetNode().Find("systemHeadIcon")->GetComponent<Image>()->Sprite().Name);
+    return shown;
+  };
+  EXPECT_THAT(heads(), ElementsAre("Fox", "Fox", "Fox"));  // the friend's row, his line, the own line
+
+  auto wearing = New<PlayerInfo>(*birch->Info());
+  wearing->HeadIcon = "Head_Wolf";
+  Deliver(NotifyFriendInfoChangedMsg{Birch, wearing});
+  standing->HeadIcon.Set("Head_Wolf");
+  driver.Step();
+  EXPECT_THAT(heads(), ElementsAre("WolfHead", "WolfHead", "WolfHead"));
+  Photograph("UIChatView-newHeads");
 }
 
 TEST_F(ChatScreen, AWelcomeInTheFamilysTalkGreetsOnceAndAnUntypedNoticeOffersNothing) {

@@ -117,6 +117,25 @@ TEST_F(FamilyScreen, WithoutAFamilyItBrowsesPageByPageAndStartsOneForItsPrice) {
   EXPECT_FALSE(Showing("UIFamilyView/m_FamilyListPage"));
 }
 
+// A name of seven kept five letters and an emoji, and said nothing. The field counts letters, shows how many of the
+// limit are spent as it nears it, and at the limit takes no more.
+TEST_F(FamilyScreen, ANewFamilysNameShowsItsLimitAsItNearsItAndKeepsEveryLetterWithin) {
+  Open(views::UIFamilyView);
+  Deliver(SearchFamiliesRspMsg{EC::Success, {Found(1, "Sunbeam")}});
+  Click("create");
+  const auto shown = [&](const std::string& typed) {
+    Type("UIInputDialogView/m_input", typed);
+    return driver.Get<TextField>("UIInputDialogView/m_input").Text() + " " +
+           common::Join(driver.Texts("UIInputDialogView/m_input"), " ");
+  };
+  EXPECT_EQ(shown("Oak🌲"), "Oak🌲 ");
+  EXPECT_EQ(shown("Oak🌲El"), "Oak🌲El 6/7");
+  EXPECT_EQ(shown("Layla🌟ليلى"), "Layla🌟ل 7/7");
+  Photograph("UIInputDialogView-limit");
+  Click("UIInputDialogView/confirm");
+  EXPECT_EQ(server.LastSent<CreateFamilyReqMsg>().Name, "Layla🌟ل");
+}
+
 TEST_F(FamilyScreen, AJoinRefusedForTheCooldownToldWhatIsLeftBelowADay) {
   player->JoinFamilyCdExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 26 * 3600 + 5 * 60 + 7);
   Open(views::UIFamilyView);

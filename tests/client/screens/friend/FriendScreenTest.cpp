@@ -220,6 +220,11 @@ TEST_F(FriendScreen, ASearchNeedsTextAndSaysWhenItFindsNobody) {
   Deliver(SearchFriendsRspMsg{EC::Success, {}});
   EXPECT_TRUE(Shows(Language::GetText("FriendNoMatch"), "searchPage"));
   EXPECT_FALSE(IsWaiting());
+
+  // No longer than a name, which is all that the server searches for.
+  Type("_searchCondition", "Layla🌟ليلىAbernathy-Smith");
+  Click("search");
+  EXPECT_EQ(server.LastSent<SearchFriendsReqMsg>().Condition, "Layla🌟ليلىAbernathy-");
 }
 
 // A found player's button follows what becomes of the request while the result shows.

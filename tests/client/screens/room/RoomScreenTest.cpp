@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "appcore/fight/MapSelector.h"
+#include "appcore/managers/play/FightMatchManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/chat/ChatController.h"
@@ -16,6 +18,7 @@
 #include "models/general/EC.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/progression/RaceMessages.h"
+#include "serialisation/room/ContestMessages.h"
 #include "serialisation/room/MatchMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FriendMessages.h"
@@ -116,6 +119,56 @@ TEST_F(RoomScreen, AnInvitationAcceptedOnTheChatLeavesNoChatUnderTheRoom) {
   Shut(views::UIRoomView);
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIChatView));
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UILobbyView));
+  AllReactions::StopAll();
+  PlatformManager::Instance().Stop();
+}
+
+// An invitation asks the player wherever he is, but not while he waits for a match or is registered for a contest:
+// there it is dropped, and no refusal goes back for him.
+TEST_F(RoomScreen, AnInvitationIsDroppedWhileThePlayerWaitsForAMatchOrAContest) {
+  PlatformManager::Instance().Start();
+  AllReactions::StartAll();
+  Open(views::UILobbyView);
+  const auto asked = [&] {
+    Deliver(NotifyInvitedByRoomMsg{New<RoomInviteInfo>(
+        RoomInviteInfo{.UserId = Juniper, .NickName = "Juniper", .RoomId = 77, .Union = -1, .Index = -1})});
+    Settle();
+    if (!UIViewManager::ViewIsShow(views::UIConfirmDialogView)) return false;
+    Answer("m_cancel");
+    return true;
+  };
+  const auto round = New<FightMatchRound>();
+  round->MapName = MapSelector::Select(GameMode::Fun, "3V3", PropsModeOption::Have)->Name;
+  round->MaxTotalMemberCount = 6;
+  FightMatchManager::Instance().Round = round;
+  const auto contest = New<Contest>();
+  contest->SyncId.Set(900);
+  contest->Id.Set(9);
+  contest->DefineName.Set("Contest_Clover");
+  const struct {
+    std::string where;
+    std::function<void()> enter, leave;
+  } places[] = {
+      {"waiting for a match", [&] { Open(views::UIMatchingView); },
+       [&] {
+         UIViewManager::HidView(views::UIMatchingView);
+         Settle();
+       }},
+      {"registered for a contest",
+       [&] {
+         Deliver(RegisterContestRspMsg{EC::Success, contest});
+       },
+       [&] { Deliver(UnregisterContestRspMsg{EC::Success}); }},
+  };
+  for (const auto& [where, enter, leave] : places) {
+    SCOPED_TRACE(where);
+    enter();
+    EXPECT_FALSE(asked());
+    leave();
+    EXPECT_TRUE(asked());
+  }
+  EXPECT_EQ(server.Sent<RejectInviteRoomReqMsg>().size(), 2u);  // the two that were asked, and refused
+  FightMatchManager::Instance().Round.Reset();
   AllReactions::StopAll();
   PlatformManager::Instance().Stop();
 }

@@ -36,6 +36,7 @@ struct SignedinScreen : support::ScreenTest, IServerTimestamp {
   DateTime today{2030, 1, 15, 12};  // a 31-day month
 };
 
+// Today's award, which covers the calendar, comes once the calendar has been seen a moment.
 TEST_F(SignedinScreen, ItOpensOnTodaysWeekAndSignsInForTodayOnce) {
   for (const auto& [day, first] : {std::pair{15, "15"}, {7, "1"}, {8, "8"}}) {  // pages 2, 0 and 1
     SCOPED_TRACE(day);
@@ -43,6 +44,8 @@ TEST_F(SignedinScreen, ItOpensOnTodaysWeekAndSignsInForTodayOnce) {
     server.ForgetSent();
     Open(views::UISignedinView);
     EXPECT_EQ(DayText(0), Format("{0}{1}", first, Language::Day()));
+    EXPECT_TRUE(server.Sent<TakeSignedinAwardReqMsg>().empty()) << "the calendar in view first";
+    Pass(1000);
     EXPECT_EQ(server.LastSent<TakeSignedinAwardReqMsg>().Day, day);
     EXPECT_TRUE(IsWaiting());
     Take(day);
@@ -54,6 +57,7 @@ TEST_F(SignedinScreen, ItOpensOnTodaysWeekAndSignsInForTodayOnce) {
 
     server.ForgetSent();
     Open(views::UISignedinView);
+    Pass(1000);
     EXPECT_TRUE(server.Sent<TakeSignedinAwardReqMsg>().empty()) << "taken already";
     Shut(views::UISignedinView);
     standing->SignedinAwardStates.Set(0);
@@ -67,6 +71,7 @@ TEST_F(SignedinScreen, EachSignInShowsItsAwardOnce) {
   Object owner;
   UIViewManager::OnOpenView.Add(&owner, [&](const std::string& name, UIBaseView&) { shown += name == "UIAwardView"; });
   Open(views::UISignedinView);
+  Pass(1000);
   Take(15);
   Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
   Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});

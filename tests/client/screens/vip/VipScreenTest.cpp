@@ -64,7 +64,8 @@ struct VipScreen : support::ScreenTest {
   ~VipScreen() override {
     AllReactions::StopAll();
     PlatformManager::Instance().Stop();
-    for (const char* name : {"VIPService", "VIPBuyBtn", "VIPFirstPayBtn", "VIPRenewBtn", "IsSubscription"})
+    for (const char* name : {"VIPService", "VIPBuyBtn", "VIPFirstPayBtn", "VIPRenewBtn", "IsSubscription",
+                             "ForceShowVIPFirstPay", "ForceShowVIPRenew"})
       Switches()[name] = false;
   }
 
@@ -473,6 +474,37 @@ TEST_F(RenewScreen, TheOffersDotRestsForADayOnceItsViewWasOpened) {
   Pass(2500);
   EXPECT_TRUE(Showing("UILobbyView/vipRenew"));
   EXPECT_FALSE(Showing("UILobbyView/vipRenewDot"));
+}
+
+// The lobby's entry pushes an offer only where the pop-up's own switch asks; the button opens it whatever that says.
+TEST_F(RenewScreen, TheEntryQueuesAnOpenOfferOnlyUnderItsPopUpSwitchAndTheButtonOpensItAnyway) {
+  player->FinishGuideTimestamp.Set(Now() - 60);  // the first guide day, which opens the first purchase too
+  const struct {
+    const ViewName& view;
+    void (*show)(bool forcePop);
+    const char* popUpSwitch;
+    const char* button;
+  } offers[] = {
+      {views::UIVIPFirstPayView, &UIFirstPayView::ShowVIPFirstPay, "ForceShowVIPFirstPay", "UILobbyView/vipFirstPay"},
+      {views::UIVIPRenewView, &UIVIPRenewView::ShowVIPRenew, "ForceShowVIPRenew", "UILobbyView/vipRenew"}};
+  Open(views::UILobbyView);
+  Pass(2500);
+  for (const auto& [width, height] : {std::pair{1333, 750}, {800, 450}}) {
+    driver.Resize(width, height);
+    Photograph(Format("UILobbyView-offers-{0}x{1}", width, height));
+  }
+  driver.Resize(1280, 720);
+  for (const auto& offer : offers) {
+    for (const bool popUpOn : {false, true}) {
+      Switches()[offer.popUpSwitch] = popUpOn;
+      offer.show(true);
+      Settle();
+      EXPECT_EQ(UIViewManager::ViewIsShow(offer.view), popUpOn) << offer.popUpSwitch << " " << popUpOn;
+      if (popUpOn) Shut(offer.view);
+    }
+    Open(offer.button, offer.view);
+    Shut(offer.view);
+  }
 }
 
 // The VIP shop's page of the shop: each goods locked above the member's level, with what is left of its stock.

@@ -74,10 +74,12 @@ std::string OutcomeText(const PvpLine& line, bool isDecided) {
 
 void FightResultRow::SetSettleData(const TraditionalPvpFightResult& result, const PvpLine& line) {
   const Map& map = MapOf(result);
-  // Without props an early finisher sees the table while the others play on.
+  // Without props an early finisher sees the table while the others play on. An idler is out of the race: his place
+  // and score are those of his settlement, which his own card shows too.
   const bool isDecided = result.BattleEnded || line.CompletedBattle;
+  const bool isSettled = isDecided || line.IsAFK;
   const bool isRace = !map.IsPropsMode && !map.IsTeamMode;
-  GetComponent<FightResultBaseItem>()->Init(result.FightId, *line.PlayerInfo, isDecided || !isRace ? line.Ranking : 0);
+  GetComponent<FightResultBaseItem>()->Init(result.FightId, *line.PlayerInfo, isSettled || !isRace ? line.Ranking : 0);
 
   ShowColumn("clear", Format("{0}/{1}", line.PersonalErasedCellsCount, line.ValidCellsMaxCount));
   ShowColumn("amount", std::to_string(line.PersonalErasedCellsCount));
@@ -87,7 +89,7 @@ void FightResultRow::SetSettleData(const TraditionalPvpFightResult& result, cons
   if (map.GameMode == GameMode::Room && !map.IsTeamMode) {
     ShowColumn("score", "");
   } else {
-    ShowColumn("score", isDecided || line.IsAFK ? SignedText(line.Score) : "-");
+    ShowColumn("score", isSettled ? SignedText(line.Score) : "-");
   }
 
   if (const auto mark = GetNode().Find("doubleScore")) mark->SetActive(line.UseDoubleScoreProps);

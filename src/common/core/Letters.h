@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Limits on what players type count letters: what a player sees as one character, such as a letter with its accents,
+// a flag or an emoji joined of several. A letter that takes many UTF-16 units spends more of a limit, so that no text
+// grows far beyond what its limit once let through: a text within a limit of N holds at most N letters and
+// UnitsPerLetter * N units.
+namespace common {
+
+constexpr int32_t UnitsPerLetter = 2;
+
+// The letters of a well-formed text. This split is coarser than the one that the client's fields use: where it cannot
+// tell, it joins, so that it never counts more letters than a field does. A byte that starts no well-formed character
+// counts one letter.
+int32_t LetterCount(std::string_view text);
+// How much of a limit the text spends: its letters, or its units shared out UnitsPerLetter a letter, whichever is more.
+int32_t LimitSpent(int32_t letters, int32_t units);
+int32_t LimitSpent(std::string_view text);
+// The longest well-formed start of the text that spends at most `limit` and ends between two letters.
+std::string_view LimitPrefix(std::string_view text, int32_t limit);
+
+}  // namespace common
