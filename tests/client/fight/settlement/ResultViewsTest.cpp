@@ -683,7 +683,7 @@ TEST_F(ResultViews, AnIdlersPlaceIsTheSameOnHisCardAndHisTable) {
   EXPECT_EQ(driver.Get("UIFunModePersonalFightResultView/placeBadge").Get("place").AsInt(), 2);
 
   UIViewManager::HidAllView();
-  ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
+  UIViewManager::ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
   Settle();
   std::map<int32_t, int32_t> places;  // of the rows, by whose they are, 0 where they show none
   for (const auto& row : driver.Get(views::UISoloModeFightResultView.Text()).GetComponentsInChildren<FightResultRow>())
