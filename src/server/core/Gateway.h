@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/async/MessageLooper.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/INetServer.h"
 #include "server/core/GatewayTuning.h"
@@ -32,14 +33,20 @@ class Gateway : public Object {
   // `onFirstEntry` is called as the session first enters the game, and `onDrop` if it is dropped.
   void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop);
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
-  void WatchEntry(const Ref<Session>& session, int64_t openedAt);
+  void WatchEntry(INetConnection* connection, const Ref<Session>& session, int64_t openedAt);
   void Receive(INetConnection* connection, const std::optional<NetPackage>& package, const std::string& failure);
   void Close(INetConnection* connection);
 
   std::string m_scheme;
   Shared<INetServer> m_transport;
   const GatewayTuning m_tuning;
-  std::map<INetConnection*, Shared<Session>> m_sessions;  // main thread only
+  struct Opened {
+    Shared<Session> Peer;
+    // The next look at whether it has entered, cancelled as the connection ends, so that what a crowd of strangers
+    // leaves behind goes with it.
+    DelayedPost Watch;
+  };
+  std::map<INetConnection*, Opened> m_sessions;  // main thread only
 };
 
 }  // namespace server
