@@ -33,8 +33,8 @@ TEST(GatewaySourceGroups, AreTheNetworksThatAddressesBelongTo) {
   for (const auto& [address, group] : groups) EXPECT_EQ(SourceGroupOf(address), group) << address;
 }
 
-// Past the bound of all that have not entered, the group that holds the most of them gives way, its oldest silent one
-// first, and never a sign-in under way; of groups as large, the one that grew last. So a player from a small group
+// Past the bound of all that have not entered, the group that holds the most of them gives way, its oldest first, and
+// never a sign-in under way; of groups as large, the one that grew last. So a player from a small group
 // keeps his place whatever a crowd does, as long as the crowd is larger.
 TEST(GatewayAdmissions, TheLargestGroupGivesWayAndNotASmallOneNorASignInUnderWay) {
   const support::LogCapture log;
@@ -56,15 +56,17 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayAndNotASmallOneNorASignInUnderWay
   Peer* const signingIn = admit("127.4.0.1");
   admissions.Hear(signingIn);
   admissions.SetUnderWay(signingIn, true);
-  Peer* const silent = admit("127.4.0.2");
-  Peer* const silentToo = admit("127.4.1.1");
+  Peer* const talking = admit("127.4.0.2");
+  Peer* const talkingToo = admit("127.4.1.1");
+  admissions.Hear(talking);
+  admissions.Hear(talkingToo);
 
   admit("127.5.0.1");
-  EXPECT_TRUE(silent->Left) << "the oldest of the largest group that may go";
-  leave(silent);
+  EXPECT_TRUE(talking->Left) << "the oldest of the largest group that may go";
+  leave(talking);
   admit("127.6.0.2");
-  EXPECT_TRUE(silentToo->Left) << "its group, smaller now, is still the largest";
-  leave(silentToo);
+  EXPECT_TRUE(talkingToo->Left) << "its group, smaller now, is still the largest";
+  leave(talkingToo);
   Peer* const lastGrown = peers.back().Get();
   admit("127.8.0.1");  // each group holds one, the newcomer's too: the one that grew last before it gives way
   EXPECT_TRUE(lastGrown->Left);
