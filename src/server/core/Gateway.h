@@ -14,11 +14,11 @@ class Gateway : public Object {
   // A connection must enter the game within `EnterTimeout`, and say something at least every `QuietTimeout` until it
   // has. An address may hold `ConnectionsPerAddress` connections over all gateways, `UnenteredPerAddress` of them
   // before they have entered. Of all addresses, at most `AllUnentered` connections that have not entered are held, nor
-  // any that would leave fewer than `FileReserve` of the process's files: the oldest that has not entered gives way to
-  // a new one. What a connection has sent and the main thread has not yet served, with what it holds of a package not
-  // yet ended, may reach `WaitingBytes`, or `UnenteredWaitingBytes` before it has entered, and while all connections
-  // together have more than `AllWaitingBytes` waiting, each may have only the smaller share. The gateway drops those
-  // that break any of these. Zero sets no limit.
+  // any that would leave fewer than `FileReserve` of the process's files: one that has not entered gives way to a new
+  // one, from the source group that holds the most of them (`Admissions`). What a connection has sent and the main
+  // thread has not yet served, with what it holds of a package not yet ended, may reach `WaitingBytes`, or
+  // `UnenteredWaitingBytes` before it has entered, and while all connections together have more than `AllWaitingBytes`
+  // waiting, each may have only the smaller share. The gateway drops those that break any of these. Zero sets no limit.
   Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {})
       : m_scheme(std::move(scheme)), m_transport(std::move(transport)), m_tuning(tuning) {}
   ~Gateway() override { m_transport->Stop(); }
