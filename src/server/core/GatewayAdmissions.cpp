@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
+#include <utility>
 
 #include "common/core/log/Logger.h"
 #include "server/core/SourceGroup.h"
@@ -76,7 +76,8 @@ void Admissions::Release(const INetConnection* connection) {
 }
 
 bool Admissions::Larger::operator()(const Group* left, const Group* right) const {
-  return std::tuple(left->Unentered(), left->GrewAt, left) > std::tuple(right->Unentered(), right->GrewAt, right);
+  // No two groups grew at the same admission.
+  return std::pair(left->Unentered(), left->GrewAt) > std::pair(right->Unentered(), right->GrewAt);
 }
 
 bool Admissions::Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
