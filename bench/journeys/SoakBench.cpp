@@ -105,6 +105,7 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
             try {
               PlayBusily(*followers[index], index, until);
             } catch (const std::exception& failure) {
+              if (steady_clock::now() >= until) break;  // a fight that the end cut short
               {
                 const std::lock_guard held(lock);
                 if (restarts++ == 0) firstFailure = failure.what();
