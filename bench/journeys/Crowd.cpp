@@ -111,12 +111,14 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
           continue;
         }
         ++opened;
-        // The pings of a crowd are spread over their period.
-        member.Next = now + milliseconds(static_cast<int64_t>(i) * PingEvery.count() / std::ssize(members));
+        // The pings of a crowd are spread over their period, unless each pings at once.
+        member.Next = habit == CrowdHabit::Pinging
+                          ? now + milliseconds(static_cast<int64_t>(i) * PingEvery.count() / std::ssize(members))
+                          : now;
       }
       if (member.Socket < 0) continue;
-      if (member.Connected && habit == CrowdHabit::Pinging && now >= member.Next) {
-        member.Next = now + PingEvery;
+      if (member.Connected && habit != CrowdHabit::UnfinishedFrame && now >= member.Next) {
+        member.Next = habit == CrowdHabit::OnePing ? Instant::max() : now + PingEvery;
         if (!Send(member, ping)) {
           Close(member, now + comeBack);
           continue;

@@ -13,6 +13,10 @@ enum class CrowdHabit {
   UnfinishedFrame,
   // Sends its ping every 20 s, and nothing else.
   Pinging,
+  // The same, its first ping as soon as it is open.
+  PingingAtOnce,
+  // Sends one ping as soon as it is open, and then nothing.
+  OnePing,
 };
 
 struct CrowdSize {

@@ -212,7 +212,22 @@ BENCHMARK(FloodedFightByInvitations)->Name("FloodedFight/Invitations")->Iteratio
 // Floods that speak the wire itself, over TCP, as a stranger's program would: requests pipelined without waiting for
 // their answers, connections that read nothing and are dropped, and crowds from many addresses that never enter the
 // game, either sending frames that they never end or pinging now and then.
-enum class WireFlood { PipelinedRefusals, PipelinedPings, DeafDrops, UnfinishedFrames, PingingCrowd };
+enum class WireFlood {
+  PipelinedRefusals,
+  PipelinedPings,
+  DeafDrops,
+  UnfinishedFrames,
+  PingingCrowd,
+  // The pinging crowd with each connection's first ping as soon as it is open, coming back 5 s after a close; the same
+  // coming back at once; and one that sends one ping and then nothing, coming back at once.
+  PingingWaves,
+  PingingRush,
+  OnePingRush,
+};
+
+constexpr bool IsLongCrowd(WireFlood flood) {
+  return flood == WireFlood::PingingWaves || flood == WireFlood::PingingRush || flood == WireFlood::OnePingRush;
+}
 
 // Two from each of 2,048 addresses; 16, as many as an address may hold before entering, from each of 1,244.
 constexpr CrowdSize UnfinishedCrowd{2048, 2}, PingingCrowd{1244, 16};
@@ -220,6 +235,10 @@ constexpr CrowdSize UnfinishedCrowd{2048, 2}, PingingCrowd{1244, 16};
 constexpr rlim_t CrowdedServerFiles = 16'384;
 
 constexpr auto WireFloodTime = seconds(20);
+// The long crowds last two minutes, and the server's size is read again half a minute after they have gone: within
+// twice its size before they came.
+constexpr auto LongCrowdTime = seconds(120), AfterCrowd = seconds(30);
+constexpr double MostAfterCrowdRatio = 2;
 constexpr double MostPeakMiB = 500, MostWorstMs = 1000;
 // Past this the flood stops, so that a server that does not hold it does not take the machine.
 constexpr double FloodStopMiB = 2048;
@@ -270,11 +289,11 @@ std::string Framed(const T& message, size_t copies = 1) {
   return repeated;
 }
 
-// The server's largest resident size so far.
-double PeakMiB(pid_t server) {
+// The server's largest resident size so far, or with "VmRSS:" its size now.
+double PeakMiB(pid_t server, std::string_view field = "VmHWM:") {
   std::ifstream status(Format("/proc/{0}/status", server));
   for (std::string line; std::getline(status, line);)
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
   return 0;
 }
 
@@ -310,13 +329,20 @@ void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std:
     case WireFlood::UnfinishedFrames:
       sent = RunCrowd(port, CrowdHabit::UnfinishedFrame, UnfinishedCrowd, {}, seconds(1), done);
       break;
-    case WireFlood::PingingCrowd: {
+    case WireFlood::PingingCrowd:
+    case WireFlood::PingingWaves:
+    case WireFlood::PingingRush:
+    case WireFlood::OnePingRush: {
       rlimit files{};
       getrlimit(RLIMIT_NOFILE, &files);
       const CrowdSize size{std::min<int32_t>(PingingCrowd.Addresses,
                                              static_cast<int32_t>((files.rlim_cur - 512) / PingingCrowd.PerAddress)),
                            PingingCrowd.PerAddress};
-      sent = RunCrowd(port, CrowdHabit::Pinging, size, Framed(PingReqMsg{1}), seconds(5), done);
+      const CrowdHabit habit = flood == WireFlood::PingingCrowd  ? CrowdHabit::Pinging
+                               : flood == WireFlood::OnePingRush ? CrowdHabit::OnePing
+                                                                 : CrowdHabit::PingingAtOnce;
+      const seconds comeBack(flood == WireFlood::PingingCrowd || flood == WireFlood::PingingWaves ? 5 : 0);
+      sent = RunCrowd(port, habit, size, Framed(PingReqMsg{1}), comeBack, done);
       break;
     }
     case WireFlood::DeafDrops: {
@@ -347,7 +373,7 @@ void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std:
 void WireFloodedFight(benchmark::State& state, WireFlood flood) {
   for (auto _ : state) {
     std::vector<double> times, signIns;
-    double floodPerSecond = 0, peak = 0;
+    double floodPerSecond = 0, peak = 0, quiet = 0, after = 0;
     std::atomic<int32_t> failedSignIns = 0;
     try {
       support::ShippedTables tables;
@@ -355,23 +381,30 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
       getrlimit(RLIMIT_NOFILE, &files);
       files.rlim_cur = files.rlim_max;  // for a crowd, as the server raises its own
       setrlimit(RLIMIT_NOFILE, &files);
-      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      // The honest players all come from loopback's one address, which would spend its registrations within a minute.
+      if (IsLongCrowd(flood)) overrides["Server/AccountTuning.json"] = R"({"HashesPerAddress": 100000})";
+      support::ServerProcess server(overrides);
       const rlimit crowded{CrowdedServerFiles, CrowdedServerFiles};
-      if (flood == WireFlood::PingingCrowd && prlimit(server.ProcessId(), RLIMIT_NOFILE, &crowded, nullptr) != 0)
+      if ((flood == WireFlood::PingingCrowd || IsLongCrowd(flood)) &&
+          prlimit(server.ProcessId(), RLIMIT_NOFILE, &crowded, nullptr) != 0)
         throw std::runtime_error("The server's files cannot be bounded.");
       FightFollower fighter(server, "Fighter");
+      quiet = PeakMiB(server.ProcessId(), "VmRSS:");
       const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
       std::atomic<bool> done = false;
       std::atomic<int64_t> sent = 0;
       const auto start = steady_clock::now();
       std::jthread flooding([&] { Flooding(flood, port, done, sent); });
-      // Whether an honest player still signs in, every half second, and the server's size.
+      // Whether an honest player still signs in, every half second, newcomers and, in every third round, a player
+      // coming back; and the server's size.
       std::jthread signingIn([&] {
         for (int32_t round = 0; !done; ++round) {
           const auto asked = steady_clock::now();
           try {
             ProtocolClient honest(server);
-            honest.EnterAs(Format("Honest{0}", round));
+            if (!honest.EnterAs(round % 3 == 2 ? "Returning" : Format("Honest{0}", round)))
+              throw std::runtime_error("The player did not enter the game.");
           } catch (const std::exception&) {
             ++failedSignIns;
           }
@@ -384,12 +417,17 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
           if (PeakMiB(server.ProcessId()) > FloodStopMiB) done = true;
       });
       // At a player's pace, for as long as the flood lasts.
-      times = LinkTimes(fighter, start + WireFloodTime, std::numeric_limits<size_t>::max(), milliseconds(50));
+      times = LinkTimes(fighter, start + (IsLongCrowd(flood) ? LongCrowdTime : WireFloodTime),
+                        std::numeric_limits<size_t>::max(), milliseconds(50));
       done = true;
       flooding.join();
       signingIn.join();
       watching.join();
       peak = PeakMiB(server.ProcessId());
+      if (IsLongCrowd(flood)) {
+        std::this_thread::sleep_for(AfterCrowd);
+        after = PeakMiB(server.ProcessId(), "VmRSS:");
+      }
       floodPerSecond = static_cast<double>(sent) / duration<double>(steady_clock::now() - start).count();
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
@@ -402,10 +440,18 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
     state.counters["flood_per_s"] = floodPerSecond;
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["sign_ins"] = static_cast<double>(signIns.size());
     state.counters["failed_sign_ins"] = failedSignIns.load();
     state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
     state.counters["peak_mib"] = peak;
+    if (IsLongCrowd(flood)) {
+      state.counters["quiet_mib"] = quiet;
+      state.counters["after_mib"] = after;
+      Report(state, "after_to_quiet", after / quiet, MostAfterCrowdRatio, true,
+             Format("worst link {0:F0} ms; server's peak {1:F0} MiB against {2:F0}", times.back(), peak, MostPeakMiB));
+      continue;
+    }
     Report(state, "worst_ms", times.back(), MostWorstMs, true,
            Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
   }
@@ -417,6 +463,18 @@ const bool WireFloodsRegistered = [] {
                                                     {"DeafDrops", WireFlood::DeafDrops},
                                                     {"UnfinishedFrames", WireFlood::UnfinishedFrames},
                                                     {"PingingCrowd", WireFlood::PingingCrowd}};
+  for (const auto& [name, flood] : rows)
+    benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
+        ->Iterations(1)
+        ->UseManualTime();
+  return true;
+}();
+
+// Crowds from many addresses that come back as soon as they may, for two minutes each.
+const bool LongCrowdsRegistered = [] {
+  const std::pair<const char*, WireFlood> rows[] = {{"PingingWaves", WireFlood::PingingWaves},
+                                                    {"OnePingRush", WireFlood::OnePingRush},
+                                                    {"PingingRush", WireFlood::PingingRush}};
   for (const auto& [name, flood] : rows)
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
         ->Iterations(1)

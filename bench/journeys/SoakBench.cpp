@@ -1,6 +1,8 @@
 // Busy players for a long while: what the server holds should not grow with the time that they have played. Each of
-// them chats, makes and drops a friend, gives him power, buys, pays an order and fights robots, over and over.
+// them chats, makes and drops a friend, gives him power, buys, pays an order and fights robots, over and over, signed
+// in throughout, as what a session keeps must not grow with its age either.
 
+#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -29,8 +31,6 @@ using support::FightFollower;
 
 constexpr int32_t BusyPlayers = 50;
 constexpr auto Pace = milliseconds(100);  // between two requests of one player, and two links
-// A player signs in again after this many rounds, as the follower keeps every record of every fight that it has seen.
-constexpr int32_t RoundsPerSignIn = 5;
 // The row's length in minutes: `TWINPATH_SOAK_MINUTES`, or six by default, which `./check bench` runs. The
 // first reading is at a sixth of it, ten minutes of an hour's.
 constexpr int32_t DefaultSoakMinutes = 6;
@@ -44,11 +44,11 @@ double ResidentMiBOf(pid_t process) {
   return 0;
 }
 
-// One session's rounds, each of them every kind of request once.
+// One session's rounds until the end, each of them every kind of request once.
 void PlayBusily(FightFollower& player, int32_t index, steady_clock::time_point until) {
   const int32_t robotId = 100 + index;  // a friend of its own
   const auto pause = [] { std::this_thread::sleep_for(Pace); };
-  for (int64_t round = 0; round < RoundsPerSignIn && steady_clock::now() < until; ++round) {
+  for (int64_t round = 0; steady_clock::now() < until; ++round) {
     player.Send(SendChatToWorldMsg{Format("Round {0} of mine", round), ChatMessageContentType::Text});
     player.Send(SendChatToPlayerMsg{robotId, "Hello there", ChatMessageContentType::Text});
     player.Do<GetRecommendPlayerInfosRspMsg>(GetRecommendPlayerInfosReqMsg{});
@@ -105,6 +105,7 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
             try {
               PlayBusily(*followers[index], index, until);
             } catch (const std::exception& failure) {
+              if (steady_clock::now() >= until) break;  // a fight that the end cut short
               {
                 const std::lock_guard held(lock);
                 if (restarts++ == 0) firstFailure = failure.what();
@@ -119,8 +120,19 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
           }
         });
       }
-      std::this_thread::sleep_until(start + minutes * 10s);
-      first = ResidentMiBOf(server.ProcessId());
+      // The first reading at a sixth of the time, and one each minute for a long run's curve.
+      const auto firstAt = start + minutes * 10s;
+      const auto readFirst = [&] {
+        std::this_thread::sleep_until(firstAt);
+        first = ResidentMiBOf(server.ProcessId());
+      };
+      for (int32_t minute = 1; minute < minutes; ++minute) {
+        if (first == 0 && start + minute * 1min >= firstAt) readFirst();
+        std::this_thread::sleep_until(start + minute * 1min);
+        std::fprintf(stderr, "BusyPlayersSoak: %.1f MiB at %d minutes, the bench %.1f MiB, %d restarts\n",
+                     ResidentMiBOf(server.ProcessId()), minute, ResidentMiB(), restarts.load());
+      }
+      if (first == 0) readFirst();
       players.clear();
       last = ResidentMiBOf(server.ProcessId());
       restartCount = restarts;

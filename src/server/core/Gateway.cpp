@@ -1,10 +1,9 @@
 #include "server/core/Gateway.h"
 
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
-#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -13,174 +12,11 @@
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
+#include "server/core/GatewayAdmissions.h"
 #include "server/core/Requests.h"
 
 namespace server {
 namespace {
-
-// The connections of each address, over every gateway, and of the process. A door's connection is counted from the
-// gateway's `Accept`, which its transport's `OnAddConnection` calls (a TCP socket once accepted, a WebSocket once
-// upgraded, a KCP session once the peer has answered its handshake), to its `OnDisconnected`; among those that have
-// not entered the game, until its session first enters; and against the process's files if it holds a descriptor of
-// its own (`HoldsDescriptor`), which a KCP session does not. The transports call it from their own threads, and the
-// main thread tells of entries.
-class Admissions : public Singleton<Admissions> {
- public:
-  // False when the connection is to be closed at once, its address holding all that it may. Past the bound of all that
-  // have not entered, or of the process's files, the oldest that has not entered gives way, so that a newcomer is let
-  // in whatever a crowd of strangers holds; a connection is refused for the files only when all that hold one have
-  // entered. Those that have not sent a whole package yet give way before those that have, so that a crowd that never
-  // ends a frame, or keeps silent as it comes back, pushes out its own before a newcomer who signs in. The first
-  // refusal of each kind, after a time without, is logged, and so is the first to give way while a crowd lasts.
-  bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning) {
-    std::vector<std::weak_ptr<INetConnection>> givingWay;
-    bool admitted = false;
-    {
-      const std::lock_guard guard(m_lock);
-      admitted = Take(connection, address, tuning, givingWay);
-    }
-    // Outside the lock, as a transport may end a connection at once and tell of it here.
-    for (const auto& leaving : givingWay) {
-      if (const auto shared = leaving.lock()) shared->Disconnect();
-    }
-    return admitted;
-  }
-
-  // Once for each connection, when its first whole package has come.
-  void Hear(const INetConnection* connection) {
-    const std::lock_guard guard(m_lock);
-    const auto found = m_connections.find(connection);
-    if (found == m_connections.end() || !found->second.Waiting || std::exchange(found->second.Heard, true)) return;
-    m_heard.splice(m_heard.end(), m_silent, *found->second.Waiting);
-  }
-
-  // Once for each connection, when it first enters the game.
-  void Enter(const INetConnection* connection) {
-    const std::lock_guard guard(m_lock);
-    const auto found = m_connections.find(connection);
-    if (found == m_connections.end() || std::exchange(found->second.Entered, true)) return;
-    Holding& holding = m_addresses[found->second.Address];
-    holding.Warned = false;
-    --holding.Unentered;
-    StopWaiting(found->second);
-  }
-
-  void Release(const INetConnection* connection) {
-    const std::lock_guard guard(m_lock);
-    auto admitted = m_connections.extract(connection);
-    if (!admitted) return;
-    m_warnedOfFiles = false;
-    if (admitted.mapped().HoldsFile && !admitted.mapped().Leaving) --m_files;
-    StopWaiting(admitted.mapped());
-    const auto found = m_addresses.find(admitted.mapped().Address);
-    if (found == m_addresses.end()) return;
-    Holding& holding = found->second;
-    holding.Warned = false;
-    if (!admitted.mapped().Entered) --holding.Unentered;
-    if (--holding.Connections <= 0) m_addresses.erase(found);
-  }
-
- private:
-  struct Holding {
-    int32_t Connections = 0;
-    int32_t Unentered = 0;
-    bool Warned = false;
-  };
-  struct Admitted {
-    std::string Address;
-    std::weak_ptr<INetConnection> Connection;
-    // Its place among those that may give way, until it enters or gives way.
-    std::optional<std::list<const INetConnection*>::iterator> Waiting;
-    bool Heard = false;
-    bool Entered = false;
-    // A descriptor of its own, which a KCP session, sharing its server's socket, does not hold.
-    bool HoldsFile = true;
-    // It has given way, and is no longer counted against the bounds of all.
-    bool Leaving = false;
-  };
-
-  bool Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
-            std::vector<std::weak_ptr<INetConnection>>& givingWay) {
-    Holding& holding = m_addresses[address];
-    const auto files = static_cast<size_t>(std::max(OpenFileLimit() - tuning.FileReserve, 0));
-    const bool holdsFile = connection->HoldsDescriptor();
-    const auto outOfFiles = [&] { return holdsFile && tuning.FileReserve > 0 && m_files >= files; };
-    if (tuning.ConnectionsPerAddress > 0 && holding.Connections >= tuning.ConnectionsPerAddress) {
-      if (!std::exchange(holding.Warned, true))
-        Logger::LogWarning("Refusing connections from {0}, which holds {1} already", address, holding.Connections);
-    } else if (tuning.UnenteredPerAddress > 0 && holding.Unentered >= tuning.UnenteredPerAddress) {
-      if (!std::exchange(holding.Warned, true))
-        Logger::LogWarning("Refusing connections from {0}, which holds {1} that have not entered the game", address,
-                           holding.Unentered);
-    } else {
-      while (tuning.AllUnentered > 0 && Unentered() >= size_t(tuning.AllUnentered)) GiveWay(givingWay, false);
-      while (outOfFiles() && GiveWay(givingWay, true)) {
-      }
-      if (!outOfFiles()) {
-        ++holding.Connections;
-        ++holding.Unentered;
-        m_files += holdsFile ? 1 : 0;
-        m_connections[connection.Get()] = {.Address = address,
-                                           .Connection = connection.Std(),
-                                           .Waiting = m_silent.insert(m_silent.end(), connection.Get()),
-                                           .HoldsFile = holdsFile};
-        return true;
-      }
-      if (!std::exchange(m_warnedOfFiles, true))
-        Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others", m_files,
-                           tuning.FileReserve);
-    }
-    if (holding.Connections == 0) m_addresses.erase(address);
-    return false;
-  }
-
-  size_t Unentered() const { return m_silent.size() + m_heard.size(); }
-
-  // The oldest of those that have not entered and have not been heard, or else of those that have been; for a file,
-  // the oldest of those that hold one. False when there is none.
-  bool GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile) {
-    const auto holdsFile = [&](const INetConnection* connection) {
-      return !forFile || m_connections.at(connection).HoldsFile;
-    };
-    auto found = std::ranges::find_if(m_silent, holdsFile);
-    if (found == m_silent.end() && (found = std::ranges::find_if(m_heard, holdsFile)) == m_heard.end()) return false;
-    Admitted& oldest = m_connections.at(*found);
-    StopWaiting(oldest);
-    oldest.Leaving = true;
-    m_files -= oldest.HoldsFile ? 1 : 0;
-    givingWay.push_back(oldest.Connection);
-    if (m_crowdWarnedAt == 0) {
-      m_crowdWarnedAt = Unentered() + 1;
-      Logger::LogWarning(
-          "Letting the oldest connections that have not entered the game give way, {0} of them being open",
-          m_crowdWarnedAt);
-    }
-    return true;
-  }
-
-  // Once the crowd has halved, its next giving way is logged again.
-  void StopWaiting(Admitted& admitted) {
-    if (!admitted.Waiting) return;
-    (admitted.Heard ? m_heard : m_silent).erase(*std::exchange(admitted.Waiting, std::nullopt));
-    if (Unentered() * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
-  }
-
-  // The soft limit, which the server raises to the hard one at its start.
-  static int32_t OpenFileLimit() {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return INT32_MAX;
-    return static_cast<int32_t>(std::min<rlim_t>(files.rlim_cur, INT32_MAX));
-  }
-
-  std::mutex m_lock;
-  std::map<std::string, Holding> m_addresses;
-  std::map<const INetConnection*, Admitted> m_connections;
-  // Those that have not entered, the oldest first: not yet heard, and heard, in the order of their first package.
-  std::list<const INetConnection*> m_silent, m_heard;
-  size_t m_files = 0;          // held by those admitted that have not given way
-  size_t m_crowdWarnedAt = 0;  // what had not entered when the first gave way; 0 until one does
-  bool m_warnedOfFiles = false;
-};
 
 // What the connections have handed the main thread and it has not served yet, each and all together, and what they
 // hold of packages that have begun to arrive and not yet ended. A package is charged its size and what its passage
@@ -280,6 +116,35 @@ class Backlogs : public Singleton<Backlogs> {
   size_t m_total = 0;
 };
 
+// What a crowd's connections took from the allocator goes back to the system once they have ended: the allocator keeps
+// what is freed for reuse, so a server that a crowd came to would otherwise stay at its peak for good. Trimming walks
+// the heap, so it runs only once many connections have ended, a second later, and then every few seconds while they go
+// on ending, once more after the last of them. Main thread only.
+class Trims : public Singleton<Trims> {
+ public:
+  static constexpr int32_t Crowd = 256;  // connections ended since the last trim
+  static constexpr int64_t Settle = 1000, Every = 5000;
+
+  void Ended() {
+    if (++m_ended >= Crowd && !m_due) Due(Settle);
+  }
+
+ private:
+  void Due(int64_t wait) {
+    m_due = true;
+    MessageLooper::Instance().DelayPost(wait, this, [this] {
+      m_due = false;
+      const int32_t ended = std::exchange(m_ended, 0);
+      if (ended == 0) return;
+      malloc_trim(0);
+      if (ended >= Crowd) Due(Every);
+    });
+  }
+
+  int32_t m_ended = 0;
+  bool m_due = false;
+};
+
 }  // namespace
 
 void Gateway::Start(int32_t port) {
@@ -335,12 +200,16 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
     Admissions::Instance().Enter(entered);
     onFirstEntry();
   };
-  m_sessions[connection.Get()] = session;
+  // A sign-in under way is told while the connection has not entered: one that waits on a check elsewhere.
+  session->OnResumed = [held = connection.Get(), session = session.Get()] {
+    if (!session->Player) Admissions::Instance().SetUnderWay(held, session->IsHeld);
+  };
+  m_sessions[connection.Get()].Peer = session;
   session->LastHeard = Clock::MonotonicMilliseconds();
-  WatchEntry(session, session->LastHeard);
+  WatchEntry(connection.Get(), session, session->LastHeard);
 }
 
-void Gateway::WatchEntry(const Ref<Session>& session, int64_t openedAt) {
+void Gateway::WatchEntry(INetConnection* connection, const Ref<Session>& session, int64_t openedAt) {
   if (!session || session->Player || session->IsDropped()) return;
   const int64_t now = Clock::MonotonicMilliseconds();
   if (m_tuning.EnterTimeout > 0 && now - openedAt >= m_tuning.EnterTimeout)
@@ -351,20 +220,29 @@ void Gateway::WatchEntry(const Ref<Session>& session, int64_t openedAt) {
   if (m_tuning.EnterTimeout > 0) next = openedAt + m_tuning.EnterTimeout;
   if (m_tuning.QuietTimeout > 0) next = std::min(next, session->LastHeard + m_tuning.QuietTimeout);
   if (next == std::numeric_limits<int64_t>::max()) return;
-  MessageLooper::Instance().DelayPost(next - now, this, [this, session, openedAt] { WatchEntry(session, openedAt); });
+  const auto found = m_sessions.find(connection);
+  if (found == m_sessions.end() || found->second.Peer != session.Get()) return;
+  found->second.Watch = MessageLooper::Instance().DelayPostWithCancellation(
+      next - now, this, [this, connection, session, openedAt] { WatchEntry(connection, session, openedAt); });
 }
 
 void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage>& package,
                       const std::string& failure) {
   const auto found = m_sessions.find(connection);
-  if (found == m_sessions.end() || found->second->IsDropped()) return;
-  if (!package) return found->second->Drop("sent what is no package: " + failure);
-  found->second->LastHeard = Clock::MonotonicMilliseconds();
-  Requests::Instance().Dispatch(*found->second, *package);
+  if (found == m_sessions.end() || found->second.Peer->IsDropped()) return;
+  Session& session = *found->second.Peer;
+  if (!package) return session.Drop("sent what is no package: " + failure);
+  session.LastHeard = Clock::MonotonicMilliseconds();
+  Requests::Instance().Dispatch(session, *package);
+  if (session.IsHeld && !session.Player) Admissions::Instance().SetUnderWay(connection, true);
 }
 
 void Gateway::Close(INetConnection* connection) {
-  if (const auto entry = m_sessions.extract(connection)) Sessions::Instance().SignOut(*entry.mapped());
+  if (auto entry = m_sessions.extract(connection)) {
+    entry.mapped().Watch.Cancel();
+    Sessions::Instance().SignOut(*entry.mapped().Peer);
+  }
+  Trims::Instance().Ended();
 }
 
 }  // namespace server

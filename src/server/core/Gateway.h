@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/async/MessageLooper.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/INetServer.h"
 #include "server/core/GatewayTuning.h"
@@ -13,11 +14,11 @@ class Gateway : public Object {
   // A connection must enter the game within `EnterTimeout`, and say something at least every `QuietTimeout` until it
   // has. An address may hold `ConnectionsPerAddress` connections over all gateways, `UnenteredPerAddress` of them
   // before they have entered. Of all addresses, at most `AllUnentered` connections that have not entered are held, nor
-  // any that would leave fewer than `FileReserve` of the process's files: the oldest that has not entered gives way to
-  // a new one. What a connection has sent and the main thread has not yet served, with what it holds of a package not
-  // yet ended, may reach `WaitingBytes`, or `UnenteredWaitingBytes` before it has entered, and while all connections
-  // together have more than `AllWaitingBytes` waiting, each may have only the smaller share. The gateway drops those
-  // that break any of these. Zero sets no limit.
+  // any that would leave fewer than `FileReserve` of the process's files: one that has not entered gives way to a new
+  // one, from the source group that holds the most of them (`Admissions`). What a connection has sent and the main
+  // thread has not yet served, with what it holds of a package not yet ended, may reach `WaitingBytes`, or
+  // `UnenteredWaitingBytes` before it has entered, and while all connections together have more than `AllWaitingBytes`
+  // waiting, each may have only the smaller share. The gateway drops those that break any of these. Zero sets no limit.
   Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {})
       : m_scheme(std::move(scheme)), m_transport(std::move(transport)), m_tuning(tuning) {}
   ~Gateway() override { m_transport->Stop(); }
@@ -32,14 +33,20 @@ class Gateway : public Object {
   // `onFirstEntry` is called as the session first enters the game, and `onDrop` if it is dropped.
   void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop);
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
-  void WatchEntry(const Ref<Session>& session, int64_t openedAt);
+  void WatchEntry(INetConnection* connection, const Ref<Session>& session, int64_t openedAt);
   void Receive(INetConnection* connection, const std::optional<NetPackage>& package, const std::string& failure);
   void Close(INetConnection* connection);
 
   std::string m_scheme;
   Shared<INetServer> m_transport;
   const GatewayTuning m_tuning;
-  std::map<INetConnection*, Shared<Session>> m_sessions;  // main thread only
+  struct Opened {
+    Shared<Session> Peer;
+    // The next look at whether it has entered, cancelled as the connection ends, so that what a crowd of strangers
+    // leaves behind goes with it.
+    DelayedPost Watch;
+  };
+  std::map<INetConnection*, Opened> m_sessions;  // main thread only
 };
 
 }  // namespace server

@@ -117,6 +117,7 @@ void Requests::Resume(Session& session, const RecordTable& type, const void* req
     session.Held.pop_front();
     Dispatch(session, next);
   }
+  if (session.OnResumed) session.OnResumed();
 }
 
 void Requests::Finish(Session& session, const RecordTable& type, const void* request, const RecordTable* response,

@@ -28,6 +28,7 @@ class Session : public Object {
   int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
   Action OnFirstEntry;            // called when it first enters the game
   Action OnDrop;                  // called when it is dropped
+  Action OnResumed;               // called when a held request has been answered, and what it held served
 
   // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
   bool IsHeld = false;

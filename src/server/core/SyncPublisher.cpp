@@ -1,5 +1,6 @@
 #include "server/core/SyncPublisher.h"
 
+#include "common/core/ScopeExit.h"
 #include "common/records/PropertyHelper.h"
 #include "common/records/SyncCollection.h"
 #include "serialisation/account/ClientSyncMessages.h"
@@ -61,8 +62,15 @@ void SyncPublisher::WatchCollection(SyncRecord& holder, const Member& member, IS
                                 });
 }
 
+void SyncPublisher::Quietly(FunctionRef<void()> change) {
+  ++m_quiet;
+  const ScopeExit loud([this] { --m_quiet; });
+  change();
+}
+
 template <class Message>
 void SyncPublisher::Publish(const Message& message) {
+  if (m_quiet > 0) return;
   for (const int32_t userId : m_audience()) Send(userId, message);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/FunctionRef.h"
 #include "common/records/Record.h"
 
 namespace common {
@@ -29,6 +30,10 @@ class SyncPublisher : public Object {
   void Watch(SyncRecord& record);
   void Unwatch(SyncRecord& record);
 
+  // The changes made within are followed and raise `OnChanged` as any others, but are pushed to nobody: the audience
+  // sees them when it next gets the whole record.
+  void Quietly(FunctionRef<void()> change);
+
  private:
   void WatchCollection(SyncRecord& holder, const Member& member, ISyncCollection& collection);
   void PublishUpdate(ObservableRecord& record, std::string_view name);
@@ -38,6 +43,7 @@ class SyncPublisher : public Object {
   void Publish(const Message& message);
 
   Audience m_audience;
+  int32_t m_quiet = 0;  // while above 0, nothing is pushed
 };
 
 }  // namespace server

@@ -133,12 +133,18 @@ void Players::ForEachStored(FunctionRef<void(const Player&)> visit) {
 
 int64_t Players::Reads() { return reads; }
 
+void Players::Quietly(const Player& player, FunctionRef<void()> change) {
+  const auto found = m_publishers.find(player.UserId());
+  if (found == m_publishers.end()) return change();  // a robot's, which tells nobody
+  found->second->Quietly(change);
+}
+
 void Players::Keep(const Shared<Player>& player) {
   const int32_t userId = player->UserId();
   m_players[userId] = player;
   // A robot never goes by a person's name.
   player->OnNickNameChanged.Add(this, [](Player& person) { Robots::GiveWay(person.NickName()); });
-  SyncPublisher& publisher = *m_publishers.emplace_back(New<SyncPublisher>([userId] { return std::vector{userId}; }));
+  SyncPublisher& publisher = *(m_publishers[userId] = New<SyncPublisher>([userId] { return std::vector{userId}; }));
   publisher.Watch(*player);
   publisher.OnChanged.Add(this, [this, userId] {
     m_changed.insert(userId);

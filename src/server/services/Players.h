@@ -34,6 +34,9 @@ class Players : public Singleton<Players> {
   // Everyone who has ever played here, no robots, each once: for building what is kept of them all, as it reads the
   // whole store. Those not in memory are read for the call alone.
   void ForEachStored(FunctionRef<void(const Player&)> visit);
+  // Makes the change to a stored player's record, and saves it, without pushing it to him: he finds it in the record
+  // that he gets when he next enters (`SyncPublisher::Quietly`).
+  void Quietly(const Player& player, FunctionRef<void()> change);
 
   // How many stored players this process has read.
   static int64_t Reads();
@@ -49,7 +52,7 @@ class Players : public Singleton<Players> {
   std::map<int32_t, Shared<Player>> m_players;
   std::map<int32_t, int64_t> m_unchangedRobots;  // by user id: when each was last found, in finds
   int64_t m_finds = 0;
-  std::vector<Shared<SyncPublisher>> m_publishers;
+  std::map<int32_t, Shared<SyncPublisher>> m_publishers;  // by user id
   std::set<int32_t> m_changed;
 };
 

@@ -382,16 +382,23 @@ class Families : public Feature<Families> {
     Family& family = *found->second.Record;
     if (const int32_t spent = PushBudgets::Instance().Spend(player.UserId(), family.OwnerId()); spent != EC::Success)
       return spent;
-    auto& requests = family.FamilyJoinRequests;
-    requests.Remove(player.UserId());
-    if (requests.Count() >= Misc::Get()->MaxFamilyJoinRequestCount)
-      requests.Remove(requests.Values().front()->UserId());
     const Shared<FamilyJoinRequest> asking = New<FamilyJoinRequest>();
     asking->UserId.Set(player.UserId());
     asking->FamilyId.Set(familyId);
     CopyCard(*asking, player);
     asking->Timestamp.Set(SecondsNow());
-    requests.Add(player.UserId(), asking);
+    // The owner answers it, so it counts among what strangers push to him; past that, the members find it in the
+    // family that they get when they next enter.
+    const auto add = [&requests = family.FamilyJoinRequests, &asking] {
+      requests.Remove(asking->UserId());
+      if (requests.Count() >= Misc::Get()->MaxFamilyJoinRequestCount)
+        requests.Remove(requests.Values().front()->UserId());
+      requests.Add(asking->UserId(), asking);
+    };
+    if (PushBudgets::Instance().Reaches(player.UserId(), family.OwnerId()))
+      add();
+    else
+      found->second.Publisher->Quietly(add);
     if (UserIdHelper::IsRobot(family.OwnerId())) {
       LetRobotAnswer([this, familyId, userId = player.UserId()] {
         const auto hosted = m_families.find(familyId);
@@ -511,9 +518,6 @@ class Families : public Feature<Families> {
           Admit(hosted->second, *invited, Welcome::Notice);
       });
     }
-    auto& invites = invited->FamilyJoinInvites;
-    invites.Remove(family.FamilyId());
-    if (invites.Count() >= Misc::Get()->MaxFamilyJoinInviteCount) invites.Remove(invites.Values().front()->FamilyId());
     const Shared<FamilyJoinInvite> invite = New<FamilyJoinInvite>();
     invite->FamilyId.Set(family.FamilyId());
     invite->FamilyName.Set(family.Name());
@@ -523,7 +527,17 @@ class Families : public Feature<Families> {
     invite->Timestamp.Set(SecondsNow());
     invite->OwnerVipExpiredTimestamp.Set(player.VipExpiredTimestamp());
     invite->OwnerVipGrowth.Set(player.VipGrowth());
-    invites.Add(family.FamilyId(), invite);
+    // Past what strangers may push to him, it waits in the list that he gets when he next enters.
+    const auto add = [&invites = invited->FamilyJoinInvites, &invite] {
+      invites.Remove(invite->FamilyId());
+      if (invites.Count() >= Misc::Get()->MaxFamilyJoinInviteCount)
+        invites.Remove(invites.Values().front()->FamilyId());
+      invites.Add(invite->FamilyId(), invite);
+    };
+    if (PushBudgets::Instance().Reaches(player.UserId(), invited->UserId()))
+      add();
+    else
+      Players::Instance().Quietly(*invited, add);
   }
 
   AcceptJoinFamilyInviteRspMsg AcceptInvite(Player& player, const AcceptJoinFamilyInviteReqMsg& request) {

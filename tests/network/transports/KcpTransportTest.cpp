@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/bytes/TextCodes.h"
+#include "common/core/FunctionRef.h"
 #include "network/kcp/KcpEngine.h"
 #include "network/transports/TransportFixture.h"
 #include "network/transports/kcp/KcpNetClient.h"
@@ -63,11 +64,15 @@ class RawUdp {
   // the conversation that it named.
   void Say(const Commands& commands, int32_t port, const KcpSettings& settings = {},
            const std::optional<Datagram>& heard = {}) const {
-    KcpEngine kcp(settings, [&](ByteSpan datagram) { Send(datagram, port); });
-    kcp.FollowPeersConversation();
-    if (heard) kcp.Input(heard->Data, 0);
-    for (const auto& [id, body] : commands) KcpNetProtocol::SendCommand(kcp, id, AsBytes(body));
-    kcp.Flush(0);
+    Speak(port, settings, heard, [&](KcpEngine& kcp) {
+      for (const auto& [id, body] : commands) KcpNetProtocol::SendCommand(kcp, id, AsBytes(body));
+    });
+  }
+  // The same with frames written out, which may be damaged.
+  void SayFrames(const std::vector<std::string>& hexFrames, int32_t port, const std::optional<Datagram>& heard) const {
+    Speak(port, {}, heard, [&](KcpEngine& kcp) {
+      for (const std::string& frame : hexFrames) kcp.Send(HexConvert::FromString(frame));
+    });
   }
 
   // Begins a conversation with `Connect` as a client does, answers the server's acknowledgement, then says the
@@ -81,6 +86,15 @@ class RawUdp {
   }
 
  private:
+  void Speak(int32_t port, const KcpSettings& settings, const std::optional<Datagram>& heard,
+             FunctionRef<void(KcpEngine&)> say) const {
+    KcpEngine kcp(settings, [&](ByteSpan datagram) { Send(datagram, port); });
+    kcp.FollowPeersConversation();
+    if (heard) kcp.Input(heard->Data, 0);
+    say(kcp);
+    kcp.Flush(0);
+  }
+
   static sockaddr_in AddressOf(int32_t port) {
     return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
   }
@@ -115,7 +129,31 @@ TEST(KcpNetProtocol, DropsDamagedFrames) {
   for (const char* damaged : {"f303000000616264235b404d", "f304000000616263235b404d", "f3ffffff7f616263235b404d"}) {
     EXPECT_FALSE(decode(damaged)) << damaged;
   }
-  EXPECT_EQ(log.Errors(), std::vector<std::string>(3, "Kcp command crc32 checksum is an error!"));
+  EXPECT_THAT(log.Errors(), ElementsAre()) << "the link that reads them says what it does";
+}
+
+// A damaged command ends the conversation on either side, with one warning, however much follows it; nothing after
+// it is taken.
+TEST_F(KcpTransport, ADamagedCommandEndsTheConnectionWithOneWarning) {
+  const std::string connect = "f10000000050d6f485", connectAck = "f200000000c77ee35e",
+                    first = "f303000000616263235b404d", damaged = "f303000000616264235b404d";
+  Serve(New<KcpNetServer>());
+  const RawUdp peer;
+  peer.Say({{Id::Connect, ""}}, Port());
+  const auto answer = peer.Receive(Patience);
+  peer.SayFrames({connect, first, damaged, first, damaged, first}, Port(), answer);
+  EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "removed", "disconnected"));
+  EXPECT_THAT(serverReceived.Now(), ElementsAre("abc"));
+
+  const RawUdp gateway;
+  Watch(New<KcpNetClient>());
+  client->Connect(Loopback, gateway.Port);
+  gateway.SayFrames({connectAck, first, damaged, first}, gateway.Receive(Patience).value().Sender, {});
+  EXPECT_THAT(clientEvents.Await(2), ElementsAre("connected", "disconnected"));
+  EXPECT_THAT(clientReceived.Now(), ElementsAre("abc"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr(": a command's length or checksum is wrong"),
+                                          testing::HasSubstr(": a command's length or checksum is wrong")));
+  EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
 TEST_F(KcpTransport, RefusesAPayloadBeyondTheWindowAndGoesOn) {

@@ -262,5 +262,22 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
       << server.Log();
 }
 
+// A crowd from one network that pings as it comes gives way among itself: a player from another network, older than
+// all of it and heard as well, keeps his connection and signs in.
+TEST(Gateway, ACrowdGivesWayAmongItselfAndNotAPlayerOfAnotherNetwork) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 8})"}});
+  ProtocolClient player(server);
+  EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{1}).Timestamp, 1);
+  std::deque<network::RawPeer> crowd;
+  for (int32_t i = 0; i < 24; ++i) {
+    crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", i).c_str());
+    Ping(crowd.back());
+  }
+  EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
+  for (size_t i = 0; i < 17; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  for (size_t i = 17; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+}
+
 }  // namespace
 }  // namespace server

@@ -3,9 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "common/core/Format.h"
 #include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "models/social/family/Family.h"
 #include "models/social/friends/Friend.h"
+#include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
@@ -131,6 +136,56 @@ TEST(PushBudget, StrangersWhoFloodAPlayerAreHeldToTheirOwnBudgetsAndStopNobodyEl
   EXPECT_EQ(again.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room->Id, -1, -1}).ErrorCode, EC::Success);
   EXPECT_EQ(again.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{}).ErrorCode, EC::Success);
   EXPECT_EQ(ann.Ask<StartRoomFightRspMsg>(StartRoomFightReqMsg{}).ErrorCode, EC::Success);
+}
+
+// How many messages of that kind have been pushed to him so far.
+int32_t Heard(ProtocolClient& player, const std::string& kind) {
+  player.Ask<PingRspMsg>(PingReqMsg{});
+  const std::vector<std::string> names = player.UnreadNames();
+  player.ForgetUnread();
+  return static_cast<int32_t>(std::ranges::count(names, kind));
+}
+
+template <class Key, class Entry>
+std::set<Key> KeysOf(const SyncDictionary<Key, Entry>& entries) {
+  std::set<Key> keys;
+  for (const auto& [key, entry] : entries) keys.insert(key);
+  return keys;
+}
+
+// Invitations to a family and requests to join one travel as changes of the records that their player holds, and forty
+// strangers with a family of their own once pushed one player 160 of them a second.
+TEST(PushBudget, StrangersFamilyInvitationsAndRequestsPastTheBoundWaitForTheNextEntry) {
+  support::ShippedTables tables;
+  support::ServerProcess server{Budgets(100, 100, 2)};
+  Players people(server);
+  auto& [ann, ben, cid, dan] = people;
+  std::vector<int64_t> families;
+  for (ProtocolClient* owner : {&ann, &cid, &dan}) {
+    const auto family = owner->Ask<CreateFamilyRspMsg>(CreateFamilyReqMsg{Format("Fam{0}", families.size())}).Family;
+    ASSERT_TRUE(family);
+    families.push_back(family->FamilyId());
+  }
+  ben.ForgetUnread();
+  for (ProtocolClient* owner : {&ann, &cid, &dan}) EXPECT_EQ(Invite(*owner, ben), EC::Success);
+  EXPECT_EQ(Heard(ben, "ClientSyncLongKeyDictionaryAddMsg"), 2);
+  const auto entered = ben.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player;
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(KeysOf(entered->FamilyJoinInvites), std::set(families.begin(), families.end()));
+  EXPECT_EQ(ben.Ask<AcceptJoinFamilyInviteRspMsg>(AcceptJoinFamilyInviteReqMsg{families[2]}).ErrorCode, EC::Success)
+      << "the invitation that was not pushed is as good as the others";
+  ASSERT_EQ(ben.Ask<LeaveFamilyRspMsg>(LeaveFamilyReqMsg{}).ErrorCode, EC::Success);
+
+  // The requests to join Ann's family, from Ben, Cid and Dan once the last two have left their own.
+  for (ProtocolClient* owner : {&cid, &dan})
+    ASSERT_EQ(owner->Ask<LeaveFamilyRspMsg>(LeaveFamilyReqMsg{}).ErrorCode, EC::Success);
+  ann.ForgetUnread();
+  for (ProtocolClient* asker : {&ben, &cid, &dan})
+    EXPECT_EQ(asker->Ask<JoinFamilyRspMsg>(JoinFamilyReqMsg{families[0]}).ErrorCode, EC::Success);
+  EXPECT_EQ(Heard(ann, "ClientSyncIntKeyDictionaryAddMsg"), 2);
+  const auto family = ann.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Family;
+  ASSERT_TRUE(family);
+  EXPECT_EQ(KeysOf(family->FamilyJoinRequests), (std::set{ben.UserId(), cid.UserId(), dan.UserId()}));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void FightFollower::UntilState(int32_t stateId) {
 }
 
 void FightFollower::Restore() {
-  Fight.Reset();
+  ForgetFight();
   Send(ReportReadyMsg{});
   while (!Fight) Apply(Next());
 }
@@ -100,7 +100,26 @@ void FightFollower::Register(const Shared<SyncRecord>& record) {
   for (const auto& child : PropertyHelper::SyncChildren(*record)) Register(child);
 }
 
+void FightFollower::Forget(SyncRecord& record) {
+  m_records.erase(record.SyncId());
+  for (const auto& child : PropertyHelper::SyncChildren(record)) Forget(*child);
+}
+
+void FightFollower::ForgetCells(const LineGrid& grid) {
+  for (const auto& [id, cell] : grid.Cells) Forget(*cell);
+}
+
+// The last fight's records are no longer told of, and a player who stays would keep every fight's.
+void FightFollower::ForgetFight() {
+  if (!Fight) return;
+  for (const auto& context : Fight->FightContexts()) Forget(*context);
+  for (const auto& team : Fight->FightTeams) Forget(*team);
+  for (const auto& [side, grid] : Fight->LineGrids) ForgetCells(*grid);
+  Fight.Reset();
+}
+
 void FightFollower::Adopt(Shared<IFightSyncData> fight) {
+  ForgetFight();
   Fight = std::move(fight);
   for (const auto& context : Fight->FightContexts()) Register(context);
   for (const auto& team : Fight->FightTeams) Register(team);
@@ -108,6 +127,8 @@ void FightFollower::Adopt(Shared<IFightSyncData> fight) {
 }
 
 void FightFollower::Adopt(int32_t side, const Shared<LineGrid>& grid) {
+  if (const auto old = Fight->LineGrids.find(side); old != Fight->LineGrids.end() && old->second)
+    ForgetCells(*old->second);
   Fight->LineGrids[side] = grid;
   for (const auto& [id, cell] : grid->Cells) Register(cell);
 }
@@ -133,8 +154,10 @@ void FightFollower::Apply(const NetPackage& package) {
   When<ClientSyncStrKeyDictionaryAddMsg>(package, addEntry);
   // Every kind of key, as the client takes them: an entry that stayed here would refuse its key's next add.
   const auto removeEntry = [&]<class Message>(const Message& removed) {
-    PropertyHelper::GetCollection<ISyncDictionary<KeyOf<Message>>>(*m_records.at(removed.SyncId), removed.PropertyName)
-        ->Remove(removed.Key);
+    auto& entries = *PropertyHelper::GetCollection<ISyncDictionary<KeyOf<Message>>>(*m_records.at(removed.SyncId),
+                                                                                    removed.PropertyName);
+    if (const auto entry = entries.FindEntry(removed.Key)) Forget(*entry.template As<SyncRecord>());
+    entries.Remove(removed.Key);
   };
   When<ClientSyncIntKeyDictionaryRemoveMsg>(package, removeEntry);
   When<ClientSyncLongKeyDictionaryRemoveMsg>(package, removeEntry);

@@ -57,6 +57,9 @@ class FightFollower : public ProtocolClient {
  private:
   void Apply(const network::NetPackage& package);
   void Register(const common::Shared<common::SyncRecord>& record);
+  void Forget(common::SyncRecord& record);
+  void ForgetCells(const models::LineGrid& grid);
+  void ForgetFight();
   void Adopt(common::Shared<models::IFightSyncData> fight);
   void Adopt(int32_t side, const common::Shared<models::LineGrid>& grid);
   common::Shared<models::LineGrid> GridWithId(int64_t id) const;

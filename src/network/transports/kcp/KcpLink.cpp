@@ -69,9 +69,9 @@ void KcpLink::SendCommand(KcpNetCommandId id) {
   KcpNetProtocol::SendCommand(m_kcp, id);
 }
 
-std::optional<KcpNetCommand> KcpLink::ReceiveCommand() {
+std::optional<KcpNetCommand> KcpLink::ReceiveCommand(bool& damaged) {
   const std::lock_guard guard(m_engineLock);
-  return HasEnded() ? std::nullopt : KcpNetProtocol::ReceiveCommand(m_kcp);
+  return HasEnded() ? std::nullopt : KcpNetProtocol::ReceiveCommand(m_kcp, damaged);
 }
 
 void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
@@ -91,7 +91,8 @@ void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
     answered = holding && !m_kcp.IsHolding();
   }
   if (answered && IsOpening()) HandleAnswered();
-  while (const auto command = ReceiveCommand()) {
+  bool damaged = false;
+  while (const auto command = ReceiveCommand(damaged)) {
     if (!IsValid(command->Id)) {
       Logger::LogError("Kcp receive an invalid command id: {0}!", static_cast<int32_t>(command->Id));
       HandleInvalidCommand();
@@ -99,6 +100,8 @@ void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
     }
     IsOpening() ? HandleHandshake(command->Id) : HandleCommand(*command);
   }
+  // What follows a damaged message cannot be trusted to be what the peer meant, so the conversation ends there.
+  if (damaged) Drop("a command's length or checksum is wrong");
   TellHeld();
   Update();
 }

@@ -45,7 +45,7 @@ class KcpLink : public NetLink {
   using Time = std::chrono::steady_clock::time_point;
 
   void BeginClosing() final;
-  std::optional<KcpNetCommand> ReceiveCommand();
+  std::optional<KcpNetCommand> ReceiveCommand(bool& damaged);
   void TellHeld();
   void HandleCommand(const KcpNetCommand& command);
   void Update();

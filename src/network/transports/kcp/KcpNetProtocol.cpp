@@ -23,9 +23,12 @@ bool SendCommand(KcpEngine& kcp, KcpNetCommandId id, ByteSpan body) {
   return false;
 }
 
-std::optional<KcpNetCommand> ReceiveCommand(KcpEngine& kcp) {
+std::optional<KcpNetCommand> ReceiveCommand(KcpEngine& kcp, bool& damaged) {
   const auto message = kcp.Receive();
-  return message ? Decode(*message) : std::nullopt;
+  if (!message) return std::nullopt;
+  auto command = Decode(*message);
+  damaged = !command;
+  return command;
 }
 
 std::optional<KcpNetCommand> Decode(ByteSpan frame) {
@@ -39,7 +42,6 @@ std::optional<KcpNetCommand> Decode(ByteSpan frame) {
     if (checksum == reader.Read<uint32_t>())
       return KcpNetCommand{id, body.empty() ? PooledBytes() : ToArrayByPool(body)};
   }
-  Logger::LogError("Kcp command crc32 checksum is an error!");
   return std::nullopt;
 }
 

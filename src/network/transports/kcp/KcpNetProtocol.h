@@ -27,8 +27,9 @@ constexpr size_t GetBufferSize(size_t bodySize) { return bodySize + 9; }
 
 // False, and logged, when the engine refuses the frame.
 bool SendCommand(KcpEngine& kcp, KcpNetCommandId id, ByteSpan body = {});
-// Empty when no message waits, and when the next one was damaged and has been dropped.
-std::optional<KcpNetCommand> ReceiveCommand(KcpEngine& kcp);
+// Empty when no message waits, and when the next one was damaged and has been dropped, which sets `damaged`.
+std::optional<KcpNetCommand> ReceiveCommand(KcpEngine& kcp, bool& damaged);
+// Empty when the frame does not hold together: too short, a length past its end, or a wrong checksum.
 std::optional<KcpNetCommand> Decode(ByteSpan frame);
 // Whether a stranger's datagram begins a conversation: it holds the conversation's first segment, a whole `Connect`.
 bool OpensConversation(ByteSpan datagram);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <boost/asio/write.hpp>
+#include <memory>
 
 #include "common/core/log/Logger.h"
 #include "network/detail/Asio.h"
@@ -31,11 +33,15 @@ class TcpLink final : public StreamLink {
 
  private:
   // Goes on while the link drains, or two peers that close at once could each wait for the other to read.
+  // The buffer goes once reading has ended, as the link itself may outlive its connection for a while.
   void Receive() {
-    if (HasEnded()) return;
-    Socket.async_read_some(asio::buffer(m_received), [this, self = Share(this)](ErrorCode error, size_t size) {
-      if (error) return Close();
-      if (Connected()) Read({m_received.data(), size});
+    if (HasEnded() || !m_received) return;
+    Socket.async_read_some(asio::buffer(*m_received), [this, self = Share(this)](ErrorCode error, size_t size) {
+      if (error) {
+        m_received.reset();
+        return Close();
+      }
+      if (Connected()) Read({m_received->data(), size});
       Receive();
     });
   }
@@ -83,7 +89,7 @@ class TcpLink final : public StreamLink {
     Socket.close(ignored);
   }
 
-  std::array<uint8_t, 16 * 1024> m_received;
+  std::unique_ptr<std::array<uint8_t, 16 * 1024>> m_received = std::make_unique<std::array<uint8_t, 16 * 1024>>();
   TcpNetProtocol::Reader m_reader;
   size_t m_told = 0;  // what the last `DeliverPart` told
   bool m_writeFailed = false;
