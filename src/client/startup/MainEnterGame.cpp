@@ -1,6 +1,6 @@
 // The road from the client configuration to the lobby. It runs again after every reconnection.
-#include "appcore/live/LogReporter.h"
 #include "appcore/fight/FightManager.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/managers/play/RoomManager.h"

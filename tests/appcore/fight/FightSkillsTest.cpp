@@ -1,6 +1,6 @@
+#include "appcore/fight/ScriptedFight.h"
 #include "appcore/fight/skills/LuoPanSkill.h"
 #include "appcore/fight/skills/PairSkills.h"
-#include "appcore/fight/ScriptedFight.h"
 #include "serialisation/codec/ClientSyncObjectSerializer.h"
 #include "serialisation/fight/SkillMessages.h"
 

@@ -1,8 +1,8 @@
 #include "client/screens/active/UIActiveView.h"
 
 #include "appcore/account/AuthController.h"
-#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/progression/ActivityDefineExtensions.h"
 #include "appcore/managers/progression/MissionManager.h"

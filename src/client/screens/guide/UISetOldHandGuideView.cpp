@@ -1,5 +1,5 @@
-#include "appcore/live/LogReporter.h"
 #include "appcore/fight/FightManager.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/managers/social/PlayerController.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Requests.h"

@@ -1,5 +1,5 @@
-#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/social/PlayerController.h"
 #include "appcore/platform/PlatformManager.h"

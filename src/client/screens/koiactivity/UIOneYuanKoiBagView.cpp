@@ -1,7 +1,7 @@
 #include "client/screens/koiactivity/UIOneYuanKoiBagView.h"
 
-#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/KoiManager.h"
 #include "appcore/managers/progression/GuideManager.h"

@@ -1,7 +1,7 @@
 #include "client/screens/mission/UIGuideMissionView.h"
 
-#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/progression/MissionManager.h"

@@ -1,8 +1,8 @@
 // The two offers pushed at a player: the first purchase after the tutorial, and the renewal around the end of a
 // membership.
 
-#include "appcore/live/LogReporter.h"
 #include "appcore/account/PlayerManager.h"
+#include "appcore/live/LogReporter.h"
 #include "appcore/live/SwitchHelper.h"
 #include "appcore/managers/economy/ShopManager.h"
 #include "appcore/managers/social/FamilyManager.h"
