@@ -894,6 +894,7 @@ void RegistrationsFromManyAddresses(benchmark::State& state) {
       std::atomic<int64_t> answered = 0;
       const auto start = steady_clock::now();
       std::vector<std::jthread> crowd;
+      crowd.reserve(Registrars);
       for (int32_t registrar = 0; registrar < Registrars; ++registrar) {
         crowd.emplace_back([&, registrar] {
           sched_setaffinity(0, sizeof cores, &cores);

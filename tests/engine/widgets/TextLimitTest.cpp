@@ -68,7 +68,8 @@ TEST_F(TextLimitTest, TheServersCountOfAnyCharacterIsNeverMoreThanTheFields) {
     // Beyond the scripts that join letters, Hangul and the flags' halves, a mark joins a letter as any other does.
     const bool joinsLetters = c < 0x3000 || (c >= 0xA960 && c <= 0xD7FF) || (c >= 0x1F1E6 && c <= 0x1F1FF);
     for (const std::string& first : before) {
-      const std::string text = first + character + character + "a";
+      std::string text = first;
+      text.append(character).append(character).append("a");
       ASSERT_LE(common::LetterCount(text), TextField::Letters(text))
           << std::hex << "U+" << uint32_t(c) << " after " << first;
       ++compared;

@@ -223,8 +223,8 @@ TEST_F(WebServerTest, ACrowdPastThePoolsQueueIsRefusedAndOthersAreStillServed) {
   const Task<> release;
   const ScopeExit releaseAnyway([&] { release.SetResult(); });
   server.RegisterAsyncHttpHandler("/slow", [release](HttpContext&) {
-    release.Get();  // holds its pool thread
-    return release;
+    release.Get();           // holds its pool thread
+    return Task<>(release);  // a handle of the same task
   });
   Answer("/status", 200, "up");
 

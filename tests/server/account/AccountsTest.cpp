@@ -380,6 +380,7 @@ TEST(AccountLimits, ACrowdOfRegistrationsFromManyAddressesWaitsBehindItself) {
   std::atomic<bool> done = false;
   std::atomic<int32_t> answered = 0;
   std::vector<std::jthread> crowd;
+  crowd.reserve(48);
   for (int32_t member = 0; member < 48; ++member) {
     crowd.emplace_back([&, member] {
       const network::RawPeer peer(port, Format("127.{0}.0.{1}", 2 + member % 8, 1 + member / 8).c_str());
