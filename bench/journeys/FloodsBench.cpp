@@ -97,6 +97,19 @@ void ReportLinks(benchmark::State& state, std::vector<double> times, const char*
   Report(state, "median_ms", times[times.size() / 2], MostMedianMs);
 }
 
+// The fighter's round trips and the honest players' sign-ins while a crowd ran, each sorted, beside how many of the
+// crowd's requests were answered in a second.
+void CountLinksBesideSignIns(benchmark::State& state, std::vector<double>& times, std::vector<double>& signIns,
+                             double floodPerSecond) {
+  std::ranges::sort(times);
+  std::ranges::sort(signIns);
+  state.SetIterationTime(0);
+  state.counters["links"] = static_cast<double>(times.size());
+  state.counters["flood_per_s"] = floodPerSecond;
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p90_ms"] = times[times.size() * 9 / 10];
+}
+
 void FillStore(const support::ServerProcess& server) {
   ProtocolClient client(server);
   const std::string settings(32'000, 'x');
@@ -433,13 +446,7 @@ void WireFloodedFight(benchmark::State& state, WireFlood flood) {
       state.SkipWithError(failure.what());
       break;
     }
-    std::ranges::sort(times);
-    std::ranges::sort(signIns);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
-    state.counters["flood_per_s"] = floodPerSecond;
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    CountLinksBesideSignIns(state, times, signIns, floodPerSecond);
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["sign_ins"] = static_cast<double>(signIns.size());
     state.counters["failed_sign_ins"] = failedSignIns.load();
@@ -763,15 +770,9 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       break;
     }
     std::ranges::sort(quiet);
-    std::ranges::sort(times);
-    std::ranges::sort(signIns);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
+    CountLinksBesideSignIns(state, times, signIns, floodPerSecond);
     state.counters["quiet_median_ms"] = quiet[quiet.size() / 2];
     state.counters["quiet_worst_ms"] = quiet.back();
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p90_ms"] = times[times.size() * 9 / 10];
-    state.counters["flood_per_s"] = floodPerSecond;
     state.counters["sign_ins"] = static_cast<double>(signIns.size());
     state.counters["failed_sign_ins"] = failedSignIns;
     state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
@@ -933,12 +934,7 @@ void RegistrationsFromManyAddresses(benchmark::State& state) {
       state.SkipWithError(failure.what());
       break;
     }
-    std::ranges::sort(times);
-    std::ranges::sort(signIns);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
-    state.counters["flood_per_s"] = floodPerSecond;
-    state.counters["median_ms"] = times[times.size() / 2];
+    CountLinksBesideSignIns(state, times, signIns, floodPerSecond);
     state.counters["worst_ms"] = times.back();
     state.counters["sign_in_rounds"] = static_cast<double>(signIns.size());
     state.counters["failed_newcomers"] = failedNewcomers.load();
