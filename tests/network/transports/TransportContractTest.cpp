@@ -136,6 +136,20 @@ TEST_P(TransportContract, HandlersMayDestroyTheClientAndStopTheServer) {
   EXPECT_EQ(server->LocalEndPoint(), IPEndPoint());
 }
 
+// As a server at its end: the one that held it drops it from a handler, on the transport's own thread.
+TEST_P(TransportContract, AHandlerMayLetGoOfTheServersLastHolder) {
+  Inbox<bool> released;
+  server->OnAddConnection.Add(&serverOwner, [&](const Shared<INetConnection>& peer) {
+    peer->OnDisconnected.Add(&serverOwner, [&] {
+      server.Reset();
+      released.Push(true);
+    });
+  });
+  Connect();
+  client->Disconnect();
+  EXPECT_THAT(released.Await(1), ElementsAre(true));
+}
+
 TEST_P(TransportContract, RacingSendsAndTeardownsEndEachAttemptOnce) {
   for (size_t round = 0; round < 60; ++round) {
     const auto client = GetParam().MakeClient();

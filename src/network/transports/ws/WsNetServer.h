@@ -16,7 +16,7 @@ class WsNetServer final : public INetServer {
   explicit WsNetServer(TlsCertificate certificate = {},
                        std::chrono::milliseconds idleTimeout = HttpListenerOptions().WebSocketIdleTimeout,
                        size_t sendQueueLimit = 0);
-  // Not for a handler to call.
+  // A handler may let go of the last holder of it: the listener's thread then ends alone, and tells it nothing more.
   ~WsNetServer() override { Stop(); }
 
   IPEndPoint LocalEndPoint() const override;

@@ -146,6 +146,27 @@ void HttpService::Close() {
   }
 }
 
+void HttpService::Orphan() {
+  m_orphaned = true;
+  Close();
+}
+
+void HttpService::OnRequest(const Shared<HttpContext>& context, Action done) {
+  if (!m_orphaned) return m_handlers.OnRequest(context, std::move(done));
+  context->Refuse(503, "Service Unavailable");
+  done();
+}
+
+bool HttpService::OnWebSocketOpened(const Shared<IWebSocketConnection>& connection) {
+  if (m_orphaned) return false;
+  m_handlers.OnWebSocketOpened(connection);
+  return true;
+}
+
+void HttpService::OnWebSocketClosed(const Shared<IWebSocketConnection>& connection) {
+  if (!m_orphaned) m_handlers.OnWebSocketClosed(connection);
+}
+
 void HttpService::Post(Action work) {
   const std::lock_guard guard(m_postLock);
   if (!m_ended) asio::post(Io, std::move(work));
@@ -174,6 +195,13 @@ HttpListener::HttpListener(const std::vector<std::string>& hostPorts, HttpListen
 }
 
 HttpListener::~HttpListener() {
+  // The last holder of the owner may let go of it in a handler, on this very thread, which cannot wait for itself: it
+  // runs on alone until its connections have ended, and tells the owner of nothing more.
+  if (OnOwnThread()) {
+    m_service->Orphan();
+    m_thread.detach();
+    return;
+  }
   // Nothing may leave a destructor: a failure is logged, and the thread is still waited for.
   TryAndLog([this] { Close(); });
   TryAndLog([this] { m_thread.join(); });

@@ -50,7 +50,8 @@ class HttpListener {
  public:
   // Throws when an address is malformed or cannot be bound.
   HttpListener(const std::vector<std::string>& hostPorts, HttpListenerOptions options, HttpListenerHandlers handlers);
-  // Closes, and waits for the thread: not for that thread itself to call.
+  // Closes, and waits for the thread. On that thread itself, it closes and leaves the thread to end alone, calling no
+  // handler again.
   ~HttpListener();
 
   // One for each address.

@@ -36,17 +36,23 @@ struct IdleTicket {
 class HttpService : public std::enable_shared_from_this<HttpService> {
  public:
   HttpService(HttpListenerOptions options, HttpListenerHandlers handlers)
-      : Options(std::move(options)), Handlers(std::move(handlers)) {}
+      : Options(std::move(options)), m_handlers(std::move(handlers)) {}
 
   const HttpListenerOptions Options;
-  const HttpListenerHandlers Handlers;
   asio::io_context Io{1};
+
+  // The owner's handlers, called no more once it has gone: a request is then refused, and a WebSocket is not opened.
+  void OnRequest(const Shared<HttpContext>& context, Action done);
+  bool OnWebSocketOpened(const Shared<IWebSocketConnection>& connection);
+  void OnWebSocketClosed(const Shared<IWebSocketConnection>& connection);
 
   // Returns the port that was bound.
   int32_t Listen(const std::string& host, int32_t port, bool secure);
   // Until the service is closed and its last connection has ended.
   void Run();
   void Close();
+  // The owner has gone on this thread, from within a handler: closes, and calls no handler of it again.
+  void Orphan();
 
   // Dropped once `Run` has ended.
   void Post(Action work);
@@ -74,6 +80,8 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   bool GiveWay();
   void GiveWay(std::list<IdleEntry>& queue, std::list<IdleEntry>::iterator entry);
 
+  const HttpListenerHandlers m_handlers;
+  bool m_orphaned = false;
   std::optional<asio::ssl::context> m_tls;
   std::list<Door> m_doors;
   std::vector<std::weak_ptr<WebSession>> m_sessions;

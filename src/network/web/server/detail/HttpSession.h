@@ -122,7 +122,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
 
   void Dispatch(bool keepAlive) {
     m_deadline.cancel();
-    m_service->Handlers.OnRequest(m_context, [self = shared_from_this(), keepAlive] {
+    m_service->OnRequest(m_context, [self = shared_from_this(), keepAlive] {
       self->m_service->Post([self, keepAlive] { self->Respond(keepAlive); });
     });
   }

@@ -34,7 +34,8 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_socket.async_accept(upgrade, [this, self = Share(this)](ErrorCode error) {
       if (error || m_closing) return End();
       m_announced = m_connected = true;
-      if (TryAndLog([&] { m_service->Handlers.OnWebSocketOpened(self); })) return Receive();
+      bool opened = false;
+      if (TryAndLog([&] { opened = m_service->OnWebSocketOpened(self); }) && opened) return Receive();
       BeginClosing();
     });
   }
@@ -160,7 +161,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_socket.next_layer().Close();
     if (!m_announced) return;
     TryAndLog([&] { OnDisconnected(*this); });
-    TryAndLog([&] { m_service->Handlers.OnWebSocketClosed(Share(this)); });
+    TryAndLog([&] { m_service->OnWebSocketClosed(Share(this)); });
     // A handler that holds the connection would otherwise keep it for ever.
     OnReceiveText.Clear();
     OnReceiveBinary.Clear();
