@@ -195,19 +195,20 @@ HttpListener::HttpListener(const std::vector<std::string>& hostPorts, HttpListen
 }
 
 HttpListener::~HttpListener() {
+  // Nothing may leave a destructor: a failure is logged, and the thread is still waited for, or let go.
+  //
   // The last holder of the owner may let go of it in a handler, on this very thread, which cannot wait for itself: it
   // runs on alone until its connections have ended, and tells the owner of nothing more.
   if (OnOwnThread()) {
-    m_service->Orphan();
-    m_thread.detach();
+    TryAndLog([this] { m_service->Orphan(); });
+    TryAndLog([this] { m_thread.detach(); });
     return;
   }
-  // Nothing may leave a destructor: a failure is logged, and the thread is still waited for.
   TryAndLog([this] { Close(); });
   TryAndLog([this] { m_thread.join(); });
 }
 
-bool HttpListener::OnOwnThread() const { return m_service->Io.get_executor().running_in_this_thread(); }
+bool HttpListener::OnOwnThread() const noexcept { return m_service->Io.get_executor().running_in_this_thread(); }
 
 void HttpListener::Close() {
   OnOwnThread() ? m_service->Close() : m_service->Post([service = m_service] { service->Close(); });

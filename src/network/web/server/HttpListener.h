@@ -57,7 +57,7 @@ class HttpListener {
   // One for each address.
   const std::vector<int32_t>& Ports() const { return m_ports; }
   const std::vector<std::string>& Prefixes() const { return m_prefixes; }
-  bool OnOwnThread() const;
+  bool OnOwnThread() const noexcept;
 
   // Stops listening and begins to end every connection.
   void Close();
