@@ -42,9 +42,10 @@ class ProgramTest : public testing::Test {
     return settings;
   }
 
-  // Until the settings on the disk hold the key.
+  // Until the settings on the disk hold the key. A start that takes a quarter of a second alone has taken over half a
+  // minute beside fifteen other tests on three cores.
   void AwaitSetting(const char* key, const ChildProcess& program) const {
-    for (const auto end = steady_clock::now() + 30s; !Settings().value_or(Json::object()).contains(key);) {
+    for (const auto end = steady_clock::now() + 90s; !Settings().value_or(Json::object()).contains(key);) {
       if (steady_clock::now() > end)
         throw std::runtime_error(common::Format("No {0} was saved:\n{1}", key, program.Output()));
       std::this_thread::sleep_for(5ms);
