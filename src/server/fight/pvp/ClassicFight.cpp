@@ -101,7 +101,10 @@ void ClassicFight::SendSnapshot(Fighter& fighter) {
 }
 
 void ClassicFight::DoStartBattle() {
-  for (const auto& fighter : Fighters()) RenewIdleDeadline(*fighter);
+  // One deadline for all who start together, so that those who never move go out in the same tick.
+  const int64_t now = Now();
+  const DateTime wallNow = DateTime::Now();
+  for (const auto& fighter : Fighters()) RenewIdleDeadline(*fighter, now, wallNow);
   const int64_t relaxed = int64_t{1000} * Rules().SecondsLimit - FightTuning::Get().SeriousDuration;
   EnterState(PVPFightStateId::RelaxedBattlingState, std::max<int64_t>(relaxed, 0), [this] { EnterFinalPhase(); });
 }
@@ -114,10 +117,12 @@ int32_t ClassicFight::IdleTimeout() const { return 1000 * Rules().AFKTimeOut; }
 
 bool ClassicFight::RanksLast(const Fighter& fighter) const { return HasLeft(fighter); }
 
-void ClassicFight::RenewIdleDeadline(Fighter& fighter) {
+void ClassicFight::RenewIdleDeadline(Fighter& fighter) { RenewIdleDeadline(fighter, Now(), DateTime::Now()); }
+
+void ClassicFight::RenewIdleDeadline(Fighter& fighter, int64_t now, const DateTime& wallNow) {
   if (fighter.IsRobot() || IdleTimeout() <= 0) return;
-  m_idleAt[fighter.UserId] = Now() + IdleTimeout();
-  fighter.Context.As<PVPFightContext>()->OperateDeadline.Set(DateTime::Now().AddMilliseconds(IdleTimeout()));
+  m_idleAt[fighter.UserId] = now + IdleTimeout();
+  fighter.Context.As<PVPFightContext>()->OperateDeadline.Set(wallNow.AddMilliseconds(IdleTimeout()));
 }
 
 void ClassicFight::DoLinked(Fighter& fighter) { RenewIdleDeadline(fighter); }

@@ -43,6 +43,7 @@ class ClassicFight : public PvpFight {
   bool PlaysOnAfterFirstFinisher() const;
   void EndIfDecided();
   void RenewIdleDeadline(Fighter& fighter);
+  void RenewIdleDeadline(Fighter& fighter, int64_t now, const DateTime& wallNow);
   void PutOutIdler(Fighter& fighter);
   void SettleEarly(Fighter& fighter);
   Shared<TraditionalPvpPlayerFightResult> LineOf(const Fighter& fighter, const std::vector<Shared<Side>>& ranking);
