@@ -126,15 +126,18 @@ Dialog {
             Script { type: "UIHeadPreviewPnl" }
             HeadIcon { id: _headIcon; size: 150 }
             Label { id: _name; Layout.fillWidth: true; role: Label.Heading; horizontalAlignment: Text.AlignHCenter }
-            Label { id: _description; Layout.fillWidth: true; wrap: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
+            Label { id: _description; Layout.fillWidth: true; wrap: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted; visible: text !== "" }
+            // A line with nothing to tell is left out, rather than showing its sign alone.
             HBox {
                 Layout.fillWidth: true
+                visible: _howToGet.text !== ""
 
                 Sprite { sprite: "🎯"; size: 20 }
                 Label { id: _howToGet; Layout.fillWidth: true; role: Label.Caption; wrap: true }
             }
             HBox {
                 Layout.fillWidth: true
+                visible: _expiredDate.text !== ""
 
                 Sprite { sprite: "⏳"; size: 20 }
                 Label { id: _expiredDate; Layout.fillWidth: true; role: Label.Caption }

@@ -131,6 +131,26 @@ TEST_F(HeadChooser, ATabThatPreviewsNothingOffersNothingToUse) {
   EXPECT_EQ(server.LastSent<UseHeadDisguiseReqMsg>().DefineName, "");
 }
 
+// The preview tells how a look is got and until when it lasts only where there is something to tell: a face has no way
+// of getting it, and its line is left out rather than showing its sign alone.
+TEST_F(HeadChooser, ThePreviewLeavesOutALineWithNothingToTell) {
+  const auto shown = [&](const char* label) {
+    return driver.Find(std::string("UISetHeadIconlView/") + label) != nullptr;
+  };
+  OpenOn("togHeadIcon");
+  driver.Click(driver.Get("UISetHeadIconlView/icons").GetComponentsInChildren<Toggle>().at(1)->GetNode());
+  Settle();
+  EXPECT_EQ(driver.Get<Label>("UISetHeadIconlView/_name").Text(), "Panda");
+  EXPECT_FALSE(shown("_howToGet"));
+  EXPECT_FALSE(shown("_description"));
+  EXPECT_TRUE(shown("_expiredDate"));
+
+  OpenOn("togHeadFrame");
+  Choose("UISetHeadIconlView/frames", "Frame_Royal");
+  ASSERT_TRUE(shown("_howToGet"));
+  EXPECT_NE(driver.Get<Label>("UISetHeadIconlView/_howToGet").Text(), "");
+}
+
 // Only reviewed photos can be worn, the newest first; the last entry leads to the own album.
 TEST_F(HeadChooser, ThePhotoListHoldsReviewedPhotosAndTheWayToAddOne) {
   const auto photo = [&](int64_t id, ImageState state) {
