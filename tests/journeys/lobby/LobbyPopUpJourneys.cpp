@@ -2,6 +2,7 @@
 
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/progression/MissionManager.h"
+#include "appcore/managers/progression/SignedinManager.h"
 #include "client/ui/Views.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
@@ -62,6 +63,9 @@ class LobbyPopUpJourney : public support::Journey {
       driver->Advance(1.5);  // long enough for the calendar to sign in
       UIViewManager::HidView(ViewName::Find(*shown).value());
       AwaitClosed(*shown);
+      // Its answer too, before the test goes on: a server killed before it has answered leaves the day unsigned.
+      if (*shown == views::UISignedinView.Text())
+        Await([] { return Me().GetSignedinAwardState(SignedinManager::Instance().Today()); }, "the day's sign-in");
     }
     return met;
   }
