@@ -236,10 +236,13 @@ enum class WireFlood {
   PingingWaves,
   PingingRush,
   OnePingRush,
+  // No crowd at all: the same honest players and fighter for as long, what the server would hold without a crowd.
+  NoCrowd,
 };
 
 constexpr bool IsLongCrowd(WireFlood flood) {
-  return flood == WireFlood::PingingWaves || flood == WireFlood::PingingRush || flood == WireFlood::OnePingRush;
+  return flood == WireFlood::PingingWaves || flood == WireFlood::PingingRush || flood == WireFlood::OnePingRush ||
+         flood == WireFlood::NoCrowd;
 }
 
 // Two from each of 2,048 addresses; 16, as many as an address may hold before entering, from each of 1,244.
@@ -358,6 +361,9 @@ void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std:
       sent = RunCrowd(port, habit, size, Framed(PingReqMsg{1}), comeBack, done);
       break;
     }
+    case WireFlood::NoCrowd:
+      while (!done) std::this_thread::sleep_for(milliseconds(100));
+      break;
     case WireFlood::DeafDrops: {
       // Four at a time ask for large answers that they never read, which the server refuses with an echo of the
       // request, at a pace that it keeps up with: about 3 MB each, in letters at random that do not compress, more
@@ -477,11 +483,13 @@ const bool WireFloodsRegistered = [] {
   return true;
 }();
 
-// Crowds from many addresses that come back as soon as they may, for two minutes each.
+// Crowds from many addresses that come back as soon as they may, for two minutes each, and the same two minutes with
+// no crowd, whose size after is what the honest load alone leaves.
 const bool LongCrowdsRegistered = [] {
   const std::pair<const char*, WireFlood> rows[] = {{"PingingWaves", WireFlood::PingingWaves},
                                                     {"OnePingRush", WireFlood::OnePingRush},
-                                                    {"PingingRush", WireFlood::PingingRush}};
+                                                    {"PingingRush", WireFlood::PingingRush},
+                                                    {"NoCrowd", WireFlood::NoCrowd}};
   for (const auto& [name, flood] : rows)
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), WireFloodedFight, flood)
         ->Iterations(1)
