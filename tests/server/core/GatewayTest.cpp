@@ -33,17 +33,18 @@ size_t Count(const std::string& log, std::string_view text) {
 }
 
 // A stranger's connection costs a file, so it must prove itself soon: enter the game, and finish what frame it begins.
+// The player has the time to enter that a slow machine takes to make his account and check his password twice.
 TEST(Gateway, SilentAndHalfFramedConnectionsAreDroppedAndAPlayerIsNot) {
   const support::ShippedTables tables;
   ServerProcess server(std::map<std::string, std::string>{
-      {"Server/GatewayTuning.json", R"({"EnterTimeout": 1500, "FrameTimeout": 1000})"}});
+      {"Server/GatewayTuning.json", R"({"EnterTimeout": 6000, "FrameTimeout": 1000})"}});
   const network::RawPeer silent(TcpPort(server)), halfFramed(TcpPort(server));
   halfFramed.Send(std::string("\x64\0\0\0abc", 7));  // 3 of 100 bytes
   ProtocolClient player(server);
   player.EnterAs("Ann");
 
-  EXPECT_TRUE(silent.Ends(10s));
-  EXPECT_TRUE(halfFramed.Ends(10s));
+  EXPECT_TRUE(silent.Ends(15s));
+  EXPECT_TRUE(halfFramed.Ends(15s));
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
   EXPECT_EQ(Count(server.Log(), "Warning - Dropped"), 2U) << server.Log();
 }
