@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -90,22 +91,39 @@ TEST(PlayTime, InTheCurfewOnlyMinorsAreKeptOut) {
   EXPECT_EQ(SignInAnew(server, "Unnamed").ErrorCode, EC::Success);
 }
 
-// The server's clock is set a little before noon, when a curfew begins.
+// The server's clock is set a little before noon, when a curfew begins. The players are made and named an hour
+// before it, and the clock then set to give them twice as long as that took to be back in the game (within the wait
+// for the end of a session), so that a slow machine does not see the curfew begin while they are on their way in.
 TEST(PlayTime, ACurfewThatBeginsEndsAMinorsSessionAndKeepsHimFromEntering) {
   support::ShippedTables tables;
   support::ServerProcess server{Rules(R"({"MinValue": "12:00:00", "MaxValue": "12:30:00"})")};
-  const int64_t second = DateTime::UtcNow().TimeOfDay().Ticks / TimeSpan::TicksPerSecond;
-  server.Kill();
-  server.ShiftClock(TimeSpan::FromSeconds(static_cast<double>((12 * 3600 - 8 - second + 86400) % 86400)));
-  server.Start();
+  constexpr int64_t Day = 86400, Noon = 12 * 3600;
+  int64_t shifted = 0;
+  const auto restartBeforeNoon = [&](int64_t seconds) {
+    const int64_t now = DateTime::UtcNow().TimeOfDay().Ticks / TimeSpan::TicksPerSecond + shifted;
+    const int64_t shift = ((Noon - seconds - now) % Day + Day) % Day;
+    server.Kill();
+    server.ShiftClock(TimeSpan::FromSeconds(static_cast<double>(shift)));
+    shifted += shift;
+    server.Start();
+  };
+
+  const auto began = std::chrono::steady_clock::now();
+  restartBeforeNoon(3600);
+  {
+    ProtocolClient kid(server), other(server);
+    kid.EnterAs("Kid");
+    ASSERT_EQ(GiveRealName(kid, FifteenYearOldsCard).ErrorCode, EC::Success);
+    other.Ask<RegistRspMsg>(RegistReqMsg{.Account = "test-Other", .Password = "secret-Other"});
+    ASSERT_EQ(SignIn(other, "Other").ErrorCode, EC::Success);
+    ASSERT_EQ(GiveRealName(other, FifteenYearOldsCard).ErrorCode, EC::Success);
+  }
+  const auto took = std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+  restartBeforeNoon(std::min<int64_t>(4 + 2 * took.count(), 24));
 
   ProtocolClient playing(server), waiting(server);
-  playing.EnterAs("Kid");
-  ASSERT_EQ(GiveRealName(playing, FifteenYearOldsCard).ErrorCode, EC::Success);
-  waiting.Ask<RegistRspMsg>(RegistReqMsg{.Account = "test-Other", .Password = "secret-Other"});
+  ASSERT_TRUE(playing.EnterAs("Kid"));
   ASSERT_EQ(SignIn(waiting, "Other").ErrorCode, EC::Success);
-  ASSERT_EQ(GiveRealName(waiting, FifteenYearOldsCard).ErrorCode, EC::Success);
-
   playing.AwaitDisconnection();
   EXPECT_EQ(waiting.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).ErrorCode, EC::InUnderageCannotLoginTimeRanges);
   EXPECT_EQ(SignInAnew(server, "Kid").ErrorCode, EC::InUnderageCannotLoginTimeRanges);
