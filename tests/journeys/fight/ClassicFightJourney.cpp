@@ -124,8 +124,13 @@ TEST_F(RiverFightJourney, ATeamPlaysOneBoardWhoseViewsFollowTheRiverAndTheWindow
   driver->Advance(0.4);
   driver->Photograph("UILinePVPFightView-team");
   driver->Resize(1024, 768);
-  const CellController& cells = *Board().CellCtrller();
-  EXPECT_LT((cells.GetCellItemUI(rider->LinePoint())->Position() - cells.PositionOf(rider->LinePoint())).Length(), 1);
+  // The river flows on the server's clock, so on a slow machine it may have flowed again meanwhile: the rider comes to
+  // rest where the new window puts its cell.
+  const auto atRest = [&] {
+    const CellController& cells = *Board().CellCtrller();
+    return (cells.GetCellItemUI(rider->LinePoint())->Position() - cells.PositionOf(rider->LinePoint())).Length() < 1;
+  };
+  Await(atRest, "the rider at rest in its cell");
   Await([&] {
     if (const auto move = FindMove()) {
       Tap(*move->StartCell);
