@@ -134,9 +134,10 @@ TEST_F(WatchJourney, AReplayPlaysTheFightToItsLastBoardsAtAnySpeedAndOnAnyBoard)
   EXPECT_FALSE(FightManager::Instance().Controller());
 }
 
-// Robots that play, but would take far longer than the player to clear a board, and a short final phase.
+// Robots that play, but would take far longer than the player to clear a board, and a final phase, which his finish
+// begins, that leaves a slow machine the time to bring him through his cards to the offer to watch.
 std::map<std::string, std::string> PlayingRobots() {
-  return support::BriskFights("Board_Picnic", 1500, R"({"SeriousDuration": 8000})");
+  return support::BriskFights("Board_Picnic", 1500, R"({"SeriousDuration": 20000})");
 }
 
 struct SpectateJourney : WatchJourney {

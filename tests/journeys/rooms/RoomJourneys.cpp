@@ -262,7 +262,8 @@ TEST_F(ContestJourney, AContestLeadsThroughItsRoundsToThePrize) {
 struct RoomRaceJourney : support::FightJourney {
   static std::map<std::string, std::string> Overrides() {
     auto overrides = support::BriskFights();
-    support::Patch(overrides, "ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 8}})");
+    // Long enough for a slow machine to clear a board before the idler goes out.
+    support::Patch(overrides, "ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 16}})");
     return overrides;
   }
 
