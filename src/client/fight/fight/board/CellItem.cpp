@@ -56,7 +56,9 @@ float CellItem::UIScale() const { return GetNode().Size().x / DesignWidth; }
 const SpriteRef& CellItem::IconSprite() const { return cellIcon->Sprite(); }
 
 void CellItem::SetIcon(const SpriteRef& sprite) {
-  if (m_cell && !m_cell->IsEmpty()) cellIcon->SetSprite(sprite);
+  if (!m_cell || m_cell->IsEmpty()) return;
+  StopTransition();
+  cellIcon->SetSprite(sprite);
 }
 
 void CellItem::OnPropertyChanged(std::string_view name) {
