@@ -30,11 +30,16 @@ struct Gauges : RestoredBattle {
     constexpr const char* path = "UILinePVPFightView/_rankChangeHint";
     return Showing(path) ? driver.Get(path).Get("text").AsText() : "";
   }
+  // Of the marker of that side, which the markers follow in order.
+  float Share(int32_t side) const {
+    return static_cast<float>(
+        driver.Get("UILinePVPFightView/_progressHandlers").Child(side - 1)->Get("share").AsNumber());
+  }
   int Place() const { return driver.Get("UILinePVPFightView/_clearCompletionProgress").Get("place").AsInt(); }
 };
 
 // The word on each change of place: nothing at first, up, into the lead, nothing for a fall from the lead to second
-// of three, and the last place; each for a moment.
+// of three, and the last place; each for a moment. Each side's marker stands at the share that it has cleared.
 TEST_F(Gauges, APlaceWorthAWordIsTold) {
   Start("Map_Fun_Solo", {10, 30, 20});
   EXPECT_EQ(Place(), 3);
@@ -55,6 +60,7 @@ TEST_F(Gauges, APlaceWorthAWordIsTold) {
     if (side == 1 && place == 1) Photograph("RankChangeHint");
     Pass(1600);
     EXPECT_EQ(RankHint(), "");
+    EXPECT_FLOAT_EQ(Share(side), static_cast<float>(cleared) / 100) << "the side's marker";
   }
 }
 
