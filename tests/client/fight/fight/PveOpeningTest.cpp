@@ -23,6 +23,7 @@ struct PveOpening : support::ScreenTest {
     context->SyncId.Set(Me);
     context->UserId.Set(Me);
     context->Union.Set(1);
+    context->Score.Set(50);
     context->NextBombScoreThreshold.Set(400);
     for (const std::string& booster : boosters) context->PassiveNamesInUsing.push_back(booster);
     data->Contexts.push_back(context);
@@ -55,25 +56,28 @@ struct PveOpening : support::ScreenTest {
 };
 
 // Without boosters the panel flies in, stays 1.8 s and flies out, 2 s each way, and then the opening reports its end;
-// with boosters each plays its show in the order that the player's context gives, and the time booster's show counts
-// the clock up to the level's time and its own.
+// with boosters each plays its show in the order that the player's context gives. The time booster's show counts the
+// clock up to the level's time and its own, and the bomb booster's fills the bomb's gauge to half its span.
 TEST_F(PveOpening, PlaysTheShowOfEachBoosterInTurnAndThenReportsItsEnd) {
   struct Case {
     std::vector<std::string> Boosters, Shown;
+    std::string Clock;
+    int32_t Score;
   };
-  for (const auto& [boosters, order] :
-       std::vector<Case>{{{}, {}},
-                         {{"JiaShiQi", "JianLiangBao"}, {"jiaShiQi", "jianLiangBao"}},
-                         {{"JianLiangBao", "JiaShiQi"}, {"jianLiangBao", "jiaShiQi"}}}) {
+  for (const auto& [boosters, order, clock, score] :
+       std::vector<Case>{{{}, {}, "60", 50},
+                         {{"JiaShiQi", "JianLiangBao"}, {"jiaShiQi", "jianLiangBao"}, "80", 50},
+                         {{"JianLiangBao", "JiaShiQi"}, {"jianLiangBao", "jiaShiQi"}, "80", 50},
+                         {{"ZhaDanJiaSu"}, {"zhaDanJiaSu"}, "60", 200}}) {
     SCOPED_TRACE(testing::PrintToString(boosters));
     Begin(boosters);
     const auto [shown, reported] = Play();
     EXPECT_EQ(shown, order);
     if (boosters.empty()) {
       EXPECT_NEAR(reported, 5800, 100);
-    } else {
-      EXPECT_EQ(Clock(), "80") << "the level's 60 s and the booster's 20 s";
     }
+    EXPECT_EQ(Clock(), clock) << "the level's 60 s, and the time booster's 20 s";
+    EXPECT_EQ(FightManager::Instance().Controller()->MyContext()->Score(), score);
     EXPECT_EQ(server.Sent<ReportReadyEndMsg>().size(), 1U);
     server.Deliver(NotifyQuitFightMsg{"Map_Orchard01"});
     UIViewManager::HidAllView();
