@@ -76,7 +76,7 @@ TEST_F(LooksTest, OnlyOwnedFramesAndDisguisesAreWorn) {
 }
 
 struct WardrobeTest : testing::Test {
-  explicit WardrobeTest(std::map<std::string, std::string> changed = {}) : server(std::move(changed)) {}
+  explicit WardrobeTest(const std::map<std::string, std::string>& changed = {}) : server(changed) {}
 
   support::ShippedTables tables;
   support::ServerProcess server;
