@@ -95,11 +95,12 @@ View {
             y: 112
             spacing: 18
 
-            // Gifts, offers and events, two by two.
+            // Gifts, offers and events, two by two, with room between the columns for the captions that stand out
+            // beside their buttons.
             Grid {
                 objectName: "offers"
                 columns: 2
-                columnSpacing: 22
+                columnSpacing: 36
                 rowSpacing: 34
 
                 IconButton {
