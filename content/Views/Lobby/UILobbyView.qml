@@ -195,8 +195,8 @@ View {
             HBox {
                 spacing: 18
 
-                ModeTile { objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
-                ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
+                ModeTile { id: adventureTile; objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
+                ModeTile { id: playTile; objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
         SeasonAwardMission { width: 250; anchors { right: modes.left; rightMargin: 16; top: modes.top } }
@@ -269,11 +269,11 @@ View {
 
         anchors.fill: parent
 
-        // Where the tour's speech stands: beside the tiles that it tells of.
+        // Where the tour's speech stands: beside the tiles that it tells of, each of which its step lights.
         Item { id: tilesSpeech; x: parent.width / 2 - 260; y: parent.height / 2 + 60 }
 
         Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 0, _clickRect: null, _speakerPos: null }) }
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: null, _speakerPos: tilesSpeech }) }
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: null, _speakerPos: tilesSpeech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: playTile, _speakerPos: tilesSpeech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: adventureTile, _speakerPos: tilesSpeech }) }
     }
 }
