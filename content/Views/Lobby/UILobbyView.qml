@@ -26,7 +26,15 @@ View {
             // What the fox's speech points at: its left ear. It reaches down past the screen's middle, so
             // that the speech opens above it, into the sky clear of the season's card, and its words wrap narrowly.
             Item { id: m_Target; x: 60; y: 30; width: 8; height: 300 }
-            IconButton { objectName: "avatar"; anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.bottomMargin: 40; icon: "👗"; captionKey: "AvatarTitle"; action: "OnClickAvatar" }
+            // At the stage's left, or right of the offers where their column reaches it, clear of their captions.
+            IconButton {
+                objectName: "avatar"
+                x: Math.max(0, offersColumn.x + offersColumn.width + 36 - stage.x)
+                anchors { bottom: parent.bottom; bottomMargin: 40 }
+                icon: "👗"
+                captionKey: "AvatarTitle"
+                action: "OnClickAvatar"
+            }
         }
 
         Rectangle {
@@ -91,6 +99,8 @@ View {
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
         Column {
+            id: offersColumn
+
             x: Theme.margin
             y: 112
             spacing: 18
