@@ -240,7 +240,7 @@ void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage
 void Gateway::Close(INetConnection* connection) {
   if (auto entry = m_sessions.extract(connection)) {
     entry.mapped().Watch.Cancel();
-    Sessions::Instance().SignOut(*entry.mapped().Peer);
+    Sessions::Instance().SignOut(*entry.mapped().Peer, "its connection ended");
   }
   Trims::Instance().Ended();
 }

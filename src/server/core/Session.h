@@ -70,9 +70,10 @@ class Sessions : public Singleton<Sessions> {
   // The player's connection has ended, or another has taken its place. They may well come back.
   Event<Player&> OnLeft;
 
-  // Ends any other session of that user.
+  // Ends any other session of that user. The log tells each sign-in, the first entry of a session into the game, and
+  // each sign-out with why.
   void SignIn(Session& session, int32_t userId);
-  void SignOut(Session& session);
+  void SignOut(Session& session, std::string_view why = "it signed out");
   void Enter(Session& session, Shared<Player> player);
   void Leave(Session& session);
 
