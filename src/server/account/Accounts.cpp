@@ -325,13 +325,18 @@ class Accounts : public Feature<Accounts> {
     Requests::Instance().Hold(session);
   }
 
+  // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash.
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
-    auto account = Load(request.Account);
-    Require(account.has_value(), EC::NeverBindMobile);
-    account->Password = PasswordHash::Of(request.NewPassword);
-    Save(request.Account, *account);
+    Require(Load(request.Account).has_value(), EC::NeverBindMobile);
+    HashAside(session, request, request.NewPassword, [request](Session& held, const PasswordHash& hash) {
+      auto account = Load(request.Account);
+      Require(account.has_value(), EC::NeverBindMobile);
+      account->Password = hash;
+      Save(request.Account, *account);
+      held.Send(ModifyPasswordRspMsg{});
+    });
   }
 
   // With no registry to ask, a well-formed card is taken at its word. Only the birthday is kept.
