@@ -66,6 +66,16 @@ TEST(PasswordQueue, WithinARankAccountsThenGroupsThenAddressesAreServedInTurn) {
   Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his");
   EXPECT_THAT(Drain(queue), testing::ElementsAre("crowd-0", "his", "crowd-1", "crowd-2"));
 
+  // Of the accounts, one that asks now and then goes before those that ask again as soon as they are answered.
+  for (const char* account : {"a", "b", "c"}) Push(queue, From("g", "x", account), Rank::KnownDevice, account);
+  for (const char* account : {"a", "b", "c"}) {
+    std::vector<std::string> late;
+    ASSERT_EQ(queue.Take(0, late), account);
+    Push(queue, From("g", "x", account), Rank::KnownDevice, account);
+  }
+  Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his");
+  EXPECT_THAT(Drain(queue), testing::ElementsAre("his", "a", "b", "c"));
+
   // A share that comes back after its turn waits behind those that were waiting.
   Push(queue, From("a", "a1"), Rank::Other, "a-1");
   Push(queue, From("c", "c1"), Rank::Other, "c-1");
