@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 #include "Crowd.h"
@@ -13,9 +14,11 @@
 #include "common/core/Format.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
+#include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
+#include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
 
 namespace bench {
@@ -71,6 +74,7 @@ int64_t Spend(int32_t port, Habit habit, Spread spread, int32_t member, const st
 // The throw-away accounts, each made from an address of its own and signed in once from its device.
 void MakeThrowAways(int32_t port, Spread spread) {
   std::vector<std::jthread> making;
+  making.reserve(CrowdThreads);
   for (int32_t member = 0; member < CrowdThreads; ++member) {
     making.emplace_back([=] {
       Caller caller(port, CrowdHost(spread, CrowdAddresses + member));
@@ -160,6 +164,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
     state.counters["failed_newcomers"] = failedNewcomers;
     state.counters["failed_known_device"] = failedKnown;
     state.counters["failed_new_device"] = failedNewDevice;
+    state.counters["known_device_median_ms"] = knownDevice.empty() ? 0 : knownDevice[knownDevice.size() / 2];
     state.counters["worst_known_device_ms"] = knownDevice.empty() ? 0 : knownDevice.back();
     state.counters["peak_mib"] = peak;
     const bool met = failedNewcomers + failedKnown + failedNewDevice == 0 && !knownDevice.empty() &&
@@ -199,6 +204,7 @@ void FiftyAtOnce(benchmark::State& state) {
       const auto start = steady_clock::now();
       for (const bool returning : {false, true}) {
         std::vector<std::jthread> players;
+        players.reserve(Players);
         for (int32_t player = 0; player < Players; ++player) {
           players.emplace_back([&, player] {
             const String name = Format("player-{0}", player), device = Format("phone-{0}-0123456789abcdef", player);
@@ -225,6 +231,69 @@ void FiftyAtOnce(benchmark::State& state) {
   }
 }
 BENCHMARK(FiftyAtOnce)->Name("SignInsAtOnce/FiftyOfOneGroup")->Iterations(1)->UseManualTime();
+
+// Twelve players reset their passwords at once, round after round, while the fighter links; a reset's new password was
+// once hashed on the game's thread.
+void ResetsBesideAFight(benchmark::State& state) {
+  constexpr int32_t Resetters = 12;
+  for (auto _ : state) {
+    std::vector<double> times;
+    std::atomic<int32_t> resets = 0, failed = 0;
+    try {
+      support::ShippedTables tables;
+      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      overrides["Server/AccountTuning.json"] = R"({"SmsCodeInterval": 0, "SmsCodesPerHour": 1000000})";
+      support::ServerProcess server(overrides);
+      std::vector<std::unique_ptr<support::ProtocolClient>> clients;
+      const auto numberOf = [](int32_t player) { return Format("138000000{0:D2}", player); };
+      const auto code = [&](int32_t player) {
+        clients[player]->Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", numberOf(player)});
+        return server.LastSmsCode();
+      };
+      for (int32_t player = 0; player < Resetters; ++player) {
+        clients.push_back(std::make_unique<support::ProtocolClient>(server));
+        const String name = "86_" + numberOf(player);
+        if (clients.back()
+                ->Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password", .AuthCode = code(player)})
+                .ErrorCode != 0)
+          throw std::runtime_error("A phone's account could not be made.");
+      }
+      support::FightFollower fighter(server, "Fighter");
+      std::atomic<bool> done = false;
+      std::jthread resetting([&] {
+        while (!done) {
+          std::vector<String> codes;
+          codes.reserve(Resetters);
+          for (int32_t player = 0; player < Resetters; ++player) codes.push_back(code(player));
+          std::vector<std::jthread> atOnce;
+          atOnce.reserve(Resetters);
+          for (int32_t player = 0; player < Resetters; ++player) {
+            atOnce.emplace_back([&, player] {
+              const ModifyPasswordReqMsg reset{
+                  .Account = "86_" + numberOf(player), .NewPassword = "a-password", .AuthCode = codes[player]};
+              if (clients[player]->Ask<ModifyPasswordRspMsg>(reset).ErrorCode != 0) ++failed;
+              ++resets;
+            });
+          }
+        }
+      });
+      times = LinkTimes(fighter);
+      done = true;
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(times);
+    state.SetIterationTime(0);
+    state.counters["links"] = static_cast<double>(times.size());
+    state.counters["resets"] = resets.load();
+    state.counters["failed_resets"] = failed.load();
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+    Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms);
+  }
+}
+BENCHMARK(ResetsBesideAFight)->Name("FloodedFight/Resets")->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace bench
