@@ -7,11 +7,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "common/core/Format.h"
+#include "models/fight/FightStateId.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
+#include "serialisation/fight/BoardMessages.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
+#include "support/network/FightFollower.h"
 
 namespace bench {
 namespace {
@@ -32,16 +40,12 @@ struct Member {
   Instant Next;  // to open it again, or to ping
 };
 
-sockaddr_in Address(uint32_t host, int32_t port) {
-  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
-}
-
 void Open(Member& member, int32_t port) {
   member.Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
   member.Connected = false;
   member.Sent = 0;
   if (member.Socket < 0) return;
-  const sockaddr_in from = Address(member.Host, 0), server = Address(1, port);
+  const sockaddr_in from = Loopback(member.Host), server = Loopback(1, port);
   if (bind(member.Socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
       (connect(member.Socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 &&
        errno != EINPROGRESS)) {
@@ -153,5 +157,71 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
   }
   return opened;
 }
+
+std::vector<double> LinkTimes(support::FightFollower& fighter, steady_clock::time_point until, size_t most,
+                              milliseconds pause) {
+  using namespace models;
+  using namespace serialisation;
+  std::vector<double> times;
+  while (times.size() < most) {
+    fighter.StartMatch("Map_Fun_Solo");
+    while (!fighter.Context()->CompletedBattle()) {
+      if (steady_clock::now() >= until) return times;
+      const auto move = fighter.FindMove();
+      if (!move) {
+        fighter.Until<NotifyStalemateChongLieMsg>();
+        continue;
+      }
+      const auto start = steady_clock::now();
+      if (fighter.Link(*move) != 0) throw std::runtime_error("A link was refused.");
+      times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+      std::this_thread::sleep_for(pause);
+    }
+    fighter.UntilState(PVPFightStateId::WaitFinalSettleState);
+    fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
+    fighter.Until<NotifyQuitFightMsg>();
+  }
+  return times;
+}
+
+double PeakMiB(pid_t server, std::string_view field) {
+  std::ifstream status(common::Format("/proc/{0}/status", server));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  return 0;
+}
+
+sockaddr_in Loopback(uint32_t host, int32_t port) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
+}
+
+cpu_set_t FirstCores(int32_t count) {
+  cpu_set_t allowed, chosen;
+  CPU_ZERO(&chosen);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  for (int32_t core = 0, taken = 0; core < CPU_SETSIZE && taken < count; ++core) {
+    if (!CPU_ISSET(core, &allowed)) continue;
+    CPU_SET(core, &chosen);
+    ++taken;
+  }
+  return chosen;
+}
+
+void Pin(pid_t process, const cpu_set_t& cores) {
+  for (const auto& task : std::filesystem::directory_iterator(common::Format("/proc/{0}/task", process))) {
+    if (sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores) != 0)
+      throw std::runtime_error("The server cannot be pinned to the crowd's cores.");
+  }
+}
+
+Caller::Caller(int32_t port, uint32_t host) {
+  const sockaddr_in server = Loopback(1, port), from = Loopback(host);
+  const timeval patience{.tv_sec = 10};
+  setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+           connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+}
+
+Caller::~Caller() { close(m_socket); }
 
 }  // namespace bench

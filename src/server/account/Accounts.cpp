@@ -127,6 +127,7 @@ class Accounts : public Feature<Accounts> {
     RequirePassword(request.Password);
     Require(!Load(request.Account), EC::AccountExists);
     const bool isPhone = Telephone::Parse(request.Account).IsValid;
+    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
     HashAside(session, request, request.Password, [request, isPhone](Session& held, const PasswordHash& hash) {
       Require(!Load(request.Account), EC::AccountExists);  // another may have taken the name meanwhile
       if (isPhone) SmsCodes::Instance().Redeem(held, request.Account, request.AuthCode);
@@ -136,12 +137,12 @@ class Accounts : public Feature<Accounts> {
     });
   }
 
-  // Hashes a new password on a checks' thread, within the connection's and the address's share, and holds the
-  // connection's later requests until `rest` has finished the request with the hash and answered it.
+  // Hashes a new password on a checks' thread, and holds the connection's later requests until `rest` has finished the
+  // request with the hash and answered it. What a stranger may ask for without proof counts first against the
+  // connection's and the address's hashes (`HashLimits`).
   template <class Request>
   void HashAside(Session& session, const Request& request, const std::string& password,
                  std::function<void(Session&, const PasswordHash&)> rest) {
-    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
     const auto made = [held = Ref<Session>(&session), request,
                        rest = std::move(rest)](std::optional<PasswordHash> hash) {
       if (!held) return;
@@ -186,7 +187,7 @@ class Accounts : public Feature<Accounts> {
     };
     // The owner's device goes ahead of strangers.
     const PasswordRank rank = device.empty() ? PasswordRank::SignIn : PasswordRank::KnownDevice;
-    if (!PasswordChecks::Instance().Check(session, rank, account->Password, request.Password, verdict)) {
+    if (!PasswordChecks::Instance().Check(session, rank, key, account->Password, request.Password, verdict)) {
       limits.End(&session, key, device, std::nullopt);
       throw Refusal{EC::SystemBusy};
     }
@@ -290,6 +291,7 @@ class Accounts : public Feature<Accounts> {
     Require(AccountOf(session).IsGuest, EC::HasBoundMobile);
     RequirePassword(request.Password);
     RequirePhoneFree(session, request);
+    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
     HashAside(session, request, request.Password, [request](Session& held, const PasswordHash& hash) {
       Account account = AccountOf(held);
       Require(account.IsGuest, EC::HasBoundMobile);
@@ -318,18 +320,23 @@ class Accounts : public Feature<Accounts> {
       });
     };
     Require(
-        PasswordChecks::Instance().Check(session, PasswordRank::SignIn, account.Password, request.Password, verdict),
+        PasswordChecks::Instance().Check(session, PasswordRank::Other, {}, account.Password, request.Password, verdict),
         EC::SystemBusy);
     Requests::Instance().Hold(session);
   }
 
+  // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash.
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
-    auto account = Load(request.Account);
-    Require(account.has_value(), EC::NeverBindMobile);
-    account->Password = PasswordHash::Of(request.NewPassword);
-    Save(request.Account, *account);
+    Require(Load(request.Account).has_value(), EC::NeverBindMobile);
+    HashAside(session, request, request.NewPassword, [request](Session& held, const PasswordHash& hash) {
+      auto account = Load(request.Account);
+      Require(account.has_value(), EC::NeverBindMobile);
+      account->Password = hash;
+      Save(request.Account, *account);
+      held.Send(ModifyPasswordRspMsg{});
+    });
   }
 
   // With no registry to ask, a well-formed card is taken at its word. Only the birthday is kept.
