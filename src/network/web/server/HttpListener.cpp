@@ -93,8 +93,18 @@ IdleTicket HttpService::Waiting(const std::shared_ptr<WebSession>& session, cons
   return {m_waiting.insert(m_waiting.end(), {session, address}), false};
 }
 
+void HttpService::Hold(IdleTicket ticket, size_t bytes) {
+  m_held += bytes - std::exchange(ticket.Place->Held, bytes);
+  while (m_held > Options.ArrivingBodiesBytes) {
+    const auto oldest = std::ranges::find_if(m_openings, [](const IdleEntry& entry) { return entry.Held > 0; });
+    if (oldest == m_openings.end()) break;
+    GiveWay(m_openings, oldest);
+  }
+}
+
 void HttpService::Leave(IdleTicket ticket) {
   if (!ticket.Opening) return void(m_waiting.erase(ticket.Place));
+  m_held -= ticket.Place->Held;
   if (const auto from = m_openingsFrom.find(ticket.Place->Address); from != m_openingsFrom.end() && --from->second == 0)
     m_openingsFrom.erase(from);
   m_openings.erase(ticket.Place);
@@ -155,6 +165,12 @@ void HttpService::OnRequest(const Shared<HttpContext>& context, Action done) {
   if (!m_orphaned) return m_handlers.OnRequest(context, std::move(done));
   context->Refuse(503, "Service Unavailable");
   done();
+}
+
+std::optional<size_t> HttpService::BodyLimit(HttpContext& context) {
+  if (m_orphaned || !m_handlers.BodyLimit) return Options.MaxRequestBodySize;
+  const std::optional<size_t> limit = m_handlers.BodyLimit(context);
+  return limit ? std::min(*limit, Options.MaxRequestBodySize) : limit;
 }
 
 bool HttpService::OnWebSocketOpened(const Shared<IWebSocketConnection>& connection) {
