@@ -759,6 +759,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
             const auto most =
                 half ? static_cast<int32_t>(std::min<rlim_t>(20'000, descriptors.rlim_max - 1000)) : NearlyWholeBodies;
             std::vector<std::jthread> senders;
+            senders.reserve(BodySenders);
             for (int32_t sender = 0; sender < BodySenders; ++sender)
               senders.emplace_back([&, sender, most, half] {
                 sched_setaffinity(0, sizeof cores, &cores);
