@@ -40,7 +40,9 @@ class ImageService : public Feature<ImageService> {
  public:
   void Start() {
     WebServer& web = WebServer::Instance();
-    web.RegisterHttpHandler(WebServices::UploadImagePath, &Upload, LargestUpload);
+    // Only a player who is signed in may send a picture, so a stranger's upload is refused before its body is read.
+    web.RegisterHttpHandler(WebServices::UploadImagePath, &Upload, LargestUpload,
+                            [](HttpContext& context) { return bool(WebServices::Authorise(context)); });
     web.RegisterHttpHandler(Format("{0}/*", WebServices::ImagePath), &Download, WebServer::NoBody);
   }
 

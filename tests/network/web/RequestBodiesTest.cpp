@@ -136,5 +136,30 @@ TEST_F(RequestBodiesTest, ARouteRefusesALargerBodyBeforeItIsRead) {
   EXPECT_EQ(Fetch({.Url = Url("/large"), .Body = std::string((3 << 20) + 1, 'x')}).Status, 413);
 }
 
+// A route's gate, on the main thread, decides before the body comes: a request that it refuses is answered without
+// reading it, and its handler never runs.
+TEST_F(RequestBodiesTest, AGateRefusesARequestBeforeItsBodyIsRead) {
+  int32_t served = 0;
+  server.RegisterHttpHandler(
+      "/gated",
+      [&](HttpContext& context) {
+        ++served;
+        context.SetResponseStatusCode(200, std::to_string(context.RequestBytes().size()));
+      },
+      1 << 20,
+      [](HttpContext& context) {
+        if (context.RequestHeaders.Get("Token") == "known") return true;
+        context.Refuse(401, "Unauthorized");
+        return false;
+      });
+  const RawPeer stranger(Port());
+  stranger.Send("POST /gated HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
+  support::RunUntil([&] { return stranger.HasAnswered(); }, "the refusal");
+  EXPECT_THAT(stranger.ReadHead(), StartsWith("HTTP/1.1 401 "));
+  const HttpResponse known = Fetch({.Url = Url("/gated"), .Body = "abc", .Headers = {{"Token", "known"}}});
+  EXPECT_EQ(known.Status, 200);
+  EXPECT_EQ(served, 1);
+}
+
 }  // namespace
 }  // namespace network

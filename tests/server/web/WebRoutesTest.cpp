@@ -18,9 +18,9 @@ TEST(WebRoutesTest, EachRouteTakesTheBodyThatItNeeds) {
   const support::ServerProcess server;
   support::ProtocolClient player(server);
   player.EnterAs("Uploader");
-  const auto status = [&](const std::string& path, std::optional<std::string> body) {
+  const auto status = [&](const std::string& path, std::optional<std::string> body, const std::string& token = {}) {
     HttpRequest request{.Url = server.Url("https") + path, .Body = std::move(body)};
-    request.Headers.Set("Token", player.Token());
+    request.Headers.Set("Token", token.empty() ? player.Token() : token);
     request.Headers.Set("Content-Type", "application/json");
     return HttpClient::SendAsync(request).Get().Status;
   };
@@ -51,6 +51,7 @@ TEST(WebRoutesTest, EachRouteTakesTheBodyThatItNeeds) {
     EXPECT_EQ(status(path, std::string(refused, 'x')), 413) << path;
   }
   EXPECT_EQ(status("/nowhere", "x"), 404);
+  EXPECT_EQ(status("/upload-image", ToJsonText(upload), "not a token"), 401) << "refused before its body is read";
 }
 
 }  // namespace

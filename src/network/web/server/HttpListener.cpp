@@ -167,10 +167,11 @@ void HttpService::OnRequest(const Shared<HttpContext>& context, Action done) {
   done();
 }
 
-std::optional<size_t> HttpService::BodyLimit(HttpContext& context) {
-  if (m_orphaned || !m_handlers.BodyLimit) return Options.MaxRequestBodySize;
-  const std::optional<size_t> limit = m_handlers.BodyLimit(context);
-  return limit ? std::min(*limit, Options.MaxRequestBodySize) : limit;
+void HttpService::BodyLimit(const Shared<HttpContext>& context, HttpListenerHandlers::BodyAnswer answer) {
+  if (m_orphaned || !m_handlers.BodyLimit) return answer(Options.MaxRequestBodySize);
+  m_handlers.BodyLimit(context, [answer = std::move(answer), most = Options.MaxRequestBodySize](auto limit) {
+    answer(limit ? std::optional(std::min(*limit, most)) : limit);
+  });
 }
 
 bool HttpService::OnWebSocketOpened(const Shared<IWebSocketConnection>& connection) {

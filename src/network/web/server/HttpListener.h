@@ -39,10 +39,11 @@ struct HttpListenerOptions {
 struct HttpListenerHandlers {
   // Fills in the response, then calls `done`, from any thread.
   std::function<void(Shared<HttpContext> context, Action done)> OnRequest;
-  // Asked once a request's header has come: the largest body that its handler takes, or none when the request has
-  // been refused already (`HttpContext::Refuse`) and is answered so without its body. When absent, every request may
-  // bring the largest body of the options.
-  std::function<std::optional<size_t>(HttpContext& context)> BodyLimit;
+  // Asked once a request's header has come, before its body is read: calls `answer`, once and from any thread, with
+  // the largest body that its handler takes, or none when the request has been refused (`HttpContext::Refuse`) and is
+  // answered so without its body. When absent, every request may bring the largest body of the options.
+  using BodyAnswer = std::function<void(std::optional<size_t> limit)>;
+  std::function<void(const Shared<HttpContext>& context, BodyAnswer answer)> BodyLimit;
   std::function<void(const Shared<IWebSocketConnection>&)> OnWebSocketOpened;
   std::function<void(const Shared<IWebSocketConnection>&)> OnWebSocketClosed;
 };

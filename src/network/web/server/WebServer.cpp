@@ -31,9 +31,11 @@ bool Guard(HttpContext& context, FunctionRef<void()> step) {
 
 }  // namespace
 
-void WebServer::RegisterHttpHandler(std::string_view routeText, Handler action, size_t maxBody) {
+void WebServer::RegisterHttpHandler(std::string_view routeText, Handler action, size_t maxBody, Gate gate) {
   const Route route = ParseRoute(routeText);
-  RegisterHttpHandler(route.Port, route.Path, std::move(action), maxBody);
+  if (action)
+    AddRoute(route.Path,
+             {.LocalPort = route.Port, .Action = std::move(action), .MaxBody = maxBody, .BodyGate = std::move(gate)});
 }
 
 void WebServer::RegisterHttpHandler(int32_t localPort, std::string_view localPath, Handler action, size_t maxBody) {
@@ -83,7 +85,9 @@ void WebServer::Start(const std::vector<std::string>& hostPorts,
   HttpListenerHandlers handlers{
       .OnRequest = [this, stopped = m_source.get_token()](const Shared<HttpContext>& context,
                                                           Action done) { Dispatch(context, stopped, std::move(done)); },
-      .BodyLimit = [this](HttpContext& context) { return BodyLimit(context); },
+      .BodyLimit = [this, stopped = m_source.get_token()](
+                       const Shared<HttpContext>& context,
+                       HttpListenerHandlers::BodyAnswer answer) { BodyLimit(context, stopped, std::move(answer)); },
       .OnWebSocketOpened = [this](const auto& connection) { OnAddWebSocketConnection(*this, connection); },
       .OnWebSocketClosed = [this](const auto& connection) { OnRemoveWebSocketConnection(*this, connection); }};
   m_listener = std::make_unique<HttpListener>(hostPorts, Options, std::move(handlers));
@@ -124,10 +128,17 @@ Shared<WebServer::HttpHandler> WebServer::FindRoute(const HttpContext& context) 
   return closest;
 }
 
-std::optional<size_t> WebServer::BodyLimit(HttpContext& context) const {
-  const Shared<HttpHandler> route = FindRoute(context);
-  if (!route) context.Refuse(404, "Not Found");
-  return route ? std::optional(route->MaxBody) : std::nullopt;
+void WebServer::BodyLimit(const Shared<HttpContext>& context, const CancellationToken& stopped,
+                          HttpListenerHandlers::BodyAnswer answer) const {
+  const Shared<HttpHandler> route = FindRoute(*context);
+  if (!route) context->Refuse(404, "Not Found");
+  if (!route || !route->BodyGate) return answer(route ? std::optional(route->MaxBody) : std::nullopt);
+  MessageLooper::Instance().Post([route, context, stopped, answer = std::move(answer)] {
+    if (stopped.stop_requested()) return;
+    bool open = false;
+    Guard(*context, [&] { open = route->BodyGate(*context); });
+    answer(open ? std::optional(route->MaxBody) : std::nullopt);
+  });
 }
 
 void WebServer::Dispatch(const Shared<HttpContext>& context, const CancellationToken& stopped, Action done) const {

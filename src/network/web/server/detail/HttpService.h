@@ -44,7 +44,7 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
 
   // The owner's handlers, called no more once it has gone: a request is then refused, and a WebSocket is not opened.
   void OnRequest(const Shared<HttpContext>& context, Action done);
-  std::optional<size_t> BodyLimit(HttpContext& context);
+  void BodyLimit(const Shared<HttpContext>& context, HttpListenerHandlers::BodyAnswer answer);
   bool OnWebSocketOpened(const Shared<IWebSocketConnection>& connection);
   void OnWebSocketClosed(const Shared<IWebSocketConnection>& connection);
 

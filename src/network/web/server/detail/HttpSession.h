@@ -117,7 +117,13 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
 
   // The body is refused before it is read when it would be larger than its handler takes.
   void Admit() {
-    const std::optional<size_t> limit = m_service->BodyLimit(*m_context);
+    m_service->BodyLimit(m_context, [self = shared_from_this()](std::optional<size_t> limit) {
+      self->m_service->Post([self, limit] { self->Admitted(limit); });
+    });
+  }
+
+  void Admitted(std::optional<size_t> limit) {
+    if (m_over) return;
     const bool arriving = limit && m_parser->content_length().value_or(0) <= *limit && !m_parser->is_done();
     if (!arriving) Settle();
     if (!limit) return Respond(m_parser->is_done() && m_parser->get().keep_alive() && m_parser->get().version() >= 11);
