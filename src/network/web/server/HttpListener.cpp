@@ -90,6 +90,7 @@ IdleTicket HttpService::Opening(const std::shared_ptr<WebSession>& session, cons
 }
 
 IdleTicket HttpService::Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
+  if (!m_waiting.empty() && m_waiting.size() >= Options.WaitingConnections) GiveWay(m_waiting, m_waiting.begin());
   return {m_waiting.insert(m_waiting.end(), {session, address}), false};
 }
 

@@ -33,6 +33,9 @@ struct HttpListenerOptions {
   // and in all. Past either bound, the oldest of them, of the address or of all, gives way to the new one.
   size_t OpeningsPerAddress = 32;
   size_t Openings = 512;
+  // The connections that wait for their next request, in all. Past it, the oldest of them gives way: a client opens
+  // another when it has more to ask.
+  size_t WaitingConnections = 1024;
 };
 
 // All are called on the listener's thread.

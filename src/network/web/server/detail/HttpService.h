@@ -65,7 +65,7 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   IdleTicket Opening(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
   // What an arriving body holds now. Past the bound of all, the oldest that hold some give way, perhaps this one.
   void Hold(IdleTicket ticket, size_t bytes);
-  // One that waits for its next request.
+  // One that waits for its next request, after the oldest that it displaces has been shut down.
   IdleTicket Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
   // It has gone, or has begun to be served.
   void Leave(IdleTicket ticket);
