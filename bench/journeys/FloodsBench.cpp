@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Crowd.h"
+#include "HttpsCrowd.h"
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
@@ -451,8 +452,9 @@ const bool LongCrowdsRegistered = [] {
 
 // Strangers at the doors, where no request is made: datagrams from ever new endpoints at the KCP port, handshakes
 // answered there without reading the server's side, or connections that say nothing, each from a loopback address of
-// its own, at the HTTPS one. Or a stranger allowed to forge datagrams, who speaks for a player over KCP.
-enum class Strangers { Datagrams, BlindHandshakes, Connections, ForgedDatagrams };
+// its own, at the HTTPS one. Or a stranger allowed to forge datagrams, who speaks for a player over KCP. Or strangers
+// who send a request's body at the HTTPS port and never end it, with the server on their cores (`HttpsCrowd.h`).
+enum class Strangers { Datagrams, BlindHandshakes, Connections, ForgedDatagrams, HalfSentBodies, NearlyWholeBodies };
 
 // Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
 // datagram does. Returns how many were sent.
@@ -640,6 +642,13 @@ int64_t HoldConnections(int32_t port, size_t most, const std::atomic<bool>& done
 constexpr size_t HeldConnections = 12'000;
 // At the least: the floods took their toll within 8 s.
 constexpr seconds StrangersTime{12};
+// The bodies' crowds: four threads on four cores, which they share with the server, holding 20,000 half-sent
+// bodies, as many as the process may, or 48 nearly whole ones, for a minute.
+constexpr int32_t BodySenders = 4, NearlyWholeBodies = 48;
+constexpr seconds BodiesTime{60};
+
+cpu_set_t FirstCores(int32_t count);
+void Pin(pid_t process, const cpu_set_t& cores);
 
 // The fighter's links in quiet, then while strangers come; meanwhile a player signs in again and again, each time from
 // the client configuration over a new HTTPS connection, over the gateway of the door that is flooded (over TCP while
@@ -649,7 +658,8 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
   for (auto _ : state) {
     std::vector<double> quiet, times, signIns;
     int32_t failedSignIns = 0;
-    double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0;
+    double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0, quietMiB = 0, afterMiB = 0;
+    const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies;
     try {
       support::ShippedTables tables;
       rlimit descriptors{};
@@ -657,7 +667,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       descriptors.rlim_cur = descriptors.rlim_max;  // for the flood, as the server raises its own
       setrlimit(RLIMIT_NOFILE, &descriptors);
       support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
-      const bool atKcp = strangers != Strangers::Connections;
+      const bool atKcp = strangers != Strangers::Connections && !bodies;
       const std::string scheme =
           strangers == Strangers::Datagrams || strangers == Strangers::ForgedDatagrams ? "kcp" : "tcp";
       support::ProtocolClient(server, scheme).EnterAs("Honest");
@@ -665,6 +675,9 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       quiet = LinkTimes(fighter);
       std::optional<support::ProtocolClient> victim;
       if (strangers == Strangers::ForgedDatagrams) victim.emplace(server, "kcp").EnterAs("Victim");
+      const cpu_set_t cores = FirstCores(BodySenders);
+      if (bodies) Pin(server.ProcessId(), cores);
+      quietMiB = PeakMiB(server.ProcessId(), "VmRSS:");
 
       std::atomic<bool> done = false;
       std::atomic<int64_t> flooded = 0;
@@ -688,6 +701,21 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
           case Strangers::ForgedDatagrams:
             flooded = ForgeDatagrams(port, *victimPort, done);
             break;
+          case Strangers::HalfSentBodies:
+          case Strangers::NearlyWholeBodies: {
+            const bool half = strangers == Strangers::HalfSentBodies;
+            const auto most =
+                half ? static_cast<int32_t>(std::min<rlim_t>(20'000, descriptors.rlim_max - 1000)) : NearlyWholeBodies;
+            std::vector<std::jthread> senders;
+            senders.reserve(BodySenders);
+            for (int32_t sender = 0; sender < BodySenders; ++sender)
+              senders.emplace_back([&, sender, most, half] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                flooded += RunHttpsCrowd(port, half ? HttpsHabit::HalfSentBody : HttpsHabit::NearlyWholeBody,
+                                         most / BodySenders, sender * 15'000, done);
+              });
+            break;
+          }
         }
       });
       std::jthread signingIn([&] {
@@ -706,13 +734,17 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
         }
       });
       const auto start = steady_clock::now();
-      while (times.size() < Links || steady_clock::now() < start + StrangersTime)
+      while (times.size() < Links || steady_clock::now() < start + (bodies ? BodiesTime : StrangersTime))
         std::ranges::copy(LinkTimes(fighter), back_inserter(times));
       done = true;
       flooding.join();
       floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
       signingIn.join();
       peak = PeakMiB(server.ProcessId());
+      if (bodies) {
+        std::this_thread::sleep_for(AfterCrowd);
+        afterMiB = PeakMiB(server.ProcessId(), "VmRSS:");
+      }
       if (victim) {
         for (const std::string& name : victim->UnreadNames()) forgedServed += name == "ModifySignatureRspMsg" ? 1 : 0;
         try {
@@ -737,6 +769,15 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       state.counters["forged_served"] = forgedServed;
       state.counters["victim_answered"] = victimAnswered;
     }
+    if (bodies) {
+      state.counters["quiet_mib"] = quietMiB;
+      state.counters["after_mib"] = afterMiB;
+      state.counters["after_to_quiet"] = afterMiB / quietMiB;
+      Report(state, "peak_mib", peak, MostPeakMiB, true,
+             Format("{0} sign-ins failed; 30 s after, {1:F2} times its quiet size against {2}", failedSignIns,
+                    afterMiB / quietMiB, MostAfterCrowdRatio));
+      continue;
+    }
     Report(state, "worst_ms", times.back(), MostWorstMs, true,
            Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
   }
@@ -746,7 +787,9 @@ const bool StrangersRegistered = [] {
   for (const auto& [name, strangers] : {std::pair{"FloodedFight/KcpStrangers", Strangers::Datagrams},
                                         std::pair{"FloodedFight/KcpBlindHandshakes", Strangers::BlindHandshakes},
                                         std::pair{"FloodedFight/KcpForgedDatagrams", Strangers::ForgedDatagrams},
-                                        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections}})
+                                        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections},
+                                        std::pair{"FloodedFight/HalfSentHttpsBodies", Strangers::HalfSentBodies},
+                                        std::pair{"FloodedFight/NearlyWholeHttpsBodies", Strangers::NearlyWholeBodies}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();
