@@ -647,9 +647,6 @@ constexpr seconds StrangersTime{12};
 constexpr int32_t BodySenders = 4, NearlyWholeBodies = 48;
 constexpr seconds BodiesTime{60};
 
-cpu_set_t FirstCores(int32_t count);
-void Pin(pid_t process, const cpu_set_t& cores);
-
 // The fighter's links in quiet, then while strangers come; meanwhile a player signs in again and again, each time from
 // the client configuration over a new HTTPS connection, over the gateway of the door that is flooded (over TCP while
 // KCP handshakes are answered blindly, as it was TCP that they shut). Where datagrams are forged, a player over KCP
