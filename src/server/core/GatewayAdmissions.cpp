@@ -201,12 +201,14 @@ void Admissions::Regroup(Group& group, Source& source, FunctionRef<void()> chang
 // again.
 void Admissions::StopWaiting(Admitted& admitted) {
   if (!admitted.Waiting) return;
-  const auto [group, source] = PlaceOf(admitted);
-  Regroup(*group, *source, [&] {
-    (admitted.Heard ? source->Heard : source->Silent).erase(*std::exchange(admitted.Waiting, std::nullopt));
+  const std::pair<Group*, Source*> place = PlaceOf(admitted);
+  Group& group = *place.first;
+  Source& source = *place.second;
+  Regroup(group, source, [&] {
+    (admitted.Heard ? source.Heard : source.Silent).erase(*std::exchange(admitted.Waiting, std::nullopt));
   });
-  if (source->Unentered() == 0) group->Addresses.erase(admitted.Address);
-  if (group->Unentered() == 0) m_groups.erase(admitted.Group);
+  if (source.Unentered() == 0) group.Addresses.erase(admitted.Address);
+  if (group.Unentered() == 0) m_groups.erase(admitted.Group);
   if (m_unentered * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
 }
 

@@ -28,12 +28,13 @@ class Admissions : public Singleton<Admissions> {
  public:
   // False when the connection is to be closed at once, its address holding all that it may. Past the bound of all that
   // have not entered, or of the process's files, one that has not entered gives way, so that a newcomer is let in
-  // whatever a crowd of strangers holds: of the source group that holds the most of them, the address that holds the
-  // most (of two as large, the one that grew last, for groups as for addresses), its oldest, those that have not sent a
-  // whole package yet before those that have. So a crowd waits behind itself, a player of a small group is not pushed
-  // out by it, and the one address that a group's players share keeps its place beside a crowd's many in that group. A
-  // connection whose sign-in is under way does not give way; a newcomer is refused only when none may. The first
-  // refusal of each kind, after a time without, is logged, and so is the first to give way while a crowd lasts.
+  // whatever a crowd of strangers holds: of the source group that holds the most of them (of two as large, the one that
+  // grew last), the address that has none of its own in the game and holds the most (`FirstToGo`), its oldest, those
+  // that have not sent a whole package yet before those that have. So a crowd waits behind itself, a player of a small
+  // group is not pushed out by it, and the one address that a group's players share keeps its place beside a crowd's
+  // many in that group. A connection whose sign-in is under way does not give way; a newcomer is refused only when none
+  // may. The first refusal of each kind, after a time without, is logged, and so is the first to give way while a crowd
+  // lasts.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
   // Once for each connection, when its first whole package has come.
   void Hear(const INetConnection* connection);
