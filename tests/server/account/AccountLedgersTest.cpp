@@ -8,12 +8,19 @@
 
 #include "common/core/Format.h"
 #include "common/core/time/Clock.h"
+#include "models/general/EC.h"
+#include "serialisation/account/BindingMessages.h"
+#include "serialisation/account/SignInMessages.h"
 #include "server/account/HashLimits.h"
 #include "server/account/SignInLimits.h"
 #include "support/models/ShippedTables.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
 
 namespace server {
 namespace {
+
+using support::ProtocolClient;
 
 class Peer : public INetConnection {
  public:
@@ -89,6 +96,47 @@ TEST_F(AccountLedgers, AFullLedgerOfFailuresTakesANewcomerAndKeepsASmallGroupsDe
   limits.End(&newcomer, "newcomer", "", true);
   EXPECT_FALSE(limits.TryBegin(newcomer, "victim", "")) << "the victim's delay holds";
   EXPECT_FALSE(limits.TryBegin(guesser, "someone", "")) << "the guesser's connection has failed its own free one";
+}
+
+// A stranger who asked codes for 100,000 numbers once filled their ledger, and no one else got a code for an hour. The
+// owner's code, asked on his own account, keeps its place though his request came first, from the same address.
+TEST(AccountLedgersOfCodes, AFloodOfNumbersLeavesTheOwnersCodeAndTheNextNumbersOwn) {
+  support::ShippedTables tables;
+  support::ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "SmsCodesPerHour": 1000000})"}});
+  const auto ask = [](ProtocolClient& client, int64_t mobile) {
+    client.Send(SendSmsAuthCodeReqMsg{"86", ToText(mobile)});
+  };
+  const auto answered = [](ProtocolClient& client) { return client.Await<SendSmsAuthCodeRspMsg>().ErrorCode; };
+  const String phone = "86_13800000000";
+  ProtocolClient owner(server);
+  ask(owner, 13'800'000'000);
+  ASSERT_EQ(answered(owner), EC::Success);
+  ASSERT_EQ(owner
+                .Ask<RegistRspMsg>(
+                    RegistReqMsg{.Account = phone, .Password = "owners-password", .AuthCode = server.LastSmsCode()})
+                .ErrorCode,
+            EC::Success);
+  ASSERT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "owners-password"}).ErrorCode,
+            EC::Success);
+  ask(owner, 13'800'000'000);
+  ASSERT_EQ(answered(owner), EC::Success);
+  const String ownersCode = server.LastSmsCode();
+
+  ProtocolClient stranger(server);
+  stranger.EnterAs("Stranger");
+  constexpr int64_t Numbers = 100'001, Batch = 500;
+  int32_t refused = 0;
+  for (int64_t sent = 0; sent < Numbers; sent += Batch) {
+    for (int64_t i = sent; i < std::min(sent + Batch, Numbers); ++i) ask(stranger, 13'900'000'000 + i);
+    for (int64_t i = sent; i < std::min(sent + Batch, Numbers); ++i) refused += answered(stranger) == 0 ? 0 : 1;
+  }
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(owner
+                .Ask<ModifyPasswordRspMsg>(
+                    ModifyPasswordReqMsg{.Account = phone, .NewPassword = "new-password", .AuthCode = ownersCode})
+                .ErrorCode,
+            EC::Success);
 }
 
 }  // namespace
