@@ -10,13 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string_view>
 #include <thread>
-#include <vector>
 
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
-#include "network/transports/tcp/TcpNetProtocol.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "support/network/FightFollower.h"
@@ -40,12 +37,16 @@ struct Member {
   Instant Next;  // to open it again, or to ping
 };
 
+sockaddr_in Address(uint32_t host, int32_t port) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
+}
+
 void Open(Member& member, int32_t port) {
   member.Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
   member.Connected = false;
   member.Sent = 0;
   if (member.Socket < 0) return;
-  const sockaddr_in from = Loopback(member.Host), server = Loopback(1, port);
+  const sockaddr_in from = Address(member.Host, 0), server = Address(1, port);
   if (bind(member.Socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
       (connect(member.Socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 &&
        errno != EINPROGRESS)) {
@@ -95,7 +96,9 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
   const Instant start = steady_clock::now();
   for (size_t i = 0; i < members.size(); ++i) {
     const auto address = static_cast<uint32_t>(i / static_cast<size_t>(size.PerAddress));
-    members[i].Host = (2 + address / 62'500 % 200) << 16 | (address / 250 % 250) << 8 | (1 + address % 250);
+    const auto network = static_cast<uint32_t>(size.FirstNetwork);
+    members[i].Host =
+        (network + address / 62'500 % 200) << 16 | (address / 250 % 250 + (network == 0)) << 8 | (1 + address % 250);
     members[i].Next = start;
   }
   int64_t opened = 0;
@@ -158,9 +161,7 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
   return opened;
 }
 
-std::vector<double> LinkTimes(support::FightFollower& fighter, steady_clock::time_point until, size_t most,
-                              milliseconds pause) {
-  using namespace models;
+std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, size_t most, milliseconds pause) {
   using namespace serialisation;
   std::vector<double> times;
   while (times.size() < most) {
@@ -177,7 +178,7 @@ std::vector<double> LinkTimes(support::FightFollower& fighter, steady_clock::tim
       times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
       std::this_thread::sleep_for(pause);
     }
-    fighter.UntilState(PVPFightStateId::WaitFinalSettleState);
+    fighter.UntilState(models::PVPFightStateId::WaitFinalSettleState);
     fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
     fighter.Until<NotifyQuitFightMsg>();
   }
@@ -191,9 +192,7 @@ double PeakMiB(pid_t server, std::string_view field) {
   return 0;
 }
 
-sockaddr_in Loopback(uint32_t host, int32_t port) {
-  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
-}
+sockaddr_in Loopback(uint32_t host, int32_t port) { return Address(host, port); }
 
 cpu_set_t FirstCores(int32_t count) {
   cpu_set_t allowed, chosen;
@@ -214,7 +213,7 @@ void Pin(pid_t process, const cpu_set_t& cores) {
   }
 }
 
-Caller::Caller(int32_t port, uint32_t host) {
+Caller::Caller(int32_t port, uint32_t host) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
   const sockaddr_in server = Loopback(1, port), from = Loopback(host);
   const timeval patience{.tv_sec = 10};
   setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -223,5 +222,14 @@ Caller::Caller(int32_t port, uint32_t host) {
 }
 
 Caller::~Caller() { close(m_socket); }
+
+std::optional<network::NetPackage> Caller::Exchange(const std::string& framed) {
+  uint32_t size = 0;
+  m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
+           recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
+  std::string answer(m_open ? size : 0, '\0');
+  m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
+  return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(answer)), true) : std::nullopt;
+}
 
 }  // namespace bench

@@ -2,13 +2,14 @@
 
 #include <netinet/in.h>
 #include <sched.h>
-#include <sys/socket.h>
+#include <sys/types.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "network/service/NetMessageSerializer.h"
@@ -17,7 +18,7 @@
 
 namespace support {
 class FightFollower;
-}
+}  // namespace support
 
 namespace bench {
 
@@ -36,21 +37,22 @@ enum class CrowdHabit {
 struct CrowdSize {
   int32_t Addresses = 0;
   int32_t PerAddress = 0;
+  // The second byte of the crowd's first /16 of loopback. In 127.0.0.0/16, where the honest players are, the crowd
+  // leaves out 127.0.0.x.
+  int32_t FirstNetwork = 2;
 };
 
-// `PerAddress` TCP connections from each of `Addresses` loopback addresses (from 127.2.0.1 on, never 127.0.0.1), all
-// on the calling thread, until `done`. What the server sends is read and dropped, and a connection that it closes is
-// opened again after `comeBack`. Returns how many connections were opened.
+// `PerAddress` TCP connections from each of `Addresses` loopback addresses (from 127.2.0.1 on unless `FirstNetwork`
+// says otherwise, never 127.0.0.1), all on the calling thread, until `done`. What the server sends is read and dropped,
+// and a connection that it closes is opened again after `comeBack`. Returns how many connections were opened.
 int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::string& ping,
                  std::chrono::milliseconds comeBack, const std::atomic<bool>& done);
-
-constexpr size_t Links = 200;
 
 // The links of fights played one after another, each timed from its request to its answer, until there are `most` of
 // them or `until` has come, when the fight is left as it is; with `pause` between them.
 std::vector<double> LinkTimes(
     support::FightFollower& fighter,
-    std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(), size_t most = Links,
+    std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(), size_t most = 200,
     std::chrono::milliseconds pause = {});
 
 template <class T>
@@ -87,20 +89,15 @@ class Caller {
   // The answer's error code, or empty when the connection failed first.
   template <class Answer, class Request>
   std::optional<int32_t> Ask(const Request& request) {
-    const std::string framed = Framed(request);
-    uint32_t size = 0;
-    m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
-             recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
-    std::string answer(m_open ? size : 0, '\0');
-    m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
-    const auto package =
-        m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(answer)), true) : std::nullopt;
+    const auto package = Exchange(Framed(request));
     if (!package || package->MessageType() != &common::TableOf<Answer>()) return std::nullopt;
-    return package->GetMessage<Answer>().ErrorCode;
+    return package->template GetMessage<Answer>().ErrorCode;
   }
 
  private:
-  int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+  std::optional<network::NetPackage> Exchange(const std::string& framed);
+
+  int m_socket = -1;
   bool m_open = false;
 };
 

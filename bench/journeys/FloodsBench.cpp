@@ -55,6 +55,7 @@ using namespace std::chrono;
 using support::FightFollower;
 using support::ProtocolClient;
 
+constexpr size_t Links = 200;          // as `LinkTimes` plays by default
 constexpr int32_t StoredPeople = 300;  // for searches and boards, each with settings as large as they may be
 constexpr double MostMedianMs = 20;
 

@@ -2,7 +2,6 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/bytes/TextCodes.h"
-#include "common/core/time/Clock.h"
 #include "common/crypto/Hash.h"
 #include "common/crypto/SecureRandom.h"
 #include "common/records/Describe.h"
@@ -23,7 +22,6 @@
 #include "server/core/Store.h"
 #include "server/services/Bag.h"
 #include "server/services/ChannelStandIns.h"
-#include "server/services/Ledger.h"
 #include "server/services/Robots.h"
 
 namespace server {
@@ -91,16 +89,10 @@ std::optional<DateTime> BirthdayOnCard(const std::string& card) {
   return DateTime::Parse(Format("{0}-{1}-{2}", card.substr(6, 4), card.substr(10, 2), card.substr(12, 2)));
 }
 
-// The device that each connection named when it last tried to sign in with a password, by `DeviceKeyOf`.
+// The device that a connection named when it last tried to sign in with a password, by `DeviceKeyOf`.
 struct NamedDevice {
-  Ref<const Session> Owner;
   std::string Device;
-  bool IsStale(int64_t) const { return !Owner; }
 };
-Ledger<const Session*, NamedDevice>& NamedDevices() {
-  static Ledger<const Session*, NamedDevice> named;
-  return named;
-}
 
 const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
 
@@ -161,8 +153,7 @@ class Accounts : public Feature<Accounts> {
     const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
     if (vouched) return LoginThroughChannel(session, request);
     Require(!request.IsThirdGuest, EC::LoginFail);
-    if (NamedDevice* named = NamedDevices().FindOrAdd(&session, Clock::MonotonicMilliseconds()))
-      *named = {&session, request.Device.empty() ? std::string() : DeviceKeyOf(request.Device)};
+    session.Keep<NamedDevice>().Device = request.Device.empty() ? std::string() : DeviceKeyOf(request.Device);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
     const std::string device = account && account->Knows(request.Device) ? DeviceKeyOf(request.Device) : std::string();
@@ -376,8 +367,8 @@ int32_t AccountAge(const Session& session) {
 
 bool OwnsAccount(const Session& session, const std::string& account) {
   if (session.UserId != 0 && session.Account == account) return true;
-  const NamedDevice* named = NamedDevices().Find(&session, Clock::MonotonicMilliseconds());
-  if (!named || named->Owner != &session || named->Device.empty()) return false;
+  const NamedDevice* named = session.Kept<NamedDevice>();
+  if (!named || named->Device.empty()) return false;
   const auto stored = Load(account);
   return stored && stored->Devices.Contains(named->Device);
 }
