@@ -46,7 +46,7 @@ class FightRequests : public Feature<FightRequests> {
     Handle(&FightRequests::UseSettleProps);
 
     Sessions::Instance().OnEntered.Add(this, &Spoils::RenewWeeklyLimit);
-    Sessions::Instance().OnLeft.Add(this, &FightRequests::Disconnect);
+    Sessions::Instance().OnLeft.Add(this, &FightRequests::Left);
     Players::Instance().OnDescribe.Add(
         this, [](PlayerInfo& info) { info.IsFighting = Fights::Instance().IsFighting(info.UserId); });
     ChatPlaces::Instance().SetFight([](int32_t userId) -> std::optional<std::vector<int32_t>> {
@@ -64,6 +64,12 @@ class FightRequests : public Feature<FightRequests> {
   void Report(Player& player, const Message&) {
     const auto [fight, fighter] = SeatOf(player);
     (fight.*Step)(fighter);
+  }
+
+  // Whatever the player had on screen is gone with the connection.
+  void Left(Player& player) {
+    Disconnect(player);
+    Fights::Instance().Forget(player.UserId());
   }
 
   void Disconnect(Player& player) {

@@ -8,8 +8,18 @@ namespace server {
 void Fights::Start(const Shared<Fight>& fight) {
   for (const int32_t userId : fight->Setup().People()) {
     if (const auto previous = Of(userId)) previous->Leave(*previous->FindFighter(userId));
+    Forget(userId);
   }
-  fight->OnFighterLeft.Add(this, [this](Fight&, Fighter& fighter) { m_fights.erase(fighter.UserId); });
+  fight->OnFighterLeft.Add(this, [this](Fight& left, Fighter& fighter) {
+    m_fights.erase(fighter.UserId);
+    if (!fighter.IsRobot()) m_left[fighter.UserId] = &left;
+  });
+  fight->OnClosed.Add(this, [this](Fight& closed) {
+    for (const int32_t userId : closed.Setup().People()) {
+      const auto found = m_left.find(userId);
+      if (found != m_left.end() && (found->second == &closed || !found->second)) m_left.erase(found);
+    }
+  });
   fight->Open();
   for (const int32_t userId : fight->Setup().People()) m_fights[userId] = fight;
 }
@@ -33,6 +43,15 @@ bool Fights::IsFighting(int32_t userId) const {
 
 bool Fights::IsWaiting(int32_t userId) const {
   return std::ranges::any_of(m_waiting, [userId](const auto& isWaiting) { return isWaiting(userId); });
+}
+
+// One who has left a fight may still be told how it ends, until then.
+void Fights::Forget(int32_t userId) {
+  const auto found = m_left.find(userId);
+  if (found == m_left.end()) return;
+  const auto left = found->second.Lock();
+  m_left.erase(found);
+  if (left) left->Forget(userId);
 }
 
 void Fights::LeaveIfSettled(int32_t userId) {

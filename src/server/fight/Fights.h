@@ -26,6 +26,9 @@ class Fights : public Singleton<Fights> {
   bool IsWaiting(int32_t userId) const;
   // Lets a player who has been settled leave; there is no way back into such a fight.
   void LeaveIfSettled(int32_t userId);
+  // The person hears no more of the fight that they have left: they have gone into another, or their connection has
+  // ended, which closes whatever they had on screen.
+  void Forget(int32_t userId);
 
   // For handlers: the player's fight and their place in it. Refuses unless they are in a fight of that mode.
   template <class Mode = Fight>
@@ -37,6 +40,7 @@ class Fights : public Singleton<Fights> {
 
  private:
   std::map<int32_t, Shared<Fight>> m_fights;  // by user id, of people only
+  std::map<int32_t, Ref<Fight>> m_left;       // by user id, of people: the fight that each last left, until it closes
   std::vector<std::function<bool(int32_t)>> m_waiting;
 };
 

@@ -269,23 +269,33 @@ struct RoomRaceJourney : support::FightJourney {
 
   RoomRaceJourney() : FightJourney(Overrides()) {}
 
-  // Juniper's room, which the player joins as her friend, up to the battle.
-  void RaceWith(support::FightFollower& juniper) {
+  // Juniper's room, which the player joins as her friend, as do the others, up to the battle.
+  void RaceWith(support::FightFollower& juniper, const std::vector<support::FightFollower*>& others = {}) {
+    for (support::FightFollower* other : others) {
+      juniper.Ask<AddFriendRspMsg>(AddFriendReqMsg{other->UserId()});
+      other->Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{juniper.UserId()});
+    }
     juniper.Ask<AddFriendRspMsg>(AddFriendReqMsg{Me().UserId()});
     AwaitNode("UILobbyView/friendBtnHint");
     Open("UILobbyView/friends", views::UIFriendView);
     Click("UIFriendView/m_btnAccept");
     AwaitText(Language::GetText("NoFriendReq"));
     Shut(views::UIFriendView);
-    juniper.Ask<AddRoomRspMsg>(
+    const auto room = juniper.Ask<AddRoomRspMsg>(
         AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
     juniper.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{Me().UserId(), -1, -1});
     Answer();
     AwaitView(views::UIRoomView);
     Click("UIRoomView/m_labStart");
     AwaitText(Language::Cancel(), "UIRoomView/m_labStart");
+    for (support::FightFollower* other : others) {
+      juniper.Ask<InviteRoomRspMsg>(InviteRoomReqMsg{other->UserId(), -1, -1});
+      ASSERT_EQ(other->Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
+      other->Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+    }
     juniper.Send(StartRoomFightReqMsg{});
     juniper.StartBattle();
+    for (support::FightFollower* other : others) other->StartBattle();
     AwaitBattle();
   }
 
@@ -329,6 +339,37 @@ TEST_F(RoomRaceJourney, AnIdlerPutOutShowsNoTimeOfTheirOwn) {
   EXPECT_TRUE(driver->Shows(Language::Escaped(), views::UISoloModeFightResultView));
   EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));
+}
+
+// Put out while two others race on, the player still sees on his table each who finishes after him, and then the end.
+TEST_F(RoomRaceJourney, AnIdlerPutOutSeesTheWinnerFinishOnHisTable) {
+  Play();
+  support::FightFollower juniper(server, "Juniper"), kit(server, "Kit");
+  RaceWith(juniper, {&kit});
+  const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  Await([&] { return std::chrono::steady_clock::now() >= later; }, "a few seconds of the race");
+  for (support::FightFollower* other : {&juniper, &kit}) ASSERT_EQ(other->Link(*other->FindMove()), EC::Success);
+  // The last settlement that the client has heard may be of an earlier race.
+  const auto latest = [] { return TraditionalPVPFightResultShow::Instance().FightResult; };
+  const PvpResult before = latest();
+  Await([&] { return latest() != before && latest()->TargetUserId == Me().UserId(); }, "the player put out");
+  ASSERT_EQ(kit.Link(*kit.FindMove()), EC::Success);
+  juniper.ClearBoard();
+  AwaitView(views::UIFunModePersonalFightResultView);
+  Click("allPlayers");
+  AwaitView(views::UISoloModeFightResultView);
+  Await([&] { return latest()->TargetUserId == juniper.UserId(); }, "Juniper's finish");
+  Photograph("UISoloModeFightResultView-idlerSeesTheWinner");
+  const auto& lines = latest()->Results;
+  const auto& winner = *std::ranges::find(lines, juniper.UserId(), &TraditionalPvpPlayerFightResult::GetUserId);
+  EXPECT_TRUE(driver->Shows(SpentTimeText(winner->SpentTime), views::UISoloModeFightResultView));
+  EXPECT_TRUE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView)) << "Kit plays on";
+  EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn")) << "the player has left, whoever finished";
+
+  kit.ClearBoard();
+  Await([&] { return latest()->BattleEnded; }, "the end of the race");
+  EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));
+  EXPECT_TRUE(driver->Shows(Language::Escaped(), views::UISoloModeFightResultView));
 }
 
 // The player's first race unlocks a feature. Its news waits while he is back in the room, where the host waits for

@@ -14,6 +14,7 @@
 #include "models/progression/Mission.h"
 #include "models/replay/ReplayRecord.h"
 #include "network/web/HttpClient.h"
+#include "serialisation/account/ClientSyncMessages.h"
 #include "serialisation/codec/MessagePackSerializer.h"
 #include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/fight/BoardMessages.h"
@@ -354,21 +355,26 @@ TEST_F(PvpFightTest, EverySecondRankedMatchIsALastStandInWhichAFullBoardIsOut) {
   EXPECT_EQ(ann->Player->DivisionExp(), 45);
 }
 
-// Ann and Ben, friends, in a room of their own that fights among itself, until its battle begins.
-void StartRoomFight(FightFollower& ann, FightFollower& ben) {
-  ann.Do<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
-  ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()});
+// Ann and her guests, friends, in a room of their own that fights among itself, until its battle begins.
+void StartRoomFight(FightFollower& ann, const std::vector<FightFollower*>& guests) {
+  for (FightFollower* guest : guests) {
+    ann.Do<AddFriendRspMsg>(AddFriendReqMsg{guest->UserId()});
+    guest->Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()});
+  }
   const auto room = ann.Do<AddRoomRspMsg>(
       AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
-  ann.Do<InviteRoomRspMsg>(InviteRoomReqMsg{ben.UserId(), -1, -1});
-  ASSERT_EQ(ben.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
-  ben.Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  for (FightFollower* guest : guests) {
+    ann.Do<InviteRoomRspMsg>(InviteRoomReqMsg{guest->UserId(), -1, -1});
+    ASSERT_EQ(guest->Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
+    guest->Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
+  }
   ann.Send(StartRoomFightReqMsg{});
   ann.StartBattle();
-  ben.StartBattle();
+  for (FightFollower* guest : guests) guest->StartBattle();
   ann.UntilState(RelaxedBattlingState);
-  ASSERT_EQ(ann.Fight->FightContexts().size(), 2u);
+  ASSERT_EQ(ann.Fight->FightContexts().size(), guests.size() + 1);
 }
+void StartRoomFight(FightFollower& ann, FightFollower& ben) { StartRoomFight(ann, {&ben}); }
 
 // In a custom room the early finisher waits for an idler, whom the server puts out; the finisher keeps their finish
 // and their time, and the idler is settled as away, without a finish.
@@ -451,20 +457,7 @@ TEST_F(PvpFightTest, NobodyWinsARoomByStayingWithoutClearingAPiece) {
 TEST_F(PvpFightTest, AnIdlerKeepsThePlaceThatHeWasToldAsHeWent) {
   Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 2}})"}});
   FightFollower ben(*server, "Ben"), cat(*server, "Cat");
-  for (FightFollower* guest : {&ben, &cat}) {
-    ann->Do<AddFriendRspMsg>(AddFriendReqMsg{guest->UserId()});
-    guest->Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann->UserId()});
-  }
-  const auto room = ann->Do<AddRoomRspMsg>(
-      AddRoomReqMsg{"Solo", "Map_Room_Solo", New<RoomOption>(RoomOption{PropsModeOption::NotHave})});
-  for (FightFollower* guest : {&ben, &cat}) {
-    ann->Do<InviteRoomRspMsg>(InviteRoomReqMsg{guest->UserId(), -1, -1});
-    ASSERT_EQ(guest->Ask<JoinRoomRspMsg>(JoinRoomReqMsg{room.Room->Id, -1, -1}).ErrorCode, EC::Success);
-    guest->Ask<MakeRoomMemberReadyRspMsg>(MakeRoomMemberReadyReqMsg{});
-  }
-  ann->Send(StartRoomFightReqMsg{});
-  for (FightFollower* player : {&*ann, &ben, &cat}) player->StartBattle();
-  ann->UntilState(RelaxedBattlingState);
+  StartRoomFight(*ann, {&ben, &cat});
 
   ann->ClearBoard();
   for (int link = 0; link < 2; ++link) ASSERT_EQ(ben.Link(*ben.FindMove()), EC::Success);
@@ -484,6 +477,90 @@ TEST_F(PvpFightTest, AnIdlerKeepsThePlaceThatHeWasToldAsHeWent) {
   for (const auto& line : last->Results) places[line->GetUserId()] = line->Ranking;
   EXPECT_EQ(places[ben.UserId()], bens);
   EXPECT_EQ(places[cat.UserId()], cats);
+}
+
+// An idler's table still stands after he is put out: he hears of each who finishes after him, and at the end his own
+// settlement again with everyone's lines, even when the last of the others leave before it is settled. One who has
+// gone into another fight, or whose connection has ended, hears no more of this one; nor does one who was away as he
+// went out, and had no table up.
+TEST_F(PvpFightTest, AnIdlerPutOutHearsTheRestOfTheRaceUntilHeGoesElsewhere) {
+  enum class Then { StaysOnHisTable, SeesTheOthersLeave, GoesIntoALevel, ComesBackOnANewConnection, WasAway };
+  for (const auto& [then, name] : {std::pair{Then::StaysOnHisTable, "Ben stays on his table"},
+                                   std::pair{Then::SeesTheOthersLeave, "the others leave it unsettled"},
+                                   std::pair{Then::GoesIntoALevel, "Ben goes into a level"},
+                                   std::pair{Then::ComesBackOnANewConnection, "Ben comes back on a new connection"},
+                                   std::pair{Then::WasAway, "Ben was away as he went out, and comes back"}}) {
+    SCOPED_TRACE(name);
+    Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 2}})"}});
+    std::optional<FightFollower> ben(std::in_place, *server, "Ben");
+    FightFollower cat(*server, "Cat");
+    StartRoomFight(*ann, {&*ben, &cat});
+    if (then == Then::WasAway) ben->Disconnect();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    for (FightFollower* player : {&*ann, &cat}) ASSERT_EQ(player->Link(*player->FindMove()), EC::Success);
+
+    Shared<TraditionalPvpFightResult> put;
+    if (then == Then::WasAway) {
+      const auto contexts = ann->Fight->FightContexts();
+      const auto bens =
+          *std::ranges::find_if(contexts, [&](const auto& one) { return one->UserId() == ben->UserId(); });
+      while (!bens->IsAFK()) ann->Until<ClientSyncUpdateMsg>();
+      ben.emplace(*server, "Ben");
+    } else {
+      put = ben->Until<NotifyRoomModeSettleMsg>().FightResult;
+      ASSERT_EQ(put->TargetUserId, ben->UserId());
+      ben->Until<NotifyQuitFightMsg>();
+    }
+    ASSERT_EQ(cat.Link(*cat.FindMove()), EC::Success);
+    if (then == Then::GoesIntoALevel) {
+      ASSERT_EQ(ben->Do<StartFightRspMsg>(StartFightReqMsg{"Map_Orchard01"}).ErrorCode, EC::Success);
+    }
+    if (then == Then::ComesBackOnANewConnection) ben.emplace(*server, "Ben");
+    ann->ClearBoard();
+    if (then == Then::SeesTheOthersLeave) {
+      // Nobody is left to settle the race, and its clock stops.
+      Quit();
+      ASSERT_EQ(cat.Link(*cat.FindMove()), EC::Success);
+      ASSERT_EQ(cat.Do<QuitFightRspMsg>(QuitFightReqMsg{}).ErrorCode, EC::Success);
+      cat.Until<NotifyQuitFightMsg>();
+    } else {
+      cat.ClearBoard();
+      auto last = ann->Until<NotifyRoomModeSettleMsg>().FightResult;
+      while (!last->BattleEnded) last = ann->Until<NotifyRoomModeSettleMsg>().FightResult;
+    }
+
+    if (then == Then::StaysOnHisTable || then == Then::SeesTheOthersLeave) {
+      const auto lineOf = [](const TraditionalPvpFightResult& result, const FightFollower& player) {
+        const auto found =
+            std::ranges::find(result.Results, player.UserId(), &TraditionalPvpPlayerFightResult::GetUserId);
+        if (found == result.Results.end()) throw std::runtime_error(Format("no line of {0}", player.UserId()));
+        return **found;
+      };
+      const auto finish = ben->Until<NotifyRoomModeSettleMsg>().FightResult;
+      EXPECT_EQ(std::pair(finish->FightId, finish->TargetUserId), std::pair(put->FightId, ann->UserId()));
+      EXPECT_FALSE(finish->BattleEnded);
+      EXPECT_TRUE(lineOf(*finish, *ann).CompletedBattle && lineOf(*finish, *ann).UnerasedAllCells);
+      EXPECT_FALSE(lineOf(*finish, cat).CompletedBattle);
+
+      const auto end = ben->Until<NotifyRoomModeSettleMsg>().FightResult;
+      EXPECT_EQ(std::pair(end->FightId, end->TargetUserId), std::pair(put->FightId, ben->UserId()));
+      EXPECT_TRUE(end->BattleEnded);
+      EXPECT_TRUE(lineOf(*end, *ann).CompletedBattle);
+      if (then == Then::SeesTheOthersLeave) {
+        EXPECT_TRUE(lineOf(*end, cat).Escaped && !lineOf(*end, cat).CompletedBattle);
+      } else {
+        EXPECT_TRUE(lineOf(*end, cat).CompletedBattle);
+      }
+      EXPECT_TRUE(lineOf(*end, *ben).IsAFK);
+      EXPECT_EQ(std::tuple(end->Ranking, end->Score, end->Quitted), std::tuple(put->Ranking, put->Score, true))
+          << "his own end is as he was told it";
+    }
+    // Asked after the end, so that whatever else came of the room's fight is in before the answer.
+    ben->Do<StopFightMatchRspMsg>(StopFightMatchReqMsg{});
+    EXPECT_THAT(ben->Heard, testing::Not(testing::Contains("NotifyRoomModeSettleMsg")));
+    ann.reset();
+    server.reset();
+  }
 }
 
 }  // namespace

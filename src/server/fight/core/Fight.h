@@ -65,6 +65,9 @@ class Fight : public Object {
   void Withdraw(Fighter& fighter);
   void Dismiss(Fighter& fighter);
   void Disconnect(Fighter& fighter);
+  // The person, who has left, has gone into another fight or lost their connection: nothing more of this one is theirs
+  // to hear.
+  virtual void Forget(int32_t /*userId*/) {}
 
   // Sends to everyone who follows the fight.
   template <class Message>

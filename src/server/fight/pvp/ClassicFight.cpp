@@ -50,7 +50,10 @@ bool Wins(const Side& side) {
 }  // namespace
 
 ClassicFight::ClassicFight(FightSetup setup)
-    : PvpFight(WithBoard(std::move(setup))), m_recordsBefore(RaceRecords::Of(BoardDefine().Name)) {}
+    : PvpFight(WithBoard(std::move(setup))), m_recordsBefore(RaceRecords::Of(BoardDefine().Name)) {
+  // The last to go may leave it unsettled, and its clock stopped.
+  OnClosed.Add(this, [this](Fight&) { TellIdlersTheEnd(); });
+}
 
 Shared<IFightContext> ClassicFight::CreateContext(const Fighter& fighter) {
   const auto context = New<PVPFightContext>();
@@ -153,9 +156,20 @@ void ClassicFight::DoTick() {
 void ClassicFight::PutOutIdler(Fighter& fighter) {
   const auto result = ResultFor(fighter);
   result->TargetUserId = fighter.UserId;
+  // One who follows the fight has their table up now, which would show a later finisher as playing.
+  const bool hasTable = fighter.IsWatching;
   SendSettlement(fighter, result);
   Leave(fighter);
+  if (hasTable && TellsIdlersTheRest()) m_putOut.push_back(fighter.UserId);
 }
+
+// Not a contest's round, whose table is the contest's, nor the guide.
+bool ClassicFight::TellsIdlersTheRest() const {
+  const GameMode mode = Map().GameMode;
+  return mode == GameMode::Room || mode == GameMode::Fun || mode == GameMode::Competition;
+}
+
+void ClassicFight::Forget(int32_t userId) { std::erase(m_putOut, userId); }
 
 // A race without props goes on for the places behind the first, and an early finisher may watch it. Two teams are
 // decided by the first, and a contest's round and the guide fight end with it.
@@ -191,6 +205,7 @@ void ClassicFight::SettleEarly(Fighter& fighter) {
   for (const auto& watcher : Fighters()) {
     if (watcher->IsWatching) SendSettlement(*watcher, result);
   }
+  for (const int32_t idler : m_putOut) SendResult(idler, result);
 }
 
 void ClassicFight::DoEscape(Fighter& fighter) {
@@ -210,17 +225,32 @@ void ClassicFight::DoSettleAll() {
   for (const auto& fighter : Fighters()) {
     if (!fighter->IsRobot() && !fighter->HasLeft()) SendSettlement(*fighter, ResultFor(*fighter));
   }
+  // After the others', whose lines have fixed what everyone earns.
+  TellIdlersTheEnd();
+}
+
+// It is still the idler's own settlement, and the last.
+void ClassicFight::TellIdlersTheEnd() {
+  for (const int32_t idler : std::exchange(m_putOut, {})) {
+    const auto result = ResultFor(*FindFighter(idler));
+    result->TargetUserId = idler;
+    SendResult(idler, result);
+  }
 }
 
 void ClassicFight::SendSettlement(Fighter& fighter, const Shared<TraditionalPvpFightResult>& result) {
-  if (Map().GameMode == GameMode::Competition) {
-    Send(fighter.UserId, NotifyCompetitionModeSettleMsg{result});
-  } else if (Map().GameMode == GameMode::Room) {
-    Send(fighter.UserId, NotifyRoomModeSettleMsg{result});
-  } else {
-    Send(fighter.UserId, NotifyFunModeSettleMsg{result});
-  }
+  SendResult(fighter.UserId, result);
   if (result->BattleEnded) Hold(fighter, FightTuning::Get().QuitTimeout);
+}
+
+void ClassicFight::SendResult(int32_t userId, const Shared<TraditionalPvpFightResult>& result) const {
+  if (Map().GameMode == GameMode::Competition) {
+    Send(userId, NotifyCompetitionModeSettleMsg{result});
+  } else if (Map().GameMode == GameMode::Room) {
+    Send(userId, NotifyRoomModeSettleMsg{result});
+  } else {
+    Send(userId, NotifyFunModeSettleMsg{result});
+  }
 }
 
 std::vector<Shared<Side>> ClassicFight::Ranking() const {

@@ -11,6 +11,8 @@ class ClassicFight : public PvpFight {
  public:
   explicit ClassicFight(FightSetup setup);
 
+  void Forget(int32_t userId) override;
+
  protected:
   // Sends the settlement of a casual, ranked or room fight, and holds the fighter if the battle has ended.
   virtual void SendSettlement(Fighter& fighter, const Shared<TraditionalPvpFightResult>& result);
@@ -46,10 +48,17 @@ class ClassicFight : public PvpFight {
   void RenewIdleDeadline(Fighter& fighter, int64_t now, const DateTime& wallNow);
   void PutOutIdler(Fighter& fighter);
   void SettleEarly(Fighter& fighter);
+  // Each idler still on the table hears his own settlement once more, with everyone's lines as they stand.
+  void TellIdlersTheEnd();
+  // Sends the settlement by the map's mode, and nothing else.
+  void SendResult(int32_t userId, const Shared<TraditionalPvpFightResult>& result) const;
+  // Whether an idler once put out is still told of those who finish after him, and of the end.
+  bool TellsIdlersTheRest() const;
   Shared<TraditionalPvpPlayerFightResult> LineOf(const Fighter& fighter, const std::vector<Shared<Side>>& ranking);
 
   std::map<int32_t, int64_t> m_idleAt;        // by user id
   std::map<int32_t, int64_t> m_leftAt;        // by user id, when they escaped or idled out
+  std::vector<int32_t> m_putOut;              // idlers still on this fight's table, who hear the rest of it
   std::map<int32_t, BrokenRecords> m_broken;  // by user id
   RaceRecords m_recordsBefore;
 };

@@ -727,5 +727,48 @@ TEST_F(ResultViews, AnIdlersPlaceIsTheSameOnHisCardAndHisTable) {
   Photograph("UISoloModeFightResultView-idler");
 }
 
+// The table of one put out of a room's race stays open while the others race on: each who finishes after him shows
+// as finished, with his time, in the row that the news updates in place. Though the news is of that finisher, the
+// player has left and is offered nothing to watch; and news of another fight leaves his table as it is.
+TEST_F(ResultViews, AnIdlersTableShowsTheWinnerFinishedAsTheNewsComes) {
+  const auto lines = [](int64_t fightId, int32_t target, bool winnerFinished) {
+    const PvpResult result = Classic("Map_Room_Solo");
+    result->FightId = fightId;
+    result->TargetUserId = target;
+    const auto& me = result->Results[0];
+    me->Union = 1;
+    me->Ranking = result->Ranking = 2;
+    me->PersonalErasedCellsCount = 6;
+    me->IsAFK = me->Escaped = me->Quitted = true;
+    const auto winner = result->Results.emplace_back(New<PvpLine>());
+    winner->PlayerInfo = Profile(Me + 1);
+    winner->Union = 2;
+    winner->Ranking = 1;
+    winner->CompletedBattle = winner->UnerasedAllCells = winnerFinished;
+    winner->SpentTime = TimeSpan::FromMilliseconds(41'250);
+    if (target != Me) {
+      result->PlayerInfo = winner->PlayerInfo;
+      result->Ranking = 1;
+    }
+    return result;
+  };
+  UIViewManager::ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, lines(900, Me, false));
+  Settle();
+  ASSERT_TRUE(Shows(Language::Battling(), views::UISoloModeFightResultView));
+
+  Deliver(NotifyRoomModeSettleMsg{lines(900, Me + 1, true)});
+  Settle();
+  EXPECT_TRUE(Shows(SpentTimeText(TimeSpan::FromMilliseconds(41'250)), views::UISoloModeFightResultView));
+  EXPECT_FALSE(Shows(Language::Battling(), views::UISoloModeFightResultView));
+  EXPECT_TRUE(Shows(Language::Escaped(), views::UISoloModeFightResultView));
+  EXPECT_FALSE(Showing("UISoloModeFightResultView/spectateBtn"));
+  driver.Advance(1);
+  Photograph("UISoloModeFightResultView-idlerHearsOfTheWinner");
+
+  Deliver(NotifyRoomModeSettleMsg{lines(901, Me + 1, false)});
+  Settle();
+  EXPECT_FALSE(Shows(Language::Battling(), views::UISoloModeFightResultView)) << "another fight's news";
+}
+
 }  // namespace
 }  // namespace client

@@ -67,8 +67,11 @@ void SoloModeFightResultView::SetData(const PvpResult& result) {
 void SoloModeFightResultView::DoOpenStart() {
   BasePvpFightResultView::DoOpenStart();
   WhileOpen(_displayTable->OnTableRefresh, this, [this] { RevealRows(); });
-  // Those who played on finish one by one.
-  WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, &SoloModeFightResultView::ShowTable);
+  // Those who played on finish one by one, and one put out of the race still hears of them. News of another fight is
+  // not this table's.
+  WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& result) {
+    if (result->FightId == FightId()) ShowTable(result);
+  });
 }
 
 void SoloModeFightResultView::ShowTable(const PvpResult& result) {

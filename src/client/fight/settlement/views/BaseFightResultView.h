@@ -18,6 +18,7 @@ class BaseFightResultView : public UIBaseView {
 
   // For the replay, and for what "fight again" means outside a room.
   void SetFight(int64_t fightId, bool isRanked);
+  int64_t FightId() const { return m_fightId; }
   // What the share button says of this result; a result without one shares nothing.
   void SetShareText(std::string text) { m_shareText = std::move(text); }
 

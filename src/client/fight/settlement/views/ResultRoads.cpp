@@ -101,7 +101,10 @@ bool CanWatchTheRest(const TraditionalPvpFightResult& result) {
   const int32_t state = fight ? fight->StateId() : PVPFightStateId::WaitClientReportStandbyState;
   const bool isOver = (latest && latest->FightId == result.FightId && latest->BattleEnded) ||
                       (PVPFightStateId::IsOver(state) && state != PVPFightStateId::FinalSettleState);
-  return !MapOf(result).IsPropsMode && !result.BattleEnded && !result.Quitted && !isOver;
+  // A later finisher's settlement speaks of him: whether the player has left is in the player's own line.
+  const Shared<PvpLine> me = MyLineOf(result);
+  const bool hasLeft = me ? me->Quitted : result.Quitted;
+  return !MapOf(result).IsPropsMode && !result.BattleEnded && !hasLeft && !isOver;
 }
 
 void WatchTheRest(TimeSpan spentTime) {
