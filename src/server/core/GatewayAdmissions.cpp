@@ -71,7 +71,6 @@ void Admissions::Enter(const INetConnection* connection) {
   const auto found = m_connections.find(connection);
   if (found == m_connections.end() || std::exchange(found->second.Entered, true)) return;
   Holding& holding = m_addresses[found->second.Address];
-  if (!found->second.Leaving) holding.Warned = false;
   --holding.Unentered;
   StopWaiting(found->second);
   Recount(found->second, holding);
@@ -87,13 +86,10 @@ void Admissions::Release(const INetConnection* connection) {
   const auto found = m_addresses.find(admitted.mapped().Address);
   if (found == m_addresses.end()) return;
   Holding& holding = found->second;
-  if (admitted.mapped().Leaving) {
-    --holding.Leaving;
-  } else {
-    holding.Warned = false;
-  }
+  if (admitted.mapped().Leaving) --holding.Leaving;
   if (!admitted.mapped().Entered) --holding.Unentered;
-  if (--holding.Connections <= 0) {
+  if (--holding.Connections * 2 < holding.WarnedAt) holding.WarnedAt = 0;
+  if (holding.Connections <= 0) {
     m_addresses.erase(found);
   } else if (admitted.mapped().Entered) {
     Recount(admitted.mapped(), holding);
@@ -104,8 +100,9 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
                       std::vector<std::weak_ptr<INetConnection>>& givingWay) {
   std::string groupOf = SourceGroupOf(address);
   Holding& holding = m_addresses[address];
-  while (GiveWayAt(groupOf, address, holding, tuning, givingWay)) {
-  }
+  // One for one, so that a crowd let in within its grace, once it has aged, is not cut back at once: those that then
+  // took its place would all be younger than the players' connections beside it.
+  GiveWayAt(groupOf, address, holding, tuning, givingWay);
   // The newcomer counts in its group, so that of groups as large, its own gives way.
   const bool holdsFile = connection->HoldsDescriptor();
   ++holding.Connections;
@@ -149,20 +146,20 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
 }
 
 // Of the address's own that have been held past their grace, the oldest that has not been heard, or else that has
-// been, and whose sign-in is not under way; none of those that have signed in. False when the address is within its
-// bounds, or none may go.
-bool Admissions::GiveWayAt(const std::string& group, const std::string& address, Holding& holding,
+// been, and whose sign-in is not under way; none of those that have signed in. None when the address is within its
+// bounds.
+void Admissions::GiveWayAt(const std::string& group, const std::string& address, Holding& holding,
                            const GatewayTuning& tuning, std::vector<std::weak_ptr<INetConnection>>& givingWay) {
   const auto ofGroup = m_groups.find(group);
-  if (ofGroup == m_groups.end()) return false;
+  if (ofGroup == m_groups.end()) return;
   const auto ofAddress = ofGroup->second.Addresses.find(address);
-  if (ofAddress == ofGroup->second.Addresses.end()) return false;
+  if (ofAddress == ofGroup->second.Addresses.end()) return;
   const Source& source = ofAddress->second;
   const auto unentered = static_cast<int64_t>(source.Unentered());
   const bool full =
       (tuning.ConnectionsPerAddress > 0 && holding.Connections - holding.Leaving >= tuning.ConnectionsPerAddress) ||
       (tuning.UnenteredPerAddress > 0 && unentered >= tuning.UnenteredPerAddress);
-  if (!full) return false;
+  if (!full) return;
   const int64_t settled = Clock::MonotonicMilliseconds() - tuning.NewcomerGrace;
   const auto mayGiveWay = [&](const INetConnection* connection) {
     const Admitted& admitted = m_connections.at(connection);
@@ -171,15 +168,15 @@ bool Admissions::GiveWayAt(const std::string& group, const std::string& address,
   for (const Queue* queue : {&source.Silent, &source.Heard}) {
     const auto found = std::ranges::find_if(*queue, mayGiveWay);
     if (found == queue->end()) continue;
-    if (!std::exchange(holding.Warned, true))
+    if (holding.WarnedAt == 0) {
+      holding.WarnedAt = holding.Connections;
       Logger::LogWarning(
           "Letting the oldest connections from {0} that have not entered the game give way to its newcomers, {1} of "
           "them being open",
           address, unentered);
-    Leave(m_connections.at(*found), givingWay);
-    return true;
+    }
+    return Leave(m_connections.at(*found), givingWay);
   }
-  return false;
 }
 
 // Of the largest group and its largest address that have one that may give way, the oldest that has not been heard, or

@@ -27,10 +27,10 @@ namespace server {
 class Admissions : public Singleton<Admissions> {
  public:
   // No bound refuses a newcomer for what others hold; each makes one that has not entered give way instead. At the
-  // bounds of its own address, the address's oldest that may go gives way, those that have sent no whole package before
-  // those that have: every local player shares 127.0.0.1 with whatever else runs on the machine, so the address's
-  // strangers wait behind each other and not in front of its players. One that has been held for less than
-  // `NewcomerGrace`, that has signed in, or whose sign-in is under way keeps its place there, and when none may go
+  // bounds of its own address, the address's oldest that may go gives way to each newcomer, those that have sent no
+  // whole package before those that have: every local player shares 127.0.0.1 with whatever else runs on the machine,
+  // so the address's strangers wait behind each other and not in front of its players. One that has been held for less
+  // than `NewcomerGrace`, that has signed in, or whose sign-in is under way keeps its place there, and when none may go
   // the newcomer is let in past the address's bounds. Past the bound of all that have not entered, or of the process's
   // files, one gives way from the source group that holds the most of them (of two as large, the one that grew last),
   // the address that has none of its own in the game and holds the most (`FirstToGo`), its oldest, those that have not
@@ -38,8 +38,8 @@ class Admissions : public Singleton<Admissions> {
   // order. So a crowd waits behind itself, a player of a small group is not pushed out by it, and the one address that
   // a group's players share keeps its place beside a crowd's many in that group. A connection whose sign-in is under
   // way does not give way; a newcomer is refused only when none may. False when it is refused. The first refusal of
-  // each kind, after a time without, is logged, and so is the first to give way while a crowd lasts, and at an address
-  // the first to give way after a time without.
+  // each kind, after a time without, is logged, and so is the first to give way while a crowd lasts, of all addresses
+  // and of each.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
   // Once for each connection, when its first whole package has come.
   void Hear(const INetConnection* connection);
@@ -55,8 +55,8 @@ class Admissions : public Singleton<Admissions> {
   struct Holding {
     int32_t Connections = 0;
     int32_t Unentered = 0;
-    int32_t Leaving = 0;  // that have given way and not yet ended
-    bool Warned = false;
+    int32_t Leaving = 0;   // that have given way and not yet ended
+    int32_t WarnedAt = 0;  // what it held when the first of its own gave way; 0 until one does, and once it has halved
   };
   using Queue = std::list<const INetConnection*>;
   // Those of an address that have not entered, the oldest first: not yet heard; heard, in the order of their first
@@ -110,8 +110,8 @@ class Admissions : public Singleton<Admissions> {
   bool Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
             std::vector<std::weak_ptr<INetConnection>>& givingWay);
   bool GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile, const INetConnection* newcomer);
-  // At the bounds of the address, of the source group given, before the newcomer joins it.
-  bool GiveWayAt(const std::string& group, const std::string& address, Holding& holding, const GatewayTuning& tuning,
+  // At the bounds of the address, of the source group given, before the newcomer joins it: one at most.
+  void GiveWayAt(const std::string& group, const std::string& address, Holding& holding, const GatewayTuning& tuning,
                  std::vector<std::weak_ptr<INetConnection>>& givingWay);
   void Leave(Admitted& leaving, std::vector<std::weak_ptr<INetConnection>>& givingWay);
   // The queue of its source that holds it.

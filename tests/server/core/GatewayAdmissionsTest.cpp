@@ -124,8 +124,8 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
 
 // Every local player comes from 127.0.0.1, and anything else on the machine may come from there too: a stranger that
 // held 16 silent connections, or 32 of any kind, had every newcomer of the address refused. Now at the address's bounds
-// its own oldest that have proved nothing and are past their grace give way, silent before heard, and a newcomer is let
-// in past the bounds when none may.
+// its own oldest that has proved nothing and is past its grace gives way to each newcomer, silent before heard, and a
+// newcomer is let in past the bounds when none may.
 TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcomer) {
   enum class Kind { Silent, Heard, UnderWay, SignedIn, Entered };
   struct Case {
@@ -135,11 +135,6 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
     int32_t newcomers;
     std::vector<size_t> leaving;  // of those held
   };
-  const std::vector<size_t> firstTwentyFive = [] {
-    std::vector<size_t> first(25);
-    for (size_t i = 0; i < first.size(); ++i) first[i] = i;
-    return first;
-  }();
   const Case cases[] = {
       {"sixteen silent strangers", {{Kind::Silent, 16}}, 2000, 1, {0}},
       {"thirty-two of any kind", {{Kind::Entered, 16}, {Kind::Heard, 16}}, 2000, 1, {16}},
@@ -150,7 +145,11 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
        3,
        {}},
       {"fifty players at once, within their grace", {{Kind::Silent, 25}, {Kind::Heard, 24}}, 1999, 1, {}},
-      {"a crowd let in within its grace, once it has aged", {{Kind::Silent, 40}}, 2000, 1, firstTwentyFive},
+      {"a crowd let in within its grace, once it has aged, one for each newcomer",
+       {{Kind::Silent, 40}},
+       2000,
+       3,
+       {0, 1, 2}},
   };
   const GatewayTuning tuning{.ConnectionsPerAddress = 32, .UnenteredPerAddress = 16, .NewcomerGrace = 2000};
   Clock::Freeze();
@@ -183,6 +182,30 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
     EXPECT_EQ(log.Warnings().size(), c.leaving.empty() ? 0U : 1U) << c.what;
   }
   Clock::Freeze(false);
+}
+
+// One that has been told to give way, and has not gone yet, no longer counts against its address.
+TEST(GatewayAdmissions, OneThatGivesWayCountsNoMoreAtItsAddress) {
+  const support::LogCapture log;
+  Admissions admissions;
+  const GatewayTuning tuning{.ConnectionsPerAddress = 4};
+  std::vector<Shared<Peer>> peers;
+  const auto admit = [&] {
+    peers.push_back(New<Peer>("127.0.0.1"));
+    EXPECT_TRUE(admissions.Admit(peers.back(), "127.0.0.1", tuning));
+    admissions.Hear(peers.back().Get());
+    return peers.back().Get();
+  };
+  Peer* const entered = admit();
+  admissions.Enter(entered);
+  admissions.Enter(admit());
+  Peer* const oldest = admit();
+  Peer* const next = admit();
+  admissions.Enter(admit());
+  EXPECT_TRUE(oldest->Left);
+  admissions.Release(entered);
+  admit();  // the address holds three beside the one going
+  EXPECT_FALSE(next->Left);
 }
 
 // Past the bound of all that have not entered, one that has proved a password gives way only when none that has proved
