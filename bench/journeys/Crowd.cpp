@@ -151,6 +151,10 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
       }
       if ((polls[i].revents & POLLOUT) != 0) member.Connected = true;
       if (member.Connected && habit == CrowdHabit::Closing) {
+        // Reset, so that its port of loopback is free again at once rather than a minute later: a crowd that closes as
+        // fast as it can would otherwise take all of the machine's ports towards the server within seconds.
+        const linger reset{1, 0};
+        setsockopt(member.Socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         Close(member, Instant());
         continue;
       }

@@ -2,6 +2,8 @@
 // take as well: fifty players who sign in there at once, as after a restart, and a stranger who holds connections there
 // of every kind beside honest sign-ins from it, with the server squeezed onto the stranger's cores.
 
+#include <sys/resource.h>
+
 #include <latch>
 #include <thread>
 
@@ -87,12 +89,12 @@ void FiftyAtTheirAddress(benchmark::State& state) {
 }
 BENCHMARK(FiftyAtTheirAddress)->Name("SignInsAtOnce/FiftyAtTheirAddress")->Iterations(1)->UseManualTime();
 
-// A stranger at 127.0.0.1 holds 30 throw-away accounts in the game, and three crowds of 16 connections that never
-// enter, each opened again as soon as it is closed: silent ones, ones that ping at once and every 20 s, and ones that
+// A stranger at 127.0.0.1 holds 30 throw-away accounts in the game, and crowds of connections that never enter, each
+// opened again as soon as it is closed: `perCrowd` silent ones, as many that ping at once and every 20 s, and 16 that
 // close as soon as they are open. Beside them, every half second a newcomer registers, signs in and enters from
 // 127.0.0.1, and a returning player signs in there on his known device, while a fighter plays from there too.
-void StrangerAtTheirAddress(benchmark::State& state) {
-  constexpr int32_t ThrowAways = 30, PerCrowd = 16;
+void StrangerAtTheirAddress(benchmark::State& state, int32_t perCrowd) {
+  constexpr int32_t ThrowAways = 30;
   constexpr auto CrowdTime = seconds(60);
   for (auto _ : state) {
     std::vector<double> times, newcomers, known;
@@ -100,6 +102,10 @@ void StrangerAtTheirAddress(benchmark::State& state) {
     double crowdPerSecond = 0, peak = 0;
     try {
       support::ShippedTables tables;
+      rlimit files{};
+      getrlimit(RLIMIT_NOFILE, &files);
+      files.rlim_cur = files.rlim_max;  // for a crowd, as the server raises its own
+      setrlimit(RLIMIT_NOFILE, &files);
       auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
       // The honest newcomers all come from loopback's one address, which would spend its registrations within a minute.
       support::Patch(overrides, "Server/AccountTuning.json", R"({"HashesPerAddress": 100000})");
@@ -128,7 +134,8 @@ void StrangerAtTheirAddress(benchmark::State& state) {
       for (const CrowdHabit habit : {CrowdHabit::Silent, CrowdHabit::PingingAtOnce, CrowdHabit::Closing}) {
         crowds.emplace_back([&, habit] {
           sched_setaffinity(0, sizeof cores, &cores);
-          opened += RunCrowd(port, habit, {1, PerCrowd, 0, true}, Framed(PingReqMsg{1}), milliseconds(0), done);
+          const int32_t count = habit == CrowdHabit::Closing ? 16 : perCrowd;
+          opened += RunCrowd(port, habit, {1, count, 0, true}, Framed(PingReqMsg{1}), milliseconds(0), done);
         });
       }
       std::jthread signingIn([&] {
@@ -180,7 +187,15 @@ void StrangerAtTheirAddress(benchmark::State& state) {
                   known.size(), passed ? "all signed in" : "signing in fell short"));
   }
 }
-BENCHMARK(StrangerAtTheirAddress)->Name("FloodedFight/StrangerAtTheirAddress")->Iterations(1)->UseManualTime();
+// Connections enough to fill the addresses' bounds, and to fill the bound of all that have not entered.
+const bool Registered = [] {
+  for (const auto& [name, perCrowd] :
+       {std::pair{"StrangerAtTheirAddress", 16}, std::pair{"StrangerRushAtTheirAddress", 2000}})
+    benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), StrangerAtTheirAddress, perCrowd)
+        ->Iterations(1)
+        ->UseManualTime();
+  return true;
+}();
 
 }  // namespace
 }  // namespace bench
