@@ -4,8 +4,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <latch>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "Crowd.h"
 #include "Measures.h"
