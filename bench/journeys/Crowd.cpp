@@ -97,8 +97,9 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
   for (size_t i = 0; i < members.size(); ++i) {
     const auto address = static_cast<uint32_t>(i / static_cast<size_t>(size.PerAddress));
     const auto network = static_cast<uint32_t>(size.FirstNetwork);
-    members[i].Host =
-        (network + address / 62'500 % 200) << 16 | (address / 250 % 250 + (network == 0)) << 8 | (1 + address % 250);
+    members[i].Host = size.PlayersAddress ? 1
+                                          : (network + address / 62'500 % 200) << 16 |
+                                                (address / 250 % 250 + (network == 0)) << 8 | (1 + address % 250);
     members[i].Next = start;
   }
   int64_t opened = 0;
@@ -124,7 +125,8 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
                           : now;
       }
       if (member.Socket < 0) continue;
-      if (member.Connected && habit != CrowdHabit::UnfinishedFrame && now >= member.Next) {
+      const bool pings = habit != CrowdHabit::UnfinishedFrame && habit != CrowdHabit::Silent;
+      if (member.Connected && pings && now >= member.Next) {
         member.Next = habit == CrowdHabit::OnePing ? Instant::max() : now + PingEvery;
         if (!Send(member, ping)) {
           Close(member, now + comeBack);
@@ -148,6 +150,14 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
         continue;
       }
       if ((polls[i].revents & POLLOUT) != 0) member.Connected = true;
+      if (member.Connected && habit == CrowdHabit::Closing) {
+        // Reset, so that its port of loopback is free again at once rather than a minute later: a crowd that closes as
+        // fast as it can would otherwise take all of the machine's ports towards the server within seconds.
+        const linger reset{1, 0};
+        setsockopt(member.Socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        Close(member, Instant());
+        continue;
+      }
       if ((polls[i].revents & POLLIN) == 0) continue;
       ssize_t read = 0;
       while ((read = recv(member.Socket, unread, sizeof unread, MSG_DONTWAIT)) > 0) {

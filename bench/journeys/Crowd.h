@@ -32,6 +32,10 @@ enum class CrowdHabit {
   PingingAtOnce,
   // Sends one ping as soon as it is open, and then nothing.
   OnePing,
+  // Sends nothing.
+  Silent,
+  // Closes each connection as soon as it is open, and opens it again.
+  Closing,
 };
 
 struct CrowdSize {
@@ -40,11 +44,14 @@ struct CrowdSize {
   // The second byte of the crowd's first /16 of loopback. In 127.0.0.0/16, where the honest players are, the crowd
   // leaves out 127.0.0.x.
   int32_t FirstNetwork = 2;
+  // All from 127.0.0.1 itself, the honest players' own address, whatever the others say.
+  bool PlayersAddress = false;
 };
 
 // `PerAddress` TCP connections from each of `Addresses` loopback addresses (from 127.2.0.1 on unless `FirstNetwork`
-// says otherwise, never 127.0.0.1), all on the calling thread, until `done`. What the server sends is read and dropped,
-// and a connection that it closes is opened again after `comeBack`. Returns how many connections were opened.
+// says otherwise, never 127.0.0.1 unless `PlayersAddress`), all on the calling thread, until `done`. What the server
+// sends is read and dropped, and a connection that it closes is opened again after `comeBack`. Returns how many
+// connections were opened.
 int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::string& ping,
                  std::chrono::milliseconds comeBack, const std::atomic<bool>& done);
 

@@ -170,9 +170,12 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
     Admissions::Instance().Enter(entered);
     onFirstEntry();
   };
-  // A sign-in under way is told while the connection has not entered: one that waits on a check elsewhere.
+  // A sign-in under way, one that waits on a check elsewhere, and one that has ended in a signed-in user are told while
+  // the connection has not entered.
   session->OnResumed = [held = connection.Get(), session = session.Get()] {
-    if (!session->Player) Admissions::Instance().SetUnderWay(held, session->IsHeld);
+    if (session->Player) return;
+    Admissions::Instance().SetUnderWay(held, session->IsHeld);
+    Admissions::Instance().SetSignedIn(held, session->UserId != 0);
   };
   m_sessions[connection.Get()].Peer = session;
   session->LastHeard = Clock::MonotonicMilliseconds();
@@ -204,7 +207,9 @@ void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage
   if (!package) return session.Drop("sent what is no package: " + failure);
   session.LastHeard = Clock::MonotonicMilliseconds();
   Requests::Instance().Dispatch(session, *package);
-  if (session.IsHeld && !session.Player) Admissions::Instance().SetUnderWay(connection, true);
+  if (session.Player) return;
+  if (session.IsHeld) Admissions::Instance().SetUnderWay(connection, true);
+  Admissions::Instance().SetSignedIn(connection, session.UserId != 0);
 }
 
 void Gateway::Close(INetConnection* connection) {

@@ -12,8 +12,9 @@ namespace server {
 class Gateway : public Object {
  public:
   // A connection must enter the game within `EnterTimeout`, and say something at least every `QuietTimeout` until it
-  // has. An address may hold `ConnectionsPerAddress` connections over all gateways, `UnenteredPerAddress` of them
-  // before they have entered. Of all addresses, at most `AllUnentered` connections that have not entered are held, nor
+  // has. An address that holds `ConnectionsPerAddress` connections over all gateways, or `UnenteredPerAddress` that
+  // have not entered, makes its own oldest that has proved nothing give way to its newcomer, once that one has been
+  // held for `NewcomerGrace`. Of all addresses, at most `AllUnentered` connections that have not entered are held, nor
   // any that would leave fewer than `FileReserve` of the process's files: one that has not entered gives way to a new
   // one, from the source group that holds the most of them (`Admissions`). What a connection has sent and the main
   // thread has not yet served, with what it holds of a package not yet ended, may reach `WaitingBytes`, or

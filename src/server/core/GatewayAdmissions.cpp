@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "server/core/SourceGroup.h"
 
 namespace server {
@@ -39,9 +40,24 @@ bool Admissions::Admit(const Shared<INetConnection>& connection, const std::stri
 void Admissions::Hear(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   const auto found = m_connections.find(connection);
-  if (found == m_connections.end() || !found->second.Waiting || std::exchange(found->second.Heard, true)) return;
+  if (found == m_connections.end() || !found->second.Waiting || std::exchange(found->second.Heard, true) ||
+      found->second.SignedIn)
+    return;
   Source& source = *PlaceOf(found->second).second;
   source.Heard.splice(source.Heard.end(), source.Silent, *found->second.Waiting);
+}
+
+void Admissions::SetSignedIn(const INetConnection* connection, bool signedIn) {
+  const std::lock_guard guard(m_lock);
+  const auto found = m_connections.find(connection);
+  if (found == m_connections.end() || !found->second.Waiting || found->second.SignedIn == signedIn) return;
+  Admitted& admitted = found->second;
+  Source& source = *PlaceOf(admitted).second;
+  Queue& from = QueueOf(source, admitted);
+  admitted.SignedIn = signedIn;
+  admitted.Heard = true;  // by what it sent to sign in
+  Queue& to = QueueOf(source, admitted);
+  to.splice(to.end(), from, *admitted.Waiting);
 }
 
 void Admissions::SetUnderWay(const INetConnection* connection, bool underWay) {
@@ -55,7 +71,6 @@ void Admissions::Enter(const INetConnection* connection) {
   const auto found = m_connections.find(connection);
   if (found == m_connections.end() || std::exchange(found->second.Entered, true)) return;
   Holding& holding = m_addresses[found->second.Address];
-  holding.Warned = false;
   --holding.Unentered;
   StopWaiting(found->second);
   Recount(found->second, holding);
@@ -71,9 +86,10 @@ void Admissions::Release(const INetConnection* connection) {
   const auto found = m_addresses.find(admitted.mapped().Address);
   if (found == m_addresses.end()) return;
   Holding& holding = found->second;
-  holding.Warned = false;
+  if (admitted.mapped().Leaving) --holding.Leaving;
   if (!admitted.mapped().Entered) --holding.Unentered;
-  if (--holding.Connections <= 0) {
+  if (--holding.Connections * 2 < holding.WarnedAt) holding.WarnedAt = 0;
+  if (holding.Connections <= 0) {
     m_addresses.erase(found);
   } else if (admitted.mapped().Entered) {
     Recount(admitted.mapped(), holding);
@@ -82,90 +98,125 @@ void Admissions::Release(const INetConnection* connection) {
 
 bool Admissions::Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
                       std::vector<std::weak_ptr<INetConnection>>& givingWay) {
+  std::string groupOf = SourceGroupOf(address);
   Holding& holding = m_addresses[address];
-  if (tuning.ConnectionsPerAddress > 0 && holding.Connections >= tuning.ConnectionsPerAddress) {
-    if (!std::exchange(holding.Warned, true))
-      Logger::LogWarning("Refusing connections from {0}, which holds {1} already", address, holding.Connections);
-  } else if (tuning.UnenteredPerAddress > 0 && holding.Unentered >= tuning.UnenteredPerAddress) {
-    if (!std::exchange(holding.Warned, true))
-      Logger::LogWarning("Refusing connections from {0}, which holds {1} that have not entered the game", address,
-                         holding.Unentered);
-  } else {
-    // The newcomer counts in its group, so that of groups as large, its own gives way.
-    const bool holdsFile = connection->HoldsDescriptor();
-    ++holding.Connections;
-    ++holding.Unentered;
-    m_files += holdsFile ? 1 : 0;
-    std::string groupOf = SourceGroupOf(address);
-    Group& group = m_groups[groupOf];
-    Source& source = group.Addresses[address];
-    Regroup(group, source, [&] {
-      group.GrewAt = source.GrewAt = ++m_admissions;
-      source.InGame = holding.Connections - holding.Unentered;
-      source.Silent.push_back(connection.Get());
-    });
-    Admitted& admitted = m_connections[connection.Get()] = {.Address = address,
-                                                            .Group = std::move(groupOf),
-                                                            .Connection = connection.Std(),
-                                                            .Waiting = std::prev(source.Silent.end()),
-                                                            .HoldsFile = holdsFile};
-    const auto files = static_cast<size_t>(std::max(OpenFileLimit() - tuning.FileReserve, 0));
-    const auto outOfFiles = [&] { return holdsFile && tuning.FileReserve > 0 && m_files > files; };
-    const auto crowded = [&] { return tuning.AllUnentered > 0 && m_unentered > size_t(tuning.AllUnentered); };
-    while (crowded() && GiveWay(givingWay, false, connection.Get())) {
-    }
-    while (outOfFiles() && GiveWay(givingWay, true, connection.Get())) {
-    }
-    if (!outOfFiles() && !crowded()) return true;
-    const bool forFiles = outOfFiles();
-    StopWaiting(admitted);
-    m_connections.erase(connection.Get());
-    --holding.Connections;
-    --holding.Unentered;
-    m_files -= holdsFile ? 1 : 0;
-    if (forFiles && !std::exchange(m_warnedOfFiles, true))
-      Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others", m_files,
-                         tuning.FileReserve);
-    if (!forFiles && !std::exchange(m_warnedOfUnderWay, true))
-      Logger::LogWarning("Refusing connections, the {0} that have not entered the game having their sign-ins under way",
-                         m_unentered);
+  // One for one, so that a crowd let in within its grace, once it has aged, is not cut back at once: those that then
+  // took its place would all be younger than the players' connections beside it.
+  GiveWayAt(groupOf, address, holding, tuning, givingWay);
+  // The newcomer counts in its group, so that of groups as large, its own gives way.
+  const bool holdsFile = connection->HoldsDescriptor();
+  ++holding.Connections;
+  ++holding.Unentered;
+  m_files += holdsFile ? 1 : 0;
+  Group& group = m_groups[groupOf];
+  Source& source = group.Addresses[address];
+  Regroup(group, source, [&] {
+    group.GrewAt = source.GrewAt = ++m_admissions;
+    source.InGame = holding.Connections - holding.Unentered;
+    source.Silent.push_back(connection.Get());
+  });
+  Admitted& admitted = m_connections[connection.Get()] = {.Address = address,
+                                                          .Group = std::move(groupOf),
+                                                          .Connection = connection.Std(),
+                                                          .Waiting = std::prev(source.Silent.end()),
+                                                          .AdmittedAt = Clock::MonotonicMilliseconds(),
+                                                          .HoldsFile = holdsFile};
+  const auto files = static_cast<size_t>(std::max(OpenFileLimit() - tuning.FileReserve, 0));
+  const auto outOfFiles = [&] { return holdsFile && tuning.FileReserve > 0 && m_files > files; };
+  const auto crowded = [&] { return tuning.AllUnentered > 0 && m_unentered > size_t(tuning.AllUnentered); };
+  while (crowded() && GiveWay(givingWay, false, connection.Get())) {
   }
+  while (outOfFiles() && GiveWay(givingWay, true, connection.Get())) {
+  }
+  if (!outOfFiles() && !crowded()) return true;
+  const bool forFiles = outOfFiles();
+  StopWaiting(admitted);
+  m_connections.erase(connection.Get());
+  --holding.Connections;
+  --holding.Unentered;
+  m_files -= holdsFile ? 1 : 0;
+  if (forFiles && !std::exchange(m_warnedOfFiles, true))
+    Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others", m_files,
+                       tuning.FileReserve);
+  if (!forFiles && !std::exchange(m_warnedOfUnderWay, true))
+    Logger::LogWarning("Refusing connections, the {0} that have not entered the game having their sign-ins under way",
+                       m_unentered);
   if (holding.Connections == 0) m_addresses.erase(address);
   return false;
 }
 
+// Of the address's own that have been held past their grace, the oldest that has not been heard, or else that has
+// been, and whose sign-in is not under way; none of those that have signed in. None when the address is within its
+// bounds.
+void Admissions::GiveWayAt(const std::string& group, const std::string& address, Holding& holding,
+                           const GatewayTuning& tuning, std::vector<std::weak_ptr<INetConnection>>& givingWay) {
+  const auto ofGroup = m_groups.find(group);
+  if (ofGroup == m_groups.end()) return;
+  const auto ofAddress = ofGroup->second.Addresses.find(address);
+  if (ofAddress == ofGroup->second.Addresses.end()) return;
+  const Source& source = ofAddress->second;
+  const auto unentered = static_cast<int64_t>(source.Unentered());
+  const bool full =
+      (tuning.ConnectionsPerAddress > 0 && holding.Connections - holding.Leaving >= tuning.ConnectionsPerAddress) ||
+      (tuning.UnenteredPerAddress > 0 && unentered >= tuning.UnenteredPerAddress);
+  if (!full) return;
+  const int64_t settled = Clock::MonotonicMilliseconds() - tuning.NewcomerGrace;
+  const auto mayGiveWay = [&](const INetConnection* connection) {
+    const Admitted& admitted = m_connections.at(connection);
+    return !admitted.UnderWay && admitted.AdmittedAt <= settled;
+  };
+  for (const Queue* queue : {&source.Silent, &source.Heard}) {
+    const auto found = std::ranges::find_if(*queue, mayGiveWay);
+    if (found == queue->end()) continue;
+    if (holding.WarnedAt == 0) {
+      holding.WarnedAt = holding.Connections;
+      Logger::LogWarning(
+          "Letting the oldest connections from {0} that have not entered the game give way to its newcomers, {1} of "
+          "them being open",
+          address, unentered);
+    }
+    return Leave(m_connections.at(*found), givingWay);
+  }
+}
+
 // Of the largest group and its largest address that have one that may give way, the oldest that has not been heard, or
-// else that has been; for a file, of those that hold one; never the newcomer. False when there is none.
+// else that has been; for a file, of those that hold one; never the newcomer. Those that have signed in go, by the same
+// order, only when no other may. False when there is none.
 bool Admissions::GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile,
                          const INetConnection* newcomer) {
   const auto mayGiveWay = [&](const INetConnection* connection) {
     const Admitted& admitted = m_connections.at(connection);
     return connection != newcomer && !admitted.UnderWay && (!forFile || admitted.HoldsFile);
   };
-  const INetConnection* leaving = nullptr;
-  for (const Group* group : m_ranked) {
-    for (const Source* source : group->Ranked) {
-      auto found = std::ranges::find_if(source->Silent, mayGiveWay);
-      if (found == source->Silent.end() &&
-          (found = std::ranges::find_if(source->Heard, mayGiveWay)) == source->Heard.end())
-        continue;
-      leaving = *found;
-      break;
+  const auto firstOf = [&](std::initializer_list<Queue Source::*> queues) -> const INetConnection* {
+    for (const Group* group : m_ranked) {
+      for (const Source* source : group->Ranked) {
+        for (Queue Source::*const queue : queues) {
+          const Queue& waiting = source->*queue;
+          if (const auto found = std::ranges::find_if(waiting, mayGiveWay); found != waiting.end()) return *found;
+        }
+      }
     }
-    if (leaving) break;
-  }
+    return nullptr;
+  };
+  const INetConnection* leaving = firstOf({&Source::Silent, &Source::Heard});
+  if (!leaving) leaving = firstOf({&Source::SignedIn});
   if (!leaving) return false;
-  Admitted& oldest = m_connections.at(leaving);
-  StopWaiting(oldest);
-  oldest.Leaving = true;
-  m_files -= oldest.HoldsFile ? 1 : 0;
-  givingWay.push_back(oldest.Connection);
+  Leave(m_connections.at(leaving), givingWay);
   if (m_crowdWarnedAt == 0) {
     m_crowdWarnedAt = m_unentered;
     Logger::LogWarning("Letting the oldest connections that have not entered the game give way, {0} of them being open",
                        m_crowdWarnedAt);
   }
   return true;
+}
+
+void Admissions::Leave(Admitted& leaving, std::vector<std::weak_ptr<INetConnection>>& givingWay) {
+  StopWaiting(leaving);
+  leaving.Leaving = true;
+  m_files -= leaving.HoldsFile ? 1 : 0;
+  ++m_addresses.at(leaving.Address).Leaving;
+  givingWay.push_back(leaving.Connection);
 }
 
 bool Admissions::Larger::operator()(const Group* left, const Group* right) const {
@@ -204,9 +255,7 @@ void Admissions::StopWaiting(Admitted& admitted) {
   const std::pair<Group*, Source*> place = PlaceOf(admitted);
   Group& group = *place.first;
   Source& source = *place.second;
-  Regroup(group, source, [&] {
-    (admitted.Heard ? source.Heard : source.Silent).erase(*std::exchange(admitted.Waiting, std::nullopt));
-  });
+  Regroup(group, source, [&] { QueueOf(source, admitted).erase(*std::exchange(admitted.Waiting, std::nullopt)); });
   if (source.Unentered() == 0) group.Addresses.erase(admitted.Address);
   if (group.Unentered() == 0) m_groups.erase(admitted.Group);
   if (m_unentered * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;

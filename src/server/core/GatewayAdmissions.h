@@ -22,24 +22,31 @@ namespace server {
 // upgraded, a KCP session once the peer has answered its handshake), to its `OnDisconnected`; among those that have
 // not entered the game, until its session first enters; and against the process's files if it holds a descriptor of
 // its own (`HoldsDescriptor`), which a KCP session does not. Those that have not entered are kept by source group
-// (`SourceGroupOf`). The transports call it from their own threads, and the main thread tells of entries and of
-// sign-ins under way.
+// (`SourceGroupOf`). The transports call it from their own threads, and the main thread tells of entries, of sign-ins
+// under way and of those that have signed in.
 class Admissions : public Singleton<Admissions> {
  public:
-  // False when the connection is to be closed at once, its address holding all that it may. Past the bound of all that
-  // have not entered, or of the process's files, one that has not entered gives way, so that a newcomer is let in
-  // whatever a crowd of strangers holds: of the source group that holds the most of them (of two as large, the one that
-  // grew last), the address that has none of its own in the game and holds the most (`FirstToGo`), its oldest, those
-  // that have not sent a whole package yet before those that have. So a crowd waits behind itself, a player of a small
-  // group is not pushed out by it, and the one address that a group's players share keeps its place beside a crowd's
-  // many in that group. A connection whose sign-in is under way does not give way; a newcomer is refused only when none
-  // may. The first refusal of each kind, after a time without, is logged, and so is the first to give way while a crowd
-  // lasts.
+  // No bound refuses a newcomer for what others hold; each makes one that has not entered give way instead. At the
+  // bounds of its own address, the address's oldest that may go gives way to each newcomer, those that have sent no
+  // whole package before those that have: every local player shares 127.0.0.1 with whatever else runs on the machine,
+  // so the address's strangers wait behind each other and not in front of its players. One that has been held for less
+  // than `NewcomerGrace`, that has signed in, or whose sign-in is under way keeps its place there, and when none may go
+  // the newcomer is let in past the address's bounds. Past the bound of all that have not entered, or of the process's
+  // files, one gives way from the source group that holds the most of them (of two as large, the one that grew last),
+  // the address that has none of its own in the game and holds the most (`FirstToGo`), its oldest, those that have not
+  // sent a whole package yet before those that have; those that have signed in go only once no other may, by the same
+  // order. So a crowd waits behind itself, a player of a small group is not pushed out by it, and the one address that
+  // a group's players share keeps its place beside a crowd's many in that group. A connection whose sign-in is under
+  // way does not give way; a newcomer is refused only when none may. False when it is refused. The first refusal of
+  // each kind, after a time without, is logged, and so is the first to give way while a crowd lasts, of all addresses
+  // and of each.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
   // Once for each connection, when its first whole package has come.
   void Hear(const INetConnection* connection);
   // From the main thread: whether the connection has a sign-in request that has been read and not yet answered.
   void SetUnderWay(const INetConnection* connection, bool underWay);
+  // From the main thread: whether the connection has proved an account's password, or a channel has vouched for it.
+  void SetSignedIn(const INetConnection* connection, bool signedIn);
   // Once for each connection, when it first enters the game.
   void Enter(const INetConnection* connection);
   void Release(const INetConnection* connection);
@@ -48,16 +55,18 @@ class Admissions : public Singleton<Admissions> {
   struct Holding {
     int32_t Connections = 0;
     int32_t Unentered = 0;
-    bool Warned = false;
+    int32_t Leaving = 0;   // that have given way and not yet ended
+    int32_t WarnedAt = 0;  // what it held when the first of its own gave way; 0 until one does, and once it has halved
   };
-  // Those of an address that have not entered, the oldest first: not yet heard, and heard, in the order of their first
-  // package.
+  using Queue = std::list<const INetConnection*>;
+  // Those of an address that have not entered, the oldest first: not yet heard; heard, in the order of their first
+  // package; signed in, in the order of their sign-in.
   struct Source {
-    std::list<const INetConnection*> Silent, Heard;
+    Queue Silent, Heard, SignedIn;
     uint64_t GrewAt = 0;  // the admission that last joined it
     int32_t InGame = 0;   // the address's connections that have entered
 
-    size_t Unentered() const { return Silent.size() + Heard.size(); }
+    size_t Unentered() const { return Silent.size() + Heard.size() + SignedIn.size(); }
   };
   // The group that gives way first: the largest, of two as large the one that grew last. Nothing grew twice at the
   // same admission.
@@ -87,8 +96,10 @@ class Admissions : public Singleton<Admissions> {
     std::string Group;
     std::weak_ptr<INetConnection> Connection;
     // Its place in its group, until it enters or gives way.
-    std::optional<std::list<const INetConnection*>::iterator> Waiting;
+    std::optional<Queue::iterator> Waiting;
+    int64_t AdmittedAt = 0;  // by `Clock::MonotonicMilliseconds`
     bool Heard = false;
+    bool SignedIn = false;
     bool Entered = false;
     bool UnderWay = false;
     // A descriptor of its own, which a KCP session, sharing its server's socket, does not hold.
@@ -99,6 +110,14 @@ class Admissions : public Singleton<Admissions> {
   bool Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
             std::vector<std::weak_ptr<INetConnection>>& givingWay);
   bool GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile, const INetConnection* newcomer);
+  // At the bounds of the address, of the source group given, before the newcomer joins it: one at most.
+  void GiveWayAt(const std::string& group, const std::string& address, Holding& holding, const GatewayTuning& tuning,
+                 std::vector<std::weak_ptr<INetConnection>>& givingWay);
+  void Leave(Admitted& leaving, std::vector<std::weak_ptr<INetConnection>>& givingWay);
+  // The queue of its source that holds it.
+  Queue& QueueOf(Source& source, const Admitted& admitted) {
+    return admitted.SignedIn ? source.SignedIn : admitted.Heard ? source.Heard : source.Silent;
+  }
   // The admitted connection's group and address.
   std::pair<Group*, Source*> PlaceOf(const Admitted& admitted);
   void Regroup(Group& group, Source& source, FunctionRef<void()> change);

@@ -15,6 +15,7 @@ struct GatewayTuning {
   int32_t IdleTimeout{};            // for a WebSocket that hears nothing, pings included
   int32_t ConnectionsPerAddress{};  // over all gateways; loopback is one address, shared by every local player
   int32_t UnenteredPerAddress{};    // of those, the connections that have not entered the game
+  int32_t NewcomerGrace{};          // from its admission, while a connection keeps its place at its address's bounds
   int32_t AllUnentered{};           // those that have not entered, of all addresses; past it one gives way
   int32_t FileReserve{};            // open files kept for the server's own, under the process's limit
   int32_t SendQueueBytes{};         // waiting to be sent to a connection, or over KCP to be acknowledged

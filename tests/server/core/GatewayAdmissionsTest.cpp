@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/core/Format.h"
+#include "common/core/time/Clock.h"
 #include "server/core/SourceGroup.h"
 #include "support/common/LogCapture.h"
 
@@ -119,6 +120,120 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
     EXPECT_FALSE(newcomer->Left) << c.what;
     EXPECT_EQ(peers.size() - released.size(), c.playerInGame ? 7u : 6u) << c.what;
   }
+}
+
+// Every local player comes from 127.0.0.1, and anything else on the machine may come from there too: a stranger that
+// held 16 silent connections, or 32 of any kind, had every newcomer of the address refused. Now at the address's bounds
+// its own oldest that has proved nothing and is past its grace gives way to each newcomer, silent before heard, and a
+// newcomer is let in past the bounds when none may.
+TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcomer) {
+  enum class Kind { Silent, Heard, UnderWay, SignedIn, Entered };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<Kind, int32_t>> held;  // from 127.0.0.1, in the order in which they came
+    int64_t ageMs;                               // of those held, when the newcomers come
+    int32_t newcomers;
+    std::vector<size_t> leaving;  // of those held
+  };
+  const Case cases[] = {
+      {"sixteen silent strangers", {{Kind::Silent, 16}}, 2000, 1, {0}},
+      {"thirty-two of any kind", {{Kind::Entered, 16}, {Kind::Heard, 16}}, 2000, 1, {16}},
+      {"silent before heard, the oldest first", {{Kind::Heard, 8}, {Kind::Silent, 8}}, 2000, 2, {8, 9}},
+      {"under way, signed in and in the game keep their place",
+       {{Kind::UnderWay, 8}, {Kind::SignedIn, 8}, {Kind::Entered, 16}},
+       2000,
+       3,
+       {}},
+      {"fifty players at once, within their grace", {{Kind::Silent, 25}, {Kind::Heard, 24}}, 1999, 1, {}},
+      {"a crowd let in within its grace, once it has aged, one for each newcomer",
+       {{Kind::Silent, 40}},
+       2000,
+       3,
+       {0, 1, 2}},
+  };
+  const GatewayTuning tuning{.ConnectionsPerAddress = 32, .UnenteredPerAddress = 16, .NewcomerGrace = 2000};
+  Clock::Freeze();
+  for (const Case& c : cases) {
+    const support::LogCapture log;
+    Admissions admissions;
+    std::vector<Shared<Peer>> held;
+    for (const auto& [kind, count] : c.held) {
+      for (int32_t i = 0; i < count; ++i) {
+        Peer* const peer = held.emplace_back(New<Peer>("127.0.0.1")).Get();
+        EXPECT_TRUE(admissions.Admit(held.back(), "127.0.0.1", tuning)) << c.what;
+        if (kind != Kind::Silent) admissions.Hear(peer);
+        if (kind == Kind::UnderWay) admissions.SetUnderWay(peer, true);
+        if (kind == Kind::SignedIn) admissions.SetSignedIn(peer, true);
+        if (kind == Kind::Entered) admissions.Enter(peer);
+      }
+    }
+    Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(c.ageMs)));
+    std::vector<Shared<Peer>> newcomers;
+    for (int32_t i = 0; i < c.newcomers; ++i) {
+      newcomers.push_back(New<Peer>("127.0.0.1"));
+      EXPECT_TRUE(admissions.Admit(newcomers.back(), "127.0.0.1", tuning)) << c.what;
+    }
+    std::vector<size_t> left;
+    for (size_t i = 0; i < held.size(); ++i) {
+      if (held[i]->Left) left.push_back(i);
+    }
+    EXPECT_EQ(left, c.leaving) << c.what;
+    for (const auto& newcomer : newcomers) EXPECT_FALSE(newcomer->Left) << c.what;
+    EXPECT_EQ(log.Warnings().size(), c.leaving.empty() ? 0U : 1U) << c.what;
+  }
+  Clock::Freeze(false);
+}
+
+// One that has been told to give way, and has not gone yet, no longer counts against its address.
+TEST(GatewayAdmissions, OneThatGivesWayCountsNoMoreAtItsAddress) {
+  const support::LogCapture log;
+  Admissions admissions;
+  const GatewayTuning tuning{.ConnectionsPerAddress = 4};
+  std::vector<Shared<Peer>> peers;
+  const auto admit = [&] {
+    peers.push_back(New<Peer>("127.0.0.1"));
+    EXPECT_TRUE(admissions.Admit(peers.back(), "127.0.0.1", tuning));
+    admissions.Hear(peers.back().Get());
+    return peers.back().Get();
+  };
+  Peer* const entered = admit();
+  admissions.Enter(entered);
+  admissions.Enter(admit());
+  Peer* const oldest = admit();
+  Peer* const next = admit();
+  admissions.Enter(admit());
+  EXPECT_TRUE(oldest->Left);
+  admissions.Release(entered);
+  admit();  // the address holds three beside the one going
+  EXPECT_FALSE(next->Left);
+}
+
+// Past the bound of all that have not entered, one that has proved a password gives way only when none that has proved
+// nothing may, whatever its group holds; then the oldest of the largest group.
+TEST(GatewayAdmissions, ThoseThatHaveSignedInGiveWayLast) {
+  const support::LogCapture log;
+  Admissions admissions;
+  const GatewayTuning tuning{.AllUnentered = 3};
+  std::vector<Shared<Peer>> peers;
+  const auto admit = [&](const char* address) {
+    const auto& peer = peers.emplace_back(New<Peer>(address));
+    EXPECT_TRUE(admissions.Admit(peer, address, tuning)) << address;
+    admissions.Hear(peer.Get());
+    return peer.Get();
+  };
+  Peer* const signedIn = admit("127.4.0.1");
+  admissions.SetSignedIn(signedIn, true);
+  Peer* const alsoSignedIn = admit("127.4.0.2");
+  admissions.SetSignedIn(alsoSignedIn, true);
+  Peer* const talking = admit("127.5.0.1");
+  admit("127.6.0.1");
+  EXPECT_TRUE(talking->Left) << "of a smaller group, as it has proved nothing";
+  EXPECT_FALSE(signedIn->Left);
+  admissions.Release(talking);
+  admissions.SetSignedIn(peers.back().Get(), true);
+  admit("127.7.0.1");
+  EXPECT_TRUE(signedIn->Left) << "the oldest of the largest group, once all have signed in";
+  EXPECT_FALSE(alsoSignedIn->Left);
 }
 
 // When all that might give way have their sign-ins under way, a newcomer is refused, once with a warning.

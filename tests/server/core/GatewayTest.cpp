@@ -97,24 +97,24 @@ TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
   EXPECT_EQ(Count(log, "PingReqMsg is malformed"), 1U) << log;
 }
 
-// Loopback is one address, shared by every player of the machine: the cap leaves them room, and a connection that
-// ends gives its place back.
-TEST(Gateway, AnAddressHoldsAFewConnectionsAndNoMore) {
+// Loopback is one address, shared by every player of the machine and by whatever else runs on it: at the cap, the
+// address's oldest connection that has proved nothing gives way to a newcomer, and the player in the game keeps his
+// place.
+TEST(Gateway, AnAddressAtItsCapLetsItsOldestGiveWay) {
   const support::ShippedTables tables;
-  ServerProcess server(
-      std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"UnenteredPerAddress": 0})"}});
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/GatewayTuning.json", R"({"UnenteredPerAddress": 0, "NewcomerGrace": 0})"}});
   const int32_t cap = GatewayTuning::Get().ConnectionsPerAddress;
   std::deque<network::RawPeer> held;
   for (int32_t i = 1; i < cap; ++i) held.emplace_back(TcpPort(server));
   ProtocolClient player(server);
   player.EnterAs("Ann");
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(network::RawPeer(TcpPort(server)).Ends(10s)) << i;
-  EXPECT_FALSE(held.back().Ends(100ms));
-
-  held.pop_back();
-  const network::RawPeer successor(TcpPort(server));
-  EXPECT_FALSE(successor.Ends(500ms));
-  EXPECT_EQ(Count(server.Log(), "Refusing connections from 127.0.0.1"), 1U) << server.Log();
+  for (size_t i = 0; i < 3; ++i) {
+    held.emplace_back(TcpPort(server));
+    EXPECT_TRUE(held[i].Ends(10s)) << i;
+  }
+  for (size_t i = 3; i < held.size(); ++i) EXPECT_FALSE(held[i].Ends(1ms)) << i;
+  EXPECT_EQ(Count(server.Log(), "Letting the oldest connections from 127.0.0.1"), 1U) << server.Log();
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
 }
 
@@ -151,14 +151,15 @@ TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
   setrlimit(RLIMIT_NOFILE, &own);
 }
 
-// Under a hard limit of 1,024 files, strangers from many addresses that never enter hold a few connections each, so
-// that a player still signs in; and however many addresses they use, the server keeps files for its own.
+// Under a hard limit of 1,024 files, strangers from many addresses that never enter hold a few connections each, their
+// oldest giving way to their newcomers, so that a player still signs in; and however many addresses they use, the
+// server keeps files for its own.
 TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   if (files.rlim_cur < 4000) GTEST_SKIP() << "This test needs to open more files than it may";
   const support::ShippedTables tables;
-  ServerProcess server;
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"NewcomerGrace": 0})"}});
   const rlimit lowered{1024, 1024};
   ASSERT_EQ(prlimit(server.ProcessId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
   const int32_t port = TcpPort(server);
@@ -191,7 +192,10 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   EXPECT_EQ(held.size(), budget);
   strangers.clear();
   const std::string log = server.Log();
-  EXPECT_EQ(Count(log, "Refusing connections from 127.0.0.2, which holds 16 that have not entered the game"), 1U)
+  EXPECT_EQ(Count(log,
+                  "Letting the oldest connections from 127.0.0.2 that have not entered the game give way to its "
+                  "newcomers, 16 of them being open"),
+            1U)
       << log;
   EXPECT_EQ(Count(log, "Letting the oldest connections that have not entered the game give way, 895 of them"), 1U)
       << log;
