@@ -133,7 +133,7 @@ TEST_F(EntryButtons, EachGoalReachedBeforeTheNewsIsToldIsTold) {
   unlocks.Check();
   Settle();
   Pass(3000);
-  const std::string hint = views::UISubsystemUnlockHintView.Text();
+  const std::string& hint = views::UISubsystemUnlockHintView.Text();
   EXPECT_THAT(shown, testing::ElementsAre(hint));
   EXPECT_TRUE(Shows("Growth", hint));
   Click(hint + "/close");  // the same view opens again, with the next goal
