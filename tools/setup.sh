@@ -34,11 +34,16 @@ configure() {
   [ -f "$folder/build.ninja" ] || cmake --preset "$1" --log-level=WARNING
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: one at a time in a preset's folder, as two players started at once build the same folder,
+# where the second's list of the sources that compile alone went missing under it.
 build() {
   local preset=$1
   shift
-  configure "$preset"
-  # CMAKE_BUILD_PARALLEL_LEVEL in the environment limits the jobs, as it does for a plain cmake --build.
-  cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
+  mkdir -p "build/$preset"
+  {
+    flock 5
+    configure "$preset"
+    # CMAKE_BUILD_PARALLEL_LEVEL in the environment limits the jobs, as it does for a plain cmake --build.
+    cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
+  } 5>"build/$preset/build.lock"
 }

@@ -65,5 +65,31 @@ TEST_F(ShapesTest, RoundedPiecesAreWholeAtEveryScale) {
   }
 }
 
+// A clip hides what of a rounded piece lies outside it, and the whole of one that lies wholly outside, as the button at
+// the end of a scrolled list was drawn whole below the list, over what lay there.
+TEST_F(ShapesTest, AClipHidesRoundedPiecesOutsideIt) {
+  driver.Build(R"(
+    Item { anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.blue }
+        Item { objectName: "window"; x: 100; y: 100; width: 400; height: 100; clip: true
+            Rectangle { objectName: "partly"; x: 20; y: 50; width: 100; height: 100; radius: 12; color: Theme.red }
+            Rectangle { objectName: "wholly"; x: 160; y: 120; width: 100; height: 60; radius: 12; color: Theme.red }
+            Rectangle { objectName: "ringed"; x: 280; y: 120; width: 100; height: 60; radius: 12; color: Theme.paper; border { width: 2; color: Theme.row } }
+        }
+    })");
+  driver.Step();
+  const float below = driver.Get("window").WorldRect().Min.y;  // y grows upwards
+  const Color back = driver.ColorsIn(Rect{{-20, -20}, {20, 20}}).front();
+  const Rect partly = driver.Get("partly").WorldRect();
+  EXPECT_NE(driver.ColorsIn(Rect{{partly.Min.x + 20, below + 5}, {partly.Max.x - 20, below + 20}}).front(), back)
+      << "inside the clip";
+  for (const char* name : {"partly", "wholly", "ringed"}) {
+    const Rect box = driver.Get(name).WorldRect();
+    const std::vector<Color> colors = driver.ColorsIn(Rect{{box.Min.x + 2, box.Min.y + 2}, {box.Max.x - 2, below - 2}});
+    ASSERT_FALSE(colors.empty()) << name;
+    EXPECT_EQ(std::ranges::count_if(colors, [&](const Color& color) { return color != back; }), 0) << name;
+  }
+}
+
 }  // namespace
 }  // namespace engine

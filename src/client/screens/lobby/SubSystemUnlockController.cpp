@@ -1,5 +1,6 @@
 #include "client/screens/lobby/SubSystemUnlockController.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "appcore/account/PlayerManager.h"
@@ -7,6 +8,7 @@
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/PlayerSettings.h"
+#include "common/async/MessageLooper.h"
 #include "common/core/log/Logger.h"
 #include "common/records/MemberName.h"
 #include "common/timers/Timer.h"
@@ -47,6 +49,9 @@ void SubSystemUnlockController::Init() {
   PlayerManager::Instance().OnMyPlayerChanged.Add(this, &SubSystemUnlockController::FollowPlayer);
   UIViewManager::OnCloseView.Add(this, [this](const std::string& name, UIBaseView&) {
     if (name == views::UIRoomView) CheckingShowView();
+    // Later, as the next goal's news is the very view that is closing.
+    if (name == views::UISubsystemUnlockHintView && !m_reached.empty())
+      MessageLooper::Instance().Post(this, &SubSystemUnlockController::TellNextReached);
   });
   FollowPlayer();
 }
@@ -58,6 +63,7 @@ void SubSystemUnlockController::UnInit() {
   m_following.Clear();
   m_missionRecords.clear();
   m_currentMissionRecord = nullptr;
+  m_reached.clear();
   m_checking = false;
 }
 
@@ -94,6 +100,7 @@ void SubSystemUnlockController::FollowPlayer() {
   m_following.Clear();
   m_missionRecords.clear();
   m_currentMissionRecord = nullptr;
+  m_reached.clear();
   for (const auto& record : me->MissionRecords.Values())
     if (IsUnlockMission(*record)) Watch(record);
 
@@ -116,23 +123,40 @@ void SubSystemUnlockController::Watch(const Shared<MissionRecord>& record) {
   });
 }
 
+// A goal reached is kept apart from the bar of the first mission that moved, as several races in a room may reach
+// several goals before the player is back in the lobby, and each is told.
 void SubSystemUnlockController::OnProgress(const Shared<MissionRecord>& record) {
-  if (!m_currentMissionRecord) m_currentMissionRecord = record;
+  if (IsReached(*record)) {
+    if (std::ranges::find(m_reached, record) == m_reached.end()) m_reached.push_back(record);
+  } else if (!m_currentMissionRecord) {
+    m_currentMissionRecord = record;
+  }
   CheckingShowView();
 }
 
 // The news waits for the lobby: in a room, the others wait for the player's Ready. A goal reached is told once, as
-// reached: by the feature's own news, without the bar that would lead up to it first.
+// reached: by the feature's own news, without the bar that would lead up to it first; with goals reached, no bar.
 void SubSystemUnlockController::CheckingShowView() {
-  if (!m_checking || !m_currentMissionRecord || UIViewManager::ViewIsShow(views::UIRoomView)) return;
+  if (!m_checking || (!m_currentMissionRecord && m_reached.empty()) || UIViewManager::ViewIsShow(views::UIRoomView))
+    return;
   m_checking = false;
   const auto record = std::exchange(m_currentMissionRecord, nullptr);
-  if (record->Progress() == 0)
+  if (!m_reached.empty())
+    TellNextReached();
+  else if (record->Progress() == 0)
     Logger::LogInfo("Progress Of MissionRecord {0} At Client Is Zero", record->Define()->Name);
   else if (IsReached(*record))
     ShowSubsystemUnlockHint(record);
   else
     ShowProgress(record, true);
+}
+
+// One goal's news at a time: the next opens as the last one closes.
+void SubSystemUnlockController::TellNextReached() {
+  if (m_reached.empty() || UIViewManager::ViewIsShow(views::UIRoomView)) return;
+  const auto record = m_reached.front();
+  m_reached.erase(m_reached.begin());
+  ShowSubsystemUnlockHint(record);
 }
 
 // Covers its node with the steps that an unlock mission still needs, and hides it while that mission is locked.

@@ -28,9 +28,11 @@ class SubSystemUnlockController : public Singleton<SubSystemUnlockController>, p
   void Watch(const Shared<MissionRecord>& record);
   void OnProgress(const Shared<MissionRecord>& record);
   void CheckingShowView();
+  void TellNextReached();
 
   std::vector<Shared<MissionRecord>> m_missionRecords;
   Shared<MissionRecord> m_currentMissionRecord;  // the first that has advanced since the last was shown
+  std::vector<Shared<MissionRecord>> m_reached;  // the goals reached and not yet told, in the order reached
   bool m_checking = false;
   Subscriptions m_following;
 };

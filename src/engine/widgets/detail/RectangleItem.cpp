@@ -37,9 +37,12 @@ class WholeRectangleNode : public QSGRenderNode {
     auto* painter = static_cast<QPainter*>(
         m_window.rendererInterface()->getResource(&m_window, QSGRendererInterface::PainterResource));
     if (!painter) return;
-    // The region is in the window's pixels, so it goes before the item's transform.
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+    // The region is in the window's pixels, so it goes before the item's transform. It is the part of the window that
+    // this rectangle may paint: none where a clip hides all of it, as below the end of a scrolled list.
+    if (const QRegion* clip = state->clipRegion()) {
+      if (clip->isEmpty()) return;
       painter->setClipRegion(*clip, Qt::ReplaceClip);
+    }
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     painter->setRenderHint(QPainter::Antialiasing);

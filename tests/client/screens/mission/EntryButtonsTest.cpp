@@ -113,6 +113,41 @@ TEST_F(EntryButtons, AFeatureReachedIsToldOnceAsReached) {
   unlocks.UnInit();
 }
 
+// Races in a room may reach two goals before the player is back in the lobby, where the news waits: the first race
+// reaches the growth ladder and moves the contests' mission, the third reaches that. Each goal is told, one after the
+// other, and no bar.
+TEST_F(EntryButtons, EachGoalReachedBeforeTheNewsIsToldIsTold) {
+  SubSystemUnlockController& unlocks = SubSystemUnlockController::Instance();
+  unlocks.Init();
+  Open(views::UILobbyView);
+  std::vector<std::string> shown;
+  Object owner;
+  UIViewManager::OnOpenView.Add(&owner, [&](const std::string& name, UIBaseView&) { shown.push_back(name); });
+  const auto growth = player->MissionRecords.Find("Unlock_Growth");
+  const auto contests = player->MissionRecords.Find("Unlock_Contests");
+  ASSERT_TRUE(growth && contests);
+  growth->Progress.Set(1);
+  growth->State.Set(Finished);
+  for (const int32_t step : {1, 2, 3}) contests->Progress.Set(step);
+  contests->State.Set(Finished);
+  unlocks.Check();
+  Settle();
+  Pass(3000);
+  const std::string& hint = views::UISubsystemUnlockHintView.Text();
+  EXPECT_THAT(shown, testing::ElementsAre(hint));
+  EXPECT_TRUE(Shows("Growth", hint));
+  Click(hint + "/close");  // the same view opens again, with the next goal
+  Pass(3000);
+  EXPECT_THAT(shown, testing::ElementsAre(hint, hint));
+  EXPECT_TRUE(Shows("Contests", hint));
+  EXPECT_FALSE(Shows("Growth", hint));
+  Shut(hint);
+  Pass(3000);
+  EXPECT_EQ(shown.size(), 2U) << "each goal once";
+  UIViewManager::OnOpenView.Remove(&owner);
+  unlocks.UnInit();
+}
+
 TEST_F(EntryButtons, SwitchedEntriesFollowTheLiveSwitchesAndTheSurveyOpensItsPage) {
   LiveController::Instance().ClientConfig.SurveyUrl = "https://127.0.0.1:8443/survey";
   Open(views::UILobbyView);
