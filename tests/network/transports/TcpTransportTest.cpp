@@ -1,4 +1,8 @@
+#include <deque>
+#include <future>
+
 #include "network/transports/TransportFixture.h"
+#include "network/transports/link/NetThread.h"
 #include "network/transports/link/StreamLink.h"
 #include "network/transports/tcp/TcpNetClient.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
@@ -106,6 +110,27 @@ TEST_F(TcpTransport, APeerThatCannotKeepUpIsDropped) {
   EXPECT_LT(flood.ResidentGrowth, 48 << 20);
   EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "disconnected", "removed"));
   EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
+// The links read into one buffer that they share, each taking what it needs of a read before the next: the frames of
+// peers that send at once, each longer than a read, arrive whole however their reads fall together. They are sent
+// while the transport's thread is held, so that they wait to be read side by side.
+TEST_F(TcpTransport, FramesSentAtOnceArriveWhole) {
+  constexpr size_t Peers = 8, Size = 40'000;
+  std::deque<RawPeer> raws;
+  for (size_t i = 0; i < Peers; ++i) raws.emplace_back(Port());
+  EXPECT_EQ(peers.Await(Peers).size(), Peers);
+  std::promise<void> sent;
+  NetThread::Post([waiting = sent.get_future().share()] { waiting.wait(); });
+  std::vector<std::string> expected;
+  for (size_t i = 0; i < Peers; ++i) {
+    expected.emplace_back(Size, static_cast<char>('a' + i));
+    raws[i].Send(AsText(TcpNetProtocol::Frame(AsBytes(expected.back())).Span()));
+  }
+  sent.set_value();
+  std::vector<std::string> received = serverReceived.Await(Peers);
+  std::ranges::sort(received);
+  EXPECT_EQ(received, expected);
 }
 
 TEST_F(TcpTransport, AFailedAttemptIsReportedBeforeItsEnd) {

@@ -1,13 +1,29 @@
 #include "network/transports/tcp/TcpNetServer.h"
 
+#include <limits>
+
 #include "network/transports/tcp/detail/TcpLink.h"
 
 namespace network {
 
 using namespace detail;
 
+namespace {
+
+// The system bounds the queue of connections waiting to be accepted (on Linux, net.core.somaxconn) and shortens a
+// longer one to its bound: asking for the most lets its setting decide, where the library's default is a constant.
+Tcp::acceptor Listening(const Tcp::endpoint& address) {
+  Tcp::acceptor acceptor(NetIo(), address.protocol());
+  acceptor.set_option(Tcp::acceptor::reuse_address(true));
+  acceptor.bind(address);
+  acceptor.listen(std::numeric_limits<int>::max());
+  return acceptor;
+}
+
+}  // namespace
+
 struct TcpNetServer::Listener : Object {
-  Listener(TcpNetServer& server, const Tcp::endpoint& address) : Server(server), Acceptor(NetIo(), address) {}
+  Listener(TcpNetServer& server, const Tcp::endpoint& address) : Server(server), Acceptor(Listening(address)) {}
 
   void Accept() {
     Acceptor.async_accept([this, self = Share(this)](ErrorCode error, Tcp::socket socket) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <boost/asio/write.hpp>
-#include <memory>
 
 #include "common/core/log/Logger.h"
 #include "network/detail/Asio.h"
@@ -25,25 +24,49 @@ class TcpLink final : public StreamLink {
     ErrorCode gone;  // a peer that has left already is found out by the first read
     Socket.set_option(Tcp::no_delay(true), gone);
     SetEndPoints(ToIPEndPoint(Socket.local_endpoint(gone)), ToIPEndPoint(Socket.remote_endpoint(gone)));
+    // A read takes what the socket holds and never waits for the peer.
+    ErrorCode blocking;
+    Socket.non_blocking(true, blocking);
+    m_reading = !blocking;
     Open();
-    Receive();
+    m_reading ? Receive() : Close();
   }
 
   bool Send(ByteSpan payload) override { return Queue({TcpNetProtocol::Frame(payload)}); }
 
  private:
   // Goes on while the link drains, or two peers that close at once could each wait for the other to read.
-  // The buffer goes once reading has ended, as the link itself may outlive its connection for a while.
   void Receive() {
-    if (HasEnded() || !m_received) return;
-    Socket.async_read_some(asio::buffer(*m_received), [this, self = Share(this)](ErrorCode error, size_t size) {
-      if (error) {
-        m_received.reset();
-        return Close();
-      }
-      if (Connected()) Read({m_received->data(), size});
-      Receive();
+    if (HasEnded() || !m_reading) return;
+    Socket.async_wait(Tcp::socket::wait_read, [this, self = Share(this)](ErrorCode error) {
+      if (error) return StopReading();
+      ReadSome();
     });
+  }
+
+  // Into the buffer that all links of the thread share, as the reader keeps what it needs of each read: so a crowd's
+  // connections that say little hold no buffer each. One buffer a turn, so that a busy peer does not hold the thread.
+  void ReadSome() {
+    if (HasEnded() || !m_reading) return;
+    std::array<uint8_t, 16 * 1024>& received = Received();
+    ErrorCode error;
+    const size_t size = Socket.read_some(asio::buffer(received), error);
+    if (error == asio::error::would_block || error == asio::error::try_again) return Receive();
+    if (error) return StopReading();
+    if (Connected()) Read({received.data(), size});
+    // The socket is told ready only as more arrives, so a full buffer, which may have left some behind, reads again.
+    if (size < received.size()) return Receive();
+    asio::post(Socket.get_executor(), [this, self = Share(this)] { ReadSome(); });
+  }
+
+  void StopReading() {
+    m_reading = false;
+    Close();
+  }
+
+  static std::array<uint8_t, 16 * 1024>& Received() {
+    thread_local std::array<uint8_t, 16 * 1024> received;
+    return received;
   }
 
   // What an unfinished frame holds is told as it grows, and as 0 before the frame is delivered.
@@ -89,7 +112,7 @@ class TcpLink final : public StreamLink {
     Socket.close(ignored);
   }
 
-  std::unique_ptr<std::array<uint8_t, 16 * 1024>> m_received = std::make_unique<std::array<uint8_t, 16 * 1024>>();
+  bool m_reading = false;  // until the stream has ended, or failed
   TcpNetProtocol::Reader m_reader;
   size_t m_told = 0;  // what the last `DeliverPart` told
   bool m_writeFailed = false;
