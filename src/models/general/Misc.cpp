@@ -25,8 +25,10 @@ JSON_RECORD(Misc, ScoreOfModifySignature, DivisionExpOfModifySignature, DiamondO
             BindPlayerMobileAwards, MinVIPRenewDay, MinFinishGuideForDay, MaxFinishGuideForDay);
 
 Shared<const Misc> Misc::Get() {
+  // One that outlives its callers, as they read it through a reference to what this returned.
+  static const Shared<const Misc> Missing = New<Misc>();
   const Shared<Misc> table = ConfigManager::Instance().TryGet<Misc>("Misc.json");
-  return table ? table : New<Misc>();
+  return table ? table : Missing;
 }
 
 }  // namespace models

@@ -26,6 +26,15 @@ TEST(Range, HoldsBothEndsAndNothingWhenLeftOut) {
   EXPECT_FALSE(misc.BindInviterDivisionExpRange.In(0) || misc.DivisionSeasonOpenTimeRange.In(0, 0, 0));
 }
 
+// With no tables loaded. Callers bind a reference to what it returns, so the table that stands in for a missing one
+// is one that outlives them, not one made for each call.
+TEST(Misc, AMissingTableIsAllZeroAndOutlivesItsCallers) {
+  const Shared<const Misc> first = Misc::Get();
+  EXPECT_EQ(first.Get(), Misc::Get().Get());
+  const Misc& misc = *Misc::Get();
+  EXPECT_EQ(misc.MaxFriendCount, 0);
+}
+
 TEST(TimeSpanExtensions, WritesSpansWithTheirUnits) {
   const support::ShippedTables tables;
   for (const auto& [milliseconds, expected] : std::map<int32_t, std::string>{{0, "0m 0s 0.000s 0m0s"},
