@@ -15,7 +15,7 @@ namespace server {
 // What searches and leaderboards need of every person, kept in memory in step with their records, so that neither
 // reads the stored players: their names, and their order on each ranking. It is built from the store once, at start;
 // after that, a request costs what it answers, whoever else has played here. Robots are not in it. This is all that
-// the process keeps of a person who is not playing: some 200 bytes, and 100 more for each ranking that he is on.
+// the process keeps of a person whom nobody plays or asks for: a few hundred bytes (docs/performance.md).
 class PlayerIndex : public Feature<PlayerIndex> {
  public:
   // A person's standing on a ranking, the higher the better; empty for one who is not on it.
