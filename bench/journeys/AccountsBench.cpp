@@ -1,6 +1,6 @@
 // A crowd that makes players, from two /16s of loopback, no account needed: each of it registers, signs in, enters,
 // names a player, takes its role and leaves, as fast as it is answered, for 90 s, with the server squeezed onto the
-// crowd's own cores. The server's growth over the last minute of it, for each player made, tells what an hour of it
+// crowd's own cores. The server's growth for each player made over the last minute of it tells what an hour of it
 // would cost; its size once they have gone, its store's growth and its size on that store after a restart are printed
 // beside it.
 
@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "Measures.h"
@@ -38,8 +39,8 @@ using namespace std::chrono;
 
 constexpr int32_t Makers = 32, MakerCores = 4, AddressesPerGroup = 2'000;
 constexpr auto CrowdTime = seconds(90), Hour = seconds(3600);
-// By then what the server lets go of the players who have gone has come to its full size: the server's growth after
-// it is what the players that exist cost it, which an hour goes on adding.
+// By then the records kept of the players who have gone come to their most, as many let go as are made: the server's
+// growth after it is what the players that exist cost it, which an hour goes on adding.
 constexpr auto Settled = seconds(30);
 // What a player who has gone may stay in memory for, and a margin for the sweep that lets him go.
 constexpr auto AfterCrowd = seconds(150);
@@ -75,6 +76,23 @@ cpu_set_t FirstCores(int32_t count) {
 void PinServer(pid_t server, const cpu_set_t& cores) {
   for (const auto& task : std::filesystem::directory_iterator(Format("/proc/{0}/task", server)))
     sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores);
+}
+
+// The least squares' slope of the server's size against the players made, in KiB a player: the sawtooth of the
+// records let go every few seconds evens out.
+double Slope(const std::vector<std::pair<double, double>>& samples) {
+  double players = 0, mib = 0;
+  for (const auto& [x, y] : samples) {
+    players += x;
+    mib += y;
+  }
+  const auto count = static_cast<double>(std::max<size_t>(samples.size(), 1));
+  double covariance = 0, variance = 0;
+  for (const auto& [x, y] : samples) {
+    covariance += (x - players / count) * (y - mib / count);
+    variance += (x - players / count) * (x - players / count);
+  }
+  return variance > 0 ? covariance / variance * 1024 : 0;
 }
 
 // A connection from a loopback address of its own. An answer is awaited past whatever the server pushes meanwhile.
@@ -142,7 +160,8 @@ void MakePlayers(int32_t port, int32_t maker, const std::atomic<bool>& done, std
 void PlayersMadeByACrowd(benchmark::State& state) {
   for (auto _ : state) {
     double quiet = 0, settled = 0, after = 0, left = 0, restarted = 0, grown = 0;
-    int64_t madeSettled = 0, made = 0;
+    int64_t made = 0;
+    std::vector<std::pair<double, double>> samples;  // the players made so far, and the server's size then
     try {
       support::ShippedTables tables;
       support::ServerProcess server;
@@ -157,8 +176,10 @@ void PlayersMadeByACrowd(benchmark::State& state) {
       const int32_t port = GatewayUrl::Parse(server.Url("tcp")).Port;
       std::atomic<bool> done = false;
       std::atomic<int64_t> total = 0;
+      const auto start = steady_clock::now();
       {
         std::vector<std::jthread> crowd;
+        crowd.reserve(Makers);
         for (int32_t maker = 0; maker < Makers; ++maker) {
           crowd.emplace_back([&, maker] {
             sched_setaffinity(0, sizeof cores, &cores);
@@ -167,8 +188,12 @@ void PlayersMadeByACrowd(benchmark::State& state) {
         }
         std::this_thread::sleep_for(Settled);
         settled = ServerMiB(server.ProcessId());
-        madeSettled = total;
-        std::this_thread::sleep_for(CrowdTime - Settled);
+        while (steady_clock::now() < start + CrowdTime) {
+          samples.emplace_back(static_cast<double>(total), ServerMiB(server.ProcessId()));
+          if (samples.size() % 10 == 1)
+            std::cerr << Format("{0} players, {1:F1} MiB\n", samples.back().first, samples.back().second);
+          std::this_thread::sleep_for(seconds(1));
+        }
         done = true;
       }
       made = total;
@@ -189,14 +214,14 @@ void PlayersMadeByACrowd(benchmark::State& state) {
     }
     const double players = static_cast<double>(std::max<int64_t>(made, 1));
     const double perHour = players * duration<double>(Hour) / duration<double>(CrowdTime);
-    const double growth = (after - settled) / static_cast<double>(std::max<int64_t>(made - madeSettled, 1));
+    const double growth = Slope(samples) / 1024;
     const double hour = after + growth * (perHour - players);
     state.SetIterationTime(0);
     state.counters["players"] = static_cast<double>(made);
     state.counters["per_second"] = players / duration<double>(CrowdTime).count();
     state.counters["quiet_mib"] = quiet;
     state.counters["settled_mib"] = settled;
-    state.counters["kb_per_player"] = growth * 1024;
+    state.counters["kb_per_player"] = growth * 1024 * 1024 / 1000;
     state.counters["after_mib"] = after;
     state.counters["left_mib"] = left;
     state.counters["restarted_mib"] = restarted;

@@ -22,7 +22,7 @@ constexpr std::string_view PlayerKind = "Player";
 
 int64_t reads = 0;
 
-constexpr size_t TrimAfter = 64;  // records let go at once
+constexpr size_t TrimAfter = 256;  // records let go since the last trim
 
 struct StoredPlayer {
   int32_t UserId{};
@@ -113,18 +113,21 @@ void Players::LetPeopleGo() {
     }
   }
   std::ranges::sort(awayOldestFirst);
-  size_t away = awayOldestFirst.size(), letGo = 0;
+  size_t away = awayOldestFirst.size();
   for (const auto& [foundAt, userId] : awayOldestFirst) {
     if (now - foundAt < KeptAwayFor && away <= MostKeptAway) break;
     m_publishers.erase(userId);
     m_players.erase(userId);
     m_foundAt.erase(userId);
     --away;
-    ++letGo;
+    ++m_letGoUntrimmed;
     OnLetGo(userId);
   }
   // The allocator keeps what is freed for reuse: after a crowd, what its records held goes back to the system.
-  if (letGo >= TrimAfter) malloc_trim(0);
+  if (m_letGoUntrimmed >= TrimAfter) {
+    m_letGoUntrimmed = 0;
+    malloc_trim(0);
+  }
 }
 
 Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {

@@ -23,7 +23,7 @@ class Players : public Singleton<Players> {
  public:
   // People not in the game stay in memory for this long after they were last asked for, and at most so many of them,
   // the longest unasked going first; both are looked at this often.
-  static constexpr int64_t KeptAwayFor = 60'000, LettingGoInterval = 10'000;
+  static constexpr int64_t KeptAwayFor = 60'000, LettingGoInterval = 1'000;
   static constexpr size_t MostKeptAway = 512;
 
   // Raised for a new record, before its owner gets it.
@@ -69,6 +69,7 @@ class Players : public Singleton<Players> {
   std::set<int32_t> m_changed;
   std::map<int32_t, int64_t> m_foundAt;  // of people, by user id: when each was last asked for, or seen in the game
   Timer m_lettingGo{TimerType::System, "LetPeopleGo"};
+  size_t m_letGoUntrimmed = 0;
 };
 
 }  // namespace server

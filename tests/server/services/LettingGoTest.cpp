@@ -113,10 +113,10 @@ TEST_F(LettingGoTest, OneHeldElsewhereStaysAndACrowdOfThemIsLetGoOldestFirst) {
     crowd.emplace_back(Players::Instance().Create(userId, Format("Crowd{0}", userId)).Get());
     time->Pass(1);
   }
-  Players::Instance().Find(First);  // asked for again, so it is the newest of all
+  const Ref<Player> first = Players::Instance().Find(First).Get();  // asked for again, so the newest of all
   time->Pass(Players::LettingGoInterval);
   EXPECT_LE(Players::Instance().PeopleHeld(), Players::MostKeptAway + 2) << "besides Ann in the game and Ben held";
-  EXPECT_TRUE(crowd.front());
+  EXPECT_TRUE(first);
   EXPECT_TRUE(crowd.back());
   EXPECT_FALSE(crowd[1]) << "unasked the longest";
   EXPECT_EQ(Players::Instance().Find(First + 1)->NickName(), Format("Crowd{0}", First + 1));
