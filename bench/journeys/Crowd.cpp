@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
-#include <string_view>
-#include <vector>
+#include <thread>
 
-#include "network/transports/tcp/TcpNetProtocol.h"
+#include "common/core/Format.h"
+#include "models/fight/FightStateId.h"
+#include "serialisation/fight/BoardMessages.h"
+#include "serialisation/fight/FightLifeCycleMessages.h"
+#include "support/network/FightFollower.h"
 
 namespace bench {
 namespace {
@@ -91,7 +96,9 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
   const Instant start = steady_clock::now();
   for (size_t i = 0; i < members.size(); ++i) {
     const auto address = static_cast<uint32_t>(i / static_cast<size_t>(size.PerAddress));
-    members[i].Host = (2 + address / 62'500 % 200) << 16 | (address / 250 % 250) << 8 | (1 + address % 250);
+    const auto network = static_cast<uint32_t>(size.FirstNetwork);
+    members[i].Host =
+        (network + address / 62'500 % 200) << 16 | (address / 250 % 250 + (network == 0)) << 8 | (1 + address % 250);
     members[i].Next = start;
   }
   int64_t opened = 0;
@@ -152,6 +159,77 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::stri
     if (member.Socket >= 0) close(member.Socket);
   }
   return opened;
+}
+
+std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, size_t most, milliseconds pause) {
+  using namespace serialisation;
+  std::vector<double> times;
+  while (times.size() < most) {
+    fighter.StartMatch("Map_Fun_Solo");
+    while (!fighter.Context()->CompletedBattle()) {
+      if (steady_clock::now() >= until) return times;
+      const auto move = fighter.FindMove();
+      if (!move) {
+        fighter.Until<NotifyStalemateChongLieMsg>();
+        continue;
+      }
+      const auto start = steady_clock::now();
+      if (fighter.Link(*move) != 0) throw std::runtime_error("A link was refused.");
+      times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+      std::this_thread::sleep_for(pause);
+    }
+    fighter.UntilState(models::PVPFightStateId::WaitFinalSettleState);
+    fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
+    fighter.Until<NotifyQuitFightMsg>();
+  }
+  return times;
+}
+
+double PeakMiB(pid_t server, std::string_view field) {
+  std::ifstream status(common::Format("/proc/{0}/status", server));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  return 0;
+}
+
+sockaddr_in Loopback(uint32_t host, int32_t port) { return Address(host, port); }
+
+cpu_set_t FirstCores(int32_t count) {
+  cpu_set_t allowed, chosen;
+  CPU_ZERO(&chosen);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  for (int32_t core = 0, taken = 0; core < CPU_SETSIZE && taken < count; ++core) {
+    if (!CPU_ISSET(core, &allowed)) continue;
+    CPU_SET(core, &chosen);
+    ++taken;
+  }
+  return chosen;
+}
+
+void Pin(pid_t process, const cpu_set_t& cores) {
+  for (const auto& task : std::filesystem::directory_iterator(common::Format("/proc/{0}/task", process))) {
+    if (sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores) != 0)
+      throw std::runtime_error("The server cannot be pinned to the crowd's cores.");
+  }
+}
+
+Caller::Caller(int32_t port, uint32_t host) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+  const sockaddr_in server = Loopback(1, port), from = Loopback(host);
+  const timeval patience{.tv_sec = 10};
+  setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+           connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+}
+
+Caller::~Caller() { close(m_socket); }
+
+std::optional<network::NetPackage> Caller::Exchange(const std::string& framed) {
+  uint32_t size = 0;
+  m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
+           recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
+  std::string answer(m_open ? size : 0, '\0');
+  m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
+  return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(answer)), true) : std::nullopt;
 }
 
 }  // namespace bench

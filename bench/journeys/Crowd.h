@@ -1,9 +1,24 @@
 #pragma once
 
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "network/service/NetMessageSerializer.h"
+#include "network/service/NetPackage.h"
+#include "network/transports/tcp/TcpNetProtocol.h"
+
+namespace support {
+class FightFollower;
+}  // namespace support
 
 namespace bench {
 
@@ -22,12 +37,68 @@ enum class CrowdHabit {
 struct CrowdSize {
   int32_t Addresses = 0;
   int32_t PerAddress = 0;
+  // The second byte of the crowd's first /16 of loopback. In 127.0.0.0/16, where the honest players are, the crowd
+  // leaves out 127.0.0.x.
+  int32_t FirstNetwork = 2;
 };
 
-// `PerAddress` TCP connections from each of `Addresses` loopback addresses (from 127.2.0.1 on, never 127.0.0.1), all
-// on the calling thread, until `done`. What the server sends is read and dropped, and a connection that it closes is
-// opened again after `comeBack`. Returns how many connections were opened.
+// `PerAddress` TCP connections from each of `Addresses` loopback addresses (from 127.2.0.1 on unless `FirstNetwork`
+// says otherwise, never 127.0.0.1), all on the calling thread, until `done`. What the server sends is read and dropped,
+// and a connection that it closes is opened again after `comeBack`. Returns how many connections were opened.
 int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::string& ping,
                  std::chrono::milliseconds comeBack, const std::atomic<bool>& done);
+
+// The links of fights played one after another, each timed from its request to its answer, until there are `most` of
+// them or `until` has come, when the fight is left as it is; with `pause` between them.
+std::vector<double> LinkTimes(
+    support::FightFollower& fighter,
+    std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(), size_t most = 200,
+    std::chrono::milliseconds pause = {});
+
+template <class T>
+std::string Framed(const T& message, size_t copies = 1) {
+  std::string framed;
+  const common::PooledBytes body = network::NetMessageSerializer::Serialize(message);
+  network::NetPackage::ToBytes(common::TableOf<T>(), body.Span(), 0, true, [&](common::ByteSpan package) {
+    framed = std::string(common::AsText(network::TcpNetProtocol::Frame(package).Span()));
+    return true;
+  });
+  std::string repeated;
+  for (size_t i = 0; i < copies; ++i) repeated += framed;
+  return repeated;
+}
+
+// The server's largest resident size so far, or with "VmRSS:" its size now.
+double PeakMiB(pid_t server, std::string_view field = "VmHWM:");
+
+sockaddr_in Loopback(uint32_t host, int32_t port = 0);
+
+// The first `count` processors that this process may use.
+cpu_set_t FirstCores(int32_t count);
+// Every thread of the process, those that it starts later included, as they inherit it.
+void Pin(pid_t process, const cpu_set_t& cores);
+
+// A connection from a loopback address of its own, that waits for each answer.
+class Caller {
+ public:
+  Caller(int32_t port, uint32_t host);
+  Caller(const Caller&) = delete;
+  Caller& operator=(const Caller&) = delete;
+  ~Caller();
+
+  // The answer's error code, or empty when the connection failed first.
+  template <class Answer, class Request>
+  std::optional<int32_t> Ask(const Request& request) {
+    const auto package = Exchange(Framed(request));
+    if (!package || package->MessageType() != &common::TableOf<Answer>()) return std::nullopt;
+    return package->template GetMessage<Answer>().ErrorCode;
+  }
+
+ private:
+  std::optional<network::NetPackage> Exchange(const std::string& framed);
+
+  int m_socket = -1;
+  bool m_open = false;
+};
 
 }  // namespace bench

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Crowd.h"
+#include "HttpsCrowd.h"
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
@@ -54,37 +55,11 @@ using namespace std::chrono;
 using support::FightFollower;
 using support::ProtocolClient;
 
-constexpr size_t Links = 200;
+constexpr size_t Links = 200;          // as `LinkTimes` plays by default
 constexpr int32_t StoredPeople = 300;  // for searches and boards, each with settings as large as they may be
 constexpr double MostMedianMs = 20;
 
 enum class Flood { None, Registrations, Bindings, Searches, Leaderboards, PrivateLines };
-
-// The links of fights played one after another, each timed from its request to its answer, until there are `most` of
-// them or `until` has come, when the fight is left as it is; with `pause` between them.
-std::vector<double> LinkTimes(FightFollower& fighter, steady_clock::time_point until = steady_clock::time_point::max(),
-                              size_t most = Links, milliseconds pause = {}) {
-  std::vector<double> times;
-  while (times.size() < most) {
-    fighter.StartMatch("Map_Fun_Solo");
-    while (!fighter.Context()->CompletedBattle()) {
-      if (steady_clock::now() >= until) return times;
-      const auto move = fighter.FindMove();
-      if (!move) {
-        fighter.Until<NotifyStalemateChongLieMsg>();
-        continue;
-      }
-      const auto start = steady_clock::now();
-      if (fighter.Link(*move) != 0) throw std::runtime_error("A link was refused.");
-      times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
-      std::this_thread::sleep_for(pause);
-    }
-    fighter.UntilState(PVPFightStateId::WaitFinalSettleState);
-    fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
-    fighter.Until<NotifyQuitFightMsg>();
-  }
-  return times;
-}
 
 // The fighter's round trips while a flood ran, beside how many of the flood's requests went through in a second.
 void ReportLinks(benchmark::State& state, std::vector<double> times, const char* rateName, double rate) {
@@ -292,27 +267,6 @@ class Pipe {
   bool m_open = false;
 };
 
-template <class T>
-std::string Framed(const T& message, size_t copies = 1) {
-  std::string framed;
-  const PooledBytes body = network::NetMessageSerializer::Serialize(message);
-  network::NetPackage::ToBytes(TableOf<T>(), body.Span(), 0, true, [&](ByteSpan package) {
-    framed = std::string(AsText(network::TcpNetProtocol::Frame(package).Span()));
-    return true;
-  });
-  std::string repeated;
-  for (size_t i = 0; i < copies; ++i) repeated += framed;
-  return repeated;
-}
-
-// The server's largest resident size so far, or with "VmRSS:" its size now.
-double PeakMiB(pid_t server, std::string_view field = "VmHWM:") {
-  std::ifstream status(Format("/proc/{0}/status", server));
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-  return 0;
-}
-
 // Pipes that the server has dropped are opened again, after a pause that keeps a refused one from spinning.
 void Flooding(WireFlood flood, int32_t port, const std::atomic<bool>& done, std::atomic<int64_t>& sent) {
   const std::string refusals = Framed(ReportStandbyMsg{}, 1000), pings = Framed(PingReqMsg{1}, 1000);
@@ -499,12 +453,9 @@ const bool LongCrowdsRegistered = [] {
 
 // Strangers at the doors, where no request is made: datagrams from ever new endpoints at the KCP port, handshakes
 // answered there without reading the server's side, or connections that say nothing, each from a loopback address of
-// its own, at the HTTPS one. Or a stranger allowed to forge datagrams, who speaks for a player over KCP.
-enum class Strangers { Datagrams, BlindHandshakes, Connections, ForgedDatagrams };
-
-sockaddr_in Loopback(uint32_t host, int32_t port = 0) {
-  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
-}
+// its own, at the HTTPS one. Or a stranger allowed to forge datagrams, who speaks for a player over KCP. Or strangers
+// who send a request's body at the HTTPS port and never end it, with the server on their cores (`HttpsCrowd.h`).
+enum class Strangers { Datagrams, BlindHandshakes, Connections, ForgedDatagrams, HalfSentBodies, NearlyWholeBodies };
 
 // Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
 // datagram does. Returns how many were sent.
@@ -692,6 +643,10 @@ int64_t HoldConnections(int32_t port, size_t most, const std::atomic<bool>& done
 constexpr size_t HeldConnections = 12'000;
 // At the least: the floods took their toll within 8 s.
 constexpr seconds StrangersTime{12};
+// The bodies' crowds: four threads on four cores, which they share with the server, holding 20,000 half-sent
+// bodies, as many as the process may, or 48 nearly whole ones, for a minute.
+constexpr int32_t BodySenders = 4, NearlyWholeBodies = 48;
+constexpr seconds BodiesTime{60};
 
 // The fighter's links in quiet, then while strangers come; meanwhile a player signs in again and again, each time from
 // the client configuration over a new HTTPS connection, over the gateway of the door that is flooded (over TCP while
@@ -701,7 +656,8 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
   for (auto _ : state) {
     std::vector<double> quiet, times, signIns;
     int32_t failedSignIns = 0;
-    double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0;
+    double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0, quietMiB = 0, afterMiB = 0;
+    const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies;
     try {
       support::ShippedTables tables;
       rlimit descriptors{};
@@ -709,7 +665,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       descriptors.rlim_cur = descriptors.rlim_max;  // for the flood, as the server raises its own
       setrlimit(RLIMIT_NOFILE, &descriptors);
       support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
-      const bool atKcp = strangers != Strangers::Connections;
+      const bool atKcp = strangers != Strangers::Connections && !bodies;
       const std::string scheme =
           strangers == Strangers::Datagrams || strangers == Strangers::ForgedDatagrams ? "kcp" : "tcp";
       support::ProtocolClient(server, scheme).EnterAs("Honest");
@@ -717,6 +673,9 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       quiet = LinkTimes(fighter);
       std::optional<support::ProtocolClient> victim;
       if (strangers == Strangers::ForgedDatagrams) victim.emplace(server, "kcp").EnterAs("Victim");
+      const cpu_set_t cores = FirstCores(BodySenders);
+      if (bodies) Pin(server.ProcessId(), cores);
+      quietMiB = PeakMiB(server.ProcessId(), "VmRSS:");
 
       std::atomic<bool> done = false;
       std::atomic<int64_t> flooded = 0;
@@ -740,6 +699,21 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
           case Strangers::ForgedDatagrams:
             flooded = ForgeDatagrams(port, *victimPort, done);
             break;
+          case Strangers::HalfSentBodies:
+          case Strangers::NearlyWholeBodies: {
+            const bool half = strangers == Strangers::HalfSentBodies;
+            const auto most =
+                half ? static_cast<int32_t>(std::min<rlim_t>(20'000, descriptors.rlim_max - 1000)) : NearlyWholeBodies;
+            std::vector<std::jthread> senders;
+            senders.reserve(BodySenders);
+            for (int32_t sender = 0; sender < BodySenders; ++sender)
+              senders.emplace_back([&, sender, most, half] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                flooded += RunHttpsCrowd(port, half ? HttpsHabit::HalfSentBody : HttpsHabit::NearlyWholeBody,
+                                         most / BodySenders, sender * 15'000, done);
+              });
+            break;
+          }
         }
       });
       std::jthread signingIn([&] {
@@ -758,13 +732,17 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
         }
       });
       const auto start = steady_clock::now();
-      while (times.size() < Links || steady_clock::now() < start + StrangersTime)
+      while (times.size() < Links || steady_clock::now() < start + (bodies ? BodiesTime : StrangersTime))
         std::ranges::copy(LinkTimes(fighter), back_inserter(times));
       done = true;
       flooding.join();
       floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
       signingIn.join();
       peak = PeakMiB(server.ProcessId());
+      if (bodies) {
+        std::this_thread::sleep_for(AfterCrowd);
+        afterMiB = PeakMiB(server.ProcessId(), "VmRSS:");
+      }
       if (victim) {
         for (const std::string& name : victim->UnreadNames()) forgedServed += name == "ModifySignatureRspMsg" ? 1 : 0;
         try {
@@ -789,6 +767,15 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       state.counters["forged_served"] = forgedServed;
       state.counters["victim_answered"] = victimAnswered;
     }
+    if (bodies) {
+      state.counters["quiet_mib"] = quietMiB;
+      state.counters["after_mib"] = afterMiB;
+      state.counters["after_to_quiet"] = afterMiB / quietMiB;
+      Report(state, "peak_mib", peak, MostPeakMiB, true,
+             Format("{0} sign-ins failed; 30 s after, {1:F2} times its quiet size against {2}", failedSignIns,
+                    afterMiB / quietMiB, MostAfterCrowdRatio));
+      continue;
+    }
     Report(state, "worst_ms", times.back(), MostWorstMs, true,
            Format("server's peak {0:F0} MiB against {1:F0}", peak, MostPeakMiB));
   }
@@ -798,7 +785,9 @@ const bool StrangersRegistered = [] {
   for (const auto& [name, strangers] : {std::pair{"FloodedFight/KcpStrangers", Strangers::Datagrams},
                                         std::pair{"FloodedFight/KcpBlindHandshakes", Strangers::BlindHandshakes},
                                         std::pair{"FloodedFight/KcpForgedDatagrams", Strangers::ForgedDatagrams},
-                                        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections}})
+                                        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections},
+                                        std::pair{"FloodedFight/HalfSentHttpsBodies", Strangers::HalfSentBodies},
+                                        std::pair{"FloodedFight/NearlyWholeHttpsBodies", Strangers::NearlyWholeBodies}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();
@@ -810,60 +799,6 @@ const bool StrangersRegistered = [] {
 constexpr int32_t Registrars = 48, RegistrarAddresses = 4'000, CrowdCores = 4;
 constexpr auto RegistrationsTime = seconds(120);
 constexpr double MostP99Ms = 100;
-
-// The first `count` processors that this process may use.
-cpu_set_t FirstCores(int32_t count) {
-  cpu_set_t allowed, chosen;
-  CPU_ZERO(&chosen);
-  sched_getaffinity(0, sizeof allowed, &allowed);
-  for (int32_t core = 0, taken = 0; core < CPU_SETSIZE && taken < count; ++core) {
-    if (!CPU_ISSET(core, &allowed)) continue;
-    CPU_SET(core, &chosen);
-    ++taken;
-  }
-  return chosen;
-}
-
-// Every thread of the process, those that it starts later included, as they inherit it.
-void Pin(pid_t process, const cpu_set_t& cores) {
-  for (const auto& task : std::filesystem::directory_iterator(Format("/proc/{0}/task", process))) {
-    if (sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores) != 0)
-      throw std::runtime_error("The server cannot be pinned to the crowd's cores.");
-  }
-}
-
-// A connection from a loopback address of its own, that waits for each answer.
-class Caller {
- public:
-  Caller(int32_t port, uint32_t host) {
-    const sockaddr_in server = Loopback(1, port), from = Loopback(host);
-    const timeval patience{.tv_sec = 10};
-    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
-             connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
-  }
-  Caller(const Caller&) = delete;
-  Caller& operator=(const Caller&) = delete;
-  ~Caller() { close(m_socket); }
-
-  // The answer's error code, or empty when the connection failed first.
-  template <class Answer, class Request>
-  std::optional<int32_t> Ask(const Request& request) {
-    const std::string framed = Framed(request);
-    uint32_t size = 0;
-    m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
-             recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
-    std::string answer(m_open ? size : 0, '\0');
-    m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
-    const auto package = m_open ? NetPackage::FromBytes(AsBytes(std::string_view(answer)), true) : std::nullopt;
-    if (!package || package->MessageType() != &TableOf<Answer>()) return std::nullopt;
-    return package->GetMessage<Answer>().ErrorCode;
-  }
-
- private:
-  int m_socket = socket(AF_INET, SOCK_STREAM, 0);
-  bool m_open = false;
-};
 
 // The crowd's addresses, from 127.2.0.1 on, 250 to a /16.
 uint32_t CrowdHost(int32_t address) { return static_cast<uint32_t>(2 + address / 250) << 16 | (1 + address % 250); }

@@ -47,7 +47,42 @@ void LetTheNetworkFinish() {
   }
 }
 
+// The connection's own stop gives the network a moment to finish before the catalogue goes.
+constexpr ManagerEntry Services[] = {
+    EntryOf<NetMessageManager>,
+    {[] { NetClientServiceManager::Instance().Start(); },
+     [] {
+       NetClientServiceManager::Instance().Stop();
+       LetTheNetworkFinish();
+     }},
+    EntryOf<LiveController>,
+    EntryOf<PlatformManager>,
+    EntryOf<AgentManager>,
+};
+
+// The tables, then the managers that read them.
+std::span<const ManagerEntry> Deferred() {
+  static const std::vector<ManagerEntry> entries = [] {
+    // Tables that fail to load are put away at once, as no exit stops what did not start.
+    const ManagerEntry tables{[] {
+                                try {
+                                  Tables::Start(New<ConfigLoader>("Config"));
+                                } catch (...) {
+                                  Tables::Stop();
+                                  throw;
+                                }
+                              },
+                              Tables::Stop};
+    std::vector<ManagerEntry> all{tables};
+    all.insert(all.end(), Managers().begin(), Managers().end());
+    return all;
+  }();
+  return entries;
+}
+
 }  // namespace
+
+App::App() : App(Services, Deferred()) {}
 
 void App::Start() {
   if (std::exchange(m_started, true)) return;
@@ -59,13 +94,12 @@ void App::Start() {
   TimerFactory::Install(&InternalTimerFactory::Instance());
   FileDownloaderFactory::Instance() = New<ResumableDownloaderFactory>();
 
-  NetClientServiceManager& connection = NetClientServiceManager::Instance();
-  NetMessageManager::Instance().Start();
-  connection.Start();
-  LiveController::Instance().Start();
-  PlatformManager::Instance().Start();
-  AgentManager::Instance().Start();
+  for (const ManagerEntry& service : m_services) {
+    service.Start();
+    ++m_startedServices;
+  }
 
+  NetClientServiceManager& connection = NetClientServiceManager::Instance();
   m_hooks.Add(MessageLooper::Instance().OnRunTimeout, this,
               WarnAndReport(LiveOperationReason::MessageLooperRunTimeout));
   m_hooks.Add(connection.OnHandlePackageTimeout, this, WarnAndReport(LiveOperationReason::NetMessageHandleTimeout));
@@ -74,8 +108,7 @@ void App::Start() {
 
 void App::DeferredStart() {
   if (std::exchange(m_deferredStarted, true)) return;
-  Tables::Start(New<ConfigLoader>("Config"));
-  for (const ManagerEntry& manager : Managers()) {
+  for (const ManagerEntry& manager : m_deferred) {
     manager.Start();
     ++m_startedManagers;
   }
@@ -94,18 +127,12 @@ void App::Exit() {
 
 void App::StopManagers() {
   TryAndLog([&] { OnBeforeExit(*this); });
-  while (m_startedManagers > 0) TryAndLog([&] { Managers()[--m_startedManagers].Stop(); });
-  Tables::Stop();
+  while (m_startedManagers > 0) TryAndLog([&] { m_deferred[--m_startedManagers].Stop(); });
 }
 
 void App::StopServices() {
   m_hooks.Clear();
-  AgentManager::Instance().Stop();
-  PlatformManager::Instance().Stop();
-  LiveController::Instance().Stop();
-  NetClientServiceManager::Instance().Stop();
-  LetTheNetworkFinish();
-  NetMessageManager::Instance().Stop();
+  while (m_startedServices > 0) TryAndLog([&] { m_services[--m_startedServices].Stop(); });
 
   SceneObjectPool::Clear();
   AsyncResourcePool::Clear();

@@ -8,7 +8,9 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "server/LocalServer.h"
+#include "server/core/Session.h"
 
 using namespace server;
 
@@ -35,19 +37,34 @@ void RaiseOpenFileLimit() {
     Logger::LogWarning("Could not raise the limit of open files from {0}: {1}", before, std::strerror(errno));
 }
 
+const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+
+// h:mm:ss
+std::string Duration(int64_t milliseconds) {
+  const int64_t seconds = milliseconds / 1000;
+  return Format("{0}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+// The log says why the server stops, and that it has: a server that ends without a word looks like one that died.
 void Serve(const Options& options, const sigset_t& stopSignals) {
   umask(S_IRWXG | S_IRWXO);  // the data folder holds keys
   Logger::Instance().Start();
   Logger::Instance().AddWriter(LogTarget::Console, New<ConsoleLogWriter>());
   RaiseOpenFileLimit();
 
-  const LocalServer server(options);
-  const std::jthread stopper([&] {
-    int received = 0;
-    sigwait(&stopSignals, &received);
-    MessageLooper::Instance().Exit();
-  });
-  MessageLooper::Instance().Run();
+  const int64_t started = Clock::MonotonicMilliseconds();
+  {
+    const LocalServer server(options);
+    const std::jthread stopper([&] {
+      int received = 0;
+      sigwait(&stopSignals, &received);
+      Logger::LogInfo("Stopping on {0}", SignalName(received));
+      MessageLooper::Instance().Exit();
+    });
+    MessageLooper::Instance().Run();
+    Logger::LogInfo("Stopping with {0} in the game", Sessions::Instance().InGame().size());
+  }
+  Logger::LogInfo("Stopped after {0}", Duration(Clock::MonotonicMilliseconds() - started));
 }
 
 }  // namespace

@@ -15,10 +15,12 @@ Dialog {
 
         property string row: "Views/Award/PFBAwardItemBig"
 
-        // As wide as its cells: a short row keeps no room for a cell after its last, and stays in the middle.
-        Layout.preferredWidth: childrenRect.width
+        // As wide as its shown cells: a short row keeps no room for a cell after its last, and stays in the middle. The
+        // cells pooled away after a longer row still lie where they stood, so the children's rectangle would keep its
+        // width, and a column with no cell would keep its spacing.
+        Layout.preferredWidth: implicitWidth
         Layout.topMargin: Theme.gap
-        columns: 6
+        columns: Math.max(1, Math.min(6, visibleChildren.length))
         spacing: 24
     }
     BigAwardItem { id: m_BigAwardItem; visible: false; enabled: false }

@@ -26,7 +26,15 @@ View {
             // What the fox's speech points at: its left ear. It reaches down past the screen's middle, so
             // that the speech opens above it, into the sky clear of the season's card, and its words wrap narrowly.
             Item { id: m_Target; x: 60; y: 30; width: 8; height: 300 }
-            IconButton { objectName: "avatar"; anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.bottomMargin: 40; icon: "👗"; captionKey: "AvatarTitle"; action: "OnClickAvatar" }
+            // At the stage's left, or right of the offers where their column reaches it, clear of their captions.
+            IconButton {
+                objectName: "avatar"
+                x: Math.max(0, offersColumn.x + offersColumn.width + 36 - stage.x)
+                anchors { bottom: parent.bottom; bottomMargin: 40 }
+                icon: "👗"
+                captionKey: "AvatarTitle"
+                action: "OnClickAvatar"
+            }
         }
 
         Rectangle {
@@ -91,15 +99,18 @@ View {
             IconButton { objectName: "exit"; size: 54; icon: "🚪"; action: "OnClickExitApp" }
         }
         Column {
+            id: offersColumn
+
             x: Theme.margin
             y: 112
             spacing: 18
 
-            // Gifts, offers and events, two by two.
+            // Gifts, offers and events, two by two, with room between the columns for the captions that stand out
+            // beside their buttons.
             Grid {
                 objectName: "offers"
                 columns: 2
-                columnSpacing: 22
+                columnSpacing: 36
                 rowSpacing: 34
 
                 IconButton {
@@ -194,8 +205,8 @@ View {
             HBox {
                 spacing: 18
 
-                ModeTile { objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
-                ModeTile { objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
+                ModeTile { id: adventureTile; objectName: "adventure"; color: Theme.green; picture: "🗺️"; titleKey: "LobbyAdventure"; captionKey: "LobbyAdventureHint"; action: "OnClickPVE" }
+                ModeTile { id: playTile; objectName: "moreModes"; color: rankedTile.locked ? Theme.orange : Theme.violet; picture: "🎲"; titleKey: "LobbyPlay"; captionKey: "LobbyPlayHint"; action: "OnClickFight" }
             }
         }
         SeasonAwardMission { width: 250; anchors { right: modes.left; rightMargin: 16; top: modes.top } }
@@ -268,11 +279,11 @@ View {
 
         anchors.fill: parent
 
-        // Where the tour's speech stands: beside the tiles that it tells of.
+        // Where the tour's speech stands: beside the tiles that it tells of, each of which its step lights.
         Item { id: tilesSpeech; x: parent.width / 2 - 260; y: parent.height / 2 + 60 }
 
         Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 0, _clickRect: null, _speakerPos: null }) }
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: null, _speakerPos: tilesSpeech }) }
-        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: null, _speakerPos: tilesSpeech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 1, _clickRect: playTile, _speakerPos: tilesSpeech }) }
+        Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Lobby", _step: 2, _clickRect: adventureTile, _speakerPos: tilesSpeech }) }
     }
 }

@@ -19,10 +19,9 @@ struct AccountTuning {
   int32_t SignInFailuresKept{};  // after the last failure
   int32_t KnownSignInDevices{};  // kept with an account, each counting its failures apart from those of all others
 
-  // Sign-ins, registrations and bindings waiting for the hashing threads, in all and of one source group, beyond which
-  // one is refused at once or another gives way; and how long one may wait before it is refused.
+  // Sign-ins and new passwords waiting for the hashing threads, beyond which one gives way or is refused at once; and
+  // how long one may wait for its turn before it is refused.
   int32_t WaitingPasswordChecks{};
-  int32_t WaitingPasswordChecksOfGroup{};
   int32_t LongestPasswordWait{};
 
   // The slow hashes of registering and binding, for one connection and for one address, in a window.

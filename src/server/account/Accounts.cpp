@@ -2,7 +2,6 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/bytes/TextCodes.h"
-#include "common/core/time/Clock.h"
 #include "common/crypto/Hash.h"
 #include "common/crypto/SecureRandom.h"
 #include "common/records/Describe.h"
@@ -23,7 +22,6 @@
 #include "server/core/Store.h"
 #include "server/services/Bag.h"
 #include "server/services/ChannelStandIns.h"
-#include "server/services/Ledger.h"
 #include "server/services/Robots.h"
 
 namespace server {
@@ -91,16 +89,10 @@ std::optional<DateTime> BirthdayOnCard(const std::string& card) {
   return DateTime::Parse(Format("{0}-{1}-{2}", card.substr(6, 4), card.substr(10, 2), card.substr(12, 2)));
 }
 
-// The device that each connection named when it last tried to sign in with a password, by `DeviceKeyOf`.
+// The device that a connection named when it last tried to sign in with a password, by `DeviceKeyOf`.
 struct NamedDevice {
-  Ref<const Session> Owner;
   std::string Device;
-  bool IsStale(int64_t) const { return !Owner; }
 };
-Ledger<const Session*, NamedDevice>& NamedDevices() {
-  static Ledger<const Session*, NamedDevice> named;
-  return named;
-}
 
 const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
 
@@ -127,6 +119,7 @@ class Accounts : public Feature<Accounts> {
     RequirePassword(request.Password);
     Require(!Load(request.Account), EC::AccountExists);
     const bool isPhone = Telephone::Parse(request.Account).IsValid;
+    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
     HashAside(session, request, request.Password, [request, isPhone](Session& held, const PasswordHash& hash) {
       Require(!Load(request.Account), EC::AccountExists);  // another may have taken the name meanwhile
       if (isPhone) SmsCodes::Instance().Redeem(held, request.Account, request.AuthCode);
@@ -136,12 +129,12 @@ class Accounts : public Feature<Accounts> {
     });
   }
 
-  // Hashes a new password on a checks' thread, within the connection's and the address's share, and holds the
-  // connection's later requests until `rest` has finished the request with the hash and answered it.
+  // Hashes a new password on a checks' thread, and holds the connection's later requests until `rest` has finished the
+  // request with the hash and answered it. What a stranger may ask for without proof counts first against the
+  // connection's and the address's hashes (`HashLimits`).
   template <class Request>
   void HashAside(Session& session, const Request& request, const std::string& password,
                  std::function<void(Session&, const PasswordHash&)> rest) {
-    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
     const auto made = [held = Ref<Session>(&session), request,
                        rest = std::move(rest)](std::optional<PasswordHash> hash) {
       if (!held) return;
@@ -160,8 +153,7 @@ class Accounts : public Feature<Accounts> {
     const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
     if (vouched) return LoginThroughChannel(session, request);
     Require(!request.IsThirdGuest, EC::LoginFail);
-    if (NamedDevice* named = NamedDevices().FindOrAdd(&session, Clock::MonotonicMilliseconds()))
-      *named = {&session, request.Device.empty() ? std::string() : DeviceKeyOf(request.Device)};
+    session.Keep<NamedDevice>().Device = request.Device.empty() ? std::string() : DeviceKeyOf(request.Device);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
     const std::string device = account && account->Knows(request.Device) ? DeviceKeyOf(request.Device) : std::string();
@@ -186,7 +178,7 @@ class Accounts : public Feature<Accounts> {
     };
     // The owner's device goes ahead of strangers.
     const PasswordRank rank = device.empty() ? PasswordRank::SignIn : PasswordRank::KnownDevice;
-    if (!PasswordChecks::Instance().Check(session, rank, account->Password, request.Password, verdict)) {
+    if (!PasswordChecks::Instance().Check(session, rank, key, account->Password, request.Password, verdict)) {
       limits.End(&session, key, device, std::nullopt);
       throw Refusal{EC::SystemBusy};
     }
@@ -290,6 +282,7 @@ class Accounts : public Feature<Accounts> {
     Require(AccountOf(session).IsGuest, EC::HasBoundMobile);
     RequirePassword(request.Password);
     RequirePhoneFree(session, request);
+    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
     HashAside(session, request, request.Password, [request](Session& held, const PasswordHash& hash) {
       Account account = AccountOf(held);
       Require(account.IsGuest, EC::HasBoundMobile);
@@ -318,18 +311,23 @@ class Accounts : public Feature<Accounts> {
       });
     };
     Require(
-        PasswordChecks::Instance().Check(session, PasswordRank::SignIn, account.Password, request.Password, verdict),
+        PasswordChecks::Instance().Check(session, PasswordRank::Other, {}, account.Password, request.Password, verdict),
         EC::SystemBusy);
     Requests::Instance().Hold(session);
   }
 
+  // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash.
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
-    auto account = Load(request.Account);
-    Require(account.has_value(), EC::NeverBindMobile);
-    account->Password = PasswordHash::Of(request.NewPassword);
-    Save(request.Account, *account);
+    Require(Load(request.Account).has_value(), EC::NeverBindMobile);
+    HashAside(session, request, request.NewPassword, [request](Session& held, const PasswordHash& hash) {
+      auto account = Load(request.Account);
+      Require(account.has_value(), EC::NeverBindMobile);
+      account->Password = hash;
+      Save(request.Account, *account);
+      held.Send(ModifyPasswordRspMsg{});
+    });
   }
 
   // With no registry to ask, a well-formed card is taken at its word. Only the birthday is kept.
@@ -369,8 +367,8 @@ int32_t AccountAge(const Session& session) {
 
 bool OwnsAccount(const Session& session, const std::string& account) {
   if (session.UserId != 0 && session.Account == account) return true;
-  const NamedDevice* named = NamedDevices().Find(&session, Clock::MonotonicMilliseconds());
-  if (!named || named->Owner != &session || named->Device.empty()) return false;
+  const NamedDevice* named = session.Kept<NamedDevice>();
+  if (!named || named->Device.empty()) return false;
   const auto stored = Load(account);
   return stored && stored->Devices.Contains(named->Device);
 }

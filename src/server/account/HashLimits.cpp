@@ -5,20 +5,15 @@
 
 namespace server {
 
-bool HashLimits::TryTake(const Session& session) {
+bool HashLimits::TryTake(Session& session) {
   const AccountTuning& tuning = AccountTuning::Get();
   const int64_t now = Clock::MonotonicMilliseconds();
-  Taken* connection = m_connections.FindOrAdd(&session, now);
-  Taken* address = m_addresses.FindOrAdd(session.Address(), now);
-  if (!connection || !address) return false;
-  // A new connection may have the address of one that has ended.
-  if (connection->Owner != &session) *connection = {.Owner = &session};
-  if (connection->Hashes.CountAt(now) >= tuning.HashesPerConnection) return false;
-  if (address->Hashes.CountAt(now) >= tuning.HashesPerAddress) return false;
-  for (Taken* taken : {connection, address}) {
-    taken->Hashes.Add(now, tuning.HashWindow);
-    taken->KeptUntil = taken->Hashes.Ends;
-  }
+  const std::string address = session.Address();
+  Taken& connection = session.Keep<Taken>();
+  Taken& fromAddress = m_addresses.FindOrAdd(address, now, address);
+  if (connection.Hashes.CountAt(now) >= tuning.HashesPerConnection) return false;
+  if (fromAddress.Hashes.CountAt(now) >= tuning.HashesPerAddress) return false;
+  for (Taken* taken : {&connection, &fromAddress}) taken->Hashes.Add(now, tuning.HashWindow);
   return true;
 }
 

@@ -137,6 +137,11 @@ void Wardrobe::Sell(Player& player, const GoodsDefine& goods) {
   if (goods.VipLevel > 0) Require(player.IsValidVip() && player.VipLevel() >= goods.VipLevel, EC::VipLevelNotEnough);
   const Shared<Disguise> owned = player.Disguises.Find(look->Name);
   Require(!owned || owned->IsTimeliness(), EC::DisguiseIsUnlocked);
+  // A fashion is worn only on its role, so one is sold only to a player who has that role and has not seen it expire.
+  if (look->Type == DisguiseType::Fashion) {
+    const Shared<Disguise> role = player.Disguises.Find(look->Role);
+    Require(role && !role->IsExpired(), EC::InvalidOperation);
+  }
   Bag::Charge(player, goods.CurrencyType, goods.Price);
   Bag::GiveDisguise(player, look->Name, goods.ValidityTime);
   if (look->Type != DisguiseType::Role || !look->DefaultFashionDefine()) return;

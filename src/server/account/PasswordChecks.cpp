@@ -18,13 +18,14 @@ PasswordChecks::~PasswordChecks() {
   m_threads.clear();
 }
 
-bool PasswordChecks::Check(const Session& session, PasswordRank rank, PasswordHash hash, std::string password,
-                           Verdict verdict) {
-  return Post(session, rank, {.Hash = std::move(hash), .Password = std::move(password), .Answer = std::move(verdict)});
+bool PasswordChecks::Check(const Session& session, PasswordRank rank, std::string account, PasswordHash hash,
+                           std::string password, Verdict verdict) {
+  return Post(session, rank, std::move(account),
+              {.Hash = std::move(hash), .Password = std::move(password), .Answer = std::move(verdict)});
 }
 
 bool PasswordChecks::Make(const Session& session, std::string password, Made made) {
-  return Post(session, PasswordRank::NewPassword, {.Password = std::move(password), .MadeAnswer = std::move(made)});
+  return Post(session, PasswordRank::Other, {}, {.Password = std::move(password), .MadeAnswer = std::move(made)});
 }
 
 namespace {
@@ -34,15 +35,15 @@ size_t CheckingThreads() { return std::clamp<size_t>(std::thread::hardware_concu
 
 }  // namespace
 
-bool PasswordChecks::Post(const Session& session, PasswordRank rank, Job job) {
+bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string account, Job job) {
   const AccountTuning& tuning = AccountTuning::Get();
   PasswordQueue<Job>::Placed placed;
   {
     const std::lock_guard lock(m_lock);
     m_queue.Bound({.Most = static_cast<size_t>(std::max(tuning.WaitingPasswordChecks, 1)),
-                   .MostOfGroup = static_cast<size_t>(std::max(tuning.WaitingPasswordChecksOfGroup, 1)),
                    .LongestWait = tuning.LongestPasswordWait});
-    placed = m_queue.Push(SourceGroupOf(session.Address()), rank, Clock::MonotonicMilliseconds(), std::move(job));
+    PasswordAsker asker{std::move(account), SourceGroupOf(session.Address()), session.Address()};
+    placed = m_queue.Push(std::move(asker), rank, Clock::MonotonicMilliseconds(), std::move(job));
   }
   if (placed.Waits) m_waiting.notify_one();
   if (placed.GaveWay) Unserved(*placed.GaveWay);

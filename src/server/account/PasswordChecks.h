@@ -15,8 +15,8 @@ namespace server {
 class Session;
 
 // Checks passwords, and hashes new ones, on a few threads of its own, so that the main thread never waits for a slow
-// hash, and many players can sign in at once. The requests wait in a `PasswordQueue`, by their connections' source
-// groups, bounded by `AccountTuning`.
+// hash, and many players can sign in at once. The requests wait in a `PasswordQueue`, by rank, account and source,
+// bounded by `AccountTuning`.
 class PasswordChecks : public Singleton<PasswordChecks> {
  public:
   // The verdict: whether the password matches, or empty when it was not checked, as it waited too long, gave way to
@@ -28,9 +28,11 @@ class PasswordChecks : public Singleton<PasswordChecks> {
   PasswordChecks();
   ~PasswordChecks() override;
 
-  // False, at once, when the session's group has no room. Otherwise `verdict` runs on the main thread.
-  bool Check(const Session& session, PasswordRank rank, PasswordHash hash, std::string password, Verdict verdict);
-  // The same, for a new password.
+  // False, at once, when the queue is full of requests that do not give way to this one. Otherwise `verdict` runs on
+  // the main thread. A sign-in names its account's key, which its share is of.
+  bool Check(const Session& session, PasswordRank rank, std::string account, PasswordHash hash, std::string password,
+             Verdict verdict);
+  // The same, for a new password, of the lowest rank.
   bool Make(const Session& session, std::string password, Made made);
 
  private:
@@ -41,7 +43,7 @@ class PasswordChecks : public Singleton<PasswordChecks> {
     Made MadeAnswer;
   };
 
-  bool Post(const Session& session, PasswordRank rank, Job job);
+  bool Post(const Session& session, PasswordRank rank, std::string account, Job job);
   void Serve(std::stop_token stop);
   void Run(Job& job);
   // Answers a job that was not run.

@@ -1,31 +1,49 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace server {
 
-// Who asks for a slow hash, in the order in which they are served: a sign-in from a device that the account knows,
-// any other sign-in of an existing account, then a new password (a registration or a binding).
-enum class PasswordRank { KnownDevice, SignIn, NewPassword };
+// Who asks for a slow hash, from the highest rank: a sign-in from a device that the account knows, any other sign-in of
+// an existing account, then everything else (a registration, a binding, a reset, a rebinding's check).
+enum class PasswordRank { KnownDevice, SignIn, Other };
 
-// The requests that wait for the hashing threads, shared among sources rather than among requests. Each waits in its
-// source's group (`SourceGroupOf`), and the groups are served in turn within a rank, so that a crowd waits behind
-// itself and any other request waits about one turn of the groups. It is bounded per group and in all: when full, the
-// group that holds the most gives way, its newest request of its lowest rank, to a request of a smaller group; and a
-// request that has waited too long is given back unserved. Not thread-safe: its owner locks it.
+// Where a request comes from: the account that it signs in to (empty for the other rank), its connection's source group
+// (`SourceGroupOf`) and its address.
+struct PasswordAsker {
+  std::string Account, Group, Address;
+};
+
+// The requests that wait for the hashing threads, shared by what a stranger cannot forge before what he can. The ranks
+// are served by deficit round robin, a few of a higher rank for each of a lower one while both wait, so that a crowd of
+// one rank slows the others without starving them. Within a rank the requests are shared in turn by account, then by
+// source group, then by address, one request of each in its turn: a crowd of accounts, groups or addresses costs
+// another about one hash for each of its own, and a crowd on one account, group or address waits behind itself. An
+// account that asks when it has no place in the turn (it is new, or its turn came round with nothing waiting) goes
+// before those that have one, so that a crowd that asks again as soon as it is answered waits behind a player who
+// signs in now and then.
+//
+// It is bounded by time and in all. A request that has waited too long is given back unserved. When it is full, a
+// request takes the place of the newest request of the largest share of the lowest rank that waits, if that rank is not
+// above its own; within its own rank only from a share that holds more than its own would, else it is refused. So a
+// request never gives way to one of a lower rank. Not thread-safe: its owner locks it.
 template <class Job>
 class PasswordQueue {
  public:
   struct Bounds {
-    size_t Most = 32, MostOfGroup = 8;
-    int64_t LongestWait = 5000;  // in milliseconds
+    size_t Most = 2048;
+    int64_t LongestWait = 5000;                 // in milliseconds
+    std::array<int32_t, 3> Shares = {4, 2, 1};  // of each rank in a round, while it waits
   };
 
   // What became of a request placed in the queue: whether it waits, and the one that gave way for it, if any.
@@ -37,88 +55,169 @@ class PasswordQueue {
   explicit PasswordQueue(Bounds bounds = {}) : m_bounds(bounds) {}
   void Bound(Bounds bounds) { m_bounds = bounds; }
 
-  Placed Push(std::string group, PasswordRank rank, int64_t now, Job job) {
+  Placed Push(PasswordAsker asker, PasswordRank rank, int64_t now, Job job) {
     Placed placed;
-    std::map<std::string_view, size_t> held;
-    for (const Entry& entry : m_entries) ++held[entry.Group];
-    const size_t own = held[group];
-    std::optional<size_t> yielding;
-    if (own >= m_bounds.MostOfGroup) {
-      yielding = LowestOf(group, rank);
+    Path path{rank == PasswordRank::Other ? std::string() : std::move(asker.Account), std::move(asker.Group),
+              std::move(asker.Address)};
+    if (m_arrivals.size() >= std::max<size_t>(m_bounds.Most, 1)) {
+      const std::optional<EntryRef> yielding = Yielding(rank, path);
       if (!yielding) return placed;
-    } else if (m_entries.size() >= m_bounds.Most) {
-      // The largest group, the one that asked last among equals.
-      std::string_view largest;
-      size_t most = 0;
-      for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
-        if (held[entry->Group] > most)
-          std::tie(largest, most) = std::pair(std::string_view(entry->Group), held[entry->Group]);
-      }
-      yielding = most > own ? LowestOf(std::string(largest), std::nullopt) : LowestOf(group, rank);
-      if (!yielding) return placed;
+      placed.GaveWay = std::move((*yielding)->Work);
+      Remove(*yielding, false);
     }
-    if (yielding) {
-      placed.GaveWay = std::move(m_entries[*yielding].Work);
-      m_entries.erase(m_entries.begin() + static_cast<ptrdiff_t>(*yielding));
-    }
-    m_entries.push_back({std::move(group), rank, now, std::move(job)});
+    m_arrivals.push_back({rank, std::move(path), now, std::move(job)});
+    Add(std::prev(m_arrivals.end()));
     placed.Waits = true;
     return placed;
   }
 
   // The next request to serve, if any; the requests that have waited too long go to `late`, unserved.
   std::optional<Job> Take(int64_t now, std::vector<Job>& late) {
-    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-      if (now - entry->Since <= m_bounds.LongestWait) {
-        ++entry;
-        continue;
-      }
-      late.push_back(std::move(entry->Work));
-      entry = m_entries.erase(entry);
+    while (!m_arrivals.empty() && now - m_arrivals.front().Since > m_bounds.LongestWait) {
+      late.push_back(std::move(m_arrivals.front().Work));
+      Remove(m_arrivals.begin(), true);
     }
-    if (m_entries.empty()) return std::nullopt;
-    const PasswordRank rank = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-                                return a.Rank < b.Rank;
-                              })->Rank;
-    // The first group after the one served last in this rank, in the order of their names, or else the first of all.
-    std::string& last = m_lastServed[static_cast<size_t>(rank)];
-    auto chosen = m_entries.end(), first = m_entries.end();
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-      if (entry->Rank != rank) continue;
-      if (first == m_entries.end() || entry->Group < first->Group) first = entry;
-      if (entry->Group > last && (chosen == m_entries.end() || entry->Group < chosen->Group)) chosen = entry;
+    if (m_arrivals.empty()) return std::nullopt;
+    // The rank in turn while it has both requests and its share of the round left; else the next that has requests.
+    while (m_ranks[m_turn].Held == 0 || m_deficit <= 0) {
+      m_turn = (m_turn + 1) % m_ranks.size();
+      m_deficit = std::max(m_bounds.Shares[m_turn], 1);
     }
-    if (chosen == m_entries.end()) chosen = first;
-    last = chosen->Group;
-    Job job = std::move(chosen->Work);
-    m_entries.erase(chosen);
+    --m_deficit;
+    // Down its turns, each share that serves moving to the back of its own. Of the accounts, one that has come since
+    // its last turn goes first, and one whose turn comes with nothing waiting leaves the turns.
+    Node& ranked = m_ranks[m_turn];
+    while (ranked.Fresh.empty() && ranked.Children.find(ranked.Turn.front())->second->Held == 0) {
+      ranked.Children.erase(ranked.Turn.front());
+      ranked.Turn.pop_front();
+    }
+    std::list<std::string>& first = ranked.Fresh.empty() ? ranked.Turn : ranked.Fresh;
+    std::array<Node*, Depth + 1> nodes{&ranked, ranked.Children.find(first.front())->second.get()};
+    nodes[1]->IsFresh = false;
+    ranked.Turn.splice(ranked.Turn.end(), first, first.begin());
+    for (size_t level = 1; level < Depth; ++level) {
+      Node& node = *nodes[level];
+      node.Turn.splice(node.Turn.end(), node.Turn, node.Turn.begin());
+      nodes[level + 1] = node.Children.find(node.Turn.back())->second.get();
+    }
+    const EntryRef served = nodes[Depth]->Waiting.front();
+    Job job = std::move(served->Work);
+    Remove(served, true, true);
+    // A rank's turn ends when it has nothing left, and so do the accounts that wait for their turn with nothing; the
+    // next round after a pause begins at the highest rank.
+    if (ranked.Held == 0) {
+      m_deficit = 0;
+      ranked = Node{};
+    }
+    if (m_arrivals.empty()) m_turn = m_ranks.size() - 1;
     return job;
   }
 
-  size_t Size() const { return m_entries.size(); }
+  size_t Size() const { return m_arrivals.size(); }
 
  private:
+  static constexpr size_t Depth = 3;  // account, group, address
+  using Path = std::array<std::string, Depth>;
+
   struct Entry {
-    std::string Group;
     PasswordRank Rank;
+    Path Way;
     int64_t Since;
     Job Work;
   };
+  using EntryRef = typename std::list<Entry>::iterator;
 
-  // The group's newest request of its lowest rank, when that is lower than `above` (or whatever its rank without one).
-  std::optional<size_t> LowestOf(const std::string& group, std::optional<PasswordRank> above) const {
-    std::optional<size_t> lowest;
-    for (size_t index = 0; index < m_entries.size(); ++index) {
-      const Entry& entry = m_entries[index];
-      if (entry.Group == group && (!lowest || entry.Rank >= m_entries[*lowest].Rank)) lowest = index;
+  // A share of a rank: an account's, a group's within it, or an address's within that, which holds its requests.
+  struct Node {
+    size_t Held = 0;
+    uint64_t GrewAt = 0;  // the push that last added to it
+    std::map<std::string, std::unique_ptr<Node>> Children;
+    std::list<std::string> Turn;              // the children that hold requests, the next to be served first
+    std::list<std::string> Fresh;             // a rank's accounts that have come since their last turn, before `Turn`
+    std::list<std::string>::iterator InTurn;  // its own place in its parent's `Turn` or `Fresh`
+    bool IsFresh = false;
+    std::deque<EntryRef> Waiting;  // an address's, the oldest first
+  };
+
+  void Add(EntryRef entry) {
+    ++m_pushes;
+    Node* node = &m_ranks[static_cast<size_t>(entry->Rank)];
+    for (const std::string& key : entry->Way) {
+      ++node->Held;
+      node->GrewAt = m_pushes;
+      std::unique_ptr<Node>& child = node->Children[key];
+      if (!child) {
+        child = std::make_unique<Node>();
+        child->IsFresh = node == &m_ranks[static_cast<size_t>(entry->Rank)];
+        std::list<std::string>& turn = child->IsFresh ? node->Fresh : node->Turn;
+        child->InTurn = turn.insert(turn.end(), key);
+      }
+      node = child.get();
     }
-    if (lowest && above && m_entries[*lowest].Rank <= *above) return std::nullopt;
-    return lowest;
+    ++node->Held;
+    node->GrewAt = m_pushes;
+    node->Waiting.push_back(entry);
+  }
+
+  // The entry is its address's oldest, or else its newest. An account that has just had its turn keeps its place in
+  // the turns, to leave them when it comes round again with nothing.
+  void Remove(EntryRef entry, bool oldest, bool served = false) {
+    std::array<Node*, Depth + 1> nodes{&m_ranks[static_cast<size_t>(entry->Rank)]};
+    for (size_t level = 0; level < Depth; ++level)
+      nodes[level + 1] = nodes[level]->Children.find(entry->Way[level])->second.get();
+    Node& leaf = *nodes[Depth];
+    if (oldest)
+      leaf.Waiting.pop_front();
+    else
+      leaf.Waiting.pop_back();
+    for (Node* node : nodes) --node->Held;
+    for (size_t level = Depth; level > 0; --level) {
+      if (nodes[level]->Held > 0 || (served && level == 1)) break;
+      Node& parent = *nodes[level - 1];
+      (nodes[level]->IsFresh ? parent.Fresh : parent.Turn).erase(nodes[level]->InTurn);
+      parent.Children.erase(entry->Way[level - 1]);
+    }
+    m_arrivals.erase(entry);
+  }
+
+  // The request that gives way to one of `rank` from `path`, if any: of the lowest rank that waits, down the largest
+  // shares, of two as large the one that grew last. In its own rank the newcomer counts in its own share and wins a
+  // tie, so that it takes a place only from a share that holds more than its own would.
+  std::optional<EntryRef> Yielding(PasswordRank rank, const Path& path) {
+    size_t lowest = m_ranks.size() - 1;
+    while (lowest > static_cast<size_t>(rank) && m_ranks[lowest].Held == 0) --lowest;
+    bool own = lowest == static_cast<size_t>(rank);
+    Node* node = &m_ranks[lowest];
+    for (size_t level = 0; level < Depth; ++level) {
+      Node* largest = nullptr;
+      for (const auto& [key, child] : node->Children) {
+        if (own && key == path[level]) continue;
+        if (!largest || std::pair(child->Held, child->GrewAt) > std::pair(largest->Held, largest->GrewAt))
+          largest = child.get();
+      }
+      if (own) {
+        const auto found = node->Children.find(path[level]);
+        Node* mine = found == node->Children.end() ? nullptr : found->second.get();
+        if (!largest || (mine ? mine->Held : 0) + 1 >= largest->Held) {
+          if (!mine) return std::nullopt;
+          node = mine;
+          continue;
+        }
+        own = false;
+      }
+      if (!largest) return std::nullopt;
+      node = largest;
+    }
+    if (own || node->Waiting.empty()) return std::nullopt;
+    return node->Waiting.back();
   }
 
   Bounds m_bounds;
-  std::vector<Entry> m_entries;  // in the order in which they came
-  std::string m_lastServed[3];
+  std::list<Entry> m_arrivals;  // in the order in which they came
+  std::array<Node, 3> m_ranks;
+  size_t m_turn = 2;  // the rank in turn, and how many more it may have in this one
+  int32_t m_deficit = 0;
+  uint64_t m_pushes = 0;
 };
 
 }  // namespace server

@@ -22,29 +22,20 @@ void SignInLimits::Failures::Record(int64_t now, std::optional<bool> succeeded) 
   KeptUntil = std::max(Until, now + tuning.SignInFailuresKept);
 }
 
-SignInLimits::Failures* SignInLimits::Of(const Session& session, int64_t now, bool add) {
-  Failures* failures = add ? m_connections.FindOrAdd(&session, now) : m_connections.Find(&session, now);
-  if (!failures || failures->Owner == &session) return failures;
-  if (!add) return nullptr;
-  *failures = {.OfConnection = true, .Owner = &session};
-  return failures;
-}
-
-bool SignInLimits::TryBegin(const Session& session, const std::string& account, const std::string& knownDevice) {
+bool SignInLimits::TryBegin(Session& session, const std::string& account, const std::string& knownDevice) {
   const int64_t now = Clock::MonotonicMilliseconds();
-  Failures* connection = Of(session, now, true);
-  Failures* named = account.empty() ? nullptr : m_accounts.FindOrAdd({account, knownDevice}, now);
-  if (!connection || (!account.empty() && !named)) return false;
-  if (!connection->Allows(now) || (named && !named->Allows(now))) return false;
-  ++connection->Pending;
+  Failures& connection = session.Keep<Failures>();
+  Failures* named = account.empty() ? nullptr : &m_accounts.FindOrAdd({account, knownDevice}, now, session.Address());
+  if (!connection.Allows(now) || (named && !named->Allows(now))) return false;
+  ++connection.Pending;
   if (named) ++named->Pending;
   return true;
 }
 
-void SignInLimits::End(const Session* session, const std::string& account, const std::string& knownDevice,
+void SignInLimits::End(Session* session, const std::string& account, const std::string& knownDevice,
                        std::optional<bool> succeeded) {
   const int64_t now = Clock::MonotonicMilliseconds();
-  if (Failures* connection = session ? Of(*session, now, false) : nullptr) connection->Record(now, succeeded);
+  if (session) session->Keep<Failures>().Record(now, succeeded);
   if (Failures* named = account.empty() ? nullptr : m_accounts.Find({account, knownDevice}, now))
     named->Record(now, succeeded);
 }

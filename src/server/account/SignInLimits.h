@@ -13,33 +13,27 @@ namespace server {
 //
 // A device that has signed in to the account before is a source of its own, and every other device, whatever its
 // address, shares one: so strangers' guesses are as slow together as they would be from one place, and the owner's
-// device is not held up by the delay that they have earned.
+// device is not held up by the delay that they have earned. A connection's failures are its own, and end with it.
 class SignInLimits : public Singleton<SignInLimits> {
  public:
   // Whether an attempt may go on now. An empty account stands for one that does not exist, and counts only against
   // the connection; an empty device, for any device that has not signed in to it before. Every attempt that may go on
   // is ended by `End`, with the same names.
-  bool TryBegin(const Session& session, const std::string& account, const std::string& knownDevice);
-  // Empty for an attempt that was never checked.
-  void End(const Session* session, const std::string& account, const std::string& knownDevice,
-           std::optional<bool> succeeded);
+  bool TryBegin(Session& session, const std::string& account, const std::string& knownDevice);
+  // Empty for an attempt that was never checked; null for a connection that has ended.
+  void End(Session* session, const std::string& account, const std::string& knownDevice, std::optional<bool> succeeded);
 
  private:
   struct Failures {
-    bool OfConnection = false;
-    Ref<const Session> Owner;  // for a connection's
     int32_t Count = 0, Pending = 0;
     int64_t Until = 0, KeptUntil = 0;
 
-    bool IsStale(int64_t now) const { return (OfConnection && !Owner) || (Pending == 0 && now >= KeptUntil); }
+    bool IsStale(int64_t now) const { return Pending == 0 && now >= KeptUntil; }
     bool Allows(int64_t now) const;
     void Record(int64_t now, std::optional<bool> succeeded);
   };
 
-  Failures* Of(const Session& session, int64_t now, bool add);
-
   Ledger<std::pair<std::string, std::string>, Failures> m_accounts;  // by account and known device
-  Ledger<const Session*, Failures> m_connections;
 };
 
 }  // namespace server

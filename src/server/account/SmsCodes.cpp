@@ -22,13 +22,13 @@ FEATURE(SmsCodes);
 
 void SmsCodes::Start() { Handle(&SmsCodes::SendCode); }
 
-SmsCodes::Sources SmsCodes::SourcesOf(const Session& session, int64_t now) {
-  Source* connection = m_connections.FindOrAdd(&session, now);
-  Source* address = m_addresses.FindOrAdd(session.Address(), now);
-  if (!connection || !address) return {};
-  // A new connection may have the address of one that has ended.
-  if (connection->Owner != &session) *connection = {.OfConnection = true, .Owner = &session};
-  return {connection, address};
+SmsCodes::Sources SmsCodes::SourcesOf(Session& session, int64_t now) {
+  const std::string address = session.Address();
+  return {&session.Keep<Source>(), &m_addresses.FindOrAdd(address, now, address)};
+}
+
+Ledger<std::string, SmsCodes::Sending>& SmsCodes::To(const Session& session, const std::string& phoneAccount) {
+  return OwnsAccount(session, phoneAccount) ? m_toOwners : m_toOthers;
 }
 
 bool SmsCodes::Sources::MayGuess(int64_t now) const {
@@ -41,13 +41,11 @@ SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session& session, const SendSmsAuthCode
   const AccountTuning& tuning = AccountTuning::Get();
   const std::string account = PhoneAccount(request.NationCode, request.Mobile);
   const int64_t now = Clock::MonotonicMilliseconds();
-  Number* number = m_numbers.FindOrAdd(account, now);
+  Sending& toNumber = To(session, account).FindOrAdd(account, now, session.Address());
   const Sources from = SourcesOf(session, now);
-  Require(number && from.Connection, EC::SystemBusy);
   Source& sender = *from.Connection;
 
   Require(from.MayGuess(now), EC::OutOfMaxSmsAuthCodeSendCountDaily);
-  Sending& toNumber = OwnsAccount(session, account) ? number->ToOwner : number->ToOthers;
   Require(toNumber.Sent.CountAt(now) < tuning.SmsCodesPerHour && sender.Sent.CountAt(now) < tuning.SmsCodesPerHour,
           EC::OutOfMaxSmsAuthCodeSendCountDaily);
   Require(now - toNumber.LastSent >= tuning.SmsCodeInterval && now - sender.LastSent >= tuning.SmsCodeInterval,
@@ -59,22 +57,20 @@ SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session& session, const SendSmsAuthCode
   toNumber.Sent.Add(now, Hour);
   sender.Sent.Add(now, Hour);
   const int64_t waits = now + tuning.SmsCodeInterval;
-  number->KeptUntil = std::max(
-      {number->KeptUntil, toNumber.Code->ExpiresAt, number->ToOwner.Sent.Ends, number->ToOthers.Sent.Ends, waits});
+  toNumber.KeptUntil = std::max({toNumber.KeptUntil, toNumber.Code->ExpiresAt, toNumber.Sent.Ends, waits});
   sender.KeptUntil = std::max({sender.KeptUntil, sender.Sent.Ends, waits});
   // Printed rather than logged: the console stands in for the phone.
   std::cout << Format("SMS to {0}: your code is {1}", account, code) << std::endl;
   return {.ValidityTime = ValiditySeconds};
 }
 
-void SmsCodes::Redeem(const Session& session, const std::string& phoneAccount, const std::string& code) {
+void SmsCodes::Redeem(Session& session, const std::string& phoneAccount, const std::string& code) {
   const int64_t now = Clock::MonotonicMilliseconds();
-  Number* number = m_numbers.Find(phoneAccount, now);
-  std::optional<Issued>* issued =
-      number ? &(OwnsAccount(session, phoneAccount) ? number->ToOwner : number->ToOthers).Code : nullptr;
+  Sending* toNumber = To(session, phoneAccount).Find(phoneAccount, now);
+  std::optional<Issued>* issued = toNumber ? &toNumber->Code : nullptr;
   Require(issued && *issued && now < (*issued)->ExpiresAt, EC::SmsAuthCodeError);
   const Sources from = SourcesOf(session, now);
-  Require(from.Connection && from.MayGuess(now), EC::SmsAuthCodeError);
+  Require(from.MayGuess(now), EC::SmsAuthCodeError);
   if ((*issued)->Code == Trim(code)) {
     issued->reset();
     return;

@@ -15,14 +15,15 @@ namespace server {
 // (`OwnsAccount`). A code falls after a few wrong guesses,
 // and the guesses are counted by where they come from, the connection and its address: once one of those has had a
 // day's worth, it gets no code and redeems none until the day is over. So a stranger can spend no more of a number than
-// the codes that he has guessed against, and its owner gets his next code as ever.
+// the codes that he has guessed against, and its owner gets his next code as ever. A connection's counts are its own,
+// and end with it.
 class SmsCodes : public Feature<SmsCodes> {
  public:
   void Start();
 
   // Refuses a wrong or stale code, and any code from a connection or address that has guessed too often. A code serves
   // once.
-  void Redeem(const Session& session, const std::string& phoneAccount, const std::string& code);
+  void Redeem(Session& session, const std::string& phoneAccount, const std::string& code);
 
  private:
   struct Issued {
@@ -34,23 +35,15 @@ class SmsCodes : public Feature<SmsCodes> {
     std::optional<Issued> Code;
     int64_t LastSent = INT64_MIN / 2;
     Window Sent;
-  };
-  // The codes that the owner asks for and redeems, on the number's account or from a device that it knows, are kept
-  // apart from everyone else's, so that strangers who spend the number's share, or ask code after code, leave him his
-  // own.
-  struct Number {
-    Sending ToOwner, ToOthers;
     int64_t KeptUntil = 0;
     bool IsStale(int64_t now) const { return now >= KeptUntil; }
   };
   // A connection's or an address's.
   struct Source {
-    bool OfConnection = false;
-    Ref<const Session> Owner;  // for a connection's
     int64_t LastSent = INT64_MIN / 2;
     Window Sent, Wrong;
     int64_t KeptUntil = 0;
-    bool IsStale(int64_t now) const { return (OfConnection && !Owner) || now >= KeptUntil; }
+    bool IsStale(int64_t now) const { return now >= KeptUntil; }
   };
   struct Sources {
     Source *Connection = nullptr, *Address = nullptr;
@@ -58,11 +51,14 @@ class SmsCodes : public Feature<SmsCodes> {
   };
 
   SendSmsAuthCodeRspMsg SendCode(Session& session, const SendSmsAuthCodeReqMsg& request);
-  // Both, or neither when either ledger is full.
-  Sources SourcesOf(const Session& session, int64_t now);
+  Sources SourcesOf(Session& session, int64_t now);
+  // The number's codes for its owner, or for everyone else.
+  Ledger<std::string, Sending>& To(const Session& session, const std::string& phoneAccount);
 
-  Ledger<std::string, Number> m_numbers;
-  Ledger<const Session*, Source> m_connections;
+  // The codes that the owner asks for and redeems, on the number's account or from a device that it knows, are kept
+  // apart from everyone else's, in a ledger of their own that strangers cannot write to, so that strangers who spend
+  // the number's share, ask code after code, or fill their ledger with numbers leave him his own.
+  Ledger<std::string, Sending> m_toOwners, m_toOthers;  // by the number's account
   Ledger<std::string, Source> m_addresses;
 };
 

@@ -1,7 +1,5 @@
 #include "server/core/Gateway.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -12,6 +10,7 @@
 #include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
+#include "common/pools/MemoryTrims.h"
 #include "server/core/GatewayAdmissions.h"
 #include "server/core/Requests.h"
 
@@ -116,35 +115,6 @@ class Backlogs : public Singleton<Backlogs> {
   size_t m_total = 0;
 };
 
-// What a crowd's connections took from the allocator goes back to the system once they have ended: the allocator keeps
-// what is freed for reuse, so a server that a crowd came to would otherwise stay at its peak for good. Trimming walks
-// the heap, so it runs only once many connections have ended, a second later, and then every few seconds while they go
-// on ending, once more after the last of them. Main thread only.
-class Trims : public Singleton<Trims> {
- public:
-  static constexpr int32_t Crowd = 256;  // connections ended since the last trim
-  static constexpr int64_t Settle = 1000, Every = 5000;
-
-  void Ended() {
-    if (++m_ended >= Crowd && !m_due) Due(Settle);
-  }
-
- private:
-  void Due(int64_t wait) {
-    m_due = true;
-    MessageLooper::Instance().DelayPost(wait, this, [this] {
-      m_due = false;
-      const int32_t ended = std::exchange(m_ended, 0);
-      if (ended == 0) return;
-      malloc_trim(0);
-      if (ended >= Crowd) Due(Every);
-    });
-  }
-
-  int32_t m_ended = 0;
-  bool m_due = false;
-};
-
 }  // namespace
 
 void Gateway::Start(int32_t port) {
@@ -240,9 +210,9 @@ void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage
 void Gateway::Close(INetConnection* connection) {
   if (auto entry = m_sessions.extract(connection)) {
     entry.mapped().Watch.Cancel();
-    Sessions::Instance().SignOut(*entry.mapped().Peer);
+    Sessions::Instance().SignOut(*entry.mapped().Peer, "its connection ended");
   }
-  Trims::Instance().Ended();
+  MemoryTrims::Instance().Ended();
 }
 
 }  // namespace server

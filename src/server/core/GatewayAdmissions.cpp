@@ -40,8 +40,8 @@ void Admissions::Hear(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   const auto found = m_connections.find(connection);
   if (found == m_connections.end() || !found->second.Waiting || std::exchange(found->second.Heard, true)) return;
-  Group& group = m_groups.at(found->second.Group);
-  group.Heard.splice(group.Heard.end(), group.Silent, *found->second.Waiting);
+  Source& source = *PlaceOf(found->second).second;
+  source.Heard.splice(source.Heard.end(), source.Silent, *found->second.Waiting);
 }
 
 void Admissions::SetUnderWay(const INetConnection* connection, bool underWay) {
@@ -58,6 +58,7 @@ void Admissions::Enter(const INetConnection* connection) {
   holding.Warned = false;
   --holding.Unentered;
   StopWaiting(found->second);
+  Recount(found->second, holding);
 }
 
 void Admissions::Release(const INetConnection* connection) {
@@ -72,12 +73,11 @@ void Admissions::Release(const INetConnection* connection) {
   Holding& holding = found->second;
   holding.Warned = false;
   if (!admitted.mapped().Entered) --holding.Unentered;
-  if (--holding.Connections <= 0) m_addresses.erase(found);
-}
-
-bool Admissions::Larger::operator()(const Group* left, const Group* right) const {
-  // No two groups grew at the same admission.
-  return std::pair(left->Unentered(), left->GrewAt) > std::pair(right->Unentered(), right->GrewAt);
+  if (--holding.Connections <= 0) {
+    m_addresses.erase(found);
+  } else if (admitted.mapped().Entered) {
+    Recount(admitted.mapped(), holding);
+  }
 }
 
 bool Admissions::Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
@@ -98,14 +98,16 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
     m_files += holdsFile ? 1 : 0;
     std::string groupOf = SourceGroupOf(address);
     Group& group = m_groups[groupOf];
-    Regroup(group, [&] {
-      group.GrewAt = ++m_admissions;
-      group.Silent.push_back(connection.Get());
+    Source& source = group.Addresses[address];
+    Regroup(group, source, [&] {
+      group.GrewAt = source.GrewAt = ++m_admissions;
+      source.InGame = holding.Connections - holding.Unentered;
+      source.Silent.push_back(connection.Get());
     });
     Admitted& admitted = m_connections[connection.Get()] = {.Address = address,
                                                             .Group = std::move(groupOf),
                                                             .Connection = connection.Std(),
-                                                            .Waiting = std::prev(group.Silent.end()),
+                                                            .Waiting = std::prev(source.Silent.end()),
                                                             .HoldsFile = holdsFile};
     const auto files = static_cast<size_t>(std::max(OpenFileLimit() - tuning.FileReserve, 0));
     const auto outOfFiles = [&] { return holdsFile && tuning.FileReserve > 0 && m_files > files; };
@@ -132,8 +134,8 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
   return false;
 }
 
-// Of the largest group that has one that may give way, the oldest that has not been heard, or else that has been; for
-// a file, of those that hold one; never the newcomer. False when there is none.
+// Of the largest group and its largest address that have one that may give way, the oldest that has not been heard, or
+// else that has been; for a file, of those that hold one; never the newcomer. False when there is none.
 bool Admissions::GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile,
                          const INetConnection* newcomer) {
   const auto mayGiveWay = [&](const INetConnection* connection) {
@@ -142,11 +144,15 @@ bool Admissions::GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, 
   };
   const INetConnection* leaving = nullptr;
   for (const Group* group : m_ranked) {
-    auto found = std::ranges::find_if(group->Silent, mayGiveWay);
-    if (found == group->Silent.end() && (found = std::ranges::find_if(group->Heard, mayGiveWay)) == group->Heard.end())
-      continue;
-    leaving = *found;
-    break;
+    for (const Source* source : group->Ranked) {
+      auto found = std::ranges::find_if(source->Silent, mayGiveWay);
+      if (found == source->Silent.end() &&
+          (found = std::ranges::find_if(source->Heard, mayGiveWay)) == source->Heard.end())
+        continue;
+      leaving = *found;
+      break;
+    }
+    if (leaving) break;
   }
   if (!leaving) return false;
   Admitted& oldest = m_connections.at(leaving);
@@ -162,23 +168,47 @@ bool Admissions::GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, 
   return true;
 }
 
-// Changes the group where the ranking cannot see it, and forgets it once it is empty.
-void Admissions::Regroup(Group& group, FunctionRef<void()> change) {
-  const size_t before = group.Unentered();
+bool Admissions::Larger::operator()(const Group* left, const Group* right) const {
+  return std::pair(left->Unentered(), left->GrewAt) > std::pair(right->Unentered(), right->GrewAt);
+}
+
+void Admissions::Recount(const Admitted& admitted, const Holding& holding) {
+  const auto group = m_groups.find(admitted.Group);
+  if (group == m_groups.end()) return;
+  const auto source = group->second.Addresses.find(admitted.Address);
+  if (source == group->second.Addresses.end()) return;
+  Regroup(group->second, source->second, [&] { source->second.InGame = holding.Connections - holding.Unentered; });
+}
+
+std::pair<Admissions::Group*, Admissions::Source*> Admissions::PlaceOf(const Admitted& admitted) {
+  Group& group = m_groups.at(admitted.Group);
+  return {&group, &group.Addresses.at(admitted.Address)};
+}
+
+// Changes the group's address where the rankings cannot see it.
+void Admissions::Regroup(Group& group, Source& source, FunctionRef<void()> change) {
+  const size_t before = group.Unentered(), ofSource = source.Unentered();
   if (before > 0) m_ranked.erase(&group);
+  if (ofSource > 0) group.Ranked.erase(&source);
   change();
+  group.Count = group.Count - ofSource + source.Unentered();
   m_unentered = m_unentered - before + group.Unentered();
+  if (source.Unentered() > 0) group.Ranked.insert(&source);
   if (group.Unentered() > 0) m_ranked.insert(&group);
 }
 
-// Once the crowd has halved, its next giving way is logged again.
+// Forgets the address and the group once they are empty. Once the crowd has halved, its next giving way is logged
+// again.
 void Admissions::StopWaiting(Admitted& admitted) {
   if (!admitted.Waiting) return;
-  const auto found = m_groups.find(admitted.Group);
-  Regroup(found->second, [&] {
-    (admitted.Heard ? found->second.Heard : found->second.Silent).erase(*std::exchange(admitted.Waiting, std::nullopt));
+  const std::pair<Group*, Source*> place = PlaceOf(admitted);
+  Group& group = *place.first;
+  Source& source = *place.second;
+  Regroup(group, source, [&] {
+    (admitted.Heard ? source.Heard : source.Silent).erase(*std::exchange(admitted.Waiting, std::nullopt));
   });
-  if (found->second.Unentered() == 0) m_groups.erase(found);
+  if (source.Unentered() == 0) group.Addresses.erase(admitted.Address);
+  if (group.Unentered() == 0) m_groups.erase(admitted.Group);
   if (m_unentered * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
 }
 

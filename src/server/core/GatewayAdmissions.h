@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/core/FunctionRef.h"
@@ -27,11 +28,13 @@ class Admissions : public Singleton<Admissions> {
  public:
   // False when the connection is to be closed at once, its address holding all that it may. Past the bound of all that
   // have not entered, or of the process's files, one that has not entered gives way, so that a newcomer is let in
-  // whatever a crowd of strangers holds: of the source group that holds the most of them (of two as large, the one
-  // that grew last), the oldest, those that have not sent a whole package yet before those that have. So a crowd
-  // waits behind itself, and a player of a small group is not pushed out by it. A connection whose sign-in is under
-  // way does not give way; a newcomer is refused only when none may. The first refusal of each kind, after a time
-  // without, is logged, and so is the first to give way while a crowd lasts.
+  // whatever a crowd of strangers holds: of the source group that holds the most of them (of two as large, the one that
+  // grew last), the address that has none of its own in the game and holds the most (`FirstToGo`), its oldest, those
+  // that have not sent a whole package yet before those that have. So a crowd waits behind itself, a player of a small
+  // group is not pushed out by it, and the one address that a group's players share keeps its place beside a crowd's
+  // many in that group. A connection whose sign-in is under way does not give way; a newcomer is refused only when none
+  // may. The first refusal of each kind, after a time without, is logged, and so is the first to give way while a crowd
+  // lasts.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
   // Once for each connection, when its first whole package has come.
   void Hear(const INetConnection* connection);
@@ -47,13 +50,37 @@ class Admissions : public Singleton<Admissions> {
     int32_t Unentered = 0;
     bool Warned = false;
   };
-  // Those of a source group that have not entered, the oldest first: not yet heard, and heard, in the order of their
-  // first package.
-  struct Group {
+  // Those of an address that have not entered, the oldest first: not yet heard, and heard, in the order of their first
+  // package.
+  struct Source {
     std::list<const INetConnection*> Silent, Heard;
     uint64_t GrewAt = 0;  // the admission that last joined it
+    int32_t InGame = 0;   // the address's connections that have entered
 
     size_t Unentered() const { return Silent.size() + Heard.size(); }
+  };
+  // The group that gives way first: the largest, of two as large the one that grew last. Nothing grew twice at the
+  // same admission.
+  struct Group;
+  struct Larger {
+    bool operator()(const Group* left, const Group* right) const;
+  };
+  // The address of a group that gives way first: one with none of its own in the game before one with players there,
+  // then the largest, of two as large the one that grew longest ago.
+  struct FirstToGo {
+    bool operator()(const Source* left, const Source* right) const {
+      return std::tuple(left->InGame == 0, left->Unentered(), right->GrewAt) >
+             std::tuple(right->InGame == 0, right->Unentered(), left->GrewAt);
+    }
+  };
+  // Those of a source group, by address.
+  struct Group {
+    std::map<std::string, Source> Addresses;
+    std::set<const Source*, FirstToGo> Ranked;
+    size_t Count = 0;
+    uint64_t GrewAt = 0;
+
+    size_t Unentered() const { return Count; }
   };
   struct Admitted {
     std::string Address;
@@ -69,16 +96,15 @@ class Admissions : public Singleton<Admissions> {
     // It has given way, and is no longer counted against the bounds of all.
     bool Leaving = false;
   };
-  // The largest first.
-  struct Larger {
-    bool operator()(const Group* left, const Group* right) const;
-  };
-
   bool Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
             std::vector<std::weak_ptr<INetConnection>>& givingWay);
   bool GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile, const INetConnection* newcomer);
-  void Regroup(Group& group, FunctionRef<void()> change);
+  // The admitted connection's group and address.
+  std::pair<Group*, Source*> PlaceOf(const Admitted& admitted);
+  void Regroup(Group& group, Source& source, FunctionRef<void()> change);
   void StopWaiting(Admitted& admitted);
+  // After the address's connections in the game have changed.
+  void Recount(const Admitted& admitted, const Holding& holding);
 
   std::mutex m_lock;
   std::map<std::string, Holding> m_addresses;

@@ -31,18 +31,20 @@ void Session::Drop(std::string_view fault) {
 }
 
 void Sessions::SignIn(Session& session, int32_t userId) {
-  SignOut(session);
+  SignOut(session, "it signs in again");
   if (const Ref<Session> earlier = m_signedIn[userId]) {
-    SignOut(*earlier);
+    SignOut(*earlier, "the user signed in elsewhere");
     // Told why it ends, so that it does not sign in again at once and put this one out in turn.
     earlier->Send(LeaveGameRspMsg{});
     earlier->Disconnect();
   }
   session.UserId = userId;
   m_signedIn[userId] = &session;
+  Logger::LogInfo("Signed in {0}", session.Peer());
 }
 
-void Sessions::SignOut(Session& session) {
+void Sessions::SignOut(Session& session, std::string_view why) {
+  if (session.UserId != 0) Logger::LogInfo("Signed out {0}: {1}", session.Peer(), why);
   Leave(session);
   m_signedIn.erase(std::exchange(session.UserId, 0));
   session.Account.clear();
@@ -51,7 +53,10 @@ void Sessions::SignOut(Session& session) {
 
 void Sessions::Enter(Session& session, Shared<Player> player) {
   session.Player = player;
-  if (const Action first = std::exchange(session.OnFirstEntry, nullptr)) first();
+  if (const Action first = std::exchange(session.OnFirstEntry, nullptr)) {
+    first();
+    Logger::LogInfo("{0} entered the game", session.Peer());
+  }
   OnEntered(*player);
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/core/Singleton.h"
 #include "models/general/AccountEnums.h"
@@ -56,10 +59,29 @@ class Session : public Object {
   // The peer's address, without its port.
   std::string Address() const { return m_connection->RemoteEndPoint().Address; }
 
+  // What a rule counts for this connection alone, one of each type, made empty at its first use: it ends with the
+  // connection, so that no ledger keeps it after.
+  template <class T>
+  T& Keep() {
+    if (const T* kept = Kept<T>()) return const_cast<T&>(*kept);
+    return *static_cast<T*>(m_kept.emplace_back(&KindOf<T>, std::make_shared<T>()).second.get());
+  }
+  // Null until it is first kept.
+  template <class T>
+  const T* Kept() const {
+    for (const auto& [kind, kept] : m_kept)
+      if (kind == &KindOf<T>) return static_cast<const T*>(kept.get());
+    return nullptr;
+  }
+
  private:
+  template <class T>
+  static constexpr char KindOf = 0;
+
   Shared<INetConnection> m_connection;
   bool m_dropped = false;
   bool m_warnedOfSize = false;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> m_kept;  // by the address of `KindOf`
 };
 
 // The sessions that have signed in, one for each user.
@@ -70,9 +92,10 @@ class Sessions : public Singleton<Sessions> {
   // The player's connection has ended, or another has taken its place. They may well come back.
   Event<Player&> OnLeft;
 
-  // Ends any other session of that user.
+  // Ends any other session of that user. The log tells each sign-in, the first entry of a session into the game, and
+  // each sign-out with why.
   void SignIn(Session& session, int32_t userId);
-  void SignOut(Session& session);
+  void SignOut(Session& session, std::string_view why = "it signed out");
   void Enter(Session& session, Shared<Player> player);
   void Leave(Session& session);
 

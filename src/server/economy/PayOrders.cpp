@@ -47,11 +47,13 @@ class PayOrders : public Feature<PayOrders> {
     Handle(&PayOrders::AddPayOrder);
     Handle(&PayOrders::ConfirmPayOrder);
     Sessions::Instance().OnEntered.Add(this, &PayOrders::RenewMonth);
-    WebServer::Instance().RegisterHttpHandler(PaymentNoticePath,
-                                              [this](HttpContext& context) { TakePaymentNotice(context); });
+    WebServer::Instance().RegisterHttpHandler(
+        PaymentNoticePath, [this](HttpContext& context) { TakePaymentNotice(context); }, LargestNotice);
   }
 
   static constexpr std::string_view PaymentNoticePath = "/channel/paid";
+  // A notice names an order and bears its signature, a few hundred bytes.
+  static constexpr size_t LargestNotice = 16 << 10;
 
   // The open orders that one player may hold; a further one drops the oldest.
   static constexpr size_t MaxOpenOrders = 8;

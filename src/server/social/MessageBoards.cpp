@@ -109,6 +109,23 @@ class MessageBoards : public Feature<MessageBoards> {
     return *player.MessageBoardLimits.GetValue(targetId);
   }
 
+  // A day's writing or liking: how much of it the player has done in all, and to each board, with the most of each and
+  // the code that refuses one more.
+  struct DailyLimits {
+    int32_t (Player::*InAll)() const;
+    Observed<int32_t> MessageBoardLimit::*ToOne;
+    int32_t MostInAll, InAllRefusal, MostToOne, ToOneRefusal;
+  };
+
+  // Counts one more to the target's board, once neither the day's limit in all nor that of the one board is reached.
+  static void CountToday(Player& player, int32_t targetId, const DailyLimits& limits) {
+    Renew(player);
+    Require((player.*limits.InAll)() < limits.MostInAll, limits.InAllRefusal);
+    const auto limit = player.MessageBoardLimits.Find(targetId);
+    Require(!limit || ((*limit).*limits.ToOne)() < limits.MostToOne, limits.ToOneRefusal);
+    (LimitOf(player, targetId).*limits.ToOne).Add(1);
+  }
+
   void Post(const Player& writer, int32_t ownerId, const std::string& content) {
     const auto item = New<MessageBoardItem>();
     item->Id = Store::Instance().NextId("BoardNotes");
@@ -137,13 +154,10 @@ class MessageBoards : public Feature<MessageBoards> {
     Require(!IsBlank(content), EC::InvalidArg);
     Require(static_cast<bool>(Players::Instance().Find(request.ReceiverId)), EC::PlayerNotExists);
     Require(!Contacts::Instance().HasBlocked(request.ReceiverId, player.UserId()), EC::InvalidOperation);
-    Renew(player);
-    const auto limit = player.MessageBoardLimits.Find(request.ReceiverId);
-    Require(player.GetMessageBoardTotalSentTimes() < misc.MaxMessageBoardTotalSentTimes,
-            EC::MessageBoardTotalSentTimesTooMuch);
-    Require(!limit || limit->SentTimes() < misc.MaxMessageBoardEveryoneSentTimes,
-            EC::MessageBoardEveryoneSentTimesTooMuch);
-    LimitOf(player, request.ReceiverId).SentTimes.Add(1);
+    CountToday(player, request.ReceiverId,
+               {&Player::GetMessageBoardTotalSentTimes, &MessageBoardLimit::SentTimes,
+                misc.MaxMessageBoardTotalSentTimes, EC::MessageBoardTotalSentTimesTooMuch,
+                misc.MaxMessageBoardEveryoneSentTimes, EC::MessageBoardEveryoneSentTimesTooMuch});
     Post(player, request.ReceiverId, content);
   }
 
@@ -189,13 +203,10 @@ class MessageBoards : public Feature<MessageBoards> {
     Require(static_cast<bool>(Players::Instance().Find(request.TargetId)), EC::PlayerNotExists);
     const auto note = Find(Load(request.TargetId), request.ItemId);
     Require(note && !note->Likers.Contains(player.UserId()), EC::InvalidArg);
-    Renew(player);
-    const auto limit = player.MessageBoardLimits.Find(request.TargetId);
-    Require(player.GetMessageBoardTotalLikeCount() < misc.MaxMessageBoardTotalLikeCount,
-            EC::MessageBoardTotalLikeCountTooMuch);
-    Require(!limit || limit->LikeCount() < misc.MaxMessageBoardEveryoneLikeCount,
-            EC::MessageBoardEveryoneLikeCountTooMuch);
-    LimitOf(player, request.TargetId).LikeCount.Add(1);
+    CountToday(player, request.TargetId,
+               {&Player::GetMessageBoardTotalLikeCount, &MessageBoardLimit::LikeCount,
+                misc.MaxMessageBoardTotalLikeCount, EC::MessageBoardTotalLikeCountTooMuch,
+                misc.MaxMessageBoardEveryoneLikeCount, EC::MessageBoardEveryoneLikeCountTooMuch});
     note->Likers.push_back(player.UserId());
     ++note->Item->LikeCount;
     Save(request.TargetId);

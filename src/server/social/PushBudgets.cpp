@@ -16,10 +16,9 @@ int32_t SpentAt(Ledger<Key, Entry>& ledger, const Key& key, int64_t now) {
   return spent ? spent->CountAt(now) : 0;
 }
 
-// Each entry is live once it counts, so that making room for the next never takes it away.
 template <class Key, class Entry>
 void SpendOne(Ledger<Key, Entry>& ledger, const Key& key, int64_t now) {
-  if (Entry* spent = ledger.FindOrAdd(key, now)) spent->Add(now, SocialTuning::Get().PushWindow);
+  ledger.FindOrAdd(key, now).Add(now, SocialTuning::Get().PushWindow);
 }
 
 }  // namespace

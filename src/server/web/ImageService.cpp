@@ -16,6 +16,8 @@ namespace {
 
 constexpr size_t LargestPicture = 4 << 20;    // as the album lets one be picked
 constexpr size_t LargestThumbnail = 1 << 20;  // a thumbnail is 200 pixels square
+// The request that carries the largest of both in Base64, with the rest of its JSON, which escapes no Base64 letter.
+constexpr size_t LargestUpload = (LargestPicture + 2) / 3 * 4 + (LargestThumbnail + 2) / 3 * 4 + 1024;
 constexpr std::string_view PictureKind = "Pictures";
 constexpr std::string_view UploadsKind = "PictureUploads";  // by "{user id} {name}"
 
@@ -38,8 +40,10 @@ class ImageService : public Feature<ImageService> {
  public:
   void Start() {
     WebServer& web = WebServer::Instance();
-    web.RegisterHttpHandler(WebServices::UploadImagePath, &Upload);
-    web.RegisterHttpHandler(Format("{0}/*", WebServices::ImagePath), &Download);
+    // Only a player who is signed in may send a picture, so a stranger's upload is refused before its body is read.
+    web.RegisterHttpHandler(WebServices::UploadImagePath, &Upload, LargestUpload,
+                            [](HttpContext& context) { return bool(WebServices::Authorise(context)); });
+    web.RegisterHttpHandler(Format("{0}/*", WebServices::ImagePath), &Download, WebServer::NoBody);
   }
 
  private:

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view BundlePath = "/bundles";
 constexpr std::string_view SharePath = "/share";  // what a shared picture's code leads to
 constexpr std::string_view SurveyPath = "/survey";
+// A report is a line or two of the client's log; one past it is refused, and the client never minds a lost report.
+constexpr size_t LargestReport = 64 << 10;
 
 // The page behind a share link. It says nothing of the code it carries, which the game reads for itself.
 constexpr std::string_view SharePage =
@@ -68,14 +70,18 @@ void WebServices::Start(std::string baseUrl, std::vector<std::string> gatewayUrl
   m_tables = std::move(tables);
 
   WebServer& web = WebServer::Instance();
-  web.RegisterHttpHandler("/config", [this](HttpContext& context) { ServeConfig(context); });
-  web.RegisterHttpHandler(Format("{0}/*", BundlePath), ServeBundle);
-  web.RegisterHttpHandler(SharePath,
-                          [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SharePage); });
-  web.RegisterHttpHandler(SurveyPath,
-                          [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SurveyPage); });
+  web.RegisterHttpHandler(
+      "/config", [this](HttpContext& context) { ServeConfig(context); }, WebServer::NoBody);
+  web.RegisterHttpHandler(Format("{0}/*", BundlePath), ServeBundle, WebServer::NoBody);
+  web.RegisterHttpHandler(
+      SharePath, [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SharePage); },
+      WebServer::NoBody);
+  web.RegisterHttpHandler(
+      SurveyPath, [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SurveyPage); },
+      WebServer::NoBody);
   // Nobody operates a local server, so reports are taken and not kept.
-  web.RegisterHttpHandler("/report", [](HttpContext& context) { Respond(context, "application/json", "{}"); });
+  web.RegisterHttpHandler(
+      "/report", [](HttpContext& context) { Respond(context, "application/json", "{}"); }, LargestReport);
 }
 
 std::string WebServices::ConfigUrlTemplate() const {

@@ -203,6 +203,7 @@ TEST_F(WidgetsTest, ASpriteAnimationHoldsItsFirstSpriteTwiceAsLong) {
     heard += animation.GetComponent<Image>()->Sprite().Name;
   }
   EXPECT_EQ(heard, "🍓🍋.🍋🍋");
+  EXPECT_TRUE(engine::Frame::IsStill()) << "a finished animation looks at no frame";
 }
 
 TEST_F(WidgetsTest, AWrappedTimerRestsWhileItIsHidden) {

@@ -177,8 +177,6 @@ TEST_F(SigninJourney, TheViewPopsUpSignsInMakesUpMissedDaysAndTakesAnAwardForDay
   AwaitView(views::UISignedinView);
   const int32_t today = SignedinManager::Instance().Today();
   Await([&] { return MyRecord().GetSignedinAwardState(today); }, "today's sign-in");
-  AwaitView(views::UIAwardView);
-  Collect();
   Photograph("UISignedinView-today");
   if (today < 3) GTEST_SKIP() << "the month's first two days have too few days before them to make up";
 
@@ -199,6 +197,9 @@ TEST_F(SigninJourney, TheViewPopsUpSignsInMakesUpMissedDaysAndTakesAnAwardForDay
   Click("UISignedinView/acc0");
   AwaitView(views::UIAwardView);
   Await([] { return MyRecord().GetAccSignedinAwardState(0); }, "the award for three days");
+  Collect();
+  Shut(views::UISignedinView);
+  AwaitView(views::UIAwardView);  // what today gave, after its calendar
   Collect();
 }
 

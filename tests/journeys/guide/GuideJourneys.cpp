@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/managers/progression/GuideManager.h"
+#include "appcore/managers/progression/SignedinManager.h"
 #include "client/ui/views/UIViewManager.h"
 #include "common/config/DefineManager.h"
 #include "engine/widgets/TextField.h"
@@ -123,10 +124,11 @@ class GuideJourney : public support::GuidedJourney {
     EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISignedinView)) << "the pop-ups come one at a time";
     Shut(views::UINoticeBoardView);
     AwaitView(views::UISignedinView);  // which signs in for today
-    AwaitView(views::UIAwardView);
+    Await([] { return Me().GetSignedinAwardState(SignedinManager::Instance().Today()); }, "today's sign-in");
+    Shut(views::UISignedinView);
+    AwaitView(views::UIAwardView);  // what the day gave, after its calendar
     Click("UIAwardView/m_buttonText");
     AwaitClosed(views::UIAwardView);
-    Shut(views::UISignedinView);
   }
 
   // Nor does anything else come by itself: the invitation, the offers and the first week wait behind their buttons.

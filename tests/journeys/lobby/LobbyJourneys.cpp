@@ -179,12 +179,8 @@ TEST_F(GatedLobbyJourney, AViewStaysShutUntilItsMissionIsDone) {
 
   SubSystemUnlockController::Instance().Check();
   MissionManager::Instance().ReportAddProgress("Unlock_Growth");
-  AwaitView(views::UISubsystemUnlockProgressView);
-  EXPECT_FALSE(driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool());
-  Await([&] { return driver->Get("UISubsystemUnlockProgressView/_progressSlider").Get("finished").AsBool(); },
-        "the bar of a finished mission");
-  Photograph("UISubsystemUnlockProgressView-finished");
-  AwaitView(views::UISubsystemUnlockHintView);
+  AwaitView(views::UISubsystemUnlockHintView);  // the goal reached, told once
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISubsystemUnlockProgressView));
   AwaitNode("UISubsystemUnlockHintView/_other");
   Photograph(views::UISubsystemUnlockHintView);
   Click("UISubsystemUnlockHintView/_other");

@@ -76,5 +76,33 @@ TEST_F(LooksJourney, LooksAreBoughtInTheShopAndWornFromTheAvatarView) {
   Shut(views::UIAvatarView);
 }
 
+// An outfit of a role that Fenna's player lacks leads to the role: once the role is bought, the outfit is, and its role
+// wears it.
+TEST_F(LooksJourney, AnOutfitLeadsToItsRoleAndIsWornOnceBoth) {
+  Play();
+  Open("UILobbyView/togRecommend", views::UIShopView);
+  Click("UIShopView/togFashion");
+  AwaitText("Needs Bao", "UIShopView/Goods_Fashion_PandaCrown");
+  Click("UIShopView/Goods_Fashion_PandaCrown");
+  AwaitText("A panda who never misses.", "UIShopView/m_PreivewParent");
+  Click("UIShopView/m_PreivewParent/buy");
+  Answer();
+  AwaitView(views::UIGotAvatarView);
+  Await([&] { return Owns("Role_Panda"); }, "the role bought");
+  Shut(views::UIGotAvatarView);
+  BuyFromPreview("Goods_Fashion_PandaCrown", "Bao with a golden crown");
+  AwaitView(views::UIGotAvatarView);
+  Await([&] { return Owns("Fashion_PandaCrown"); }, "the outfit bought");
+  Shut(views::UIGotAvatarView);
+  Shut(views::UIShopView);
+
+  Open("UILobbyView/avatar", views::UIAvatarView);
+  Click("m_RoleList/Role_Panda");
+  Click("m_FashionPage/Fashion_PandaCrown");
+  AwaitToast("New outfit on!");
+  Await([&] { return Me().Disguises.Find("Role_Panda")->Fashion() == "Fashion_PandaCrown"; }, "Bao in his crown");
+  Shut(views::UIAvatarView);
+}
+
 }  // namespace
 }  // namespace client

@@ -347,8 +347,8 @@ TEST_F(RoomRaceJourney, TheNewsOfAnUnlockWaitsForTheLobby) {
     EXPECT_FALSE(UIViewManager::ViewIsShow(news)) << news.Text();
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIRoomView));
   Shut(views::UIRoomView);
-  AwaitView(views::UISubsystemUnlockProgressView);
-  AwaitView(views::UISubsystemUnlockHintView);
+  AwaitView(views::UISubsystemUnlockHintView);  // told once, as reached
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISubsystemUnlockProgressView));
 }
 
 }  // namespace

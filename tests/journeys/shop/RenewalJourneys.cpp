@@ -123,10 +123,10 @@ struct MonthlyRenewalJourney : Renewing<support::Journey> {
   void SignIn() {
     AwaitView(views::UISignedinView);
     Await([] { return MyRecord().GetSignedinAwardState(SignedinManager::Instance().Today()); }, "today's sign-in");
-    AwaitView(views::UIAwardView);
-    Collect();
     AwaitText(Language::SignedinTitle(SignedinManager::Instance().Month()), "UISignedinView/m_labTitle");
     Shut(views::UISignedinView);
+    AwaitView(views::UIAwardView);  // what the day gave, after its calendar
+    Collect();
   }
 };
 

@@ -104,21 +104,23 @@ TEST_F(RenewJourney, TheLobbysButtonOpensTheRenewalWhichBuysTheGoodsItShows) {
   Await([&] { return !driver->Get("UILobbyView").Find("vipRenew")->ActiveSelf(); }, "the lobby's renewal button gone");
 }
 
-// The day he ends the tour, a newcomer finds the first purchase behind the lobby's button, and buys the day's offer
-// that it shows.
+// Two days after he ended the tour, a newcomer finds the first purchase behind the lobby's button, and buys the day's
+// offer that it shows, which is not the first of its row.
 TEST_F(OfferJourney, TheLobbysButtonOpensTheFirstPurchaseWhichBuysTodaysOffer) {
   Play();
   EXPECT_FALSE(driver->Get("UILobbyView").Find("vipFirstPay")->ActiveSelf()) << "not before the tutorial's end";
   EXPECT_EQ(MissionManager::Instance().ReportAddProgress("Guide_M_2_13"), EC::Success);  // as the lobby's tour ends
   Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");
+  StepClock(TimeSpan::FromDays(2));  // the third day, whose offer is not the first
+  ASSERT_EQ(Me().FinishGuideForDay(), 3);
   OpenOffer("vipFirstPay", views::UIVIPFirstPayView);
-  AwaitText("VIP for 7 days", "UIVIPFirstPayView/m_labName");
+  AwaitText("VIP for 15 days", "UIVIPFirstPayView/m_labName");
   const int64_t end = Me().VipExpiredTimestamp();
   Click("UIVIPFirstPayView/buy");
   AwaitView(views::UIVIPBuySuccessView);
   AwaitClosed(views::UIVIPFirstPayView);
-  EXPECT_EQ(Me().VipExpiredTimestamp(), end + 7 * Day);
-  EXPECT_EQ(Me().MonthlyAccCharge(), 100);
+  EXPECT_EQ(Me().VipExpiredTimestamp(), end + 15 * Day) << "the seven days of a newcomer still running";
+  EXPECT_EQ(Me().MonthlyAccCharge(), 300);
   EXPECT_FALSE(UIFirstPayView::InVIPFirstPayDay()) << "one first purchase only";
   Shut(views::UIVIPBuySuccessView);
   AwaitView(views::UIVIPrivilegeView);

@@ -157,6 +157,28 @@ TEST_F(WebServerTest, OpeningConnectionsAreBoundedByAddressAndInAll) {
   EXPECT_TRUE(RawPeer(Port()).Ends(Patience)) << "within the opening's time";
 }
 
+// Those that wait for their next request, each after one whole exchange, give way oldest first past their bound.
+TEST_F(WebServerTest, ConnectionsThatWaitForTheirNextRequestAreBoundedInAll) {
+  server.Options.WaitingConnections = 2;
+  Restart();
+  server.RegisterAsyncHttpHandler("/status", [](HttpContext&) {  // on the pool, as the test's thread waits
+    Task<> done;
+    done.SetResult();
+    return done;
+  });
+  std::vector<std::unique_ptr<RawPeer>> waiting;
+  const auto ask = [](const RawPeer& peer) {
+    peer.Send("GET /status HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    return peer.ReadHead();
+  };
+  for (int32_t peer = 0; peer < 3; ++peer) {
+    waiting.push_back(std::make_unique<RawPeer>(Port()));
+    EXPECT_THAT(ask(*waiting.back()), StartsWith("HTTP/1.1 200"));
+  }
+  EXPECT_TRUE(waiting[0]->Ends(Patience)) << "the oldest";
+  EXPECT_THAT(ask(*waiting[1]), StartsWith("HTTP/1.1 200"));
+}
+
 // The listener leaves a quarter of the descriptors to the rest of the process. Here the process's peers hold half of
 // them, and the server closes the oldest idle connections to keep within its share, so that a request still goes
 // through.

@@ -314,6 +314,52 @@ TEST(AccountLimits, StrangersGuessesWaitOutTheirDelayWhileTheOwnersDeviceSignsIn
   EXPECT_EQ(login("strangers-3", "guess-4"), EC::SystemBusy);
 }
 
+// A reset once hashed its new password on the game's thread, where a dozen at once held up every fight for half a
+// second; it waits for the hashing threads as a registration does.
+TEST(AccountLimits, AResetHashesBesideTheGameAsARegistrationDoes) {
+  support::ShippedTables tables;
+  support::ServerProcess server(
+      std::map<std::string, std::string>{{"Server/AccountTuning.json", R"({"SmsCodeInterval": 0})"}});
+  const String phone = "86_13800000000";
+  const auto reset = [&](ProtocolClient& client) {
+    EXPECT_EQ(AskCode(client), EC::Success);
+    return client
+        .Ask<ModifyPasswordRspMsg>(
+            ModifyPasswordReqMsg{.Account = phone, .NewPassword = "new-password", .AuthCode = server.LastSmsCode()})
+        .ErrorCode;
+  };
+  {
+    ProtocolClient owner(server);
+    ASSERT_EQ(AskCode(owner), EC::Success);
+    ASSERT_EQ(owner
+                  .Ask<RegistRspMsg>(
+                      RegistReqMsg{.Account = phone, .Password = "old-password", .AuthCode = server.LastSmsCode()})
+                  .ErrorCode,
+              EC::Success);
+  }
+
+  // No request may wait for the hashing threads at all.
+  server.Stop();
+  server.Override("Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1})");
+  server.Start();
+  {
+    ProtocolClient owner(server);
+    EXPECT_EQ(reset(owner), EC::SystemBusy);
+    EXPECT_EQ(owner.Ask<RegistRspMsg>(RegistReqMsg{.Account = "newcomer", .Password = "a-password"}).ErrorCode,
+              EC::SystemBusy)
+        << "as a registration is";
+  }
+
+  server.Stop();
+  server.Override("Server/AccountTuning.json", R"({"SmsCodeInterval": 0})");
+  server.Start();
+  ProtocolClient owner(server);
+  EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "old-password"}).ErrorCode, EC::Success);
+  ProtocolClient again(server);
+  EXPECT_EQ(reset(again), EC::Success);
+  EXPECT_EQ(again.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "new-password"}).ErrorCode, EC::Success);
+}
+
 // A stranger who asked codes for another's number spent its hour, and the owner's next request was refused.
 TEST(AccountLimits, TheOwnersCodesAreCountedApartFromStrangers) {
   support::ShippedTables tables;

@@ -76,6 +76,8 @@ TEST_F(LooksTest, OnlyOwnedFramesAndDisguisesAreWorn) {
 }
 
 struct WardrobeTest : testing::Test {
+  explicit WardrobeTest(const std::map<std::string, std::string>& changed = {}) : server(changed) {}
+
   support::ShippedTables tables;
   support::ServerProcess server;
   std::unique_ptr<ProtocolClient> ann;
@@ -114,6 +116,23 @@ TEST_F(WardrobeTest, LooksAreSoldOnceForGoodAndTimedOnesAddUp) {
   EXPECT_EQ(Buy("Goods_Role_Fox"), EC::DisguiseIsUnlocked);
   EXPECT_EQ(Buy("Goods_Role_Frog"), EC::VipLevelNotEnough);
   EXPECT_EQ(Now()->Diamond(), first->Diamond() - 120);
+}
+
+// A newcomer who can pay for another role.
+struct RichWardrobeTest : WardrobeTest {
+  RichWardrobeTest() : WardrobeTest({{"Server/Newcomer.json", R"({"Coin": 3000, "Diamond": 500})"}}) {}
+};
+
+// A fashion is sold only beside its role: without the role it is refused, and nothing is taken; with it, it is worn.
+TEST_F(RichWardrobeTest, AFashionIsSoldOnlyToAPlayerWhoHasItsRole) {
+  EXPECT_EQ(Buy("Goods_Fashion_PandaCrown"), EC::InvalidOperation);
+  auto now = Now();
+  EXPECT_FALSE(now->Disguises.Find("Fashion_PandaCrown"));
+  EXPECT_EQ(now->Coin(), first->Coin());
+  ASSERT_EQ(Buy("Goods_Role_Panda"), 0);
+  EXPECT_EQ(Buy("Goods_Fashion_PandaCrown"), 0);
+  EXPECT_EQ(Dress("Role_Panda", "Fashion_PandaCrown"), 0);
+  EXPECT_EQ(Now()->Coin(), first->Coin() - 900);
 }
 
 // Only what is owned, unexpired and of the right kind is worn: a role in its fashion, a fashion on its own role.

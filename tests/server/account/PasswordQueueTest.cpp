@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+#include <set>
+
+#include "common/core/Format.h"
+
 namespace server {
 namespace {
 
@@ -15,60 +20,102 @@ std::vector<std::string> Drain(Queue& queue, int64_t now = 0) {
   return taken;
 }
 
-void Push(Queue& queue, const std::string& group, Rank rank, const std::string& job, int64_t now = 0) {
-  ASSERT_TRUE(queue.Push(group, rank, now, job).Waits) << job;
+void Push(Queue& queue, PasswordAsker asker, Rank rank, const std::string& job, int64_t now = 0) {
+  ASSERT_TRUE(queue.Push(std::move(asker), rank, now, job).Waits) << job;
 }
 
-TEST(PasswordQueue, TheGroupsAreServedInTurnSoThatACrowdWaitsBehindItself) {
-  Queue queue({.Most = 32, .MostOfGroup = 8});
-  for (const char* job : {"a1", "a2", "a3"}) Push(queue, "a", Rank::NewPassword, job);
-  for (const char* job : {"b1", "b2"}) Push(queue, "b", Rank::NewPassword, job);
-  Push(queue, "c", Rank::NewPassword, "honest");
-  EXPECT_THAT(Drain(queue), testing::ElementsAre("a1", "b1", "honest", "a2", "b2", "a3"));
-
-  // The turn goes on from the group served last, whichever came first since.
-  Push(queue, "a", Rank::NewPassword, "a4");
-  Push(queue, "c", Rank::NewPassword, "c1");
-  EXPECT_THAT(Drain(queue), testing::ElementsAre("c1", "a4"));
-  Push(queue, "a", Rank::NewPassword, "a5");
-  Push(queue, "b", Rank::NewPassword, "b3");
-  EXPECT_THAT(Drain(queue), testing::ElementsAre("b3", "a5"));
+PasswordAsker From(const std::string& group, const std::string& address, const std::string& account = {}) {
+  return {account, group, address};
 }
 
-TEST(PasswordQueue, AKnownDeviceGoesFirstAndSignInsGoBeforeNewPasswords) {
+TEST(PasswordQueue, TheRanksShareTheThreadsInRoundsSoThatNoneStarves) {
   Queue queue;
-  Push(queue, "a", Rank::NewPassword, "registration");
-  Push(queue, "b", Rank::SignIn, "stranger");
-  Push(queue, "a", Rank::NewPassword, "second registration");
-  Push(queue, "c", Rank::KnownDevice, "owner");
-  Push(queue, "a", Rank::SignIn, "another stranger");
-  EXPECT_THAT(Drain(queue),
-              testing::ElementsAre("owner", "another stranger", "stranger", "registration", "second registration"));
+  for (int32_t i = 0; i < 10; ++i) {
+    const std::string address = Format("127.{0}.0.1", i);
+    Push(queue, From("g", address, Format("owner-{0}", i)), Rank::KnownDevice, "K");
+    Push(queue, From("g", address, Format("guest-{0}", i)), Rank::SignIn, "S");
+    Push(queue, From("g", address), Rank::Other, "O");
+  }
+  std::string ranks;
+  for (const std::string& job : Drain(queue)) ranks += job;
+  EXPECT_EQ(ranks,
+            "KKKKSSO"
+            "KKKKSSO"
+            "KKSSO"
+            "SSO"
+            "SSO"
+            "OOOOO");
+
+  // A known device that comes after a crowd of registrations from any number of groups is served first.
+  for (int32_t i = 0; i < 64; ++i) Push(queue, From(Format("{0}", i), "a"), Rank::Other, "crowd");
+  Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his phone");
+  for (int32_t i = 0; i < 10; ++i) Push(queue, From(Format("{0}", i), "a"), Rank::Other, "crowd");
+  EXPECT_EQ(Drain(queue).front(), "his phone");
 }
 
-TEST(PasswordQueue, WhenFullTheLargestGroupGivesWay) {
+TEST(PasswordQueue, WithinARankAccountsThenGroupsThenAddressesAreServedInTurn) {
+  Queue queue;
+  for (const char* job : {"a1-1", "a1-2", "a1-3"}) Push(queue, From("a", "a1"), Rank::Other, job);
+  Push(queue, From("a", "a2"), Rank::Other, "a2-1");
+  for (const char* job : {"b1-1", "b1-2"}) Push(queue, From("b", "b1"), Rank::Other, job);
+  EXPECT_THAT(Drain(queue), testing::ElementsAre("a1-1", "b1-1", "a2-1", "b1-2", "a1-2", "a1-3"));
+
+  // A crowd on one account from many groups has one turn of the accounts, as the owner of another has.
+  for (int32_t i = 0; i < 3; ++i)
+    Push(queue, From(Format("{0}", i), "x", "crowd's"), Rank::KnownDevice, Format("crowd-{0}", i));
+  Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his");
+  EXPECT_THAT(Drain(queue), testing::ElementsAre("crowd-0", "his", "crowd-1", "crowd-2"));
+
+  // Of the accounts, one that asks now and then goes before those that ask again as soon as they are answered.
+  for (const char* account : {"a", "b", "c"}) Push(queue, From("g", "x", account), Rank::KnownDevice, account);
+  for (const char* account : {"a", "b", "c"}) {
+    std::vector<std::string> late;
+    ASSERT_EQ(queue.Take(0, late), account);
+    Push(queue, From("g", "x", account), Rank::KnownDevice, account);
+  }
+  Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his");
+  EXPECT_THAT(Drain(queue), testing::ElementsAre("his", "a", "b", "c"));
+
+  // A share that comes back after its turn waits behind those that were waiting.
+  Push(queue, From("a", "a1"), Rank::Other, "a-1");
+  Push(queue, From("c", "c1"), Rank::Other, "c-1");
+  std::vector<std::string> late;
+  EXPECT_EQ(queue.Take(0, late), "a-1");
+  Push(queue, From("a", "a1"), Rank::Other, "a-2");
+  EXPECT_THAT(Drain(queue), testing::ElementsAre("c-1", "a-2"));
+}
+
+TEST(PasswordQueue, WhenFullTheLargestShareOfTheLowestRankGivesWay) {
   struct Case {
     const char* what;
-    std::string group;
+    PasswordAsker asker;
     Rank rank;
     bool waits;
     std::optional<std::string> gaveWay;
   };
-  // Two places a group and five in all, held by a crowd's a and b and a player's c: a2, b1, b2 and a1, c1.
+  // Five places, held by a crowd's a2, b1, b2 and a player's c1, and a sign-in of a1.
   const Case cases[] = {
-      {"a small group's, from the largest", "d", Rank::NewPassword, true, "b2"},
-      {"the last of the equal largest", "c", Rank::NewPassword, true, "b2"},
-      {"not from another as large", "a", Rank::NewPassword, false, std::nullopt},
-      {"a group's own lower rank, when full", "a", Rank::SignIn, true, "a2"},
+      {"a small group's, from the largest", From("d", "d"), Rank::Other, true, "b2"},
+      {"within its own group, from a larger address", From("b", "b-other"), Rank::Other, true, "b2"},
+      {"not from another as large as its own would be", From("a", "a"), Rank::Other, false, std::nullopt},
+      {"not from its own address", From("b", "b"), Rank::Other, false, std::nullopt},
+      {"a sign-in's, from the lower rank first", From("b", "b", "b's"), Rank::SignIn, true, "b2"},
+      {"not a known device's for a sign-in", From("e", "e", "a1's"), Rank::SignIn, false, std::nullopt},
   };
   for (const Case& c : cases) {
-    Queue queue({.Most = 5, .MostOfGroup = 2});
-    Push(queue, "a", Rank::SignIn, "a1");
-    Push(queue, "c", Rank::SignIn, "c1");
-    Push(queue, "a", Rank::NewPassword, "a2");
-    Push(queue, "b", Rank::NewPassword, "b1");
-    Push(queue, "b", Rank::NewPassword, "b2");
-    const auto placed = queue.Push(c.group, c.rank, 0, "new");
+    Queue queue({.Most = 5});
+    Push(queue, From("a", "a", "a1's"), Rank::KnownDevice, "a1");
+    Push(queue, From("c", "c"), Rank::Other, "c1");
+    Push(queue, From("a", "a"), Rank::Other, "a2");
+    Push(queue, From("b", "b"), Rank::Other, "b1");
+    Push(queue, From("b", "b"), Rank::Other, "b2");
+    if (c.rank == Rank::SignIn && !c.gaveWay) {
+      // Once the lower ranks have gone, only the known device waits beside four sign-ins.
+      Drain(queue);
+      Push(queue, From("a", "a", "a1's"), Rank::KnownDevice, "a1");
+      for (int32_t i = 0; i < 4; ++i) Push(queue, From("a", "a", Format("{0}", i)), Rank::KnownDevice, "known");
+    }
+    const auto placed = queue.Push(c.asker, c.rank, 0, "new");
     EXPECT_EQ(placed.Waits, c.waits) << c.what;
     EXPECT_EQ(placed.GaveWay, c.gaveWay) << c.what;
     EXPECT_EQ(queue.Size(), 5u) << c.what;
@@ -77,12 +124,141 @@ TEST(PasswordQueue, WhenFullTheLargestGroupGivesWay) {
 
 TEST(PasswordQueue, ARequestThatWaitedTooLongIsGivenBackUnserved) {
   Queue queue({.LongestWait = 100});
-  Push(queue, "a", Rank::KnownDevice, "old", 0);
-  Push(queue, "b", Rank::NewPassword, "young", 50);
+  Push(queue, From("a", "a", "a's"), Rank::KnownDevice, "old", 0);
+  Push(queue, From("b", "b"), Rank::Other, "young", 50);
   std::vector<std::string> late;
   EXPECT_EQ(queue.Take(120, late), "young");
   EXPECT_THAT(late, testing::ElementsAre("old"));
   EXPECT_EQ(queue.Size(), 0u);
+}
+
+// Crowds of any number of groups, addresses, accounts and ranks, which come back as they are answered, among players
+// who each ask once, of any rank, from their own account or from an address that a crowd may share.
+TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeverAPlaceOfAHigherRank) {
+  struct Asked {
+    PasswordAsker Asker;
+    PasswordRank Rank;
+    int64_t Since;
+    bool IsPlayer;
+    int64_t TakesAtArrival, RankTakesAtArrival;
+    size_t AheadInAddress;  // waiting from the same account and address when it came
+  };
+  const int32_t shares[] = {4, 2, 1};
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int32_t most) { return std::uniform_int_distribution<int32_t>(0, most - 1)(random); };
+    const int32_t groups = 1 + pick(seed % 3 == 0 ? 300 : 8), addresses = 1 + pick(seed % 5 == 0 ? 40 : 4),
+                  accounts = 1 + pick(seed % 7 == 0 ? 200 : 6), ranksOfCrowd = 1 + pick(3);
+    const Queue::Bounds bounds{.Most = static_cast<size_t>(8 + pick(120)), .LongestWait = 40 + pick(400)};
+    Queue queue(bounds);
+    std::map<std::string, Asked> asked;
+    std::map<std::string, size_t> waiting;  // of each rank, rank/account, rank/account/group and its address
+    std::set<std::string> sharesSeen[3][3];
+    const auto keyOf = [](const Asked& a, int32_t depth) {
+      std::string key = Format("{0}", static_cast<int32_t>(a.Rank));
+      const std::string account = a.Rank == Rank::Other ? std::string() : a.Asker.Account;
+      for (const std::string* part : {&account, &a.Asker.Group, &a.Asker.Address}) {
+        if (depth-- == 0) break;
+        key += "/" + *part;
+      }
+      return key;
+    };
+    const auto held = [&](const std::string& share) {
+      const auto found = waiting.find(share);
+      return found == waiting.end() ? size_t(0) : found->second;
+    };
+    const auto count = [&](const Asked& a, int32_t change) {
+      for (int32_t depth = 0; depth <= 3; ++depth) waiting[keyOf(a, depth)] += static_cast<size_t>(change);
+    };
+    int64_t now = 0, takes = 0, rankTakes[3] = {};
+    size_t served = 0;
+    for (int32_t step = 0; step < 2500; ++step) {
+      now += pick(3);
+      const bool isPlayer = pick(10) == 0;
+      Asked a{.Rank = static_cast<Rank>(isPlayer ? pick(3) : 3 - ranksOfCrowd + pick(ranksOfCrowd)),
+              .Since = now,
+              .IsPlayer = isPlayer,
+              .TakesAtArrival = takes};
+      if (isPlayer) {
+        // Of an account of his own; from the players' address, or an address of his own in the players' group.
+        a.Asker = From("127.0.0.0/16", pick(2) == 0 ? "127.0.0.1" : Format("127.0.{0}.{1}", step / 250, step % 250),
+                       Format("player-{0}", step));
+      } else {
+        const int32_t group = pick(groups);
+        a.Asker = From(group == 0 ? "127.0.0.0/16" : Format("127.{0}.0.0/16", group),
+                       group == 0 && pick(4) == 0 ? "127.0.0.1" : Format("{0}.{1}", group, pick(addresses)),
+                       Format("crowd-{0}", pick(accounts)));
+      }
+      a.RankTakesAtArrival = rankTakes[static_cast<int32_t>(a.Rank)];
+      a.AheadInAddress = held(keyOf(a, 3));
+      const std::string job = Format("{0}", step);
+      const Queue::Placed placed = queue.Push(a.Asker, a.Rank, now, job);
+      if (placed.GaveWay) {
+        const Asked& gone = asked.at(*placed.GaveWay);
+        ASSERT_GE(gone.Rank, a.Rank) << "seed " << seed << ": a request gave way to one of a lower rank";
+        if (gone.Rank == a.Rank) {
+          // Where their shares part, the one that gave way held more than the newcomer's would.
+          int32_t depth = 1;
+          while (depth <= 3 && keyOf(gone, depth) == keyOf(a, depth)) ++depth;
+          ASSERT_LE(depth, 3) << "seed " << seed << ": a request gave way to one of its own address";
+          ASSERT_GT(held(keyOf(gone, depth)), held(keyOf(a, depth)) + 1) << "seed " << seed;
+        }
+        count(gone, -1);
+        asked.erase(*placed.GaveWay);
+      }
+      if (placed.Waits) {
+        count(a, 1);
+        for (int32_t depth = 0; depth < 3; ++depth)
+          sharesSeen[static_cast<int32_t>(a.Rank)][depth].insert(keyOf(a, depth + 1));
+        asked.emplace(job, a);
+      } else {
+        // Only when full, and nothing of a lower rank waits.
+        ASSERT_FALSE(placed.GaveWay);
+        ASSERT_EQ(queue.Size(), bounds.Most);
+        for (int32_t lower = static_cast<int32_t>(a.Rank) + 1; lower < 3; ++lower)
+          ASSERT_EQ(held(Format("{0}", lower)), 0u) << "seed " << seed;
+      }
+      ASSERT_EQ(queue.Size(), held("0") + held("1") + held("2"));
+      ASSERT_LE(queue.Size(), bounds.Most);
+
+      // The threads take one now and then, a little slower than the crowd asks.
+      if (pick(5) < 3) continue;
+      std::vector<std::string> late;
+      const std::optional<std::string> taken = queue.Take(now, late);
+      for (const std::string& gone : late) {
+        ASSERT_GT(now - asked.at(gone).Since, bounds.LongestWait) << "seed " << seed;
+        count(asked.at(gone), -1);
+        asked.erase(gone);
+      }
+      if (!taken) {
+        ASSERT_EQ(queue.Size(), 0u);
+        continue;
+      }
+      const Asked t = asked.at(*taken);
+      asked.erase(*taken);
+      ASSERT_LE(now - t.Since, bounds.LongestWait);
+      count(t, -1);
+      const int32_t rank = static_cast<int32_t>(t.Rank);
+      ++takes;
+      ++rankTakes[rank];
+      ++served;
+      if (!t.IsPlayer) continue;
+      // Of his rank, one turn of its accounts (a player is alone in his), of his account's groups and of his group's
+      // addresses for each request ahead of him at his address; of all, his rank's share of each round.
+      const auto seen = [&](int32_t depth, const std::string& prefix) {
+        const std::set<std::string>& all = sharesSeen[rank][depth];
+        size_t n = 0;
+        for (auto key = all.lower_bound(prefix); key != all.end() && key->starts_with(prefix); ++key) ++n;
+        return std::max<size_t>(n, 1);
+      };
+      const int64_t ofRank = static_cast<int64_t>(seen(0, keyOf(t, 0) + "/") * seen(1, keyOf(t, 1) + "/") *
+                                                  seen(2, keyOf(t, 2) + "/") * (t.AheadInAddress + 1));
+      const int64_t rankWaited = rankTakes[rank] - t.RankTakesAtArrival;
+      EXPECT_LE(rankWaited, ofRank) << "seed " << seed << ", rank " << rank;
+      EXPECT_LE(takes - t.TakesAtArrival, (rankWaited / shares[rank] + 2) * 7) << "seed " << seed << ", rank " << rank;
+    }
+    ASSERT_GT(served, 0u);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "common/core/Format.h"
 #include "server/core/SourceGroup.h"
 #include "support/common/LogCapture.h"
 
@@ -80,6 +83,42 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayAndNotASmallOneNorASignInUnderWay
   EXPECT_TRUE(signingIn->Left);
   EXPECT_FALSE(player->Left);
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("give way, 4 of them being open")));
+}
+
+// Every honest local player comes from 127.0.0.1, and a crowd may take any other address of 127.0.0.0/16: the group's
+// oldest once gave way, and the players' newcomer was the oldest within a few of the crowd's. Now the crowd's addresses
+// give way before the one that has players in the game, and the largest address before a smaller one.
+TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress) {
+  struct Case {
+    const char* what;
+    bool playerInGame;
+    int32_t addresses;
+  };
+  for (const Case c : {Case{"a crowd of an address each, beside a player in the game", true, 60},
+                       Case{"a crowd of two addresses, before anyone is in the game", false, 2}}) {
+    const support::LogCapture log;
+    Admissions admissions;
+    const GatewayTuning tuning{.AllUnentered = 6};
+    std::vector<Shared<Peer>> peers;
+    std::set<const Peer*> released;
+    const auto admit = [&](const std::string& address) {
+      const auto& peer = peers.emplace_back(New<Peer>(address));
+      EXPECT_TRUE(admissions.Admit(peer, address, tuning)) << c.what << ": " << address;
+      return peer.Get();
+    };
+    if (c.playerInGame) admissions.Enter(admit("127.0.0.1"));
+    Peer* const newcomer = admit("127.0.0.1");
+    admissions.Hear(newcomer);
+    for (int32_t i = 0; i < 60; ++i) {
+      Peer* const stranger = admit(Format("127.0.9.{0}", 1 + i % c.addresses));
+      admissions.Hear(stranger);
+      for (const auto& peer : peers) {
+        if (peer->Left && released.insert(peer.Get()).second) admissions.Release(peer.Get());
+      }
+    }
+    EXPECT_FALSE(newcomer->Left) << c.what;
+    EXPECT_EQ(peers.size() - released.size(), c.playerInGame ? 7u : 6u) << c.what;
+  }
 }
 
 // When all that might give way have their sign-ins under way, a newcomer is refused, once with a warning.

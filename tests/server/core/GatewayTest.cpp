@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <deque>
+#include <set>
+
 #include "common/bytes/FastBinary.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
@@ -225,8 +228,9 @@ void Ping(const network::RawPeer& peer) {
 }
 
 // Strangers from any number of addresses hold at most `AllUnentered` connections that have not entered the game, over
-// every door, and the oldest gives way to each newcomer: first of those that have sent no whole package, then of the
-// others. Those in the game are not counted.
+// every door, and one gives way to each newcomer: of the address that holds the most (of two as large, the one that
+// grew longest ago), its oldest, first of those that have sent no whole package, then of the others. Those in the game
+// are not counted, and the address of players in the game gives way after every other.
 TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
   const support::ShippedTables tables;
   ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 24})"}});
@@ -235,12 +239,23 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
   ProtocolClient webSocket(server, "wss");
   EXPECT_EQ(webSocket.Ask<PingRspMsg>(PingReqMsg{1}).Timestamp, 1);
   std::deque<network::RawPeer> crowd;
+  std::set<size_t> gone;
   const auto join = [&](int32_t address, int32_t count) {
     for (int32_t i = 0; i < count; ++i) crowd.emplace_back(TcpPort(server), Format("127.0.0.{0}", address).c_str());
   };
+  const auto goes = [&](std::initializer_list<size_t> leaving) {
+    for (const size_t i : leaving) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+    gone.insert(leaving);
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      if (!gone.contains(i)) {
+        EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+      }
+    }
+  };
+  // 127.0.0.2 holds the most until 127.0.0.3 has as many, then gives way once more, having grown before it.
   join(2, 16);
   join(3, 16);
-  for (size_t i = 0; i < 9; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  goes({0, 1, 2, 3, 4, 16, 17, 18, 19});
 
   std::vector<std::pair<std::string, std::unique_ptr<ProtocolClient>>> newcomers;
   for (const std::string scheme : {"tcp", "kcp", "wss"}) {
@@ -248,15 +263,17 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
         newcomers.emplace_back("Newcomer-" + scheme, std::make_unique<ProtocolClient>(server, scheme));
     EXPECT_EQ(newcomer->Ask<PingRspMsg>(PingReqMsg{2}).Timestamp, 2);
   }
-  for (size_t i = 9; i < 12; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  goes({20, 5, 21});
   for (const auto& [name, newcomer] : newcomers) EXPECT_EQ(newcomer->EnterAs(name)->NickName(), name);
 
   // Once none is silent, the oldest that has spoken gives way.
   join(4, 3);
-  for (size_t i = 12; i < crowd.size(); ++i) Ping(crowd[i]);
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    if (!gone.contains(i)) Ping(crowd[i]);
+  }
   join(4, 1);
-  webSocket.AwaitDisconnection();
-  for (size_t i = 12; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+  goes({6});
+  EXPECT_EQ(webSocket.Ask<PingRspMsg>(PingReqMsg{3}).Timestamp, 3) << "the players' address keeps its place";
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
   EXPECT_EQ(Count(server.Log(), "Letting the oldest connections that have not entered the game give way, 24 of them"),
             1U)

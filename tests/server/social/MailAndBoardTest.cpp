@@ -27,7 +27,8 @@ std::vector<std::string> Contents(const List<Shared<MessageBoardItem>>& items) {
 struct MailAndBoardTest : testing::Test {
   support::ShippedTables tables;
   support::ServerProcess server{{{"Misc.json", R"({"MaxMessageBoardEveryoneSentTimes": 3,
-      "MaxMessageBoardTotalSentTimes": 4, "MaxGetMessageBoardItemCount": 2})"},
+      "MaxMessageBoardTotalSentTimes": 4, "MaxGetMessageBoardItemCount": 2, "MaxMessageBoardEveryoneLikeCount": 1,
+      "MaxMessageBoardTotalLikeCount": 2})"},
                                  {"Server/SocialTuning.json", R"({"RobotBoardNotes": ["Hello from a robot"]})"}}};
   ProtocolClient ann{server};
   ProtocolClient ben{server};
@@ -131,6 +132,14 @@ TEST_F(MailAndBoardTest, ABoardShowsItsPinFirstThenTheNewestAndKeepsItsLimits) {
   const MessageBoardLikeReqMsg like{owner, board[0]->Id};
   EXPECT_EQ(ben.Ask<MessageBoardLikeRspMsg>(like).ErrorCode, 0);
   EXPECT_EQ(ben.Ask<MessageBoardLikeRspMsg>(like).ErrorCode, EC::InvalidArg);
+  const auto likeOf = [&](int32_t boardOwner, const Shared<MessageBoardItem>& note) {
+    return ben.Ask<MessageBoardLikeRspMsg>(MessageBoardLikeReqMsg{boardOwner, note->Id}).ErrorCode;
+  };
+  EXPECT_EQ(likeOf(owner, board[1]), EC::MessageBoardEveryoneLikeCountTooMuch);
+  const auto own = OwnBoard(ben);  // his own note and a robot's greeting
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(likeOf(ben.UserId(), own[0]), 0);
+  EXPECT_EQ(likeOf(ben.UserId(), own[1]), EC::MessageBoardTotalLikeCountTooMuch);
   const auto seen =
       ben.Ask<MessageBoardGetMoreOtherReceivedItemsRspMsg>(MessageBoardGetMoreOtherReceivedItemsReqMsg{owner, 0});
   EXPECT_EQ(seen.UserId, owner);

@@ -33,8 +33,9 @@ class ChildProcess {
   bool HasEnded();
   // Ends it at once, as a crash or a power cut would, and returns what `Wait` does.
   int Kill() { return End(SIGKILL); }
-  // Asks it to end, as the system does at shutdown, waits until it has, and returns what `Wait` does.
-  int Stop() { return End(SIGTERM); }
+  // Asks it to end, as the system does at shutdown (or Ctrl-C, with SIGINT), waits until it has, and returns what
+  // `Wait` does.
+  int Stop(int signal = SIGTERM) { return End(signal); }
   // Both streams, as they came.
   std::string Output() const;
   pid_t Id() const { return m_process; }

@@ -51,8 +51,8 @@ void ServerProcess::ShiftClock(TimeSpan span) {
 
 void ServerProcess::Kill() { m_process.reset(); }
 
-void ServerProcess::Stop() {
-  const int status = m_process ? m_process->Stop() : 0;
+void ServerProcess::Stop(int signal) {
+  const int status = m_process ? m_process->Stop(signal) : 0;
   EXPECT_EQ(status, 0) << "The server's log:\n" << Log();
   m_process.reset();
 }

@@ -23,8 +23,8 @@ class ServerProcess {
   void ShiftClock(common::TimeSpan span);
   // Ends it without warning.
   void Kill();
-  // Ends it as the system does at shutdown; an exit code other than 0 fails the test.
-  void Stop();
+  // Ends it as the system does at shutdown (or Ctrl-C, with SIGINT); an exit code other than 0 fails the test.
+  void Stop(int signal = SIGTERM);
   // On the same data and ports.
   void Start();
 

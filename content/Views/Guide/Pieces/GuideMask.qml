@@ -20,18 +20,21 @@ PointerArea {
     Item {
         anchors.fill: parent
         opacity: mask.strength
+        clip: true
 
         Rectangle { visible: !mask.hasHole; anchors.fill: parent; color: mask.shade }
-        Rectangle { visible: mask.hasHole; width: parent.width; height: mask.holeY; color: mask.shade }
-        Rectangle { visible: mask.hasHole; y: mask.holeY + mask.holeHeight; width: parent.width; height: parent.height - y; color: mask.shade }
-        Rectangle { visible: mask.hasHole; y: mask.holeY; width: mask.holeX; height: mask.holeHeight; color: mask.shade }
+        // The shade around the hole is one shape, a frame as wide as the screen about it: four bands would meet at
+        // fractions of a pixel, and their smoothed edges would leave a light line across the screen.
         Rectangle {
+            readonly property real frame: Math.max(mask.width, mask.height)
+
             visible: mask.hasHole
-            x: mask.holeX + mask.holeWidth
-            y: mask.holeY
-            width: parent.width - x
-            height: mask.holeHeight
-            color: mask.shade
+            x: mask.holeX - frame
+            y: mask.holeY - frame
+            width: mask.holeWidth + 2 * frame
+            height: mask.holeHeight + 2 * frame
+            color: "transparent"
+            border { width: frame; color: mask.shade }
         }
     }
 }

@@ -11,6 +11,8 @@ ListRow {
     property int button: 0
 
     highlighted: mine
+    // Toasts and the broadcast bar keep off the player's own row.
+    readonly property bool keptClear: mine
     implicitHeight: Math.max(cells.implicitHeight + 12, 58)
     spacing: 12
 

@@ -44,6 +44,10 @@ std::string ChatRowText(std::string_view text) {
   return shown;
 }
 
+std::string ChatSaying(std::string_view name, std::string_view text) {
+  return ChatRowText(Format("{0} : {1}", IsolateDirection(name), IsolateDirection(text)));
+}
+
 void ChatMessageItemAgent::Refresh(const ChatMessageModel& model, int) {
   _isMySendt = IsMine(*model.Message);
   GetNode().Set("mine", _isMySendt);
@@ -197,7 +201,7 @@ void ChatMessageItem::OnEnabled() {
 
 void InRoomSimpleChatItem::RefreshMessage(const Shared<models::ChatMessage>& message) {
   speaker->SetText(ChatRowText(IsMine(*message) ? Language::Me() : std::string(message->Sender->NickName)));
-  text->SetText(ChatRowText(Format(" : {0}", std::string(message->Content))));
+  text->SetText(ChatSaying("", std::string(message->Content)));
 }
 
 }  // namespace client

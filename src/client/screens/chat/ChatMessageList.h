@@ -126,4 +126,9 @@ inline constexpr int32_t MaxChatRowCharacters = 200;
 // spaces stay spaces, so that a row that wraps breaks between words.
 std::string ChatRowText(std::string_view text);
 
+// A chat row's "name : text", each part isolated where it holds right-to-left letters, so that the colon stays after
+// the name whichever way the text runs: a line that begins in Arabic keeps the colon beside its speaker. An empty name
+// gives the " : text" that follows a name shown apart.
+std::string ChatSaying(std::string_view name, std::string_view text);
+
 }  // namespace client

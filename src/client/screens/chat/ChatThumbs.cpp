@@ -52,7 +52,7 @@ void ThumbChatMessageItem::RefreshMessage(const Shared<models::ChatMessage>& lin
   chatType->SetText(type);
   const bool mine = line->Sender->UserId == PlayerManager::MyUserId();
   const std::string name = mine ? Language::Me() : std::string(line->Sender->NickName);
-  message->SetText(ChatRowText(Format("{0} : {1}", name, EmojiParse::GetRealMsgText(*line))));
+  message->SetText(ChatSaying(name, EmojiParse::GetRealMsgText(*line)));
 }
 
 void ThumbChatMessageList::Init() {

@@ -46,7 +46,7 @@ void FightChatPnl::OnClickHideEmojiPopup() { emojiToggle->SetIsOn(false); }
 void FightChatPnl::OnClickHideChatHistoryList() { historyToggle->SetIsOn(false); }
 
 void FightChatPnl::OnRecvChatMessage(const ChatLine& line) {
-  AddItem(Format("{0} : {1}", std::string(line->Sender->NickName), EmojiParse::GetRealMsgText(*line)));
+  AddItem(ChatSaying(std::string(line->Sender->NickName), EmojiParse::GetRealMsgText(*line)));
 }
 
 void FightChatPnl::AddItem(const std::string& text) {

@@ -1,6 +1,8 @@
 #include "client/screens/guide/GuideSpeech.h"
 
+#include <numbers>
 #include "client/ui/effects/SpriteAtlasHelper.h"
+
 #include "engine/Ui.h"
 
 namespace client {
@@ -65,6 +67,34 @@ void GuideSpeech::Place(const GuideStep& step, const Rect& screen, const Ref<Nod
   const bool flipped = direction.x < 0;
   if (Block->Get("flipped").AsBool() != flipped) Block->Set("flipped", flipped);
   if (Block->Position() != place) Block->SetPosition(place);
+  // A step of clicks has the finger for that.
+  const bool tells = step.Type == GuideStepItemType::HintText && control && control->ActiveInHierarchy();
+  PointAt(tells ? control : Ref<Node>());
+}
+
+// The speech's tail stands on the bubble's edge where the line from its middle to the control's leaves it, and turns
+// towards the control. Each property is set only when it changes, as this runs at every frame.
+void GuideSpeech::PointAt(const Ref<Node>& control) const {
+  const auto show = [this](bool pointing) {
+    if (Block->Get("pointing").AsBool() != pointing) Block->Set("pointing", pointing);
+  };
+  const auto set = [this](const char* property, double value) {
+    if (Block->Get(property).AsNumber() != value) Block->Set(property, value);
+  };
+  show(static_cast<bool>(control));
+  if (!control) return;
+  const Rect bubble = Bubble->WorldRect(), block = Block->WorldRect();
+  const Vec2 from = bubble.Center(), towards = control->WorldRect().Center() - from;
+  if (towards == Vec2{}) return show(false);
+  const Vec2 half = bubble.Size() / 2;
+  const float reach = std::min(towards.x != 0 ? half.x / std::abs(towards.x) : INFINITY,
+                               towards.y != 0 ? half.y / std::abs(towards.y) : INFINITY);
+  const Vec2 edge = from + towards * reach, scale = Block->WorldScale();
+  // In the layout's units, from the block's top left, where y grows downwards and angles turn clockwise.
+  set("pointerX", static_cast<double>((edge.x - block.Min.x) / scale.x));
+  set("pointerY", static_cast<double>((block.Max.y - edge.y) / scale.y));
+  set("pointerAngle",
+      std::atan2(static_cast<double>(-towards.y), static_cast<double>(towards.x)) * 180 / std::numbers::pi);
 }
 
 }  // namespace client

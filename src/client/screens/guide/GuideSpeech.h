@@ -15,9 +15,14 @@ struct GuideSpeech {
 
   void Show(const GuideStep& step) const;
   // Between the anchor and the middle of the screen, at least that far from the anchor, whole on the screen, and
-  // clear of what the step speaks of: its control, or else the anchor.
+  // clear of what the step speaks of: its control, or else the anchor. The speech of a step of words points its tail
+  // at the control.
   void Place(const GuideStep& step, const Rect& screen, const Ref<Node>& anchor, float offset,
              const Ref<Node>& control = {}) const;
+
+ private:
+  // Turns the speech's tail towards the control; none hides it.
+  void PointAt(const Ref<Node>& control) const;
 };
 
 }  // namespace client

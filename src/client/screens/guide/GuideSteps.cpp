@@ -82,7 +82,12 @@ void UIGuideStep::ReportStep() {
   GuideManager::Instance().ReportStep(_guideName, _step, _speakerPos, _clickRect, _skipGuide);
 }
 
-void UIGuideStep::OnClick() { GuideManager::Instance().GoToNextStep(_step); }
+// A control that a step points at stays in its screen after the guide, and another guide's step may then have the same
+// number.
+void UIGuideStep::OnClick() {
+  GuideManager& guides = GuideManager::Instance();
+  if (guides.CurrentStep()->Name == _guideName) guides.GoToNextStep(_step);
+}
 
 void SkipCurrentGuideStep::DoBeforeReportStep() {
   if (!_skipGuide) _skipGuide = New<SkipCurrentGuide>();

@@ -93,8 +93,9 @@ void UIGuideView::RefreshContent(bool canRaycast) {
       _clickEffect->SetActive(true);
       break;
     case GuideStepItemType::HintText:
+      // What the words tell of, when the step names it, is lit; a tap anywhere leaves the step all the same.
       m_Mask->SetCanRaycast(false);
-      m_Mask->SetTarget(whole, {}, step.AllowClickOtherUI);
+      m_Mask->SetTarget(step.AllowClickOtherUI ? whole : _item->ClickRect, {}, step.AllowClickOtherUI);
       _clickEffect->SetActive(false);
       break;
     default:

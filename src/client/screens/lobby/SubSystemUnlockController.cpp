@@ -22,6 +22,11 @@ bool IsDone(const MissionRecord& record) {
   return record.State() == MissionState::Finished || record.State() == MissionState::Taken;
 }
 
+// By its steps too, which the server tells before it tells the mission finished.
+bool IsReached(const MissionRecord& record) {
+  return IsDone(record) || (record.Define() && record.Progress() >= record.Define()->MaxProgress);
+}
+
 bool IsUnlockMission(const MissionRecord& record) {
   return record.Define() && record.Define()->Type == MissionType::UnlockFunctionSystem;
 }
@@ -116,13 +121,16 @@ void SubSystemUnlockController::OnProgress(const Shared<MissionRecord>& record) 
   CheckingShowView();
 }
 
-// The news waits for the lobby: in a room, the others wait for the player's Ready.
+// The news waits for the lobby: in a room, the others wait for the player's Ready. A goal reached is told once, as
+// reached: by the feature's own news, without the bar that would lead up to it first.
 void SubSystemUnlockController::CheckingShowView() {
   if (!m_checking || !m_currentMissionRecord || UIViewManager::ViewIsShow(views::UIRoomView)) return;
   m_checking = false;
   const auto record = std::exchange(m_currentMissionRecord, nullptr);
   if (record->Progress() == 0)
     Logger::LogInfo("Progress Of MissionRecord {0} At Client Is Zero", record->Define()->Name);
+  else if (IsReached(*record))
+    ShowSubsystemUnlockHint(record);
   else
     ShowProgress(record, true);
 }

@@ -12,8 +12,7 @@ namespace client {
 
 std::string BoardDateText(int64_t timestamp) {
   const DateTime local = (DateTime::UnixEpoch() + TimeSpan::FromSeconds(static_cast<double>(timestamp))).ToLocalTime();
-  return Format("{0}-{1}-{2} {3}:{4}:{5}", local.Year(), local.Month(), local.Day(), local.Hour(), local.Minute(),
-                local.Second());
+  return local.ToString("yyyy-MM-dd HH:mm:ss");
 }
 
 void UIOfflineMessageItem::Refresh(int32_t ownerId, const Shared<MessageBoardItem>& item) {

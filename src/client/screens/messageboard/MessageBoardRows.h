@@ -8,7 +8,7 @@ namespace client {
 class HeadIcon;
 class PlayerSexIcon;
 
-// The time a message was written, on the local clock, without leading zeros: 2023-5-7 9:3:5.
+// The time a message was written, on the local clock, each part in its width: 2023-05-07 09:03:05.
 std::string BoardDateText(int64_t timestamp);
 
 // One message on a board. `RES_NAME` is its row.

@@ -11,6 +11,7 @@
 #include "client/widgets/player/NicknameLabel.h"
 #include "models/account/PlayerCurrencyHelperImpl.h"
 #include "models/account/PlayerStanding.h"
+#include "models/cosmetics/Disguise.h"
 #include "models/general/EC.h"
 
 namespace client {
@@ -27,13 +28,19 @@ void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewPar
   m_Define = define;
   m_PreviewParent = std::move(previewParent);
   ShowPrice();
-  // What the player keeps has no price: neither a currency nor the colour of one out of reach.
-  if (ShopRules::IsForevery(define->ItemName)) {
-    m_CI->GetNode().SetActive(false);
-    m_labPrice->SetText(Language::OwnForevery());
-    m_labPrice->SetColor(m_NormalPriceColor);
-  }
+  // What the player keeps, and a fashion that he could not wear, have no price: neither a currency nor the colour of
+  // one out of reach.
+  if (ShopRules::IsForevery(define->ItemName))
+    ShowInsteadOfPrice(Language::OwnForevery());
+  else if (const auto role = ShopRules::RoleLacked(*define))
+    ShowInsteadOfPrice(Language::NeedsRole(role->DisplayName));
   ShowEffect();
+}
+
+void UIGoodItem::ShowInsteadOfPrice(const std::string& text) {
+  m_CI->GetNode().SetActive(false);
+  m_labPrice->SetText(text);
+  m_labPrice->SetColor(m_NormalPriceColor);
 }
 
 void UIGoodItem::Refresh(const StockGoods& stock, Ref<Node> previewParent) {
@@ -117,6 +124,7 @@ void UIGoodItem::Select(bool byPlayer) {
       return;
     }
   }
+  if (LeadToRole(byPlayer)) return;
   for (const auto& panel : m_PreviewParent->Children()) SceneObjectPool::Free(panel);
   const bool inStock = !m_imgBlock->ActiveSelf();
   if (goods.PreviewPrefab.empty()) {
@@ -133,6 +141,23 @@ void UIGoodItem::Select(bool byPlayer) {
     panel->ShowBuyButton(inStock);
   }
   m_tog->SetIsOnWithoutNotify(true);
+}
+
+// A fashion on sale whose role the player lacks is chosen as its role: the role's item on this page, else the role's
+// goods. One that he keeps is shown as it is.
+bool UIGoodItem::LeadToRole(bool byPlayer) {
+  const auto role = ShopRules::IsForevery(m_Define->ItemName) ? nullptr : ShopRules::RoleLacked(*m_Define);
+  const auto goods = role ? role->GoodsDefine() : nullptr;
+  if (!goods) return false;
+  m_tog->SetIsOnWithoutNotify(false);
+  const Ref<Node> page = GetNode().Parent();
+  const Ref<Node> roleItem = page ? page->Find(goods->Name) : nullptr;
+  const auto item = roleItem && roleItem->ActiveSelf() ? roleItem->GetComponent<UIGoodItem>() : nullptr;
+  if (item && item->m_Define == goods)
+    item->Select(byPlayer);
+  else
+    UIGoodsInfoView::ShowView(goods, true);
+  return true;
 }
 
 COMPONENT(UIGoodItem, m_labPrice, m_labStockCount, m_labName, m_imgGoodsIcon, m_pnlVipLock, m_VipIcon, m_imgStockBG,

@@ -37,7 +37,9 @@ class UIGoodItem : public Component {
     m_clicked = false;
   }
   void Select(bool byPlayer);
+  bool LeadToRole(bool byPlayer);
   void ShowPrice();
+  void ShowInsteadOfPrice(const std::string& text);
   void ShowEffect();
 
   Ref<Label> m_labPrice;

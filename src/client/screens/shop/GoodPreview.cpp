@@ -117,13 +117,27 @@ void UIGoodPreviewBase::Refresh(const Shared<GoodsDefine>& define) {
   m_CI->SetType(define->CurrencyType);
   m_CI->GetNode().SetActive(true);
   m_BtnBuy->SetInteractable(true);
-  // What the player keeps has no price: neither a currency nor the colour of one out of reach.
+  // What the player keeps, and a fashion that he could not wear, have no price: neither a currency nor the colour of
+  // one out of reach. The fashion's button leads to its role, when that is sold.
   if (ShopRules::IsForevery(define->ItemName)) {
-    m_CI->GetNode().SetActive(false);
-    m_labPrice->SetText(Language::OwnForevery());
-    m_labPrice->SetColor(m_NormalPriceColor);
+    ShowInsteadOfPrice(Language::OwnForevery());
     m_BtnBuy->SetInteractable(false);
+  } else if (const auto role = ShopRules::RoleLacked(*define)) {
+    ShowInsteadOfPrice(Language::NeedsRole(role->DisplayName));
+    m_BtnBuy->SetInteractable(role->GoodsDefine() != nullptr);
   }
+}
+
+void UIGoodPreviewBase::ShowInsteadOfPrice(const std::string& text) {
+  m_CI->GetNode().SetActive(false);
+  m_labPrice->SetText(text);
+  m_labPrice->SetColor(m_NormalPriceColor);
+}
+
+void UIGoodPreviewBase::BuyOrLeadToRole(bool bConfirmDialog) {
+  const auto role = m_Define ? ShopRules::RoleLacked(*m_Define) : nullptr;
+  if (const auto goods = role ? role->GoodsDefine() : nullptr) return UIGoodsInfoView::ShowView(goods, true);
+  Buy(m_Define, bConfirmDialog);
 }
 
 void UIGoodPreview2D::Refresh(const Shared<GoodsDefine>& define) {

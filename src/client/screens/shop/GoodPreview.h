@@ -30,8 +30,11 @@ class UIGoodPreviewBase : public Component {
   void ShowBuyButton(bool shown) { m_BtnBuy->GetNode().SetActive(shown); }
 
  protected:
-  void OnClickBuy() { Buy(m_Define, false); }
-  void OnClickBuyDialog() { Buy(m_Define, true); }
+  void OnClickBuy() { BuyOrLeadToRole(false); }
+  void OnClickBuyDialog() { BuyOrLeadToRole(true); }
+  // A fashion whose role the player lacks is not bought: its button shows the role's goods instead.
+  void BuyOrLeadToRole(bool bConfirmDialog);
+  void ShowInsteadOfPrice(const std::string& text);
 
   Ref<Label> m_labName;
   Ref<Label> m_labDesc;

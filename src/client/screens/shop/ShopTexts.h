@@ -19,6 +19,7 @@ TEXT_KEY(DayRefresh);
 TEXT_KEY(FasionCount);
 TEXT_KEY(GiftCodeCanNotBeNull);
 TEXT_KEY(NewFasion);
+TEXT_KEY(NeedsRole);
 TEXT_KEY(NewRole);
 TEXT_KEY(OwnForevery);
 TEXT_KEY(RoleCount);

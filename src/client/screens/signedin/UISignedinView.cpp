@@ -16,6 +16,7 @@
 #include "common/timers/Timer.h"
 #include "models/economy/AwardDefine.h"
 #include "models/player/Player.h"
+#include "views/Award.h"
 #include "views/Signedin.h"
 
 namespace client {
@@ -184,11 +185,28 @@ class Signedin : public UISignedinView {
     m_signIn.After(InViewBeforeSigningIn, &OpenScope(), [this] { SignInForToday(); });
   }
 
+  // The calendar stamps the day; what the day gave comes after the calendar, as the dialog of the award would hide the
+  // calendar beneath it, and the player would meet what it gave before the calendar that gives it.
   void SignInForToday() {
     const auto me = Me();
     SignedinManager& signedin = SignedinManager::Instance();
     if (me && !me->GetSignedinAwardState(signedin.Today()))
-      Request(signedin.OnTakeAward, signedin.TakeAward(), [](const Shared<SignedinAward>& award) { ShowTaken(award); });
+      Request(signedin.OnTakeAward, signedin.TakeAward(),
+              [this](const Shared<SignedinAward>& award) { m_today = award; });
+  }
+
+  // The award opens before the calendar closes, so that the pop-ups still to come wait for it too.
+  void OnClickClose() override {
+    if (const auto award = std::exchange(m_today, nullptr)) {
+      ShowTaken(award);
+      if (UIViewManager::ViewIsShow(views::UIAwardView)) UIForcePopViewManager::PutNext(views::UIAwardView);
+    }
+    UISignedinView::OnClickClose();
+  }
+
+  void DoResetOpening() override {
+    UISignedinView::DoResetOpening();
+    m_today = nullptr;
   }
 
   void DoCloseComplete() override {
@@ -252,6 +270,7 @@ class Signedin : public UISignedinView {
   int32_t m_CurPageIndex = 0;
   std::vector<Ref<UISignedinBox>> m_Boxes;
   Timer m_signIn;
+  Shared<SignedinAward> m_today;  // what today's sign-in gave, shown as the calendar closes
 };
 
 COMPONENT(UISignedinItem, m_labDay, m_imgIcon, m_imgCheck, m_imgMask, m_labCount, m_labName, m_CI, m_labCost,

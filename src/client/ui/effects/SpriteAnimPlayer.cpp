@@ -10,11 +10,19 @@ void SpriteAnimPlayer::Play() {
   m_next = 0;
   m_frames = 0;
   m_playing = !m_sprites.empty();
+  SetEnabled(m_playing);
   if (m_playing) GetComponent<Image>()->SetSprite(m_sprites.front());
 }
 
+void SpriteAnimPlayer::Stop() {
+  m_playing = false;
+  SetEnabled(false);
+}
+
 void SpriteAnimPlayer::OnUpdate() {
-  if (!m_playing || ++m_frames < fps) return;
+  // One that a layout made, and nothing has played yet.
+  if (!m_playing) return SetEnabled(false);
+  if (++m_frames < fps) return;
   m_frames = 0;
   if (m_next < m_sprites.size()) return GetComponent<Image>()->SetSprite(m_sprites[m_next++]);
   Stop();

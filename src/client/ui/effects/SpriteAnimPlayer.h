@@ -5,7 +5,8 @@
 
 namespace client {
 
-// Shows sprites in turn on the `Sprite` that it is on. The first is held twice as long as the others.
+// Shows sprites in turn on the `Sprite` that it is on. The first is held twice as long as the others. Stopped, it is
+// switched off, so that a screen where nothing plays sleeps.
 class SpriteAnimPlayer : public Component {
  public:
   Event<> OnPlayEndEvent;
@@ -15,7 +16,8 @@ class SpriteAnimPlayer : public Component {
   void SetSprites(std::vector<SpriteRef> sprites) { m_sprites = std::move(sprites); }
   void Play();
   // The sprite that is shown stays.
-  void Stop() { m_playing = false; }
+  void Stop();
+  bool IsPlaying() const { return m_playing; }
 
  private:
   void OnUpdate() override;

@@ -27,6 +27,8 @@ void UIHintItem::Show(const std::string& text, std::optional<float> y) {
   CallAfter(m_DisplayTime, [this] { Hid(); });
 }
 
+float UIHintItem::Height() const { return m_TextUI->GetNode().Parent()->Size().y; }
+
 void UIHintItem::Hid() {
   if (std::exchange(m_hiding, true)) return;
   Node& node = GetNode();

@@ -18,6 +18,10 @@ class UIHintItem : public Component {
   // To `y` from the top of the screen.
   void MoveTo(float y) { MoveTo(y, Ease::OutQuad); }
   void Hid();
+  // Where it stands unless it is given a place, from the top of the screen.
+  float RestingY() const { return EndLocalY; }
+  // Of its panel, once it shows its text.
+  float Height() const;
 
  private:
   void MoveTo(float y, Ease ease);

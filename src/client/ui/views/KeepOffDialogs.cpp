@@ -142,7 +142,7 @@ class KeepOffDialogs : public Component {
       }
       const std::function<void(const Node&)> visit = [&](const Node& node) {  // what a layout keeps clear as a whole
         if (!node.ActiveSelf()) return;
-        if (node.Has("keptClear")) {
+        if (node.Has("keptClear") && node.Get("keptClear").AsBool()) {
           add(node, node.WorldRect());
           m_clear.push_back(node.WorldRect());
         }

@@ -18,6 +18,12 @@ void UIForcePopViewManager::AddPopView(const ViewName& name) {
   if (s_instance->m_names.size() == 1) s_instance->ShowFirst();
 }
 
+void UIForcePopViewManager::PutNext(const ViewName& name) {
+  if (!s_instance) return;
+  auto& names = s_instance->m_names;
+  names.insert(names.empty() ? names.end() : names.begin() + 1, name);
+}
+
 void UIForcePopViewManager::RemovePopView(const std::string& name) {
   if (!s_instance) return;
   auto& names = s_instance->m_names;

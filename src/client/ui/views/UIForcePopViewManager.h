@@ -9,6 +9,9 @@ namespace client {
 class UIForcePopViewManager : public Component {
  public:
   static void AddPopView(const ViewName& name);
+  // A view that has just opened, and that the pop-ups still to come wait for: it goes right behind the one in front,
+  // which may be the one that opened it.
+  static void PutNext(const ViewName& name);
   // Takes out its first entry, and opens nothing.
   static void RemovePopView(const std::string& name);
   static bool ExistPopView(const std::string& name);

@@ -43,6 +43,15 @@ bool ShopRules::IsForevery(const std::string& defineName) {
   return owned && !owned->IsTimeliness();
 }
 
+Shared<DisguiseDefine> ShopRules::RoleLacked(const GoodsDefine& goods) {
+  const auto fashion = DisguiseSoldBy(goods, DisguiseType::Fashion);
+  const auto role = fashion ? fashion->RoleDefine() : nullptr;
+  if (!role) return nullptr;
+  const auto me = PlayerManager::MyStanding();
+  const auto owned = me ? me->Disguises.Find(role->Name) : nullptr;
+  return owned && !owned->IsExpired() ? nullptr : role;
+}
+
 bool ShopRules::ShowPage(const ViewName& viewName, const std::string& page) {
   const auto view = UIViewManager::ShowView(viewName);
   if (view) view->CustomAction(page);

@@ -7,6 +7,10 @@
 #include "models/progression/Mission.h"
 #include "views/VIP.h"
 
+namespace models {
+struct DisguiseDefine;
+}
+
 namespace client {
 
 // What many screens ask about goods and offers.
@@ -23,6 +27,8 @@ bool IsFashion(const GoodsDefine& goods);
 Shared<GoodsDefine> GetRoleByFashion(const GoodsDefine& fashion);
 // Whether the player owns that cosmetic without an expiry.
 bool IsForevery(const std::string& defineName);
+// The role that a fashion's goods is worn on, while the player lacks it or has seen it expire; none for other goods.
+Shared<DisguiseDefine> RoleLacked(const GoodsDefine& goods);
 
 // Returns whether the view opened.
 bool ShowPage(const ViewName& viewName, const std::string& page);

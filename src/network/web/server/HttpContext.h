@@ -44,6 +44,8 @@ class HttpContext : public WebPeer {
   // Fills in the path and the query parameters from the target of the request line.
   void SetTarget(std::string_view target);
   void SetRequestBody(std::string body);
+  // Once the handler is done with it.
+  void DropRequestBody() { std::string().swap(m_requestBody); }
   // Discards what the handler has queued, and answers with the status alone.
   void Refuse(int32_t statusCode, std::string statusDescription);
 

@@ -90,11 +90,22 @@ IdleTicket HttpService::Opening(const std::shared_ptr<WebSession>& session, cons
 }
 
 IdleTicket HttpService::Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
+  if (!m_waiting.empty() && m_waiting.size() >= Options.WaitingConnections) GiveWay(m_waiting, m_waiting.begin());
   return {m_waiting.insert(m_waiting.end(), {session, address}), false};
+}
+
+void HttpService::Hold(IdleTicket ticket, size_t bytes) {
+  m_held += bytes - std::exchange(ticket.Place->Held, bytes);
+  while (m_held > Options.ArrivingBodiesBytes) {
+    const auto oldest = std::ranges::find_if(m_openings, [](const IdleEntry& entry) { return entry.Held > 0; });
+    if (oldest == m_openings.end()) break;
+    GiveWay(m_openings, oldest);
+  }
 }
 
 void HttpService::Leave(IdleTicket ticket) {
   if (!ticket.Opening) return void(m_waiting.erase(ticket.Place));
+  m_held -= ticket.Place->Held;
   if (const auto from = m_openingsFrom.find(ticket.Place->Address); from != m_openingsFrom.end() && --from->second == 0)
     m_openingsFrom.erase(from);
   m_openings.erase(ticket.Place);
@@ -155,6 +166,13 @@ void HttpService::OnRequest(const Shared<HttpContext>& context, Action done) {
   if (!m_orphaned) return m_handlers.OnRequest(context, std::move(done));
   context->Refuse(503, "Service Unavailable");
   done();
+}
+
+void HttpService::BodyLimit(const Shared<HttpContext>& context, HttpListenerHandlers::BodyAnswer answer) {
+  if (m_orphaned || !m_handlers.BodyLimit) return answer(Options.MaxRequestBodySize);
+  m_handlers.BodyLimit(context, [answer = std::move(answer), most = Options.MaxRequestBodySize](auto limit) {
+    answer(limit ? std::optional(std::min(*limit, most)) : limit);
+  });
 }
 
 bool HttpService::OnWebSocketOpened(const Shared<IWebSocketConnection>& connection) {

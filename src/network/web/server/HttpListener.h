@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <thread>
 
 #include "network/web/server/IWebSocketConnection.h"
@@ -12,8 +13,11 @@ struct HttpListenerOptions {
   TlsCertificate Certificate;
   // The addresses whose X-Forwarded-For header is believed.
   std::vector<std::string> TrustedProxies;
-  // A request that declares more is answered with 413.
+  // A request that declares more, or more than its handler takes (`HttpListenerHandlers::BodyLimit`), is answered
+  // with 413 before its body is read.
   size_t MaxRequestBodySize = size_t{16} << 20;
+  // What the bodies that are arriving hold together, counted as they arrive. Past it, the oldest of them gives way.
+  size_t ArrivingBodiesBytes = size_t{64} << 20;
   // A WebSocket that has heard nothing from its peer for this long is closed. It pings the peer halfway, so only a
   // peer that has gone or stalled, in the middle of a frame or not, keeps silent. Zero waits for ever.
   std::chrono::milliseconds WebSocketIdleTimeout{60'000};
@@ -22,16 +26,27 @@ struct HttpListenerOptions {
   size_t WebSocketSendQueueLimit = 0;
   // A new connection has this long to finish its TLS handshake and send the header of its first request.
   std::chrono::milliseconds OpeningTimeout{10'000};
-  // The connections that have not sent that header yet, from one address and in all. Past either bound, the oldest of
-  // them, of the address or of all, gives way to the new one.
+  // A request has this long for the whole of it, from its first byte to its body's last; the first one from the
+  // connection's opening.
+  std::chrono::milliseconds RequestTimeout{30'000};
+  // The connections that have not sent that header yet, and those that are sending a request's body, from one address
+  // and in all. Past either bound, the oldest of them, of the address or of all, gives way to the new one.
   size_t OpeningsPerAddress = 32;
   size_t Openings = 512;
+  // The connections that wait for their next request, in all. Past it, the oldest of them gives way: a client opens
+  // another when it has more to ask.
+  size_t WaitingConnections = 1024;
 };
 
 // All are called on the listener's thread.
 struct HttpListenerHandlers {
   // Fills in the response, then calls `done`, from any thread.
   std::function<void(Shared<HttpContext> context, Action done)> OnRequest;
+  // Asked once a request's header has come, before its body is read: calls `answer`, once and from any thread, with
+  // the largest body that its handler takes, or none when the request has been refused (`HttpContext::Refuse`) and is
+  // answered so without its body. When absent, every request may bring the largest body of the options.
+  using BodyAnswer = std::function<void(std::optional<size_t> limit)>;
+  std::function<void(const Shared<HttpContext>& context, BodyAnswer answer)> BodyLimit;
   std::function<void(const Shared<IWebSocketConnection>&)> OnWebSocketOpened;
   std::function<void(const Shared<IWebSocketConnection>&)> OnWebSocketClosed;
 };
@@ -43,9 +58,9 @@ class HttpService;
 // The sockets behind a `WebServer`, and the one thread that serves them.
 //
 // It leaves a quarter of the process's descriptors to the rest of the process: a connection accepted into that reserve
-// makes the oldest idle connection give way, one that is opening or else one that waits for its next request, so that a
-// new connection is always served. Should the descriptors run out all the same, the listener tries again a moment
-// later, and the oldest idle connection gives way once a new one waits.
+// makes the oldest idle connection give way, one that is opening or sending a body or else one that waits for its next
+// request, so that a new connection is always served. Should the descriptors run out all the same, the listener tries
+// again a moment later, and the oldest idle connection gives way once a new one waits.
 class HttpListener {
  public:
   // Throws when an address is malformed or cannot be bound.

@@ -31,22 +31,25 @@ bool Guard(HttpContext& context, FunctionRef<void()> step) {
 
 }  // namespace
 
-void WebServer::RegisterHttpHandler(std::string_view routeText, Handler action) {
+void WebServer::RegisterHttpHandler(std::string_view routeText, Handler action, size_t maxBody, Gate gate) {
   const Route route = ParseRoute(routeText);
-  RegisterHttpHandler(route.Port, route.Path, std::move(action));
+  if (action)
+    AddRoute(route.Path,
+             {.LocalPort = route.Port, .Action = std::move(action), .MaxBody = maxBody, .BodyGate = std::move(gate)});
 }
 
-void WebServer::RegisterHttpHandler(int32_t localPort, std::string_view localPath, Handler action) {
-  if (action) AddRoute(localPath, {.LocalPort = localPort, .Action = std::move(action)});
+void WebServer::RegisterHttpHandler(int32_t localPort, std::string_view localPath, Handler action, size_t maxBody) {
+  if (action) AddRoute(localPath, {.LocalPort = localPort, .Action = std::move(action), .MaxBody = maxBody});
 }
 
-void WebServer::RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action) {
+void WebServer::RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action, size_t maxBody) {
   const Route route = ParseRoute(routeText);
-  RegisterAsyncHttpHandler(route.Port, route.Path, std::move(action));
+  RegisterAsyncHttpHandler(route.Port, route.Path, std::move(action), maxBody);
 }
 
-void WebServer::RegisterAsyncHttpHandler(int32_t localPort, std::string_view localPath, AsyncHandler action) {
-  if (action) AddRoute(localPath, {.LocalPort = localPort, .AsyncAction = std::move(action)});
+void WebServer::RegisterAsyncHttpHandler(int32_t localPort, std::string_view localPath, AsyncHandler action,
+                                         size_t maxBody) {
+  if (action) AddRoute(localPath, {.LocalPort = localPort, .AsyncAction = std::move(action), .MaxBody = maxBody});
 }
 
 void WebServer::RegisterHttpHandlerByName(const std::string& name, Handler action) {
@@ -82,6 +85,9 @@ void WebServer::Start(const std::vector<std::string>& hostPorts,
   HttpListenerHandlers handlers{
       .OnRequest = [this, stopped = m_source.get_token()](const Shared<HttpContext>& context,
                                                           Action done) { Dispatch(context, stopped, std::move(done)); },
+      .BodyLimit = [this, stopped = m_source.get_token()](
+                       const Shared<HttpContext>& context,
+                       HttpListenerHandlers::BodyAnswer answer) { BodyLimit(context, stopped, std::move(answer)); },
       .OnWebSocketOpened = [this](const auto& connection) { OnAddWebSocketConnection(*this, connection); },
       .OnWebSocketClosed = [this](const auto& connection) { OnRemoveWebSocketConnection(*this, connection); }};
   m_listener = std::make_unique<HttpListener>(hostPorts, Options, std::move(handlers));
@@ -120,6 +126,19 @@ Shared<WebServer::HttpHandler> WebServer::FindRoute(const HttpContext& context) 
     }
   }
   return closest;
+}
+
+void WebServer::BodyLimit(const Shared<HttpContext>& context, const CancellationToken& stopped,
+                          HttpListenerHandlers::BodyAnswer answer) const {
+  const Shared<HttpHandler> route = FindRoute(*context);
+  if (!route) context->Refuse(404, "Not Found");
+  if (!route || !route->BodyGate) return answer(route ? std::optional(route->MaxBody) : std::nullopt);
+  MessageLooper::Instance().Post([route, context, stopped, answer = std::move(answer)] {
+    if (stopped.stop_requested()) return;
+    bool open = false;
+    Guard(*context, [&] { open = route->BodyGate(*context); });
+    answer(open ? std::optional(route->MaxBody) : std::nullopt);
+  });
 }
 
 void WebServer::Dispatch(const Shared<HttpContext>& context, const CancellationToken& stopped, Action done) const {

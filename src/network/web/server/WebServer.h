@@ -29,11 +29,21 @@ class WebServer : public Singleton<WebServer> {
   Event<WebServer&, const Shared<IWebSocketConnection>&> OnAddWebSocketConnection;
   Event<WebServer&, const Shared<IWebSocketConnection>&> OnRemoveWebSocketConnection;
 
-  // These throw when the path has a route already, on whatever port, or the name is unknown.
-  void RegisterHttpHandler(std::string_view routeText, Handler action);
-  void RegisterHttpHandler(int32_t localPort, std::string_view localPath, Handler action);
-  void RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action);
-  void RegisterAsyncHttpHandler(int32_t localPort, std::string_view localPath, AsyncHandler action);
+  // A route that names no bound on its requests' bodies takes as much as the listener does.
+  static constexpr size_t AnyBody = SIZE_MAX;
+  static constexpr size_t NoBody = 0;
+
+  // Runs on the main thread once a request's header has come, before its body is read: false when the request is
+  // refused, as it sets (`HttpContext::Refuse`), and answered so without its body. A failure is answered with 500.
+  using Gate = std::function<bool(HttpContext&)>;
+
+  // These throw when the path has a route already, on whatever port, or the name is unknown. A body larger than the
+  // route takes is answered with 413 before it is read.
+  void RegisterHttpHandler(std::string_view routeText, Handler action, size_t maxBody = AnyBody, Gate gate = {});
+  void RegisterHttpHandler(int32_t localPort, std::string_view localPath, Handler action, size_t maxBody = AnyBody);
+  void RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action, size_t maxBody = AnyBody);
+  void RegisterAsyncHttpHandler(int32_t localPort, std::string_view localPath, AsyncHandler action,
+                                size_t maxBody = AnyBody);
   void RegisterHttpHandlerByName(const std::string& name, Handler action);
   void UnregisterHttpHandler(std::string_view routeText);
   void UnregisterHttpHandlerByName(const std::string& name);
@@ -51,11 +61,16 @@ class WebServer : public Singleton<WebServer> {
     int32_t LocalPort = 0;
     Handler Action;
     AsyncHandler AsyncAction;
+    size_t MaxBody = AnyBody;
+    Gate BodyGate;
   };
 
   void AddRoute(std::string_view localPath, HttpHandler handler);
   Shared<HttpHandler> FindRoute(const HttpContext& context) const;
   void Dispatch(const Shared<HttpContext>& context, const CancellationToken& stopped, Action done) const;
+  // Refuses a request for no route, or one that its route's gate refuses, before its body comes.
+  void BodyLimit(const Shared<HttpContext>& context, const CancellationToken& stopped,
+                 HttpListenerHandlers::BodyAnswer answer) const;
 
   mutable std::mutex m_lock;
   std::map<std::string, Shared<HttpHandler>> m_handlers;

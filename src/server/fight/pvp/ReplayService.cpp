@@ -19,7 +19,7 @@ JSON_RECORD(ReplayAnswer, ErrorCode, FightId, Data);
 // Hands replays to anyone who is signed in.
 class ReplayService : public Feature<ReplayService> {
  public:
-  void Start() { WebServer::Instance().RegisterHttpHandler(WebServices::ReplayPath, &Serve); }
+  void Start() { WebServer::Instance().RegisterHttpHandler(WebServices::ReplayPath, &Serve, WebServer::NoBody); }
 
  private:
   static void Serve(HttpContext& context) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/fight/fight/board/CellItem.h"
+#include "engine/scene/Frame.h"
 #include "support/client/ViewTest.h"
 #include "support/models/TestBoard.h"
 
@@ -93,6 +94,52 @@ TEST_F(BoardCells, AConcealedCardHidesAgainAndAThawedOneLeavesNoFrost) {
   frozen.State.Set(frozen.State() & ~LineCellState::Frozen);
   driver.Advance(0.5);
   EXPECT_EQ(colourAt(2), plain);
+}
+
+// No shipped card turns, so this one is the test's own: two sprites of its transition and one that its atlas lacks.
+struct TurningCells : support::ViewTest {
+  TurningCells()
+      : ViewTest({{"LineCardDefines.json", R"({"Card_Log": {"Icon": "Log", "SpriteAtlas": "SpriteAtlas/Pieces"},
+          "Card_Hatching": {"Icon": "Face02", "SpriteAtlas": "SpriteAtlas/FacesFruit",
+                            "TransitionSprites": ["Face13", "Face99", "Face16"]}})"}}) {}
+};
+
+// A card with a transition turns through its sprites, the first held twice as long, and rests on its icon, when a cell
+// is shown with it and again when a cell takes it; a card without one shows its icon at once.
+TEST_F(TurningCells, ACardTurnsThroughItsTransitionAndRestsOnItsIcon) {
+  const support::TestBoard board{"11"};
+  std::vector<Ref<CellItem>> cells;
+  for (int32_t column = 0; column < 2; ++column) {
+    LineCell& cell = board.At(0, column);
+    cell.DefineName.Set("10");
+    cell.CardDefineName.Set(column == 0 ? "Card_Hatching" : "Card_Log");
+    cells.push_back(Instantiate("Views/Items/LineCell")->GetComponent<CellItem>());
+    cells.back()->Init(board->GetCell(0, column), GameType::PVE);
+    cells.back()->Place(2, column + 2, true, false);
+  }
+  const auto turns = [&](int column) {
+    std::vector<std::string> shown{cells.at(column)->IconSprite().Name};
+    for (int step = 0; step < 4; ++step) {
+      driver.Step(6);
+      shown.push_back(cells.at(column)->IconSprite().Name);
+    }
+    return shown;
+  };
+  EXPECT_THAT(turns(0), testing::ElementsAre("Face13", "Face13", "Face16", "Face02", "Face02"));
+  EXPECT_EQ(cells[1]->IconSprite().Name, "Log");
+  driver.Step(2);
+  EXPECT_TRUE(engine::Frame::IsStill()) << "a face at rest looks at no frame";
+
+  board.At(0, 1).CardDefineName.Set("Card_Hatching");
+  EXPECT_THAT(turns(1), testing::ElementsAre("Face13", "Face13", "Face16", "Face02", "Face02"));
+  LineCell& first = board.At(0, 0);
+  first.CardDefineName.Set("Card_Log");
+  EXPECT_EQ(cells[0]->IconSprite().Name, "Log");
+  first.CardDefineName.Set("Card_Hatching");
+  driver.Step(6);
+  first.CardDefineName.Set("Card_Log");
+  driver.Step(24);
+  EXPECT_EQ(cells[0]->IconSprite().Name, "Log") << "a card that follows stops the transition";
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include "client/fight/fight/pve/PveWorldofwar.h"
 #include "client/fight/fight/pve/StarsGraduation.h"
 #include "client/ui/Views.h"
+#include "common/config/DefineManager.h"
+#include "common/random/SafeRandom.h"
 #include "models/data/MapManager.h"
+#include "models/data/boards/LineGridFileDefine.h"
 #include "support/client/ViewTest.h"
+#include "support/models/TestBoard.h"
 #include "views/Fight.h"
 
 namespace client {
@@ -109,6 +113,52 @@ TEST_F(PveEnding, ATapSkipsItOnlyAfterTheLogoAndItFinishesOnce) {
   EXPECT_EQ(finished, 2) << "played to its end";
   ending->StartShow(*board, 0, [this] { ++finished; });
   EXPECT_EQ(finished, 3) << "without time left there is nothing to show";
+}
+
+// The time that is left turns that many living cells into bombs, each drawn once, and the clock counts down a second
+// for each; a board with fewer living cells has only those go off, and the clock counts no further.
+TEST_F(PveEnding, EachSecondLeftTurnsOneOtherLivingCellIntoABomb) {
+  SignIn();
+  const auto context = New<PVEFightContext>();
+  context->UserId.Set(Me);
+  context->Union.Set(1);
+  auto& clock = *UIViewManager::GetView(views::UILinePVEFightV2View)->GetComponentInChildren<StarsGraduationV2>(true);
+  clock.Reset(*MapManager::Instance().GetMapByName("Map_Orchard01"));
+  struct Case {
+    std::string Picture;
+    std::vector<int64_t> Clock;  // as the trails leave
+  };
+  for (const auto& [picture, counted] :
+       std::vector<Case>{{"aabbccddee", {2000, 1000, 0}}, {"...aa.....", {2000, 1000}}}) {
+    for (int32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(Format("{0}, seed {1}", picture, seed));
+      SafeRandom::Seed(seed);
+      const support::TestBoard drawn{picture};
+      std::vector<Shared<LineCell>> living;
+      for (const auto& cell : drawn->Cells.Values()) {
+        if (cell->IsEmpty()) continue;
+        cell->CardDefineName.Set(cell->CardDefineName() == "a" ? "Face01" : "Face02");
+        living.push_back(cell);
+      }
+      board->Init(context, Share(&*drawn), false, false, GameType::PVE,
+                  DefineManager::Instance().GetDefine<LineGridFileDefine>("Board_Picnic"));
+      clock.UpdateRemainTime(3000);
+      ending->Restore();
+      ending->StartShow(*board, 3, [this] { ++finished; });
+      std::vector<int64_t> shown;
+      for (int frame = 0; frame < 300 && finished == 0; ++frame) {
+        driver.Step();
+        if (clock.GetRemainTime() != (shown.empty() ? 3000 : shown.back())) shown.push_back(clock.GetRemainTime());
+      }
+      EXPECT_EQ(finished, 1);
+      EXPECT_EQ(shown, counted);
+      int destroyed = 0;
+      for (const auto& cell : living) destroyed += cell->Has(LineCellState::Destroyed);
+      EXPECT_EQ(destroyed, std::ssize(counted));
+      board->UnInit();
+      finished = 0;
+    }
+  }
 }
 
 }  // namespace

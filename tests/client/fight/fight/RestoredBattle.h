@@ -5,6 +5,7 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/PlayerInfo.h"
 #include "models/fight/FightStateId.h"
+#include "models/player/Player.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/fight/RestoreMessages.h"
 #include "support/client/ScreenTest.h"
@@ -15,6 +16,10 @@ namespace client {
 // A battle of the player against one rival, restored by the server in its relaxed phase, on a fight's real view.
 struct RestoredBattle : support::ScreenTest {
   static constexpr int32_t Rival = Me + 1;
+
+  // `replacements` stand in for shipped tables, by file name.
+  explicit RestoredBattle(std::map<std::string, std::string> replacements = {})
+      : ScreenTest(New<models::Player>(), std::move(replacements)) {}
 
   static Shared<LineGrid> Board(int32_t side) {
     const support::TestBoard drawn{"......", ".abba.", "......"};
@@ -34,6 +39,26 @@ struct RestoredBattle : support::ScreenTest {
     return board;
   }
 
+  // One more player, alone on his side, whose team has 4 pieces to clear.
+  static void AddPlayer(PVPRestoreFightSyncData& data, int32_t side, int32_t userId, const std::string& name,
+                        int64_t idleDeadline) {
+    const auto context = New<PVPFightContext>();
+    context->SyncId.Set(userId);
+    context->UserId.Set(userId);
+    context->Union.Set(side);
+    context->OperateDeadlineTimestamp.Set(idleDeadline);
+    context->PlayerInfo = New<PlayerInfo>();
+    context->PlayerInfo->UserId = userId;
+    context->PlayerInfo->NickName = name;
+    data.Contexts.push_back(context);
+    const auto team = New<FightTeam>();
+    team->SyncId.Set(side);
+    team->Union.Set(side);
+    team->InitialTotalDestroyablePieceCount.Set(4);
+    data.FightTeams.push_back(team);
+    data.LineGrids[side] = Board(side);
+  }
+
   // The player's idle deadline is that far off; `adjust` changes what the server restores before it is delivered.
   void Begin(const std::string& map, const std::string& view, int64_t idleMillisecondsLeft,
              const std::function<void(PVPRestoreFightSyncData&)>& adjust = {}) {
@@ -46,23 +71,8 @@ struct RestoredBattle : support::ScreenTest {
     data->EnableAFKTimeOut = true;
     data->AFKTimeOut = 45'000;
     const int64_t deadline = (ServerTimestamp::Instance().NowInMilliseconds() + idleMillisecondsLeft) / 1000;
-    for (const auto& [side, userId] : {std::pair(1, Me), std::pair(2, Rival)}) {
-      const auto context = New<PVPFightContext>();
-      context->SyncId.Set(userId);
-      context->UserId.Set(userId);
-      context->Union.Set(side);
-      context->OperateDeadlineTimestamp.Set(deadline);
-      context->PlayerInfo = New<PlayerInfo>();
-      context->PlayerInfo->UserId = userId;
-      context->PlayerInfo->NickName = userId == Me ? "Ann" : "Rex";
-      data->Contexts.push_back(context);
-      const auto team = New<FightTeam>();
-      team->SyncId.Set(side);
-      team->Union.Set(side);
-      team->InitialTotalDestroyablePieceCount.Set(4);
-      data->FightTeams.push_back(team);
-      data->LineGrids[side] = Board(side);
-    }
+    AddPlayer(*data, 1, Me, "Ann", deadline);
+    AddPlayer(*data, 2, Rival, "Rex", deadline);
     if (adjust) adjust(*data);
     Deliver(PVPRestoreSyncDataMsg{data});
     Settle();

@@ -15,6 +15,7 @@
 #include "client/fight/settlement/widgets/ResultRows.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/ui/Views.h"
+#include "client/ui/hints/UIHintItem.h"
 #include "client/widgets/player/PlayerBadges.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/economy/drops/Box.h"
@@ -34,6 +35,8 @@ namespace client {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 struct ResultViews : support::ScreenTest {
   ResultViews() {
@@ -235,6 +238,38 @@ TEST_F(ResultViews, AContestsResultCountsDownAndGivesWayToTheKnockOut) {
   EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIChooseFightModeView));
   contests.IsObsoleted = false;
   contests.MyRank.Reset();
+}
+
+// The warning of one who idled at his table stands beside his own row of the contest's table, which keeps it and its
+// medal, and says that his race ended, not that he left the table.
+TEST_F(ResultViews, AnIdlersWarningLeavesHisRowOfTheContestsTableInSight) {
+  ContestManager::Instance().MyRank = New<ContestRank>();
+  ContestManager::Instance().MyRank->Place = 1;
+  NotifyContestSettleMsg result;
+  result.MapName = "Map_Contest_Props";
+  for (int32_t index = 0; index < 4; ++index) {
+    ContestSettleInfo& line = result.Results.emplace_back();
+    line.PlayerInfo = Profile(line.UserId = index == 0 ? Me : Me + 10 + index);
+    line.Union = index;
+    line.Ranking = index + 1;
+  }
+  UIViewManager::ShowFilled<ContestFightResultView>(result);
+  Settle();
+  HintUtility::ShowHint(Language::ContestPassiveWarning());  // as the contest's reactions do
+  Pass(600);
+  Photograph("ContestFightResultView-idle");
+  EXPECT_THAT(toasts, ElementsAre(Language::ContestPassiveWarning()));
+  EXPECT_THAT(toasts[0], Not(HasSubstr("off the table")));
+  Ref<Node> mine;
+  for (const auto& row : driver.Get("ContestFightResultView").GetComponentsInChildren<FightResultBaseItem>())
+    if (row->GetNode().Get("mine").AsBool()) mine = &row->GetNode();
+  ASSERT_TRUE(mine);
+  std::vector<Rect> shown;
+  for (const auto& toast : driver.Get("UIHintView").GetComponentsInChildren<UIHintItem>())
+    if (toast->GetNode().ActiveInHierarchy()) shown.push_back(toast->GetNode().Find("m_TextUI")->Parent()->WorldRect());
+  ContestManager::Instance().MyRank.Reset();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_FALSE(shown[0].Overlaps(mine->WorldRect()));
 }
 
 // The last round ends for everyone at its table: each is told who won the contest, where they finished and what

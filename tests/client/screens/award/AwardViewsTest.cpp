@@ -30,6 +30,23 @@ TEST_F(AwardViewsTest, AwardsOfOneKindShareACell) {
   Photograph(views::UIAwardView);
 }
 
+// A single award stays in the middle of its panel also after a longer row: the cells that the view pooled away kept
+// the row as wide as before, and the award stood at its left.
+TEST_F(AwardViewsTest, ASingleAwardAfterARowStaysInTheMiddle) {
+  UIAwardView::ShowAwardView(std::vector<std::string>{"Award_Coin_200", "Award_Diamond_5"}, Language::GetAward());
+  Settle();
+  UIViewManager::HidView(views::UIAwardView);
+  Settle();
+  UIAwardView::ShowAwardView(std::vector<std::string>{"Award_Diamond_5"}, Language::GetAward());
+  Settle();
+  std::vector<Rect> shown;
+  for (const auto& cell : UIViewManager::GetView(views::UIAwardView)->GetComponentsInChildren<UIAwardItem>())
+    if (cell->GetNode().ActiveInHierarchy()) shown.push_back(cell->GetNode().WorldRect());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0].Center().x, driver.Get("UIAwardView/title").WorldRect().Center().x, 1);
+  Photograph("UIAwardView-single");
+}
+
 TEST_F(AwardViewsTest, TheBigAwardViewShowsEachAward) {
   UIBigAwardView::ShowAwardView({"Award_Coin_200", "Award_Diamond_5"}, false, "");
   Settle();

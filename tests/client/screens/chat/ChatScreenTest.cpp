@@ -506,6 +506,35 @@ TEST_F(ChatScreen, ARightToLeftNameKeepsItsLineOfTheRoomsTalkWhole) {
   EXPECT_THAT(names, ElementsAre(names[0], names[0], names[0])) << "one line each";
 }
 
+// A line that begins in Arabic keeps the colon beside its speaker, where every other line has it: the room's small
+// list drew "Noor👍 Ready !جاهز :", its text taking the direction of its first letter.
+TEST_F(ChatScreen, ALineThatBeginsInArabicKeepsTheColonBesideItsSpeaker) {
+  OpenOwnRoom();
+  for (const std::string text : {"\u062c\u0627\u0647\u0632! Ready \U0001F44D", "", "Ready"})
+    Deliver(ReceiveChatMessageMsg{Line(Ash, "Noor", text, ChatType::Room)});
+  Pass(500);
+  const auto rows = driver.Get("UIRoomView/roomChatList").GetComponentsInChildren<InRoomSimpleChatItem>();
+  ASSERT_EQ(rows.size(), 3u);
+  // What each row draws where its text begins, as wide as the colon alone.
+  const auto start = [&](const InRoomSimpleChatItem& row) {
+    const Node& text = *row.GetNode().Find("text");
+    const Rect rect = text.WorldRect();
+    const float colon =
+        static_cast<float>(rows[1]->GetNode().Find("text")->Get("contentWidth").AsNumber()) * text.WorldScale().x;
+    return driver.ColorsIn({{rect.Min.x, rect.Max.y - 18 * text.WorldScale().y}, {rect.Min.x + colon, rect.Max.y}});
+  };
+  const auto differ = [](const std::vector<Color>& one, const std::vector<Color>& other) {
+    float sum = 0;
+    for (size_t at = 0; at < std::min(one.size(), other.size()); ++at)
+      sum += std::abs(one[at].r - other[at].r) + std::abs(one[at].g - other[at].g) + std::abs(one[at].b - other[at].b);
+    return sum;
+  };
+  const auto colon = start(*rows[1]);
+  EXPECT_LT(differ(start(*rows[0]), colon), 1);
+  EXPECT_LT(differ(start(*rows[2]), colon), 1);
+  Photograph("UIRoomView-arabic-line");
+}
+
 TEST_F(ChatScreen, AFriendsRowCountsTheirUnreadLinesAndOpensTheirTalk) {
   Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash"), Entry(Birch, "Birch", false)}});
   Open(views::UIFriendView);

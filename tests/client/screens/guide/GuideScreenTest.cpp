@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/ui/Views.h"
@@ -300,6 +302,54 @@ TEST_F(AdventureGuideScreen, TheSpeechCoversNoneOfTheButtonItPointsAt) {
     EXPECT_TRUE(speech.Min.x >= screen.Min.x && speech.Min.y >= screen.Min.y && speech.Max.x <= screen.Max.x &&
                 speech.Max.y <= screen.Max.y);
   }
+}
+
+class LobbyTourScreen : public GuideScreen {
+ protected:
+  LobbyTourScreen() {
+    PlayerSettings::Add(PlayerSettings::Settings().GuideComplete, "Default_Disguise1");
+    GuideManager::Instance().UnInit();
+    GuideManager::Instance().Init();
+  }
+};
+
+// The steps that tell of the Play and the Adventure cards light the card that they tell of, and the speech's tail
+// points into it, whatever the window's shape; they pointed at nothing, and nothing was lit.
+TEST_F(LobbyTourScreen, EachCardThatTheTourTellsOfIsLitAndPointedAt) {
+  Open(views::UILobbyView);
+  ASSERT_EQ(Current(), "Guide_Lobby:0");
+  for (const auto& [step, card] : {std::pair{1, "UILobbyView/moreModes"}, {2, "UILobbyView/adventure"}}) {
+    Click("UIGuideView/m_Mask");
+    ASSERT_EQ(Current(), Format("Guide_Lobby:{0}", step));
+    for (const auto& [width, height] : {std::pair{1333, 750}, {800, 450}, {1600, 900}}) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", card, width, height));
+      driver.Resize(width, height);
+      Settle();
+      Photograph(Format("UIGuideView-lobby-{0}-{1}x{2}", step, width, height));
+      const Rect target = driver.Get(card).WorldRect();
+      const Node& mask = driver.Get("UIGuideView/m_Mask");
+      const Rect screen = mask.WorldRect();
+      ASSERT_TRUE(mask.Get("hasHole").AsBool()) << "the card is lit";
+      EXPECT_NEAR(screen.Min.x + static_cast<float>(mask.Get("holeX").AsNumber()) * mask.WorldScale().x, target.Min.x,
+                  1);
+      EXPECT_NEAR(screen.Max.y - static_cast<float>(mask.Get("holeY").AsNumber()) * mask.WorldScale().y, target.Max.y,
+                  1);
+
+      const Rect speech = driver.Get("UIGuideView/_speakerRectTransform").WorldRect();
+      EXPECT_FALSE(speech.Overlaps(target)) << "the speech covers none of it";
+      const Node& tail = driver.Get("UIGuideView/_pointer");
+      const Vec2 from = tail.WorldRect().Center();
+      // Clockwise on the screen from the right, where the world's y grows upwards; a corner of the square is its tip.
+      const float angle = static_cast<float>(tail.Get("rotation").AsNumber() + 45) * std::numbers::pi_v<float> / 180;
+      const Vec2 along{std::cos(angle), -std::sin(angle)};
+      bool reaches = false;
+      for (float distance = 0; distance < 3000 && !reaches; distance += 2)
+        reaches = target.Contains(from + along * distance);
+      EXPECT_TRUE(reaches) << "the tail points into it";
+    }
+  }
+  Click("UIGuideView/m_Mask");
+  EXPECT_EQ(Current(), "");
 }
 
 }  // namespace

@@ -56,6 +56,37 @@ TEST_F(LobbyScreen, TheFoxsSpeechCoversNothing) {
   }
 }
 
+// The captions of the gifts and offers, which stand out beside their buttons, keep off each other and off the button
+// of looks beside them in every size of window, also when both offers show: "Daily visits" touched "Lucky Bag" at
+// 1600x900, and "Lucky Bag" touched "Add phone" at 800x450.
+TEST_F(LobbyScreen, TheOffersCaptionsKeepOffEachOther) {
+  LiveController::Instance().ClientConfig.ControlSwitches["ShowKoiBtn"] = true;
+  for (const auto& [width, height] : {std::pair{1333, 750}, {800, 450}, {1600, 900}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Open(views::UILobbyView);
+    Pass(500);
+    for (const Ref<Node>& offer : driver.Get("UILobbyView/offers").Children())
+      if (offer->Name() == "vipFirstPay" || offer->Name() == "vipRenew") offer->SetActive(true);
+    driver.Step(2);
+    std::vector<std::pair<std::string, Rect>> captions;
+    for (const auto& tag : driver.Get("UILobbyView/offers").GetComponentsInChildren<Label>()) {
+      const Node& chip = *tag->GetNode().Parent();
+      if (tag->GetNode().ActiveInHierarchy() && !tag->Text().empty() && chip.Parent()->GetComponent<Button>())
+        captions.emplace_back(tag->Text(), chip.WorldRect());
+    }
+    EXPECT_GE(captions.size(), 9u);
+    const Node& looks = driver.Get("UILobbyView/avatar");
+    captions.emplace_back("the button of looks", looks.WorldRect());
+    captions.emplace_back("its caption", looks.GetComponentInChildren<Label>()->GetNode().Parent()->WorldRect());
+    for (size_t one = 0; one < captions.size(); ++one)
+      for (size_t other = one + 1; other < captions.size(); ++other)
+        EXPECT_FALSE(captions[one].second.Overlaps(captions[other].second))
+            << captions[one].first << " and " << captions[other].first;
+    Photograph(Format("UILobbyView-offers-{0}x{1}", width, height));
+  }
+}
+
 // The badge and the toast name the same threshold: the tier of the score that opens ranked play.
 TEST_F(LobbyScreen, ALockedRankedTileSaysWhatOpensIt) {
   standing->Score.Set(40);

@@ -207,10 +207,15 @@ TEST_F(BoardScreen, TheLobbyDotLooksAgainWhileTheLobbyStaysOpen) {
   EXPECT_EQ(asked(), first + 1) << "nothing more to learn while it is lit";
 }
 
-TEST(BoardDate, IsWrittenWithoutLeadingZeros) {
-  const DateTime local(2023, 5, 7, 9, 3, 5, DateTimeKind::Local);
-  const auto timestamp = (local.ToUniversalTime() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond;
-  EXPECT_EQ(BoardDateText(timestamp), "2023-5-7 9:3:5");
+// Each part in its own width, so that the times of a page line up: "2026-12-31 14:13:6" read as a slip.
+TEST(BoardDate, PadsEachPartToItsWidth) {
+  const std::pair<DateTime, const char*> cases[] = {
+      {DateTime(2023, 5, 7, 9, 3, 5, DateTimeKind::Local), "2023-05-07 09:03:05"},
+      {DateTime(2026, 12, 31, 14, 13, 6, DateTimeKind::Local), "2026-12-31 14:13:06"}};
+  for (const auto& [local, text] : cases) {
+    const auto timestamp = (local.ToUniversalTime() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond;
+    EXPECT_EQ(BoardDateText(timestamp), text);
+  }
 }
 
 }  // namespace

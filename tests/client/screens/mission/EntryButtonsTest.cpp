@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/live/LiveController.h"
+#include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
 #include "engine/services/Desktop.h"
 #include "engine/widgets/Button.h"
@@ -79,6 +80,37 @@ TEST_F(EntryButtons, AFeatureIsGreyWithItsProgressWhileItsMissionRunsHiddenBefor
   EXPECT_FALSE(Showing("UILobbyView/growth"));
   SetState("Unlock_Growth", Unlocked);
   EXPECT_TRUE(Showing("UILobbyView/growth")) << "it comes back as its mission begins";
+}
+
+// After a race, a step short of the goal shows the bar that it moved; the step that reaches it, the feature alone,
+// however soon the server tells the mission finished after its steps.
+TEST_F(EntryButtons, AFeatureReachedIsToldOnceAsReached) {
+  SubSystemUnlockController& unlocks = SubSystemUnlockController::Instance();
+  unlocks.Init();
+  Open(views::UILobbyView);
+  const auto contests = player->MissionRecords.Find("Unlock_Contests");
+  ASSERT_TRUE(contests && contests->State() == Unlocked && contests->Progress() == 0);
+  unlocks.Check();
+  contests->Progress.Set(1);
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UISubsystemUnlockProgressView));
+  Pass(2000);
+  EXPECT_TRUE(Shows("1/3", views::UISubsystemUnlockProgressView));
+  Shut(views::UISubsystemUnlockProgressView);
+
+  std::vector<std::string> shown;
+  Object owner;
+  UIViewManager::OnOpenView.Add(&owner, [&](const std::string& name, UIBaseView&) { shown.push_back(name); });
+  unlocks.Check();
+  const auto growth = player->MissionRecords.Find("Unlock_Growth");
+  growth->Progress.Set(1);
+  growth->State.Set(Finished);
+  Settle();
+  Pass(3000);
+  EXPECT_THAT(shown, testing::ElementsAre(views::UISubsystemUnlockHintView.Text()));
+  EXPECT_TRUE(Shows("Growth", views::UISubsystemUnlockHintView));
+  UIViewManager::OnOpenView.Remove(&owner);
+  unlocks.UnInit();
 }
 
 TEST_F(EntryButtons, SwitchedEntriesFollowTheLiveSwitchesAndTheSurveyOpensItsPage) {

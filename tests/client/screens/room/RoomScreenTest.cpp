@@ -7,11 +7,13 @@
 #include "client/chat/ChatController.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/screens/friend/FriendTexts.h"
+#include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/screens/room/RoomTexts.h"
 #include "client/screens/room/UIRoomPage.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/hints/UIHintItem.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/PlayerStanding.h"
 #include "models/data/MapManager.h"
@@ -437,6 +439,36 @@ TEST_F(RoomScreen, FriendsWhoAreFreeAreInvitedFromTheAddressBook) {
   EXPECT_EQ(server.LastSent<InviteRoomReqMsg>().Union, -1);
   Deliver(InviteRoomRspMsg{EC::Success});
   EXPECT_EQ(toasts.back(), Language::HasInvitedJoinRoom());
+}
+
+// The toast that tells of an invitation keeps off the broadcast bar, which stands above the address book in the
+// smallest window too.
+TEST_F(RoomScreen, TheInvitationsToastKeepsOffTheBroadcastBar) {
+  auto free = New<Friend>();
+  free->FriendId.Set(401);
+  free->State.Set(FriendState::Normal);
+  free->Info.Set(InfoOf(401, "Free"));
+  Deliver(NotifyInitFriendsMsg{{free}});
+  Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
+  Open("UIRoomView/m_btnInvite", views::UIFriendView);
+  for (const auto& [width, height] : {std::pair{1333, 750}, {800, 450}, {1600, 900}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    UIGameNoticeShowView::Show(1, "Double coins this weekend");
+    Pass(500);
+    driver.Click(driver.Get("friendPage").GetComponentInChildren<UIFriendItem>()->GetNode().Find("m_btnInvite"));
+    Deliver(InviteRoomRspMsg{EC::Success});
+    Pass(500);
+    Photograph(Format("UIFriendView-invited-{0}x{1}", width, height));
+    const Rect bar = driver.Get("UISystemBroadcastView/bar").WorldRect();
+    std::vector<Rect> shown;
+    for (const auto& toast : driver.Get("UIHintView").GetComponentsInChildren<UIHintItem>())
+      if (toast->GetNode().ActiveInHierarchy())
+        shown.push_back(toast->GetNode().Find("m_TextUI")->Parent()->WorldRect());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].Overlaps(bar));
+    Pass(4000);  // till it has gone
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/shop/GoodPreview.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
 #include "models/cosmetics/Disguise.h"
@@ -51,9 +52,16 @@ struct LooksPages : support::ScreenTest {
     return names;
   }
   bool Previews(std::string_view text) const { return Shows(text, "UIShopView/m_PreivewParent"); }
+  void Own(const std::string& look, DisguiseType type) {
+    auto owned = New<Disguise>();
+    owned->DefineName.Set(look);
+    owned->Type.Set(type);
+    player->Disguises.Add(look, owned);
+  }
 };
 
 TEST_F(LooksPages, LooksAndTilesAreTriedOnBesideTheirListAndABoughtLookIsGreeted) {
+  Own("Role_Fox", DisguiseType::Role);
   OpenOn("togFashion");
   EXPECT_THAT(Listed(), ElementsAre("Goods_Role_Wolf", "Goods_Fashion_FoxSnow", "Goods_Fashion_PandaCrown",
                                     "Goods_Role_Fox", "Goods_Role_Panda", "Goods_Role_Bunny", "Goods_Role_Frog"));
@@ -67,10 +75,7 @@ TEST_F(LooksPages, LooksAndTilesAreTriedOnBesideTheirListAndABoughtLookIsGreeted
   Click("UIShopView/m_PreivewParent/buy");
   Answer();
   EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Fashion_FoxSnow");
-  auto owned = New<Disguise>();
-  owned->DefineName.Set("Fashion_FoxSnow");
-  owned->Type.Set(DisguiseType::Fashion);
-  player->Disguises.Add("Fashion_FoxSnow", owned);
+  Own("Fashion_FoxSnow", DisguiseType::Fashion);
   Deliver(BuyGoodsRspMsg{0, "Goods_Fashion_FoxSnow"});
   Settle();
   ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIGotAvatarView));
@@ -111,6 +116,43 @@ TEST_F(LooksPages, ALookThatThePlayerKeepsShowsNoPrice) {
   EXPECT_TRUE(Previews("Yours to keep"));
   EXPECT_FALSE(Showing("UIShopView/m_PreivewParent/m_CI"));
   Photograph("UIShopView-looks-kept");
+}
+
+// A fashion is not sold without its role: it shows the role that it needs, and a click on it, or on its buy button
+// where it is shown alone, leads to the role's goods. Once the role is the player's, the fashion is for sale.
+TEST_F(LooksPages, AFashionWithoutItsRoleLeadsToTheRole) {
+  Own("Role_Fox", DisguiseType::Role);
+  OpenOn("togFashion");
+  const std::string crown = "UIShopView/Goods_Fashion_PandaCrown";
+  EXPECT_TRUE(Shows("Needs Bao", crown));
+  EXPECT_FALSE(Showing(crown + "/m_CI"));
+  EXPECT_TRUE(Shows("120", "UIShopView/Goods_Fashion_FoxSnow")) << "Fenna's is for sale";
+  Photograph("UIShopView-looks-needs-role");
+
+  Click(crown);
+  EXPECT_THAT(Chosen(), ElementsAre("Goods_Role_Panda"));
+  EXPECT_TRUE(Previews("A panda who never misses. Comes with his everyday look."));
+  Click("UIShopView/m_PreivewParent/buy");
+  Answer();
+  EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Role_Panda");
+  Own("Role_Panda", DisguiseType::Role);
+  Deliver(BuyGoodsRspMsg{0, "Goods_Role_Panda"});
+  Settle();
+  Shut("UIGotAvatarView");
+  EXPECT_TRUE(Shows("900", crown));
+  Click(crown);
+  EXPECT_THAT(Chosen(), ElementsAre("Goods_Fashion_PandaCrown"));
+  EXPECT_TRUE(Previews("Bao with a golden crown, for seven days."));
+  Shut(views::UIShopView);
+
+  player->Disguises.Remove("Role_Panda");
+  UIGoodsInfoView::ShowView("Goods_Fashion_PandaCrown", true);  // as a role's outfits offer it
+  Settle();
+  EXPECT_TRUE(Shows("Needs Bao", "UIGoodsInfoView"));
+  Photograph("UIGoodsInfoView-needs-role");
+  Click("UIGoodsInfoView/buy");
+  EXPECT_TRUE(Shows("A panda who never misses. Comes with his everyday look.", "UIGoodsInfoView"));
+  EXPECT_EQ(server.Sent<BuyGoodsReqMsg>().size(), 1u) << "the fashion was never asked for";
 }
 
 // A goods on these pages that also sells on the diamond page, without a panel of its own, is bought by a click there;

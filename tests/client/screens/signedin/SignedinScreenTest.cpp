@@ -5,6 +5,7 @@
 #include "client/screens/signedin/SignedinTexts.h"
 #include "client/screens/signedin/UISignedinView.h"
 #include "client/ui/Views.h"
+#include "client/ui/views/UIForcePopViewManager.h"
 #include "client/widgets/Gauges.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/PlayerStanding.h"
@@ -12,6 +13,7 @@
 #include "serialisation/progression/AwardMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Award.h"
+#include "views/Shop.h"
 #include "views/Signedin.h"
 
 namespace client {
@@ -51,9 +53,10 @@ TEST_F(SignedinScreen, ItOpensOnTodaysWeekAndSignsInForTodayOnce) {
     Take(day);
     Deliver(TakeSignedinAwardRspMsg{EC::Success, day});
     EXPECT_FALSE(IsWaiting());
+    Shut(views::UISignedinView);
     EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
     UIViewManager::HidView(views::UIAwardView);
-    Shut(views::UISignedinView);
+    Settle();
 
     server.ForgetSent();
     Open(views::UISignedinView);
@@ -75,9 +78,33 @@ TEST_F(SignedinScreen, EachSignInShowsItsAwardOnce) {
   Take(15);
   Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
   Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
-  EXPECT_EQ(shown, 1);
   Deliver(TakeAccSignedinAwardRspMsg{EC::Success, 0});
+  Shut(views::UISignedinView);
   EXPECT_EQ(shown, 1);
+}
+
+// The calendar first, and what the day gave after it: the award's dialog would hide the calendar beneath it. The
+// award comes before the pop-ups still to come.
+TEST_F(SignedinScreen, TodaysAwardComesAfterTheCalendarAndBeforeTheNextPopUp) {
+  UIForcePopViewManager::AddPopView(views::UISignedinView);
+  UIForcePopViewManager::AddPopView(views::UIGiftCodeView);
+  Settle();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UISignedinView));
+  Pass(1000);
+  Take(15);
+  Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
+  Settle();
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView)) << "the calendar first";
+  EXPECT_TRUE(DayShows(0, "taken")) << "the day stamped";
+  Shut(views::UISignedinView);
+  Pass(500);
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGiftCodeView)) << "the next waits for the award";
+  Photograph("UIAwardView-signedin");
+  Click("UIAwardView/m_buttonText");
+  Pass(500);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGiftCodeView));
 }
 
 TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {

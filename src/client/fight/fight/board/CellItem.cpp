@@ -1,8 +1,10 @@
 #include "client/fight/fight/board/CellItem.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/resources/pools/ResourcePool.h"
 #include "appcore/resources/pools/SceneObjectPool.h"
 #include "client/ui/Views.h"
+#include "client/ui/effects/SpriteAnimPlayer.h"
 #include "common/config/DefineManager.h"
 #include "common/records/MemberName.h"
 #include "models/account/PlayerCard.h"
@@ -34,6 +36,7 @@ void CellItem::Init(const Shared<LineCell>& cell, GameType gameType) {
 }
 
 void CellItem::UnInit() {
+  StopTransition();
   m_whileBound.Clear();
   m_concealAgain.Stop();
   m_cell.Reset();
@@ -53,7 +56,9 @@ float CellItem::UIScale() const { return GetNode().Size().x / DesignWidth; }
 const SpriteRef& CellItem::IconSprite() const { return cellIcon->Sprite(); }
 
 void CellItem::SetIcon(const SpriteRef& sprite) {
-  if (m_cell && !m_cell->IsEmpty()) cellIcon->SetSprite(sprite);
+  if (!m_cell || m_cell->IsEmpty()) return;
+  StopTransition();
+  cellIcon->SetSprite(sprite);
 }
 
 void CellItem::OnPropertyChanged(std::string_view name) {
@@ -98,6 +103,7 @@ void CellItem::RefreshIsEmpty() {
 
 void CellItem::RefreshCardDefine() {
   if (m_cell->IsEmpty()) return;
+  StopTransition();
   const auto card = DefineManager::Instance().GetDefine<LineCardDefine>(m_cell->CardDefineName());
   if (!card) {
     cellIcon->SetSprite({});
@@ -105,10 +111,32 @@ void CellItem::RefreshCardDefine() {
                             m_cell->LinePoint().Col, m_cell->CardDefineName());
   }
   const bool isDealt = m_cell->Define() && !m_cell->Define()->CustomCard();
-  cellIcon->SetSprite(SpriteAtlasHelper::GetSprite(isDealt ? DealtFaceAtlas() : card->SpriteAtlas, card->Icon));
+  if (!isDealt && !card->TransitionSprites.empty()) {
+    PlayTransition(*card);
+  } else {
+    cellIcon->SetSprite(SpriteAtlasHelper::GetSprite(isDealt ? DealtFaceAtlas() : card->SpriteAtlas, card->Icon));
+  }
   const std::string background = HasFlag(m_cell->Terrain(), Terrain::River) ? "River" : card->Bgp;
   cellBgp->SetSprite(background.empty() ? SpriteRef() : SpriteAtlasHelper::GetSprite(BackgroundAtlas, background));
   PlayEffect(card->SwitchEffect);
+}
+
+// A sprite that the atlas lacks is left out, and the icon ends the list.
+void CellItem::PlayTransition(const LineCardDefine& card) {
+  std::vector<SpriteRef> sprites;
+  if (const auto atlas = ResourcePool::LoadResource<SpriteAtlas>(card.SpriteAtlas)) {
+    for (const std::string& name : card.TransitionSprites) {
+      if (SpriteRef sprite = atlas->GetSprite(name)) sprites.push_back(std::move(sprite));
+    }
+  }
+  if (const SpriteRef icon = SpriteAtlasHelper::GetSprite(card.SpriteAtlas, card.Icon)) sprites.push_back(icon);
+  if (!m_transition) m_transition = cellIcon->GetNode().AddComponent<SpriteAnimPlayer>();
+  m_transition->SetSprites(std::move(sprites));
+  m_transition->Play();
+}
+
+void CellItem::StopTransition() const {
+  if (m_transition) m_transition->Stop();
 }
 
 // Against others, the player sees the set of faces that they have chosen.

@@ -5,7 +5,13 @@
 #include "models/board/LineCell.h"
 #include "models/general/GameMode.h"
 
+namespace models {
+struct LineCardDefine;
+}  // namespace models
+
 namespace client {
+
+class SpriteAnimPlayer;
 
 // The view of one cell. It follows the cell's changes, and goes along when the cell moves.
 class CellItem : public Component {
@@ -41,9 +47,13 @@ class CellItem : public Component {
   void RefreshCardDefine();
   void RefreshIsEmpty();
   std::string DealtFaceAtlas() const;
+  // A face that the card turns into: its transition's sprites in turn, ending on its icon.
+  void PlayTransition(const LineCardDefine& card);
+  void StopTransition() const;
 
   Ref<Image> cellBgp;
   Ref<Image> cellIcon;
+  Ref<SpriteAnimPlayer> m_transition;  // on the icon, made for the first card that has a transition
   Ref<LineCell> m_cell;
   GameType m_gameType{};
   bool m_isFilled = false;

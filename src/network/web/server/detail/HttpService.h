@@ -23,6 +23,7 @@ class WebSession {
 struct IdleEntry {
   std::weak_ptr<WebSession> Session;
   asio::ip::address Address;
+  size_t Held = 0;  // of a body that is arriving
 };
 
 // Where it stands there.
@@ -43,6 +44,7 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
 
   // The owner's handlers, called no more once it has gone: a request is then refused, and a WebSocket is not opened.
   void OnRequest(const Shared<HttpContext>& context, Action done);
+  void BodyLimit(const Shared<HttpContext>& context, HttpListenerHandlers::BodyAnswer answer);
   bool OnWebSocketOpened(const Shared<IWebSocketConnection>& connection);
   void OnWebSocketClosed(const Shared<IWebSocketConnection>& connection);
 
@@ -58,9 +60,12 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   void Post(Action work);
   void Track(const std::shared_ptr<WebSession>& session);
 
-  // A connection that has sent no request yet, after the oldest that it displaces have been shut down.
+  // A connection that has sent no request yet, or one whose request's body is arriving, after the oldest that it
+  // displaces have been shut down.
   IdleTicket Opening(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
-  // One that waits for its next request.
+  // What an arriving body holds now. Past the bound of all, the oldest that hold some give way, perhaps this one.
+  void Hold(IdleTicket ticket, size_t bytes);
+  // One that waits for its next request, after the oldest that it displaces has been shut down.
   IdleTicket Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
   // It has gone, or has begun to be served.
   void Leave(IdleTicket ticket);
@@ -88,6 +93,7 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   // The oldest first.
   std::list<IdleEntry> m_openings, m_waiting;
   std::map<asio::ip::address, size_t> m_openingsFrom;
+  size_t m_held = 0;  // by the bodies in `m_openings`
   // A descriptor from here on lies in the reserve.
   int m_reserveBegins = 0;
   bool m_closed = false;

@@ -4,6 +4,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 
+#include "common/pools/MemoryTrims.h"
 #include "network/web/server/detail/WebSocketSession.h"
 
 namespace network::detail {
@@ -31,6 +32,12 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
  public:
   HttpSession(std::shared_ptr<HttpService> service, WebStream stream)
       : m_service(std::move(service)), m_stream(std::move(stream)), m_deadline(m_service->Io) {}
+  HttpSession(const HttpSession&) = delete;
+  HttpSession& operator=(const HttpSession&) = delete;
+  // What it held goes back to the system with a crowd's; a WebSocket's end is told by its own owner.
+  ~HttpSession() {
+    if (!m_upgraded) MemoryTrims::Instance().Ended();
+  }
 
   void Begin() {
     ErrorCode error;
@@ -41,6 +48,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     if (error) return;
     m_service->Track(shared_from_this());
     m_idle = m_service->Opening(shared_from_this(), Unmapped(m_remote.address()));
+    m_requestBegan = Clock::now();
     Allow(m_service->Options.OpeningTimeout);
     m_stream->Handshake([this, self = shared_from_this()](ErrorCode failed) { failed ? Shutdown() : ReadHeader(); });
   }
@@ -55,32 +63,76 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
  private:
   // How long a peer may take over a request, a response, or the pause between two.
   static constexpr std::chrono::seconds Patience{120};
+  // What is read of a request's first bytes before its header is parsed; the rest follows as large as Beast reads.
+  static constexpr size_t FirstRead = 512;
 
-  void Allow(std::chrono::milliseconds time) {
+  using Clock = std::chrono::steady_clock;
+
+  void Allow(std::chrono::milliseconds time) { AllowUntil(Clock::now() + time); }
+
+  void AllowUntil(Clock::time_point end) {
     if (m_over) return;
-    m_deadline.expires_after(time);
+    m_deadline.expires_at(end);
     m_deadline.async_wait([self = shared_from_this()](ErrorCode cancelled) {
       if (!cancelled) self->Shutdown();
     });
   }
 
   void ReadHeader() {
+    // The listener's own bound, as Beast holds the declared length to it with the header; the route's comes after.
     m_parser.emplace().body_limit(m_service->Options.MaxRequestBodySize);
     m_context = New<HttpContext>();
-    if (!m_idle) {  // the first request keeps the opening's deadline
-      m_idle = m_service->Waiting(shared_from_this(), Unmapped(m_remote.address()));
-      Allow(Patience);
-    }
+    if (m_idle) return ReadHeaderOnward();  // the first request keeps the opening's deadline
+    m_idle = m_service->Waiting(shared_from_this(), Unmapped(m_remote.address()));
+    Allow(Patience);
+    if (m_buffer.size() > 0) return BeginRequest();
+    // A later request's time runs from its first byte.
+    m_stream->async_read_some(m_buffer.prepare(FirstRead),
+                              [this, self = shared_from_this()](ErrorCode error, size_t n) {
+                                if (error || m_over) return Shutdown();
+                                m_buffer.commit(n);
+                                BeginRequest();
+                              });
+  }
+
+  void BeginRequest() {
+    m_requestBegan = Clock::now();
+    AllowUntil(m_requestBegan + m_service->Options.RequestTimeout);
+    ReadHeaderOnward();
+  }
+
+  void ReadHeaderOnward() {
     beast::http::async_read_header(*m_stream, m_buffer, *m_parser,
                                    [this, self = shared_from_this()](ErrorCode error, size_t) {
-                                     Settle();
+                                     // The wait for a later request is over; an opening keeps its place
+                                     // through its body.
+                                     if (error || m_over || (m_idle && !m_idle->Opening)) Settle();
                                      if (error || m_over) return Fail(error);
+                                     AllowUntil(m_requestBegan + m_service->Options.RequestTimeout);
                                      Describe();
                                      if (beast::websocket::is_upgrade(m_parser->get())) return Upgrade();
-                                     if (!EqualsIgnoreCase(m_context->RequestHeaders.Get("Expect"), "100-continue"))
-                                       return ReadBody();
-                                     Write("HTTP/1.1 100 Continue\r\n\r\n", &HttpSession::ReadBody);
+                                     Admit();
                                    });
+  }
+
+  // The body is refused before it is read when it would be larger than its handler takes.
+  void Admit() {
+    m_service->BodyLimit(m_context, [self = shared_from_this()](std::optional<size_t> limit) {
+      self->m_service->Post([self, limit] { self->Admitted(limit); });
+    });
+  }
+
+  void Admitted(std::optional<size_t> limit) {
+    if (m_over) return;
+    const bool arriving = limit && m_parser->content_length().value_or(0) <= *limit && !m_parser->is_done();
+    if (!arriving) Settle();
+    if (!limit) return Respond(m_parser->is_done() && m_parser->get().keep_alive() && m_parser->get().version() >= 11);
+    if (m_parser->content_length().value_or(0) > *limit) return Refuse(413, "Payload Too Large");
+    m_parser->body_limit(*limit);
+    if (!arriving) return ReadBody();
+    if (!m_idle) m_idle = m_service->Opening(shared_from_this(), Unmapped(m_remote.address()));
+    if (!EqualsIgnoreCase(m_context->RequestHeaders.Get("Expect"), "100-continue")) return ReadBody();
+    Write("HTTP/1.1 100 Continue\r\n\r\n", &HttpSession::ReadBody);
   }
 
   void Describe() {
@@ -99,25 +151,36 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   }
 
   void Upgrade() {
+    m_upgraded = true;
     const auto webSocket = New<WebSocketSession>(m_service, std::move(*m_stream), *m_context);
     m_stream.reset();
     Shutdown();
     webSocket->Accept(m_parser->get());
   }
 
+  // Piece by piece, so that what it holds is counted as it arrives.
   void ReadBody() {
-    beast::http::async_read(*m_stream, m_buffer, *m_parser, [this, self = shared_from_this()](ErrorCode error, size_t) {
-      // A body that ends early still reaches its handler, as an empty one.
-      if (m_over || (error && error != beast::http::error::partial_message)) return Fail(error);
-      WireRequest& request = m_parser->get();
-      const bool keepAlive = !error && request.keep_alive() && request.version() >= 11;
-      try {
-        if (!error && m_parser->content_length()) m_context->SetRequestBody(std::move(request.body()));
-      } catch (const FormatError&) {
-        return Refuse(400, "Bad Request");
-      }
-      Dispatch(keepAlive);
-    });
+    if (m_parser->is_done()) return BodyRead({});
+    beast::http::async_read_some(*m_stream, m_buffer, *m_parser,
+                                 [this, self = shared_from_this()](ErrorCode error, size_t) {
+                                   if (error || m_over || m_parser->is_done()) return BodyRead(error);
+                                   m_service->Hold(*m_idle, m_parser->get().body().capacity() + m_buffer.capacity());
+                                   if (!m_over) ReadBody();
+                                 });
+  }
+
+  void BodyRead(ErrorCode error) {
+    Settle();
+    // A body that ends early still reaches its handler, as an empty one.
+    if (m_over || (error && error != beast::http::error::partial_message)) return Fail(error);
+    WireRequest& request = m_parser->get();
+    const bool keepAlive = !error && request.keep_alive() && request.version() >= 11;
+    try {
+      if (!error && m_parser->content_length()) m_context->SetRequestBody(std::move(request.body()));
+    } catch (const FormatError&) {
+      return Refuse(400, "Bad Request");
+    }
+    Dispatch(keepAlive);
   }
 
   void Dispatch(bool keepAlive) {
@@ -143,6 +206,10 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     if (m_over) return;
     HttpContext::WireResponse response;
     if (!TryAndLog([&] { response = m_context->Serialise(keepAlive); })) return Refuse(500, "Internal Server Error");
+    // What the request brought is let go before the answer leaves.
+    m_context->DropRequestBody();
+    m_parser.reset();
+    m_buffer.shrink_to_fit();
     Allow(Patience);
     Write(std::move(response.Text), response.KeepAlive ? &HttpSession::ReadHeader : &HttpSession::Linger);
   }
@@ -180,9 +247,11 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   Tcp::endpoint m_local;
   Tcp::endpoint m_remote;
   beast::flat_buffer m_buffer;
-  std::optional<beast::http::request_parser<beast::http::string_body>> m_parser;
+  std::optional<beast::http::request_parser<ArrivingBody>> m_parser;
   Shared<HttpContext> m_context;
   std::optional<IdleTicket> m_idle;
+  Clock::time_point m_requestBegan;
+  bool m_upgraded = false;
   bool m_over = false;
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
 
 #include "common/pools/ByteArrayPool.h"
+#include "network/web/server/detail/ArrivingBody.h"
 #include "network/web/server/detail/HttpService.h"
 
 namespace network::detail {
 
-using WireRequest = beast::http::request<beast::http::string_body>;
+using WireRequest = beast::http::request<ArrivingBody>;
 
 // One accepted WebSocket. All but the operations of the interface runs on the listener's thread.
 class WebSocketSession final : public IWebSocketConnection, public WebSession {

@@ -1,0 +1,122 @@
+#include "HttpsCrowd.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace bench {
+namespace {
+
+constexpr size_t HalfSentSize = 16 << 10, NearlyWholeSize = size_t{16} << 20;
+
+sockaddr_in Loopback(uint32_t host, int32_t port = 0) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl((127u << 24) | host)}};
+}
+
+// The crowd's addresses, 250 to a /16.
+uint32_t CrowdHost(int32_t address) { return static_cast<uint32_t>(2 + address / 250) << 16 | (1 + address % 250); }
+
+std::string Header(size_t length) {
+  return "POST /report HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
+         std::to_string(length) + "\r\n\r\n";
+}
+
+bool WriteAll(SSL* tls, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const int written = SSL_write(tls, bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), 1 << 20)));
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Reads an answer's head and as much of its body as it says it has.
+bool ReadAnswer(SSL* tls) {
+  std::string answer;
+  for (char buffer[4096];;) {
+    const size_t head = answer.find("\r\n\r\n"), length = answer.find("Content-Length: ");
+    if (head != std::string::npos && (length == std::string::npos || length > head)) return true;
+    if (head != std::string::npos && answer.size() >= head + 4 + std::stoul(answer.substr(length + 16))) return true;
+    const int read = SSL_read(tls, buffer, sizeof buffer);
+    if (read <= 0) return false;
+    answer.append(buffer, static_cast<size_t>(read));
+  }
+}
+
+// A connection that has said its piece, its TLS state let go so that the crowd holds little but the descriptor: the
+// server is not told.
+int Stranger(int32_t port, uint32_t host, SSL_CTX* context, HttpsHabit habit, const std::string& body) {
+  const int tcp = socket(AF_INET, SOCK_STREAM, 0);
+  const timeval patience{.tv_sec = 10};
+  setsockopt(tcp, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(tcp, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  const sockaddr_in server = Loopback(1, port), from = Loopback(host);
+  if (tcp < 0) return -1;
+  if (bind(tcp, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+      connect(tcp, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+    close(tcp);
+    return -1;
+  }
+  const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context), &SSL_free);
+  SSL_set_fd(tls.get(), tcp);
+  bool said = SSL_connect(tls.get()) == 1;
+  if (habit == HttpsHabit::HalfSentBody)
+    said = said && WriteAll(tls.get(), "GET /share HTTP/1.1\r\nHost: x\r\n\r\n") && ReadAnswer(tls.get());
+  said = said && WriteAll(tls.get(), Header(habit == HttpsHabit::HalfSentBody ? body.size() * 2 : body.size() + 1)) &&
+         WriteAll(tls.get(), body);
+  if (!said) {
+    close(tcp);
+    return -1;
+  }
+  return tcp;
+}
+
+// Whether the server has closed it, reading and dropping what it sent.
+bool Closed(int tcp, int waitMs) {
+  pollfd ready{tcp, POLLIN, 0};
+  char unread[4096];
+  return poll(&ready, 1, waitMs) > 0 && recv(tcp, unread, sizeof unread, MSG_DONTWAIT) <= 0;
+}
+
+}  // namespace
+
+int64_t RunHttpsCrowd(int32_t port, HttpsHabit habit, int32_t most, int32_t firstAddress,
+                      const std::atomic<bool>& done) {
+  // TLS writes to a connection that the server has closed, which would end the process.
+  signal(SIGPIPE, SIG_IGN);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  const std::string body(habit == HttpsHabit::HalfSentBody ? HalfSentSize / 2 : NearlyWholeSize - 1, '{');
+  std::deque<int> held;
+  int64_t made = 0;
+  for (int32_t next = 0; !done; ++next) {
+    if (habit == HttpsHabit::NearlyWholeBody) {
+      std::erase_if(held, [](int tcp) { return Closed(tcp, 0) && close(tcp) == 0; });
+      if (std::ssize(held) >= most) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        continue;
+      }
+    } else if (std::ssize(held) >= most) {
+      close(held.front());
+      held.pop_front();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const int tcp = Stranger(port, CrowdHost(firstAddress + next % 60'000), context.get(), habit, body);
+    if (tcp < 0) continue;
+    held.push_back(tcp);
+    ++made;
+  }
+  for (const int tcp : held) close(tcp);
+  return made;
+}
+
+}  // namespace bench
