@@ -6,9 +6,12 @@
 #include "common/async/MessageLooper.h"
 #include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
+#include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"
+#include "serialisation/social/MessageBoardMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
+#include "server/services/Bag.h"
 #include "server/services/Contacts.h"
 #include "server/services/PlayerIndex.h"
 #include "server/services/Players.h"
@@ -22,7 +25,7 @@ namespace {
 
 class LettingGoTest : public testing::Test {
  protected:
-  static constexpr int32_t Ann = 50001, Ben = 50002;
+  static constexpr int32_t Ann = 50001, Ben = 50002, Cid = 50003;
 
   static void SetUpTestSuite() {
     tables.emplace();
@@ -34,6 +37,7 @@ class LettingGoTest : public testing::Test {
     Features::StartAll();
     Players::Instance().Create(Ann, "Ann");
     Players::Instance().Create(Ben, "Ben")->Score.Set(1234);
+    Players::Instance().Create(Cid, "Cid");
     Contacts::Instance().SetState(Ann, Ben, FriendState::Normal);
   }
   static void TearDownTestSuite() {
@@ -50,9 +54,24 @@ class LettingGoTest : public testing::Test {
     Sessions::Instance().Enter(*session, Players::Instance().Find(Ann));
     time->Pass(0);
   }
+  // What signing out changed is saved and flushed here: the suite's end clears the queue that the flush waits in.
   void TearDown() override {
     Sessions::Instance().SignOut(*session);
     session.reset();
+    time->Pass(0);
+  }
+
+  // The answer that the asker's connection got.
+  template <class Response, class Request>
+  static Response Ask(Session& asker, const support::RecordingConnection& heard, const Request& request) {
+    const PooledBytes body = NetMessageSerializer::Serialize(request);
+    NetPackage::ToBytes(TableOf<Request>(), body.Span(), 0, false, [&](ByteSpan frame) {
+      Requests::Instance().Dispatch(asker, NetPackage::FromBytes(frame, false).value());
+      return true;
+    });
+    time->Pass(0);
+    const auto answers = heard.Received<Response>();
+    return answers.empty() ? Response{.ErrorCode = -1} : answers.back();
   }
 
   // Long enough for anyone not in the game, and not held, to be let go.
@@ -69,6 +88,14 @@ class LettingGoTest : public testing::Test {
 };
 
 TEST_F(LettingGoTest, OneWhoHasGoneIsLetGoAfterAWhileAndComesBackWhole) {
+  // What he holds, and what others leave him: props, a note on his board, a request that waits for his answer.
+  Bag::GiveProps(*Players::Instance().Find(Ben), "HammerProps", 3);
+  const int32_t hammers = Players::Instance().Find(Ben)->GetPropsRecord("HammerProps")->Count();
+  EXPECT_EQ(Ask<MessageBoardSendRspMsg>(*session, *connection, MessageBoardSendReqMsg{Ben, "Welcome back"}).ErrorCode,
+            EC::Success);
+  Contacts::Instance().SetState(Cid, Ben, FriendState::RequestAdd);
+  time->Pass(0);
+
   const Ref<Player> ben = Players::Instance().Find(Ben).Get();
   const Ref<Player> ann = Players::Instance().Find(Ann).Get();
   time->Pass(Players::KeptAwayFor - Players::LettingGoInterval);
@@ -89,14 +116,23 @@ TEST_F(LettingGoTest, OneWhoHasGoneIsLetGoAfterAWhileAndComesBackWhole) {
   EXPECT_EQ(Players::Instance().PeopleHeld(), 1u) << "let go again, once what was given was saved";
   EXPECT_TRUE(PlayerIndex::Instance().IsNamed("BEN")) << "the index keeps everyone";
 
-  Session again(New<support::RecordingConnection>());
+  const auto bensConnection = New<support::RecordingConnection>();
+  Session again(bensConnection);
   Sessions::Instance().SignIn(again, Ben);
   Sessions::Instance().Enter(again, Players::Instance().Find(Ben));
   const Player& back = *again.Player;
   EXPECT_EQ(back.NickName(), "Ben");
   EXPECT_EQ(back.Score(), 1234);
   EXPECT_EQ(back.Power(), power);
+  ASSERT_TRUE(back.GetPropsRecord("HammerProps"));
+  EXPECT_EQ(back.GetPropsRecord("HammerProps")->Count(), hammers);
   EXPECT_EQ(Contacts::Instance().StateOf(Ben, Ann), FriendState::Normal);
+  EXPECT_EQ(Contacts::Instance().StateOf(Ben, Cid), FriendState::ExpectAdd);
+  const auto board =
+      Ask<MessageBoardGetLatestReceivedItemsRspMsg>(again, *bensConnection, MessageBoardGetLatestReceivedItemsReqMsg{});
+  EXPECT_TRUE(std::ranges::any_of(
+      board.Items, [](const auto& note) { return note->UserId == Ann && note->Content == "Welcome back"; }))
+      << board.Items.size() << " notes";
   Wait();
   EXPECT_EQ(again.Player.Get(), &back) << "in the game, however long";
   Sessions::Instance().SignOut(again);
