@@ -1,9 +1,8 @@
 #include "server/services/Players.h"
 
-#include <malloc.h>
-
 #include "common/core/Format.h"
 #include "common/core/time/Clock.h"
+#include "common/pools/MemoryTrims.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
 #include "models/general/Expiry.h"
@@ -21,8 +20,6 @@ namespace {
 constexpr std::string_view PlayerKind = "Player";
 
 int64_t reads = 0;
-
-constexpr size_t TrimAfter = 256;  // records let go since the last trim
 
 struct StoredPlayer {
   int32_t UserId{};
@@ -120,13 +117,9 @@ void Players::LetPeopleGo() {
     m_players.erase(userId);
     m_foundAt.erase(userId);
     --away;
-    ++m_letGoUntrimmed;
     OnLetGo(userId);
-  }
-  // The allocator keeps what is freed for reuse: after a crowd, what its records held goes back to the system.
-  if (m_letGoUntrimmed >= TrimAfter) {
-    m_letGoUntrimmed = 0;
-    malloc_trim(0);
+    // After a crowd, what its records held goes back to the system, as its connections' does.
+    MemoryTrims::Instance().Ended();
   }
 }
 

@@ -69,7 +69,6 @@ class Players : public Singleton<Players> {
   std::set<int32_t> m_changed;
   std::map<int32_t, int64_t> m_foundAt;  // of people, by user id: when each was last asked for, or seen in the game
   Timer m_lettingGo{TimerType::System, "LetPeopleGo"};
-  size_t m_letGoUntrimmed = 0;
 };
 
 }  // namespace server
