@@ -95,6 +95,8 @@ double Slope(const std::vector<std::pair<double, double>>& samples) {
   return variance > 0 ? covariance / variance * 1024 : 0;
 }
 
+std::atomic<int64_t> opened = 0;  // the crowd's connections
+
 // A connection from a loopback address of its own. An answer is awaited past whatever the server pushes meanwhile.
 class Maker {
  public:
@@ -105,6 +107,7 @@ class Maker {
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
              connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+    ++opened;
   }
   Maker(const Maker&) = delete;
   Maker& operator=(const Maker&) = delete;
@@ -191,7 +194,8 @@ void PlayersMadeByACrowd(benchmark::State& state) {
         while (steady_clock::now() < start + CrowdTime) {
           samples.emplace_back(static_cast<double>(total), ServerMiB(server.ProcessId()));
           if (samples.size() % 10 == 1)
-            std::cerr << Format("{0} players, {1:F1} MiB\n", samples.back().first, samples.back().second);
+            std::cerr << Format("{0} players, {1} connections, {2:F1} MiB\n", samples.back().first, opened.load(),
+                                samples.back().second);
           std::this_thread::sleep_for(seconds(1));
         }
         done = true;
@@ -218,6 +222,7 @@ void PlayersMadeByACrowd(benchmark::State& state) {
     const double hour = after + growth * (perHour - players);
     state.SetIterationTime(0);
     state.counters["players"] = static_cast<double>(made);
+    state.counters["connections"] = static_cast<double>(opened.load());
     state.counters["per_second"] = players / duration<double>(CrowdTime).count();
     state.counters["quiet_mib"] = quiet;
     state.counters["settled_mib"] = settled;
