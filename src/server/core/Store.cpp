@@ -74,6 +74,13 @@ void Store::Write(const char* sql, std::initializer_list<std::string_view> param
 }
 
 std::vector<Bytes> Store::Run(const char* sql, std::initializer_list<std::string_view> parameters) {
+  std::vector<Bytes> rows;
+  Each(sql, parameters, [&](ByteSpan body) { rows.emplace_back(body.begin(), body.end()); });
+  return rows;
+}
+
+void Store::Each(const char* sql, std::initializer_list<std::string_view> parameters,
+                 FunctionRef<void(ByteSpan)> visit) {
   sqlite3_stmt* statement = nullptr;
   const ScopeExit release([&] { sqlite3_finalize(statement); });
   const auto check = [this](int result) {
@@ -88,12 +95,10 @@ std::vector<Bytes> Store::Run(const char* sql, std::initializer_list<std::string
     check(sqlite3_bind_blob64(statement, ++position, parameter.empty() ? "" : parameter.data(), parameter.size(),
                               SQLITE_STATIC));
   }
-  std::vector<Bytes> rows;
   while (check(sqlite3_step(statement)) == SQLITE_ROW) {
     const auto* body = static_cast<const uint8_t*>(sqlite3_column_blob(statement, 0));
-    rows.emplace_back(body, body + sqlite3_column_bytes(statement, 0));
+    visit(ByteSpan(body, static_cast<size_t>(sqlite3_column_bytes(statement, 0))));
   }
-  return rows;
 }
 
 }  // namespace server

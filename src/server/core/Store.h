@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/core/FunctionRef.h"
 #include "common/core/Singleton.h"
 #include "serialisation/codec/MessagePackSerializer.h"
 
@@ -27,10 +28,14 @@ class Store : public Singleton<Store> {
   template <class T>
   std::vector<T> LoadAll(std::string_view kind) {
     std::vector<T> documents;
-    for (const Bytes& body : Run("SELECT body FROM documents WHERE kind = ? ORDER BY rowid", {kind})) {
-      documents.push_back(MessagePackSerializer::Deserialize<T>(body));
-    }
+    ForEach<T>(kind, [&](T document) { documents.push_back(std::move(document)); });
     return documents;
+  }
+  // The same, one at a time, so that no more than one of them is in memory at once.
+  template <class T>
+  void ForEach(std::string_view kind, FunctionRef<void(T)> visit) {
+    Each("SELECT body FROM documents WHERE kind = ? ORDER BY rowid", {kind},
+         [&](ByteSpan body) { visit(MessagePackSerializer::Deserialize<T>(body)); });
   }
 
   template <class T>
@@ -65,6 +70,8 @@ class Store : public Singleton<Store> {
  private:
   // Returns the first column of each row.
   std::vector<Bytes> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+  // Gives the first column of each row as it is stepped to.
+  void Each(const char* sql, std::initializer_list<std::string_view> parameters, FunctionRef<void(ByteSpan)> visit);
   void Write(const char* sql, std::initializer_list<std::string_view> parameters);
   void RequireIntact(const std::filesystem::path& file);
   static void ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure);

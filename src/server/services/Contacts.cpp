@@ -20,6 +20,10 @@ FriendState Mirrored(FriendState state) {
 
 RECORD(ContactBook, Friends, Blocks);
 
+Contacts::Contacts() {
+  Players::Instance().OnLetGo.Add(this, [this](int32_t userId) { m_books.erase(userId); });
+}
+
 int32_t Contacts::Count(int32_t userId, FriendState state) {
   return static_cast<int32_t>(
       std::ranges::count_if(Of(userId).Friends, [&](const auto& entry) { return entry.second == state; }));

@@ -10,9 +10,12 @@ struct ContactBook {
   List<int32_t> Blocks;
 };
 
-// Who is whose friend, and who has blocked whom. Every change is saved; telling the players is up to the caller.
+// Who is whose friend, and who has blocked whom. Every change is saved; telling the players is up to the caller. A
+// book is kept in memory while its owner's record is.
 class Contacts : public Singleton<Contacts> {
  public:
+  Contacts();
+
   const ContactBook& Of(int32_t userId) { return Load(userId); }
   // `Undefined` between strangers.
   FriendState StateOf(int32_t userId, int32_t otherId) { return Of(userId).Friends.GetOrDefault(otherId); }

@@ -50,6 +50,12 @@ std::vector<int32_t> PlayerIndex::Search(std::string_view text, size_t count, in
   return userIds;
 }
 
+bool PlayerIndex::IsNamed(std::string_view name) {
+  Refresh();
+  const std::string lowered = Lowered(name);
+  return std::ranges::any_of(m_names, [&](const auto& entry) { return entry.second == lowered; });
+}
+
 void PlayerIndex::Refresh() {
   if (!std::exchange(m_built, true)) {
     m_names.clear();

@@ -14,7 +14,8 @@ namespace server {
 
 // What searches and leaderboards need of every person, kept in memory in step with their records, so that neither
 // reads the stored players: their names, and their order on each ranking. It is built from the store once, at start;
-// after that, a request costs what it answers, whoever else has played here. Robots are not in it.
+// after that, a request costs what it answers, whoever else has played here. Robots are not in it. This is all that
+// the process keeps of a person whom nobody plays or asks for: a few hundred bytes (docs/performance.md).
 class PlayerIndex : public Feature<PlayerIndex> {
  public:
   // A person's standing on a ranking, the higher the better; empty for one who is not on it.
@@ -28,6 +29,8 @@ class PlayerIndex : public Feature<PlayerIndex> {
   std::vector<int32_t> Top(size_t ranking, size_t count);
   // The user ids of people who have that user id or a name that holds `text`, ignoring ASCII case, lowest first.
   std::vector<int32_t> Search(std::string_view text, size_t count, int32_t exceptId);
+  // Whether a person goes by that name, ignoring ASCII case.
+  bool IsNamed(std::string_view name);
 
   // For `Players`: that person's record has changed, or is new.
   void Changed(int32_t userId) { m_stale.insert(userId); }

@@ -1,6 +1,8 @@
 #include "server/services/Players.h"
 
 #include "common/core/Format.h"
+#include "common/core/time/Clock.h"
+#include "common/pools/MemoryTrims.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"
 #include "models/general/Expiry.h"
@@ -59,6 +61,8 @@ Players::Players() { Store::Instance().OnBeforeCommit.Add(this, &Players::SaveCh
 Shared<Player> Players::Find(int32_t userId) {
   if (const auto found = m_players.find(userId); found != m_players.end()) {
     if (const auto robot = m_unchangedRobots.find(userId); robot != m_unchangedRobots.end()) robot->second = ++m_finds;
+    if (const auto person = m_foundAt.find(userId); person != m_foundAt.end())
+      person->second = Clock::MonotonicMilliseconds();
     return found->second;
   }
   if (UserIdHelper::IsRobot(userId)) return MakeRobot(userId);
@@ -94,6 +98,31 @@ void Players::LetRobotsGo() {
   }
 }
 
+// Only on the timer's tick, so that a record is never let go while a request or an event that has found it runs.
+void Players::LetPeopleGo() {
+  const int64_t now = Clock::MonotonicMilliseconds();
+  std::vector<std::pair<int64_t, int32_t>> awayOldestFirst;
+  for (auto& [userId, foundAt] : m_foundAt) {
+    if (Sessions::Instance().Find(userId)) {
+      foundAt = now;
+    } else if (!m_changed.contains(userId) && m_players.at(userId).Std().use_count() == 1) {
+      awayOldestFirst.emplace_back(foundAt, userId);  // otherwise in a fight, a room or a list, or not yet saved
+    }
+  }
+  std::ranges::sort(awayOldestFirst);
+  size_t away = awayOldestFirst.size();
+  for (const auto& [foundAt, userId] : awayOldestFirst) {
+    if (now - foundAt < KeptAwayFor && away <= MostKeptAway) break;
+    m_publishers.erase(userId);
+    m_players.erase(userId);
+    m_foundAt.erase(userId);
+    --away;
+    OnLetGo(userId);
+    // After a crowd, what its records held goes back to the system, as its connections' does.
+    MemoryTrims::Instance().Ended();
+  }
+}
+
 Shared<Player> Players::Create(int32_t userId, const std::string& nickName) {
   Shared<Player> player = MakeNewcomer(userId, nickName);
   Keep(player);
@@ -120,7 +149,7 @@ Shared<PlayerInfo> Players::InfoOf(const Player& player) {
 
 void Players::ForEachStored(FunctionRef<void(const Player&)> visit) {
   SaveChanged();
-  for (const auto& stored : Store::Instance().LoadAll<StoredPlayer>(PlayerKind)) {
+  Store::Instance().ForEach<StoredPlayer>(PlayerKind, [&](const StoredPlayer& stored) {
     const auto known = m_players.find(stored.UserId);
     if (known != m_players.end()) {
       ++reads;
@@ -128,7 +157,7 @@ void Players::ForEachStored(FunctionRef<void(const Player&)> visit) {
     } else {
       visit(*Unpack(stored));
     }
-  }
+  });
 }
 
 int64_t Players::Reads() { return reads; }
@@ -144,6 +173,8 @@ void Players::Keep(const Shared<Player>& player) {
   m_players[userId] = player;
   // A robot never goes by a person's name.
   player->OnNickNameChanged.Add(this, [](Player& person) { Robots::GiveWay(person.NickName()); });
+  m_foundAt[userId] = Clock::MonotonicMilliseconds();
+  if (!m_lettingGo) m_lettingGo.Every(LettingGoInterval, this, &Players::LetPeopleGo);
   SyncPublisher& publisher = *(m_publishers[userId] = New<SyncPublisher>([userId] { return std::vector{userId}; }));
   publisher.Watch(*player);
   publisher.OnChanged.Add(this, [this, userId] {

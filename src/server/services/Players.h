@@ -6,6 +6,7 @@
 #include "common/core/FunctionRef.h"
 #include "common/core/Shared.h"
 #include "common/core/Singleton.h"
+#include "common/timers/Timer.h"
 #include "models/account/PlayerInfo.h"
 #include "server/core/SyncPublisher.h"
 
@@ -15,13 +16,22 @@ class Player;
 
 namespace server {
 
-// The records of all players. A change to one is pushed to its owner, and saved before the next message leaves.
+// The records of all players. A change to one is pushed to its owner, and saved before the next message leaves. A
+// person's record is read from the store when it is first asked for, and let go a while after it was last asked for,
+// once he is not in the game and nothing else holds it: what the process holds follows who plays, not who exists.
 class Players : public Singleton<Players> {
  public:
+  // People not in the game stay in memory for this long after they were last asked for, and at most so many of them,
+  // the longest unasked going first; both are looked at this often.
+  static constexpr int64_t KeptAwayFor = 60'000, LettingGoInterval = 1'000;
+  static constexpr size_t MostKeptAway = 512;
+
   // Raised for a new record, before its owner gets it.
   Event<Player&> OnCreated;
   // Lets each feature add what it knows of a player, such as being in a room or a fight.
   Event<PlayerInfo&> OnDescribe;
+  // Raised for a person whose record has been let go, for what is kept beside it.
+  Event<int32_t> OnLetGo;
 
   Players();
 
@@ -32,7 +42,7 @@ class Players : public Singleton<Players> {
   // The public profile, with presence, and with no text longer than others may be shown.
   Shared<PlayerInfo> InfoOf(const Player& player);
   // Everyone who has ever played here, no robots, each once: for building what is kept of them all, as it reads the
-  // whole store. Those not in memory are read for the call alone.
+  // whole store. Those not in memory are read for the call alone, one at a time.
   void ForEachStored(FunctionRef<void(const Player&)> visit);
   // Makes the change to a stored player's record, and saves it, without pushing it to him: he finds it in the record
   // that he gets when he next enters (`SyncPublisher::Quietly`).
@@ -40,6 +50,8 @@ class Players : public Singleton<Players> {
 
   // How many stored players this process has read.
   static int64_t Reads();
+  // How many people's records are in memory now.
+  size_t PeopleHeld() const { return m_foundAt.size(); }
 
  private:
   void Keep(const Shared<Player>& player);
@@ -48,12 +60,15 @@ class Players : public Singleton<Players> {
   // Of the robots that nothing else holds and whose records have not changed since they were made, keeps only the
   // latest found, so that the robots of every standing, met in turn, do not stay in memory for good.
   void LetRobotsGo();
+  void LetPeopleGo();
 
   std::map<int32_t, Shared<Player>> m_players;
   std::map<int32_t, int64_t> m_unchangedRobots;  // by user id: when each was last found, in finds
   int64_t m_finds = 0;
   std::map<int32_t, Shared<SyncPublisher>> m_publishers;  // by user id
   std::set<int32_t> m_changed;
+  std::map<int32_t, int64_t> m_foundAt;  // of people, by user id: when each was last asked for, or seen in the game
+  Timer m_lettingGo{TimerType::System, "LetPeopleGo"};
 };
 
 }  // namespace server

@@ -37,14 +37,8 @@ std::string Folded(std::string_view text) {
   return folded;
 }
 
-bool IsPersonsName(const std::string& name) {
-  const std::string folded = Folded(name);
-  for (const int32_t userId : PlayerIndex::Instance().Search(name, std::numeric_limits<size_t>::max(), 0)) {
-    const Shared<Player> person = Players::Instance().Find(userId);
-    if (person && !person->IsRobot() && Folded(person->NickName()) == folded) return true;
-  }
-  return false;
-}
+// Read from the index, as the people who might go by it need not be in memory.
+bool IsPersonsName(const std::string& name) { return PlayerIndex::Instance().IsNamed(name); }
 
 // The same for one id while nobody takes it.
 std::string NameOf(int32_t userId) {

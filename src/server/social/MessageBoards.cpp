@@ -49,6 +49,8 @@ class MessageBoards : public Feature<MessageBoards> {
     Handle(&MessageBoards::Like);
     Handle(&MessageBoards::Pin);
     Players::Instance().OnCreated.Add(this, &MessageBoards::Welcome);
+    // Each change is saved at once, so a board is kept only while its owner's record is.
+    Players::Instance().OnLetGo.Add(this, [this](int32_t userId) { m_boards.erase(userId); });
   }
 
  private:
