@@ -120,6 +120,7 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
       for (int32_t index = 0; index < BusyPlayers; ++index)
         followers.push_back(std::make_unique<FightFollower>(server, Format("Busy{0}", index), scheme));
       std::vector<int32_t> userIds;
+      userIds.reserve(BusyPlayers);
       for (const auto& follower : followers) userIds.push_back(follower->UserId());
       // One more who only looks on, now and then, and hears the world's lines.
       FightFollower bystander(server, "Bystander", scheme);
