@@ -1,6 +1,7 @@
 // Busy players for a long while: what the server holds should not grow with the time that they have played. Each of
-// them chats, makes and drops a friend, gives him power, buys, pays an order and fights robots, over and over, signed
-// in throughout, as what a session keeps must not grow with its age either.
+// them chats, makes and drops friends (a robot of his own, a robot that the recommendations offer, and the next player,
+// whose request he takes in turn), gives them power, buys, pays an order and fights robots, over and over, signed in
+// throughout, as what a session keeps must not grow with its age either; a bystander only looks on.
 
 #include <cstdio>
 #include <fstream>
@@ -37,6 +38,14 @@ constexpr int32_t DefaultSoakMinutes = 6;
 // What the server may have grown by from its first reading to its last.
 constexpr double MostGrowthMiB = 4;
 
+// What the environment asks of the row's load, or the default: `TWINPATH_SOAK_TUNING=shipped` plays fights of the
+// shipped tuning (robots that link, scores that count), `TWINPATH_SOAK_MAP` another map, and `TWINPATH_SOAK_SCHEME`
+// another door (kcp, wss).
+std::string Asked(const char* variable, const char* otherwise) {
+  const char* asked = std::getenv(variable);
+  return asked ? asked : otherwise;
+}
+
 double ResidentMiBOf(pid_t process) {
   std::ifstream status(Format("/proc/{0}/status", process));
   for (std::string line; std::getline(status, line);)
@@ -44,18 +53,32 @@ double ResidentMiBOf(pid_t process) {
   return 0;
 }
 
-// One session's rounds until the end, each of them every kind of request once.
-void PlayBusily(FightFollower& player, int32_t index, steady_clock::time_point until) {
+// One session's rounds until the end, each of them every kind of request once. Besides a robot of its own, each has
+// the next player as a friend: asks him, takes the request of the one before, and gives and takes power.
+void PlayBusily(FightFollower& player, int32_t index, int32_t nextId, int32_t previousId,
+                steady_clock::time_point until) {
   const int32_t robotId = 100 + index;  // a friend of its own
   const auto pause = [] { std::this_thread::sleep_for(Pace); };
+  int32_t stranger = 0;  // a robot that the recommendations offered, befriended for a round
   for (int64_t round = 0; steady_clock::now() < until; ++round) {
     player.Send(SendChatToWorldMsg{Format("Round {0} of mine", round), ChatMessageContentType::Text});
     player.Send(SendChatToPlayerMsg{robotId, "Hello there", ChatMessageContentType::Text});
-    player.Do<GetRecommendPlayerInfosRspMsg>(GetRecommendPlayerInfosReqMsg{});
+    player.Send(SendChatToPlayerMsg{nextId, Format("Round {0} to you", round), ChatMessageContentType::Text});
+    const auto offered = player.Do<GetRecommendPlayerInfosRspMsg>(GetRecommendPlayerInfosReqMsg{});
+    if (stranger != 0) player.Do<RemoveFriendRspMsg>(RemoveFriendReqMsg{stranger});
+    stranger = 0;
+    for (const auto& info : offered.PlayerInfos)
+      if (info && info->Tag == RecommendPlayerTag::Other && stranger == 0) stranger = info->UserId;
+    if (stranger != 0) player.Do<AddFriendRspMsg>(AddFriendReqMsg{stranger});
     pause();
     // The robot takes the request a moment later; the power goes to him once he has.
     player.Do<RemoveFriendRspMsg>(RemoveFriendReqMsg{robotId});
     player.Do<AddFriendRspMsg>(AddFriendReqMsg{robotId});
+    player.Do<RemoveFriendRspMsg>(RemoveFriendReqMsg{nextId});
+    player.Do<AddFriendRspMsg>(AddFriendReqMsg{nextId});
+    player.Do<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{previousId});
+    player.Do<GivePowerToFriendRspMsg>(GivePowerToFriendReqMsg{previousId});
+    player.Do<AcceptPowerFromFriendRspMsg>(AcceptPowerFromFriendReqMsg{previousId});
     pause();
     player.Do<BuyGoodsRspMsg>(BuyGoodsReqMsg{"Goods_Hammer"});
     pause();
@@ -63,7 +86,8 @@ void PlayBusily(FightFollower& player, int32_t index, steady_clock::time_point u
     player.Do<ConfirmPayOrderRspMsg>(ConfirmPayOrderReqMsg{1, "", order.RawResult});
     pause();
     player.Do<GivePowerToFriendRspMsg>(GivePowerToFriendReqMsg{robotId});
-    player.StartMatch("Map_Fun_Solo");
+    if (stranger != 0) player.Do<GivePowerToFriendRspMsg>(GivePowerToFriendReqMsg{stranger});
+    player.StartMatch(Asked("TWINPATH_SOAK_MAP", "Map_Fun_Solo"));
     while (!player.Context()->CompletedBattle() && steady_clock::now() < until) {
       const auto move = player.FindMove();
       if (!move || player.Link(*move) != 0) player.Until<NotifyStalemateChongLieMsg>();
@@ -82,7 +106,10 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
     std::string firstFailure;
     try {
       support::ShippedTables tables;
-      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      auto overrides = Asked("TWINPATH_SOAK_TUNING", "") == "shipped"
+                           ? std::map<std::string, std::string>()
+                           : support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      const std::string scheme = Asked("TWINPATH_SOAK_SCHEME", "tcp");
       // All of them come from one loopback address.
       overrides["Server/GatewayTuning.json"] = R"({"ConnectionsPerAddress": 128, "UnenteredPerAddress": 128})";
       overrides["Server/AccountTuning.json"] = R"({"HashesPerAddress": 1000})";
@@ -91,10 +118,15 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
       std::vector<std::unique_ptr<FightFollower>> followers;
       followers.reserve(BusyPlayers);
       for (int32_t index = 0; index < BusyPlayers; ++index)
-        followers.push_back(std::make_unique<FightFollower>(server, Format("Busy{0}", index)));
+        followers.push_back(std::make_unique<FightFollower>(server, Format("Busy{0}", index), scheme));
+      std::vector<int32_t> userIds;
+      userIds.reserve(BusyPlayers);
+      for (const auto& follower : followers) userIds.push_back(follower->UserId());
+      // One more who only looks on, now and then, and hears the world's lines.
+      FightFollower bystander(server, "Bystander", scheme);
       const auto start = steady_clock::now(), until = start + minutes * 1min;
       std::vector<std::jthread> players;
-      players.reserve(BusyPlayers);
+      players.reserve(BusyPlayers + 1);
       std::atomic<int32_t> restarts = 0;
       std::mutex lock;
       for (int32_t index = 0; index < BusyPlayers; ++index) {
@@ -103,7 +135,8 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
           // later and goes on.
           while (steady_clock::now() < until) {
             try {
-              PlayBusily(*followers[index], index, until);
+              PlayBusily(*followers[index], index, userIds[(index + 1) % BusyPlayers],
+                         userIds[(index + BusyPlayers - 1) % BusyPlayers], until);
             } catch (const std::exception& failure) {
               if (steady_clock::now() >= until) break;  // a fight that the end cut short
               {
@@ -114,12 +147,21 @@ void BusyPlayersSoak(benchmark::State& state, int32_t minutes) {
             }
             if (steady_clock::now() >= until) break;
             try {
-              followers[index] = std::make_unique<FightFollower>(server, Format("Busy{0}", index));
+              followers[index] = std::make_unique<FightFollower>(server, Format("Busy{0}", index), scheme);
             } catch (const std::exception&) {
             }
           }
         });
       }
+      players.emplace_back([&] {
+        try {
+          while (steady_clock::now() < until) {
+            bystander.Do<GetRecommendPlayerInfosRspMsg>(GetRecommendPlayerInfosReqMsg{});
+            std::this_thread::sleep_for(2s);
+          }
+        } catch (const std::exception&) {
+        }
+      });
       // The first reading at a sixth of the time, and one each minute for a long run's curve.
       const auto firstAt = start + minutes * 10s;
       const auto readFirst = [&] {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <iostream>
 
 #include "client/startup/AppLauncher.h"
@@ -14,6 +16,8 @@ int main(int argc, char** argv) try {
     return 0;
   }
   const Deployment deployment = Deployment::Load(options.DeploymentFile);
+  // What the game and Qt write is the player's alone, as the profile is: a picture saved to share says otherwise.
+  umask(umask(0) | S_IRWXG | S_IRWXO);
   AppLauncher::OpenProfile(options);
   const ProfileLock profile(engine::DataFolders::Persistent());
   Application application;

@@ -64,7 +64,7 @@ Routine ResourceLoader::Unpack() {
   std::vector<BundleVerInfo> bundles;
   bool unpacked = manifest && TryAndLog([&] {
                     bundles = ParseManifest(*manifest);
-                    std::filesystem::create_directories(LocalCachedPath());
+                    CreateFolders(LocalCachedPath());
                   });
 
   if (unpacked) {

@@ -4,6 +4,7 @@
 
 #include "common/bytes/TextCodes.h"
 #include "common/core/log/Logger.h"
+#include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 #include "serialisation/codec/MessagePackSerializer.h"
 
@@ -24,11 +25,14 @@ ChatLine ChatHistoryFile::Decode(std::string_view text) {
 }
 
 bool ChatHistoryFile::Append(const ChatMessage& line) {
-  std::error_code error;
-  std::filesystem::create_directories(m_path.parent_path(), error);
-  std::ofstream file(m_path, std::ios::binary | std::ios::app);
-  if (!error && file) file << Encode(line) << '\n' << std::flush;
-  const bool written = !error && file.good();
+  std::ofstream file;
+  try {
+    CreateFolders(m_path.parent_path());
+    file = OpenOwnerOnly(m_path, std::ios::binary | std::ios::app);
+  } catch (const std::filesystem::filesystem_error&) {
+  }
+  if (file) file << Encode(line) << '\n' << std::flush;
+  const bool written = file.good();
   if (!written && !m_failed)
     Logger::LogWarning(Format("The chat history {0} cannot be written; this talk is not kept.", m_path.string()));
   m_failed = m_failed || !written;

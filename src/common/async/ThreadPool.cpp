@@ -6,6 +6,13 @@
 #include "common/core/log/Logger.h"
 
 namespace common {
+namespace {
+
+// The pool whose work this thread serves: its own threads are known by it even after a stop has taken them out of
+// the pool's list to join them.
+thread_local const ThreadPool* t_servedPool = nullptr;
+
+}  // namespace
 
 ThreadPool::ThreadPool(size_t threads, size_t waiting)
     : m_threadLimit(std::max<size_t>(threads, 1)), m_waitingLimit(waiting) {}
@@ -36,6 +43,7 @@ bool ThreadPool::Run(Action work) {
 }
 
 void ThreadPool::Serve() {
+  t_servedPool = this;
   std::unique_lock guard(m_lock);
   for (;;) {
     m_arrived.wait(guard, [this] { return m_stopping || !m_waiting.empty(); });
@@ -55,10 +63,8 @@ void ThreadPool::Stop() {
   std::vector<std::thread> threads;
   std::deque<Action> dropped;  // destroyed after the lock is released, as what they captured may use the pool
   {
+    if (t_servedPool == this) throw InvalidOperationError("A thread pool cannot be stopped from its own thread");
     std::unique_lock guard(m_lock);
-    if (std::ranges::any_of(m_threads,
-                            [](const std::thread& thread) { return thread.get_id() == std::this_thread::get_id(); }))
-      throw InvalidOperationError("A thread pool cannot be stopped from its own thread");
     if (m_stopping) return m_stopped.wait(guard, [this] { return !m_stopping; });
     m_stopping = true;
     threads.swap(m_threads);

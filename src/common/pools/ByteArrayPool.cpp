@@ -1,6 +1,7 @@
 #include "common/pools/ByteArrayPool.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "common/core/log/Logger.h"
 
@@ -21,10 +22,19 @@ void PooledBytes::Swap(PooledBytes& other) noexcept {
   std::swap(m_capacity, other.m_capacity);
 }
 
+size_t ByteArrayPool::ClassOf(size_t length) {
+  const size_t rounded = (length + Align - 1) / Align * Align;
+  if (rounded <= 4 * Align) return rounded;
+  // A quarter of the power of two below: 80, 96, 112, 128, then 160, 192, 224, 256, and so on.
+  const size_t step = size_t{1} << (std::bit_width(rounded - 1) - 3);
+  return (rounded + step - 1) / step * step;
+}
+
 PooledBytes ByteArrayPool::Rent(size_t length) {
   if (length > MaxLength) throw std::length_error("The length is outside the pool's range");
   PooledBytes bytes;
-  bytes.m_size = bytes.m_capacity = (length + Align - 1) / Align * Align;
+  bytes.m_size = (length + Align - 1) / Align * Align;
+  bytes.m_capacity = ClassOf(length);
   bytes.m_array = TakeFree(bytes.m_capacity);
   if (!bytes.m_array) bytes.m_array = std::make_unique<uint8_t[]>(bytes.m_capacity);
   return bytes;

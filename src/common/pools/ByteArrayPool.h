@@ -46,7 +46,10 @@ class PooledBytes {
 };
 
 // Keeps network and codec buffers for reuse, in size classes, so that a steady flow of messages does not
-// allocate. A reused array holds what its last renter left in it. Safe on any thread.
+// allocate. A class serves every length above the one below it, four classes to each doubling, so that what waits for
+// reuse follows how many arrays were out at once and not how many lengths were ever asked for: with a class for each
+// length, the snapshots and records of boards of every size left arrays behind that no later message fitted exactly.
+// A reused array holds what its last renter left in it. Safe on any thread.
 class ByteArrayPool : public Singleton<ByteArrayPool> {
  public:
   static constexpr size_t Align = 16;
@@ -55,8 +58,8 @@ class ByteArrayPool : public Singleton<ByteArrayPool> {
   // messages does not keep its memory for ever.
   static constexpr size_t MaxFreeSize = 64 << 20;
 
-  // A whole array: `length` rounded up to a multiple of Align. Throws std::length_error above MaxLength,
-  // which is where a negative length from the wire ends up.
+  // A whole array: `length` rounded up to a multiple of Align, in an array of its class (which `Resize` may fill).
+  // Throws std::length_error above MaxLength, which is where a negative length from the wire ends up.
   PooledBytes Rent(size_t length);
   // Exactly `length` bytes of such an array.
   PooledBytes RentSegment(size_t length);
@@ -66,6 +69,9 @@ class ByteArrayPool : public Singleton<ByteArrayPool> {
   int64_t RentSize() const;
   // What waits for reuse.
   int64_t FreeSize() const;
+
+  // The length of the arrays that serve `length` bytes.
+  static size_t ClassOf(size_t length);
   // Logs a warning when arrays are still out.
   void DumpLeaks() const;
 

@@ -15,6 +15,7 @@
 #include "common/core/ScopeExit.h"
 #include "common/core/log/Logger.h"
 #include "common/crypto/Hash.h"
+#include "common/util/Files.h"
 
 namespace engine::PaintedSprites {
 namespace {
@@ -112,7 +113,7 @@ void RemoveOldDrafts(const std::filesystem::path& folder) {
 // A cache needs no more than a whole file or none, which the rename gives: no wait for the disk.
 bool WriteWhole(const std::filesystem::path& file, std::string_view data) {
   const std::filesystem::path draft = Format("{0}.{1}{2}", file.string(), ::getpid(), DraftExtension);
-  const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (descriptor < 0) return false;
   bool written = true;
   while (written && !data.empty()) {
@@ -169,8 +170,10 @@ void SetFolder(const std::filesystem::path& folder, uint64_t mostBytes) {
   store.bytes.reset();
   store.waiting.clear();
   store.waitingBytes = 0;
-  std::error_code failure;
-  if (!folder.empty()) std::filesystem::create_directories(folder, failure);
+  try {
+    if (!folder.empty()) CreateFolders(folder);
+  } catch (const std::filesystem::filesystem_error&) {  // each picture then fails to be kept, alone
+  }
 }
 
 bool IsKeeping() {

@@ -23,8 +23,13 @@ std::filesystem::path Persistent() {
 
 void Prepare() {
   const std::filesystem::path folder = Persistent();
-  // Settings that cannot be saved would be lost without a word, so the profile is refused at once.
+  // Settings that cannot be saved would be lost without a word, so the profile is refused at once. What it holds is its
+  // user's alone, whoever made its folder and however an earlier start left it; the layouts' folder is made here, as
+  // Qt would make it as the umask leaves it.
   try {
+    CreateFolders(folder);
+    CreateFolders(LayoutCache());
+    if (!KeepToOwner(folder)) Logger::LogWarning("Others than its owner may read some of the data folder {0}", folder);
     const std::filesystem::path probe = folder / ".writable";
     ClearDrafts(probe);
     WriteFileAtomically(probe, "");

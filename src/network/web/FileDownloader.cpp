@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/async/MessageLooper.h"
+#include "common/util/Files.h"
 #include "network/web/HttpClient.h"
 
 namespace network {
@@ -38,8 +39,8 @@ class FileDownloader::Run : public std::enable_shared_from_this<Run> {
  private:
   void Open(const HttpResponse& response) {
     response.EnsureSuccess();
+    m_file = OpenOwnerOnly(m_path, std::ios::binary | std::ios::trunc);
     m_file.exceptions(std::ios::failbit | std::ios::badbit);
-    m_file.open(m_path, std::ios::binary | std::ios::trunc);
     m_madeFile = true;
     OnMainThread([total = response.ContentLength()](FileDownloader& downloader) {
       downloader.m_totalSize = total;

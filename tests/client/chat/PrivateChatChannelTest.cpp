@@ -1,11 +1,13 @@
 #include "client/chat/PrivateChatChannel.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <fstream>
 
 #include "appcore/managers/social/ChatManager.h"
 #include "client/chat/ChatFixture.h"
 #include "common/bytes/TextCodes.h"
+#include "common/core/ScopeExit.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/social/FriendMessages.h"
@@ -190,7 +192,10 @@ TEST_F(PrivateChatTest, HistoryPagesGoBackPastTheHotLinesThroughThisTalkIntoTheF
   EXPECT_EQ(talk->UnreadMsgCount(), 0);
 }
 
+// It is kept for its owner alone, under the umask that most users have.
 TEST_F(PrivateChatTest, ALineIsKeptTheMomentItComesSoAKilledClientLosesNothing) {
+  const mode_t given = umask(022);
+  const ScopeExit restore([given] { umask(given); });
   FriendsArrive({{Friend, true}});
   Lines(Friend, 3);
   // No talk has ended: what a client killed now would leave behind.
@@ -198,6 +203,11 @@ TEST_F(PrivateChatTest, ALineIsKeptTheMomentItComesSoAKilledClientLosesNothing) 
   ASSERT_EQ(kept.size(), 3u);
   EXPECT_EQ(kept[2]->Content, "3");
   EXPECT_EQ(kept[2]->Sender->UserId, Friend);
+  for (const auto& written : {folder.Path() / "chat", FileOf(Me, Friend).parent_path(), FileOf(Me, Friend)}) {
+    const auto others = std::filesystem::status(written).permissions() &
+                        (std::filesystem::perms::group_all | std::filesystem::perms::others_all);
+    EXPECT_EQ(others, std::filesystem::perms::none) << written;
+  }
 }
 
 TEST_F(PrivateChatTest, OneAccountDoesNotReadAnothersTalkWithTheSameFriend) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "common/core/Format.h"
+#include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "support/common/ChildProcess.h"
 #include "support/network/ServerProcess.h"
@@ -34,8 +36,9 @@ class ProgramTest : public testing::Test {
   }
 
   // The settings as they are on the disk; none when there is no file.
-  std::optional<Json> Settings() const {
-    const auto text = ReadFile(profile.Path() / "settings.json");
+  std::optional<Json> Settings() const { return Settings(profile.Path()); }
+  static std::optional<Json> Settings(const fs::path& folder) {
+    const auto text = ReadFile(folder / "settings.json");
     if (!text) return std::nullopt;
     const Json settings = Json::parse(*text, nullptr, false);
     EXPECT_TRUE(settings.is_object()) << *text;
@@ -44,8 +47,9 @@ class ProgramTest : public testing::Test {
 
   // Until the settings on the disk hold the key. A start that takes a quarter of a second alone has taken over half a
   // minute beside fifteen other tests on three cores.
-  void AwaitSetting(const char* key, const ChildProcess& program) const {
-    for (const auto end = steady_clock::now() + 90s; !Settings().value_or(Json::object()).contains(key);) {
+  void AwaitSetting(const char* key, const ChildProcess& program) const { AwaitSetting(key, program, profile.Path()); }
+  static void AwaitSetting(const char* key, const ChildProcess& program, const fs::path& folder) {
+    for (const auto end = steady_clock::now() + 90s; !Settings(folder).value_or(Json::object()).contains(key);) {
       if (steady_clock::now() > end)
         throw std::runtime_error(common::Format("No {0} was saved:\n{1}", key, program.Output()));
       std::this_thread::sleep_for(5ms);
@@ -157,6 +161,54 @@ TEST_F(ProgramTest, CompiledLayoutsAreKeptInTheProfile) {
   }
   program->Stop();
   EXPECT_EQ(compiled(userCache.Path()), 0);
+}
+
+// What the game keeps is its user's alone, under the umask that most users have: in a profile that it makes, folders
+// above it included, and in one that an earlier start left open, with a private talk in it.
+TEST_F(ProgramTest, NothingInTheProfileIsOpenToOthers) {
+  const auto openToOthers = [](const fs::path& folder) {
+    constexpr auto Others = fs::perms::group_all | fs::perms::others_all;
+    std::vector<std::string> open;
+    const auto check = [&](const fs::path& entry, fs::file_status status) {
+      if (status.type() == fs::file_type::symlink || (status.permissions() & Others) == fs::perms::none) return;
+      std::array<char, 16> mode{};
+      std::snprintf(mode.data(), mode.size(), "%03o", static_cast<unsigned>(status.permissions()) & 0777U);
+      open.push_back(entry.string() + " " + mode.data());
+    };
+    check(folder, fs::symlink_status(folder));
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) check(entry.path(), entry.symlink_status());
+    return open;
+  };
+  const mode_t given = umask(022);
+  const common::ScopeExit restore([given] { umask(given); });
+  support::ServerProcess server;
+  support::TemporaryFolder userCache;
+  // The layouts' cache is Qt's writing, which a stepped scene of an earlier test in this process turned off.
+  const Environment environment{
+      {"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CACHE_HOME", userCache.Path()}, {"QML_DISABLE_DISK_CACHE", {}}};
+
+  const fs::path fresh = profile.Path() / "players" / "fresh";
+  {
+    const auto program = Start(server.DeploymentFile(), fresh, environment);
+    AwaitSetting("Account", *program, fresh);
+    program->Stop();
+  }
+  EXPECT_THAT(openToOthers(profile.Path() / "players"), testing::IsEmpty());
+
+  const fs::path open = profile.Path() / "open";
+  const fs::path talk = open / "chat" / "7" / "8";
+  WriteFileAtomically(talk, "my door code is 4711\n", FileAccess::Everyone);
+  for (const fs::path& folder : {open, open / "chat", open / "chat" / "7"})
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+  ASSERT_THAT(openToOthers(open), testing::SizeIs(4));
+  {
+    const auto program = Start(server.DeploymentFile(), open, environment);
+    AwaitSetting("Account", *program, open);
+    program->Stop();
+  }
+  EXPECT_THAT(openToOthers(open), testing::IsEmpty());
+  EXPECT_EQ(ReadFile(talk), "my door code is 4711\n");
 }
 
 }  // namespace

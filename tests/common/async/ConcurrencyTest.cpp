@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <future>
 #include <latch>
 #include <set>
 
@@ -195,6 +196,39 @@ TEST(ThreadPoolTest, AStopJoinsTheRunningWorkAndDropsTheWaiting) {
   }
   EXPECT_TRUE(slowEnded);
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A job that stops its own pool while another thread is stopping it is refused as well, and both stops return. Should
+// they wait for each other, the pool and the stopping thread are left behind, as neither could be ended.
+TEST(ThreadPoolTest, AJobThatStopsItsPoolDuringAnotherStopIsRefused) {
+  // Room to wait for all that the job queues before the stop has begun.
+  auto pool = std::make_unique<ThreadPool>(1, 100'000);
+  std::latch started(1);
+  std::atomic<bool> refused = false;
+  pool->Run([&, &served = *pool] {
+    started.count_down();
+    // The pool refuses new work once a stop is under way.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (served.Run([] {}) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    try {
+      served.Stop();
+    } catch (const InvalidOperationError&) {
+      refused = true;
+    }
+  });
+  started.wait();
+  std::packaged_task<void()> stop([&pool] { pool->Stop(); });
+  auto stopped = stop.get_future();
+  std::thread stopper(std::move(stop));
+  if (stopped.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ADD_FAILURE() << "The two stops wait for each other";
+    stopper.detach();
+    (void)pool.release();
+    return;
+  }
+  stopper.join();
+  EXPECT_TRUE(refused);
 }
 
 TEST(ThreadPoolTest, AFailingJobIsLoggedAndItsThreadGoesOn) {

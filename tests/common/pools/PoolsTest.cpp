@@ -28,6 +28,19 @@ TEST(ByteArrayPoolTest, RoundsUpReusesTheLastReturnedAndReportsWhatIsOut) {
   EXPECT_THAT(log.Warnings(), testing::ElementsAre("ByteArrayPool Leaks RentCount: 2, RentSize: 2097184"));
 }
 
+// Messages of ever new lengths, one at a time, as a server sends the snapshots of boards of every size, leave a few
+// arrays behind for reuse and not one for each length: such a store grew by about a MiB a minute under fifty players.
+TEST(ByteArrayPoolTest, ArraysOfManyLengthsOneAtATimeLeaveAFewForReuse) {
+  ByteArrayPool& pool = ByteArrayPool::Instance();
+  const int64_t before = pool.FreeSize();
+  for (size_t length = 10'000; length < 40'000; length += 16) (void)pool.RentSegment(length);
+  EXPECT_LT(pool.FreeSize() - before, 512 << 10);
+  // Four classes to each doubling, each serving the lengths above the one below it.
+  const std::pair<size_t, size_t> classes[] = {{0, 0},       {16, 16},     {64, 64},         {65, 80},
+                                               {1000, 1024}, {1025, 1280}, {39'999, 40'960}, {2'097'152, 2'097'152}};
+  for (const auto& [length, served] : classes) EXPECT_EQ(ByteArrayPool::ClassOf(length), served) << length;
+}
+
 // A burst of large arrays of many sizes leaves no more than a bounded store behind.
 TEST(ByteArrayPoolTest, KeepsABoundedStoreOfArraysForReuse) {
   ByteArrayPool& pool = ByteArrayPool::Instance();

@@ -42,8 +42,8 @@ std::string DescribeBoard(const LineGrid& grid) {
   return text;
 }
 
-FightFollower::FightFollower(const ServerProcess& server, const std::string& name)
-    : ProtocolClient(server), Player(EnterAs(name)) {
+FightFollower::FightFollower(const ServerProcess& server, const std::string& name, const std::string& scheme)
+    : ProtocolClient(server, scheme), Player(EnterAs(name)) {
   Register(Player);
   ForgetUnread();
 }

@@ -14,7 +14,7 @@ std::string DescribeBoard(const models::LineGrid& grid);
 // A player who takes every message in order, and keeps their record and their fight as the server describes them.
 class FightFollower : public ProtocolClient {
  public:
-  FightFollower(const ServerProcess& server, const std::string& name);
+  FightFollower(const ServerProcess& server, const std::string& name, const std::string& scheme = "tcp");
 
   common::Shared<models::Player> Player;
   common::Shared<models::IFightSyncData> Fight;

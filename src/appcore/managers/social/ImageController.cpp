@@ -31,7 +31,7 @@ UploadResult ReadUploadResult(const std::string& answer) {
 
 void ImageController::Start() {
   m_imagesRoot = DataFolders::Persistent() / "Images";
-  std::filesystem::create_directories(m_imagesRoot);
+  CreateFolders(m_imagesRoot);
   m_downloader = FileDownloaderFactory::Instance()->Create();
   m_whileStarted.Add(m_downloader->OnDownloadSuccess, this, &ImageController::DownloadSucceeded);
   m_whileStarted.Add(m_downloader->OnDownloadFail, this, &ImageController::DownloadFailed);

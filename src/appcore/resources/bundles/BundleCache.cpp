@@ -53,7 +53,7 @@ bool BundleCache::Store(const BundleVerInfo& bundle, std::string_view data) cons
   if (!Check(bundle, data)) return false;
   Delete(bundle);
   WriteFileAtomically(DataPath(bundle), data);
-  fs::create_directory(Marker(bundle));
+  CreateFolders(Marker(bundle));
   WriteFileAtomically(CheckedPath(bundle), Stamp(DataPath(bundle)));
   return true;
 }

@@ -1,6 +1,7 @@
 #include "appcore/resources/bundles/BundleDownload.h"
 
 #include "common/core/Format.h"
+#include "common/util/Files.h"
 
 namespace appcore {
 
@@ -14,8 +15,8 @@ BundleDownload::BundleDownload(std::string url, std::filesystem::path file, uint
     received->Expected = std::max<int64_t>(response.ContentLength(), 0);
     if (received->Expected > limit) throw tooLong();
     if (file.empty()) return;
-    std::filesystem::create_directories(file.parent_path());
-    received->File.open(file, std::ios::binary | std::ios::trunc);
+    CreateFolders(file.parent_path());
+    received->File = OpenOwnerOnly(file, std::ios::binary | std::ios::trunc);
     if (!received->File) throw std::runtime_error("Cannot write " + file.string());
   };
   request.OnBody = [received = m_received, limit, tooLong](std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include "appcore/resources/bundles/DownloadHandlerFile.h"
 
 #include "common/core/log/Logger.h"
+#include "common/util/Files.h"
 #include "engine/services/DataFolders.h"
 
 namespace appcore {
@@ -21,8 +22,8 @@ void DownloadHandlerFile::ReceiveHeaders(int32_t status, uint64_t contentLength)
 
   if (status == Whole) m_downloadedSize = m_tempFileSize = 0;
   m_totalSize = contentLength > 0 ? contentLength + m_tempFileSize : 0;
-  fs::create_directories(m_tempFilePath.parent_path());
-  m_file.open(m_tempFilePath, std::ios::binary | (status == Whole ? std::ios::trunc : std::ios::app));
+  CreateFolders(m_tempFilePath.parent_path());
+  m_file = OpenOwnerOnly(m_tempFilePath, std::ios::binary | (status == Whole ? std::ios::trunc : std::ios::app));
   OnDownloadStart(*this);
 }
 

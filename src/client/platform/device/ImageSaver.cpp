@@ -26,7 +26,7 @@ void ImageSaver::Save(const std::string& path, const std::string& mimeType) {
   const FileDialogs::Request request{"Save Image", "Image (*.png *.jpg *.gif)", true,
                                      mimeType == ImageMimeTypes::Png ? "png" : "jpg"};
   FileDialogs::Show(request, [this, picture](const auto& chosen) {
-    OnSave(*this, chosen && TryAndLog([&] { WriteFileAtomically(*chosen, *picture); }));
+    OnSave(*this, chosen && TryAndLog([&] { WriteFileAtomically(*chosen, *picture, FileAccess::Everyone); }));
   });
 }
 
