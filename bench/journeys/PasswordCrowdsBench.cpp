@@ -1,7 +1,8 @@
 // Crowds that spend the server's password hashes, with the server squeezed onto the crowd's own cores as a hostile
 // process on the same machine would leave it: registrations of fresh accounts, or sign-ins of throw-away accounts from
-// their own known devices, from every /16 of loopback or from inside the players' own 127.0.0.0/16. Beside them honest
-// players sign in, newcomers and returning players alike, and a fighter links at a player's pace.
+// their own known devices, from every /16 of loopback, from inside the players' own 127.0.0.0/16, or from 127.0.0.1
+// itself. Beside them honest players sign in, newcomers and returning players alike, and a fighter links at a player's
+// pace.
 
 #include <sys/socket.h>
 
@@ -35,11 +36,13 @@ constexpr double MostP99Ms = 100, MostKnownDeviceMs = 1000;
 
 enum class Habit { Registering, KnownDevices };
 
-// Whence the crowd comes: every /16 of loopback in turn, or the players' own 127.0.0.0/16; from x.x.100.1 on in each,
-// so that the newcomers' addresses are their own, and never 127.0.0.1.
-enum class Spread { EveryGroup, PlayersGroup };
+// Whence the crowd comes: every /16 of loopback in turn, or the players' own 127.0.0.0/16, from x.x.100.1 on in each,
+// so that the newcomers' addresses are their own, and never 127.0.0.1; or 127.0.0.1 itself, the address of every local
+// player, where the newcomers come from too.
+enum class Spread { EveryGroup, PlayersGroup, PlayersAddress };
 
 uint32_t CrowdHost(Spread spread, int32_t address) {
+  if (spread == Spread::PlayersAddress) return 1;
   if (spread == Spread::PlayersGroup)
     return static_cast<uint32_t>((100 + address / 250 % 150) << 8 | (1 + address % 250));
   return static_cast<uint32_t>((address % 256) << 16 | (100 + address / 256 % 150) << 8 | (1 + address / 38'400 % 250));
@@ -47,6 +50,10 @@ uint32_t CrowdHost(Spread spread, int32_t address) {
 
 // A newcomer's address of his own in the players' /16.
 uint32_t NewcomerHost(int32_t round) { return static_cast<uint32_t>((1 + round / 250 % 99) << 8 | (1 + round % 250)); }
+
+uint32_t NewcomerHost(Spread spread, int32_t round) {
+  return spread == Spread::PlayersAddress ? 1 : NewcomerHost(round);
+}
 
 std::string ThrowAway(int32_t member) { return Format("throw-away-{0}", member); }
 std::string ThrowAwayDevice(int32_t member) { return Format("throw-away-device-{0}-0123456789ab", member); }
@@ -131,7 +138,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
       std::jthread players([&] {
         for (; !done; ++rounds) {
           const auto began = steady_clock::now();
-          Caller newcomer(port, NewcomerHost(rounds));
+          Caller newcomer(port, NewcomerHost(spread, rounds));
           const String name = Format("newcomer-{0}", rounds);
           if (newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"}) != 0 ||
               newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
@@ -180,6 +187,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
   for (const auto& [name, habit, spread] :
        {std::tuple{"RegistrationsFromEveryGroup", Habit::Registering, Spread::EveryGroup},
         std::tuple{"RegistrationsInThePlayersGroup", Habit::Registering, Spread::PlayersGroup},
+        std::tuple{"RegistrationsAtThePlayersAddress", Habit::Registering, Spread::PlayersAddress},
         std::tuple{"KnownDevicesFromEveryGroup", Habit::KnownDevices, Spread::EveryGroup},
         std::tuple{"KnownDevicesInThePlayersGroup", Habit::KnownDevices, Spread::PlayersGroup}}) {
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), CrowdedSignIns, habit, spread)
