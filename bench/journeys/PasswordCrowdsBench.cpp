@@ -98,7 +98,7 @@ double Milliseconds(steady_clock::time_point since) {
 
 void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
   for (auto _ : state) {
-    std::vector<double> times, knownDevice;
+    std::vector<double> times, knownDevice, newcomers;
     int32_t rounds = 0, failedNewcomers = 0, failedKnown = 0, failedNewDevice = 0;
     double floodPerSecond = 0, peak = 0;
     try {
@@ -143,6 +143,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
           if (newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"}) != 0 ||
               newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
             ++failedNewcomers;
+          newcomers.push_back(Milliseconds(began));
           const auto asked = steady_clock::now();
           if (login("returning", "his-phone") != 0) ++failedKnown;
           knownDevice.push_back(Milliseconds(asked));
@@ -162,6 +163,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
     }
     std::ranges::sort(times);
     std::ranges::sort(knownDevice);
+    std::ranges::sort(newcomers);
     state.SetIterationTime(0);
     state.counters["links"] = static_cast<double>(times.size());
     state.counters["flood_per_s"] = floodPerSecond;
@@ -173,6 +175,8 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
     state.counters["failed_new_device"] = failedNewDevice;
     state.counters["known_device_median_ms"] = knownDevice.empty() ? 0 : knownDevice[knownDevice.size() / 2];
     state.counters["worst_known_device_ms"] = knownDevice.empty() ? 0 : knownDevice.back();
+    state.counters["newcomer_median_ms"] = newcomers.empty() ? 0 : newcomers[newcomers.size() / 2];
+    state.counters["worst_newcomer_ms"] = newcomers.empty() ? 0 : newcomers.back();
     state.counters["peak_mib"] = peak;
     const bool met = failedNewcomers + failedKnown + failedNewDevice == 0 && !knownDevice.empty() &&
                      knownDevice.back() < MostKnownDeviceMs;
