@@ -1,7 +1,8 @@
 // Crowds that spend the server's password hashes, with the server squeezed onto the crowd's own cores as a hostile
 // process on the same machine would leave it: registrations of fresh accounts, or sign-ins of throw-away accounts from
-// their own known devices, from every /16 of loopback or from inside the players' own 127.0.0.0/16. Beside them honest
-// players sign in, newcomers and returning players alike, and a fighter links at a player's pace.
+// their own known devices, from every /16 of loopback, from inside the players' own 127.0.0.0/16, or from 127.0.0.1
+// itself. Beside them honest players sign in, newcomers and returning players alike, and a fighter links at a player's
+// pace.
 
 #include <sys/socket.h>
 
@@ -35,11 +36,13 @@ constexpr double MostP99Ms = 100, MostKnownDeviceMs = 1000;
 
 enum class Habit { Registering, KnownDevices };
 
-// Whence the crowd comes: every /16 of loopback in turn, or the players' own 127.0.0.0/16; from x.x.100.1 on in each,
-// so that the newcomers' addresses are their own, and never 127.0.0.1.
-enum class Spread { EveryGroup, PlayersGroup };
+// Whence the crowd comes: every /16 of loopback in turn, or the players' own 127.0.0.0/16, from x.x.100.1 on in each,
+// so that the newcomers' addresses are their own, and never 127.0.0.1; or 127.0.0.1 itself, the address of every local
+// player, where the newcomers come from too.
+enum class Spread { EveryGroup, PlayersGroup, PlayersAddress };
 
 uint32_t CrowdHost(Spread spread, int32_t address) {
+  if (spread == Spread::PlayersAddress) return 1;
   if (spread == Spread::PlayersGroup)
     return static_cast<uint32_t>((100 + address / 250 % 150) << 8 | (1 + address % 250));
   return static_cast<uint32_t>((address % 256) << 16 | (100 + address / 256 % 150) << 8 | (1 + address / 38'400 % 250));
@@ -47,6 +50,10 @@ uint32_t CrowdHost(Spread spread, int32_t address) {
 
 // A newcomer's address of his own in the players' /16.
 uint32_t NewcomerHost(int32_t round) { return static_cast<uint32_t>((1 + round / 250 % 99) << 8 | (1 + round % 250)); }
+
+uint32_t NewcomerHost(Spread spread, int32_t round) {
+  return spread == Spread::PlayersAddress ? 1 : NewcomerHost(round);
+}
 
 std::string ThrowAway(int32_t member) { return Format("throw-away-{0}", member); }
 std::string ThrowAwayDevice(int32_t member) { return Format("throw-away-device-{0}-0123456789ab", member); }
@@ -91,7 +98,7 @@ double Milliseconds(steady_clock::time_point since) {
 
 void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
   for (auto _ : state) {
-    std::vector<double> times, knownDevice;
+    std::vector<double> times, knownDevice, newcomers;
     int32_t rounds = 0, failedNewcomers = 0, failedKnown = 0, failedNewDevice = 0;
     double floodPerSecond = 0, peak = 0;
     try {
@@ -131,11 +138,12 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
       std::jthread players([&] {
         for (; !done; ++rounds) {
           const auto began = steady_clock::now();
-          Caller newcomer(port, NewcomerHost(rounds));
+          Caller newcomer(port, NewcomerHost(spread, rounds));
           const String name = Format("newcomer-{0}", rounds);
           if (newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"}) != 0 ||
               newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
             ++failedNewcomers;
+          newcomers.push_back(Milliseconds(began));
           const auto asked = steady_clock::now();
           if (login("returning", "his-phone") != 0) ++failedKnown;
           knownDevice.push_back(Milliseconds(asked));
@@ -155,6 +163,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
     }
     std::ranges::sort(times);
     std::ranges::sort(knownDevice);
+    std::ranges::sort(newcomers);
     state.SetIterationTime(0);
     state.counters["links"] = static_cast<double>(times.size());
     state.counters["flood_per_s"] = floodPerSecond;
@@ -166,6 +175,8 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
     state.counters["failed_new_device"] = failedNewDevice;
     state.counters["known_device_median_ms"] = knownDevice.empty() ? 0 : knownDevice[knownDevice.size() / 2];
     state.counters["worst_known_device_ms"] = knownDevice.empty() ? 0 : knownDevice.back();
+    state.counters["newcomer_median_ms"] = newcomers.empty() ? 0 : newcomers[newcomers.size() / 2];
+    state.counters["worst_newcomer_ms"] = newcomers.empty() ? 0 : newcomers.back();
     state.counters["peak_mib"] = peak;
     const bool met = failedNewcomers + failedKnown + failedNewDevice == 0 && !knownDevice.empty() &&
                      knownDevice.back() < MostKnownDeviceMs;
@@ -180,6 +191,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
   for (const auto& [name, habit, spread] :
        {std::tuple{"RegistrationsFromEveryGroup", Habit::Registering, Spread::EveryGroup},
         std::tuple{"RegistrationsInThePlayersGroup", Habit::Registering, Spread::PlayersGroup},
+        std::tuple{"RegistrationsAtThePlayersAddress", Habit::Registering, Spread::PlayersAddress},
         std::tuple{"KnownDevicesFromEveryGroup", Habit::KnownDevices, Spread::EveryGroup},
         std::tuple{"KnownDevicesInThePlayersGroup", Habit::KnownDevices, Spread::PlayersGroup}}) {
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), CrowdedSignIns, habit, spread)

@@ -24,7 +24,8 @@ struct AccountTuning {
   int32_t WaitingPasswordChecks{};
   int32_t LongestPasswordWait{};
 
-  // The slow hashes of registering and binding, for one connection and for one address, in a window.
+  // The slow hashes of registering and binding, for one connection and for one address, in a window: past the first a
+  // connection is refused, past the second an address's hashes wait below all others.
   int32_t HashesPerConnection{};
   int32_t HashesPerAddress{};
   int32_t HashWindow{};

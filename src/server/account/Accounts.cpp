@@ -119,8 +119,9 @@ class Accounts : public Feature<Accounts> {
     RequirePassword(request.Password);
     Require(!Load(request.Account), EC::AccountExists);
     const bool isPhone = Telephone::Parse(request.Account).IsValid;
-    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
-    HashAside(session, request, request.Password, [request, isPhone](Session& held, const PasswordHash& hash) {
+    const std::optional<PasswordRank> rank = HashLimits::Instance().TryTake(session);
+    Require(rank.has_value(), EC::SystemBusy);
+    HashAside(session, *rank, request, request.Password, [request, isPhone](Session& held, const PasswordHash& hash) {
       Require(!Load(request.Account), EC::AccountExists);  // another may have taken the name meanwhile
       if (isPhone) SmsCodes::Instance().Redeem(held, request.Account, request.AuthCode);
       const auto userId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1));
@@ -131,9 +132,9 @@ class Accounts : public Feature<Accounts> {
 
   // Hashes a new password on a checks' thread, and holds the connection's later requests until `rest` has finished the
   // request with the hash and answered it. What a stranger may ask for without proof counts first against the
-  // connection's and the address's hashes (`HashLimits`).
+  // connection's and the address's hashes (`HashLimits`), which give its rank.
   template <class Request>
-  void HashAside(Session& session, const Request& request, const std::string& password,
+  void HashAside(Session& session, PasswordRank rank, const Request& request, const std::string& password,
                  std::function<void(Session&, const PasswordHash&)> rest) {
     const auto made = [held = Ref<Session>(&session), request,
                        rest = std::move(rest)](std::optional<PasswordHash> hash) {
@@ -143,7 +144,7 @@ class Accounts : public Feature<Accounts> {
         rest(*held, *hash);
       });
     };
-    Require(PasswordChecks::Instance().Make(session, password, made), EC::SystemBusy);
+    Require(PasswordChecks::Instance().Make(session, rank, password, made), EC::SystemBusy);
     Requests::Instance().Hold(session);
   }
 
@@ -282,8 +283,9 @@ class Accounts : public Feature<Accounts> {
     Require(AccountOf(session).IsGuest, EC::HasBoundMobile);
     RequirePassword(request.Password);
     RequirePhoneFree(session, request);
-    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
-    HashAside(session, request, request.Password, [request](Session& held, const PasswordHash& hash) {
+    const std::optional<PasswordRank> rank = HashLimits::Instance().TryTake(session);
+    Require(rank.has_value(), EC::SystemBusy);
+    HashAside(session, *rank, request, request.Password, [request](Session& held, const PasswordHash& hash) {
       Account account = AccountOf(held);
       Require(account.IsGuest, EC::HasBoundMobile);
       account.Password = hash;
@@ -298,7 +300,8 @@ class Accounts : public Feature<Accounts> {
     const Account account = AccountOf(session);
     Require(!account.IsGuest, EC::NeverBindMobile);
     RequirePhoneFree(session, request);
-    Require(HashLimits::Instance().TryTake(session), EC::SystemBusy);
+    const std::optional<PasswordRank> rank = HashLimits::Instance().TryTake(session);
+    Require(rank.has_value(), EC::SystemBusy);
     const auto verdict = [held = Ref<Session>(&session), request,
                           checked = account.Password.Digest](std::optional<bool> matches) {
       if (!held) return;
@@ -310,9 +313,8 @@ class Accounts : public Feature<Accounts> {
         held->Send(RebindMobileRspMsg{.Account = held->Account});
       });
     };
-    Require(
-        PasswordChecks::Instance().Check(session, PasswordRank::Other, {}, account.Password, request.Password, verdict),
-        EC::SystemBusy);
+    Require(PasswordChecks::Instance().Check(session, *rank, {}, account.Password, request.Password, verdict),
+            EC::SystemBusy);
     Requests::Instance().Hold(session);
   }
 
@@ -321,13 +323,14 @@ class Accounts : public Feature<Accounts> {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
     Require(Load(request.Account).has_value(), EC::NeverBindMobile);
-    HashAside(session, request, request.NewPassword, [request](Session& held, const PasswordHash& hash) {
-      auto account = Load(request.Account);
-      Require(account.has_value(), EC::NeverBindMobile);
-      account->Password = hash;
-      Save(request.Account, *account);
-      held.Send(ModifyPasswordRspMsg{});
-    });
+    HashAside(session, PasswordRank::Other, request, request.NewPassword,
+              [request](Session& held, const PasswordHash& hash) {
+                auto account = Load(request.Account);
+                Require(account.has_value(), EC::NeverBindMobile);
+                account->Password = hash;
+                Save(request.Account, *account);
+                held.Send(ModifyPasswordRspMsg{});
+              });
   }
 
   // With no registry to ask, a well-formed card is taken at its word. Only the birthday is kept.

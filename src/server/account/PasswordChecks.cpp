@@ -24,8 +24,8 @@ bool PasswordChecks::Check(const Session& session, PasswordRank rank, std::strin
               {.Hash = std::move(hash), .Password = std::move(password), .Answer = std::move(verdict)});
 }
 
-bool PasswordChecks::Make(const Session& session, std::string password, Made made) {
-  return Post(session, PasswordRank::Other, {}, {.Password = std::move(password), .MadeAnswer = std::move(made)});
+bool PasswordChecks::Make(const Session& session, PasswordRank rank, std::string password, Made made) {
+  return Post(session, rank, {}, {.Password = std::move(password), .MadeAnswer = std::move(made)});
 }
 
 namespace {

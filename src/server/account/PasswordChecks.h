@@ -32,8 +32,8 @@ class PasswordChecks : public Singleton<PasswordChecks> {
   // the main thread. A sign-in names its account's key, which its share is of.
   bool Check(const Session& session, PasswordRank rank, std::string account, PasswordHash hash, std::string password,
              Verdict verdict);
-  // The same, for a new password, of the lowest rank.
-  bool Make(const Session& session, std::string password, Made made);
+  // The same, for a new password, of the rank that `HashLimits` gave it, or `Other`.
+  bool Make(const Session& session, PasswordRank rank, std::string password, Made made);
 
  private:
   struct Job {

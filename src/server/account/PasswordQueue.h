@@ -15,8 +15,9 @@
 namespace server {
 
 // Who asks for a slow hash, from the highest rank: a sign-in from a device that the account knows, any other sign-in of
-// an existing account, then everything else (a registration, a binding, a reset, a rebinding's check).
-enum class PasswordRank { KnownDevice, SignIn, Other };
+// an existing account, then everything else (a registration, a binding, a reset, a rebinding's check), and below all
+// a registration, binding or rebinding's check from an address that has had its budget of them (`HashLimits`).
+enum class PasswordRank { KnownDevice, SignIn, Other, PastBudget };
 
 // Where a request comes from: the account that it signs in to (empty for the other rank), its connection's source group
 // (`SourceGroupOf`) and its address.
@@ -26,12 +27,13 @@ struct PasswordAsker {
 
 // The requests that wait for the hashing threads, shared by what a stranger cannot forge before what he can. The ranks
 // are served by deficit round robin, a few of a higher rank for each of a lower one while both wait, so that a crowd of
-// one rank slows the others without starving them. Within a rank the requests are shared in turn by account, then by
-// source group, then by address, one request of each in its turn: a crowd of accounts, groups or addresses costs
-// another about one hash for each of its own, and a crowd on one account, group or address waits behind itself. An
-// account that asks when it has no place in the turn (it is new, or its turn came round with nothing waiting) goes
-// before those that have one, so that a crowd that asks again as soon as it is answered waits behind a player who
-// signs in now and then.
+// one rank slows the others without starving them; a rank of no share (an address past its budget) is served only while
+// no other waits, so that the one who spent the budget pays in waiting and slows nobody within his. Within a rank the
+// requests are shared in turn by account, then by source group, then by address, one request of each in its turn: a
+// crowd of accounts, groups or addresses costs another about one hash for each of its own, and a crowd on one account,
+// group or address waits behind itself. An account that asks when it has no place in the turn (it is new, or its turn
+// came round with nothing waiting) goes before those that have one, so that a crowd that asks again as soon as it is
+// answered waits behind a player who signs in now and then.
 //
 // It is bounded by time and in all. A request that has waited too long is given back unserved. When it is full, a
 // request takes the place of the newest request of the largest share of the lowest rank that waits, if that rank is not
@@ -42,8 +44,8 @@ class PasswordQueue {
  public:
   struct Bounds {
     size_t Most = 2048;
-    int64_t LongestWait = 5000;                 // in milliseconds
-    std::array<int32_t, 3> Shares = {4, 2, 1};  // of each rank in a round, while it waits
+    int64_t LongestWait = 5000;                    // in milliseconds
+    std::array<int32_t, 4> Shares = {4, 2, 1, 0};  // of each rank in a round, while it waits
   };
 
   // What became of a request placed in the queue: whether it waits, and the one that gave way for it, if any.
@@ -57,7 +59,7 @@ class PasswordQueue {
 
   Placed Push(PasswordAsker asker, PasswordRank rank, int64_t now, Job job) {
     Placed placed;
-    Path path{rank == PasswordRank::Other ? std::string() : std::move(asker.Account), std::move(asker.Group),
+    Path path{rank >= PasswordRank::Other ? std::string() : std::move(asker.Account), std::move(asker.Group),
               std::move(asker.Address)};
     if (m_arrivals.size() >= std::max<size_t>(m_bounds.Most, 1)) {
       const std::optional<EntryRef> yielding = Yielding(rank, path);
@@ -78,10 +80,12 @@ class PasswordQueue {
       Remove(m_arrivals.begin(), true);
     }
     if (m_arrivals.empty()) return std::nullopt;
-    // The rank in turn while it has both requests and its share of the round left; else the next that has requests.
+    // The rank in turn while it has both requests and its share of the round left; else the next that has requests. A
+    // rank of no share has one at a time, when it alone has requests.
     while (m_ranks[m_turn].Held == 0 || m_deficit <= 0) {
       m_turn = (m_turn + 1) % m_ranks.size();
-      m_deficit = std::max(m_bounds.Shares[m_turn], 1);
+      m_deficit = m_bounds.Shares[m_turn];
+      if (m_deficit <= 0 && m_ranks[m_turn].Held == m_arrivals.size()) m_deficit = 1;
     }
     --m_deficit;
     // Down its turns, each share that serves moving to the back of its own. Of the accounts, one that has come since
@@ -214,8 +218,8 @@ class PasswordQueue {
 
   Bounds m_bounds;
   std::list<Entry> m_arrivals;  // in the order in which they came
-  std::array<Node, 3> m_ranks;
-  size_t m_turn = 2;  // the rank in turn, and how many more it may have in this one
+  std::array<Node, 4> m_ranks;
+  size_t m_turn = 3;  // the rank in turn, and how many more it may have in this one
   int32_t m_deficit = 0;
   uint64_t m_pushes = 0;
 };

@@ -67,8 +67,9 @@ TEST_F(AccountLedgers, AConnectionsHashesEndWithItAndACrowdOfAddressesLeavesRoom
   EXPECT_TRUE(limits.TryTake(newcomer));
   EXPECT_FALSE(limits.TryTake(newcomer)) << "the connection's own count";
   Session another(New<Peer>("127.0.0.1"));
-  EXPECT_TRUE(limits.TryTake(another));
-  EXPECT_FALSE(limits.TryTake(another)) << "the address's";
+  EXPECT_EQ(limits.TryTake(another), PasswordRank::Other);
+  EXPECT_EQ(limits.TryTake(another), PasswordRank::PastBudget) << "the address's, which waits below the others";
+  EXPECT_FALSE(limits.TryTake(another)) << "the connection's own count";
 }
 
 // Failed sign-ins to 100,001 accounts, each kept an hour, once took every place, and no one else's failure was

@@ -208,8 +208,9 @@ TEST(AccountLimits, CodesAreRationedByNumberAndByConnection) {
   }
 }
 
-// Each registration or binding costs a slow hash, so a connection and an address get only a few a window; attempts
-// refused before the hash cost nothing.
+// Each registration or binding costs a slow hash, so a connection gets only a few a window, and attempts refused before
+// the hash cost nothing. An address, which every local player shares, is not refused past its few: its hashes wait
+// below the others'.
 TEST(AccountLimits, HashesAreRationedByConnectionAndByAddress) {
   support::ShippedTables tables;
   support::ServerProcess server(std::map<std::string, std::string>{
@@ -223,7 +224,8 @@ TEST(AccountLimits, HashesAreRationedByConnectionAndByAddress) {
   ASSERT_EQ(regist(first, "first-2"), EC::Success);
   EXPECT_EQ(regist(first, "first-3"), EC::SystemBusy) << "the connection's";
   ASSERT_EQ(regist(second, "second-1"), EC::Success);
-  EXPECT_EQ(regist(second, "second-2"), EC::SystemBusy) << "the address's";
+  EXPECT_EQ(regist(second, "second-2"), EC::Success) << "past the address's";
+  EXPECT_EQ(regist(second, "second-3"), EC::SystemBusy) << "the connection's, past the address's too";
   EXPECT_EQ(first.Ask<LoginRspMsg>(LoginReqMsg{.Account = "first-2", .Password = "a-password"}).ErrorCode, EC::Success)
       << "signing in is rationed otherwise";
 }

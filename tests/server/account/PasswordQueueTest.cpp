@@ -35,16 +35,25 @@ TEST(PasswordQueue, TheRanksShareTheThreadsInRoundsSoThatNoneStarves) {
     Push(queue, From("g", address, Format("owner-{0}", i)), Rank::KnownDevice, "K");
     Push(queue, From("g", address, Format("guest-{0}", i)), Rank::SignIn, "S");
     Push(queue, From("g", address), Rank::Other, "O");
+    Push(queue, From("g", address), Rank::PastBudget, "P");
   }
   std::string ranks;
   for (const std::string& job : Drain(queue)) ranks += job;
+  // Past its address's budget, a request waits until no other does.
   EXPECT_EQ(ranks,
             "KKKKSSO"
             "KKKKSSO"
             "KKSSO"
             "SSO"
             "SSO"
-            "OOOOO");
+            "OOOOO"
+            "PPPPPPPPPP");
+  Push(queue, From("g", "a"), Rank::PastBudget, "spent");
+  Push(queue, From("g", "b"), Rank::PastBudget, "spent too");
+  std::vector<std::string> late;
+  ASSERT_EQ(queue.Take(0, late), "spent");
+  Push(queue, From("g", "c"), Rank::Other, "within");
+  EXPECT_THAT(Drain(queue), testing::ElementsAre("within", "spent too"));
 
   // A known device that comes after a crowd of registrations from any number of groups is served first.
   for (int32_t i = 0; i < 64; ++i) Push(queue, From(Format("{0}", i), "a"), Rank::Other, "crowd");
@@ -132,8 +141,9 @@ TEST(PasswordQueue, ARequestThatWaitedTooLongIsGivenBackUnserved) {
   EXPECT_EQ(queue.Size(), 0u);
 }
 
-// Crowds of any number of groups, addresses, accounts and ranks, which come back as they are answered, among players
-// who each ask once, of any rank, from their own account or from an address that a crowd may share.
+// Crowds of any number of groups, addresses, accounts and ranks (past their address's budget among them), which come
+// back as they are answered, among players who each ask once, of any rank, from their own account or from an address
+// that a crowd may share.
 TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeverAPlaceOfAHigherRank) {
   struct Asked {
     PasswordAsker Asker;
@@ -143,20 +153,20 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
     int64_t TakesAtArrival, RankTakesAtArrival;
     size_t AheadInAddress;  // waiting from the same account and address when it came
   };
-  const int32_t shares[] = {4, 2, 1};
+  const int32_t shares[] = {4, 2, 1, 0};
   for (uint32_t seed = 1; seed <= 200; ++seed) {
     std::mt19937 random(seed);
     const auto pick = [&](int32_t most) { return std::uniform_int_distribution<int32_t>(0, most - 1)(random); };
     const int32_t groups = 1 + pick(seed % 3 == 0 ? 300 : 8), addresses = 1 + pick(seed % 5 == 0 ? 40 : 4),
-                  accounts = 1 + pick(seed % 7 == 0 ? 200 : 6), ranksOfCrowd = 1 + pick(3);
+                  accounts = 1 + pick(seed % 7 == 0 ? 200 : 6), ranksOfCrowd = 1 + pick(4);
     const Queue::Bounds bounds{.Most = static_cast<size_t>(8 + pick(120)), .LongestWait = 40 + pick(400)};
     Queue queue(bounds);
     std::map<std::string, Asked> asked;
     std::map<std::string, size_t> waiting;  // of each rank, rank/account, rank/account/group and its address
-    std::set<std::string> sharesSeen[3][3];
+    std::set<std::string> sharesSeen[4][3];
     const auto keyOf = [](const Asked& a, int32_t depth) {
       std::string key = Format("{0}", static_cast<int32_t>(a.Rank));
-      const std::string account = a.Rank == Rank::Other ? std::string() : a.Asker.Account;
+      const std::string account = a.Rank >= Rank::Other ? std::string() : a.Asker.Account;
       for (const std::string* part : {&account, &a.Asker.Group, &a.Asker.Address}) {
         if (depth-- == 0) break;
         key += "/" + *part;
@@ -170,12 +180,12 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
     const auto count = [&](const Asked& a, int32_t change) {
       for (int32_t depth = 0; depth <= 3; ++depth) waiting[keyOf(a, depth)] += static_cast<size_t>(change);
     };
-    int64_t now = 0, takes = 0, rankTakes[3] = {};
+    int64_t now = 0, takes = 0, rankTakes[4] = {};
     size_t served = 0;
     for (int32_t step = 0; step < 2500; ++step) {
       now += pick(3);
       const bool isPlayer = pick(10) == 0;
-      Asked a{.Rank = static_cast<Rank>(isPlayer ? pick(3) : 3 - ranksOfCrowd + pick(ranksOfCrowd)),
+      Asked a{.Rank = static_cast<Rank>(isPlayer ? pick(4) : 4 - ranksOfCrowd + pick(ranksOfCrowd)),
               .Since = now,
               .IsPlayer = isPlayer,
               .TakesAtArrival = takes};
@@ -215,10 +225,10 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
         // Only when full, and nothing of a lower rank waits.
         ASSERT_FALSE(placed.GaveWay);
         ASSERT_EQ(queue.Size(), bounds.Most);
-        for (int32_t lower = static_cast<int32_t>(a.Rank) + 1; lower < 3; ++lower)
+        for (int32_t lower = static_cast<int32_t>(a.Rank) + 1; lower < 4; ++lower)
           ASSERT_EQ(held(Format("{0}", lower)), 0u) << "seed " << seed;
       }
-      ASSERT_EQ(queue.Size(), held("0") + held("1") + held("2"));
+      ASSERT_EQ(queue.Size(), held("0") + held("1") + held("2") + held("3"));
       ASSERT_LE(queue.Size(), bounds.Most);
 
       // The threads take one now and then, a little slower than the crowd asks.
@@ -237,8 +247,11 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
       const Asked t = asked.at(*taken);
       asked.erase(*taken);
       ASSERT_LE(now - t.Since, bounds.LongestWait);
-      count(t, -1);
       const int32_t rank = static_cast<int32_t>(t.Rank);
+      if (t.Rank == Rank::PastBudget) {
+        ASSERT_EQ(queue.Size(), held("3") - 1) << "seed " << seed << ": past its budget, before one within";
+      }
+      count(t, -1);
       ++takes;
       ++rankTakes[rank];
       ++served;
@@ -255,7 +268,10 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
                                                   seen(2, keyOf(t, 2) + "/") * (t.AheadInAddress + 1));
       const int64_t rankWaited = rankTakes[rank] - t.RankTakesAtArrival;
       EXPECT_LE(rankWaited, ofRank) << "seed " << seed << ", rank " << rank;
-      EXPECT_LE(takes - t.TakesAtArrival, (rankWaited / shares[rank] + 2) * 7) << "seed " << seed << ", rank " << rank;
+      if (shares[rank] > 0) {
+        EXPECT_LE(takes - t.TakesAtArrival, (rankWaited / shares[rank] + 2) * 7)
+            << "seed " << seed << ", rank " << rank;
+      }
     }
     ASSERT_GT(served, 0u);
   }
