@@ -732,7 +732,7 @@ TEST_F(ResultViews, AnIdlersPlaceIsTheSameOnHisCardAndHisTable) {
 // player has left and is offered nothing to watch; and news of another fight leaves his table as it is.
 TEST_F(ResultViews, AnIdlersTableShowsTheWinnerFinishedAsTheNewsComes) {
   const auto lines = [](int64_t fightId, int32_t target, bool winnerFinished) {
-    const PvpResult result = Classic("Map_Room_Solo");
+    PvpResult result = Classic("Map_Room_Solo");
     result->FightId = fightId;
     result->TargetUserId = target;
     const auto& me = result->Results[0];
