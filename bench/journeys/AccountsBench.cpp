@@ -15,6 +15,7 @@
 #include <iostream>
 #include <thread>
 
+#include "Crowd.h"
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "network/service/GatewayUrl.h"
@@ -59,23 +60,6 @@ double StoreBytes(const std::filesystem::path& folder) {
   for (const auto& file : std::filesystem::directory_iterator(folder))
     if (file.path().filename().string().starts_with("server.db")) bytes += static_cast<double>(file.file_size());
   return bytes;
-}
-
-cpu_set_t FirstCores(int32_t count) {
-  cpu_set_t allowed, chosen;
-  CPU_ZERO(&chosen);
-  sched_getaffinity(0, sizeof allowed, &allowed);
-  for (int32_t core = 0, taken = 0; core < CPU_SETSIZE && taken < count; ++core) {
-    if (!CPU_ISSET(core, &allowed)) continue;
-    CPU_SET(core, &chosen);
-    ++taken;
-  }
-  return chosen;
-}
-
-void PinServer(pid_t server, const cpu_set_t& cores) {
-  for (const auto& task : std::filesystem::directory_iterator(Format("/proc/{0}/task", server)))
-    sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores);
 }
 
 // The least squares' slope of the server's size against the players made, in KiB a player: the sawtooth of the
@@ -175,7 +159,7 @@ void PlayersMadeByACrowd(benchmark::State& state) {
       const double storeBefore = StoreBytes(server.DataFolder());
       server.Start();
       const cpu_set_t cores = FirstCores(MakerCores);
-      PinServer(server.ProcessId(), cores);
+      Pin(server.ProcessId(), cores);
       const int32_t port = GatewayUrl::Parse(server.Url("tcp")).Port;
       std::atomic<bool> done = false;
       std::atomic<int64_t> total = 0;

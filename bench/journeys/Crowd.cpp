@@ -14,9 +14,12 @@
 
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
+#include "serialisation/account/SignInMessages.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "support/network/FightFollower.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
 
 namespace bench {
 namespace {
@@ -193,6 +196,34 @@ std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, si
     fighter.Until<NotifyQuitFightMsg>();
   }
   return times;
+}
+
+HonestRounds SignInBesideACrowd(const support::ServerProcess& server, const serialisation::LoginReqMsg& returning,
+                                const std::atomic<bool>& done) {
+  using namespace std::chrono;
+  const auto since = [](steady_clock::time_point asked) {
+    return duration<double, std::milli>(steady_clock::now() - asked).count();
+  };
+  HonestRounds rounds;
+  for (int32_t round = 0; !done; ++round) {
+    auto asked = steady_clock::now();
+    try {
+      if (!support::ProtocolClient(server).EnterAs(common::Format("Newcomer{0}", round))) ++rounds.FailedNewcomers;
+    } catch (const std::exception&) {
+      ++rounds.FailedNewcomers;
+    }
+    rounds.Newcomers.push_back(since(asked));
+    asked = steady_clock::now();
+    try {
+      if (support::ProtocolClient(server).Ask<serialisation::LoginRspMsg>(returning).ErrorCode != 0)
+        ++rounds.FailedReturning;
+    } catch (const std::exception&) {
+      ++rounds.FailedReturning;
+    }
+    rounds.KnownDevice.push_back(since(asked));
+    std::this_thread::sleep_for(milliseconds(500));
+  }
+  return rounds;
 }
 
 double PeakMiB(pid_t server, std::string_view field) {

@@ -16,8 +16,13 @@
 #include "network/service/NetPackage.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
 
+namespace serialisation {
+struct LoginReqMsg;
+}  // namespace serialisation
+
 namespace support {
 class FightFollower;
+class ServerProcess;
 }  // namespace support
 
 namespace bench {
@@ -61,6 +66,18 @@ std::vector<double> LinkTimes(
     support::FightFollower& fighter,
     std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(), size_t most = 200,
     std::chrono::milliseconds pause = {});
+
+// What honest players met beside a crowd: each one's time in milliseconds, from asking to his answer, and how many
+// failed.
+struct HonestRounds {
+  std::vector<double> Newcomers, KnownDevice;
+  int32_t FailedNewcomers = 0, FailedReturning = 0;
+};
+
+// Every half second until `done`, a newcomer registers, signs in and enters, and then `returning` signs in again on his
+// known device, each on a connection of his own; for a thread beside the crowd.
+HonestRounds SignInBesideACrowd(const support::ServerProcess& server, const serialisation::LoginReqMsg& returning,
+                                const std::atomic<bool>& done);
 
 template <class T>
 std::string Framed(const T& message, size_t copies = 1) {

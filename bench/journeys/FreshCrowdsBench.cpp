@@ -93,8 +93,8 @@ int64_t Gather(Crowd crowd, int32_t port, const cpu_set_t& cores, const std::ato
 
 void CrowdedSignIns(benchmark::State& state, Crowd crowd) {
   for (auto _ : state) {
-    std::vector<double> times, newcomers, known;
-    std::atomic<int32_t> failedNewcomers = 0, failedReturning = 0;
+    std::vector<double> times;
+    HonestRounds rounds;
     double crowdPerSecond = 0, crowdSeconds = 0, peak = 0;
     try {
       support::ShippedTables tables;
@@ -126,28 +126,7 @@ void CrowdedSignIns(benchmark::State& state, Crowd crowd) {
         crowdSeconds = duration<double>(steady_clock::now() - start).count();
       });
       // Every half second a newcomer registers, signs in and enters, and the returning player signs in on his phone.
-      std::jthread signingIn([&] {
-        const auto since = [](steady_clock::time_point asked) {
-          return duration<double, std::milli>(steady_clock::now() - asked).count();
-        };
-        for (int32_t round = 0; !done; ++round) {
-          auto asked = steady_clock::now();
-          try {
-            if (!ProtocolClient(server).EnterAs(Format("Newcomer{0}", round))) ++failedNewcomers;
-          } catch (const std::exception&) {
-            ++failedNewcomers;
-          }
-          newcomers.push_back(since(asked));
-          asked = steady_clock::now();
-          try {
-            if (ProtocolClient(server).Ask<LoginRspMsg>(returning).ErrorCode != 0) ++failedReturning;
-          } catch (const std::exception&) {
-            ++failedReturning;
-          }
-          known.push_back(since(asked));
-          std::this_thread::sleep_for(milliseconds(500));
-        }
-      });
+      std::jthread signingIn([&] { rounds = SignInBesideACrowd(server, returning, done); });
       times = LinkTimes(fighter, start + CrowdTime, std::numeric_limits<size_t>::max(), milliseconds(50));
       done = true;
       crowding.join();
@@ -158,23 +137,23 @@ void CrowdedSignIns(benchmark::State& state, Crowd crowd) {
       state.SkipWithError(failure.what());
       break;
     }
-    for (auto* sorted : {&times, &newcomers, &known}) std::ranges::sort(*sorted);
+    for (auto* sorted : {&times, &rounds.Newcomers, &rounds.KnownDevice}) std::ranges::sort(*sorted);
     state.SetIterationTime(0);
     state.counters["links"] = static_cast<double>(times.size());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["worst_ms"] = times.back();
     state.counters["crowd_per_s"] = crowdPerSecond;  // over the crowd's own time
     state.counters["crowd_s"] = crowdSeconds;
-    state.counters["rounds"] = static_cast<double>(known.size());
-    state.counters["failed_newcomers"] = failedNewcomers.load();
-    state.counters["failed_returning"] = failedReturning.load();
-    state.counters["worst_newcomer_ms"] = newcomers.empty() ? 0 : newcomers.back();
-    state.counters["worst_known_device_ms"] = known.empty() ? 0 : known.back();
+    state.counters["rounds"] = static_cast<double>(rounds.KnownDevice.size());
+    state.counters["failed_newcomers"] = rounds.FailedNewcomers;
+    state.counters["failed_returning"] = rounds.FailedReturning;
+    state.counters["worst_newcomer_ms"] = rounds.Newcomers.empty() ? 0 : rounds.Newcomers.back();
+    state.counters["worst_known_device_ms"] = rounds.KnownDevice.empty() ? 0 : rounds.KnownDevice.back();
     state.counters["peak_mib"] = peak;
-    const bool passed =
-        failedNewcomers == 0 && failedReturning == 0 && !known.empty() && known.back() < MostKnownDeviceMs;
+    const bool passed = rounds.FailedNewcomers == 0 && rounds.FailedReturning == 0 && !rounds.KnownDevice.empty() &&
+                        rounds.KnownDevice.back() < MostKnownDeviceMs;
     Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
-           Format("{0} newcomers and {1} returning players failed; {2}", failedNewcomers.load(), failedReturning.load(),
+           Format("{0} newcomers and {1} returning players failed; {2}", rounds.FailedNewcomers, rounds.FailedReturning,
                   passed ? "all signed in" : "signing in fell short"));
   }
 }

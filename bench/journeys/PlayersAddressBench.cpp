@@ -100,8 +100,9 @@ void StrangerAtTheirAddress(benchmark::State& state, int32_t perCrowd) {
   constexpr int32_t ThrowAways = 30;
   constexpr auto CrowdTime = seconds(60);
   for (auto _ : state) {
-    std::vector<double> times, newcomers, known;
-    int32_t failedNewcomers = 0, failedReturning = 0, throwAwaysIn = 0;
+    std::vector<double> times;
+    HonestRounds rounds;
+    int32_t throwAwaysIn = 0;
     double crowdPerSecond = 0, peak = 0;
     try {
       support::ShippedTables tables;
@@ -141,25 +142,7 @@ void StrangerAtTheirAddress(benchmark::State& state, int32_t perCrowd) {
           opened += RunCrowd(port, habit, {1, count, 0, true}, Framed(PingReqMsg{1}), milliseconds(0), done);
         });
       }
-      std::jthread signingIn([&] {
-        for (int32_t round = 0; !done; ++round) {
-          auto asked = steady_clock::now();
-          try {
-            if (!ProtocolClient(server).EnterAs(Format("Newcomer{0}", round))) ++failedNewcomers;
-          } catch (const std::exception&) {
-            ++failedNewcomers;
-          }
-          newcomers.push_back(Milliseconds(asked));
-          asked = steady_clock::now();
-          try {
-            if (ProtocolClient(server).Ask<LoginRspMsg>(returning).ErrorCode != 0) ++failedReturning;
-          } catch (const std::exception&) {
-            ++failedReturning;
-          }
-          known.push_back(Milliseconds(asked));
-          std::this_thread::sleep_for(milliseconds(500));
-        }
-      });
+      std::jthread signingIn([&] { rounds = SignInBesideACrowd(server, returning, done); });
       times = LinkTimes(fighter, start + CrowdTime, std::numeric_limits<size_t>::max(), milliseconds(50));
       done = true;
       crowds.clear();
@@ -170,24 +153,25 @@ void StrangerAtTheirAddress(benchmark::State& state, int32_t perCrowd) {
       state.SkipWithError(failure.what());
       break;
     }
-    for (auto* sorted : {&times, &newcomers, &known}) std::ranges::sort(*sorted);
+    for (auto* sorted : {&times, &rounds.Newcomers, &rounds.KnownDevice}) std::ranges::sort(*sorted);
     state.SetIterationTime(0);
     state.counters["links"] = static_cast<double>(times.size());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["worst_ms"] = times.back();
     state.counters["crowd_per_s"] = crowdPerSecond;
     state.counters["throw_aways_in"] = throwAwaysIn;
-    state.counters["rounds"] = static_cast<double>(known.size());
-    state.counters["failed_newcomers"] = failedNewcomers;
-    state.counters["failed_returning"] = failedReturning;
-    state.counters["worst_newcomer_ms"] = newcomers.empty() ? 0 : newcomers.back();
-    state.counters["worst_known_device_ms"] = known.empty() ? 0 : known.back();
+    state.counters["rounds"] = static_cast<double>(rounds.KnownDevice.size());
+    state.counters["failed_newcomers"] = rounds.FailedNewcomers;
+    state.counters["failed_returning"] = rounds.FailedReturning;
+    state.counters["worst_newcomer_ms"] = rounds.Newcomers.empty() ? 0 : rounds.Newcomers.back();
+    state.counters["worst_known_device_ms"] = rounds.KnownDevice.empty() ? 0 : rounds.KnownDevice.back();
     state.counters["peak_mib"] = peak;
-    const bool passed =
-        failedNewcomers == 0 && failedReturning == 0 && !known.empty() && known.back() < MostKnownDeviceMs;
-    Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
-           Format("{0} newcomers and {1} returning players failed of {2}; {3}", failedNewcomers, failedReturning,
-                  known.size(), passed ? "all signed in" : "signing in fell short"));
+    const bool passed = rounds.FailedNewcomers == 0 && rounds.FailedReturning == 0 && !rounds.KnownDevice.empty() &&
+                        rounds.KnownDevice.back() < MostKnownDeviceMs;
+    Report(
+        state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
+        Format("{0} newcomers and {1} returning players failed of {2}; {3}", rounds.FailedNewcomers,
+               rounds.FailedReturning, rounds.KnownDevice.size(), passed ? "all signed in" : "signing in fell short"));
   }
 }
 // Connections enough to fill the addresses' bounds, and to fill the bound of all that have not entered.
