@@ -11,11 +11,14 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/data/pve/ChapterCover.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/player/RevivePrice.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/progression/AwardMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Award.h"
 #include "views/PVEMap.h"
 
 namespace client {
@@ -217,6 +220,50 @@ TEST_F(PveScreens, TheAlbumTurnsWithinItsBookAndShowsEachCover) {
   EXPECT_FALSE(Showing("m_btnNext"));
   EXPECT_TRUE(Showing("m_Effect"));  // the last cover's award waits
   EXPECT_TRUE(Showing("m_btnPre"));
+}
+
+// The award of an unfinished cover, or of one already taken, is only shown; a finished cover's is asked for, and shown
+// as given once the server has given it.
+TEST_F(PveScreens, OnlyAFinishedCoversButtonAsksForItsAward) {
+  const auto cover = New<ChapterCover>();
+  cover->DefineName.Set("Cover_Orchard");
+  cover->MaxProgress.Set(3);
+  player->ChapterCovers.Add("Cover_Orchard", cover);
+  Open(views::UICollectImageView);
+  Click("UICollectImageView/m_btnNext");
+  const auto shownAs = [&](const std::string& title) {
+    return UIViewManager::ViewIsShow(views::UIAwardView) && Shows(title, views::UIAwardView) &&
+           Shows("500", views::UIAwardView) && Shows("20", views::UIAwardView);
+  };
+  const auto closeAward = [&] {
+    UIViewManager::HidView(views::UIAwardView);
+    Settle();
+  };
+
+  for (const auto state : {ChapterCoverState::Unfinished, ChapterCoverState::Taken}) {
+    cover->State.Set(state);
+    Click("UICollectImageView/award");
+    EXPECT_TRUE(shownAs(Language::AwardPreview())) << static_cast<int>(state);
+    closeAward();
+  }
+  EXPECT_THAT(server.Sent<TakeChapterCoverAwardReqMsg>(), IsEmpty());
+
+  cover->State.Set(ChapterCoverState::Finished);
+  Click("UICollectImageView/award");
+  EXPECT_EQ(server.LastSent<TakeChapterCoverAwardReqMsg>().DefineName, "Cover_Orchard");
+  EXPECT_TRUE(IsWaiting());
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView)) << "no preview of an award that is asked for";
+  Deliver(TakeChapterCoverAwardRspMsg{EC::InvalidOperation, "Cover_Orchard"});
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidOperation)));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+
+  Click("UICollectImageView/award");
+  Deliver(TakeChapterCoverAwardRspMsg{EC::Success, "Cover_Orchard"});
+  Settle();
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_TRUE(shownAs(Language::GetAward()));
+  EXPECT_EQ(server.Sent<TakeChapterCoverAwardReqMsg>().size(), 2U);
 }
 
 TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
