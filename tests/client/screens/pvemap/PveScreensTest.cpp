@@ -305,6 +305,24 @@ TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
   }
 }
 
+// The pointer stands between the chosen section and its panel, that far from the section, and goes with the section
+// where it moves; it hangs from its corner that faces the middle of the screen.
+TEST_F(PveScreens, ThePointerFollowsTheChosenSection) {
+  Open(views::UIChoosePVEMapView);
+  Click("section0");
+  ASSERT_TRUE(Showing("_UiChoosePveLevel"));
+  Node& section = driver.Get("section0");
+  const Node& panel = driver.Get("_UiChoosePveLevel");
+  const Node& pointer = driver.Get("pointer");
+  for (const Vec2 to : {Vec2{-300, 100}, Vec2{250, -40}}) {
+    section.SetPosition(to);
+    driver.Step();
+    const Vec2 expected = to + (panel.Position() - to).Normalized() * 104;
+    EXPECT_LT((pointer.Position() - expected).Length(), 0.5F) << to.x;
+    EXPECT_EQ(pointer.Pivot(), (Vec2{to.x > 0 ? 1.0F : 0.0F, to.y > 0 ? 1.0F : 0.0F})) << to.x;
+  }
+}
+
 // A story whose first line has a picture and whose second has none.
 struct PictureStory : support::ScreenTest {
   PictureStory()
