@@ -12,6 +12,7 @@
 #include <iterator>
 #include <thread>
 
+#include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
 #include "serialisation/account/SignInMessages.h"
@@ -224,6 +225,27 @@ HonestRounds SignInBesideACrowd(const support::ServerProcess& server, const seri
     std::this_thread::sleep_for(milliseconds(500));
   }
   return rounds;
+}
+
+void ReportLinks(benchmark::State& state, std::vector<double>& links, double peakMiB, const std::string& note) {
+  std::ranges::sort(links);
+  state.SetIterationTime(0);
+  state.counters["links"] = static_cast<double>(links.size());
+  state.counters["median_ms"] = links[links.size() / 2];
+  state.counters["worst_ms"] = links.back();
+  state.counters["peak_mib"] = peakMiB;
+  Report(state, "p99_ms", links[links.size() * 99 / 100], MostP99Ms, true, note);
+}
+
+bool CountRounds(benchmark::State& state, HonestRounds& rounds) {
+  for (auto* sorted : {&rounds.Newcomers, &rounds.KnownDevice}) std::ranges::sort(*sorted);
+  state.counters["rounds"] = static_cast<double>(rounds.KnownDevice.size());
+  state.counters["failed_newcomers"] = rounds.FailedNewcomers;
+  state.counters["failed_returning"] = rounds.FailedReturning;
+  state.counters["worst_newcomer_ms"] = rounds.Newcomers.empty() ? 0 : rounds.Newcomers.back();
+  state.counters["worst_known_device_ms"] = rounds.KnownDevice.empty() ? 0 : rounds.KnownDevice.back();
+  return rounds.FailedNewcomers == 0 && rounds.FailedReturning == 0 && !rounds.KnownDevice.empty() &&
+         rounds.KnownDevice.back() < MostKnownDeviceMs;
 }
 
 double PeakMiB(pid_t server, std::string_view field) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "network/service/NetMessageSerializer.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
@@ -26,6 +28,12 @@ class ServerProcess;
 }  // namespace support
 
 namespace bench {
+
+// The server's cores beside a crowd, as a hostile process on the same machine would leave it: the crowd's own.
+inline constexpr int32_t CrowdCores = 4;
+// What the honest beside a crowd must meet: the fighter's links at the 99th percentile, and each returning player's
+// sign-in on his known device.
+inline constexpr double MostP99Ms = 100, MostKnownDeviceMs = 1000;
 
 // What each connection of a crowd does once it is open.
 enum class CrowdHabit {
@@ -73,6 +81,13 @@ struct HonestRounds {
   std::vector<double> Newcomers, KnownDevice;
   int32_t FailedNewcomers = 0, FailedReturning = 0;
 };
+
+// Sorts the fighter's links beside a crowd and counts them, with the server's peak, and reports their 99th percentile
+// against `MostP99Ms`, with the note.
+void ReportLinks(benchmark::State& state, std::vector<double>& links, double peakMiB, const std::string& note);
+
+// Sorts the rounds and counts them; whether every honest player got in, each returning one within `MostKnownDeviceMs`.
+bool CountRounds(benchmark::State& state, HonestRounds& rounds);
 
 // Every half second until `done`, a newcomer registers, signs in and enters, and then `returning` signs in again on his
 // known device, each on a connection of his own; for a thread beside the crowd.

@@ -796,9 +796,8 @@ const bool StrangersRegistered = [] {
 // the server squeezed onto the crowd's own cores, as a hostile process on the same machine would leave it. Meanwhile a
 // newcomer from an address of his own registers and signs in, and a returning player signs in on his known device, each
 // every half second, and the fighter links at a player's pace.
-constexpr int32_t Registrars = 48, RegistrarAddresses = 4'000, CrowdCores = 4;
+constexpr int32_t Registrars = 48, RegistrarAddresses = 4'000;
 constexpr auto RegistrationsTime = seconds(120);
-constexpr double MostP99Ms = 100;
 
 // The crowd's addresses, from 127.2.0.1 on, 250 to a /16.
 uint32_t CrowdHost(int32_t address) { return static_cast<uint32_t>(2 + address / 250) << 16 | (1 + address % 250); }

@@ -43,10 +43,9 @@ enum class Crowd {
 
 constexpr auto CrowdTime = seconds(120);
 constexpr int64_t FreshConnections = 110'000;
-constexpr int32_t FreshAddresses = 16'000, FreshThreads = 48, CrowdCores = 4;
+constexpr int32_t FreshAddresses = 16'000, FreshThreads = 48;
 constexpr CrowdSize AtHome{1244, 16, 0};
 constexpr rlim_t CrowdedServerFiles = 16'384;  // fewer than the crowd at home
-constexpr double MostP99Ms = 100, MostKnownDeviceMs = 1000;
 
 // 250 addresses to a /16, from 127.2.0.1 on.
 uint32_t FreshHost(int64_t address) { return static_cast<uint32_t>(2 + address / 250) << 16 | (1 + address % 250); }
@@ -137,24 +136,12 @@ void CrowdedSignIns(benchmark::State& state, Crowd crowd) {
       state.SkipWithError(failure.what());
       break;
     }
-    for (auto* sorted : {&times, &rounds.Newcomers, &rounds.KnownDevice}) std::ranges::sort(*sorted);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
+    const bool passed = CountRounds(state, rounds);
     state.counters["crowd_per_s"] = crowdPerSecond;  // over the crowd's own time
     state.counters["crowd_s"] = crowdSeconds;
-    state.counters["rounds"] = static_cast<double>(rounds.KnownDevice.size());
-    state.counters["failed_newcomers"] = rounds.FailedNewcomers;
-    state.counters["failed_returning"] = rounds.FailedReturning;
-    state.counters["worst_newcomer_ms"] = rounds.Newcomers.empty() ? 0 : rounds.Newcomers.back();
-    state.counters["worst_known_device_ms"] = rounds.KnownDevice.empty() ? 0 : rounds.KnownDevice.back();
-    state.counters["peak_mib"] = peak;
-    const bool passed = rounds.FailedNewcomers == 0 && rounds.FailedReturning == 0 && !rounds.KnownDevice.empty() &&
-                        rounds.KnownDevice.back() < MostKnownDeviceMs;
-    Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
-           Format("{0} newcomers and {1} returning players failed; {2}", rounds.FailedNewcomers, rounds.FailedReturning,
-                  passed ? "all signed in" : "signing in fell short"));
+    ReportLinks(state, times, peak,
+                Format("{0} newcomers and {1} returning players failed; {2}", rounds.FailedNewcomers,
+                       rounds.FailedReturning, passed ? "all signed in" : "signing in fell short"));
   }
 }
 

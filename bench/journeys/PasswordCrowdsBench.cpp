@@ -11,12 +11,15 @@
 #include <thread>
 
 #include "Crowd.h"
+#include "HeadlessClient.h"
+#include "Launch.h"
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "support/common/Folders.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ProtocolClient.h"
@@ -29,12 +32,23 @@ using namespace common;
 using namespace serialisation;
 using namespace std::chrono;
 
-constexpr int32_t CrowdThreads = 48, CrowdCores = 4, CrowdAddresses = 4'000;
-constexpr auto CrowdTime = seconds(120);
+constexpr int32_t CrowdAddresses = 4'000;
 constexpr auto Round = seconds(1);
-constexpr double MostP99Ms = 100, MostKnownDeviceMs = 1000;
+// A returning player on a device new to his account, whose account is older than the crowd's: each sign-in within it.
+constexpr double MostNewDeviceMs = 5000;
+// Starts of the real client on a profile whose device the server knows, one after another while the crowd lasts.
+constexpr int32_t ClientStarts = 3;
 
-enum class Habit { Registering, KnownDevices };
+// What the crowd's connections do, each as fast as it is answered: register (five a connection), or sign in to its
+// throw-away accounts in turn from the device that each knows, from a device new to it each time, or with a wrong
+// password from a new device each time; or a quarter of the connections each of those.
+enum class Habit { Registering, KnownDevices, NewDevices, WrongPasswords, Mixed };
+
+// How many connections the crowd keeps at once, how many throw-away accounts it makes before, and how long it lasts.
+struct CrowdShape {
+  int32_t Connections = 48, ThrowAways = 0;
+  seconds Time = seconds(120);
+};
 
 // Whence the crowd comes: every /16 of loopback in turn, or the players' own 127.0.0.0/16, from x.x.100.1 on in each,
 // so that the newcomers' addresses are their own, and never 127.0.0.1; or 127.0.0.1 itself, the address of every local
@@ -56,17 +70,27 @@ uint32_t NewcomerHost(Spread spread, int32_t round) {
 }
 
 std::string ThrowAway(int32_t member) { return Format("throw-away-{0}", member); }
+// As long as the client's own, 16 random bytes in hexadecimal.
 std::string ThrowAwayDevice(int32_t member) { return Format("throw-away-device-{0}-0123456789ab", member); }
+const String ReturningDevice = "5be0c3a1d2f94e87a6b1c0d9e8f7a6b5";
 
-// One of the crowd, as fast as it is answered: five registrations a connection, or one sign-in, each connection from
-// the next of its addresses. Returns how many were answered.
-int64_t Spend(int32_t port, Habit habit, Spread spread, int32_t member, const std::atomic<bool>& done) {
+// One of the crowd, as fast as it is answered, each connection from the next of its addresses. Returns how many were
+// answered.
+int64_t Spend(int32_t port, Habit habit, Spread spread, CrowdShape shape, int32_t member,
+              const std::atomic<bool>& done) {
+  if (habit == Habit::Mixed)
+    habit = std::array{Habit::KnownDevices, Habit::NewDevices, Habit::Registering,
+                       Habit::WrongPasswords}[static_cast<size_t>(member % 4)];
   int64_t answered = 0;
   for (int32_t connection = 0; !done; ++connection) {
-    Caller caller(port, CrowdHost(spread, (member + connection * CrowdThreads) % CrowdAddresses));
-    if (habit == Habit::KnownDevices) {
+    Caller caller(port, CrowdHost(spread, (member + connection * shape.Connections) % CrowdAddresses));
+    if (habit != Habit::Registering) {
+      const int32_t account = (member + connection * shape.Connections) % std::max(shape.ThrowAways, 1);
+      const std::string fresh = Format("crowd-device-{0}-{1}-0123456789abcdef", member, connection);
       const LoginReqMsg login{
-          .Account = ThrowAway(member), .Password = "a-password", .Device = ThrowAwayDevice(member)};
+          .Account = ThrowAway(account),
+          .Password = habit == Habit::WrongPasswords ? Format("wrong-{0}", connection) : std::string("a-password"),
+          .Device = habit == Habit::KnownDevices ? ThrowAwayDevice(account) : fresh};
       if (caller.Ask<LoginRspMsg>(login)) ++answered;
       continue;
     }
@@ -78,33 +102,53 @@ int64_t Spend(int32_t port, Habit habit, Spread spread, int32_t member, const st
   return answered;
 }
 
-// The throw-away accounts, each made from an address of its own and signed in once from its device.
-void MakeThrowAways(int32_t port, Spread spread) {
+// The throw-away accounts, each made from an address of its own and signed in once from its device, by a few makers
+// at once. Returns how many were made.
+int32_t MakeThrowAways(int32_t port, Spread spread, int32_t count) {
+  constexpr int32_t Makers = 48;
+  std::atomic<int32_t> made = 0;
   std::vector<std::jthread> making;
-  making.reserve(CrowdThreads);
-  for (int32_t member = 0; member < CrowdThreads; ++member) {
-    making.emplace_back([=] {
-      Caller caller(port, CrowdHost(spread, CrowdAddresses + member));
-      caller.Ask<RegistRspMsg>(RegistReqMsg{.Account = ThrowAway(member), .Password = "a-password"});
-      caller.Ask<LoginRspMsg>(
-          LoginReqMsg{.Account = ThrowAway(member), .Password = "a-password", .Device = ThrowAwayDevice(member)});
+  making.reserve(Makers);
+  for (int32_t maker = 0; maker < Makers; ++maker) {
+    making.emplace_back([=, &made] {
+      for (int32_t member = maker; member < count; member += Makers) {
+        Caller caller(port, CrowdHost(spread, CrowdAddresses + member));
+        caller.Ask<RegistRspMsg>(RegistReqMsg{.Account = ThrowAway(member), .Password = "a-password"});
+        if (caller.Ask<LoginRspMsg>(LoginReqMsg{
+                .Account = ThrowAway(member), .Password = "a-password", .Device = ThrowAwayDevice(member)}) == 0)
+          ++made;
+      }
     });
   }
+  making.clear();
+  return made;
 }
 
 double Milliseconds(steady_clock::time_point since) {
   return duration<double, std::milli>(steady_clock::now() - since).count();
 }
 
-void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
+double Median(const std::vector<double>& sorted) { return sorted.empty() ? 0 : sorted[sorted.size() / 2]; }
+double Worst(const std::vector<double>& sorted) { return sorted.empty() ? 0 : sorted.back(); }
+
+// Beside the crowd, the real client starts on a profile whose device the server knows, one start after another: the
+// time of each to the lobby, and how many never got there.
+struct ClientStartsMet {
+  std::vector<double> Lobby;
+  int32_t Failed = 0;
+};
+
+void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdShape shape, bool withClient) {
   for (auto _ : state) {
-    std::vector<double> times, knownDevice, newcomers;
-    int32_t rounds = 0, failedNewcomers = 0, failedKnown = 0, failedNewDevice = 0;
-    double floodPerSecond = 0, peak = 0;
+    std::vector<double> times, knownDevice, newDevice, newcomers;
+    int32_t rounds = 0, failedNewcomers = 0, failedKnown = 0, failedNewDevice = 0, made = 0;
+    double floodPerSecond = 0, peak = 0, makingSeconds = 0;
+    ClientStartsMet client;
     try {
       support::ShippedTables tables;
-      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
-      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      const auto fights = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      // The real client goes straight to the lobby, as a returning player's does.
+      support::ServerProcess server(withClient ? WithoutGuide(fights) : fights);
       const auto login = [&](const char* account, const std::string& device) {
         try {
           return support::ProtocolClient(server)
@@ -116,9 +160,21 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
       };
       for (const char* returning : {"returning", "travelling"}) {
         support::ProtocolClient(server).Ask<RegistRspMsg>(RegistReqMsg{.Account = returning, .Password = "a-password"});
-        if (login(returning, "his-phone") != 0) throw std::runtime_error("A returning player could not sign in.");
+        if (login(returning, ReturningDevice) != 0) throw std::runtime_error("A returning player could not sign in.");
       }
-      if (habit == Habit::KnownDevices) MakeThrowAways(port, spread);
+      // The players' accounts are older than the crowd's, which a stranger makes in minutes: two days older.
+      server.Stop();
+      server.ShiftClock(TimeSpan::FromDays(2));
+      server.Start();
+      support::TemporaryFolder profiles;
+      if (withClient) {
+        const Launch first = LaunchClient(server.DeploymentFile(), profiles.Path() / "profile");
+        if (!first.Failure.empty()) throw std::runtime_error("The client's first start failed: " + first.Failure);
+      }
+      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      const auto making = steady_clock::now();
+      if (shape.ThrowAways > 0) made = MakeThrowAways(port, spread, shape.ThrowAways);
+      makingSeconds = duration<double>(steady_clock::now() - making).count();
       support::FightFollower fighter(server, "Fighter");
       const cpu_set_t cores = FirstCores(CrowdCores);
       Pin(server.ProcessId(), cores);
@@ -126,11 +182,11 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
       std::atomic<int64_t> answered = 0;
       const auto start = steady_clock::now();
       std::vector<std::jthread> crowd;
-      crowd.reserve(CrowdThreads);
-      for (int32_t member = 0; member < CrowdThreads; ++member) {
+      crowd.reserve(static_cast<size_t>(shape.Connections));
+      for (int32_t member = 0; member < shape.Connections; ++member) {
         crowd.emplace_back([&, member] {
           sched_setaffinity(0, sizeof cores, &cores);
-          answered += Spend(port, habit, spread, member, done);
+          answered += Spend(port, habit, spread, shape, member, done);
         });
       }
       // Each second a newcomer registers and signs in, a returning player signs in on his known device, and another on
@@ -144,57 +200,83 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread) {
               newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
             ++failedNewcomers;
           newcomers.push_back(Milliseconds(began));
-          const auto asked = steady_clock::now();
-          if (login("returning", "his-phone") != 0) ++failedKnown;
+          auto asked = steady_clock::now();
+          if (login("returning", ReturningDevice) != 0) ++failedKnown;
           knownDevice.push_back(Milliseconds(asked));
-          if (login("travelling", Format("hotel-{0}", rounds)) != 0) ++failedNewDevice;
+          asked = steady_clock::now();
+          if (login("travelling", Format("hotel-{0}-0123456789abcdef0123456789", rounds)) != 0) ++failedNewDevice;
+          newDevice.push_back(Milliseconds(asked));
           std::this_thread::sleep_until(began + Round);
         }
       });
-      times = LinkTimes(fighter, start + CrowdTime, std::numeric_limits<size_t>::max(), milliseconds(50));
+      std::jthread starting([&] {
+        for (int32_t started = 0; withClient && started < ClientStarts && !done; ++started) {
+          const Launch launch = LaunchClient(server.DeploymentFile(), profiles.Path() / "profile");
+          if (launch.Failure.empty())
+            client.Lobby.push_back(launch.Lobby);
+          else
+            ++client.Failed;
+        }
+      });
+      times = LinkTimes(fighter, start + shape.Time, std::numeric_limits<size_t>::max(), milliseconds(50));
       done = true;
       crowd.clear();
       players.join();
+      starting.join();
       peak = PeakMiB(server.ProcessId());
       floodPerSecond = static_cast<double>(answered) / duration<double>(steady_clock::now() - start).count();
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
       break;
     }
-    std::ranges::sort(times);
-    std::ranges::sort(knownDevice);
-    std::ranges::sort(newcomers);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
+    for (auto* sorted : {&knownDevice, &newDevice, &newcomers, &client.Lobby}) std::ranges::sort(*sorted);
     state.counters["flood_per_s"] = floodPerSecond;
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
     state.counters["rounds"] = rounds;
     state.counters["failed_newcomers"] = failedNewcomers;
     state.counters["failed_known_device"] = failedKnown;
     state.counters["failed_new_device"] = failedNewDevice;
-    state.counters["known_device_median_ms"] = knownDevice.empty() ? 0 : knownDevice[knownDevice.size() / 2];
-    state.counters["worst_known_device_ms"] = knownDevice.empty() ? 0 : knownDevice.back();
-    state.counters["newcomer_median_ms"] = newcomers.empty() ? 0 : newcomers[newcomers.size() / 2];
-    state.counters["worst_newcomer_ms"] = newcomers.empty() ? 0 : newcomers.back();
-    state.counters["peak_mib"] = peak;
-    const bool met = failedNewcomers + failedKnown + failedNewDevice == 0 && !knownDevice.empty() &&
-                     knownDevice.back() < MostKnownDeviceMs;
-    Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
-           Format("{0} newcomers, {1} known and {2} new devices failed of {3}{4}", failedNewcomers, failedKnown,
-                  failedNewDevice, rounds, met ? "" : "; honest sign-ins missed their target"));
+    state.counters["known_device_median_ms"] = Median(knownDevice);
+    state.counters["worst_known_device_ms"] = Worst(knownDevice);
+    state.counters["new_device_median_ms"] = Median(newDevice);
+    state.counters["worst_new_device_ms"] = Worst(newDevice);
+    state.counters["newcomer_median_ms"] = Median(newcomers);
+    state.counters["worst_newcomer_ms"] = Worst(newcomers);
+    if (shape.ThrowAways > 0) {
+      state.counters["throw_aways"] = made;
+      state.counters["making_s"] = makingSeconds;
+    }
+    if (withClient) {
+      state.counters["client_starts"] = static_cast<double>(client.Lobby.size()) + client.Failed;
+      state.counters["failed_client_starts"] = client.Failed;
+      state.counters["worst_client_lobby_ms"] = Worst(client.Lobby);
+    }
+    const bool met = failedNewcomers + failedKnown + failedNewDevice + client.Failed == 0 && !knownDevice.empty() &&
+                     knownDevice.back() < MostKnownDeviceMs && newDevice.back() < MostNewDeviceMs;
+    ReportLinks(state, times, peak,
+                Format("{0} newcomers, {1} known and {2} new devices failed of {3}{4}{5}", failedNewcomers, failedKnown,
+                       failedNewDevice, rounds,
+                       withClient ? Format(", {0} client starts of {1}", client.Failed,
+                                           client.Lobby.size() + static_cast<size_t>(client.Failed))
+                                  : std::string(),
+                       met ? "" : "; honest sign-ins missed their target"));
   }
 }
 
-// Rows of `FloodedFight`, beside those of the other crowds.
+// Rows of `FloodedFight`, beside those of the other crowds. The known devices' crowds of 48 sign in to 48 accounts;
+// the crowds of throw-away accounts keep 600 connections on 1,200 of them.
 [[maybe_unused]] const bool registered = [] {
-  for (const auto& [name, habit, spread] :
-       {std::tuple{"RegistrationsFromEveryGroup", Habit::Registering, Spread::EveryGroup},
-        std::tuple{"RegistrationsInThePlayersGroup", Habit::Registering, Spread::PlayersGroup},
-        std::tuple{"RegistrationsAtThePlayersAddress", Habit::Registering, Spread::PlayersAddress},
-        std::tuple{"KnownDevicesFromEveryGroup", Habit::KnownDevices, Spread::EveryGroup},
-        std::tuple{"KnownDevicesInThePlayersGroup", Habit::KnownDevices, Spread::PlayersGroup}}) {
-    benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), CrowdedSignIns, habit, spread)
+  constexpr CrowdShape Few{48, 48}, ThrowAways{600, 1'200, seconds(60)};
+  for (const auto& [name, habit, spread, shape, withClient] :
+       {std::tuple{"RegistrationsFromEveryGroup", Habit::Registering, Spread::EveryGroup, CrowdShape{}, false},
+        std::tuple{"RegistrationsInThePlayersGroup", Habit::Registering, Spread::PlayersGroup, CrowdShape{}, false},
+        std::tuple{"RegistrationsAtThePlayersAddress", Habit::Registering, Spread::PlayersAddress, CrowdShape{}, false},
+        std::tuple{"KnownDevicesFromEveryGroup", Habit::KnownDevices, Spread::EveryGroup, Few, false},
+        std::tuple{"KnownDevicesInThePlayersGroup", Habit::KnownDevices, Spread::PlayersGroup, Few, false},
+        std::tuple{"ThrowAwaysKnownDevices", Habit::KnownDevices, Spread::EveryGroup, ThrowAways, true},
+        std::tuple{"ThrowAwaysWorstMix", Habit::Mixed, Spread::EveryGroup, ThrowAways, false},
+        std::tuple{"ThrowAwaysWrongPasswords", Habit::WrongPasswords, Spread::EveryGroup, ThrowAways, false}}) {
+    benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), CrowdedSignIns, habit, spread, shape,
+                                 withClient)
         ->Iterations(1)
         ->UseManualTime();
   }

@@ -32,8 +32,6 @@ using namespace std::chrono;
 using support::ProtocolClient;
 
 constexpr uint32_t PlayersHost = 1;  // 127.0.0.1
-constexpr int32_t CrowdCores = 4;
-constexpr double MostP99Ms = 100, MostKnownDeviceMs = 1000;
 
 // An address of his own in the players' /16, where each account is made, away from 127.0.0.1.
 uint32_t OwnHost(int32_t player) { return static_cast<uint32_t>((1 + player / 250 % 99) << 8 | (1 + player % 250)); }
@@ -153,23 +151,11 @@ void StrangerAtTheirAddress(benchmark::State& state, int32_t perCrowd) {
       state.SkipWithError(failure.what());
       break;
     }
-    for (auto* sorted : {&times, &rounds.Newcomers, &rounds.KnownDevice}) std::ranges::sort(*sorted);
-    state.SetIterationTime(0);
-    state.counters["links"] = static_cast<double>(times.size());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
+    const bool passed = CountRounds(state, rounds);
     state.counters["crowd_per_s"] = crowdPerSecond;
     state.counters["throw_aways_in"] = throwAwaysIn;
-    state.counters["rounds"] = static_cast<double>(rounds.KnownDevice.size());
-    state.counters["failed_newcomers"] = rounds.FailedNewcomers;
-    state.counters["failed_returning"] = rounds.FailedReturning;
-    state.counters["worst_newcomer_ms"] = rounds.Newcomers.empty() ? 0 : rounds.Newcomers.back();
-    state.counters["worst_known_device_ms"] = rounds.KnownDevice.empty() ? 0 : rounds.KnownDevice.back();
-    state.counters["peak_mib"] = peak;
-    const bool passed = rounds.FailedNewcomers == 0 && rounds.FailedReturning == 0 && !rounds.KnownDevice.empty() &&
-                        rounds.KnownDevice.back() < MostKnownDeviceMs;
-    Report(
-        state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
+    ReportLinks(
+        state, times, peak,
         Format("{0} newcomers and {1} returning players failed of {2}; {3}", rounds.FailedNewcomers,
                rounds.FailedReturning, rounds.KnownDevice.size(), passed ? "all signed in" : "signing in fell short"));
   }

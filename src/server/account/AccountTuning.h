@@ -23,6 +23,18 @@ struct AccountTuning {
   // how long one may wait for its turn before it is refused.
   int32_t WaitingPasswordChecks{};
   int32_t LongestPasswordWait{};
+  // In seconds: from an account's registration until its sign-ins are served before those of younger accounts. A crowd
+  // makes its throw-away accounts in minutes (1,200 in 38 s on four cores), so those made within the day of a crowd
+  // are younger than every player who had come before it, and a stranger who would rank with the players must have
+  // made his accounts a day before he uses them, every one counted by the budgets of registrations.
+  int32_t SeasonedAccountAge{};
+  // Of each round of hashes while all ranks wait: seasoned accounts' sign-ins, young accounts', and the rest. Each
+  // higher rank has twice the next, so that crowds of the lower ranks take three of each seven hashes at most
+  // from the highest, and none is starved; a registering newcomer's own sign-in, a young account's, so passes ahead of
+  // a crowd's registrations.
+  int32_t SeasonedShare{};
+  int32_t YoungShare{};
+  int32_t OthersShare{};
 
   // The slow hashes of registering and binding, for one connection and for one address, in a window: past the first a
   // connection is refused, past the second an address's hashes wait below all others.

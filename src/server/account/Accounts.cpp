@@ -1,12 +1,9 @@
-#include "server/account/Accounts.h"
+#include "server/account/AccountStore.h"
 
 #include "common/async/MessageLooper.h"
 #include "common/bytes/TextCodes.h"
-#include "common/crypto/Hash.h"
 #include "common/crypto/SecureRandom.h"
-#include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
-#include "models/account/AgeHelper.h"
 #include "models/account/Telephone.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
@@ -29,40 +26,11 @@ namespace {
 
 constexpr size_t MinNameSize = 4, MaxNameSize = 64, MinPasswordSize = 6, MaxPasswordSize = 128;
 
-// A device by a digest of its id, as it is kept with the accounts that it has signed in to.
-std::string DeviceKeyOf(const std::string& device) { return Hash::Sha256("device:" + device); }
-
-struct Account {
-  int32_t UserId{};
-  PasswordHash Password;
-  bool IsGuest{};
-  bool IsRealName{};
-  DateTime Birthday;
-  List<String> Devices;  // that have signed in with its password, by `DeviceKeyOf`; the latest last
-
-  bool Knows(const std::string& device) const { return !device.empty() && Devices.Contains(DeviceKeyOf(device)); }
-  // Whether that changed the account. The oldest give way to the latest few.
-  bool Remember(const std::string& device) {
-    if (device.empty() || (!Devices.empty() && Devices.back() == DeviceKeyOf(device))) return false;
-    std::erase(Devices, DeviceKeyOf(device));
-    Devices.push_back(DeviceKeyOf(device));
-    const auto most = static_cast<size_t>(std::max(AccountTuning::Get().KnownSignInDevices, 1));
-    if (Devices.size() > most) Devices.erase(Devices.begin(), Devices.end() - static_cast<ptrdiff_t>(most));
-    return true;
-  }
-
-  int32_t Age() const { return IsRealName ? AgeHelper::GetAgeByBirthday(Birthday) : 0; }
-  bool IsLimited() const { return PlayTime::Limits(IsRealName, Birthday); }
-  int64_t PlayTimeLeft() const {
-    return IsRealName && !AgeHelper::IsAdult(Birthday) ? PlayTime::Instance().Remaining(UserId) : 0;
-  }
-};
-RECORD(Account, UserId, Password, IsGuest, IsRealName, Birthday, Devices);
-
-// A guest's name is also its password, so names are not stored as they are either.
-std::string KeyOf(const std::string& name) { return Hash::Sha256(name); }
-std::optional<Account> Load(const std::string& name) { return Store::Instance().Load<Account>("Account", KeyOf(name)); }
-void Save(const std::string& name, const Account& account) { Store::Instance().Save("Account", KeyOf(name), account); }
+// The stored accounts, by their names (`AccountStore.h`).
+using Account = StoredAccount;
+std::string KeyOf(const std::string& name) { return AccountKeyOf(name); }
+std::optional<Account> Load(const std::string& name) { return LoadAccount(name); }
+void Save(const std::string& name, const Account& account) { SaveAccount(name, account); }
 
 Account AccountOf(const Session& session) {
   Require(session.UserId != 0);
@@ -88,11 +56,6 @@ std::optional<DateTime> BirthdayOnCard(const std::string& card) {
   if (card.size() != 18) return std::nullopt;
   return DateTime::Parse(Format("{0}-{1}-{2}", card.substr(6, 4), card.substr(10, 2), card.substr(12, 2)));
 }
-
-// The device that a connection named when it last tried to sign in with a password, by `DeviceKeyOf`.
-struct NamedDevice {
-  std::string Device;
-};
 
 const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
 
@@ -125,7 +88,10 @@ class Accounts : public Feature<Accounts> {
       Require(!Load(request.Account), EC::AccountExists);  // another may have taken the name meanwhile
       if (isPhone) SmsCodes::Instance().Redeem(held, request.Account, request.AuthCode);
       const auto userId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1));
-      Save(request.Account, {userId, hash, request.Account == request.Device});
+      Save(request.Account, {.UserId = userId,
+                             .Password = hash,
+                             .IsGuest = request.Account == request.Device,
+                             .Made = ServerTimestamp::Instance().Now()});
       held.Send(RegistRspMsg{});
     });
   }
@@ -148,13 +114,15 @@ class Accounts : public Feature<Accounts> {
     Requests::Instance().Hold(session);
   }
 
-  // The password is checked on another thread, and the connection's later requests wait for the answer.
+  // A device that the account knows signs in with its right password by its fast check (`DeviceCheck`), at once; any
+  // other password is checked by the slow hash on another thread, and the connection's later requests wait for the
+  // answer.
   void Login(Session& session, const LoginReqMsg& request) {
     // A portal vouches for its user with an account of the game's own kind.
     const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
     if (vouched) return LoginThroughChannel(session, request);
     Require(!request.IsThirdGuest, EC::LoginFail);
-    session.Keep<NamedDevice>().Device = request.Device.empty() ? std::string() : DeviceKeyOf(request.Device);
+    NameDevice(session, request.Device);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
     const std::string device = account && account->Knows(request.Device) ? DeviceKeyOf(request.Device) : std::string();
@@ -173,12 +141,19 @@ class Accounts : public Feature<Accounts> {
         // The account may have changed its name or password meanwhile.
         auto now = Load(request.Account);
         Require(*matches && now && now->Password.Digest == checked, EC::AccountOrPasswordError);
-        if (now->Remember(request.Device)) Save(request.Account, *now);
+        if (now->Remember(request.Device, request.Password)) Save(request.Account, *now);
         held->Send(SignIn(*held, request, request.Account, *now));
       });
     };
-    // The owner's device goes ahead of strangers.
-    const PasswordRank rank = device.empty() ? PasswordRank::SignIn : PasswordRank::KnownDevice;
+    // Answered from the queue, as a slow check is, since this route sends its answer itself.
+    if (!device.empty() && account->PassesFastCheck(request.Device, request.Password)) {
+      Requests::Instance().Hold(session);
+      MessageLooper::Instance().Post(
+          this, [verdict] { verdict(true); }, "FastSignIn");
+      return;
+    }
+    // What a stranger cannot make in minutes, an account older than his crowd, goes ahead of young accounts.
+    const PasswordRank rank = account->IsSeasoned() ? PasswordRank::Seasoned : PasswordRank::Young;
     if (!PasswordChecks::Instance().Check(session, rank, key, account->Password, request.Password, verdict)) {
       limits.End(&session, key, device, std::nullopt);
       throw Refusal{EC::SystemBusy};
@@ -195,7 +170,8 @@ class Accounts : public Feature<Accounts> {
     auto account = Load(name);
     const bool isNew = !account;
     if (isNew) {
-      account = Account{.UserId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1))};
+      account = Account{.UserId = static_cast<int32_t>(Store::Instance().NextId("User", Robots::LastUserId + 1)),
+                        .Made = ServerTimestamp::Instance().Now()};
       Save(name, *account);
       ChannelAccounts::Keep(account->UserId, request.Account);
     }
@@ -250,7 +226,7 @@ class Accounts : public Feature<Accounts> {
     Require(name != session.Account && !Load(name), EC::OtherHasBoundThisType);
     if (account.IsGuest) Store::Instance().Remove("Account", KeyOf(session.Account));
     account.IsGuest = false;
-    account.Password = {};
+    account.SetPassword({});
     Save(session.Account = name, account);
     ChannelAccounts::Keep(account.UserId, request.Account);
     return {.Account = name, .Password = "", .RawResult = name};
@@ -288,7 +264,7 @@ class Accounts : public Feature<Accounts> {
     HashAside(session, *rank, request, request.Password, [request](Session& held, const PasswordHash& hash) {
       Account account = AccountOf(held);
       Require(account.IsGuest, EC::HasBoundMobile);
-      account.Password = hash;
+      account.SetPassword(hash);
       MoveToPhone(held, account, request);
       held.Send(BindMobileRspMsg{.Account = held.Account, .Password = request.Password});
     });
@@ -327,7 +303,7 @@ class Accounts : public Feature<Accounts> {
               [request](Session& held, const PasswordHash& hash) {
                 auto account = Load(request.Account);
                 Require(account.has_value(), EC::NeverBindMobile);
-                account->Password = hash;
+                account->SetPassword(hash);
                 Save(request.Account, *account);
                 held.Send(ModifyPasswordRspMsg{});
               });
@@ -362,18 +338,5 @@ class Accounts : public Feature<Accounts> {
 FEATURE(Accounts);
 
 }  // namespace
-
-int32_t AccountAge(const Session& session) {
-  const auto account = session.UserId != 0 ? Load(session.Account) : std::nullopt;
-  return account ? account->Age() : 0;
-}
-
-bool OwnsAccount(const Session& session, const std::string& account) {
-  if (session.UserId != 0 && session.Account == account) return true;
-  const NamedDevice* named = session.Kept<NamedDevice>();
-  if (!named || named->Device.empty()) return false;
-  const auto stored = Load(account);
-  return stored && stored->Devices.Contains(named->Device);
-}
 
 }  // namespace server

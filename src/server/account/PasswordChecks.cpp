@@ -41,7 +41,9 @@ bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string
   {
     const std::lock_guard lock(m_lock);
     m_queue.Bound({.Most = static_cast<size_t>(std::max(tuning.WaitingPasswordChecks, 1)),
-                   .LongestWait = tuning.LongestPasswordWait});
+                   .LongestWait = tuning.LongestPasswordWait,
+                   .Shares = {std::max(tuning.SeasonedShare, 1), std::max(tuning.YoungShare, 1),
+                              std::max(tuning.OthersShare, 1), 0}});
     PasswordAsker asker{std::move(account), SourceGroupOf(session.Address()), session.Address()};
     placed = m_queue.Push(std::move(asker), rank, Clock::MonotonicMilliseconds(), std::move(job));
   }

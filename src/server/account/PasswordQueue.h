@@ -14,10 +14,13 @@
 
 namespace server {
 
-// Who asks for a slow hash, from the highest rank: a sign-in from a device that the account knows, any other sign-in of
-// an existing account, then everything else (a registration, a binding, a reset, a rebinding's check), and below all
-// a registration, binding or rebinding's check from an address that has had its budget of them (`HashLimits`).
-enum class PasswordRank { KnownDevice, SignIn, Other, PastBudget };
+// Who asks for a slow hash, from the highest rank: a sign-in of an account older than a crowd (`AccountTuning::
+// SeasonedAccountAge`), which a stranger cannot make in minutes; a sign-in of a younger account, such as every
+// throw-away account of a crowd; then everything else (a registration, a binding, a reset, a rebinding's check); and
+// below all a registration, binding or rebinding's check from an address that has had its budget of them
+// (`HashLimits`). A device that its account knows signs in with its right password by a fast check, and never waits
+// here; a wrong password from it does, at its account's rank.
+enum class PasswordRank { Seasoned, Young, Other, PastBudget };
 
 // Where a request comes from: the account that it signs in to (empty for the other rank), its connection's source group
 // (`SourceGroupOf`) and its address.
@@ -25,7 +28,7 @@ struct PasswordAsker {
   std::string Account, Group, Address;
 };
 
-// The requests that wait for the hashing threads, shared by what a stranger cannot forge before what he can. The ranks
+// The requests that wait for the hashing threads, shared by what a stranger cannot make before what he can. The ranks
 // are served by deficit round robin, a few of a higher rank for each of a lower one while both wait, so that a crowd of
 // one rank slows the others without starving them; a rank of no share (an address past its budget) is served only while
 // no other waits, so that the one who spent the budget pays in waiting and slows nobody within his. Within a rank the
@@ -45,7 +48,7 @@ class PasswordQueue {
   struct Bounds {
     size_t Most = 2048;
     int64_t LongestWait = 5000;                    // in milliseconds
-    std::array<int32_t, 4> Shares = {4, 2, 1, 0};  // of each rank in a round, while it waits
+    std::array<int32_t, 4> Shares = {4, 2, 1, 0};  // of each rank in a round, while it waits (`AccountTuning`)
   };
 
   // What became of a request placed in the queue: whether it waits, and the one that gave way for it, if any.

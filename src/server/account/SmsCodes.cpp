@@ -7,8 +7,8 @@
 #include "common/crypto/SecureRandom.h"
 #include "models/account/Telephone.h"
 #include "serialisation/account/SignInMessages.h"
+#include "server/account/AccountStore.h"
 #include "server/account/AccountTuning.h"
-#include "server/account/Accounts.h"
 
 namespace server {
 namespace {

@@ -11,7 +11,7 @@
 #include "models/player/Player.h"
 #include "network/web/server/WebServer.h"
 #include "serialisation/economy/ShopMessages.h"
-#include "server/account/Accounts.h"
+#include "server/account/AccountStore.h"
 #include "server/core/Feature.h"
 #include "server/economy/LuckyBag.h"
 #include "server/economy/VipSales.h"

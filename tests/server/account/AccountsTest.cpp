@@ -362,6 +362,65 @@ TEST(AccountLimits, AResetHashesBesideTheGameAsARegistrationDoes) {
   EXPECT_EQ(again.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "new-password"}).ErrorCode, EC::Success);
 }
 
+// A sign-in from a device that the account knew was once checked by the same slow hash as a stranger's guess, and
+// waited behind a crowd's in the same queue. With no place in the queue (every wait too long), only the fast check
+// can pass: the known device's right password does; a wrong one, a new device, and the old device after a reset, go
+// the slow way and are refused.
+TEST(AccountLimits, AKnownDeviceSignsInWithoutTheQueueUntilItsPasswordChanges) {
+  support::ShippedTables tables;
+  support::ServerProcess server(
+      std::map<std::string, std::string>{{"Server/AccountTuning.json", R"({"SmsCodeInterval": 0})"}});
+  const String phone = "86_13800000000", device = "6f1c0a9e52d47b3388e0c1f2a4b5d6e7";
+  const auto login = [&](const String& password, const String& from) {
+    return ProtocolClient(server)
+        .Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password, .Device = from})
+        .ErrorCode;
+  };
+  const auto withoutQueue = [&](bool without) {
+    server.Stop();
+    server.Override("Server/AccountTuning.json",
+                    without ? R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1})" : R"({"SmsCodeInterval": 0})");
+    server.Start();
+  };
+  {
+    ProtocolClient owner(server);
+    ASSERT_EQ(AskCode(owner), EC::Success);
+    ASSERT_EQ(owner
+                  .Ask<RegistRspMsg>(
+                      RegistReqMsg{.Account = phone, .Password = "old-password", .AuthCode = server.LastSmsCode()})
+                  .ErrorCode,
+              EC::Success);
+  }
+  ASSERT_EQ(login("old-password", device), EC::Success);
+
+  withoutQueue(true);
+  EXPECT_EQ(login("old-password", device), EC::Success) << "the known device";
+  EXPECT_EQ(login("old-password", device), EC::Success) << "again";
+  EXPECT_EQ(login("wrong-password", device), EC::SystemBusy) << "a wrong password from it, slow";
+  EXPECT_EQ(login("old-password", "0d9e8c7b6a5f4e3d2c1b0a9f8e7d6c5b"), EC::SystemBusy) << "a new device, slow";
+  EXPECT_EQ(login("old-password", device), EC::Success);
+
+  withoutQueue(false);
+  {
+    ProtocolClient owner(server);
+    ASSERT_EQ(AskCode(owner), EC::Success);
+    ASSERT_EQ(owner
+                  .Ask<ModifyPasswordRspMsg>(ModifyPasswordReqMsg{
+                      .Account = phone, .NewPassword = "new-password", .AuthCode = server.LastSmsCode()})
+                  .ErrorCode,
+              EC::Success);
+  }
+  withoutQueue(true);
+  EXPECT_EQ(login("old-password", device), EC::SystemBusy) << "the old password's check has ended";
+  EXPECT_EQ(login("new-password", device), EC::SystemBusy) << "and the new one has none yet";
+
+  withoutQueue(false);
+  EXPECT_EQ(login("old-password", device), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("new-password", device), EC::Success) << "its next slow success gives it its check";
+  withoutQueue(true);
+  EXPECT_EQ(login("new-password", device), EC::Success);
+}
+
 // A stranger who asked codes for another's number spent its hour, and the owner's next request was refused.
 TEST(AccountLimits, TheOwnersCodesAreCountedApartFromStrangers) {
   support::ShippedTables tables;

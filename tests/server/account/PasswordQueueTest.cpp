@@ -32,8 +32,8 @@ TEST(PasswordQueue, TheRanksShareTheThreadsInRoundsSoThatNoneStarves) {
   Queue queue;
   for (int32_t i = 0; i < 10; ++i) {
     const std::string address = Format("127.{0}.0.1", i);
-    Push(queue, From("g", address, Format("owner-{0}", i)), Rank::KnownDevice, "K");
-    Push(queue, From("g", address, Format("guest-{0}", i)), Rank::SignIn, "S");
+    Push(queue, From("g", address, Format("player-{0}", i)), Rank::Seasoned, "S");
+    Push(queue, From("g", address, Format("throw-away-{0}", i)), Rank::Young, "Y");
     Push(queue, From("g", address), Rank::Other, "O");
     Push(queue, From("g", address), Rank::PastBudget, "P");
   }
@@ -41,11 +41,11 @@ TEST(PasswordQueue, TheRanksShareTheThreadsInRoundsSoThatNoneStarves) {
   for (const std::string& job : Drain(queue)) ranks += job;
   // Past its address's budget, a request waits until no other does.
   EXPECT_EQ(ranks,
-            "KKKKSSO"
-            "KKKKSSO"
-            "KKSSO"
-            "SSO"
-            "SSO"
+            "SSSSYYO"
+            "SSSSYYO"
+            "SSYYO"
+            "YYO"
+            "YYO"
             "OOOOO"
             "PPPPPPPPPP");
   Push(queue, From("g", "a"), Rank::PastBudget, "spent");
@@ -55,11 +55,11 @@ TEST(PasswordQueue, TheRanksShareTheThreadsInRoundsSoThatNoneStarves) {
   Push(queue, From("g", "c"), Rank::Other, "within");
   EXPECT_THAT(Drain(queue), testing::ElementsAre("within", "spent too"));
 
-  // A known device that comes after a crowd of registrations from any number of groups is served first.
+  // A seasoned account that comes after a crowd of registrations from any number of groups is served first.
   for (int32_t i = 0; i < 64; ++i) Push(queue, From(Format("{0}", i), "a"), Rank::Other, "crowd");
-  Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his phone");
+  Push(queue, From("mine", "127.0.0.1", "his"), Rank::Seasoned, "his sign-in");
   for (int32_t i = 0; i < 10; ++i) Push(queue, From(Format("{0}", i), "a"), Rank::Other, "crowd");
-  EXPECT_EQ(Drain(queue).front(), "his phone");
+  EXPECT_EQ(Drain(queue).front(), "his sign-in");
 }
 
 TEST(PasswordQueue, WithinARankAccountsThenGroupsThenAddressesAreServedInTurn) {
@@ -71,18 +71,18 @@ TEST(PasswordQueue, WithinARankAccountsThenGroupsThenAddressesAreServedInTurn) {
 
   // A crowd on one account from many groups has one turn of the accounts, as the owner of another has.
   for (int32_t i = 0; i < 3; ++i)
-    Push(queue, From(Format("{0}", i), "x", "crowd's"), Rank::KnownDevice, Format("crowd-{0}", i));
-  Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his");
+    Push(queue, From(Format("{0}", i), "x", "crowd's"), Rank::Seasoned, Format("crowd-{0}", i));
+  Push(queue, From("mine", "127.0.0.1", "his"), Rank::Seasoned, "his");
   EXPECT_THAT(Drain(queue), testing::ElementsAre("crowd-0", "his", "crowd-1", "crowd-2"));
 
   // Of the accounts, one that asks now and then goes before those that ask again as soon as they are answered.
-  for (const char* account : {"a", "b", "c"}) Push(queue, From("g", "x", account), Rank::KnownDevice, account);
+  for (const char* account : {"a", "b", "c"}) Push(queue, From("g", "x", account), Rank::Seasoned, account);
   for (const char* account : {"a", "b", "c"}) {
     std::vector<std::string> late;
     ASSERT_EQ(queue.Take(0, late), account);
-    Push(queue, From("g", "x", account), Rank::KnownDevice, account);
+    Push(queue, From("g", "x", account), Rank::Seasoned, account);
   }
-  Push(queue, From("mine", "127.0.0.1", "his"), Rank::KnownDevice, "his");
+  Push(queue, From("mine", "127.0.0.1", "his"), Rank::Seasoned, "his");
   EXPECT_THAT(Drain(queue), testing::ElementsAre("his", "a", "b", "c"));
 
   // A share that comes back after its turn waits behind those that were waiting.
@@ -102,27 +102,27 @@ TEST(PasswordQueue, WhenFullTheLargestShareOfTheLowestRankGivesWay) {
     bool waits;
     std::optional<std::string> gaveWay;
   };
-  // Five places, held by a crowd's a2, b1, b2 and a player's c1, and a sign-in of a1.
+  // Five places, held by a crowd's a2, b1, b2 and a player's c1, and a seasoned account's sign-in a1.
   const Case cases[] = {
       {"a small group's, from the largest", From("d", "d"), Rank::Other, true, "b2"},
       {"within its own group, from a larger address", From("b", "b-other"), Rank::Other, true, "b2"},
       {"not from another as large as its own would be", From("a", "a"), Rank::Other, false, std::nullopt},
       {"not from its own address", From("b", "b"), Rank::Other, false, std::nullopt},
-      {"a sign-in's, from the lower rank first", From("b", "b", "b's"), Rank::SignIn, true, "b2"},
-      {"not a known device's for a sign-in", From("e", "e", "a1's"), Rank::SignIn, false, std::nullopt},
+      {"a young account's, from the lower rank first", From("b", "b", "b's"), Rank::Young, true, "b2"},
+      {"not a seasoned account's for a young one", From("e", "e", "a1's"), Rank::Young, false, std::nullopt},
   };
   for (const Case& c : cases) {
     Queue queue({.Most = 5});
-    Push(queue, From("a", "a", "a1's"), Rank::KnownDevice, "a1");
+    Push(queue, From("a", "a", "a1's"), Rank::Seasoned, "a1");
     Push(queue, From("c", "c"), Rank::Other, "c1");
     Push(queue, From("a", "a"), Rank::Other, "a2");
     Push(queue, From("b", "b"), Rank::Other, "b1");
     Push(queue, From("b", "b"), Rank::Other, "b2");
-    if (c.rank == Rank::SignIn && !c.gaveWay) {
-      // Once the lower ranks have gone, only the known device waits beside four sign-ins.
+    if (c.rank == Rank::Young && !c.gaveWay) {
+      // Once the lower ranks have gone, only seasoned accounts wait.
       Drain(queue);
-      Push(queue, From("a", "a", "a1's"), Rank::KnownDevice, "a1");
-      for (int32_t i = 0; i < 4; ++i) Push(queue, From("a", "a", Format("{0}", i)), Rank::KnownDevice, "known");
+      Push(queue, From("a", "a", "a1's"), Rank::Seasoned, "a1");
+      for (int32_t i = 0; i < 4; ++i) Push(queue, From("a", "a", Format("{0}", i)), Rank::Seasoned, "seasoned");
     }
     const auto placed = queue.Push(c.asker, c.rank, 0, "new");
     EXPECT_EQ(placed.Waits, c.waits) << c.what;
@@ -133,7 +133,7 @@ TEST(PasswordQueue, WhenFullTheLargestShareOfTheLowestRankGivesWay) {
 
 TEST(PasswordQueue, ARequestThatWaitedTooLongIsGivenBackUnserved) {
   Queue queue({.LongestWait = 100});
-  Push(queue, From("a", "a", "a's"), Rank::KnownDevice, "old", 0);
+  Push(queue, From("a", "a", "a's"), Rank::Seasoned, "old", 0);
   Push(queue, From("b", "b"), Rank::Other, "young", 50);
   std::vector<std::string> late;
   EXPECT_EQ(queue.Take(120, late), "young");
@@ -152,6 +152,7 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
     bool IsPlayer;
     int64_t TakesAtArrival, RankTakesAtArrival;
     size_t AheadInAddress;  // waiting from the same account and address when it came
+    size_t AheadInRank;     // waiting of its rank when it came
   };
   const int32_t shares[] = {4, 2, 1, 0};
   for (uint32_t seed = 1; seed <= 200; ++seed) {
@@ -201,6 +202,7 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
       }
       a.RankTakesAtArrival = rankTakes[static_cast<int32_t>(a.Rank)];
       a.AheadInAddress = held(keyOf(a, 3));
+      a.AheadInRank = held(keyOf(a, 0));
       const std::string job = Format("{0}", step);
       const Queue::Placed placed = queue.Push(a.Asker, a.Rank, now, job);
       if (placed.GaveWay) {
@@ -268,6 +270,11 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
                                                   seen(2, keyOf(t, 2) + "/") * (t.AheadInAddress + 1));
       const int64_t rankWaited = rankTakes[rank] - t.RankTakesAtArrival;
       EXPECT_LE(rankWaited, ofRank) << "seed " << seed << ", rank " << rank;
+      // A stranger cannot make a seasoned account: beside crowds of younger ones, a seasoned player's turn comes
+      // after those of his rank that were waiting when he came, the players' own, each of an account that asks once.
+      if (t.Rank == Rank::Seasoned && ranksOfCrowd < 4) {
+        EXPECT_LE(rankWaited, static_cast<int64_t>(t.AheadInRank) + 1) << "seed " << seed;
+      }
       if (shares[rank] > 0) {
         EXPECT_LE(takes - t.TakesAtArrival, (rankWaited / shares[rank] + 2) * 7)
             << "seed " << seed << ", rank " << rank;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/records/Record.h"
+#include "server/account/PasswordHash.h"
+
+namespace server {
+
+class Session;
+
+// The fast check of a device that has signed in to an account with its password: an HMAC-SHA256 of the password and
+// its salt, keyed by the device's own 128 random bits, which only the client holds and the store never keeps. The
+// device's bits are too many to guess, so the check needs no slow hash; and the check alone signs nobody in, nor tells
+// the password, without them.
+struct DeviceCheck {
+  String Device;  // by `DeviceKeyOf`
+  Binary Digest;
+};
+
+// An account as it is stored, by a digest of its name (`AccountKeyOf`). New members only at its end.
+struct StoredAccount {
+  int32_t UserId{};
+  PasswordHash Password;
+  bool IsGuest{};
+  bool IsRealName{};
+  DateTime Birthday;
+  List<String> Devices;  // that have signed in with its password, by `DeviceKeyOf`; the latest last
+  // Of some of `Devices`, each given at its device's next sign-in that the slow hash has checked, so that a device
+  // known before there were checks gets its own then.
+  List<DeviceCheck> Checks;
+  int64_t Made{};  // by `ServerTimestamp`, in seconds; 0 for an account made before it was kept
+
+  bool Knows(const std::string& device) const;
+  // Remembers the device, whose password the slow hash has just found right, with its fast check; whether that
+  // changed the account. The oldest give way to the latest few.
+  bool Remember(const std::string& device, std::string_view password);
+  // Whether the device has a fast check and the password passes it. Never true for a device that has none.
+  bool PassesFastCheck(const std::string& device, std::string_view password) const;
+  // A new password, or none: every device's fast check ends with the old one.
+  void SetPassword(PasswordHash hash);
+  // Whether it was made at least `AccountTuning::SeasonedAccountAge` ago, or before its time was kept.
+  bool IsSeasoned() const;
+
+  int32_t Age() const;
+  bool IsLimited() const;
+  int64_t PlayTimeLeft() const;
+};
+
+// A device by a digest of its id, as it is kept with the accounts that it has signed in to.
+std::string DeviceKeyOf(const std::string& device);
+
+// A guest's name is also its password, so names are not stored as they are either.
+std::string AccountKeyOf(const std::string& name);
+std::optional<StoredAccount> LoadAccount(const std::string& name);
+void SaveAccount(const std::string& name, const StoredAccount& account);
+
+// Keeps, with the session, the device that it names when it tries to sign in with a password.
+void NameDevice(Session& session, const std::string& device);
+
+// The age that the real name of the session's account gives, as its sign-in tells the client; 0 without a real name.
+int32_t AccountAge(const Session& session);
+
+// Whether the session speaks for the account: it has signed in to it, or last tried to from a device that has signed
+// in to it before.
+bool OwnsAccount(const Session& session, const std::string& account);
+
+}  // namespace server

@@ -1,0 +1,112 @@
+// What an account keeps of the devices that have signed in to it: a stolen copy of the store must sign nobody in.
+
+#include "server/account/AccountStore.h"
+
+#include <gmock/gmock.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include "common/core/Format.h"
+#include "common/records/Describe.h"
+#include "serialisation/codec/MessagePackSerializer.h"
+#include "server/account/AccountTuning.h"
+#include "support/models/ShippedTables.h"
+
+namespace server {
+namespace {
+
+// The client's device, 16 random bytes in hexadecimal, and another's.
+const std::string Phone = "6f1c0a9e52d47b3388e0c1f2a4b5d6e7", Laptop = "0d9e8c7b6a5f4e3d2c1b0a9f8e7d6c5b";
+
+// An account as it was stored before the fast checks were kept.
+struct AccountBeforeChecks {
+  int32_t UserId{};
+  PasswordHash Password;
+  bool IsGuest{};
+  bool IsRealName{};
+  DateTime Birthday;
+  List<String> Devices;
+};
+RECORD(AccountBeforeChecks, UserId, Password, IsGuest, IsRealName, Birthday, Devices);
+
+struct AccountStore : testing::Test {
+  support::ShippedTables tables;
+  StoredAccount account{.UserId = 7, .Password = PasswordHash::Of("right-password")};
+};
+
+TEST_F(AccountStore, AKnownDevicesCheckPassesOnlyWithTheDevicesOwnBitsAndItsPassword) {
+  ASSERT_FALSE(account.PassesFastCheck(Phone, "right-password")) << "a device that has not signed in";
+  ASSERT_TRUE(account.Remember(Phone, "right-password"));
+  EXPECT_TRUE(account.PassesFastCheck(Phone, "right-password"));
+  EXPECT_FALSE(account.PassesFastCheck(Phone, "wrong-password"));
+  EXPECT_FALSE(account.PassesFastCheck(Laptop, "right-password"));
+
+  // Whoever holds the stored account has neither the device's bits nor the password: not as they were given, and
+  // nothing that the store keeps stands in for the device.
+  const Bytes stored = MessagePackSerializer::Serialize(account, Uncompressed);
+  const std::string_view text = AsText(stored);
+  EXPECT_EQ(text.find(Phone), std::string_view::npos);
+  EXPECT_EQ(text.find("right-password"), std::string_view::npos);
+  const auto copy = MessagePackSerializer::Deserialize<StoredAccount>(stored, Uncompressed);
+  ASSERT_EQ(copy.Checks.size(), 1u);
+  EXPECT_TRUE(copy.PassesFastCheck(Phone, "right-password")) << "it survives the store";
+  for (const std::string& standIn :
+       {std::string(copy.Checks[0].Device), std::string(copy.Devices[0]), std::string(AsText(copy.Checks[0].Digest))}) {
+    EXPECT_FALSE(copy.PassesFastCheck(standIn, "right-password"));
+    // Nor is the check keyed by anything that the store keeps, so that it cannot try passwords against it.
+    std::string data = "sign-in:";
+    data.append(AsText(copy.Password.Salt)).append("right-password");
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned size = 0;
+    HMAC(EVP_sha256(), standIn.data(), static_cast<int>(standIn.size()), AsBytes(data).data(), data.size(),
+         digest.data(), &size);
+    digest.resize(size);
+    EXPECT_NE(digest, static_cast<const Bytes&>(copy.Checks[0].Digest));
+  }
+
+  // A device id short enough to guess gets no fast check: it is checked slowly, as any other.
+  ASSERT_TRUE(account.Remember("his-phone", "right-password"));
+  EXPECT_TRUE(account.Knows("his-phone"));
+  EXPECT_FALSE(account.PassesFastCheck("his-phone", "right-password"));
+}
+
+TEST_F(AccountStore, ANewPasswordEndsEveryDevicesCheck) {
+  account.Remember(Phone, "right-password");
+  account.Remember(Laptop, "right-password");
+  account.SetPassword(PasswordHash::Of("new-password"));
+  for (const std::string& device : {Phone, Laptop}) {
+    EXPECT_TRUE(account.Knows(device));
+    EXPECT_FALSE(account.PassesFastCheck(device, "right-password"));
+    EXPECT_FALSE(account.PassesFastCheck(device, "new-password")) << "until its next slow success";
+  }
+  EXPECT_TRUE(account.Remember(Phone, "new-password"));
+  EXPECT_TRUE(account.PassesFastCheck(Phone, "new-password"));
+  EXPECT_FALSE(account.PassesFastCheck(Laptop, "new-password"));
+}
+
+TEST_F(AccountStore, AnAccountStoredBeforeChecksLoadsAndItsKnownDeviceGetsOneAtItsNextSuccess) {
+  AccountBeforeChecks before{.UserId = 7, .Password = account.Password};
+  before.Devices.push_back(DeviceKeyOf(Phone));
+  auto loaded = MessagePackSerializer::Deserialize<StoredAccount>(MessagePackSerializer::Serialize(before));
+  EXPECT_EQ(loaded.UserId, 7);
+  EXPECT_TRUE(loaded.Knows(Phone));
+  EXPECT_TRUE(loaded.IsSeasoned()) << "made before its time was kept";
+  EXPECT_FALSE(loaded.PassesFastCheck(Phone, "right-password"));
+  EXPECT_TRUE(loaded.Remember(Phone, "right-password")) << "though it is already the latest";
+  EXPECT_TRUE(loaded.PassesFastCheck(Phone, "right-password"));
+  EXPECT_FALSE(loaded.Remember(Phone, "right-password"));
+}
+
+// The oldest devices give way to the latest, and their checks with them.
+TEST_F(AccountStore, AForgottenDevicesCheckGoesWithIt) {
+  const auto most = static_cast<size_t>(AccountTuning::Get().KnownSignInDevices);
+  account.Remember(Phone, "right-password");
+  for (size_t device = 0; device < most; ++device)
+    account.Remember(Format("{0}-0123456789abcdef0123456789abcdef", device), "right-password");
+  EXPECT_FALSE(account.Knows(Phone));
+  EXPECT_FALSE(account.PassesFastCheck(Phone, "right-password"));
+  EXPECT_EQ(account.Checks.size(), most);
+}
+
+}  // namespace
+}  // namespace server
