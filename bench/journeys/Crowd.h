@@ -72,6 +72,8 @@ std::vector<double> LinkTimes(
 struct HonestRounds {
   std::vector<double> Newcomers, KnownDevice;
   int32_t FailedNewcomers = 0, FailedReturning = 0;
+  // Of those that failed, the ones whose connections were closed or went unanswered, rather than refused by an answer.
+  int32_t ClosedNewcomers = 0, ClosedReturning = 0;
 };
 
 // Every half second until `done`, a newcomer registers, signs in and enters, and then `returning` signs in again on his
@@ -117,6 +119,8 @@ class Caller {
     if (!package || package->MessageType() != &common::TableOf<Answer>()) return std::nullopt;
     return package->template GetMessage<Answer>().ErrorCode;
   }
+  // Reads and drops what the server sends until it closes the connection, or until `done`.
+  void Hold(const std::atomic<bool>& done);
 
  private:
   std::optional<network::NetPackage> Exchange(const std::string& framed);

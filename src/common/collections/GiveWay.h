@@ -49,6 +49,11 @@ struct GiveWayNumbers {
   // From signing in to entering, a player's client asks for his record and enters at once: seconds, even on a slow
   // link. A connection that has signed in and stays out longer gives way before others.
   static constexpr int64_t SignedInGraceMs = 10'000;
+  // An address keeps the sign of the players' own while one of its connections is in the game, and for an hour after
+  // one last entered from it: a player who comes back within the hour, or who has just left a fight to sign in again,
+  // finds his address as he left it. A stranger makes the sign only by entering the game from each address, an
+  // account's registration and sign-in apiece.
+  static constexpr int64_t PlayersAddressMs = 3'600'000;
 };
 
 // Which holder gives way, if any: the index in `holders` of the one to go. First each sign keeps its oldest holders,
