@@ -42,10 +42,11 @@ struct Kept {
 struct GiveWayNumbers {
   // The gateway's connections that have not entered the game, bounded by `AllUnentered` (1,024) and by each address's
   // bounds. Of those that sign in, 64 under way are about what the hashing threads answer in a second beside a crowd;
-  // 64 that have proved a device or a password are a minute of players signing in at a busy time; 32 from the address
-  // where players are in the game are as many as it may hold at once. Together a fifth of the bound, so that four
-  // fifths of it give way by group whatever signs a crowd makes.
-  static constexpr Kept Gateway{{64, 64, 64, 0, 32}};
+  // 64 that have signed in, within their grace, are a minute of players signing in at a busy time; 32 from the address
+  // where players are in the game are as many as it may hold at once. Together under a sixth of the bound, so that the
+  // rest of it gives way by group whatever signs a crowd makes. The gateway does not learn which sign-ins came from a
+  // device that its account knows, which the password queue ranks, and those in the game are not among its holders.
+  static constexpr Kept Gateway{{64, 0, 64, 0, 32}};
   // From signing in to entering, a player's client asks for his record and enters at once: seconds, even on a slow
   // link. A connection that has signed in and stays out longer gives way before others.
   static constexpr int64_t SignedInGraceMs = 10'000;
