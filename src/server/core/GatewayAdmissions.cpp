@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
 #include "server/core/SourceGroup.h"
@@ -84,11 +85,8 @@ void Admissions::Release(const INetConnection* connection) {
 bool Admissions::Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
                       std::vector<std::weak_ptr<INetConnection>>& givingWay) {
   const int64_t now = Clock::MonotonicMilliseconds();
-  for (Refusals& refusals : m_refusals) {
-    if (refusals.Refusing && now - refusals.LastAt >= QuietMs) {
-      Logger::LogWarning("No longer refusing connections, {0} more having been refused", refusals.Count);
-      refusals = {};
-    }
+  for (size_t kind = 0; kind < 2; ++kind) {
+    if (now - m_refusedAt[kind] >= QuietMs) m_refusals[kind].Ended();
   }
   Holding& holding = m_addresses[address];
   // At the address's bounds one for one, so that a crowd let in within its grace, once it has aged, is not cut back at
@@ -190,27 +188,11 @@ void Admissions::Leave(const INetConnection* leaving, std::vector<std::weak_ptr<
   givingWay.push_back(admitted.Connection);
 }
 
-// A spell of refusals is told when it begins, then counted, one line a quiet time with how many, and told when it has
-// ended, at the next admission after a quiet time without.
 void Admissions::Refused(bool forFiles, const GatewayTuning& tuning) {
-  Refusals& refusals = m_refusals[forFiles ? 1 : 0];
-  const int64_t now = Clock::MonotonicMilliseconds();
-  refusals.LastAt = now;
-  if (!std::exchange(refusals.Refusing, true)) {
-    refusals.ToldAt = now;
-    if (forFiles) {
-      Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others", m_files,
-                         tuning.FileReserve);
-    } else {
-      Logger::LogWarning("Refusing connections, the {0} that have not entered the game being kept by their signs",
-                         m_unentered.size());
-    }
-    return;
-  }
-  ++refusals.Count;
-  if (now - refusals.ToldAt < QuietMs) return;
-  Logger::LogWarning("Still refusing connections: {0} more in {1} s", std::exchange(refusals.Count, 0),
-                     (now - std::exchange(refusals.ToldAt, now)) / 1000);
+  const size_t kind = forFiles ? 1 : 0;
+  m_refusedAt[kind] = Clock::MonotonicMilliseconds();
+  m_refusals[kind].Happened(forFiles ? Format("{0} being open, {1} files kept", m_files, tuning.FileReserve)
+                                     : Format("{0} that have not entered", m_unentered.size()));
 }
 
 }  // namespace server

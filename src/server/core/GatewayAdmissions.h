@@ -9,6 +9,7 @@
 
 #include "common/collections/GiveWay.h"
 #include "common/core/Singleton.h"
+#include "common/core/log/RepeatedFault.h"
 #include "network/transports/INetServer.h"
 #include "server/core/GatewayTuning.h"
 
@@ -32,7 +33,8 @@ class Admissions : public Singleton<Admissions> {
   // machine, so the address's strangers make room for each other and not for its players; when none may, the newcomer
   // is let in past the address's bounds. Past the bound of all that have not entered, or of the process's files, a
   // newcomer is refused only when every one that might go is kept, which the numbers leave to bounds far below them.
-  // False when it is refused. Refusals are told when they begin and, with how many there were, once they have paused;
+  // False when it is refused. Refusals are told when they begin, then once a period with how many (`RepeatedFault`),
+  // and their end at the first admission after `QuietMs` without one;
   // the first to give way while a crowd lasts is told too, of all addresses and of each.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
   // From the main thread: whether the connection has a sign-in request that has been read and not yet answered.
@@ -43,7 +45,7 @@ class Admissions : public Singleton<Admissions> {
   void Enter(const INetConnection* connection);
   void Release(const INetConnection* connection);
 
-  // A time without refusals, after which the next is told as a new beginning.
+  // A time without refusals, after which their spell is told to have ended.
   static constexpr int64_t QuietMs = 10'000;
   // Addresses remembered so, beyond which those that have lost the sign are forgotten, and then no more are taken.
   static constexpr size_t MostEntriesKept = 65'536;
@@ -88,13 +90,12 @@ class Admissions : public Singleton<Admissions> {
   uint64_t m_admissions = 0;                    // so far
   size_t m_files = 0;                           // held by those admitted that have not given way
   size_t m_crowdWarnedAt = 0;                   // what had not entered when the first gave way; 0 until one does
-  // The spells of refusals, for the bound of those that have not entered, and of the files.
-  struct Refusals {
-    int64_t Count = 0;  // since the last line
-    int64_t LastAt = 0, ToldAt = 0;
-    bool Refusing = false;
-  };
-  Refusals m_refusals[2];
+  // The spells of refusals, for the bound of those that have not entered and of the files, and when the last of each
+  // came.
+  common::RepeatedFault m_refusals[2] = {
+      common::RepeatedFault("Refusing connections, every one that has not entered the game being kept by its signs"),
+      common::RepeatedFault("Refusing connections, so that files stay for the server's own")};
+  int64_t m_refusedAt[2] = {};
   std::vector<common::Holder> m_snapshot;
   std::vector<const INetConnection*> m_candidates;
 };

@@ -154,10 +154,13 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
     Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(Admissions::QuietMs)));
     kept.SetUnderWay(held[0].Get(), false);
     EXPECT_TRUE(kept.Admit(New<Peer>("127.5.0.1"), "127.5.0.1", small));
-    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("Refusing connections"),
-                                                     testing::HasSubstr("Still refusing connections: 500 more in 10 s"),
-                                                     testing::HasSubstr("No longer refusing connections, 249 more"),
-                                                     testing::HasSubstr("give way")));
+    EXPECT_THAT(log.Warnings(),
+                testing::ElementsAre(testing::HasSubstr("Refusing connections, every one that has not entered the game "
+                                                        "being kept by its signs: 4 that have not entered"),
+                                     testing::HasSubstr("500 times more in the last 10 s, still going on"),
+                                     testing::HasSubstr("give way")));
+    EXPECT_THAT(log.Lines(common::LogType::Info),
+                testing::ElementsAre(testing::HasSubstr("over, after 750 times in 25 s")));
     for (const auto& peer : held) EXPECT_EQ(peer->Left, peer == held[0]);
   }
   Clock::Freeze(false);
