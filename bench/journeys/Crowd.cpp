@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,7 @@ HonestRounds SignInBesideACrowd(const support::ServerProcess& server, const seri
       if (!support::ProtocolClient(server).EnterAs(common::Format("Newcomer{0}", round))) ++rounds.FailedNewcomers;
     } catch (const std::exception&) {
       ++rounds.FailedNewcomers;
+      ++rounds.ClosedNewcomers;
     }
     rounds.Newcomers.push_back(since(asked));
     asked = steady_clock::now();
@@ -220,6 +222,7 @@ HonestRounds SignInBesideACrowd(const support::ServerProcess& server, const seri
         ++rounds.FailedReturning;
     } catch (const std::exception&) {
       ++rounds.FailedReturning;
+      ++rounds.ClosedReturning;
     }
     rounds.KnownDevice.push_back(since(asked));
     std::this_thread::sleep_for(milliseconds(500));
@@ -293,6 +296,16 @@ std::optional<network::NetPackage> Caller::Exchange(const std::string& framed) {
   std::string answer(m_open ? size : 0, '\0');
   m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
   return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(answer)), true) : std::nullopt;
+}
+
+void Caller::Hold(const std::atomic<bool>& done) {
+  std::array<char, 4096> dropped{};
+  while (m_open && !done) {
+    pollfd waiting{.fd = m_socket, .events = POLLIN};
+    if (poll(&waiting, 1, 200) <= 0) continue;
+    const ssize_t got = recv(m_socket, dropped.data(), dropped.size(), MSG_DONTWAIT);
+    m_open = got > 0 || (got < 0 && (errno == EAGAIN || errno == EINTR));
+  }
 }
 
 }  // namespace bench

@@ -80,6 +80,8 @@ std::vector<double> LinkTimes(
 struct HonestRounds {
   std::vector<double> Newcomers, KnownDevice;
   int32_t FailedNewcomers = 0, FailedReturning = 0;
+  // Of those that failed, the ones whose connections were closed or went unanswered, rather than refused by an answer.
+  int32_t ClosedNewcomers = 0, ClosedReturning = 0;
 };
 
 // Sorts the fighter's links beside a crowd and counts them, with the server's peak, and reports their 99th percentile
@@ -132,6 +134,8 @@ class Caller {
     if (!package || package->MessageType() != &common::TableOf<Answer>()) return std::nullopt;
     return package->template GetMessage<Answer>().ErrorCode;
   }
+  // Reads and drops what the server sends until it closes the connection, or until `done`.
+  void Hold(const std::atomic<bool>& done);
 
  private:
   std::optional<network::NetPackage> Exchange(const std::string& framed);

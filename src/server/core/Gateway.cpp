@@ -30,7 +30,6 @@ class Backlogs : public Singleton<Backlogs> {
     size_t Bytes = 0;
     size_t Held = 0;  // of an unfinished package
     bool Entered = false;
-    std::atomic<bool> Heard = false;  // a whole package has come
     // Nothing more of the connection is taken, nor served of what waits.
     std::atomic<bool> Dropped = false;
   };
@@ -148,7 +147,6 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
     std::string fault;
     const Shared<Backlogs::Charge> charge = Backlogs::Instance().Take(backlog, bytes.size(), m_tuning, fault);
     if (!charge) return reject(sender, fault);
-    if (!backlog->Heard.exchange(true)) Admissions::Instance().Hear(&sender);
     const auto failure = New<std::string>();
     const auto package = New<std::optional<NetPackage>>(NetPackage::FromBytes(bytes, true, failure.Get()));
     MessageLooper::Instance().Post(this, [this, sender = &sender, package, failure, charge] {

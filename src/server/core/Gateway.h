@@ -13,10 +13,10 @@ class Gateway : public Object {
  public:
   // A connection must enter the game within `EnterTimeout`, and say something at least every `QuietTimeout` until it
   // has. An address that holds `ConnectionsPerAddress` connections over all gateways, or `UnenteredPerAddress` that
-  // have not entered, makes its own oldest that has proved nothing give way to its newcomer, once that one has been
-  // held for `NewcomerGrace`. Of all addresses, at most `AllUnentered` connections that have not entered are held, nor
+  // have not entered, makes one of its own that has not entered give way to its newcomer, of those held for
+  // `NewcomerGrace`. Of all addresses, at most `AllUnentered` connections that have not entered are held, nor
   // any that would leave fewer than `FileReserve` of the process's files: one that has not entered gives way to a new
-  // one, from the source group that holds the most of them (`Admissions`). What a connection has sent and the main
+  // one, as `common::WhoGivesWay` picks it (`Admissions`). What a connection has sent and the main
   // thread has not yet served, with what it holds of a package not yet ended, may reach `WaitingBytes`, or
   // `UnenteredWaitingBytes` before it has entered, and while all connections together have more than `AllWaitingBytes`
   // waiting, each may have only the smaller share. The gateway drops those that break any of these. Zero sets no limit.

@@ -3,9 +3,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
+#include "common/core/Format.h"
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
 #include "server/core/SourceGroup.h"
@@ -37,27 +37,12 @@ bool Admissions::Admit(const Shared<INetConnection>& connection, const std::stri
   return admitted;
 }
 
-void Admissions::Hear(const INetConnection* connection) {
-  const std::lock_guard guard(m_lock);
-  const auto found = m_connections.find(connection);
-  if (found == m_connections.end() || !found->second.Waiting || std::exchange(found->second.Heard, true) ||
-      found->second.SignedIn)
-    return;
-  Source& source = *PlaceOf(found->second).second;
-  source.Heard.splice(source.Heard.end(), source.Silent, *found->second.Waiting);
-}
-
 void Admissions::SetSignedIn(const INetConnection* connection, bool signedIn) {
   const std::lock_guard guard(m_lock);
   const auto found = m_connections.find(connection);
-  if (found == m_connections.end() || !found->second.Waiting || found->second.SignedIn == signedIn) return;
-  Admitted& admitted = found->second;
-  Source& source = *PlaceOf(admitted).second;
-  Queue& from = QueueOf(source, admitted);
-  admitted.SignedIn = signedIn;
-  admitted.Heard = true;  // by what it sent to sign in
-  Queue& to = QueueOf(source, admitted);
-  to.splice(to.end(), from, *admitted.Waiting);
+  if (found == m_connections.end() || found->second.SignedIn == signedIn) return;
+  found->second.SignedIn = signedIn;
+  found->second.SignedInAt = Clock::MonotonicMilliseconds();
 }
 
 void Admissions::SetUnderWay(const INetConnection* connection, bool underWay) {
@@ -69,196 +54,145 @@ void Admissions::SetUnderWay(const INetConnection* connection, bool underWay) {
 void Admissions::Enter(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   const auto found = m_connections.find(connection);
-  if (found == m_connections.end() || std::exchange(found->second.Entered, true)) return;
-  Holding& holding = m_addresses[found->second.Address];
-  --holding.Unentered;
-  StopWaiting(found->second);
-  Recount(found->second, holding);
+  if (found == m_connections.end() || std::exchange(found->second.Entered, true) || found->second.Leaving) return;
+  --m_addresses.at(found->second.Address).Unentered;
+  m_unentered.erase(connection);
+  const int64_t now = Clock::MonotonicMilliseconds();
+  if (m_entries.size() >= MostEntriesKept)
+    std::erase_if(m_entries,
+                  [&](const auto& entry) { return now - entry.second >= common::GiveWayNumbers::PlayersAddressMs; });
+  if (m_entries.size() < MostEntriesKept) m_entries[found->second.Address] = now;
+  if (m_unentered.size() * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
 }
 
 void Admissions::Release(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   auto admitted = m_connections.extract(connection);
   if (!admitted) return;
-  m_warnedOfFiles = m_warnedOfUnderWay = false;
-  if (admitted.mapped().HoldsFile && !admitted.mapped().Leaving) --m_files;
-  StopWaiting(admitted.mapped());
-  const auto found = m_addresses.find(admitted.mapped().Address);
+  const Admitted& gone = admitted.mapped();
+  if (gone.HoldsFile && !gone.Leaving) --m_files;
+  m_unentered.erase(connection);
+  if (m_unentered.size() * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
+  const auto found = m_addresses.find(gone.Address);
   if (found == m_addresses.end()) return;
   Holding& holding = found->second;
-  if (admitted.mapped().Leaving) --holding.Leaving;
-  if (!admitted.mapped().Entered) --holding.Unentered;
+  if (gone.Leaving) --holding.Leaving;
+  if (!gone.Entered && !gone.Leaving) --holding.Unentered;
   if (--holding.Connections * 2 < holding.WarnedAt) holding.WarnedAt = 0;
-  if (holding.Connections <= 0) {
-    m_addresses.erase(found);
-  } else if (admitted.mapped().Entered) {
-    Recount(admitted.mapped(), holding);
-  }
+  if (holding.Connections <= 0) m_addresses.erase(found);
 }
 
 bool Admissions::Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
                       std::vector<std::weak_ptr<INetConnection>>& givingWay) {
-  std::string groupOf = SourceGroupOf(address);
+  const int64_t now = Clock::MonotonicMilliseconds();
+  for (size_t kind = 0; kind < 2; ++kind) {
+    if (now - m_refusedAt[kind] >= QuietMs) m_refusals[kind].Ended();
+  }
   Holding& holding = m_addresses[address];
-  // One for one, so that a crowd let in within its grace, once it has aged, is not cut back at once: those that then
-  // took its place would all be younger than the players' connections beside it.
-  GiveWayAt(groupOf, address, holding, tuning, givingWay);
-  // The newcomer counts in its group, so that of groups as large, its own gives way.
+  // At the address's bounds one for one, so that a crowd let in within its grace, once it has aged, is not cut back at
+  // once: those that then took its place would all be younger than the players' connections beside it.
+  const bool full =
+      (tuning.ConnectionsPerAddress > 0 && holding.Connections - holding.Leaving >= tuning.ConnectionsPerAddress) ||
+      (tuning.UnenteredPerAddress > 0 && holding.Unentered >= tuning.UnenteredPerAddress);
+  if (full) {
+    if (const INetConnection* leaving = WhoGivesWay(nullptr, &address, false, now - tuning.NewcomerGrace)) {
+      if (holding.WarnedAt == 0) {
+        holding.WarnedAt = holding.Connections;
+        Logger::LogWarning(
+            "Letting connections from {0} that have not entered the game give way to its newcomers, {1} of them "
+            "being open",
+            address, holding.Unentered);
+      }
+      Leave(leaving, givingWay);
+    }
+  }
   const bool holdsFile = connection->HoldsDescriptor();
   ++holding.Connections;
   ++holding.Unentered;
   m_files += holdsFile ? 1 : 0;
-  Group& group = m_groups[groupOf];
-  Source& source = group.Addresses[address];
-  Regroup(group, source, [&] {
-    group.GrewAt = source.GrewAt = ++m_admissions;
-    source.InGame = holding.Connections - holding.Unentered;
-    source.Silent.push_back(connection.Get());
-  });
-  Admitted& admitted = m_connections[connection.Get()] = {.Address = address,
-                                                          .Group = std::move(groupOf),
-                                                          .Connection = connection.Std(),
-                                                          .Waiting = std::prev(source.Silent.end()),
-                                                          .AdmittedAt = Clock::MonotonicMilliseconds(),
-                                                          .HoldsFile = holdsFile};
+  m_connections[connection.Get()] = {.Address = address,
+                                     .Group = SourceGroupOf(address),
+                                     .Connection = connection.Std(),
+                                     .Order = ++m_admissions,
+                                     .AdmittedAt = now,
+                                     .HoldsFile = holdsFile};
+  m_unentered.insert(connection.Get());
   const auto files = static_cast<size_t>(std::max(OpenFileLimit() - tuning.FileReserve, 0));
   const auto outOfFiles = [&] { return holdsFile && tuning.FileReserve > 0 && m_files > files; };
-  const auto crowded = [&] { return tuning.AllUnentered > 0 && m_unentered > size_t(tuning.AllUnentered); };
-  while (crowded() && GiveWay(givingWay, false, connection.Get())) {
+  const auto crowded = [&] { return tuning.AllUnentered > 0 && m_unentered.size() > size_t(tuning.AllUnentered); };
+  for (bool forFile = false;;) {
+    forFile = outOfFiles();
+    if (!forFile && !crowded()) return true;
+    const INetConnection* leaving = WhoGivesWay(connection.Get(), nullptr, forFile, now);
+    if (!leaving) break;
+    Leave(leaving, givingWay);
+    if (m_crowdWarnedAt == 0) {
+      m_crowdWarnedAt = m_unentered.size();
+      Logger::LogWarning("Letting connections that have not entered the game give way, {0} of them being open",
+                         m_crowdWarnedAt);
+    }
   }
-  while (outOfFiles() && GiveWay(givingWay, true, connection.Get())) {
-  }
-  if (!outOfFiles() && !crowded()) return true;
   const bool forFiles = outOfFiles();
-  StopWaiting(admitted);
   m_connections.erase(connection.Get());
+  m_unentered.erase(connection.Get());
   --holding.Connections;
   --holding.Unentered;
   m_files -= holdsFile ? 1 : 0;
-  if (forFiles && !std::exchange(m_warnedOfFiles, true))
-    Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others", m_files,
-                       tuning.FileReserve);
-  if (!forFiles && !std::exchange(m_warnedOfUnderWay, true))
-    Logger::LogWarning("Refusing connections, the {0} that have not entered the game having their sign-ins under way",
-                       m_unentered);
   if (holding.Connections == 0) m_addresses.erase(address);
+  Refused(forFiles, tuning);
   return false;
 }
 
-// Of the address's own that have been held past their grace, the oldest that has not been heard, or else that has
-// been, and whose sign-in is not under way; none of those that have signed in. None when the address is within its
-// bounds.
-void Admissions::GiveWayAt(const std::string& group, const std::string& address, Holding& holding,
-                           const GatewayTuning& tuning, std::vector<std::weak_ptr<INetConnection>>& givingWay) {
-  const auto ofGroup = m_groups.find(group);
-  if (ofGroup == m_groups.end()) return;
-  const auto ofAddress = ofGroup->second.Addresses.find(address);
-  if (ofAddress == ofGroup->second.Addresses.end()) return;
-  const Source& source = ofAddress->second;
-  const auto unentered = static_cast<int64_t>(source.Unentered());
-  const bool full =
-      (tuning.ConnectionsPerAddress > 0 && holding.Connections - holding.Leaving >= tuning.ConnectionsPerAddress) ||
-      (tuning.UnenteredPerAddress > 0 && unentered >= tuning.UnenteredPerAddress);
-  if (!full) return;
-  const int64_t settled = Clock::MonotonicMilliseconds() - tuning.NewcomerGrace;
-  const auto mayGiveWay = [&](const INetConnection* connection) {
+const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, const std::string* address, bool forFile,
+                                              int64_t settled) {
+  using common::Keeps;
+  const int64_t now = Clock::MonotonicMilliseconds();
+  m_snapshot.clear();
+  m_candidates.clear();
+  for (const INetConnection* connection : m_unentered) {
     const Admitted& admitted = m_connections.at(connection);
-    return !admitted.UnderWay && admitted.AdmittedAt <= settled;
-  };
-  for (const Queue* queue : {&source.Silent, &source.Heard}) {
-    const auto found = std::ranges::find_if(*queue, mayGiveWay);
-    if (found == queue->end()) continue;
-    if (holding.WarnedAt == 0) {
-      holding.WarnedAt = holding.Connections;
-      Logger::LogWarning(
-          "Letting the oldest connections from {0} that have not entered the game give way to its newcomers, {1} of "
-          "them being open",
-          address, unentered);
-    }
-    return Leave(m_connections.at(*found), givingWay);
+    if ((address && admitted.Address != *address) || (forFile && !admitted.HoldsFile)) continue;
+    const Holding& holding = m_addresses.at(admitted.Address);
+    const bool signedInLately =
+        admitted.SignedIn && now - admitted.SignedInAt < common::GiveWayNumbers::SignedInGraceMs;
+    uint8_t signs = 0;
+    if (admitted.UnderWay) signs |= common::SignOf(Keeps::UnderWay);
+    if (signedInLately) signs |= common::SignOf(Keeps::SignedIn);
+    // At the bounds of its own address, all of its own would bear the same.
+    if (!address && IsPlayersAddress(admitted.Address, holding, now)) signs |= common::SignOf(Keeps::PlayersAddress);
+    m_snapshot.push_back({.Group = admitted.Group,
+                          .Since = static_cast<int64_t>(admitted.Order),
+                          .Signs = signs,
+                          .Overstayed = admitted.SignedIn && !signedInLately,
+                          .MayGo = connection != newcomer && admitted.AdmittedAt <= settled});
+    m_candidates.push_back(connection);
   }
+  const std::optional<size_t> leaving = common::WhoGivesWay(m_snapshot, common::GiveWayNumbers::Gateway);
+  return leaving ? m_candidates[*leaving] : nullptr;
 }
 
-// Of the largest group and its largest address that have one that may give way, the oldest that has not been heard, or
-// else that has been; for a file, of those that hold one; never the newcomer. Those that have signed in go, by the same
-// order, only when no other may. False when there is none.
-bool Admissions::GiveWay(std::vector<std::weak_ptr<INetConnection>>& givingWay, bool forFile,
-                         const INetConnection* newcomer) {
-  const auto mayGiveWay = [&](const INetConnection* connection) {
-    const Admitted& admitted = m_connections.at(connection);
-    return connection != newcomer && !admitted.UnderWay && (!forFile || admitted.HoldsFile);
-  };
-  const auto firstOf = [&](std::initializer_list<Queue Source::*> queues) -> const INetConnection* {
-    for (const Group* group : m_ranked) {
-      for (const Source* source : group->Ranked) {
-        for (Queue Source::*const queue : queues) {
-          const Queue& waiting = source->*queue;
-          if (const auto found = std::ranges::find_if(waiting, mayGiveWay); found != waiting.end()) return *found;
-        }
-      }
-    }
-    return nullptr;
-  };
-  const INetConnection* leaving = firstOf({&Source::Silent, &Source::Heard});
-  if (!leaving) leaving = firstOf({&Source::SignedIn});
-  if (!leaving) return false;
-  Leave(m_connections.at(leaving), givingWay);
-  if (m_crowdWarnedAt == 0) {
-    m_crowdWarnedAt = m_unentered;
-    Logger::LogWarning("Letting the oldest connections that have not entered the game give way, {0} of them being open",
-                       m_crowdWarnedAt);
-  }
-  return true;
+bool Admissions::IsPlayersAddress(const std::string& address, const Holding& holding, int64_t now) const {
+  if (holding.Connections - holding.Leaving > holding.Unentered) return true;
+  const auto entered = m_entries.find(address);
+  return entered != m_entries.end() && now - entered->second < common::GiveWayNumbers::PlayersAddressMs;
 }
 
-void Admissions::Leave(Admitted& leaving, std::vector<std::weak_ptr<INetConnection>>& givingWay) {
-  StopWaiting(leaving);
-  leaving.Leaving = true;
-  m_files -= leaving.HoldsFile ? 1 : 0;
-  ++m_addresses.at(leaving.Address).Leaving;
-  givingWay.push_back(leaving.Connection);
+void Admissions::Leave(const INetConnection* leaving, std::vector<std::weak_ptr<INetConnection>>& givingWay) {
+  Admitted& admitted = m_connections.at(leaving);
+  admitted.Leaving = true;
+  m_unentered.erase(leaving);
+  m_files -= admitted.HoldsFile ? 1 : 0;
+  Holding& holding = m_addresses.at(admitted.Address);
+  ++holding.Leaving;
+  --holding.Unentered;
+  givingWay.push_back(admitted.Connection);
 }
 
-bool Admissions::Larger::operator()(const Group* left, const Group* right) const {
-  return std::pair(left->Unentered(), left->GrewAt) > std::pair(right->Unentered(), right->GrewAt);
-}
-
-void Admissions::Recount(const Admitted& admitted, const Holding& holding) {
-  const auto group = m_groups.find(admitted.Group);
-  if (group == m_groups.end()) return;
-  const auto source = group->second.Addresses.find(admitted.Address);
-  if (source == group->second.Addresses.end()) return;
-  Regroup(group->second, source->second, [&] { source->second.InGame = holding.Connections - holding.Unentered; });
-}
-
-std::pair<Admissions::Group*, Admissions::Source*> Admissions::PlaceOf(const Admitted& admitted) {
-  Group& group = m_groups.at(admitted.Group);
-  return {&group, &group.Addresses.at(admitted.Address)};
-}
-
-// Changes the group's address where the rankings cannot see it.
-void Admissions::Regroup(Group& group, Source& source, FunctionRef<void()> change) {
-  const size_t before = group.Unentered(), ofSource = source.Unentered();
-  if (before > 0) m_ranked.erase(&group);
-  if (ofSource > 0) group.Ranked.erase(&source);
-  change();
-  group.Count = group.Count - ofSource + source.Unentered();
-  m_unentered = m_unentered - before + group.Unentered();
-  if (source.Unentered() > 0) group.Ranked.insert(&source);
-  if (group.Unentered() > 0) m_ranked.insert(&group);
-}
-
-// Forgets the address and the group once they are empty. Once the crowd has halved, its next giving way is logged
-// again.
-void Admissions::StopWaiting(Admitted& admitted) {
-  if (!admitted.Waiting) return;
-  const std::pair<Group*, Source*> place = PlaceOf(admitted);
-  Group& group = *place.first;
-  Source& source = *place.second;
-  Regroup(group, source, [&] { QueueOf(source, admitted).erase(*std::exchange(admitted.Waiting, std::nullopt)); });
-  if (source.Unentered() == 0) group.Addresses.erase(admitted.Address);
-  if (group.Unentered() == 0) m_groups.erase(admitted.Group);
-  if (m_unentered * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
+void Admissions::Refused(bool forFiles, const GatewayTuning& tuning) {
+  const size_t kind = forFiles ? 1 : 0;
+  m_refusedAt[kind] = Clock::MonotonicMilliseconds();
+  m_refusals[kind].Happened(forFiles ? Format("{0} being open, {1} files kept", m_files, tuning.FileReserve)
+                                     : Format("{0} that have not entered", m_unentered.size()));
 }
 
 }  // namespace server

@@ -12,6 +12,9 @@
 namespace server {
 namespace {
 
+using common::GiveWayNumbers;
+using common::Kept;
+
 // A connection that only notes that it was told to go.
 class Peer : public INetConnection {
  public:
@@ -37,10 +40,10 @@ TEST(GatewaySourceGroups, AreTheNetworksThatAddressesBelongTo) {
   for (const auto& [address, group] : groups) EXPECT_EQ(SourceGroupOf(address), group) << address;
 }
 
-// Past the bound of all that have not entered, the group that holds the most of them gives way, its oldest first, and
-// never a sign-in under way; of groups as large, the one that grew last. So a player from a small group
-// keeps his place whatever a crowd does, as long as the crowd is larger.
-TEST(GatewayAdmissions, TheLargestGroupGivesWayAndNotASmallOneNorASignInUnderWay) {
+// Past the bound of all that have not entered, the group that holds the most of them gives way, its youngest first, the
+// newcomer counting in its own; of groups as large, the one that grew last. So a player from a small group keeps his
+// place whatever a crowd does, as long as the crowd is larger, and a crowd waits behind itself.
+TEST(GatewayAdmissions, TheLargestGroupGivesWayItsYoungestFirst) {
   const support::LogCapture log;
   Admissions admissions;
   const GatewayTuning tuning{.AllUnentered = 4};
@@ -56,47 +59,130 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayAndNotASmallOneNorASignInUnderWay
   };
   Peer* const entered = admit("127.6.0.1");  // no longer counted once it has entered
   admissions.Enter(entered);
-  Peer* const player = admit("127.3.0.1");  // the oldest of those that have not
-  Peer* const signingIn = admit("127.4.0.1");
-  admissions.Hear(signingIn);
-  admissions.SetUnderWay(signingIn, true);
+  Peer* const player = admit("127.3.0.1");
+  Peer* const oldOfCrowd = admit("127.4.0.1");
   Peer* const talking = admit("127.4.0.2");
   Peer* const talkingToo = admit("127.4.1.1");
-  admissions.Hear(talking);
-  admissions.Hear(talkingToo);
 
   admit("127.5.0.1");
-  EXPECT_TRUE(talking->Left) << "the oldest of the largest group that may go";
-  leave(talking);
-  admit("127.6.0.2");
-  EXPECT_TRUE(talkingToo->Left) << "its group, smaller now, is still the largest";
+  EXPECT_TRUE(talkingToo->Left) << "the youngest of the largest group";
   leave(talkingToo);
+  admit("127.4.2.1");  // its own group, with it, is the largest: its youngest but itself goes
+  EXPECT_TRUE(talking->Left);
+  leave(talking);
   Peer* const lastGrown = peers.back().Get();
-  admit("127.8.0.1");  // each group holds one, the newcomer's too: the one that grew last before it gives way
+  admit("127.8.0.1");  // of groups as large, the one that grew last before it gives way
   EXPECT_TRUE(lastGrown->Left);
   leave(lastGrown);
-
   EXPECT_FALSE(player->Left);
-  EXPECT_FALSE(signingIn->Left);
+  EXPECT_FALSE(oldOfCrowd->Left);
   EXPECT_FALSE(entered->Left);
-  admissions.SetUnderWay(signingIn, false);
-  admit("127.4.0.3");  // its group, with the newcomer, the largest again, and its sign-in answered
-  EXPECT_TRUE(signingIn->Left);
-  EXPECT_FALSE(player->Left);
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("give way, 4 of them being open")));
 }
 
-// Every honest local player comes from 127.0.0.1, and a crowd may take any other address of 127.0.0.0/16: the group's
-// oldest once gave way, and the players' newcomer was the oldest within a few of the crowd's. Now the crowd's addresses
-// give way before the one that has players in the game, and the largest address before a smaller one.
+// A crowd that has every one of its connections signing in, or signed in, keeps only the oldest few of them by those
+// signs: the rest give way to newcomers, of the crowd's group first, and no newcomer is refused while they stand. One
+// that has signed in keeps its place for its grace, and goes before any other once it has stayed out of the game past
+// it. Every one kept, a newcomer is refused, and a spell of refusals is told once when it begins, counted once a quiet
+// time, and told once more when it has ended.
+TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
+  const Kept kept = GiveWayNumbers::Gateway;
+  const auto underWay = kept[common::Keeps::UnderWay], signedIn = kept[common::Keeps::SignedIn];
+  const auto all = static_cast<int32_t>(underWay + signedIn + 8);
+  const GatewayTuning tuning{.AllUnentered = all};
+  Clock::Freeze();
+  {
+    support::LogCapture log;
+    Admissions admissions;
+    std::vector<Shared<Peer>> crowd;
+    const auto admit = [&](const std::string& address) {
+      crowd.push_back(New<Peer>(address));
+      return admissions.Admit(crowd.back(), address, tuning);
+    };
+    ASSERT_TRUE(admit("127.0.0.1"));
+    Peer* const player = crowd.back().Get();
+    admissions.SetUnderWay(player, true);
+    for (int32_t i = 0; i < all - 1; ++i) {
+      ASSERT_TRUE(admit(Format("127.9.{0}.{1}", i / 250, 1 + i % 250)));
+      if (static_cast<size_t>(i) < underWay + signedIn) {
+        admissions.SetUnderWay(crowd.back().Get(), true);
+      } else {
+        admissions.SetSignedIn(crowd.back().Get(), true);
+      }
+    }
+    // The player's sign-in is among the oldest under way; of the crowd, the youngest under way beyond the first few
+    // goes, and then each of the crowd's newcomers, signing in at once, makes room for the next: not one that signed in
+    // within its grace, and no newcomer is refused.
+    for (int32_t i = 0; i < 20; ++i) {
+      ASSERT_TRUE(admit(Format("127.9.200.{0}", 1 + i))) << "refused while one that is not kept stands";
+      admissions.SetUnderWay(crowd.back().Get(), true);
+    }
+    const auto gone = [&](size_t from, size_t to) {
+      size_t left = 0;
+      for (size_t i = from; i < to; ++i) left += crowd[i]->Left ? 1 : 0;
+      return left;
+    };
+    const size_t old = underWay + signedIn + 8;
+    EXPECT_FALSE(player->Left);
+    EXPECT_TRUE(crowd[underWay + signedIn]->Left) << "the youngest under way beyond the few";
+    EXPECT_EQ(gone(0, old), 1U);
+    EXPECT_EQ(gone(old, old + 20), 19U) << "a crowd waits behind itself";
+    for (const auto& peer : crowd) {
+      if (peer->Left) admissions.Release(peer.Get());
+    }
+    // Past their grace, those that have signed in go first, though they are the oldest of all.
+    Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(GiveWayNumbers::SignedInGraceMs)));
+    ASSERT_TRUE(admit("127.9.201.1"));
+    EXPECT_TRUE(crowd[underWay + signedIn + 7]->Left) << "the youngest that has overstayed";
+    admissions.Release(crowd[underWay + signedIn + 7].Get());
+    EXPECT_EQ(gone(underWay + signedIn + 1, underWay + signedIn + 7), 0U);
+    log.Clear();
+
+    // With every one that might go kept, newcomers are refused, and the refusals told in four lines over 25 s.
+    Admissions kept;
+    std::vector<Shared<Peer>> held;
+    const GatewayTuning small{.AllUnentered = 4};
+    for (int32_t i = 0; i < 4; ++i) {
+      held.push_back(New<Peer>(Format("127.4.0.{0}", 1 + i)));
+      ASSERT_TRUE(kept.Admit(held.back(), Format("127.4.0.{0}", 1 + i), small));
+      kept.SetUnderWay(held.back().Get(), true);
+    }
+    for (int32_t second = 0; second < 15; ++second) {
+      for (int32_t i = 0; i < 50; ++i) EXPECT_FALSE(kept.Admit(New<Peer>("127.5.0.1"), "127.5.0.1", small));
+      Clock::Advance(TimeSpan::FromSeconds(1));
+    }
+    Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(Admissions::QuietMs)));
+    kept.SetUnderWay(held[0].Get(), false);
+    EXPECT_TRUE(kept.Admit(New<Peer>("127.5.0.1"), "127.5.0.1", small));
+    EXPECT_THAT(log.Warnings(),
+                testing::ElementsAre(testing::HasSubstr("Refusing connections, every one that has not entered the game "
+                                                        "being kept by its signs: 4 that have not entered"),
+                                     testing::HasSubstr("500 times more in the last 10 s, still going on"),
+                                     testing::HasSubstr("give way")));
+    EXPECT_THAT(log.Lines(common::LogType::Info),
+                testing::ElementsAre(testing::HasSubstr("over, after 750 times in 25 s")));
+    for (const auto& peer : held) EXPECT_EQ(peer->Left, peer == held[0]);
+  }
+  Clock::Freeze(false);
+}
+
+// Every honest local player comes from 127.0.0.1, and a crowd may take any other address of 127.0.0.0/16, the same
+// source group, each of its newcomers making room for the next. The players' newcomer who comes in the midst of it
+// keeps his place while a player is in the game from his address, or has entered from it within the hour; before any
+// has, his address is one of the crowd's.
 TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress) {
+  enum class Before { InTheGame, EnteredAndLeft, EnteredLongAgo, Nothing };
   struct Case {
     const char* what;
-    bool playerInGame;
-    int32_t addresses;
+    Before before;
+    bool kept;
   };
-  for (const Case c : {Case{"a crowd of an address each, beside a player in the game", true, 60},
-                       Case{"a crowd of two addresses, before anyone is in the game", false, 2}}) {
+  const Case cases[] = {{"beside a player in the game", Before::InTheGame, true},
+                        {"after a player has entered and left", Before::EnteredAndLeft, true},
+                        {"an hour after a player entered and left", Before::EnteredLongAgo, false},
+                        {"before any player has entered", Before::Nothing, false}};
+  Clock::Freeze();
+  for (const Case& c : cases) {
     const support::LogCapture log;
     Admissions admissions;
     const GatewayTuning tuning{.AllUnentered = 6};
@@ -105,29 +191,32 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
     const auto admit = [&](const std::string& address) {
       const auto& peer = peers.emplace_back(New<Peer>(address));
       EXPECT_TRUE(admissions.Admit(peer, address, tuning)) << c.what << ": " << address;
+      for (const auto& held : peers) {
+        if (held->Left && released.insert(held.Get()).second) admissions.Release(held.Get());
+      }
       return peer.Get();
     };
-    if (c.playerInGame) admissions.Enter(admit("127.0.0.1"));
-    Peer* const newcomer = admit("127.0.0.1");
-    admissions.Hear(newcomer);
-    for (int32_t i = 0; i < 60; ++i) {
-      Peer* const stranger = admit(Format("127.0.9.{0}", 1 + i % c.addresses));
-      admissions.Hear(stranger);
-      for (const auto& peer : peers) {
-        if (peer->Left && released.insert(peer.Get()).second) admissions.Release(peer.Get());
-      }
+    if (c.before != Before::Nothing) {
+      Peer* const player = admit("127.0.0.1");
+      admissions.Enter(player);
+      if (c.before != Before::InTheGame) admissions.Release(player);
+      if (c.before == Before::EnteredLongAgo)
+        Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(GiveWayNumbers::PlayersAddressMs)));
     }
-    EXPECT_FALSE(newcomer->Left) << c.what;
-    EXPECT_EQ(peers.size() - released.size(), c.playerInGame ? 7u : 6u) << c.what;
+    for (int32_t i = 0; i < 30; ++i) admit(Format("127.0.9.{0}", 1 + i));
+    Peer* const newcomer = admit("127.0.0.1");
+    for (int32_t i = 30; i < 60; ++i) admit(Format("127.0.9.{0}", 1 + i));
+    EXPECT_EQ(newcomer->Left, !c.kept) << c.what;
   }
+  Clock::Freeze(false);
 }
 
 // Every local player comes from 127.0.0.1, and anything else on the machine may come from there too: a stranger that
 // held 16 silent connections, or 32 of any kind, had every newcomer of the address refused. Now at the address's bounds
-// its own oldest that has proved nothing and is past its grace gives way to each newcomer, silent before heard, and a
-// newcomer is let in past the bounds when none may.
+// its own youngest that is past its grace gives way to each newcomer, and a newcomer is let in past the bounds when
+// none may.
 TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcomer) {
-  enum class Kind { Silent, Heard, UnderWay, SignedIn, Entered };
+  enum class Kind { Silent, UnderWay, SignedIn, Entered };
   struct Case {
     const char* what;
     std::vector<std::pair<Kind, int32_t>> held;  // from 127.0.0.1, in the order in which they came
@@ -136,20 +225,20 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
     std::vector<size_t> leaving;  // of those held
   };
   const Case cases[] = {
-      {"sixteen silent strangers", {{Kind::Silent, 16}}, 2000, 1, {0}},
-      {"thirty-two of any kind", {{Kind::Entered, 16}, {Kind::Heard, 16}}, 2000, 1, {16}},
-      {"silent before heard, the oldest first", {{Kind::Heard, 8}, {Kind::Silent, 8}}, 2000, 2, {8, 9}},
+      {"sixteen silent strangers", {{Kind::Silent, 16}}, 2000, 1, {15}},
+      {"thirty-two of any kind", {{Kind::Silent, 16}, {Kind::Entered, 16}}, 2000, 1, {15}},
+      {"the youngest first, one for each newcomer", {{Kind::Silent, 16}}, 2000, 2, {14, 15}},
       {"under way, signed in and in the game keep their place",
        {{Kind::UnderWay, 8}, {Kind::SignedIn, 8}, {Kind::Entered, 16}},
        2000,
        3,
        {}},
-      {"fifty players at once, within their grace", {{Kind::Silent, 25}, {Kind::Heard, 24}}, 1999, 1, {}},
+      {"fifty players at once, within their grace", {{Kind::Silent, 49}}, 1999, 1, {}},
       {"a crowd let in within its grace, once it has aged, one for each newcomer",
        {{Kind::Silent, 40}},
        2000,
        3,
-       {0, 1, 2}},
+       {37, 38, 39}},
   };
   const GatewayTuning tuning{.ConnectionsPerAddress = 32, .UnenteredPerAddress = 16, .NewcomerGrace = 2000};
   Clock::Freeze();
@@ -161,7 +250,6 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
       for (int32_t i = 0; i < count; ++i) {
         Peer* const peer = held.emplace_back(New<Peer>("127.0.0.1")).Get();
         EXPECT_TRUE(admissions.Admit(held.back(), "127.0.0.1", tuning)) << c.what;
-        if (kind != Kind::Silent) admissions.Hear(peer);
         if (kind == Kind::UnderWay) admissions.SetUnderWay(peer, true);
         if (kind == Kind::SignedIn) admissions.SetSignedIn(peer, true);
         if (kind == Kind::Entered) admissions.Enter(peer);
@@ -193,67 +281,18 @@ TEST(GatewayAdmissions, OneThatGivesWayCountsNoMoreAtItsAddress) {
   const auto admit = [&] {
     peers.push_back(New<Peer>("127.0.0.1"));
     EXPECT_TRUE(admissions.Admit(peers.back(), "127.0.0.1", tuning));
-    admissions.Hear(peers.back().Get());
     return peers.back().Get();
   };
   Peer* const entered = admit();
   admissions.Enter(entered);
   admissions.Enter(admit());
-  Peer* const oldest = admit();
-  Peer* const next = admit();
+  Peer* const older = admit();
+  Peer* const youngest = admit();
   admissions.Enter(admit());
-  EXPECT_TRUE(oldest->Left);
+  EXPECT_TRUE(youngest->Left);
   admissions.Release(entered);
   admit();  // the address holds three beside the one going
-  EXPECT_FALSE(next->Left);
-}
-
-// Past the bound of all that have not entered, one that has proved a password gives way only when none that has proved
-// nothing may, whatever its group holds; then the oldest of the largest group.
-TEST(GatewayAdmissions, ThoseThatHaveSignedInGiveWayLast) {
-  const support::LogCapture log;
-  Admissions admissions;
-  const GatewayTuning tuning{.AllUnentered = 3};
-  std::vector<Shared<Peer>> peers;
-  const auto admit = [&](const char* address) {
-    const auto& peer = peers.emplace_back(New<Peer>(address));
-    EXPECT_TRUE(admissions.Admit(peer, address, tuning)) << address;
-    admissions.Hear(peer.Get());
-    return peer.Get();
-  };
-  Peer* const signedIn = admit("127.4.0.1");
-  admissions.SetSignedIn(signedIn, true);
-  Peer* const alsoSignedIn = admit("127.4.0.2");
-  admissions.SetSignedIn(alsoSignedIn, true);
-  Peer* const talking = admit("127.5.0.1");
-  admit("127.6.0.1");
-  EXPECT_TRUE(talking->Left) << "of a smaller group, as it has proved nothing";
-  EXPECT_FALSE(signedIn->Left);
-  admissions.Release(talking);
-  admissions.SetSignedIn(peers.back().Get(), true);
-  admit("127.7.0.1");
-  EXPECT_TRUE(signedIn->Left) << "the oldest of the largest group, once all have signed in";
-  EXPECT_FALSE(alsoSignedIn->Left);
-}
-
-// When all that might give way have their sign-ins under way, a newcomer is refused, once with a warning.
-TEST(GatewayAdmissions, ANewcomerWaitsForSignInsUnderWay) {
-  const support::LogCapture log;
-  Admissions admissions;
-  const GatewayTuning tuning{.AllUnentered = 2};
-  std::vector<Shared<Peer>> peers;
-  for (const char* address : {"127.4.0.1", "127.5.0.1", "127.6.0.1", "127.6.0.2"}) {
-    peers.push_back(New<Peer>(address));
-    const bool admitted = admissions.Admit(peers.back(), address, tuning);
-    EXPECT_EQ(admitted, peers.size() <= 2) << address;
-    if (admitted) {
-      admissions.Hear(peers.back().Get());
-      admissions.SetUnderWay(peers.back().Get(), true);
-    }
-  }
-  EXPECT_FALSE(peers[0]->Left);
-  EXPECT_FALSE(peers[1]->Left);
-  EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("having their sign-ins under way")));
+  EXPECT_FALSE(older->Left);
 }
 
 }  // namespace

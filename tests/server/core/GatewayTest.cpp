@@ -98,9 +98,9 @@ TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
 }
 
 // Loopback is one address, shared by every player of the machine and by whatever else runs on it: at the cap, the
-// address's oldest connection that has proved nothing gives way to a newcomer, and the player in the game keeps his
-// place.
-TEST(Gateway, AnAddressAtItsCapLetsItsOldestGiveWay) {
+// address's youngest connection that has not entered gives way to a newcomer, so that each newcomer makes room for the
+// next, and the player in the game keeps his place.
+TEST(Gateway, AnAddressAtItsCapLetsItsYoungestGiveWay) {
   const support::ShippedTables tables;
   ServerProcess server(std::map<std::string, std::string>{
       {"Server/GatewayTuning.json", R"({"UnenteredPerAddress": 0, "NewcomerGrace": 0})"}});
@@ -111,10 +111,11 @@ TEST(Gateway, AnAddressAtItsCapLetsItsOldestGiveWay) {
   player.EnterAs("Ann");
   for (size_t i = 0; i < 3; ++i) {
     held.emplace_back(TcpPort(server));
-    EXPECT_TRUE(held[i].Ends(10s)) << i;
+    EXPECT_TRUE(held[held.size() - 2].Ends(10s)) << i;
   }
-  for (size_t i = 3; i < held.size(); ++i) EXPECT_FALSE(held[i].Ends(1ms)) << i;
-  EXPECT_EQ(Count(server.Log(), "Letting the oldest connections from 127.0.0.1"), 1U) << server.Log();
+  for (size_t i = 0; i + 4 < held.size(); ++i) EXPECT_FALSE(held[i].Ends(1ms)) << i;
+  EXPECT_FALSE(held.back().Ends(1ms));
+  EXPECT_EQ(Count(server.Log(), "Letting connections from 127.0.0.1"), 1U) << server.Log();
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
 }
 
@@ -152,7 +153,7 @@ TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
 }
 
 // Under a hard limit of 1,024 files, strangers from many addresses that never enter hold a few connections each, their
-// oldest giving way to their newcomers, so that a player still signs in; and however many addresses they use, the
+// youngest giving way to their newcomers, so that a player still signs in; and however many addresses they use, the
 // server keeps files for its own.
 TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   rlimit files{};
@@ -173,7 +174,7 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   ProtocolClient player(server);
   EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
 
-  flood(37, 40);  // 16 more of each would take more files than the server has: the oldest give way
+  flood(37, 40);  // 16 more of each would take more files than the server has: the youngest give way
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
   ProtocolClient newcomer(server);
   EXPECT_EQ(newcomer.EnterAs("Bea")->NickName(), "Bea");
@@ -193,12 +194,11 @@ TEST(Gateway, StrangersFromManyAddressesLeaveFilesForPlayersAndTheServer) {
   strangers.clear();
   const std::string log = server.Log();
   EXPECT_EQ(Count(log,
-                  "Letting the oldest connections from 127.0.0.2 that have not entered the game give way to its "
+                  "Letting connections from 127.0.0.2 that have not entered the game give way to its "
                   "newcomers, 16 of them being open"),
             1U)
       << log;
-  EXPECT_EQ(Count(log, "Letting the oldest connections that have not entered the game give way, 895 of them"), 1U)
-      << log;
+  EXPECT_EQ(Count(log, "Letting connections that have not entered the game give way, 895 of them"), 1U) << log;
 }
 
 // A KCP session shares its server's socket, so it takes none of the files: more sessions than the server has files for
@@ -232,9 +232,9 @@ void Ping(const network::RawPeer& peer) {
 }
 
 // Strangers from any number of addresses hold at most `AllUnentered` connections that have not entered the game, over
-// every door, and one gives way to each newcomer: of the address that holds the most (of two as large, the one that
-// grew longest ago), its oldest, first of those that have sent no whole package, then of the others. Those in the game
-// are not counted, and the address of players in the game gives way after every other.
+// every door, and one gives way to each newcomer: the youngest of the source group that holds the most, so that a crowd
+// of the players' own group makes room for itself, each of its newcomers for the next. Those in the game are not
+// counted, and the address of players in the game keeps its place.
 TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
   const support::ShippedTables tables;
   ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 24})"}});
@@ -256,10 +256,9 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
       }
     }
   };
-  // 127.0.0.2 holds the most until 127.0.0.3 has as many, then gives way once more, having grown before it.
   join(2, 16);
   join(3, 16);
-  goes({0, 1, 2, 3, 4, 16, 17, 18, 19});
+  goes({22, 23, 24, 25, 26, 27, 28, 29, 30});
 
   std::vector<std::pair<std::string, std::unique_ptr<ProtocolClient>>> newcomers;
   for (const std::string scheme : {"tcp", "kcp", "wss"}) {
@@ -267,20 +266,14 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
         newcomers.emplace_back("Newcomer-" + scheme, std::make_unique<ProtocolClient>(server, scheme));
     EXPECT_EQ(newcomer->Ask<PingRspMsg>(PingReqMsg{2}).Timestamp, 2);
   }
-  goes({20, 5, 21});
+  goes({31, 21, 20});
   for (const auto& [name, newcomer] : newcomers) EXPECT_EQ(newcomer->EnterAs(name)->NickName(), name);
-
-  // Once none is silent, the oldest that has spoken gives way.
-  join(4, 3);
-  for (size_t i = 0; i < crowd.size(); ++i) {
-    if (!gone.contains(i)) Ping(crowd[i]);
-  }
-  join(4, 1);
-  goes({6});
+  // They no longer count once in the game: a crowd that has three more places takes them, and then one more gives way.
+  join(4, 4);
+  goes({34});
   EXPECT_EQ(webSocket.Ask<PingRspMsg>(PingReqMsg{3}).Timestamp, 3) << "the players' address keeps its place";
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
-  EXPECT_EQ(Count(server.Log(), "Letting the oldest connections that have not entered the game give way, 24 of them"),
-            1U)
+  EXPECT_EQ(Count(server.Log(), "Letting connections that have not entered the game give way, 24 of them"), 1U)
       << server.Log();
 }
 
@@ -297,8 +290,9 @@ TEST(Gateway, ACrowdGivesWayAmongItselfAndNotAPlayerOfAnotherNetwork) {
     Ping(crowd.back());
   }
   EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
-  for (size_t i = 0; i < 17; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
-  for (size_t i = 17; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+  // Each of the crowd made room for the next: all but its first six and its last.
+  for (size_t i = 6; i < 23; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  for (const size_t i : {0, 1, 2, 3, 4, 5, 23}) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
 }
 
 }  // namespace

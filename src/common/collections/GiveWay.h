@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace common {
+
+// The signs by which one who holds a place may keep it when another comes and there is no room for both, each costly
+// for a stranger to make in numbers: a sign-in whose answer is under way, a device that its account has proved, a
+// password proved, a player in the game, and the address where players are in the game.
+enum class Keeps : uint8_t { UnderWay, ProvenDevice, SignedIn, InGame, PlayersAddress };
+inline constexpr size_t KeepsCount = 5;
+
+constexpr uint8_t SignOf(Keeps sign) { return static_cast<uint8_t>(1U << static_cast<uint8_t>(sign)); }
+
+// One who holds a place, as its door saw it when a place was wanted.
+struct Holder {
+  std::string_view Group;  // its source group, as `SourceGroupOf` gives it
+  int64_t Since = 0;       // when it came, on the door's own clock: the smaller, the older
+  uint8_t Signs = 0;       // `SignOf` each that it bears
+  // It has signed in and stayed out of the game past its grace: it gives way before any that has not.
+  bool Overstayed = false;
+  // It counts in its group but does not give way: the newcomer itself, or one that its door keeps for a reason of its
+  // own.
+  bool MayGo = true;
+};
+
+// How many of the holders that bear each sign keep their places, by sign, in the order of `Keeps`. Each sign keeps
+// only its oldest few, so that a crowd that makes the sign in numbers holds those few places and no more; the oldest,
+// as age is what a stranger cannot make quickly.
+struct Kept {
+  std::array<size_t, KeepsCount> Of{};
+
+  constexpr size_t operator[](Keeps sign) const { return Of[static_cast<size_t>(sign)]; }
+};
+
+// The numbers of every door, in one place.
+struct GiveWayNumbers {
+  // The gateway's connections that have not entered the game, bounded by `AllUnentered` (1,024) and by each address's
+  // bounds. Of those that sign in, 64 under way are about what the hashing threads answer in a second beside a crowd;
+  // 64 that have signed in, within their grace, are a minute of players signing in at a busy time; 32 from the address
+  // where players are in the game are as many as it may hold at once. Together under a sixth of the bound, so that the
+  // rest of it gives way by group whatever signs a crowd makes. The gateway does not learn which sign-ins came from a
+  // device that its account knows, which the password queue ranks, and those in the game are not among its holders.
+  static constexpr Kept Gateway{{64, 0, 64, 0, 32}};
+  // From signing in to entering, a player's client asks for his record and enters at once: seconds, even on a slow
+  // link. A connection that has signed in and stays out longer gives way before others.
+  static constexpr int64_t SignedInGraceMs = 10'000;
+  // An address keeps the sign of the players' own while one of its connections is in the game, and for an hour after
+  // one last entered from it: a player who comes back within the hour, or who has just left a fight to sign in again,
+  // finds his address as he left it. A stranger makes the sign only by entering the game from each address, an
+  // account's registration and sign-in apiece.
+  static constexpr int64_t PlayersAddressMs = 3'600'000;
+};
+
+// Which holder gives way, if any: the index in `holders` of the one to go. First each sign keeps its oldest holders,
+// by `Kept`, in the order of `Keeps` (one kept by a sign does not take a place of the next). Of the rest, those that
+// have overstayed go first, then the others; each time from the source group that holds the most of them (the
+// newcomer counting in its own), of two as large the one whose youngest came last, and of that group its youngest
+// that may go. So a crowd gives way from itself, a small group keeps its place beside a large one, and no holder is
+// kept by a sign beyond its few. None only when every holder that may go is kept.
+std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& kept);
+
+}  // namespace common
