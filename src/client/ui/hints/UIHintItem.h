@@ -19,6 +19,7 @@ class UIHintItem : public Component {
   bool IsHiding() const { return m_hiding; }
   // Where it goes, or stands, from the top of the screen.
   float TargetY() const { return m_targetY; }
+  std::string Text() const;
   // Where it stands unless it is given a place, from the top of the screen.
   float RestingY() const { return EndLocalY; }
   // Of its panel, once it shows its text.

@@ -10,7 +10,8 @@
 
 namespace client {
 
-// The stack of toasts. A text that finds no place pushes the oldest toast out, and waits for it to start leaving.
+// The stack of toasts. A text that finds no place pushes the oldest toast out, and waits for it to start leaving; one
+// that is up, or waits, is not told twice at once.
 class UIHintView : public Component {
   static constexpr float Spacing = 88;
   static constexpr float Step = 4;
@@ -35,6 +36,9 @@ class UIHintView : public Component {
   }
 
   void OnShowHint(const std::string& text) {
+    // The same words twice at once, as from a button pressed again, are told once.
+    const auto saysIt = [&](const Ref<UIHintItem>& toast) { return toast->Text() == text; };
+    if (std::ranges::any_of(m_shown, saysIt) || std::ranges::find(m_queue, text) != m_queue.end()) return;
     if (!m_queue.empty()) return m_queue.push_back(text);
     Tell(text);
   }
