@@ -107,6 +107,20 @@ TEST_F(SignedinScreen, TodaysAwardComesAfterTheCalendarAndBeforeTheNextPopUp) {
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGiftCodeView));
 }
 
+// A calendar closed before the day's award was asked for asks as it closes, and the answer, which comes once it has
+// closed, shows what the day gave.
+TEST_F(SignedinScreen, ACalendarClosedAtOnceStillSignsInAndShowsTheAward) {
+  Open(views::UISignedinView);
+  Pass(500);
+  Shut(views::UISignedinView);
+  ASSERT_EQ(server.LastSent<TakeSignedinAwardReqMsg>().Day, 15);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+  Take(15);
+  Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+}
+
 TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
   struct Case {
     DateTime date;
