@@ -346,6 +346,7 @@ TEST_F(LobbyTourScreen, EachCardThatTheTourTellsOfIsLitAndPointedAt) {
       for (float distance = 0; distance < 3000 && !reaches; distance += 2)
         reaches = target.Contains(from + along * distance);
       EXPECT_TRUE(reaches) << "the tail points into it";
+      EXPECT_GT(mask.Get("holeRadius").AsNumber(), 0) << "the light is as round as the card";
     }
   }
   Click("UIGuideView/m_Mask");
