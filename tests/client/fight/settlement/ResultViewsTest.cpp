@@ -524,19 +524,31 @@ TEST_F(ResultViews, ANewTierIsCelebrated) {
   }
 }
 
-// A race's personal view gives a time only to a player who cleared the board; one put out idle never finished.
-TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
-  for (const bool finished : {true, false}) {
+// A race's personal view gives a time only to a player who cleared the board, and otherwise says what his row of the
+// table says: one put out idle has left, one who stayed to the end never finished.
+TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTimeAndTheCardTellsTheRestAsTheTableDoes) {
+  struct Case {
+    const char* Name;
+    bool Finished, Left;
+    std::string Told;
+  };
+  for (const Case& c :
+       {Case{"finished", true, false, "0:45.025"}, Case{"put out idle", false, true, Language::Escaped()},
+        Case{"stayed to the end", false, false, Language::Uncompleted()}}) {
+    SCOPED_TRACE(c.Name);
     const PvpResult result = Classic("Map_Room_Solo");
     const auto& me = result->Results[0];
-    me->UnerasedAllCells = me->CompletedBattle = finished;
-    me->IsAFK = me->Escaped = !finished;
+    me->UnerasedAllCells = me->CompletedBattle = c.Finished;
+    me->IsAFK = me->Escaped = me->Quitted = c.Left;
     me->SpentTime = TimeSpan::FromMilliseconds(45'025);
     result->BattleEnded = true;
     OpenPersonalFightResultView(result);
     Settle();
-    EXPECT_EQ(Shows("0:45.025"), finished) << finished;
-    EXPECT_EQ(Shows(Language::Uncompleted()), !finished) << finished;
+    EXPECT_EQ(driver.Get<Label>("UIFunModePersonalFightResultView/_eraseCount").Text(), c.Told);
+    UIViewManager::HidAllView();
+    UIViewManager::ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
+    Settle();
+    EXPECT_TRUE(Shows(c.Told, views::UISoloModeFightResultView)) << "the table says the same";
     UIViewManager::HidAllView();
     Settle();
   }
