@@ -11,6 +11,7 @@
 #include "client/ui/dialogs/Reactions.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"
+#include "common/core/ScopeExit.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/general/EC.h"
@@ -302,6 +303,15 @@ TEST_F(ShopScreen, ThePassShopListsItsStockAndRefreshesIt) {
 // A look held for a time shows how long it has left beside the price that adds to it, until its time is up; one held
 // for good shows no price at all, and one not held only its price.
 TEST_F(ShopScreen, ALookHeldForATimeShowsItsTimeLeftBesideItsPrice) {
+  struct SteppedClock : IServerTimestamp {
+    int64_t NowInMilliseconds() const override { return Milliseconds; }
+    DateTime ConvertToDateTime(int64_t unix) const override {
+      return DateTime::UnixEpoch() + TimeSpan::FromSeconds(static_cast<double>(unix));
+    }
+    int64_t Milliseconds = 1'800'000'000'000;
+  } clock;
+  ServerTimestamp::Install(&clock);
+  const ScopeExit restore([] { ServerTimestamp::Install(nullptr); });
   const auto held = [](const std::string& name, int64_t expiry) {
     auto owned = New<Disguise>();
     owned->SyncId.Set(800 + static_cast<int64_t>(name.size()));
@@ -335,8 +345,8 @@ TEST_F(ShopScreen, ALookHeldForATimeShowsItsTimeLeftBesideItsPrice) {
   EXPECT_EQ(tag("Role_Panda"), "");
   Photograph("UIShopView-looks");
 
-  player->Disguises.Find("Role_Wolf")->ExpiredTimestamp.Set(now + 1);
-  Pass(2500);
+  clock.Milliseconds += (2 * 86400 + 3 * 3600 + 31) * 1000;
+  Pass(1500);
   EXPECT_EQ(tag("Role_Wolf"), "") << "its time is up";
 }
 
