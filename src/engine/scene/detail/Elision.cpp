@@ -35,7 +35,7 @@ QString Elided(const QString& text, const QFontMetricsF& metrics, qreal width) {
     if (metrics.horizontalAdvance(text.left(at) + ellipsis) > width) break;
     cut = at;
   }
-  if (cut == 0) return ellipsis;
+  if (cut == 0) return QStringLiteral("\u2026");
   // The word that the cut splits, when it is of another script than the text's first, goes whole.
   const QChar::Script before = ScriptAt(text, cut - (text.at(cut - 1).isLowSurrogate() ? 2 : 1));
   if (before != QChar::Script_Unknown && before == ScriptAt(text, cut) && before != FirstScript(text)) {
