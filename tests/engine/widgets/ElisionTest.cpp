@@ -40,12 +40,13 @@ TEST_F(ElisionTest, ACutFallsBetweenLettersAndLeavesNoLoneLetterOfAnotherScript)
     SCOPED_TRACE(what);
     cut.Set("fitWidth", roomFor(most));
     driver.Get<Label>("cut").SetText(name);
-    EXPECT_EQ(driver.Get<Label>("cut").Text(), shown);
+    EXPECT_EQ(cut.Get("text").AsText(), shown);
+    EXPECT_EQ(driver.Get<Label>("cut").Text(), name) << "what it was given";
   }
   // An emoji joined of three goes whole or not at all, however little room is left of it.
   cut.Set("fitWidth", roomFor("Oak👨" + ellipsis));
   driver.Get<Label>("cut").SetText("Oak👨‍👩‍👧Elm");
-  EXPECT_THAT(driver.Get<Label>("cut").Text(), testing::AnyOf("Oak" + ellipsis, "Oak👨‍👩‍👧" + ellipsis));
+  EXPECT_THAT(cut.Get("text").AsText(), testing::AnyOf("Oak" + ellipsis, "Oak👨‍👩‍👧" + ellipsis));
 }
 
 }  // namespace

@@ -382,11 +382,7 @@ TEST_F(ChatScreen, AMegabyteLineShowsOnlyItsBoundedStartInEveryRow) {
   EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre(bounded));
   std::string unbroken;  // a name keeps to one line
   for (const char c : bounded) unbroken += c == ' ' ? std::string("\u00a0") : std::string(1, c);
-  // and is cut to its room
-  const std::string name = driver.Get<Label>("UIChatView/worldMsgList/nickname/_nicknameLabel").Text();
-  const std::string ellipsis = "\u2026";
-  ASSERT_TRUE(name.ends_with(ellipsis)) << name;
-  EXPECT_EQ(unbroken.substr(0, name.size() - ellipsis.size()), name.substr(0, name.size() - ellipsis.size()));
+  EXPECT_EQ(driver.Get<Label>("UIChatView/worldMsgList/nickname/_nicknameLabel").Text(), unbroken);
   Shut("UIChatView");
   for (const std::string& text : driver.Texts("UILobbyView/chat/messageList"))
     EXPECT_LE(text.size(), bounded.size()) << "the lobby's shortcut";
