@@ -11,6 +11,9 @@ Slab {
     // The corners of each glyph of the caption (`topLeft`, `topRight`, `bottomLeft`, `bottomRight`), or none.
     property var gradient: null
 
+    // Whole, and not only its words, by what lies over every view, as the broadcast bar and the toasts.
+    readonly property bool keptClear: visible
+
     implicitWidth: Math.max(caption.implicitWidth + 80, 280)
     implicitHeight: 72
     color: Theme.violet

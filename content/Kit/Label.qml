@@ -35,7 +35,10 @@ Text {
     // The text before its markup is applied. The code sets it, and then calls one of the two functions.
     property string source: keyed
     readonly property string keyed: textKey ? (Stage.textRevision, Stage.text(label, textKey)) : ""
-    readonly property string shown: markup ? Stage.styled(source) : source
+    // The room that a single line is cut to, between letters, given by an owner that sizes the label by the whole text;
+    // -1 leaves the cut to the label's own width.
+    property real fitWidth: -1
+    readonly property string shown: markup ? Stage.styled(source) : fitWidth >= 0 && !wrap && !shrink ? Stage.elided(source, font, fitWidth) : source
 
     function showSource() {
         if (text !== shown)

@@ -73,7 +73,8 @@ Item {
             HBox {
                 spacing: Theme.margin
 
-                RolePortrait { id: m_Avatar; size: 200; big: false }
+                // The whole figure: the bust ends in a cut below its scarf.
+                RolePortrait { id: m_Avatar; size: 200; idle: false }
                 VBox {
                     Layout.fillWidth: true
                     spacing: Theme.gap

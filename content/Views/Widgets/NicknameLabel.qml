@@ -13,10 +13,12 @@ Item {
     property color vipColor: Theme.isLight(color) ? Theme.gold : "#c2620a"
     readonly property real badgeRoom: vip ? m_VIPIcon.width + line.spacing : 0
 
-    implicitWidth: _nicknameLabel.implicitWidth + badgeRoom
+    // By the whole name, which the label then cuts to the room beside the badge.
+    implicitWidth: Math.ceil(_whole.advanceWidth) + badgeRoom
     implicitHeight: _nicknameLabel.implicitHeight
 
     Script { type: "NicknameLabel"; set: ({ m_bIsSelf: name.isSelf }) }
+    TextMetrics { id: _whole; font: _nicknameLabel.font; text: _nicknameLabel.source }
     Row {
         id: line
 
@@ -25,7 +27,7 @@ Item {
         spacing: 6
 
         // Rounded up: the room left beside the badge comes back a hair short of the name, which would elide it whole.
-        Label { id: _nicknameLabel; width: Math.min(implicitWidth, Math.ceil(name.width - name.badgeRoom)); color: name.vip ? name.vipColor : name.color }
+        Label { id: _nicknameLabel; fitWidth: Math.max(0, Math.ceil(name.width - name.badgeRoom)); width: Math.min(implicitWidth, fitWidth); color: name.vip ? name.vipColor : name.color }
         VipIcon { id: m_VIPIcon; anchors.verticalCenter: parent.verticalCenter; visible: name.vip; size: name.size }
     }
 }

@@ -9,7 +9,11 @@ namespace engine {
 
 COMPONENT(Label);
 
-std::string Label::Text() const { return Get(Get("markup").AsBool() ? "source" : "text").AsText(); }
+// A label that its owner cuts to a room says the whole of what it was given, as Qt's own cut leaves `text` whole.
+std::string Label::Text() const {
+  const bool given = Get("markup").AsBool() || (GetNode().Has("fitWidth") && Get("fitWidth").AsNumber() >= 0);
+  return Get(given ? "source" : "text").AsText();
+}
 
 void Label::SetText(std::string_view text) {
   Set("source", std::string(text));

@@ -121,6 +121,17 @@ TEST_F(DialogsTest, ThreeToastsStackAndTheOthersWaitTheirTurn) {
   EXPECT_THAT(driver.Texts("UIHintView"), testing::IsEmpty());
 }
 
+// As from a locked button pressed twice: the same words are up once, waiting or shown, and may come again once gone.
+TEST_F(DialogsTest, TheSameToastIsUpOnceAtATime) {
+  for (const char* text : {"Locked", "Locked", "One", "Two", "Three", "Three", "Locked"}) HintUtility::ShowHint(text);
+  EXPECT_THAT(driver.Texts("UIHintView"), ElementsAre("Locked", "One", "Two"));
+  driver.Advance(0.6);
+  EXPECT_THAT(driver.Texts("UIHintView"), ElementsAre("One", "Two", "Three"));
+  driver.Advance(7);
+  HintUtility::ShowHint("Locked");
+  EXPECT_THAT(driver.Texts("UIHintView"), ElementsAre("Locked"));
+}
+
 TEST_F(DialogsTest, ADialogOverADialogShowsAloneAndTheOneBeneathComesBackWhenItCloses) {
   UITextDialogView::ShowTextDialog("How to play", "Link two tiles that match.");
   Settle();

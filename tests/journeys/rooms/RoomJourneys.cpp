@@ -334,8 +334,9 @@ TEST_F(RoomRaceJourney, AnIdlerPutOutShowsNoTimeOfTheirOwn) {
   Click("allPlayers");
   AwaitView(views::UISoloModeFightResultView);
   Photograph("UISoloModeFightResultView-putout");
-  // Out of the fight: no time of a finish, no "Playing" on the own row, and nothing left to watch.
-  EXPECT_EQ(own, Language::Uncompleted());
+  // Out of the fight: no time of a finish but that he left, on his card as on his row, no "Playing" on the own row, and
+  // nothing left to watch.
+  EXPECT_EQ(own, Language::Escaped());
   EXPECT_TRUE(driver->Shows(Language::Escaped(), views::UISoloModeFightResultView));
   EXPECT_FALSE(driver->Shows(Language::Battling(), views::UISoloModeFightResultView));
   EXPECT_FALSE(driver->Find("UISoloModeFightResultView/spectateBtn"));

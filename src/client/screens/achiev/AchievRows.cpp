@@ -23,7 +23,7 @@ Shared<AchievementRecord> OwnRecord(const std::string& name) {
 
 std::string DayOf(int64_t timestamp) {
   const DateTime day = (DateTime::UnixEpoch() + TimeSpan::FromSeconds(static_cast<double>(timestamp))).ToLocalTime();
-  return Format("{0}-{1}-{2}", day.Year(), day.Month(), day.Day());
+  return day.ToString("yyyy-MM-dd");  // as the message board writes its days
 }
 
 SpriteRef IconOf(const AchievementDefine& define) {

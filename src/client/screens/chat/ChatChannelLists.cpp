@@ -28,8 +28,9 @@ namespace {
 
 bool IsNotice(const models::ChatMessage& message) { return message.Sender->UserId == 0; }
 
+// A notice reads as the lobby's shortcut shows it, the sender apart from what was said.
 std::string NoticeText(const models::ChatMessage& message) {
-  return ChatRowText(std::string(message.Sender->NickName) + ":" + std::string(message.Content));
+  return ChatSaying(std::string(message.Sender->NickName), std::string(message.Content));
 }
 
 }  // namespace

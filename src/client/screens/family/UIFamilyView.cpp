@@ -83,7 +83,7 @@ namespace {
 
 std::string DateOf(int64_t unixSeconds) {
   const DateTime day = DateTime::UnixEpoch().AddSeconds(static_cast<double>(unixSeconds)).ToLocalTime();
-  return Format("{0}-{1}-{2}", day.Year(), day.Month(), day.Day());
+  return day.ToString("yyyy-MM-dd");  // as the message board writes its days
 }
 
 void ShowVipAwards(const std::vector<std::string>& awards) { UIAwardView::ShowAwardView(awards, Language::GetAward()); }

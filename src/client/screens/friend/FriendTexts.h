@@ -15,6 +15,5 @@ TEXT_KEY(HasInvitedJoinRoom);
 TEXT_KEY(InputFormatError);
 TEXT_KEY(LastPVP);
 TEXT_KEY(Nearby);
-TEXT_KEY(RequestSent);
 
 }  // namespace client::Language

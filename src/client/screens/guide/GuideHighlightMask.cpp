@@ -36,6 +36,7 @@ void GuideHighlightMask::SetTarget(Ref<Node> target, Ref<Node> effectTarget, boo
 // Every frame, so that a target that moves or grows stays cut out; the layout redraws only when the hole changes.
 void GuideHighlightMask::RefreshHole() {
   Rect hole{};
+  float corner = 0;
   const bool hasTarget = _target && _target->ActiveInHierarchy();
   if (hasTarget) {
     const Rect own = GetNode().WorldRect(), target = _target->WorldRect();
@@ -43,15 +44,24 @@ void GuideHighlightMask::RefreshHole() {
                 std::clamp(own.Max.y - target.Max.y, 0.0f, own.Size().y)};
     hole.Max = {std::clamp(target.Max.x - own.Min.x, 0.0f, own.Size().x),
                 std::clamp(own.Max.y - target.Min.y, 0.0f, own.Size().y)};
+    // A rounded control, such as a card, is lit to its own corners.
+    for (const char* rounding : {"corner", "radius"}) {
+      if (!_target->Has(rounding)) continue;
+      corner =
+          static_cast<float>(_target->Get(rounding).AsNumber()) * _target->WorldScale().y / GetNode().WorldScale().y;
+      break;
+    }
   }
   if (m_Effect) {
     const Ref<Node>& at = _effectTarget ? _effectTarget : _target;
     if (at && at->ActiveInHierarchy() && m_Effect->Position() != at->WorldRect().Center())
       m_Effect->SetPosition(at->WorldRect().Center());
   }
-  if (hole == m_hole) return;
+  if (hole == m_hole && corner == m_corner) return;
   m_hole = hole;
+  m_corner = corner;
   Node& node = GetNode();
+  node.Set("holeRadius", corner);
   node.Set("hasHole", hasTarget);
   node.Set("holeX", hole.Min.x);
   node.Set("holeY", hole.Min.y);

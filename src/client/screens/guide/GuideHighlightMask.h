@@ -37,7 +37,8 @@ class GuideHighlightMask : public Component {
   Ref<Node> _target;
   Ref<Node> _effectTarget;
   bool _allowClickOtherUI = false;
-  Rect m_hole{};  // in the layout's terms: from the top left, y down; empty for none
+  Rect m_hole{};       // in the layout's terms: from the top left, y down; empty for none
+  float m_corner = 0;  // the radius of the hole's corners, in the same terms
 };
 
 }  // namespace client

@@ -1,6 +1,9 @@
 #include "client/screens/guide/GuideSpeech.h"
 
+#include <algorithm>
+#include <array>
 #include <numbers>
+#include <tuple>
 #include "client/ui/effects/SpriteAtlasHelper.h"
 
 #include "engine/Ui.h"
@@ -51,17 +54,30 @@ void GuideSpeech::Place(const GuideStep& step, const Rect& screen, const Ref<Nod
     const float byY = direction.y != 0 ? clear.y / std::abs(direction.y) : INFINITY;
     along = std::max(offset, std::min(byX, byY));
   }
+  // Nor would the speech point across a control beside the one it speaks of, as the Play card's across the Adventure
+  // card next to it.
+  const auto crosses = [&](Vec2 place) {
+    if (!pointed || !spoken->Parent()) return false;
+    const Vec2 to = target.Center();
+    return std::ranges::any_of(spoken->Parent()->Children(), [&](const Ref<Node>& other) {
+      return other != spoken && other->ActiveInHierarchy() && Crosses(other->WorldRect(), place, to);
+    });
+  };
   Vec2 place = onScreen(a + direction * along);
-  if (covers(place)) {
+  if (covers(place) || crosses(place)) {
     const float sideX = direction.x < 0 ? -1.f : 1.f, sideY = direction.y < 0 ? -1.f : 1.f;
     const Vec2 t = target.Center();
-    for (const Vec2 beside : {Vec2{t.x, t.y + sideY * clear.y}, Vec2{t.x + sideX * clear.x, t.y},
-                              Vec2{t.x, t.y - sideY * clear.y}, Vec2{t.x - sideX * clear.x, t.y}}) {
-      if (!covers(onScreen(beside))) {
+    const std::array besides{Vec2{t.x, t.y + sideY * clear.y}, Vec2{t.x + sideX * clear.x, t.y},
+                             Vec2{t.x, t.y - sideY * clear.y}, Vec2{t.x - sideX * clear.x, t.y}};
+    const auto fits = [&](bool crossing) {
+      for (const Vec2 beside : besides) {
+        if (covers(onScreen(beside)) || (!crossing && crosses(onScreen(beside)))) continue;
         place = onScreen(beside);
-        break;
+        return true;
       }
-    }
+      return false;
+    };
+    if (!fits(false) && covers(place)) fits(true);
   }
   // The portrait stands on the side away from the middle.
   const bool flipped = direction.x < 0;
@@ -70,6 +86,23 @@ void GuideSpeech::Place(const GuideStep& step, const Rect& screen, const Ref<Nod
   // A step of clicks has the finger for that.
   const bool tells = step.Type == GuideStepItemType::HintText && control && control->ActiveInHierarchy();
   PointAt(tells ? control : Ref<Node>());
+}
+
+// Whether the segment from `from` to `to` passes through the rectangle.
+bool GuideSpeech::Crosses(const Rect& rect, Vec2 from, Vec2 to) {
+  float enter = 0, leave = 1;
+  const Vec2 delta = to - from;
+  for (const auto& [start, step, low, high] :
+       {std::tuple{from.x, delta.x, rect.Min.x, rect.Max.x}, std::tuple{from.y, delta.y, rect.Min.y, rect.Max.y}}) {
+    if (step == 0) {
+      if (start < low || start > high) return false;
+      continue;
+    }
+    const float first = (low - start) / step, second = (high - start) / step;
+    enter = std::max(enter, std::min(first, second));
+    leave = std::min(leave, std::max(first, second));
+  }
+  return enter <= leave;
 }
 
 // The speech's tail stands on the bubble's edge where the line from its middle to the control's leaves it, and turns

@@ -23,6 +23,7 @@ struct GuideSpeech {
  private:
   // Turns the speech's tail towards the control; none hides it.
   void PointAt(const Ref<Node>& control) const;
+  static bool Crosses(const Rect& rect, Vec2 from, Vec2 to);
 };
 
 }  // namespace client

@@ -135,8 +135,8 @@ void UIPlayerInfoView::RefreshFriendship() {
         return Language::DeleteFriend();
       case FriendState::ExpectAdd:
         return Language::AcceptFriend();
-      case FriendState::RequestAdd:
-        return Language::AddFriend();
+      case FriendState::RequestAdd:  // as the search's rows say
+        return Language::RequestSent();
       default:
         return {};
     }

@@ -132,7 +132,9 @@ void UIRoomView::RefreshMap() {
   ShowUnlockMapEffect();
 }
 
+// Once, to an owner, who chooses the board: a member's page tells him nothing that he may do.
 void UIRoomView::ShowUnlockMapEffect() {
+  if (!MySeat()->IsOwner) return m_UnlockEffect->SetActive(false);
   if (!PlayerManager::MyStanding()->IsValidVip() || !PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, _key))
     return;
   m_UnlockEffect->SetActive(true);

@@ -13,6 +13,7 @@
 #include "models/account/PlayerStanding.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/general/EC.h"
+#include "models/general/TimeSpanExtensions.h"
 
 namespace client {
 
@@ -21,6 +22,7 @@ void UIGoodItem::OnCreated() {
 }
 
 void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewParent) {
+  m_timeLeft.Stop();
   ClearEffect();
   m_pnlVipLock->SetActive(false);
   m_imgBlock->SetActive(false);
@@ -34,7 +36,24 @@ void UIGoodItem::Refresh(const Shared<GoodsDefine>& define, Ref<Node> previewPar
     ShowInsteadOfPrice(Language::OwnForevery());
   else if (const auto role = ShopRules::RoleLacked(*define))
     ShowInsteadOfPrice(Language::NeedsRole(role->DisplayName));
+  else
+    ShowTimeLeft(define->ItemName);
   ShowEffect();
+}
+
+void UIGoodItem::ShowTimeLeft(const std::string& itemName) {
+  const auto me = PlayerManager::MyStanding();
+  const auto held = me && !itemName.empty() ? me->Disguises.Find(itemName) : nullptr;
+  if (!held || !held->IsTimeliness() || held->IsExpired()) return;
+  m_imgStockBG->SetActive(true);
+  m_timeLeft.NowAndEvery(1000, this, [this, held] {
+    if (held->IsExpired()) {
+      m_timeLeft.Stop();
+      return m_imgStockBG->SetActive(false);
+    }
+    const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(held->RemainingTime()));
+    m_labStockCount->SetText(Language::HeldForATime(TimeSpanExtensions::ToStringWithUnit(left, true)));
+  });
 }
 
 void UIGoodItem::ShowInsteadOfPrice(const std::string& text) {
@@ -44,6 +63,7 @@ void UIGoodItem::ShowInsteadOfPrice(const std::string& text) {
 }
 
 void UIGoodItem::Refresh(const StockGoods& stock, Ref<Node> previewParent) {
+  m_timeLeft.Stop();
   ClearEffect();
   m_pnlVipLock->SetActive(false);
   m_imgBlock->SetActive(stock.Quantity() == 0);
@@ -57,6 +77,7 @@ void UIGoodItem::Refresh(const StockGoods& stock, Ref<Node> previewParent) {
 void UIGoodItem::Refresh(const VipGoods& stock, Ref<Node> previewParent) {
   const auto me = PlayerManager::MyStanding();
   if (!me) return;
+  m_timeLeft.Stop();
   ClearEffect();
   m_Define = stock.Define();
   m_PreviewParent = std::move(previewParent);

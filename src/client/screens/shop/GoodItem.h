@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/timers/Timer.h"
 #include "engine/Ui.h"
 #include "models/economy/Goods.h"
 
@@ -40,6 +41,8 @@ class UIGoodItem : public Component {
   bool LeadToRole(bool byPlayer);
   void ShowPrice();
   void ShowInsteadOfPrice(const std::string& text);
+  // What the player holds for a time: how long it has left, beside the price that adds to it.
+  void ShowTimeLeft(const std::string& itemName);
   void ShowEffect();
 
   Ref<Label> m_labPrice;
@@ -60,6 +63,7 @@ class UIGoodItem : public Component {
   Ref<Node> m_PreviewParent;
   Ref<Node> m_Effect;
   bool m_clicked = false;  // by the player, before the toggle changes
+  Timer m_timeLeft;
 };
 
 }  // namespace client

@@ -18,6 +18,7 @@ TEXT_KEY(ConfirmRefreshShop);
 TEXT_KEY(DayRefresh);
 TEXT_KEY(FasionCount);
 TEXT_KEY(GiftCodeCanNotBeNull);
+TEXT_KEY(HeldForATime);
 TEXT_KEY(NewFasion);
 TEXT_KEY(NeedsRole);
 TEXT_KEY(NewRole);

@@ -186,17 +186,28 @@ class Signedin : public UISignedinView {
   }
 
   // The calendar stamps the day; what the day gave comes after the calendar, as the dialog of the award would hide the
-  // calendar beneath it, and the player would meet what it gave before the calendar that gives it.
+  // calendar beneath it, and the player would meet what it gave before the calendar that gives it. An answer that
+  // comes once the calendar is closing shows it at once.
   void SignInForToday() {
     const auto me = Me();
     SignedinManager& signedin = SignedinManager::Instance();
-    if (me && !me->GetSignedinAwardState(signedin.Today()))
-      Request(signedin.OnTakeAward, signedin.TakeAward(),
-              [this](const Shared<SignedinAward>& award) { m_today = award; });
+    if (!me || me->GetSignedinAwardState(signedin.Today())) return;
+    client::Request(WhicheverScreen(), signedin.OnTakeAward, signedin.TakeAward(),
+                    [calendar = Ref<Signedin>(this)](const Shared<SignedinAward>& award) {
+                      if (calendar && calendar->IsShown())
+                        calendar->m_today = award;
+                      else
+                        ShowTaken(award);
+                    });
   }
 
-  // The award opens before the calendar closes, so that the pop-ups still to come wait for it too.
+  // The award opens before the calendar closes, so that the pop-ups still to come wait for it too. A calendar closed
+  // within its first moment signs in as it closes, and the answer shows what the day gave.
   void OnClickClose() override {
+    if (m_signIn.Active()) {
+      m_signIn.Stop();
+      SignInForToday();
+    }
     if (const auto award = std::exchange(m_today, nullptr)) {
       ShowTaken(award);
       if (UIViewManager::ViewIsShow(views::UIAwardView)) UIForcePopViewManager::PutNext(views::UIAwardView);

@@ -27,6 +27,8 @@ void UIHintItem::Show(const std::string& text, std::optional<float> y) {
   CallAfter(m_DisplayTime, [this] { Hid(); });
 }
 
+std::string UIHintItem::Text() const { return m_TextUI->Text(); }
+
 float UIHintItem::Height() const { return m_TextUI->GetNode().Parent()->Size().y; }
 
 void UIHintItem::Hid() {

@@ -13,11 +13,13 @@ class UIHintItem : public Component {
 
   // At `y` from the top of the screen, which is negative; nothing is the layout's own place.
   void Show(const std::string& text, std::optional<float> y = {});
-  // Also up, by a negative distance.
-  void MoveDown(float distance) { MoveTo(m_targetY - distance, Ease::OutQuad); }
   // To `y` from the top of the screen.
   void MoveTo(float y) { MoveTo(y, Ease::OutQuad); }
   void Hid();
+  bool IsHiding() const { return m_hiding; }
+  // Where it goes, or stands, from the top of the screen.
+  float TargetY() const { return m_targetY; }
+  std::string Text() const;
   // Where it stands unless it is given a place, from the top of the screen.
   float RestingY() const { return EndLocalY; }
   // Of its panel, once it shows its text.

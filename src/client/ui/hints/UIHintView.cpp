@@ -10,8 +10,25 @@
 
 namespace client {
 
-// The stack of toasts. A text that finds no place pushes the oldest toast out, and waits for it to start leaving.
+// The stack of toasts. A text that finds no place pushes the oldest toast out, and waits for it to start leaving; one
+// that is up, or waits, is not told twice at once.
 class UIHintView : public Component {
+  static constexpr float Spacing = 88;
+  static constexpr float Step = 4;
+  static constexpr float BottomMargin = 38;  // a dialog's margin and lip below its contents
+  static constexpr float ToastHeight = 56;
+  static constexpr float TitleOverhang = 34;  // how far a dialog's title stands out above its panel
+
+  struct Span {
+    float Y;  // of the centre
+    float Height;
+  };
+
+  struct Place {
+    std::optional<float> Y;  // from the top of the screen
+    float Step = Spacing;    // down for the older toasts
+  };
+
   void OnCreated() override {
     HintUtility::OnShowHint.Add(this, &UIHintView::OnShowHint);
     // Once the dialog's panel has its size.
@@ -19,28 +36,82 @@ class UIHintView : public Component {
   }
 
   void OnShowHint(const std::string& text) {
+    // The same words twice at once, as from a button pressed again, are told once.
+    const auto saysIt = [&](const Ref<UIHintItem>& toast) { return toast->Text() == text; };
+    if (std::ranges::any_of(m_shown, saysIt) || std::ranges::find(m_queue, text) != m_queue.end()) return;
+    if (!m_queue.empty()) return m_queue.push_back(text);
+    Tell(text);
+  }
+
+  void Tell(const std::string& text) {
+    const Place place = PlaceBesideTheTopDialog();
+    // Ahead of the others that wait, as it was told first.
     if (m_shown.size() >= MaxTimes) {
-      m_queue.push_back(text);
+      m_queue.push_front(text);
       return m_shown.front()->Hid();
     }
+    // Where there is room for fewer, as beside a race's board, it waits for the oldest to go in its own time.
+    if (!m_shown.empty() && !HasRoom(place)) return m_queue.push_front(text);
     UIHintItem& toast = m_toasts.GetPoolObj();
-    const Place place = PlaceBesideTheTopDialog();
-    for (const auto& older : m_shown) older->MoveDown(place.Step);
     toast.OnHidStart.Add(this, &UIHintView::DisplayQueueItem);
     toast.OnHidComplete.Add(this, &UIHintView::ReturnToast);
     m_shown.push_back(&toast);
     toast.Show(text, place.Y);
     // Once it holds its text, which may take two lines.
-    const float y = place.Y.value_or(toast.RestingY()), kept = KeptOff(y, toast.Height());
-    if (kept != y) toast.MoveTo(kept);
+    Stack(place.Y.value_or(toast.RestingY()), place.Step);
+  }
+
+  // The newest toast as near `y` as it may be, and each older one a step further on, as near its own place as may be,
+  // so that none lies over another, over what is kept clear or past the window's edge. One that still finds no such
+  // place, as a second toast of two lines beside a race's board, goes at once.
+  void Stack(float y, float step) {
+    std::vector<Ref<UIHintItem>> toasts;
+    std::vector<float> heights;
+    for (const auto& toast : m_shown | std::views::reverse) {
+      if (toast->IsHiding()) continue;
+      toasts.push_back(toast);
+      heights.push_back(toast->Height());
+    }
+    const auto places = Places(y, step, heights);
+    for (size_t at = 0; at < toasts.size(); ++at) {
+      if (!places[at])
+        toasts[at]->Hid();
+      else if (*places[at] != toasts[at]->TargetY())
+        toasts[at]->MoveTo(*places[at]);
+    }
+  }
+
+  // Whether a toast more finds its place beside those that are up, each in its own; there is at least one up.
+  bool HasRoom(const Place& place) const {
+    std::vector<float> heights{ToastHeight};
+    for (const auto& toast : m_shown | std::views::reverse)
+      if (!toast->IsHiding()) heights.push_back(toast->Height());
+    const auto places = Places(place.Y.value_or(m_shown.back()->RestingY()), place.Step, heights);
+    return std::ranges::all_of(places, [](const auto& one) { return one.has_value(); });
+  }
+
+  // Of toasts of these heights, newest first; the newest always has one.
+  std::vector<std::optional<float>> Places(float y, float step, const std::vector<float>& heights) const {
+    std::vector<Span> taken;
+    std::vector<std::optional<float>> places;
+    for (const float height : heights) {
+      std::optional<float> free = KeptOff(y, height, taken);
+      if (!free && taken.empty()) free = y;
+      places.push_back(free);
+      if (!free) continue;
+      taken.push_back({*free, height});
+      y = *free - step;
+    }
+    return places;
   }
 
   // The nearest place to `y` (from the top of the screen) where a toast of that height covers neither a bar that lies
   // over every view, such as the broadcast bar, nor what the screens' layouts keep clear, such as a board or the
-  // player's row of a table, nor the top dialog's title and contents; else the nearest where it covers no bar nor what
-  // is kept clear.
-  float KeptOff(float y, float height) const {
+  // player's row of a table, nor the top dialog's title and contents, nor the toasts already placed (`taken`); else the
+  // nearest where it covers none of those but the dialog; else none. Places are in this view's units from its top.
+  std::optional<float> KeptOff(float y, float height, const std::vector<Span>& taken = {}) const {
     const Rect screen = GetNode().WorldRect();
+    const float scale = GetNode().WorldScale().y;
     std::vector<Rect> kept, dialog;
     const std::function<void(const Node&, bool)> visit = [&](const Node& node, bool bars) {
       if (!node.ActiveSelf()) return;
@@ -58,40 +129,37 @@ class UIHintView : public Component {
       dialog.push_back(
           {{rect.Min.x, rect.Min.y + BottomMargin * scale}, {rect.Max.x, rect.Max.y + TitleOverhang * scale}});
     }
-    const float Needed = height + 16;
+    std::vector<Rect> toasts;
+    for (const Span& span : taken) {
+      const float centre = screen.Max.y + span.Y * scale, half = span.Height * scale / 2;
+      toasts.push_back({{screen.Min.x, centre - half}, {screen.Max.x, centre + half}});
+    }
+    const float Needed = (height + 16) * scale;
     const auto covers = [&](const std::vector<Rect>& rects, float centre) {
       return std::ranges::any_of(rects, [&](const Rect& rect) {
         return rect.Min.y < centre + Needed / 2 && rect.Max.y > centre - Needed / 2;
       });
     };
-    const float wanted = screen.Max.y + y, lowest = screen.Min.y + Needed / 2, highest = screen.Max.y - Needed / 2;
+    const float wanted = screen.Max.y + y * scale, lowest = screen.Min.y + Needed / 2,
+                highest = screen.Max.y - Needed / 2;
     for (const bool withDialog : {true, false}) {
-      for (float away = 0; away <= screen.Size().y; away += Step) {
+      for (float away = 0; away <= screen.Size().y; away += Step * scale) {
         for (const float centre : {wanted - away, wanted + away}) {
-          if (centre < lowest || centre > highest || covers(kept, centre) || (withDialog && covers(dialog, centre)))
+          if (centre < lowest || centre > highest || covers(kept, centre) || covers(toasts, centre) ||
+              (withDialog && covers(dialog, centre)))
             continue;
-          return centre - screen.Max.y;
+          return (centre - screen.Max.y) / scale;
         }
       }
     }
-    return y;
+    return std::nullopt;
   }
 
   // A dialog that opens over toasts moves them off it, the newest nearest to it.
   void MoveBesideTheTopDialog() {
     const Place place = PlaceBesideTheTopDialog();
-    if (!place.Y) return;
-    float y = KeptOff(*place.Y, m_shown.empty() ? ToastHeight : m_shown.back()->Height());
-    for (const auto& toast : m_shown | std::views::reverse) {
-      toast->MoveTo(y);
-      y -= place.Step;
-    }
+    if (place.Y) Stack(*place.Y, place.Step);
   }
-
-  struct Place {
-    std::optional<float> Y;  // from the top of the screen
-    float Step = Spacing;    // down for the older toasts
-  };
 
   // Over a dialog, a toast goes where it covers none of the panel, its title or its close button: above it or below
   // it, where there is more room, and the older toasts move away from the panel. Where neither side has room for a
@@ -115,16 +183,10 @@ class UIHintView : public Component {
     if (m_queue.empty()) return;
     const std::string text = std::move(m_queue.front());
     m_queue.pop_front();
-    OnShowHint(text);
+    Tell(text);
   }
 
   void ReturnToast(UIHintItem& toast) { m_toasts.ReturnPoolObj(toast); }
-
-  static constexpr float Spacing = 88;
-  static constexpr float Step = 4;
-  static constexpr float BottomMargin = 38;  // a dialog's margin and lip below its contents
-  static constexpr float ToastHeight = 56;
-  static constexpr float TitleOverhang = 34;  // how far a dialog's title stands out above its panel
 
   PooledRows<UIHintItem> m_toasts;
   size_t MaxTimes = 3;

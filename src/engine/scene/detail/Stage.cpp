@@ -10,6 +10,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Markup.h"
 #include "engine/scene/Texts.h"
+#include "engine/scene/detail/Elision.h"
 #include "engine/scene/detail/QtBridge.h"
 #include "engine/scene/detail/Renderer.h"
 #include "engine/scene/detail/Script.h"
@@ -264,5 +265,9 @@ QString Stage::text(QObject* user, const QString& key) const {
 }
 
 QString Stage::styled(const QString& markup) const { return ToQt(MarkupToStyledText(FromQt(markup))); }
+
+QString Stage::elided(const QString& text, const QFont& font, qreal width) const {
+  return Elided(text, QFontMetricsF(font), width);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -53,6 +54,8 @@ class Stage : public QObject {
   // The text of a key; an unknown one is a fault of the layout around `user`.
   Q_INVOKABLE QString text(QObject* user, const QString& key) const;
   Q_INVOKABLE QString styled(const QString& markup) const;
+  // A single line cut to the width, as `Elided` cuts it.
+  Q_INVOKABLE QString elided(const QString& text, const QFont& font, qreal width) const;
 
  signals:
   void pixelRatioChanged();

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
+#include <set>
 
 #include "client/fight/fight/board/CellCheckerboard.h"
 #include "client/fight/fight/board/CellItem.h"
 #include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Waiting.h"
+#include "client/ui/hints/HintUtility.h"
 #include "models/data/boards/LineGridFileDefine.h"
 #include "models/fight/context/PVPFightContext.h"
 #include "support/client/ViewTest.h"
@@ -65,6 +67,46 @@ TEST_F(BoardFrame, EveryTileLiesInsideTheFrameAndTheChatLinesBesideIt) {
     UIViewManager::HidView(view);
     Settle();
   }
+}
+
+// Toasts over a race keep off the board and stay whole inside the window; where there is room for one alone, the next
+// waits its turn, and each is told.
+TEST_F(BoardFrame, ToastsOverARaceStayWholeInsideTheWindowAndEachIsTold) {
+  board->SyncId.Set(1);
+  for (const auto& [id, cell] : board->Cells)
+    cell->CardDefineName.Set(cell->CardDefineName() == "a" ? "Face01" : "Face02");
+  const auto context = New<PVPFightContext>();
+  context->UserId.Set(Me);
+  context->Union.Set(1);
+  Open(views::UILinePVPFightView);
+  Waiting::HideLoading();
+  auto& checkerboard = *UIViewManager::GetView(views::UILinePVPFightView)->GetComponentInChildren<MyCellCheckerboard>();
+  checkerboard.Init(context, Share(&*board), false, false, GameType::PVP,
+                    DefineManager::Instance().GetDefine<LineGridFileDefine>("Board_Picnic"));
+  for (const auto& [width, height] : {std::pair{800, 450}, {1600, 900}, {1024, 768}}) {
+    SCOPED_TRACE(Format("at {0}x{1}", width, height));
+    driver.Resize(width, height);
+    const std::vector<std::string> toasts{"Not enough coins.", "Friend request sent.", "Your rival froze you!"};
+    for (const auto& text : toasts) HintUtility::ShowHint(text);
+    std::set<std::string> told;
+    for (int step = 0; step < 48; ++step) {
+      driver.Advance(0.25);
+      if (step == 2) Photograph(Format("UILinePVPFightView-toasts-{0}x{1}", width, height));
+      const engine::Rect screen = driver.Get("UIHintView").WorldRect();
+      const engine::Rect frame = checkerboard.GetNode().WorldRect();
+      for (const auto& text : driver.Get("UIHintView").GetComponentsInChildren<Label>()) {
+        const Node& toast = *text->GetNode().Parent();
+        if (toast.Parent()->Alpha() < 0.99f) continue;  // coming or going
+        const engine::Rect rect = toast.WorldRect();
+        EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max)) << text->Text() << " is cut";
+        EXPECT_FALSE(rect.Overlaps(frame)) << text->Text() << " lies over the board";
+        told.insert(text->Text());
+      }
+    }
+    EXPECT_EQ(told, std::set<std::string>(toasts.begin(), toasts.end()));
+  }
+  driver.Resize(1280, 720);
+  checkerboard.UnInit();
 }
 
 }  // namespace

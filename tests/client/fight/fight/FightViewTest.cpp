@@ -1,8 +1,11 @@
 #include "appcore/fight/FightManager.h"
+#include "appcore/platform/PlatformManager.h"
 #include "client/fight/fight/RestoredBattle.h"
 #include "client/fight/fight/views/BaseLineFightView.h"
 #include "client/ui/Views.h"
+#include "common/core/ScopeExit.h"
 #include "models/fight/props/PropsSkillStatus.h"
+#include "serialisation/fight/BoardMessages.h"
 #include "views/Fight.h"
 
 namespace client {
@@ -12,8 +15,8 @@ struct FightView : RestoredBattle {
   static constexpr const char* Hint = "Stuck? Try a prop!";
 
   // From the count before the battle into it, with a card in the player's hand.
-  void Start(const std::string& map) {
-    Begin(map, views::UILinePVPFightView, 600'000, [](PVPRestoreFightSyncData& data) {
+  void Start(const std::string& map, const std::string& view = views::UILinePVPFightView) {
+    Begin(map, view, 600'000, [](PVPRestoreFightSyncData& data) {
       data.StateId = PVPFightStateId::ReadyBattleState;
       data.RemainingTime = 1000;
       const auto card = New<PropsSkillStatus>();
@@ -62,6 +65,28 @@ TEST_F(FightView, AStuckPlayerIsToldOfTheCardsOnceAFight) {
     UIViewManager::HidAllView();
     Settle();
   }
+}
+
+// In the guided race the guide tells the newcomer how to link, and the props wait for his first link: the 10 s count
+// from there.
+TEST_F(FightView, TheGuidedRaceRemindsOfTheCardsOnlyAfterTheFirstLink) {
+  PlatformManager::Instance().Start();
+  const ScopeExit stop([] { PlatformManager::Instance().Stop(); });
+  Start("Map_Guide_Props", views::UIGuideFightView);
+  for (int tens = 0; tens < 2; ++tens) {
+    Pass(10'500);
+    EXPECT_FALSE(Shows(Hint)) << "before the first link";
+  }
+  const LineGrid& grid = *FightManager::Instance().Controller()->MyLineGrid();
+  const auto first = grid.GridLayout(1, 2), second = grid.GridLayout(1, 3);
+  Deliver(NotifyConnectLineCellMsg{Me, 1, {{1, 2}, {1, 3}}, first, second});
+  Pass(9800);
+  EXPECT_FALSE(Shows(Hint));
+  Pass(400);
+  EXPECT_TRUE(Shows(Hint));
+  server.Deliver(NotifyQuitFightMsg{"Map_Guide_Props"});
+  UIViewManager::HidAllView();
+  Settle();
 }
 
 // In the relaxed phase the clock counts down to the end of the serious phase that follows it; once that phase begins

@@ -13,6 +13,7 @@
 #include "client/fight/settlement/views/SmallResultViews.h"
 #include "client/fight/settlement/views/UITakePVPDropPointView.h"
 #include "client/fight/settlement/widgets/ResultRows.h"
+#include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/screens/playerspace/UIPlayerSpaceView.h"
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIHintItem.h"
@@ -524,19 +525,31 @@ TEST_F(ResultViews, ANewTierIsCelebrated) {
   }
 }
 
-// A race's personal view gives a time only to a player who cleared the board; one put out idle never finished.
-TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTime) {
-  for (const bool finished : {true, false}) {
+// A race's personal view gives a time only to a player who cleared the board, and otherwise says what his row of the
+// table says: one put out idle has left, one who stayed to the end never finished.
+TEST_F(ResultViews, OnlyAFinishedRaceShowsItsTimeAndTheCardTellsTheRestAsTheTableDoes) {
+  struct Case {
+    const char* Name;
+    bool Finished, Left;
+    std::string Told;
+  };
+  for (const Case& c :
+       {Case{"finished", true, false, "0:45.025"}, Case{"put out idle", false, true, Language::Escaped()},
+        Case{"stayed to the end", false, false, Language::Uncompleted()}}) {
+    SCOPED_TRACE(c.Name);
     const PvpResult result = Classic("Map_Room_Solo");
     const auto& me = result->Results[0];
-    me->UnerasedAllCells = me->CompletedBattle = finished;
-    me->IsAFK = me->Escaped = !finished;
+    me->UnerasedAllCells = me->CompletedBattle = c.Finished;
+    me->IsAFK = me->Escaped = me->Quitted = c.Left;
     me->SpentTime = TimeSpan::FromMilliseconds(45'025);
     result->BattleEnded = true;
     OpenPersonalFightResultView(result);
     Settle();
-    EXPECT_EQ(Shows("0:45.025"), finished) << finished;
-    EXPECT_EQ(Shows(Language::Uncompleted()), !finished) << finished;
+    EXPECT_EQ(driver.Get<Label>("UIFunModePersonalFightResultView/_eraseCount").Text(), c.Told);
+    UIViewManager::HidAllView();
+    UIViewManager::ShowFilled<SoloModeFightResultView>(views::UISoloModeFightResultView, result);
+    Settle();
+    EXPECT_TRUE(Shows(c.Told, views::UISoloModeFightResultView)) << "the table says the same";
     UIViewManager::HidAllView();
     Settle();
   }
@@ -683,6 +696,36 @@ TEST_F(ResultViews, AWinByTheOthersLeavingSaysSoAndAnUntouchedBoardEarnsNoMedal)
     EXPECT_TRUE(Shows(Language::GetText(c.Banner)));
     EXPECT_EQ(driver.Get("UIFunModePersonalFightResultView/placeBadge").Get("medal").AsBool(), c.Medal);
     Photograph(Format("UIFunModePersonalFightResultView-{0}", c.Banner));
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
+// The broadcast bar, which lies over every view, keeps off the banner that tops a result, whatever the window's shape.
+TEST_F(ResultViews, TheBroadcastKeepsOffTheBannerOfAResult) {
+  for (const char* map : {"Map_Fun_Solo", "Map_Fun_3V3_Props"}) {
+    const PvpResult result = Classic(map);
+    result->Results[0]->IsWin = result->IsWin = true;
+    result->WinnerUnion = result->Results[0]->Union = 1;
+    result->BattleEnded = true;
+    OpenMVPSettlementView(result);
+    UIGameNoticeShowView::Show(1, "Double coins this weekend");
+    for (const auto& [width, height] : {std::pair{800, 450}, {1600, 900}, {1280, 720}}) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", map, width, height));
+      driver.Resize(width, height);
+      driver.Advance(1);
+      Photograph(Format("UISystemBroadcastView-over-a-result-{0}-{1}x{2}", map, width, height));
+      const Rect bar = driver.Get("UISystemBroadcastView/bar").WorldRect();
+      int banners = 0;
+      for (const auto& label : UIViewManager::Layer(UIFormType::NormalUp).GetComponentsInChildren<Label>()) {
+        const std::string text = label->Text();
+        if (text != Language::GetText("ResultWon") && text != Language::GetText("ResultMvp")) continue;
+        ++banners;
+        EXPECT_FALSE(label->GetNode().Parent()->WorldRect().Overlaps(bar)) << text;
+      }
+      EXPECT_GT(banners, 0);
+    }
+    driver.Resize(1280, 720);
     UIViewManager::HidAllView();
     Settle();
   }

@@ -36,6 +36,7 @@ struct AchievementPages : support::ScreenTest {
 // The own achievements: a parent's dot while a child's award waits; its children, the waiting one first; one take.
 TEST_F(AchievementPages, AFinishedChildsAwardIsTakenFromTheParentsView) {
   Set("Achievement_Wins_1", AchievementState::Finished, 1);
+  player->AchievementRecords.Find("Achievement_Wins_1")->FinishedTimestamp.Set(1'799'150'400);  // 5 January 2027
   Set("Achievement_Wins_25", AchievementState::Unfinished, 1);
   PlayerCards::ShowSpace(Me, "togAchiev");
   Settle();
@@ -46,6 +47,7 @@ TEST_F(AchievementPages, AFinishedChildsAwardIsTakenFromTheParentsView) {
   Click("UIPlayerSpaceView/doing");
   Open("UIPlayerSpaceView/achievPage/m_ItemRoot/m_labName", views::UIAchivChildView);
   EXPECT_THAT(Names("UIAchivChildView/m_ChildRoot"), ElementsAre("First Victory", "Contender", "Unstoppable"));
+  EXPECT_TRUE(Shows("2027-01-05", views::UIAchivChildView)) << "the day it was done, as the message board writes it";
   Photograph(views::UIAchivChildView);
 
   // A refusal is told and shows no award; a take shows what was taken.

@@ -230,10 +230,10 @@ TEST_F(ChatScreen, TheNewsPageShowsNoticesAndNoInput) {
       ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});  // told again
   OpenOn(Page::CvtSystem);
   EXPECT_FALSE(Showing("UIChatView/chatTextInput"));
-  EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System:Servers restart at noon"));
+  EXPECT_THAT(Shown("UIChatView/systemMsgList"), ElementsAre("System : Servers restart at noon"));
   Click("UIChatView/world");
   EXPECT_THAT(Shown("UIChatView/worldMsgList"),
-              ElementsAre("System:Servers restart at noon", "Servers restart at noon"));
+              ElementsAre("System : Servers restart at noon", "Servers restart at noon"));
 }
 
 TEST_F(ChatScreen, AFriendsTalkOpensOnTheirLinesAndSendsToThem) {

@@ -52,7 +52,7 @@ Shared<Family> FamilyOf(int32_t ownerId, std::vector<Shared<FamilyMember>> membe
   family->OwnerId.Set(ownerId);
   family->Name.Set("Sunbeam");
   family->Vitality.Set(120);
-  family->CreateTimestamp.Set(1'700'000'000);
+  family->CreateTimestamp.Set(1'799'150'400);  // 5 January 2027, at noon
   for (const auto& member : members) family->FamilyMembers.Add(member->UserId(), member);
   family->MemberCount.Set(family->FamilyMembers.Count());
   return family;
@@ -161,6 +161,7 @@ TEST_F(FamilyScreen, ItsPageFollowsTheFamilyWithoutReopening) {
   EXPECT_EQ(driver.Get<Label>("m_labCount").Text(), "2/6");
   EXPECT_EQ(driver.Get<Label>("m_labLevel").Text(), "2");
   EXPECT_EQ(driver.Get<Label>("m_labActive").Text(), "120/300");
+  EXPECT_EQ(driver.Get<Label>("m_labDate").Text(), "2027-01-05") << "as the message board writes its days";
 
   toasts.clear();
   Deliver(NotifyKickedoutFamilyMsg{});

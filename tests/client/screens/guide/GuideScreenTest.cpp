@@ -346,6 +346,12 @@ TEST_F(LobbyTourScreen, EachCardThatTheTourTellsOfIsLitAndPointedAt) {
       for (float distance = 0; distance < 3000 && !reaches; distance += 2)
         reaches = target.Contains(from + along * distance);
       EXPECT_TRUE(reaches) << "the tail points into it";
+      const Rect other = driver.Get(step == 1 ? "UILobbyView/adventure" : "UILobbyView/moreModes").WorldRect();
+      bool across = false;
+      for (float distance = 0; distance < 3000 && !target.Contains(from + along * distance); distance += 2)
+        across = across || other.Contains(from + along * distance);
+      EXPECT_FALSE(across) << "the tail points across the card beside it";
+      EXPECT_GT(mask.Get("holeRadius").AsNumber(), 0) << "the light is as round as the card";
     }
   }
   Click("UIGuideView/m_Mask");

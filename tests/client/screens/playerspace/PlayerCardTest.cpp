@@ -93,7 +93,7 @@ TEST_F(PlayerCard, TheFriendToggleActsOnTheFriendship) {
   };
   for (const auto& [state, label, on, sent] : {
            Case{{}, Language::AddFriend(), false, {"AddFriendReqMsg"}},
-           Case{FriendState::RequestAdd, Language::AddFriend(), false, {}},
+           Case{FriendState::RequestAdd, Language::RequestSent(), false, {}},
            Case{FriendState::ExpectAdd, Language::AcceptFriend(), false, {"AcceptAddFriendReqMsg"}},
            Case{FriendState::Normal, Language::DeleteFriend(), true, {}},
        }) {
@@ -109,6 +109,10 @@ TEST_F(PlayerCard, TheFriendToggleActsOnTheFriendship) {
       EXPECT_EQ(server.LastSent<RemoveFriendReqMsg>().FriendId, Ash);
     }
     EXPECT_EQ(driver.Get<Toggle>("UIPlayerInfoView/m_togFriend").IsOn(), on);
+    if (!state) {
+      Deliver(AddFriendRspMsg{EC::Success, Entry(Ash, FriendState::RequestAdd)});
+      EXPECT_EQ(Text("UIPlayerInfoView/m_labFriend"), Language::RequestSent()) << "once the request is sent";
+    }
     server.Drop();  // lets go of what waits for an answer
     server.Reconnect();
     Shut(views::UIPlayerInfoView);

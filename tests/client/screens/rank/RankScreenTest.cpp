@@ -219,7 +219,8 @@ TEST_F(RankScreen, Pictures) {
   Click("UIRankView/toglDivision");
   List<Shared<DivisionRank>> divisions = CheckedVector<Shared<DivisionRank>>();
   for (int32_t i = 1; i <= 5; ++i) {
-    divisions.push_back(RowOf<DivisionRank>(200 + i, Format("Player {0}", i), i));
+    // A long name that goes on in another script is cut before it, not to one of its letters.
+    divisions.push_back(RowOf<DivisionRank>(200 + i, i == 2 ? "Lina🌙ليلى القمر المنير" : Format("Player {0}", i), i));
     divisions.back()->DivisionExp = 900 - 120 * i;
     divisions.back()->WinRate = 70.0f - 5 * i;
   }

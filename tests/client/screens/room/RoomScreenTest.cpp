@@ -317,6 +317,7 @@ TEST_F(RoomScreen, TheOwnersChoiceOfBoardReachesTheMembers) {
   };
   EXPECT_EQ(board(), Language::RandomMap() + " RandomMap");
   EXPECT_FALSE(driver.Get<Button>("UIRoomView/m_btnMap").IsInteractable());
+  EXPECT_FALSE(Showing("UIRoomView/m_UnlockEffect")) << "a choice that is not the member's is not unlocked for him";
   Deliver(NotifySelectRoomLineGridFileMsg{"Board_Heart"});
   EXPECT_EQ(board(), "Heart Heart");
   Deliver(NotifySelectRoomLineGridFileMsg{""});

@@ -9,8 +9,13 @@
 #include "client/screens/shop/ShopTexts.h"
 #include "client/ui/Views.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"
+#include "common/core/ScopeExit.h"
+#include "common/timers/ServerTimestamp.h"
+#include "models/cosmetics/Disguise.h"
 #include "models/general/EC.h"
+#include "models/general/TimeSpanExtensions.h"
 #include "models/player/Player.h"
 #include "serialisation/economy/CDkeyMessages.h"
 #include "serialisation/economy/ShopMessages.h"
@@ -295,6 +300,56 @@ TEST_F(ShopScreen, ThePassShopListsItsStockAndRefreshesIt) {
   EXPECT_TRUE(Shows(Language::ShopRefresh("10 " + Language::Diamond()), "UIShopView/refresh"));
   Click("UIShopView/togTool");
   EXPECT_FALSE(Showing("UIShopView/refresh"));
+}
+
+// A look held for a time shows how long it has left beside the price that adds to it, until its time is up; one held
+// for good shows no price at all, and one not held only its price.
+TEST_F(ShopScreen, ALookHeldForATimeShowsItsTimeLeftBesideItsPrice) {
+  struct SteppedClock : IServerTimestamp {
+    int64_t NowInMilliseconds() const override { return Milliseconds; }
+    DateTime ConvertToDateTime(int64_t unix) const override {
+      return DateTime::UnixEpoch() + TimeSpan::FromSeconds(static_cast<double>(unix));
+    }
+    int64_t Milliseconds = 1'800'000'000'000;
+  } clock;
+  ServerTimestamp::Install(&clock);
+  const ScopeExit restore([] { ServerTimestamp::Install(nullptr); });
+  const auto held = [](const std::string& name, int64_t expiry) {
+    auto owned = New<Disguise>();
+    owned->SyncId.Set(800 + static_cast<int64_t>(name.size()));
+    owned->DefineName.Set(name);
+    owned->Type.Set(DisguiseType::Role);
+    owned->ExpiredTimestamp.Set(expiry);
+    return owned;
+  };
+  const int64_t now = ServerTimestamp::Instance().Now();
+  player->Disguises.Add("Role_Wolf", held("Role_Wolf", now + 2 * 86400 + 3 * 3600 + 30));
+  player->Disguises.Add("Role_Fox", held("Role_Fox", 0));
+  OpenOn("togFashion");
+  const auto item = [this](const std::string& name) -> Node& {
+    for (const auto& row : driver.Get("UIShopView/m_GoodsRoot").GetComponentsInChildren<UIGoodItem>())
+      if (row->Define()->ItemName == name) return row->GetNode();
+    throw std::runtime_error("no item of " + name);
+  };
+  const auto tag = [&](const std::string& name) {
+    const Ref<Node> stock = item(name).Find("m_imgStockBG");
+    return stock->ActiveSelf() ? item(name).Find("m_labStockCount")->GetComponent<Label>()->Text() : "";
+  };
+  const auto price = [&](const std::string& name) {
+    return item(name).Find("m_labPrice")->GetComponent<Label>()->Text();
+  };
+  const auto wolf = DefineManager::Instance().GetDefine<GoodsDefine>("Goods_Role_Wolf");
+  EXPECT_EQ(tag("Role_Wolf"), Language::HeldForATime(TimeSpanExtensions::ToStringWithUnit(
+                                  TimeSpan::FromSeconds(2 * 86400 + 3 * 3600 + 30), true)));
+  EXPECT_EQ(price("Role_Wolf"), CurrencyIcon::GetPrice(wolf->CurrencyType, wolf->Price));
+  EXPECT_EQ(tag("Role_Fox"), "");
+  EXPECT_EQ(price("Role_Fox"), Language::OwnForevery());
+  EXPECT_EQ(tag("Role_Panda"), "");
+  Photograph("UIShopView-looks");
+
+  clock.Milliseconds += (2 * 86400 + 3 * 3600 + 31) * 1000;
+  Pass(1500);
+  EXPECT_EQ(tag("Role_Wolf"), "") << "its time is up";
 }
 
 // An item's effect goes back to the pool whenever the item shows other goods, or its view closes.

@@ -107,6 +107,20 @@ TEST_F(SignedinScreen, TodaysAwardComesAfterTheCalendarAndBeforeTheNextPopUp) {
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGiftCodeView));
 }
 
+// A calendar closed before the day's award was asked for asks as it closes, and the answer, which comes once it has
+// closed, shows what the day gave.
+TEST_F(SignedinScreen, ACalendarClosedAtOnceStillSignsInAndShowsTheAward) {
+  Open(views::UISignedinView);
+  Pass(500);
+  Shut(views::UISignedinView);
+  ASSERT_EQ(server.LastSent<TakeSignedinAwardReqMsg>().Day, 15);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+  Take(15);
+  Deliver(TakeSignedinAwardRspMsg{EC::Success, 15});
+  Settle();
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+}
+
 TEST_F(SignedinScreen, PagesOfAMonthEndWithItsLastDays) {
   struct Case {
     DateTime date;
@@ -144,6 +158,15 @@ TEST_F(SignedinScreen, AMissedDayIsMadeUpForItsPriceAndTheBarIsRedrawnAfterEvery
   standing->SignedinDays.Set(6);
   Open(views::UISignedinView);
   Photograph("UISignedinView");
+  for (int cell = 0; cell < 7; ++cell) {
+    const Rect count = driver.Get(Format("UISignedinView/day{0}/count", cell)).WorldRect(),
+               name = driver.Get(Format("UISignedinView/day{0}/name", cell)).WorldRect();
+    EXPECT_FALSE(count.Overlaps(name)) << "the count on the name of day " << cell + 1;
+    if (DayShows(cell, "makeUp")) {
+      EXPECT_FALSE(name.Overlaps(driver.Get(Format("UISignedinView/day{0}/makeUp", cell)).WorldRect()))
+          << "the name on the button of day " << cell + 1;
+    }
+  }
   EXPECT_TRUE(DayShows(2, "mask"));
   EXPECT_TRUE(DayShows(2, "makeUp"));
   EXPECT_FALSE(DayShows(2, "taken"));

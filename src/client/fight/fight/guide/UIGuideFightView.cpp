@@ -60,8 +60,13 @@ class UIGuideFightView : public BasePvpFightView {
     BasePvpFightView::DoCloseStart();
   }
 
+  // The guide itself tells a newcomer how to make his first link; only then is he reminded of the props.
+  bool WatchesForStuckPlayerFromTheStart() const override { return false; }
+
   void OnLink(int32_t operatorId) {
-    if (Controller() && operatorId == Controller()->MyContext()->UserId()) Show(GuideModel::GuideFight1);
+    if (!Controller() || operatorId != Controller()->MyContext()->UserId()) return;
+    Show(GuideModel::GuideFight1);
+    WatchForStuckPlayer();
   }
 
   void OnNotifyGuideFightSettle(const NotifyGuideFightSettleMsg& settle) {

@@ -98,24 +98,27 @@ void BaseLineFightView::EnterFight(IFightController& controller) {
 void BaseLineFightView::DoFightStart() {
   m_fighting = true;
   UISound::PlayOneShot("Art/Sound/Go");
-  const Map& map = *Controller()->Map();
-  if (map.IsPropsMode && map.GameType == GameType::PVP) WatchForStuckPlayer(*Controller());
+  if (WatchesForStuckPlayerFromTheStart()) WatchForStuckPlayer();
 }
 
-// Once in a fight, a player who has cleared nothing for ten seconds is reminded of the props.
-void BaseLineFightView::WatchForStuckPlayer(IFightController& controller) {
+void BaseLineFightView::WatchForStuckPlayer() {
+  const Shared<IFightController>& controller = Controller();
+  if (!m_fighting || m_watchingForStuckPlayer || !controller || !skillOperationPnl) return;
+  const Map& map = *controller->Map();
+  if (!map.IsPropsMode || map.GameType != GameType::PVP) return;
+  m_watchingForStuckPlayer = true;
   const auto wait = [this] {
     m_usePropsHintTimer.After(10'000, this, [this] { skillOperationPnl->HintUseProps(4000); });
   };
-  if (!skillOperationPnl) return;
   wait();
-  m_whileInFight.Add(controller.MyLineGrid()->OnCellDestroyed, this, [this, wait] {
+  m_whileInFight.Add(controller->MyLineGrid()->OnCellDestroyed, this, [this, wait] {
     if (m_usePropsHintTimer.Active()) wait();
   });
 }
 
 void BaseLineFightView::LeaveFight() {
   m_usePropsHintTimer.Stop();
+  m_watchingForStuckPlayer = false;
   if (skillOperationPnl) skillOperationPnl->ResetCurClickedProps();
   m_whileInFight.Clear();
   if (std::exchange(m_fighting, false)) GameMusic::Stop();

@@ -42,6 +42,10 @@ class BaseLineFightView : public UIBaseView, public ISkillEffectsView {
   void InitSkills(IFightController& controller, const std::string& propsItemPath, bool responseLongPress);
   void EnterFight(IFightController& controller);
   void DoFightStart();
+  // On a map with props, a player who has cleared nothing for ten seconds is reminded of them, once a fight; the count
+  // starts with the battle, or where the view calls `WatchForStuckPlayer`.
+  virtual bool WatchesForStuckPlayerFromTheStart() const { return true; }
+  void WatchForStuckPlayer();
   static void AnnounceFinalPhase(IFightController& controller);
   void OnSystemChongLieGrid(int32_t side, double durationMs);
   // A spark from that place to the node, unless the player has switched effects off.
@@ -54,7 +58,6 @@ class BaseLineFightView : public UIBaseView, public ISkillEffectsView {
 
  private:
   void OnClickHelp();
-  void WatchForStuckPlayer(IFightController& controller);
   void OnNotifyLineCellsDestroyed(const NotifyLineCellsDestroyedMsg& message);
   // The screens of the lowest layer, such as the lobby, lie whole under a fight: they are neither drawn nor searched
   // for the item under a press while it is open. They go on working, and show again as it starts to close.
@@ -66,6 +69,7 @@ class BaseLineFightView : public UIBaseView, public ISkillEffectsView {
   Timer m_usePropsHintTimer;
   Timer m_wudiEffectTimer;
   bool m_fighting = false;
+  bool m_watchingForStuckPlayer = false;  // from `WatchForStuckPlayer` until `LeaveFight`
 };
 
 using ILineFightView = BaseLineFightView;

@@ -81,8 +81,11 @@ class UIFunModePersonalFightResultView : public BaseTraditionalPersonalSettleVie
 
     const bool hasProps = MapOf(*result).IsPropsMode;
     _erasePieceCountText->SetText(hasProps ? Language::DestroyedPiecesCount() : Language::FightingSpentTime());
-    // A race's time is a finish time: one who never cleared the board, as an idler put out, has none.
-    const std::string finish = me.UnerasedAllCells ? SpentTimeText(me.SpentTime) : Language::Uncompleted();
+    // A race's time is a finish time: one who never cleared the board has none, and one who left, as an idler put out,
+    // reads as his row of the table does.
+    const std::string finish = me.Escaped            ? Language::Escaped()
+                               : me.UnerasedAllCells ? SpentTimeText(me.SpentTime)
+                                                     : Language::Uncompleted();
     _eraseCount->SetText(hasProps ? Format("{0}/{1}", me.PersonalErasedCellsCount, me.ValidCellsMaxCount) : finish);
   }
 
