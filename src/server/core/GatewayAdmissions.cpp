@@ -80,7 +80,7 @@ void Admissions::Release(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   auto admitted = m_connections.extract(connection);
   if (!admitted) return;
-  m_warnedOfFiles = m_warnedOfUnderWay = false;
+  m_warnedOfFiles = false;
   if (admitted.mapped().HoldsFile && !admitted.mapped().Leaving) --m_files;
   StopWaiting(admitted.mapped());
   const auto found = m_addresses.find(admitted.mapped().Address);
@@ -138,9 +138,9 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
   if (forFiles && !std::exchange(m_warnedOfFiles, true))
     Logger::LogWarning("Refusing connections, {0} being open, so that {1} files stay for others", m_files,
                        tuning.FileReserve);
-  if (!forFiles && !std::exchange(m_warnedOfUnderWay, true))
-    Logger::LogWarning("Refusing connections, the {0} that have not entered the game having their sign-ins under way",
-                       m_unentered);
+  if (!forFiles)
+    m_refusingUnderWay.Happened(
+        Format("the {0} that have not entered the game having their sign-ins under way", m_unentered));
   if (holding.Connections == 0) m_addresses.erase(address);
   return false;
 }

@@ -12,6 +12,7 @@
 
 #include "common/core/FunctionRef.h"
 #include "common/core/Singleton.h"
+#include "common/core/log/RepeatedFault.h"
 #include "network/transports/INetServer.h"
 #include "server/core/GatewayTuning.h"
 
@@ -134,7 +135,9 @@ class Admissions : public Singleton<Admissions> {
   uint64_t m_admissions = 0;   // so far
   size_t m_files = 0;          // held by those admitted that have not given way
   size_t m_crowdWarnedAt = 0;  // what had not entered when the first gave way; 0 until one does
-  bool m_warnedOfFiles = false, m_warnedOfUnderWay = false;
+  bool m_warnedOfFiles = false;
+  // A crowd whose sign-ins are under way is refused newcomers as fast as they come, and a release lets one more in.
+  RepeatedFault m_refusingUnderWay{"Refusing connections"};
 };
 
 }  // namespace server

@@ -236,7 +236,8 @@ TEST(GatewayAdmissions, ThoseThatHaveSignedInGiveWayLast) {
   EXPECT_FALSE(alsoSignedIn->Left);
 }
 
-// When all that might give way have their sign-ins under way, a newcomer is refused, once with a warning.
+// When all that might give way have their sign-ins under way, a newcomer is refused, once with a warning, which the
+// places that a crowd's releases open one by one do not repeat.
 TEST(GatewayAdmissions, ANewcomerWaitsForSignInsUnderWay) {
   const support::LogCapture log;
   Admissions admissions;
@@ -253,6 +254,15 @@ TEST(GatewayAdmissions, ANewcomerWaitsForSignInsUnderWay) {
   }
   EXPECT_FALSE(peers[0]->Left);
   EXPECT_FALSE(peers[1]->Left);
+  admissions.Release(peers[0].Get());
+  for (const char* address : {"127.7.0.1", "127.7.0.2"}) {
+    peers.push_back(New<Peer>(address));
+    if (admissions.Admit(peers.back(), address, tuning)) {
+      admissions.Hear(peers.back().Get());
+      admissions.SetUnderWay(peers.back().Get(), true);
+    }
+  }
+  EXPECT_FALSE(admissions.Admit(New<Peer>("127.7.0.3"), "127.7.0.3", tuning));
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("having their sign-ins under way")));
 }
 
