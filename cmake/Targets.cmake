@@ -17,6 +17,30 @@ set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEP
 file(STRINGS ${TWINPATH_ALONE_LIST} TWINPATH_ALONE)
 list(TRANSFORM TWINPATH_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
 
+# The layers of src, bottom first, as the line "src:" of docs/layers.txt orders them, which tools/check-layers holds:
+# TWINPATH_LAYERS names them, and TWINPATH_STANDS_ON_<layer> those that a layer stands on, the names in parentheses
+# after it or else every layer before it.
+set(TWINPATH_LAYER_ORDER ${PROJECT_SOURCE_DIR}/docs/layers.txt)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TWINPATH_LAYER_ORDER})
+file(STRINGS ${TWINPATH_LAYER_ORDER} order REGEX "^src:")
+string(REGEX REPLACE "^src:|#.*" "" order "${order}")
+string(STRIP "${order}" order)
+string(REGEX REPLACE "[ \t]+" ";" order "${order}")
+set(TWINPATH_LAYERS)
+foreach(entry IN LISTS order)
+  if(NOT entry MATCHES "^([a-z]+)(\\(([a-z,]+)\\))?$")
+    message(FATAL_ERROR "${TWINPATH_LAYER_ORDER}: the layer ${entry} is not a name, with what it stands on in "
+                        "parentheses")
+  endif()
+  if(CMAKE_MATCH_3)
+    string(REPLACE "," ";" stands_on ${CMAKE_MATCH_3})
+  else()
+    set(stands_on ${TWINPATH_LAYERS})
+  endif()
+  set(TWINPATH_STANDS_ON_${CMAKE_MATCH_1} ${stands_on})
+  list(APPEND TWINPATH_LAYERS ${CMAKE_MATCH_1})
+endforeach()
+
 # The layers named, and all that they stand on.
 function(twinpath_closure result)
   set(layers)
@@ -110,15 +134,18 @@ function(twinpath_unity_groups batch)
   endforeach()
 endfunction()
 
-# twinpath_layer(name [USES layer...] [LIBRARIES library...] [BATCH files]) builds src/<name>, but for its main.cpp, in
-# unity batches by folder, of at most 16 files or the number given: a change to one file compiles its whole batch again,
-# unless the file is one of TWINPATH_ALONE.
+# twinpath_layer(name [LIBRARIES library...] [BATCH files]) builds src/<name>, but for its main.cpp, in unity batches by
+# folder, of at most 16 files or the number given: a change to one file compiles its whole batch again, unless the file
+# is one of TWINPATH_ALONE. It links the layers that the name stands on in docs/layers.txt, which come before it.
 function(twinpath_layer name)
-  cmake_parse_arguments(ARG "" "BATCH" "USES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "LIBRARIES" ${ARGN})
+  if(NOT name IN_LIST TWINPATH_LAYERS)
+    message(FATAL_ERROR "src/${name} has no place among the layers of ${TWINPATH_LAYER_ORDER}")
+  endif()
   if(NOT ARG_BATCH)
     set(ARG_BATCH 16)
   endif()
-  twinpath_closure(below ${ARG_USES})
+  twinpath_closure(below ${TWINPATH_STANDS_ON_${name}})
   set_property(GLOBAL PROPERTY TWINPATH_USES_${name} ${below})
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)

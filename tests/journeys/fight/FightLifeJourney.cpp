@@ -106,6 +106,10 @@ TEST_F(FightLifeJourney, ASecondFightOnThePooledViewDoublesNothing) {
       AwaitEnding();
       Exit();  // the winner leaves before the results
       Play();
+      // The growth ladder that the win opened is told at the lobby, since the results that would have told it never
+      // came.
+      AwaitView(views::UISubsystemUnlockHintView);
+      Shut(views::UISubsystemUnlockHintView);
     }
   }
   EXPECT_EQ(fights[0], (Echoes{.lines = 1, .clears = 2, .trails = 2, .missiles = 1, .statuses = 6, .buttons = 3}));

@@ -193,6 +193,44 @@ TEST_F(GatedLobbyJourney, AViewStaysShutUntilItsMissionIsDone) {
   Photograph(views::UIDivisionHelpView);
 }
 
+// A feature that opened while no result screen waited for its news, as when the client ended on the way back to the
+// lobby, is told at the next lobby, also after a restart, and once.
+TEST_F(GatedLobbyJourney, AFeatureOpenedOnTheWayBackIsToldAtTheNextLobbyOnce) {
+  Play();
+  MissionManager::Instance().ReportAddProgress("Unlock_Growth");
+  Await([] { return Me().MissionRecords.Find("Unlock_Growth")->State() == MissionState::Finished; }, "the unlock");
+  driver->Advance(1);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISubsystemUnlockHintView));
+  Exit();
+
+  Play();
+  AwaitView(views::UISubsystemUnlockHintView);
+  AwaitText("Growth", views::UISubsystemUnlockHintView);
+  Await([] { return Me().Settings().find("Unlock_Growth.Told") != std::string::npos; }, "the news kept as told");
+  Shut(views::UISubsystemUnlockHintView);
+  Open("UILobbyView/power", views::UIBuyPowerView);
+  Shut(views::UIBuyPowerView);
+  driver->Advance(1);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISubsystemUnlockHintView));
+  Exit();
+
+  Play();
+  driver->Advance(2);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISubsystemUnlockHintView));
+}
+
+// Without a restart, the news waits for the lobby to be uncovered.
+TEST_F(GatedLobbyJourney, AFeatureOpenedBehindAScreenIsToldOnceTheLobbyIsUncovered) {
+  Play();
+  Open("UILobbyView/power", views::UIBuyPowerView);
+  MissionManager::Instance().ReportAddProgress("Unlock_Growth");
+  Await([] { return Me().MissionRecords.Find("Unlock_Growth")->State() == MissionState::Finished; }, "the unlock");
+  driver->Advance(1);
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UISubsystemUnlockHintView));
+  Shut(views::UIBuyPowerView);
+  AwaitView(views::UISubsystemUnlockHintView);
+}
+
 // Contests open after three matches or levels; here the server wants one level.
 struct LevelGatedLobbyJourney : support::FightJourney {
   LevelGatedLobbyJourney() : FightJourney(Overrides()) {}

@@ -7,8 +7,14 @@ namespace support {
 
 using namespace common;
 
+void StartAtWholeSecond() {
+  const int64_t fraction = Clock::SinceUnixEpoch().Ticks % TimeSpan::TicksPerSecond;
+  if (fraction != 0) Clock::Advance(TimeSpan{TimeSpan::TicksPerSecond - fraction});
+}
+
 SteppedTime::SteppedTime() {
   Clock::Freeze();
+  StartAtWholeSecond();
   MessageLooper::Instance().Clear();
 }
 

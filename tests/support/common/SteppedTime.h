@@ -4,7 +4,12 @@
 
 namespace support {
 
-// While it lives the clock stands still. The main-thread queue is empty when it begins and when it ends.
+// Moves the frozen clock on to the next whole second of Unix time, where every test's clock starts: a second then turns
+// only where the test steps to it, whatever fraction of a second the real clock showed when it froze.
+void StartAtWholeSecond();
+
+// While it lives the clock stands still, from a whole second. The main-thread queue is empty when it begins and when it
+// ends.
 class SteppedTime {
  public:
   SteppedTime();

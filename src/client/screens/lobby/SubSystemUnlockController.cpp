@@ -33,6 +33,16 @@ bool IsUnlockMission(const MissionRecord& record) {
   return record.Define() && record.Define()->Type == MissionType::UnlockFunctionSystem;
 }
 
+// The one-time hint's name under which the player's settings remember that the feature's news was told.
+std::string ToldName(const MissionRecord& record) { return record.DefineName() + ".Told"; }
+
+// A feature that the player has opened, or whose mission's award was taken, needs no news either.
+bool WasTold(const MissionRecord& record) {
+  const PlayerSettings::Names& seen = PlayerSettings::Settings().ClickedNames;
+  return record.State() == MissionState::Taken || PlayerSettings::Contains(seen, ToldName(record)) ||
+         PlayerSettings::Contains(seen, record.DefineName());
+}
+
 void ShowProgress(const Shared<MissionRecord>& record, bool animated) {
   if (const auto view = UIViewManager::ShowView<UISubsystemUnlockProgressView>()) view->SetMission(record, animated);
 }
@@ -75,6 +85,19 @@ bool SubSystemUnlockController::ViewCanOpen(const std::string& viewName) const {
 void SubSystemUnlockController::Check() {
   m_checking = true;
   CheckingShowView();
+}
+
+void SubSystemUnlockController::TellUntold() {
+  if (IsDebug() || !PlayerManager::MyStanding() || UIViewManager::TopDialogPanel()) return;
+  for (const auto& record : m_missionRecords)
+    if (IsDone(*record) && !WasTold(*record) && std::ranges::find(m_reached, record) == m_reached.end())
+      m_reached.push_back(record);
+  TellNextReached();
+}
+
+void SubSystemUnlockController::MarkTold(const MissionRecord& record) {
+  if (PlayerManager::MyStanding() && PlayerSettings::Add(PlayerSettings::Settings().ClickedNames, ToldName(record)))
+    PlayerSettings::Save();
 }
 
 bool SubSystemUnlockController::CanOpen(const std::string& viewName) {

@@ -20,6 +20,11 @@ class SubSystemUnlockController : public Singleton<SubSystemUnlockController>, p
   // For the result screens: shows the mission that has advanced, or the next one that does, once the player has left
   // any room that he is in.
   void Check();
+  // For the lobby, whenever nothing covers it: tells each feature that has opened and whose news the player has not
+  // had, as a client that ended on the way back (a replay open after the race, then the window closed) never told it.
+  void TellUntold();
+  // Marks the feature's news as told to the player, on every device.
+  static void MarkTold(const MissionRecord& record);
 
  private:
   bool CanOpen(const std::string& viewName) override;

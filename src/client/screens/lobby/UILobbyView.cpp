@@ -39,8 +39,11 @@ class UILobbyView : public UIBaseView {
     m_ahead.Start(*this);
   }
 
-  // The tutorial's steps here may begin only once the screens above have gone.
-  void OnChangedToTop() override { ReportGuideSteps(GetNode()); }
+  // The tutorial's steps here may begin only once the screens above have gone, and so may the news of what has opened.
+  void OnChangedToTop() override {
+    ReportGuideSteps(GetNode());
+    SubSystemUnlockController::Instance().TellUntold();
+  }
 
   void OnClickFight() { UIViewManager::ShowView(views::UIChooseFightModeView); }
   void OnClickPVE() { GameModes::ShowAdventure(); }

@@ -1,3 +1,4 @@
+#include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/screens/lobby/UISubsystemUnlockProgressView.h"
 #include "client/ui/Views.h"
 #include "common/config/DefineManager.h"
@@ -11,6 +12,7 @@ namespace client {
 class UISubsystemUnlockHintView : public UIBaseView {
  public:
   void SetData(const Shared<MissionRecord>& record) {
+    SubSystemUnlockController::MarkTold(*record);
     m_MD = record->Define();
     ShowFeature(*m_MD, *_icon, *_name);
     _nextSubsystem->SetActive(!m_MD->NextMissions.empty());
