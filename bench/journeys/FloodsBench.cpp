@@ -40,6 +40,7 @@
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "serialisation/social/FriendMessages.h"
+#include "support/common/Folders.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ServerProcess.h"
@@ -454,8 +455,18 @@ const bool LongCrowdsRegistered = [] {
 // Strangers at the doors, where no request is made: datagrams from ever new endpoints at the KCP port, handshakes
 // answered there without reading the server's side, or connections that say nothing, each from a loopback address of
 // its own, at the HTTPS one. Or a stranger allowed to forge datagrams, who speaks for a player over KCP. Or strangers
-// who send a request's body at the HTTPS port and never end it, with the server on their cores (`HttpsCrowd.h`).
-enum class Strangers { Datagrams, BlindHandshakes, Connections, ForgedDatagrams, HalfSentBodies, NearlyWholeBodies };
+// who send a request's body at the HTTPS port and never end it, with the server on their cores (`HttpsCrowd.h`). Or
+// strangers who ask once for the largest bundle and never read its answer, from 20 addresses or from one.
+enum class Strangers {
+  Datagrams,
+  BlindHandshakes,
+  Connections,
+  ForgedDatagrams,
+  HalfSentBodies,
+  NearlyWholeBodies,
+  SlowReaders,
+  SlowReadersFromOneAddress
+};
 
 // Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
 // datagram does. Returns how many were sent.
@@ -647,6 +658,19 @@ constexpr seconds StrangersTime{12};
 // bodies, as many as the process may, or 48 nearly whole ones, for a minute.
 constexpr int32_t BodySenders = 4, NearlyWholeBodies = 48;
 constexpr seconds BodiesTime{60};
+// 200 readers from 20 addresses, 10 to each, within the bound of an address; or 64 from one, twice that bound.
+constexpr int32_t SlowReaders = 200, SlowReaderAddresses = 20, SlowReadersFromOne = 64;
+
+// The largest bundle that the server offers, as its path on the HTTPS port.
+std::string LargestBundle() {
+  const std::filesystem::path remote = support::BuildFolder() / "content/remote";
+  std::filesystem::path largest;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(remote)) {
+    if (entry.is_regular_file() && (largest.empty() || entry.file_size() > file_size(largest))) largest = entry.path();
+  }
+  if (largest.empty()) throw std::runtime_error("No bundle has been packed.");
+  return "/bundles/" + relative(largest, remote).generic_string();
+}
 
 // The fighter's links in quiet, then while strangers come; meanwhile a player signs in again and again, each time from
 // the client configuration over a new HTTPS connection, over the gateway of the door that is flooded (over TCP while
@@ -657,7 +681,9 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
     std::vector<double> quiet, times, signIns;
     int32_t failedSignIns = 0;
     double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0, quietMiB = 0, afterMiB = 0;
-    const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies;
+    int32_t heldAtEnd = 0;
+    const bool readers = strangers == Strangers::SlowReaders || strangers == Strangers::SlowReadersFromOneAddress;
+    const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies || readers;
     try {
       support::ShippedTables tables;
       rlimit descriptors{};
@@ -714,6 +740,21 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
               });
             break;
           }
+          case Strangers::SlowReaders:
+          case Strangers::SlowReadersFromOneAddress: {
+            const bool one = strangers == Strangers::SlowReadersFromOneAddress;
+            const std::string target = LargestBundle();
+            std::vector<std::jthread> readers;
+            readers.reserve(BodySenders);
+            for (int32_t sender = 0; sender < BodySenders; ++sender)
+              readers.emplace_back([&, sender, one, target] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                const int32_t addresses = one ? 1 : SlowReaderAddresses / BodySenders;
+                flooded += RunSlowReaders(port, target, (one ? SlowReadersFromOne : SlowReaders) / BodySenders,
+                                          one ? 0 : sender * addresses, addresses, done);
+              });
+            break;
+          }
         }
       });
       std::jthread signingIn([&] {
@@ -734,6 +775,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       const auto start = steady_clock::now();
       while (times.size() < Links || steady_clock::now() < start + (bodies ? BodiesTime : StrangersTime))
         std::ranges::copy(LinkTimes(fighter), back_inserter(times));
+      heldAtEnd = EstablishedAt(port);
       done = true;
       flooding.join();
       floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
@@ -767,6 +809,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       state.counters["forged_served"] = forgedServed;
       state.counters["victim_answered"] = victimAnswered;
     }
+    if (readers) state.counters["held_at_end"] = heldAtEnd;
     if (bodies) {
       state.counters["quiet_mib"] = quietMiB;
       state.counters["after_mib"] = afterMiB;
@@ -782,12 +825,15 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
 }
 // Rows of `FloodedFight` too.
 const bool StrangersRegistered = [] {
-  for (const auto& [name, strangers] : {std::pair{"FloodedFight/KcpStrangers", Strangers::Datagrams},
-                                        std::pair{"FloodedFight/KcpBlindHandshakes", Strangers::BlindHandshakes},
-                                        std::pair{"FloodedFight/KcpForgedDatagrams", Strangers::ForgedDatagrams},
-                                        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections},
-                                        std::pair{"FloodedFight/HalfSentHttpsBodies", Strangers::HalfSentBodies},
-                                        std::pair{"FloodedFight/NearlyWholeHttpsBodies", Strangers::NearlyWholeBodies}})
+  for (const auto& [name, strangers] :
+       {std::pair{"FloodedFight/KcpStrangers", Strangers::Datagrams},
+        std::pair{"FloodedFight/KcpBlindHandshakes", Strangers::BlindHandshakes},
+        std::pair{"FloodedFight/KcpForgedDatagrams", Strangers::ForgedDatagrams},
+        std::pair{"FloodedFight/IdleHttpsConnections", Strangers::Connections},
+        std::pair{"FloodedFight/HalfSentHttpsBodies", Strangers::HalfSentBodies},
+        std::pair{"FloodedFight/NearlyWholeHttpsBodies", Strangers::NearlyWholeBodies},
+        std::pair{"FloodedFight/SlowBundleReaders", Strangers::SlowReaders},
+        std::pair{"FloodedFight/SlowBundleReadersFromOneAddress", Strangers::SlowReadersFromOneAddress}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();

@@ -8,10 +8,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -87,7 +90,58 @@ bool Closed(int tcp, int waitMs) {
   return poll(&ready, 1, waitMs) > 0 && recv(tcp, unread, sizeof unread, MSG_DONTWAIT) <= 0;
 }
 
+// A reader that never reads: the system's receive buffer, set before it connects, is the window that it offers.
+int SlowReader(int32_t port, uint32_t host, SSL_CTX* context, const std::string& request) {
+  const int tcp = socket(AF_INET, SOCK_STREAM, 0);
+  if (tcp < 0) return -1;
+  const int window = 4096;
+  setsockopt(tcp, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  const timeval patience{.tv_sec = 10};
+  setsockopt(tcp, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(tcp, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  const sockaddr_in server = Loopback(1, port), from = Loopback(host);
+  const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context), &SSL_free);
+  SSL_set_fd(tls.get(), tcp);
+  if (bind(tcp, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+      connect(tcp, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 || SSL_connect(tls.get()) != 1 ||
+      !WriteAll(tls.get(), request)) {
+    close(tcp);
+    return -1;
+  }
+  return tcp;
+}
+
 }  // namespace
+
+int64_t RunSlowReaders(int32_t port, const std::string& target, int32_t most, int32_t firstAddress, int32_t addresses,
+                       const std::atomic<bool>& done) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  const std::string request = "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  std::vector<int> held;
+  for (int32_t next = 0; !done && std::ssize(held) < most; ++next) {
+    const int tcp = SlowReader(port, CrowdHost(firstAddress + next % addresses), context.get(), request);
+    if (tcp >= 0) held.push_back(tcp);
+  }
+  while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const int tcp : held) close(tcp);
+  return std::ssize(held);
+}
+
+int32_t EstablishedAt(int32_t port) {
+  std::ifstream table("/proc/net/tcp");
+  int32_t established = 0;
+  for (std::string line; std::getline(table, line);) {
+    // "  0: 0100007F:1F90 0200007F:D2A4 01 ...": the local address and port, the remote ones, then the state.
+    unsigned local = 0, state = 0;
+    constexpr unsigned Established = 1;
+    if (std::sscanf(line.c_str(), "%*d: %*x:%x %*x:%*x %x", &local, &state) == 2 &&
+        local == static_cast<unsigned>(port) && state == Established)
+      ++established;
+  }
+  return established;
+}
 
 int64_t RunHttpsCrowd(int32_t port, HttpsHabit habit, int32_t most, int32_t firstAddress,
                       const std::atomic<bool>& done) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace bench {
 
@@ -19,5 +20,15 @@ enum class HttpsHabit {
 // again once the server has closed it. Returns how many strangers got as far as sending their body.
 int64_t RunHttpsCrowd(int32_t port, HttpsHabit habit, int32_t most, int32_t firstAddress,
                       const std::atomic<bool>& done);
+
+// `most` strangers, each on the calling thread in turn, from `addresses` loopback addresses in turn (from the
+// `firstAddress`th on, as above): each opens a TLS connection that offers a receive window of 4 KiB, asks once for
+// `target` and never reads, until `done`. Returns how many asked.
+int64_t RunSlowReaders(int32_t port, const std::string& target, int32_t most, int32_t firstAddress, int32_t addresses,
+                       const std::atomic<bool>& done);
+
+// The connections that the process on that local port holds open, as the system's table of TCP sockets has them: one
+// that the server has closed, whose unread answer the system still tries to deliver, is not among them.
+int32_t EstablishedAt(int32_t port);
 
 }  // namespace bench

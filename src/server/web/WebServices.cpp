@@ -44,22 +44,25 @@ std::optional<int64_t> RangeStart(std::string_view header) {
   return start >= 0 ? start : std::nullopt;
 }
 
+// The file goes from the disk a piece at a time, as its reader takes it, so that no reader holds a bundle in memory.
 void ServeBundle(HttpContext& context) {
   const std::string path = context.RequestPath.substr(BundlePath.size());
   const std::filesystem::path file = (BuildFolder() / "content/remote").string() + path;
-  const bool safe = path.find("..") == path.npos && path.find('\0') == path.npos && is_regular_file(file);
-  const auto contents = safe ? ReadFile(file) : std::nullopt;
-  if (!contents) return context.Refuse(404, "Not Found");
+  std::error_code failed;
+  const bool safe = path.find("..") == path.npos && path.find('\0') == path.npos && is_regular_file(file, failed);
+  const auto size = safe ? static_cast<int64_t>(file_size(file, failed)) : 0;
+  if (!safe || failed) return context.Refuse(404, "Not Found");
 
   const auto start = RangeStart(context.RequestHeaders.Get("Range"));
-  if (start >= std::ssize(*contents)) return context.Refuse(416, "Range Not Satisfiable");
+  if (start >= size) return context.Refuse(416, "Range Not Satisfiable");
   if (start) {
     context.SetResponseStatusCode(206, "Partial Content");
-    context.ResponseHeaders.Set("Content-Range",
-                                Format("bytes {0}-{1}/{2}", *start, contents->size() - 1, contents->size()));
+    context.ResponseHeaders.Set("Content-Range", Format("bytes {0}-{1}/{2}", *start, size - 1, size));
   }
-  WebServices::Respond(context, "application/octet-stream",
-                       std::string_view(*contents).substr(static_cast<size_t>(start.value_or(0))));
+  const int64_t from = start.value_or(0);
+  context.ResponseHeaders.Set("Content-Type", "application/octet-stream");
+  context.ResponseHeaders.Set("Content-Length", ToText(size - from));
+  context.WriteResponseFile(file, from, size - from);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(RepeatedFaultTest, ThirtySecondsOfAFaultAreToldInALineForItsBeginningOneA
   EXPECT_FALSE(disk.Lasting());
 }
 
-// Each time that it begins anew it is told anew, and counts from nothing; an end with no fault tells nothing.
+// Each time that it begins anew it is told anew, and counts from nothing, whether its end was told or it only stopped
+// for a whole period, as a door's refusals do; an end with no fault tells nothing.
 TEST_F(RepeatedFaultTest, AFaultThatComesBackIsToldAgainAndAnEndWithoutOneIsSilent) {
   disk.Ended();
   Repeat(3);
@@ -47,11 +48,16 @@ TEST_F(RepeatedFaultTest, AFaultThatComesBackIsToldAgainAndAnEndWithoutOneIsSile
   disk.Ended();
   Clock::Advance(TimeSpan::FromMinutes(5));
   Repeat(2);
-  disk.Ended();
+  Clock::Advance(TimeSpan::FromSeconds(9));
+  Repeat(1);  // within a period of the last: the same
+  Clock::Advance(TimeSpan::FromSeconds(10));
+  Repeat(1);
   EXPECT_THAT(log.Warnings(),
-              ElementsAre("The store cannot write: disk full #0", "The store cannot write: disk full #0"));
+              ElementsAre("The store cannot write: disk full #0", "The store cannot write: disk full #0",
+                          "The store cannot write: disk full #0"));
   EXPECT_THAT(log.Lines(LogType::Info), ElementsAre("The store cannot write: over, after 3 times in 0 s",
-                                                    "The store cannot write: over, after 2 times in 0 s"));
+                                                    "The store cannot write: over, after 3 times in 9 s"));
+  EXPECT_TRUE(disk.Lasting());
 }
 
 }  // namespace

@@ -14,10 +14,12 @@ namespace network {
 // A bare loopback connection, for bytes that no well-behaved client would send and for an independent view of the wire.
 class RawPeer {
  public:
-  // From another loopback address, such as "127.0.0.2", when one is given.
-  explicit RawPeer(int32_t port, const char* from = nullptr) {
+  // From another loopback address, such as "127.0.0.2", when one is given; with a receive buffer of that size, the
+  // window that it offers, when one is given.
+  explicit RawPeer(int32_t port, const char* from = nullptr, int receiveBuffer = 0) {
     const timeval patience{.tv_sec = 20};
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (receiveBuffer > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in source{AF_INET, 0, {}};
     if (from && (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
                  bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)) {

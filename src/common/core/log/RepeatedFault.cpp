@@ -18,6 +18,8 @@ RepeatedFault::RepeatedFault(std::string what, LogType type, TimeSpan period)
 void RepeatedFault::Happened(std::string_view detail) {
   const std::lock_guard guard(m_lock);
   const TimeSpan now = Clock::Monotonic();
+  if (m_lasting && now - m_last >= m_period) TellEnd(m_last);
+  m_last = now;
   ++m_times;
   if (!std::exchange(m_lasting, true)) {
     m_began = m_periodBegan = now;
@@ -35,9 +37,12 @@ void RepeatedFault::Happened(std::string_view detail) {
 
 void RepeatedFault::Ended() {
   const std::lock_guard guard(m_lock);
-  if (!std::exchange(m_lasting, false)) return;
-  Tell(LogType::Info,
-       Format("{0}: over, after {1} times in {2} s", m_what, m_times, SecondsOf(Clock::Monotonic() - m_began)));
+  if (m_lasting) TellEnd(Clock::Monotonic());
+}
+
+void RepeatedFault::TellEnd(TimeSpan at) {
+  m_lasting = false;
+  Tell(LogType::Info, Format("{0}: over, after {1} times in {2} s", m_what, m_times, SecondsOf(at - m_began)));
 }
 
 bool RepeatedFault::Lasting() const {

@@ -20,13 +20,16 @@ class RepeatedFault {
   explicit RepeatedFault(std::string what, LogType type = LogType::Warning, TimeSpan period = DefaultPeriod);
 
   // It came, as `detail` says: told at its beginning, else counted, and the count told once its period has passed.
+  // After a whole period without it, it had ended, unannounced: that end is told, and this is a beginning again.
   void Happened(std::string_view detail);
-  // Its cause has gone: told, with how often and how long it came, when it had begun; nothing otherwise.
+  // Its cause has gone: told, with how often and how long it came, when it had begun; nothing otherwise. A fault
+  // whose cause nothing sees go need not call it.
   void Ended();
   bool Lasting() const;
 
  private:
   void Tell(LogType type, const std::string& line) const;
+  void TellEnd(TimeSpan at);
 
   const std::string m_what;
   const LogType m_type;
@@ -35,6 +38,7 @@ class RepeatedFault {
   bool m_lasting = false;
   TimeSpan m_began;
   TimeSpan m_periodBegan;
+  TimeSpan m_last;
   int64_t m_times = 0;      // since it began
   int64_t m_uncounted = 0;  // since its last line
 };

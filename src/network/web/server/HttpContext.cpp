@@ -48,6 +48,7 @@ void HttpContext::SetRequestBody(std::string body) {
 void HttpContext::Refuse(int32_t statusCode, std::string statusDescription) {
   ResponseHeaders = {};
   m_responseDatas.clear();
+  m_responseFile.reset();
   SetResponseStatusCode(statusCode, std::move(statusDescription));
 }
 
@@ -60,16 +61,19 @@ std::string HttpContext::ResponseBody() const {
 
 HttpContext::WireResponse HttpContext::Serialise(bool keepAlive) const {
   const bool bodiless = RequestMethod == "HEAD" || m_statusCode < 200 || m_statusCode == 204 || m_statusCode == 304;
-  const std::string body = bodiless ? "" : ResponseBody();
+  const std::string body = bodiless || m_responseFile ? "" : ResponseBody();
+  const int64_t length = m_responseFile ? m_responseFile->Length : std::ssize(body);
   NameValueCollection headers = ResponseHeaders;
   bool chunked = false;
   if (bodiless) {
     // Its headers describe a body that is not sent.
   } else if (headers.Contains("Content-Length")) {
     const int64_t declared = ParseInt64(headers.Get("Content-Length")).value_or(-1);
-    if (declared < std::ssize(body)) throw InvalidOperationError("The response is longer than its Content-Length");
+    if (declared < length) throw InvalidOperationError("The response is longer than its Content-Length");
     // Only the end of the connection can tell the client that the rest will not come.
-    keepAlive = keepAlive && declared == std::ssize(body);
+    keepAlive = keepAlive && declared == length;
+  } else if (m_responseFile) {
+    headers.Set("Content-Length", std::to_string(length));
   } else if (body.empty() || !keepAlive) {
     headers.Set("Content-Length", std::to_string(body.size()));
   } else {
@@ -90,7 +94,7 @@ HttpContext::WireResponse HttpContext::Serialise(bool keepAlive) const {
   } else {
     text << body;
   }
-  return {std::move(text).str(), keepAlive};
+  return {std::move(text).str(), bodiless ? std::nullopt : m_responseFile, keepAlive};
 }
 
 }  // namespace network

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "common/bytes/Charset.h"
 #include "common/core/Strings.h"
 #include "network/IPEndPoint.h"
@@ -37,6 +39,11 @@ class HttpContext : public WebPeer {
 
   void WriteResponseData(std::string text) { m_responseDatas.push_back({std::move(text), true}); }
   void WriteResponseBytes(ByteSpan bytes) { m_responseDatas.push_back({std::string(AsText(bytes)), false}); }
+  // The body is that part of the file, read from the disk a piece at a time as the peer takes it, so that a large file
+  // costs no more memory than a piece; nothing else is written then.
+  void WriteResponseFile(std::filesystem::path file, int64_t offset, int64_t length) {
+    m_responseFile = {std::move(file), offset, length};
+  }
   void SetResponseStatusCode(int32_t statusCode, std::string statusDescription);
 
   // The rest is for the listener.
@@ -49,8 +56,15 @@ class HttpContext : public WebPeer {
   // Discards what the handler has queued, and answers with the status alone.
   void Refuse(int32_t statusCode, std::string statusDescription);
 
+  struct FileSection {
+    std::filesystem::path File;
+    int64_t Offset = 0;
+    int64_t Length = 0;
+  };
   struct WireResponse {
+    // With the body, unless the body is a file's.
     std::string Text;
+    std::optional<FileSection> Body;
     bool KeepAlive = false;
   };
   // Throws for a malformed header, a text that the encoding cannot hold, or a body beyond its declared length.
@@ -66,6 +80,7 @@ class HttpContext : public WebPeer {
 
   std::string m_requestBody;
   std::vector<Piece> m_responseDatas;
+  std::optional<FileSection> m_responseFile;
   int32_t m_statusCode = 200;
   std::string m_statusDescription = "OK";
 };

@@ -82,7 +82,9 @@ void HttpService::Admit(Door& door, Tcp::socket socket) {
 IdleTicket HttpService::Opening(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
   if (const auto from = m_openingsFrom.find(address);
       from != m_openingsFrom.end() && from->second >= Options.OpeningsPerAddress) {
-    GiveWay(m_openings, std::ranges::find(m_openings, address, &IdleEntry::Address));
+    const auto opening = std::ranges::find(m_openings, address, &IdleEntry::Address);
+    opening != m_openings.end() ? GiveWay(m_openings, opening)
+                                : GiveWay(m_answering, std::ranges::find(m_answering, address, &IdleEntry::Address));
   }
   if (!m_openings.empty() && m_openings.size() >= Options.Openings) GiveWay(m_openings, m_openings.begin());
   ++m_openingsFrom[address];
@@ -104,11 +106,39 @@ void HttpService::Hold(IdleTicket ticket, size_t bytes) {
 }
 
 void HttpService::Leave(IdleTicket ticket) {
-  if (!ticket.Opening) return void(m_waiting.erase(ticket.Place));
+  if (!ticket.Opening && !ticket.Answering) return void(m_waiting.erase(ticket.Place));
   m_held -= ticket.Place->Held;
   if (const auto from = m_openingsFrom.find(ticket.Place->Address); from != m_openingsFrom.end() && --from->second == 0)
     m_openingsFrom.erase(from);
-  m_openings.erase(ticket.Place);
+  (ticket.Answering ? m_answering : m_openings).erase(ticket.Place);
+}
+
+IdleTicket HttpService::Answering(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
+  ++m_openingsFrom[address];
+  return {m_answering.insert(m_answering.end(), {session, address}), false, true};
+}
+
+void HttpService::TakePiece(std::function<bool()> granted) {
+  // One piece always fits, so that a bound smaller than a piece still lets answers through one at a time.
+  if (m_waitingForPieces.empty() &&
+      (m_pieces + 1) * Options.SendPiece <= std::max(Options.SendingBytes, Options.SendPiece)) {
+    ++m_pieces;
+    if (!granted()) GivePiece();
+    return;
+  }
+  m_waitingForPieces.push_back(std::move(granted));
+}
+
+void HttpService::GivePiece() {
+  --m_pieces;
+  // The first that still wants it takes it; the others wait on.
+  while (!m_waitingForPieces.empty()) {
+    std::function<bool()> next = std::move(m_waitingForPieces.front());
+    m_waitingForPieces.pop_front();
+    ++m_pieces;
+    if (next()) return;
+    --m_pieces;
+  }
 }
 
 bool HttpService::GiveWay() {
@@ -125,7 +155,7 @@ bool HttpService::GiveWay() {
 void HttpService::GiveWay(std::list<IdleEntry>& queue, std::list<IdleEntry>::iterator entry) {
   if (entry == queue.end()) return;
   if (const auto session = entry->Session.lock()) return session->Shutdown();
-  Leave({entry, &queue == &m_openings});
+  Leave({entry, &queue == &m_openings, &queue == &m_answering});
 }
 
 void HttpService::Run() {

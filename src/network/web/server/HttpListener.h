@@ -30,9 +30,23 @@ struct HttpListenerOptions {
   // connection's opening.
   std::chrono::milliseconds RequestTimeout{30'000};
   // The connections that have not sent that header yet, and those that are sending a request's body, from one address
-  // and in all. Past either bound, the oldest of them, of the address or of all, gives way to the new one.
+  // and in all. Past either bound, the oldest of them, of the address or of all, gives way to the new one. An address's
+  // bound counts its connections whose answers are being made or written too, as a reader that never reads holds one
+  // as long as it is let; the oldest of them gives way when none of the address is opening.
   size_t OpeningsPerAddress = 32;
   size_t Openings = 512;
+  // A file's answer is read from the disk and written a piece of this size at a time: a piece is what a connection
+  // holds of it. Four TLS records, of a read that costs the disk no more than a smaller one; a reader that never reads
+  // holds no more than 64 KiB, which 2,000 of them hold in 128 MiB.
+  size_t SendPiece = size_t{64} << 10;
+  // What the pieces being written hold together. Past it, a connection whose next piece would not fit waits for
+  // another's to be taken: 512 pieces, more readers at once than the players of a local server ever are.
+  size_t SendingBytes = size_t{32} << 20;
+  // Each piece of an answer, and the whole of one that is smaller, is taken at this rate or faster, or the connection
+  // is closed, as `RequestTimeout` ends a request that comes too slowly. 8 KiB a second is 64 kbit/s, the slowest link
+  // that a game is played over; it gives a piece 8 s, so a reader that never reads holds its piece no longer, and one
+  // who only paused resumes the download from where it stopped, as the client does with a range.
+  size_t SlowestReader = size_t{8} << 10;
   // The connections that wait for their next request, in all. Past it, the oldest of them gives way: a client opens
   // another when it has more to ask.
   size_t WaitingConnections = 1024;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
@@ -30,6 +31,7 @@ struct IdleEntry {
 struct IdleTicket {
   std::list<IdleEntry>::iterator Place;
   bool Opening = false;
+  bool Answering = false;
 };
 
 // What the sessions of one listener share. Each keeps it alive, as a session may be held long after the listener has
@@ -69,6 +71,15 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   IdleTicket Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
   // It has gone, or has begun to be served.
   void Leave(IdleTicket ticket);
+  // One whose answer is being made or written, which counts in its address's bound of openings; it leaves once the
+  // answer is written, or it has gone.
+  IdleTicket Answering(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
+
+  // A piece of `Options.SendPiece` for an answer: `granted` is called once it fits in what all pieces hold together,
+  // at once or once others' have been taken, and tells whether it still wants the piece. A piece granted is given back
+  // once it has been written.
+  void TakePiece(std::function<bool()> granted);
+  void GivePiece();
 
  private:
   struct Door {
@@ -92,8 +103,12 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   std::vector<std::weak_ptr<WebSession>> m_sessions;
   // The oldest first.
   std::list<IdleEntry> m_openings, m_waiting;
+  std::list<IdleEntry> m_answering;
+  // Those in `m_openings` and `m_answering`.
   std::map<asio::ip::address, size_t> m_openingsFrom;
-  size_t m_held = 0;  // by the bodies in `m_openings`
+  size_t m_held = 0;    // by the bodies in `m_openings`
+  size_t m_pieces = 0;  // being written
+  std::list<std::function<bool()>> m_waitingForPieces;
   // A descriptor from here on lies in the reserve.
   int m_reserveBegins = 0;
   bool m_closed = false;

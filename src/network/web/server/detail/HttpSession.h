@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
@@ -56,6 +58,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   void Shutdown() override {
     m_over = true;
     Settle();
+    Answered();
     m_deadline.cancel();
     if (m_stream) m_stream->Close();
   }
@@ -185,6 +188,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
 
   void Dispatch(bool keepAlive) {
     m_deadline.cancel();
+    Answering();
     m_service->OnRequest(m_context, [self = shared_from_this(), keepAlive] {
       self->m_service->Post([self, keepAlive] { self->Respond(keepAlive); });
     });
@@ -204,14 +208,80 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
 
   void Respond(bool keepAlive) {
     if (m_over) return;
+    Answering();
     HttpContext::WireResponse response;
     if (!TryAndLog([&] { response = m_context->Serialise(keepAlive); })) return Refuse(500, "Internal Server Error");
+    if (response.Body) {
+      m_file.emplace(response.Body->File, std::ios::binary);
+      m_file->seekg(response.Body->Offset);
+      if (!*m_file) {
+        m_file.reset();
+        return Refuse(404, "Not Found");  // it went since its handler saw it
+      }
+      m_fileLeft = response.Body->Length;
+    }
     // What the request brought is let go before the answer leaves.
     m_context->DropRequestBody();
     m_parser.reset();
     m_buffer.shrink_to_fit();
+    m_answer = std::move(response.Text);
+    m_answerSent = 0;
+    m_afterAnswer = response.KeepAlive ? &HttpSession::ReadHeader : &HttpSession::Linger;
+    SendPiece();
+  }
+
+  // The answer's text goes first, then its file, a piece at a time, each piece in the time that the slowest reader
+  // whom the door serves would take it.
+  void SendPiece() {
+    if (m_over) return;
+    const HttpListenerOptions& options = m_service->Options;
+    const auto pieceTime =
+        std::chrono::milliseconds(options.SendPiece * 1000 / std::max<size_t>(options.SlowestReader, 1));
+    if (m_answerSent < m_answer.size()) {
+      const size_t size = std::min(options.SendPiece, m_answer.size() - m_answerSent);
+      Allow(pieceTime);
+      return asio::async_write(*m_stream, asio::const_buffer(m_answer.data() + m_answerSent, size),
+                               [this, self = shared_from_this()](ErrorCode error, size_t sent) {
+                                 m_answerSent += sent;
+                                 error ? Shutdown() : SendPiece();
+                               });
+    }
+    std::string().swap(m_answer);
+    if (m_fileLeft == 0) {
+      m_file.reset();
+      Answered();
+      return (this->*m_afterAnswer)();
+    }
+    // Waiting for room is no fault of the reader's, and lasts no longer than others' pieces are let to.
     Allow(Patience);
-    Write(std::move(response.Text), response.KeepAlive ? &HttpSession::ReadHeader : &HttpSession::Linger);
+    m_service->TakePiece([this, self = shared_from_this(), pieceTime] {
+      if (m_over) return false;
+      m_piece.resize(static_cast<size_t>(std::min<int64_t>(m_fileLeft, m_service->Options.SendPiece)));
+      m_file->read(m_piece.data(), std::ssize(m_piece));
+      if (m_file->gcount() != std::ssize(m_piece)) {
+        // The file was cut short since: only the end of the connection can tell the reader.
+        std::vector<char>().swap(m_piece);
+        Shutdown();
+        return false;
+      }
+      Allow(pieceTime);
+      asio::async_write(*m_stream, asio::buffer(m_piece), [this, self](ErrorCode error, size_t) {
+        std::vector<char>().swap(m_piece);
+        m_service->GivePiece();
+        if (error) return Shutdown();
+        SendPiece();
+      });
+      m_fileLeft -= std::ssize(m_piece);
+      return true;
+    });
+  }
+
+  void Answering() {
+    if (!m_answering) m_answering = m_service->Answering(shared_from_this(), Unmapped(m_remote.address()));
+  }
+
+  void Answered() {
+    if (m_answering) m_service->Leave(*std::exchange(m_answering, std::nullopt));
   }
 
   void Write(std::string text, void (HttpSession::*next)()) {
@@ -250,6 +320,15 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   std::optional<beast::http::request_parser<ArrivingBody>> m_parser;
   Shared<HttpContext> m_context;
   std::optional<IdleTicket> m_idle;
+  // While its answer is being made or written.
+  std::optional<IdleTicket> m_answering;
+  // What is left to write of the answer: its text, then the rest of its file, of which one piece is held at a time.
+  std::string m_answer;
+  size_t m_answerSent = 0;
+  std::optional<std::ifstream> m_file;
+  int64_t m_fileLeft = 0;
+  std::vector<char> m_piece;
+  void (HttpSession::*m_afterAnswer)() = nullptr;
   Clock::time_point m_requestBegan;
   bool m_upgraded = false;
   bool m_over = false;

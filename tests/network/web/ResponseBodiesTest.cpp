@@ -1,0 +1,107 @@
+#include <fstream>
+#include <thread>
+
+#include "common/util/Files.h"
+#include "network/web/RawPeer.h"
+#include "network/web/WebFixture.h"
+#include "support/common/Folders.h"
+
+namespace network {
+namespace {
+
+using testing::StartsWith;
+
+constexpr std::chrono::seconds Patience{20};
+constexpr size_t Piece = 4 << 10;
+
+// A file's answer leaves the disk a piece at a time as its reader takes it: what a connection holds of it, what all of
+// them hold, and how long a piece may wait for its reader are bounded.
+struct ResponseBodiesTest : WebFixture {
+  support::TemporaryFolder folder;
+  std::filesystem::path file = folder.Path() / "bundle";
+  std::string contents;
+
+  void SetUp() override {
+    server.Options.OpeningTimeout = server.Options.RequestTimeout = std::chrono::hours(1);
+    server.Options.SendPiece = Piece;
+    server.Options.SlowestReader = 1;  // a piece waits for an hour
+    WebFixture::SetUp();
+    // 16 MiB and a little, unlike itself in every piece: several times what the system may buffer of a connection.
+    contents.resize((size_t{16} << 20) + 1234);
+    for (size_t at = 0; at < contents.size(); ++at) contents[at] = static_cast<char>((at * 131 + at / 4099) % 251);
+    WriteFileAtomically(file, contents);
+    // On the pool, as the test's thread waits for answers; "?from=N" as a resumed download asks.
+    server.RegisterAsyncHttpHandler(
+        "/bundle",
+        [this](HttpContext& context) {
+          const int64_t from = ParseInt64(context.RequestQueryParams.Get("from")).value_or(0);
+          const int64_t length = std::ssize(contents) - from;
+          context.ResponseHeaders.Set("Content-Length", std::to_string(length));
+          context.WriteResponseFile(file, from, length);
+          Task<> done;
+          done.SetResult();
+          return done;
+        },
+        WebServer::NoBody);
+  }
+
+  void Restart() {
+    server.Stop();
+    server.Start({"127.0.0.1:0"});
+  }
+
+  // A reader that offers a window of 4 KiB and has read the answer's head.
+  std::unique_ptr<RawPeer> Asking(const char* from = nullptr) const {
+    auto peer = std::make_unique<RawPeer>(Port(), from, 4096);
+    peer->Send("GET /bundle HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_THAT(peer->ReadHead(), StartsWith("HTTP/1.1 200 "));
+    return peer;
+  }
+
+  // In place, as the server holds the file open.
+  void Overwrite() const {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(contents.size(), 'b');
+  }
+};
+
+TEST_F(ResponseBodiesTest, AWholeFileArrivesIntactInPiecesAndSoDoesTheRestFromWhereAReaderResumes) {
+  EXPECT_EQ(Fetch({.Url = Url("/bundle")}).Body, contents);
+  EXPECT_EQ(Fetch({.Url = Url("/bundle?from=100000")}).Body, contents.substr(100'000));
+}
+
+// What the server had read of the file when it changed is what reached the reader unchanged: no more than what the
+// system's buffers hold of the connection (on loopback, whose packets are 64 KiB, up to 4 MiB), and a piece.
+TEST_F(ResponseBodiesTest, AReaderThatNeverReadsHoldsAPieceOfTheFileAndNotTheWholeOfIt) {
+  const auto reader = Asking();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server writes until the system's buffers are full
+  Overwrite();
+  const std::string body = reader->Read(contents.size());
+  ASSERT_EQ(body.size(), contents.size());
+  EXPECT_LT(std::ranges::count_if(body, [](char byte) { return byte != 'b'; }), 6 << 20);
+}
+
+// With room for one piece in all, a reader slower than the slowest holds it for a piece's time and is ended; the next
+// reader then takes the whole file.
+TEST_F(ResponseBodiesTest, AReaderSlowerThanTheSlowestIsEndedAndWhatAllHoldIsBounded) {
+  server.Options.SendingBytes = Piece;
+  server.Options.SlowestReader = 40 << 10;  // 100 ms for a piece
+  Restart();
+  const auto stalled = Asking("127.0.0.2");
+  EXPECT_EQ(Fetch({.Url = Url("/bundle")}).Body, contents);
+  EXPECT_LT(stalled->Read(contents.size()).size(), contents.size());
+}
+
+// An address's connections that are being answered count in its bound: the oldest of them gives way to an opening one.
+TEST_F(ResponseBodiesTest, AnAddressCountsItsConnectionsThatAreBeingAnswered) {
+  server.Options.OpeningsPerAddress = 2;
+  Restart();
+  const auto first = Asking("127.0.0.3");
+  const auto second = Asking("127.0.0.3");
+  const RawPeer opening(Port(), "127.0.0.3");
+  EXPECT_TRUE(first->Ends(Patience)) << "the oldest of its address";
+  const RawPeer elsewhere(Port(), "127.0.0.4");
+  EXPECT_FALSE(second->Ends(std::chrono::milliseconds(500)));
+}
+
+}  // namespace
+}  // namespace network
