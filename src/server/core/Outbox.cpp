@@ -7,6 +7,14 @@
 #include "server/core/Store.h"
 
 namespace server {
+namespace {
+
+// The outbox is there before the first write, whoever makes it.
+[[maybe_unused]] const Outbox& instance = Outbox::Instance();
+
+}  // namespace
+
+Outbox::Outbox() { Store::Instance().OnWrite.Add(this, &Outbox::FlushSoon); }
 
 void Outbox::Queue(Shared<INetConnection> connection, const RecordTable& type, const void* message) {
   PooledBytes body = NetMessageSerializer::Serialize(type, message);
@@ -27,7 +35,14 @@ void Outbox::FlushSoon() {
 }
 
 void Outbox::Flush() {
-  const bool committed = TryAndLog([] { Store::Instance().Commit(); });
+  bool committed = false;
+  try {
+    // Only a commit that wrote shows that the disk takes writes again.
+    if (Store::Instance().Commit()) m_uncommitted.Ended();
+    committed = true;
+  } catch (const std::exception& failure) {
+    m_uncommitted.Happened(failure.what());
+  }
   m_flushPosted = false;
   for (const Item& item : std::exchange(m_items, {})) {
     // A client that misses a message would be out of step; it signs in again and starts afresh.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/Singleton.h"
+#include "common/core/log/RepeatedFault.h"
 #include "common/pools/ByteArrayPool.h"
 #include "common/records/Record.h"
 #include "network/transports/INetServer.h"
@@ -16,12 +17,17 @@ struct TooLargeForConnection : std::length_error {
 // is ever told to a client that a crash could take back.
 class Outbox : public Singleton<Outbox> {
  public:
+  // Each write to the store asks for a flush, so that what waits on it is sent once it is committed.
+  Outbox();
+
   // The message is serialised at once. One that its connection could not carry throws `TooLargeForConnection`, and is
   // not queued.
   void Queue(Shared<INetConnection> connection, const RecordTable& type, const void* message);
   // Closes the connection after what was queued for it.
   void QueueDisconnect(Shared<INetConnection> connection);
   void FlushSoon();
+  // While the store's commits fail, as on a full disk: nothing that waits on them is sent.
+  bool CannotCommit() const { return m_uncommitted.Lasting(); }
 
  private:
   struct Item {
@@ -34,6 +40,9 @@ class Outbox : public Singleton<Outbox> {
 
   std::vector<Item> m_items;
   bool m_flushPosted = false;
+  // A full disk fails every commit while it lasts, and a commit comes with each player who signs in again meanwhile.
+  RepeatedFault m_uncommitted{"The store cannot commit; what waits on it is not sent, and its players sign in again",
+                              LogType::Error};
 };
 
 }  // namespace server

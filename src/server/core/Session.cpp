@@ -6,6 +6,13 @@
 #include "serialisation/account/EnterGameMessages.h"
 
 namespace server {
+namespace {
+
+// While the store cannot commit, no sign-in is answered, and each player tries again and again: the store's fault tells
+// of it in a few lines, and the sign-ins and sign-outs that it causes are not told one by one.
+bool Heard() { return !Outbox::Instance().CannotCommit(); }
+
+}  // namespace
 
 void Session::Send(const RecordTable& type, const void* message) {
   try {
@@ -40,11 +47,11 @@ void Sessions::SignIn(Session& session, int32_t userId) {
   }
   session.UserId = userId;
   m_signedIn[userId] = &session;
-  Logger::LogInfo("Signed in {0}", session.Peer());
+  if (Heard()) Logger::LogInfo("Signed in {0}", session.Peer());
 }
 
 void Sessions::SignOut(Session& session, std::string_view why) {
-  if (session.UserId != 0) Logger::LogInfo("Signed out {0}: {1}", session.Peer(), why);
+  if (session.UserId != 0 && Heard()) Logger::LogInfo("Signed out {0}: {1}", session.Peer(), why);
   Leave(session);
   m_signedIn.erase(std::exchange(session.UserId, 0));
   session.Account.clear();
@@ -55,7 +62,7 @@ void Sessions::Enter(Session& session, Shared<Player> player) {
   session.Player = player;
   if (const Action first = std::exchange(session.OnFirstEntry, nullptr)) {
     first();
-    Logger::LogInfo("{0} entered the game", session.Peer());
+    if (Heard()) Logger::LogInfo("{0} entered the game", session.Peer());
   }
   OnEntered(*player);
 }

@@ -6,7 +6,6 @@
 #include "common/core/ScopeExit.h"
 #include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
-#include "server/core/Outbox.h"
 
 namespace server {
 namespace {
@@ -58,9 +57,11 @@ int64_t Store::NextId(std::string_view sequence, int64_t first) {
   return id;
 }
 
-void Store::Commit() {
+bool Store::Commit() {
   OnBeforeCommit();
-  if (!sqlite3_get_autocommit(m_database.get())) Run("COMMIT");
+  if (sqlite3_get_autocommit(m_database.get())) return false;
+  Run("COMMIT");
+  return true;
 }
 
 void Store::ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure) {
@@ -70,7 +71,7 @@ void Store::ReportUnsaved(std::string_view kind, std::string_view key, const std
 void Store::Write(const char* sql, std::initializer_list<std::string_view> parameters) {
   if (sqlite3_get_autocommit(m_database.get())) Run("BEGIN");
   Run(sql, parameters);
-  Outbox::Instance().FlushSoon();
+  OnWrite();
 }
 
 std::vector<Bytes> Store::Run(const char* sql, std::initializer_list<std::string_view> parameters) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/core/Event.h"
 #include "common/core/FunctionRef.h"
 #include "common/core/Singleton.h"
 #include "serialisation/codec/MessagePackSerializer.h"
@@ -65,7 +66,10 @@ class Store : public Singleton<Store> {
 
   // Raised before each commit, for those who save what has changed only then.
   Event<> OnBeforeCommit;
-  void Commit();
+  // Raised at each write, for those who hold what may not leave before it is committed, and ask for a commit soon.
+  Event<> OnWrite;
+  // Gives whether there was anything to commit.
+  bool Commit();
 
  private:
   // Returns the first column of each row.

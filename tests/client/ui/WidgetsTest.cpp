@@ -18,6 +18,7 @@ namespace client {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 
 class WidgetsTest : public support::ViewTest {
  protected:
@@ -136,6 +137,42 @@ TEST_F(WidgetsTest, TheWheelMirrorsTheEntryInItsMiddle) {
   })");
   driver.Drag({0, 50}, {0, -50});
   EXPECT_EQ(driver.Get<UIScrollMenuItem>("_curItem").Id(), 2);
+}
+
+// Let go while moving, the wheel runs on at the drag's mean speed, 200 units over half a second, and slows by a tenth
+// each frame.
+TEST_F(WidgetsTest, TheWheelRunsOnAtTheSpeedOfTheDragAndSlows) {
+  driver.Build(R"(Item { anchors.centerIn: parent; width: 200; height: 300
+    Script { type: "UIScrollMenu"; set: ({ _items: [a, b, c], _curItem: null }) }
+    Sprite { id: a; sprite: "🍓"; Script { type: "UIScrollMenuItem" } }
+    Sprite { id: b; sprite: "🍋"; Script { type: "UIScrollMenuItem" } }
+    Sprite { id: c; sprite: "🍉"; Script { type: "UIScrollMenuItem" } }
+  })");
+  const Node& entry = driver.Get("b");
+  float last = 0;
+  const auto moved = [&] {  // since the last look, along the ring of 300
+    const float now = entry.LocalPosition().y;
+    return std::remainder(now - std::exchange(last, now), 300.0F);
+  };
+  driver.Press({0, -100});
+  constexpr int Frames = 30;  // from the drag's first move to the release
+  for (int frame = 0; frame < Frames; ++frame) driver.MoveTo({0, -90 + 200.0F * float(frame) / (Frames - 1)});
+  moved();  // counted from the release
+  driver.Release();
+
+  std::vector<float> steps{moved()};
+  for (int frame = 0; frame < 3; ++frame) {
+    driver.Step();
+    steps.push_back(moved());
+  }
+  const float first = 400.0F / 60;
+  EXPECT_THAT(steps, ElementsAre(FloatNear(first, 0.05), FloatNear(first * 0.9F, 0.05), FloatNear(first * 0.81F, 0.05),
+                                 FloatNear(first * 0.729F, 0.05)));
+  driver.Advance(3);
+  const float rest = moved();
+  EXPECT_NEAR(rest, first * 0.6561F / 0.1F, 0.5) << "the rest of a run of 66.7";
+  driver.Step();
+  EXPECT_EQ(moved(), 0) << "at rest";
 }
 
 TEST_F(WidgetsTest, APagedViewComesToRestOnAPage) {

@@ -135,6 +135,28 @@ TEST_F(RichWardrobeTest, AFashionIsSoldOnlyToAPlayerWhoHasItsRole) {
   EXPECT_EQ(Now()->Coin(), first->Coin() - 900);
 }
 
+// A newcomer who can pay for a role rented by the day.
+struct RentedRoleWardrobeTest : WardrobeTest {
+  RentedRoleWardrobeTest()
+      : WardrobeTest({{"Server/Newcomer.json", R"({"Coin": 3000, "Diamond": 500})"},
+                      {"GoodsDefines/Looks.json", R"({"Goods_Role_Panda": {"ValidityTime": 86400}})"}}) {}
+};
+
+// A rented role that has run out sells no fashion for it, as though the player had never had it.
+TEST_F(RentedRoleWardrobeTest, AFashionIsNotSoldForARoleThatHasExpired) {
+  ASSERT_EQ(Buy("Goods_Role_Panda"), 0);
+  ASSERT_GT(Now()->Disguises.Find("Role_Panda")->ExpiredTimestamp(), 0);
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromDays(2));
+  server.Start();
+  const auto before = Now();
+  ASSERT_TRUE(before->Disguises.Find("Role_Panda"));
+  EXPECT_EQ(Buy("Goods_Fashion_PandaCrown"), EC::InvalidOperation);
+  const auto after = Now();
+  EXPECT_FALSE(after->Disguises.Find("Fashion_PandaCrown"));
+  EXPECT_EQ(after->Coin(), before->Coin());
+}
+
 // Only what is owned, unexpired and of the right kind is worn: a role in its fashion, a fashion on its own role.
 TEST_F(WardrobeTest, OnlyOwnedLooksOfTheRightKindAreWorn) {
   for (const char* name : {"Fashion_Fox", "Nobody", "", "Goods_Role_Fox"}) EXPECT_EQ(Use(name), EC::InvalidArg) << name;

@@ -155,8 +155,12 @@ TEST_F(LevelTest, AChaptersKeepsakesFinishItsCover) {
     ann.Do<NotifyQuitFightMsg>(QuitFightReqMsg{});
   }
   EXPECT_EQ(me.LastPVELevelName(), "Lagoon01");
+  const int32_t coins = me.Coin(), diamonds = me.Diamond();
   EXPECT_EQ(ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
   EXPECT_EQ(me.ChapterCovers.Find("Cover_Orchard")->State(), ChapterCoverState::Taken);
+  EXPECT_EQ(std::pair(me.Coin(), me.Diamond()), std::pair(coins + 500, diamonds + 20)) << "the cover's awards";
+  EXPECT_NE(ann.Do<TakeChapterCoverAwardRspMsg>(TakeChapterCoverAwardReqMsg{"Cover_Orchard"}).ErrorCode, 0);
+  EXPECT_EQ(std::pair(me.Coin(), me.Diamond()), std::pair(coins + 500, diamonds + 20)) << "taken once";
 }
 
 TEST_F(LevelTest, ScoreEarnsABombAndPropsComeFromTheBag) {

@@ -64,6 +64,22 @@ TEST_F(FightView, AStuckPlayerIsToldOfTheCardsOnceAFight) {
   }
 }
 
+// In the relaxed phase the clock counts down to the end of the serious phase that follows it; once that phase begins
+// it counts what the server says is left.
+TEST_F(FightView, TheEndClockOfTheRelaxedPhaseTakesInTheSeriousPhase) {
+  Begin("Map_Fun_Solo", views::UILinePVPFightView, 600'000, [](PVPRestoreFightSyncData& data) {
+    data.RemainingTime = 20'600;           // 20 s once the view has settled
+    data.SeriousBattleStateDuration = 60;  // seconds
+  });
+  const auto clock = [&] { return driver.Get("UILinePVPFightView/endCountdown").Get("text").AsText(); };
+  EXPECT_EQ(clock(), "1:20");
+  Pass(5000);
+  EXPECT_EQ(clock(), "1:15");
+  Deliver(NotifyStateChangedMsg{PVPFightStateId::SeriousBattlingState, 45'000,
+                                ServerTimestamp::Instance().NowInMilliseconds() / 1000});
+  EXPECT_EQ(clock(), "0:45");
+}
+
 // The shield shows for as long as the invincibility lasts; a second one before the first has ended lasts its own
 // length from then.
 TEST_F(FightView, TheShieldLastsUntilTheLastInvincibilityEnds) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <limits>
 
 #include "appcore/managers/social/FamilyManager.h"
@@ -516,23 +517,39 @@ TEST_F(ChatScreen, ALineThatBeginsInArabicKeepsTheColonBesideItsSpeaker) {
   Pass(500);
   const auto rows = driver.Get("UIRoomView/roomChatList").GetComponentsInChildren<InRoomSimpleChatItem>();
   ASSERT_EQ(rows.size(), 3u);
-  // What each row draws where its text begins, as wide as the colon alone.
-  const auto start = [&](const InRoomSimpleChatItem& row) {
-    const Node& text = *row.GetNode().Find("text");
-    const Rect rect = text.WorldRect();
-    const float colon =
-        static_cast<float>(rows[1]->GetNode().Find("text")->Get("contentWidth").AsNumber()) * text.WorldScale().x;
-    return driver.ColorsIn({{rect.Min.x, rect.Max.y - 18 * text.WorldScale().y}, {rect.Min.x + colon, rect.Max.y}});
-  };
   const auto differ = [](const std::vector<Color>& one, const std::vector<Color>& other) {
     float sum = 0;
     for (size_t at = 0; at < std::min(one.size(), other.size()); ++at)
       sum += std::abs(one[at].r - other[at].r) + std::abs(one[at].g - other[at].g) + std::abs(one[at].b - other[at].b);
     return sum;
   };
-  const auto colon = start(*rows[1]);
-  EXPECT_LT(differ(start(*rows[0]), colon), 1);
-  EXPECT_LT(differ(start(*rows[2]), colon), 1);
+  // Which columns carry ink where a row's text begins, over its first line, as wide as the row that says nothing: its
+  // colon alone. Where the colon stands is what the behaviour decides; how its pixels shade moves with the height of
+  // the line, which the fonts of the row's own text set.
+  const Node& said = *rows[1]->GetNode().Find("text");
+  const auto width = size_t(said.Get("contentWidth").AsNumber() * said.WorldScale().x);
+  std::vector<Color> blank;
+  const auto inked = [&](const InRoomSimpleChatItem& row) {
+    const Node& text = *row.GetNode().Find("text");
+    const Rect rect = text.WorldRect();
+    std::vector<bool> ink;
+    for (float x = rect.Min.x; ink.size() < width; ++x) {
+      const auto column = driver.ColorsIn({{x, rect.Max.y - 18 * text.WorldScale().y}, {x + 1, rect.Max.y}});
+      if (blank.empty()) blank = column;  // the space before the colon
+      ink.push_back(differ(column, blank) >= 1);
+    }
+    return ink;
+  };
+  auto colon = inked(*rows[1]);
+  // Up to the end of the colon's ink, short of the space that parts it from a row's own text.
+  colon.erase(std::find(colon.rbegin(), colon.rend(), true).base(), colon.end());
+  ASSERT_FALSE(colon.empty());
+  ASSERT_LT(colon.size(), width) << "a space after the colon";
+  for (const size_t at : {0u, 2u}) {
+    auto ink = inked(*rows[at]);
+    ink.resize(colon.size());
+    EXPECT_EQ(ink, colon) << "row " << at;
+  }
   Photograph("UIRoomView-arabic-line");
 }
 

@@ -11,11 +11,14 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/data/pve/ChapterCover.h"
 #include "models/data/pve/PVEChapterManager.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/player/RevivePrice.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
+#include "serialisation/progression/AwardMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Award.h"
 #include "views/PVEMap.h"
 
 namespace client {
@@ -219,6 +222,50 @@ TEST_F(PveScreens, TheAlbumTurnsWithinItsBookAndShowsEachCover) {
   EXPECT_TRUE(Showing("m_btnPre"));
 }
 
+// The award of an unfinished cover, or of one already taken, is only shown; a finished cover's is asked for, and shown
+// as given once the server has given it.
+TEST_F(PveScreens, OnlyAFinishedCoversButtonAsksForItsAward) {
+  const auto cover = New<ChapterCover>();
+  cover->DefineName.Set("Cover_Orchard");
+  cover->MaxProgress.Set(3);
+  player->ChapterCovers.Add("Cover_Orchard", cover);
+  Open(views::UICollectImageView);
+  Click("UICollectImageView/m_btnNext");
+  const auto shownAs = [&](const std::string& title) {
+    return UIViewManager::ViewIsShow(views::UIAwardView) && Shows(title, views::UIAwardView) &&
+           Shows("500", views::UIAwardView) && Shows("20", views::UIAwardView);
+  };
+  const auto closeAward = [&] {
+    UIViewManager::HidView(views::UIAwardView);
+    Settle();
+  };
+
+  for (const auto state : {ChapterCoverState::Unfinished, ChapterCoverState::Taken}) {
+    cover->State.Set(state);
+    Click("UICollectImageView/award");
+    EXPECT_TRUE(shownAs(Language::AwardPreview())) << static_cast<int>(state);
+    closeAward();
+  }
+  EXPECT_THAT(server.Sent<TakeChapterCoverAwardReqMsg>(), IsEmpty());
+
+  cover->State.Set(ChapterCoverState::Finished);
+  Click("UICollectImageView/award");
+  EXPECT_EQ(server.LastSent<TakeChapterCoverAwardReqMsg>().DefineName, "Cover_Orchard");
+  EXPECT_TRUE(IsWaiting());
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView)) << "no preview of an award that is asked for";
+  Deliver(TakeChapterCoverAwardRspMsg{EC::InvalidOperation, "Cover_Orchard"});
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidOperation)));
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+
+  Click("UICollectImageView/award");
+  Deliver(TakeChapterCoverAwardRspMsg{EC::Success, "Cover_Orchard"});
+  Settle();
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_TRUE(shownAs(Language::GetAward()));
+  EXPECT_EQ(server.Sent<TakeChapterCoverAwardReqMsg>().size(), 2U);
+}
+
 TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
   player->HeadIcon.Set("Head_Wolf");  // the avatar is the own head
   Open(views::UIChoosePVEMapView);
@@ -255,6 +302,24 @@ TEST_F(PveScreens, TheLevelPanelFollowsTheChosenSection) {
     Settle();
     EXPECT_FALSE(Showing("_UiChoosePveLevel"));
     EXPECT_FALSE(driver.Get("section3").Get("chosen").AsBool());
+  }
+}
+
+// The pointer stands between the chosen section and its panel, that far from the section, and goes with the section
+// where it moves; it hangs from its corner that faces the middle of the screen.
+TEST_F(PveScreens, ThePointerFollowsTheChosenSection) {
+  Open(views::UIChoosePVEMapView);
+  Click("section0");
+  ASSERT_TRUE(Showing("_UiChoosePveLevel"));
+  Node& section = driver.Get("section0");
+  const Node& panel = driver.Get("_UiChoosePveLevel");
+  const Node& pointer = driver.Get("pointer");
+  for (const Vec2 to : {Vec2{-300, 100}, Vec2{250, -40}}) {
+    section.SetPosition(to);
+    driver.Step();
+    const Vec2 expected = to + (panel.Position() - to).Normalized() * 104;
+    EXPECT_LT((pointer.Position() - expected).Length(), 0.5F) << to.x;
+    EXPECT_EQ(pointer.Pivot(), (Vec2{to.x > 0 ? 1.0F : 0.0F, to.y > 0 ? 1.0F : 0.0F})) << to.x;
   }
 }
 

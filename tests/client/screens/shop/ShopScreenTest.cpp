@@ -12,8 +12,10 @@
 #include "common/config/DefineManager.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
+#include "serialisation/economy/CDkeyMessages.h"
 #include "serialisation/economy/ShopMessages.h"
 #include "support/client/ScreenTest.h"
+#include "views/Award.h"
 #include "views/Lobby.h"
 #include "views/Shop.h"
 
@@ -319,6 +321,42 @@ TEST_F(ShopScreen, AnItemKeepsOnlyTheEffectOfTheGoodsThatItShows) {
   result->Refresh(defines.GetDefine<GoodsDefine>("Goods_Diamond_60"));
   Settle();
   EXPECT_EQ(shines("UIShopResultView"), 0u);
+}
+
+using GiftCodeScreen = support::ScreenTest;
+
+// An empty code is refused at once; any other goes without the blanks around it, and stays typed until one is taken,
+// which empties the field and shows what it gave.
+TEST_F(GiftCodeScreen, ACodeGoesTrimmedAndOnceTakenShowsItsAward) {
+  Open(views::UIGiftCodeView);
+  const TextField& field = driver.Get<TextField>("UIGiftCodeView/m_Code");
+  const auto typed = [&] { return field.Text(); };
+  Click("UIGiftCodeView/redeem");
+  EXPECT_THAT(toasts, ElementsAre(Language::GiftCodeCanNotBeNull()));
+  EXPECT_THAT(server.Sent<UseCDkeyReqMsg>(), IsEmpty());
+  toasts.clear();
+
+  for (const auto& [code, sent] : {std::pair{"   ", ""}, {"  SPRING-27 ", "SPRING-27"}}) {
+    Type("UIGiftCodeView/m_Code", code);
+    Click("UIGiftCodeView/redeem");
+    EXPECT_EQ(server.LastSent<UseCDkeyReqMsg>().Code, sent);
+    EXPECT_TRUE(IsWaiting());
+    Deliver(UseCDkeyRspMsg{EC::InvalidCDkey, {}});
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidCDkey)));
+    EXPECT_EQ(typed(), code) << "kept for another try";
+    toasts.clear();
+  }
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIAwardView));
+
+  Click("UIGiftCodeView/redeem");
+  Deliver(UseCDkeyRspMsg{EC::Success, {"Award_Coin_500"}});
+  Settle();
+  EXPECT_THAT(toasts, IsEmpty());
+  EXPECT_EQ(typed(), "");
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIAwardView));
+  EXPECT_TRUE(Shows(Language::GetAward(), views::UIAwardView));
+  EXPECT_TRUE(Shows("500", views::UIAwardView));
 }
 
 }  // namespace
