@@ -22,20 +22,20 @@ ThreadPool::~ThreadPool() {
   TryAndLog([this] { Stop(); });
 }
 
-bool ThreadPool::Run(Action work) {
+bool ThreadPool::Run(Action work, Action dropped) {
   if (!work) return true;
   const std::lock_guard guard(m_lock);
   if (m_stopping) return false;
   // The threads that are idle or starting take the first of those that wait.
   const size_t takers = m_threads.size() - m_busyThreads;
   if (m_waiting.size() < takers) {
-    m_waiting.push_back(std::move(work));
+    m_waiting.push_back({std::move(work), std::move(dropped)});
     m_arrived.notify_one();
   } else if (m_threads.size() < m_threadLimit) {
-    m_waiting.push_back(std::move(work));
+    m_waiting.push_back({std::move(work), std::move(dropped)});
     m_threads.emplace_back([this] { Serve(); });
   } else if (m_waiting.size() - takers < m_waitingLimit) {
-    m_waiting.push_back(std::move(work));
+    m_waiting.push_back({std::move(work), std::move(dropped)});
   } else {
     return false;
   }
@@ -48,7 +48,7 @@ void ThreadPool::Serve() {
   for (;;) {
     m_arrived.wait(guard, [this] { return m_stopping || !m_waiting.empty(); });
     if (m_stopping) return;
-    Action work = std::move(m_waiting.front());
+    Action work = std::move(m_waiting.front().Work);
     m_waiting.pop_front();
     ++m_busyThreads;
     guard.unlock();
@@ -61,7 +61,7 @@ void ThreadPool::Serve() {
 
 void ThreadPool::Stop() {
   std::vector<std::thread> threads;
-  std::deque<Action> dropped;  // destroyed after the lock is released, as what they captured may use the pool
+  std::deque<Job> dropped;  // told and destroyed after the lock is released, as what they captured may use the pool
   {
     if (t_servedPool == this) throw InvalidOperationError("A thread pool cannot be stopped from its own thread");
     std::unique_lock guard(m_lock);
@@ -71,6 +71,10 @@ void ThreadPool::Stop() {
     dropped.swap(m_waiting);
   }
   m_arrived.notify_all();
+  // Before the join, so that an owner hears at once, even while the work that runs holds the stop.
+  for (Job& job : dropped) {
+    if (job.Dropped) TryAndLog(job.Dropped);
+  }
   for (std::thread& thread : threads) thread.join();
   dropped.clear();
   {

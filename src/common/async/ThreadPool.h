@@ -24,14 +24,21 @@ class ThreadPool : public Singleton<ThreadPool> {
   ThreadPool(size_t threads, size_t waiting);
   ~ThreadPool() override;
 
-  // False, at once, when `waiting` jobs wait already, or while the pool stops.
-  bool Run(Action work);
-  // Drops the work that waits, and returns once the work that runs has ended, and its threads with it; a second caller
-  // meanwhile waits as well. A later `Run` makes threads anew. Throws on a thread of the pool, which would wait for
-  // itself.
+  // False, at once, when `waiting` jobs wait already, or while the pool stops. Work that a stop drops never runs:
+  // `dropped` is called in its place, so that what waits for the work, or holds a mark while it waits, hears of its
+  // end.
+  bool Run(Action work, Action dropped = {});
+  // Drops the work that waits, calling what each job gave for that on this thread in the order they came, and returns
+  // once the work that runs has ended, and its threads with it; a second caller meanwhile waits as well. A later `Run`
+  // makes threads anew. Throws on a thread of the pool, which would wait for itself.
   void Stop();
 
  private:
+  struct Job {
+    Action Work;
+    Action Dropped;
+  };
+
   void Serve();
 
   const size_t m_threadLimit;
@@ -39,7 +46,7 @@ class ThreadPool : public Singleton<ThreadPool> {
   std::mutex m_lock;
   std::condition_variable m_arrived;
   std::condition_variable m_stopped;
-  std::deque<Action> m_waiting;
+  std::deque<Job> m_waiting;
   std::vector<std::thread> m_threads;
   size_t m_busyThreads = 0;
   bool m_stopping = false;

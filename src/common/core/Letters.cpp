@@ -85,6 +85,14 @@ constexpr Range Prepends[] = {{0x600, 0x605},     {0x6dd, 0x6dd},     {0x70f, 0x
                               {0x111c2, 0x111c3}, {0x1193f, 0x1193f}, {0x11941, 0x11941}, {0x11a3a, 0x11a3a},
                               {0x11a84, 0x11a89}, {0x11d46, 0x11d46}, {0x11f02, 0x11f02}};
 
+// What shows nothing, alone or beside others of its kind.
+constexpr Range Blanks[] = {
+    {0x9, 0xd},         {0x20, 0x20},      {0x85, 0x85},     {0xa0, 0xa0},       {0xad, 0xad},       {0x34f, 0x34f},
+    {0x61c, 0x61c},     {0x115f, 0x1160},  {0x1680, 0x1680}, {0x17b4, 0x17b5},   {0x180b, 0x180f},   {0x2000, 0x200f},
+    {0x2028, 0x202f},   {0x205f, 0x206f},  {0x2800, 0x2800}, {0x3000, 0x3000},   {0x3164, 0x3164},   {0xfe00, 0xfe0f},
+    {0xfeff, 0xfeff},   {0xffa0, 0xffa0},  {0xfff9, 0xfffb}, {0x16fe4, 0x16fe4}, {0x1bca0, 0x1bca3}, {0x1d159, 0x1d159},
+    {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff}};
+
 bool Holds(std::span<const Range> ranges, char32_t c) {
   const auto after = std::ranges::upper_bound(ranges, c, {}, &Range::first);
   return after != ranges.begin() && c <= std::prev(after)->second;
@@ -100,13 +108,6 @@ Jamo JamoOf(char32_t c) {
   if ((c >= 0x11a8 && c <= 0x11ff) || (c >= 0xd7cb && c <= 0xd7fb)) return Jamo::Trailing;
   if (c >= 0xac00 && c <= 0xd7a3) return (c - 0xac00) % 28 == 0 ? Jamo::Open : Jamo::Closed;
   return Jamo::None;
-}
-
-char32_t Decode(std::string_view character) {
-  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(character[i])); };
-  char32_t c = character.size() == 1 ? byte(0) : byte(0) & (0x7f >> character.size());
-  for (size_t i = 1; i < character.size(); ++i) c = c << 6 | (byte(i) & 0x3f);
-  return c;
 }
 
 // Tells, character by character, where a letter starts.
@@ -162,7 +163,7 @@ void EachCharacter(std::string_view text, Visit visit) {
       splitter.Reset();
       if (!visit(at, 1, true, false)) return;
     } else {
-      const bool starts = splitter.StartsLetter(Decode(text.substr(at, length)));
+      const bool starts = splitter.StartsLetter(Utf8Decode(text.substr(at, length)));
       if (!visit(at, length == 4 ? 2 : 1, starts, true)) return;
     }
   }
@@ -204,6 +205,10 @@ std::string_view LimitPrefix(std::string_view text, int32_t limit) {
     return whole = wellFormed;
   });
   return whole && fits() ? text : text.substr(0, end);
+}
+
+bool IsBlank(std::string_view text) {
+  return EveryCharacter(text, [](char32_t c) { return Holds(Blanks, c); });
 }
 
 }  // namespace common

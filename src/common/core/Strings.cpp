@@ -97,6 +97,21 @@ size_t Utf8CharacterAt(std::string_view text) {
   return length;
 }
 
+char32_t Utf8Decode(std::string_view character) {
+  const auto byte = [&](size_t at) { return static_cast<char32_t>(static_cast<uint8_t>(character[at])); };
+  // The first byte keeps the bits below its length's mark, and each after it six.
+  char32_t c = character.size() == 1 ? byte(0) : byte(0) & (0x7F >> character.size());
+  for (size_t at = 1; at < character.size(); ++at) c = c << 6 | (byte(at) & 0x3F);
+  return c;
+}
+
+bool EveryCharacter(std::string_view text, FunctionRef<bool(char32_t)> visit) {
+  for (size_t length; !text.empty(); text.remove_prefix(length)) {
+    if ((length = Utf8CharacterAt(text)) == 0 || !visit(Utf8Decode(text.substr(0, length)))) return false;
+  }
+  return true;
+}
+
 bool IsUtf8(std::string_view text) {
   for (size_t length; !text.empty(); text.remove_prefix(length))
     if ((length = Utf8CharacterAt(text)) == 0) return false;

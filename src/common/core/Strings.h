@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/FunctionRef.h"
 #include "common/core/Namespaces.h"
 
 // All text is UTF-8. Letter case and white space mean those of ASCII.
@@ -37,6 +38,11 @@ std::optional<double> ParseDouble(std::string_view text);
 bool IsUtf8(std::string_view text);
 // The length in bytes of the well-formed character at the start of the text, or 0 for none.
 size_t Utf8CharacterAt(std::string_view text);
+// The code point of a well-formed character, given as the bytes that `Utf8CharacterAt` measured.
+char32_t Utf8Decode(std::string_view character);
+// Calls `visit` with the code point of each character of a well-formed text, until it returns false; gives whether it
+// never did, and false for a text that is not well-formed.
+bool EveryCharacter(std::string_view text, FunctionRef<bool(char32_t)> visit);
 // The length in UTF-16 units, as Qt's texts count it: two for a character outside the BMP. A byte that starts no
 // well-formed character counts one, as the mark that stands for it would.
 int32_t Utf16Length(std::string_view text);

@@ -73,11 +73,14 @@ void SystemTimer::Schedule() {
     if (!self->m_asyncTick) return self->PostTick(run);
     // Ticks that cannot keep up would otherwise each take a thread.
     if (busy->exchange(true)) return;
-    // A tick that the pool refuses is skipped, as one that comes while the last still runs.
-    const bool taken = ThreadPool::Instance().Run([self, run, busy] {
-      const ScopeExit done([&] { *busy = false; });
-      self->Tick(run);
-    });
+    // A tick that the pool refuses is skipped, as one that comes while the last still runs; one that it drops as it
+    // stops is skipped too, and the next comes as if it had run.
+    const bool taken = ThreadPool::Instance().Run(
+        [self, run, busy] {
+          const ScopeExit done([&] { *busy = false; });
+          self->Tick(run);
+        },
+        [busy] { *busy = false; });
     if (!taken) *busy = false;
   });
 }

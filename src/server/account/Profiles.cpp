@@ -1,3 +1,4 @@
+#include "common/core/Letters.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/IllegalWordManager.h"
 #include "models/general/Misc.h"

@@ -25,11 +25,6 @@ void RequireText(std::string_view text, int32_t letters, int32_t invalid = EC::I
 void RequireText(std::string_view text, int32_t letters, int32_t invalid, int32_t tooLong,
                  TextShape shape = TextShape::Line);
 
-// Whether a well-formed text shows nothing: it holds only white space, of any width, and the invisible marks that
-// format a text (zero-width spaces and joiners, the byte order mark, direction marks, overrides and isolates, fillers
-// and the like), or nothing at all.
-bool IsBlank(std::string_view text);
-
 // What others' answers may carry of a text kept from before these checks: its well-formed start within a limit of
 // `letters`.
 std::string Bounded(std::string_view text, int32_t letters);

@@ -193,6 +193,58 @@ Response Answer(decltype(Response::Type) type, int64_t clientTag, const List<Sha
   return answer;
 }
 
+// A standing that its boards show now, at its best and as it stood when the last period ended: what a player has of it
+// now and at his best, the member of a row that shows it, and under what name and by which periods its last standings
+// are kept. The boards rank people by the same values.
+template <class Row, class Type>
+struct Standing {
+  int32_t (*Now)(const Player&);
+  int32_t (*Best)(const Player&);
+  int32_t Row::*Shown;
+  std::string_view Kept;
+  int64_t (*Period)();
+  Type LastPeriod;
+};
+
+constexpr Standing<ScoreRank, ScoreRankType> Scores{[](const Player& player) { return player.Score(); },
+                                                    [](const Player& player) { return player.MaxScore(); },
+                                                    &ScoreRank::Score,
+                                                    "Score",
+                                                    ThisWeek,
+                                                    ScoreRankType::LastWeek};
+constexpr Standing<DivisionRank, DivisionRankType> Divisions{
+    [](const Player& player) { return player.DivisionExp(); },
+    [](const Player& player) { return std::max(player.MaxDivisionExp(), player.DivisionExp()); },
+    &DivisionRank::DivisionExp,
+    "Division",
+    ThisSeason,
+    DivisionRankType::LastSeason};
+
+// The board of a standing now, at the end of its last period, or at its best, from the rankings of now and of the
+// best.
+template <class Response, class Request, class Row, class Type>
+Response StandingRanks(Player& me, const Request& request, const Standing<Row, Type>& standing, size_t now,
+                       size_t best) {
+  RequireKnown(request.Type);
+  const auto by = [shown = standing.Shown](int32_t (*value)(const Player&)) {
+    return [value, shown](const Player& player, Row& row) {
+      row.*shown = value(player);
+      row.WinRate = WinRateOf(player);
+      return row.*shown > 0;
+    };
+  };
+  const auto higher = [shown = standing.Shown](const Row& a, const Row& b) { return a.*shown > b.*shown; };
+  const auto board = Rank<Row>(me, Contenders(now), by(standing.Now), higher);
+  const auto last = KeepAndRecall(standing.Kept, standing.Period(), board.Rows);
+  if (request.Type == standing.LastPeriod)
+    return Answer<Response>(request.Type, request.ChangeTag, last, MineIn(last, me, board.Mine));
+  if (request.Type == Type::Top) {
+    const auto top = Rank<Row>(me, Contenders(best), by(standing.Best), higher);
+    return Answer<Response>(request.Type, request.ChangeTag, top.Rows, top.Mine);
+  }
+  return Answer<Response>(request.Type, request.ChangeTag, board.Rows, board.Mine);
+}
+
 class Leaderboards : public Feature<Leaderboards> {
  public:
   void Start() {
@@ -209,11 +261,10 @@ class Leaderboards : public Feature<Leaderboards> {
   // The orders that the boards read, which must rank people by what the boards show of them.
   void AddRankings() {
     PlayerIndex& index = PlayerIndex::Instance();
-    m_score = index.AddRanking([](const Player& player) { return AboveZero(player.Score()); });
-    m_bestScore = index.AddRanking([](const Player& player) { return AboveZero(player.MaxScore()); });
-    m_exp = index.AddRanking([](const Player& player) { return AboveZero(player.DivisionExp()); });
-    m_bestExp = index.AddRanking(
-        [](const Player& player) { return AboveZero(std::max(player.MaxDivisionExp(), player.DivisionExp())); });
+    m_score = index.AddRanking([](const Player& player) { return AboveZero(Scores.Now(player)); });
+    m_bestScore = index.AddRanking([](const Player& player) { return AboveZero(Scores.Best(player)); });
+    m_exp = index.AddRanking([](const Player& player) { return AboveZero(Divisions.Now(player)); });
+    m_bestExp = index.AddRanking([](const Player& player) { return AboveZero(Divisions.Best(player)); });
     m_passed = index.AddRanking([](const Player& player) -> std::optional<int64_t> {
       const auto [chapter, level] = PassedLevelOf(player);
       if (chapter < 0) return std::nullopt;
@@ -230,51 +281,11 @@ class Leaderboards : public Feature<Leaderboards> {
   }
 
   GetScoreRanksRspMsg GetScoreRanks(Player& me, const GetScoreRanksReqMsg& request) {
-    RequireKnown(request.Type);
-    const auto byScore = [](bool best) {
-      return [best](const Player& player, ScoreRank& row) {
-        row.Score = best ? player.MaxScore() : player.Score();
-        row.WinRate = WinRateOf(player);
-        return row.Score > 0;
-      };
-    };
-    const auto higher = [](const ScoreRank& a, const ScoreRank& b) { return a.Score > b.Score; };
-    const auto now = Rank<ScoreRank>(me, Contenders(m_score), byScore(false), higher);
-    const auto last = KeepAndRecall("Score", ThisWeek(), now.Rows);
-    switch (request.Type) {
-      case ScoreRankType::LastWeek:
-        return Answer<GetScoreRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
-      case ScoreRankType::Top: {
-        const auto top = Rank<ScoreRank>(me, Contenders(m_bestScore), byScore(true), higher);
-        return Answer<GetScoreRanksRspMsg>(request.Type, request.ChangeTag, top.Rows, top.Mine);
-      }
-      default:
-        return Answer<GetScoreRanksRspMsg>(request.Type, request.ChangeTag, now.Rows, now.Mine);
-    }
+    return StandingRanks<GetScoreRanksRspMsg>(me, request, Scores, m_score, m_bestScore);
   }
 
   GetDivisionRanksRspMsg GetDivisionRanks(Player& me, const GetDivisionRanksReqMsg& request) {
-    RequireKnown(request.Type);
-    const auto byExp = [](bool best) {
-      return [best](const Player& player, DivisionRank& row) {
-        row.DivisionExp = best ? std::max(player.MaxDivisionExp(), player.DivisionExp()) : player.DivisionExp();
-        row.WinRate = WinRateOf(player);
-        return row.DivisionExp > 0;
-      };
-    };
-    const auto higher = [](const DivisionRank& a, const DivisionRank& b) { return a.DivisionExp > b.DivisionExp; };
-    const auto now = Rank<DivisionRank>(me, Contenders(m_exp), byExp(false), higher);
-    const auto last = KeepAndRecall("Division", ThisSeason(), now.Rows);
-    switch (request.Type) {
-      case DivisionRankType::LastSeason:
-        return Answer<GetDivisionRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
-      case DivisionRankType::Top: {
-        const auto top = Rank<DivisionRank>(me, Contenders(m_bestExp), byExp(true), higher);
-        return Answer<GetDivisionRanksRspMsg>(request.Type, request.ChangeTag, top.Rows, top.Mine);
-      }
-      default:
-        return Answer<GetDivisionRanksRspMsg>(request.Type, request.ChangeTag, now.Rows, now.Mine);
-    }
+    return StandingRanks<GetDivisionRanksRspMsg>(me, request, Divisions, m_exp, m_bestExp);
   }
 
   GetPassRanksRspMsg GetPassRanks(Player& me, const GetPassRanksReqMsg& request) {

@@ -5,6 +5,7 @@
 #include "common/async/MessageLooper.h"
 #include "common/config/ConfigManager.h"
 #include "common/core/Format.h"
+#include "common/core/Letters.h"
 #include "common/core/Strings.h"
 #include "common/records/Describe.h"
 #include "common/records/PropertyHelper.h"

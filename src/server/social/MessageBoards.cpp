@@ -1,3 +1,4 @@
+#include "common/core/Letters.h"
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"

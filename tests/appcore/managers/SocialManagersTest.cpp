@@ -83,10 +83,17 @@ TEST_F(Social, OnlyARefusedOfferLeavesARelationAsItWas) {
 
 TEST_F(Social, FriendsAreTrackedIntoTheirRoomAndAddedFromTheRecommendations) {
   auto& friends = Start<FriendManager>();
-  server.Deliver(NotifyInitFriendsMsg{{FriendIn(FriendState::Normal, 1)}});
+  Watch(friends.OnTrackFriend, "track");
+  server.Deliver(NotifyInitFriendsMsg{{FriendIn(FriendState::Normal, 1), FriendIn(FriendState::Normal, 2)}});
   server.Deliver(TrackFriendRspMsg{Refused, 1, 76});
   server.Deliver(TrackFriendRspMsg{EC::Success, 1, 77});
-  EXPECT_THAT(server.Sent<JoinRoomReqMsg>(), ElementsAre(testing::FieldsAre(77, -1, -1)));
+  // The answers about a friend who has gone while they were asked for are still answers.
+  server.Deliver(NotifyFriendRemovedByMsg{2});
+  server.Deliver(TrackFriendRspMsg{Refused, 2, 78});
+  server.Deliver(TrackFriendRspMsg{EC::Success, 2, 79});
+  EXPECT_THAT(server.Sent<JoinRoomReqMsg>(),
+              ElementsAre(testing::FieldsAre(77, -1, -1), testing::FieldsAre(79, -1, -1)));
+  EXPECT_THAT(Raised(), ElementsAre("track 4", "track 0", "track 4", "track 0"));
 
   Start<PlayerController>();
   EXPECT_EQ(friends.BatchAddFriendByRecommendPlayerInfos(), EC::InvalidOperation);

@@ -153,24 +153,30 @@ TEST(ThreadPoolTest, RunsOnAFixedSetOfThreadsAndRefusesPastItsQueue) {
   again.wait();
 }
 
-// A stop waits for the job that runs, drops the one that waits, and cannot be asked of the pool's own thread; the
-// next job starts the threads anew, and the pool's end joins them as a stop does.
+// A stop waits for the job that runs, drops those that wait, telling each that gave a way to be told, and cannot be
+// asked of the pool's own thread; the next job starts the threads anew, and the pool's end joins them as a stop does.
 TEST(ThreadPoolTest, AStopJoinsTheRunningWorkAndDropsTheWaiting) {
   support::LogCapture log;
   std::atomic<bool> slowEnded = false, waitingRan = false;
   {
     ThreadPool pool(1, 4);
     std::latch started(1);
-    pool.Run([&] {
-      started.count_down();
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      slowEnded = true;
-    });
+    std::vector<std::string> dropped;
+    pool.Run(
+        [&] {
+          started.count_down();
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          slowEnded = true;
+        },
+        [&] { dropped.emplace_back("running"); });
+    pool.Run([&] { waitingRan = true; }, [&] { dropped.emplace_back("first"); });
     pool.Run([&] { waitingRan = true; });
+    pool.Run([&] { waitingRan = true; }, [&] { dropped.emplace_back("third"); });
     started.wait();
     pool.Stop();
     EXPECT_TRUE(slowEnded);
     EXPECT_FALSE(waitingRan);
+    EXPECT_THAT(dropped, testing::ElementsAre("first", "third"));
 
     std::latch again(1);
     std::atomic<bool> refused = false;

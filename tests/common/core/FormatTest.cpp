@@ -87,6 +87,41 @@ TEST(Strings, LimitsCountLettersAndCutBetweenThem) {
   }
 }
 
+// A name of braille blanks passed for one. A text is blank when all that it holds shows nothing, alone or in a row of
+// its kind; one thing that shows makes it no blank, beside blanks or made of a letter and its marks.
+TEST(Letters, TellATextThatShowsNothing) {
+  const struct {
+    std::string_view what, text;
+  } nothing[] = {
+      {"nothing at all", ""},
+      {"white space and the soft hyphen", "\t\n\v\f\r \u0085\u00a0\u00ad"},
+      {"spaces of every width", "\u1680\u2000\u2005\u200a\u2028\u2029\u202f\u205f\u3000"},
+      {"marks of direction", "\u061c\u200e\u200f\u202a\u202e\u2066\u2069\u206f"},
+      {"zero-width marks", "\u034f\u17b4\u17b5\u180e\u200b\u200c\u200d\u2060\u2064\ufeff\ufe00\ufe0f\ufff9\ufffb"},
+      {"fillers", "\u115f\u1160\u3164\uffa0\U00016fe4"},
+      {"the blanks of braille, shorthand and music", "\u2800\U0001bca0\U0001bca3\U0001d159\U0001d173\U0001d17a"},
+      {"tags and selectors", "\U000e0001\U000e0020\U000e007f\U000e0100\U000e01ef"},
+  };
+  for (const auto& [what, text] : nothing) {
+    EXPECT_TRUE(IsBlank(text)) << what;
+    EXPECT_TRUE(IsBlank(std::string(text) + std::string(text) + std::string(text))) << what;
+  }
+  const struct {
+    std::string_view what;
+    std::vector<std::string_view> texts;
+  } shows[] = {
+      {"letters of several scripts", {"a", "\u0416", "\u0644", "\u8fde", "\ud55c", "\u0e01", "_"}},
+      {"emoji, a flag and letters with their marks", {"\U0001f600", "\U0001f1ef\U0001f1f5", "e\u0301", "\u0928\u093f"}},
+      {"the neighbours of blanks", {"\u2801", "\u3163", "\u2010", "\u205e", "\U0001d158", "\u00a1", "\ufffc"}},
+      {"what shows among blanks", {"\u2800\u2800a", "\u200b\u200bx\u200b", "\u3000\U0001f600"}},
+      {"a stray byte, which shows as a mark", {"\x80", "\u200b\xff"}},
+  };
+  for (const auto& [what, texts] : shows) {
+    for (const std::string_view text : texts)
+      EXPECT_FALSE(IsBlank(text)) << what << ": " << testing::PrintToString(std::string(text));
+  }
+}
+
 TEST(DateTime, FollowsTheCalendar) {
   const DateTime leapDay(2024, 2, 29, 14, 7, 9);
   EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);

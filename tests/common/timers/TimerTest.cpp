@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <latch>
+
 #include "common/async/Task.h"
+#include "common/async/ThreadPool.h"
 #include "common/core/time/Clock.h"
 #include "common/timers/CountDown.h"
 #include "common/timers/ServerTimestamp.h"
@@ -83,6 +87,42 @@ TEST_F(TimerTest, AsynchronousTicksLeaveTheMainThreadAndMayRaceWithDestroy) {
     EXPECT_NE(ticked.Get(), std::this_thread::get_id());
     timer->Destroy();
   }
+}
+
+// A stop of the pool drops the tick that waits there for a thread; the timer's next tick must find it free all the
+// same, as it finds it after a tick that has run.
+TEST_F(TimerTest, AnAsynchronousTickThatAStopOfThePoolDropsLeavesItsTimerTicking) {
+  ThreadPool& pool = ThreadPool::Instance();
+  const Task<> release;
+  std::latch holding(ThreadPool::DefaultThreads);
+  for (size_t i = 0; i < ThreadPool::DefaultThreads; ++i) {
+    ASSERT_TRUE(pool.Run([&holding, release] {
+      holding.count_down();
+      release.Get();
+    }));
+  }
+  holding.wait();
+  std::atomic<int> asyncTicks = 0;
+  std::promise<void> ticked;
+  const auto timer = SystemTimer::Create("Dropped", true);
+  timer->SetInterval(100);
+  timer->OnTick.Add(&owner, [&] {
+    if (++asyncTicks == 1) ticked.set_value();
+  });
+  timer->Start();
+  time.Pass(100);  // its tick waits behind the work that holds every thread
+
+  std::latch dropping(1);
+  ASSERT_TRUE(pool.Run([] {}, [&dropping] { dropping.count_down(); }));
+  std::thread stopper([&pool] { pool.Stop(); });
+  dropping.wait();  // the tick, which came first, is dropped too
+  release.SetResult();
+  stopper.join();
+  EXPECT_EQ(asyncTicks, 0);
+
+  time.Pass(100);
+  EXPECT_EQ(ticked.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  timer->Destroy();
 }
 
 TEST_F(TimerTest, AHandleGivesItsTimerBackByEveryRoad) {

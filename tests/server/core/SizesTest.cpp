@@ -199,6 +199,7 @@ TEST_F(SizesTest, TextsOfInvisibleOrControlCharactersAreRefusedWhereverTheyAreKe
   } cases[] = {
       {"a name of zero-width spaces", name, zeroWidth, EC::NickNameContainsInvalidChar},
       {"a name of marks and wide spaces", name, marks, EC::NickNameContainsInvalidChar},
+      {"a name of braille blanks", name, "\u2800\u2800\u2800", EC::NickNameContainsInvalidChar},
       {"a name with a NUL", name, "Ann" + nul, EC::NickNameContainsInvalidChar},
       {"a name with a C1 control", name, "Ann\xc2\x85", EC::NickNameContainsInvalidChar},
       {"a motto with a NUL", motto, "hello" + nul + "there", EC::InvalidArg},

@@ -135,8 +135,8 @@ void FriendManager::HandleSearchFriendsRspMsg(const SearchFriendsRspMsg& answer)
 
 void FriendManager::HandleTrackFriendRspMsg(const TrackFriendRspMsg& answer) {
   constexpr int32_t Any = -1;
+  // A friend who has gone meanwhile leaves no entry: the answer is raised all the same, and the room joined as asked.
   const Shared<Friend> entry = GetFriendByUserId(answer.FriendId);
-  if (!entry) return;
   const bool found = answer.ErrorCode == EC::Success;
   // The room's own manager takes the answer to the joining, as it does when a screen joins.
   OnTrackFriend(*this, found ? SendRequest(JoinRoomReqMsg{answer.RoomId, Any, Any}) : answer.ErrorCode, entry);

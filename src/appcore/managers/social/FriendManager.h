@@ -6,8 +6,8 @@
 
 namespace appcore {
 
-// The friend list, with the requests that wait on either side. A message about someone who is not on it is dropped,
-// without an event.
+// The friend list, with the requests that wait on either side. A notice about someone who is not on it is dropped,
+// without an event; an answer is raised all the same, with no entry, as its request waits for it.
 class FriendManager : public Manager<FriendManager> {
  public:
   using Entry = const Shared<Friend>&;

@@ -4,6 +4,7 @@
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
+#include "common/core/Letters.h"
 #include "engine/input/Input.h"
 
 namespace client {
@@ -11,14 +12,6 @@ namespace client {
 COMPONENT(ChatTextInput, _input, emojiPopupFrame, OnClickEmoji, OnClickSend, OnEndEdit);
 COMPONENT(ChatPhraseData, label, OnClick);
 COMPONENT(ChatPhrasesSelector, scrollList);
-
-namespace {
-
-bool IsBlank(const std::string& text) {
-  return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
 
 void ChatTextInput::Init() {
   m_whileInited.Add(emojiPopupFrame->OnClickEvent, this, &ChatTextInput::OnEmojiPicked);
@@ -38,6 +31,7 @@ void ChatTextInput::OnClickEmoji() { emojiPopupFrame->SetActive(!emojiPopupFrame
 
 void ChatTextInput::OnClickSend() {
   const std::string text = _input->Text();
+  // A line that shows nothing is not sent, as the server refuses a name or a note that shows nothing.
   if (IsBlank(text)) return;
   Send(text, models::ChatMessageContentType::Text);
 }

@@ -134,6 +134,7 @@ TEST_F(ChatScreen, TheWorldPageSendsTypedLinesAndEmojiAndShowsWhatComesLiterally
   EXPECT_TRUE(Showing("UIChatView/chatTextInput"));
 
   Say("   ");
+  Say("\u3000\u200b\u2800");  // wide, zero-width and braille blanks show nothing either
   Say("hello  there");
   driver.Type("UIChatView/chatTextInput/_input", "left, not sent");
   driver.Click("UIChatView/world");  // the field loses its focus without Return
