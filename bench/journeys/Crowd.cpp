@@ -13,9 +13,18 @@
 #include <iterator>
 #include <thread>
 
+// After the system's headers.
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
 #include "Measures.h"
 #include "common/core/Format.h"
 #include "models/fight/FightStateId.h"
+#include "network/kcp/KcpEngine.h"
+#include "network/transports/kcp/KcpNetProtocol.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/fight/BoardMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
@@ -279,23 +288,130 @@ void Pin(pid_t process, const cpu_set_t& cores) {
   }
 }
 
-Caller::Caller(int32_t port, uint32_t host) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+// The WebSocket over TLS, driven by an executor of the caller's own with a bound on each step, or the KCP conversation
+// over a UDP socket, driven by the caller's own reads and the engine's clock.
+using common::ByteSpan;
+
+struct Caller::Over {
+  using Web = boost::beast::websocket::stream<boost::asio::ssl::stream<boost::asio::ip::tcp::socket>>;
+
+  static constexpr milliseconds Patience{10'000};
+
+  // Starts one step of the WebSocket and runs it to its end, or fails it after `Patience`.
+  template <class Start>
+  bool Step(Start start) {
+    bool ended = false;
+    boost::system::error_code failure;
+    start([&](boost::system::error_code error, auto&&...) {
+      ended = true;
+      failure = error;
+    });
+    Io.restart();
+    Io.run_for(Patience);
+    return ended && !failure;
+  }
+
+  // Until `wanted` has come, or the server ends the conversation, or `Patience` is out.
+  std::optional<network::KcpNetCommand> Await(network::KcpNetCommandId wanted) {
+    const auto until = steady_clock::now() + Patience;
+    uint8_t datagram[2048];
+    for (bool damaged = false; steady_clock::now() < until;) {
+      const ssize_t size = recv(Udp, datagram, sizeof datagram, 0);
+      if (size > 0) Kcp->Input(ByteSpan(datagram, static_cast<size_t>(size)), Now());
+      while (auto command = network::KcpNetProtocol::ReceiveCommand(*Kcp, damaged)) {
+        if (command->Id == wanted) {
+          Kcp->Update(Now());
+          return command;
+        }
+        if (command->Id == network::KcpNetCommandId::Disconnect) return std::nullopt;
+      }
+      Kcp->Update(Now());
+    }
+    return std::nullopt;
+  }
+
+  uint32_t Now() const {
+    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - Began).count());
+  }
+
+  boost::asio::io_context Io;
+  std::optional<boost::asio::ssl::context> Tls;
+  std::optional<Web> WebSocket;
+  int Udp = -1;
+  std::optional<network::KcpEngine> Kcp;
+  const steady_clock::time_point Began = steady_clock::now();
+};
+
+Caller::Caller(int32_t port, uint32_t host, Door door, const std::string& target)
+    : m_socket(socket(AF_INET, door == Door::Kcp ? SOCK_DGRAM : SOCK_STREAM, 0)) {
   const sockaddr_in server = Loopback(1, port), from = Loopback(host);
-  const timeval patience{.tv_sec = 10};
+  const timeval patience = door == Door::Kcp ? timeval{.tv_usec = 10'000} : timeval{.tv_sec = 10};
   setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
            connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+  if (door == Door::Tcp || !m_open) return;
+  m_over = std::make_unique<Over>();
+  if (door == Door::Kcp) {
+    m_over->Udp = m_socket;
+    m_over->Kcp.emplace(network::KcpSettings{}, [udp = m_socket](ByteSpan datagram) {
+      send(udp, datagram.data(), datagram.size(), MSG_NOSIGNAL);
+    });
+    m_over->Kcp->FollowPeersConversation();
+    network::KcpNetProtocol::SendCommand(*m_over->Kcp, network::KcpNetCommandId::Connect);
+    m_over->Kcp->Flush(m_over->Now());
+    m_open = m_over->Await(network::KcpNetCommandId::ConnectAck).has_value();
+    return;
+  }
+  // The server's certificate is its own test one: this crowd trusts whatever answers at loopback.
+  m_over->Tls.emplace(boost::asio::ssl::context::tls_client);
+  m_over->Tls->set_verify_mode(boost::asio::ssl::verify_none);
+  m_over->WebSocket.emplace(m_over->Io, *m_over->Tls);
+  boost::system::error_code error;
+  m_over->WebSocket->next_layer().next_layer().assign(boost::asio::ip::tcp::v4(), m_socket, error);
+  m_socket = -1;  // the WebSocket's own now
+  Over::Web& web = *m_over->WebSocket;
+  web.binary(true);
+  m_open = !error && m_over->Step([&](auto done) {
+    web.next_layer().async_handshake(boost::asio::ssl::stream_base::client, done);
+  }) && m_over->Step([&](auto done) { web.async_handshake(common::Format("127.0.0.1:{0}", port), target, done); });
 }
 
-Caller::~Caller() { close(m_socket); }
+Caller::~Caller() {
+  if (m_over && m_over->Kcp && m_open) {
+    network::KcpNetProtocol::SendCommand(*m_over->Kcp, network::KcpNetCommandId::Disconnect);
+    m_over->Kcp->Flush(m_over->Now());
+  }
+  m_over.reset();
+  if (m_socket >= 0) close(m_socket);
+}
 
 std::optional<network::NetPackage> Caller::Exchange(const std::string& framed) {
-  uint32_t size = 0;
-  m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
-           recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
-  std::string answer(m_open ? size : 0, '\0');
-  m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
-  return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(answer)), true) : std::nullopt;
+  if (!m_over) {
+    uint32_t size = 0;
+    m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
+             recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
+    std::string answer(m_open ? size : 0, '\0');
+    m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
+    return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(answer)), true) : std::nullopt;
+  }
+  // The other doors carry the package without the TCP frame's length.
+  const ByteSpan package = common::AsBytes(std::string_view(framed).substr(sizeof(int32_t)));
+  if (!m_open) return std::nullopt;
+  if (m_over->Kcp) {
+    network::KcpNetProtocol::SendCommand(*m_over->Kcp, network::KcpNetCommandId::Transfer, package);
+    m_over->Kcp->Flush(m_over->Now());
+    const auto answer = m_over->Await(network::KcpNetCommandId::Transfer);
+    m_open = answer.has_value();
+    return m_open ? network::NetPackage::FromBytes(answer->Body.Span(), true) : std::nullopt;
+  }
+  Over::Web& web = *m_over->WebSocket;
+  boost::beast::flat_buffer received;
+  m_open = m_over->Step([&](auto done) {
+    web.async_write(boost::asio::buffer(package.data(), package.size()), done);
+  }) && m_over->Step([&](auto done) { web.async_read(received, done); });
+  if (!m_open) return std::nullopt;
+  return network::NetPackage::FromBytes(ByteSpan(static_cast<const uint8_t*>(received.data().data()), received.size()),
+                                        true);
 }
 
 void Caller::Hold(const std::atomic<bool>& done) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,10 +120,14 @@ cpu_set_t FirstCores(int32_t count);
 // Every thread of the process, those that it starts later included, as they inherit it.
 void Pin(pid_t process, const cpu_set_t& cores);
 
-// A connection from a loopback address of its own, that waits for each answer.
+// The gateway's doors that a crowd's callers come through.
+enum class Door { Tcp, Wss, Kcp };
+
+// A connection from a loopback address of its own, that waits for each answer: its socket is bound to that address
+// before it connects, through whichever door. `port` is the door's; a WebSocket's path is `target`.
 class Caller {
  public:
-  Caller(int32_t port, uint32_t host);
+  Caller(int32_t port, uint32_t host, Door door = Door::Tcp, const std::string& target = "/");
   Caller(const Caller&) = delete;
   Caller& operator=(const Caller&) = delete;
   ~Caller();
@@ -142,6 +147,9 @@ class Caller {
 
   int m_socket = -1;
   bool m_open = false;
+  // The WebSocket or the KCP conversation on top of the socket, for those doors.
+  struct Over;
+  std::unique_ptr<Over> m_over;
 };
 
 }  // namespace bench

@@ -17,6 +17,7 @@
 #include "common/core/Format.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
+#include "network/transports/ws/WsUrl.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "support/common/Folders.h"
@@ -74,16 +75,26 @@ std::string ThrowAway(int32_t member) { return Format("throw-away-{0}", member);
 std::string ThrowAwayDevice(int32_t member) { return Format("throw-away-device-{0}-0123456789ab", member); }
 const String ReturningDevice = "5be0c3a1d2f94e87a6b1c0d9e8f7a6b5";
 
+// The door that the crowd and the honest players come through: its port, and a WebSocket's path.
+struct Gate {
+  Door Through = Door::Tcp;
+  int32_t Port = 0;
+  std::string Target = "/";
+};
+
+const char* SchemeOf(Door door) { return door == Door::Wss ? "wss" : door == Door::Kcp ? "kcp" : "tcp"; }
+
 // One of the crowd, as fast as it is answered, each connection from the next of its addresses. Returns how many were
 // answered.
-int64_t Spend(int32_t port, Habit habit, Spread spread, CrowdShape shape, int32_t member,
+int64_t Spend(const Gate& gate, Habit habit, Spread spread, CrowdShape shape, int32_t member,
               const std::atomic<bool>& done) {
   if (habit == Habit::Mixed)
     habit = std::array{Habit::KnownDevices, Habit::NewDevices, Habit::Registering,
                        Habit::WrongPasswords}[static_cast<size_t>(member % 4)];
   int64_t answered = 0;
   for (int32_t connection = 0; !done; ++connection) {
-    Caller caller(port, CrowdHost(spread, (member + connection * shape.Connections) % CrowdAddresses));
+    Caller caller(gate.Port, CrowdHost(spread, (member + connection * shape.Connections) % CrowdAddresses),
+                  gate.Through, gate.Target);
     if (habit != Habit::Registering) {
       const int32_t account = (member + connection * shape.Connections) % std::max(shape.ThrowAways, 1);
       const std::string fresh = Format("crowd-device-{0}-{1}-0123456789abcdef", member, connection);
@@ -138,7 +149,7 @@ struct ClientStartsMet {
   int32_t Failed = 0;
 };
 
-void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdShape shape, bool withClient) {
+void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdShape shape, bool withClient, Door door) {
   for (auto _ : state) {
     std::vector<double> times, knownDevice, newDevice, newcomers;
     int32_t rounds = 0, failedNewcomers = 0, failedKnown = 0, failedNewDevice = 0, made = 0;
@@ -151,7 +162,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
       support::ServerProcess server(withClient ? WithoutGuide(fights) : fights);
       const auto login = [&](const char* account, const std::string& device) {
         try {
-          return support::ProtocolClient(server)
+          return support::ProtocolClient(server, SchemeOf(door))
               .Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = "a-password", .Device = device})
               .ErrorCode;
         } catch (const std::exception&) {
@@ -171,7 +182,11 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
         const Launch first = LaunchClient(server.DeploymentFile(), profiles.Path() / "profile");
         if (!first.Failure.empty()) throw std::runtime_error("The client's first start failed: " + first.Failure);
       }
+      // The throw-away accounts are made over TCP whatever the door of the crowd.
       const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      const std::string url = server.Url(SchemeOf(door));
+      const Gate gate{door, network::GatewayUrl::Parse(url).Port,
+                      door == Door::Wss ? network::WsUrl::Parse(url).Target : std::string("/")};
       const auto making = steady_clock::now();
       if (shape.ThrowAways > 0) made = MakeThrowAways(port, spread, shape.ThrowAways);
       makingSeconds = duration<double>(steady_clock::now() - making).count();
@@ -186,7 +201,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
       for (int32_t member = 0; member < shape.Connections; ++member) {
         crowd.emplace_back([&, member] {
           sched_setaffinity(0, sizeof cores, &cores);
-          answered += Spend(port, habit, spread, shape, member, done);
+          answered += Spend(gate, habit, spread, shape, member, done);
         });
       }
       // Each second a newcomer registers and signs in, a returning player signs in on his known device, and another on
@@ -194,7 +209,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
       std::jthread players([&] {
         for (; !done; ++rounds) {
           const auto began = steady_clock::now();
-          Caller newcomer(port, NewcomerHost(spread, rounds));
+          Caller newcomer(gate.Port, NewcomerHost(spread, rounds), gate.Through, gate.Target);
           const String name = Format("newcomer-{0}", rounds);
           if (newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"}) != 0 ||
               newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
@@ -266,17 +281,23 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
 // the crowds of throw-away accounts keep 600 connections on 1,200 of them.
 [[maybe_unused]] const bool registered = [] {
   constexpr CrowdShape Few{48, 48}, ThrowAways{600, 1'200, seconds(60)};
-  for (const auto& [name, habit, spread, shape, withClient] :
-       {std::tuple{"RegistrationsFromEveryGroup", Habit::Registering, Spread::EveryGroup, CrowdShape{}, false},
-        std::tuple{"RegistrationsInThePlayersGroup", Habit::Registering, Spread::PlayersGroup, CrowdShape{}, false},
-        std::tuple{"RegistrationsAtThePlayersAddress", Habit::Registering, Spread::PlayersAddress, CrowdShape{}, false},
-        std::tuple{"KnownDevicesFromEveryGroup", Habit::KnownDevices, Spread::EveryGroup, Few, false},
-        std::tuple{"KnownDevicesInThePlayersGroup", Habit::KnownDevices, Spread::PlayersGroup, Few, false},
-        std::tuple{"ThrowAwaysKnownDevices", Habit::KnownDevices, Spread::EveryGroup, ThrowAways, true},
-        std::tuple{"ThrowAwaysWorstMix", Habit::Mixed, Spread::EveryGroup, ThrowAways, false},
-        std::tuple{"ThrowAwaysWrongPasswords", Habit::WrongPasswords, Spread::EveryGroup, ThrowAways, false}}) {
+  for (const auto& [name, habit, spread, shape, withClient, door] :
+       {std::tuple{"RegistrationsFromEveryGroup", Habit::Registering, Spread::EveryGroup, CrowdShape{}, false,
+                   Door::Tcp},
+        std::tuple{"RegistrationsInThePlayersGroup", Habit::Registering, Spread::PlayersGroup, CrowdShape{}, false,
+                   Door::Tcp},
+        std::tuple{"RegistrationsAtThePlayersAddress", Habit::Registering, Spread::PlayersAddress, CrowdShape{}, false,
+                   Door::Tcp},
+        std::tuple{"KnownDevicesFromEveryGroup", Habit::KnownDevices, Spread::EveryGroup, Few, false, Door::Tcp},
+        std::tuple{"KnownDevicesInThePlayersGroup", Habit::KnownDevices, Spread::PlayersGroup, Few, false, Door::Tcp},
+        std::tuple{"ThrowAwaysKnownDevices", Habit::KnownDevices, Spread::EveryGroup, ThrowAways, true, Door::Tcp},
+        std::tuple{"ThrowAwaysWorstMix", Habit::Mixed, Spread::EveryGroup, ThrowAways, false, Door::Tcp},
+        std::tuple{"ThrowAwaysWorstMixOverWss", Habit::Mixed, Spread::EveryGroup, ThrowAways, false, Door::Wss},
+        std::tuple{"ThrowAwaysWorstMixOverKcp", Habit::Mixed, Spread::EveryGroup, ThrowAways, false, Door::Kcp},
+        std::tuple{"ThrowAwaysWrongPasswords", Habit::WrongPasswords, Spread::EveryGroup, ThrowAways, false,
+                   Door::Tcp}}) {
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), CrowdedSignIns, habit, spread, shape,
-                                 withClient)
+                                 withClient, door)
         ->Iterations(1)
         ->UseManualTime();
   }
