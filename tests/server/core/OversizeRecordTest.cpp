@@ -24,6 +24,7 @@
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/RecordingConnection.h"
+#include "support/server/RunningFeatures.h"
 
 namespace server {
 
@@ -73,9 +74,10 @@ class OversizeRecord : public testing::Test {
     Store::Instance().NextId("FamilyLog", 1'000'000);
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
-    Features::StartAll();
+    features.emplace();
   }
   static void TearDownTestSuite() {
+    features.reset();
     time.reset();
     NetMessageManager::Instance().Stop();
     Store::Instance().Close();
@@ -114,6 +116,7 @@ class OversizeRecord : public testing::Test {
   static inline std::optional<support::ShippedTables> tables;
   static inline std::optional<support::TemporaryFolder> folder{std::in_place};
   static inline std::optional<support::SteppedTime> time;
+  static inline std::optional<support::RunningFeatures> features;
 };
 
 TEST_F(OversizeRecord, OneThatCannotBeStoredFailsAloneAndEveryOtherIsCommitted) {
