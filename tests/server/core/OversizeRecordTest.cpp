@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "common/async/MessageLooper.h"
 #include "common/records/Describe.h"
 #include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
@@ -68,8 +69,9 @@ class OversizeRecord : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     tables.emplace();
-    time.emplace();
     Store::Instance().Open(folder->Path() / "server.db");
+    MessageLooper::Instance().RunOnce();  // what earlier suites left, such as the outbox's flush, which sends wait for
+    time.emplace();
     // The features may have started on another suite's store, whose family logs they still hold.
     Store::Instance().NextId("FamilyLog", 1'000'000);
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
