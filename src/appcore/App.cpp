@@ -139,6 +139,9 @@ void App::StopServices() {
   ResourcePool::Clear();
   ResourceLoader::Instance().Stop();
   MessageLooper::Instance().Clear();
+  // What the start installed, so that no timer or clock of the client's outlives it.
+  TimerFactory::Install(nullptr);
+  ServerTimestamp::Install(nullptr);
 
   ObjectPool::Instance().DumpLeaks();
   ByteArrayPool::Instance().DumpLeaks();

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "common/async/MessageLooper.h"
 #include "common/records/Describe.h"
 #include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
@@ -24,6 +25,7 @@
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/RecordingConnection.h"
+#include "support/server/RunningFeatures.h"
 
 namespace server {
 
@@ -67,15 +69,17 @@ class OversizeRecord : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     tables.emplace();
-    time.emplace();
     Store::Instance().Open(folder->Path() / "server.db");
+    MessageLooper::Instance().RunOnce();  // what earlier suites left, such as the outbox's flush, which sends wait for
+    time.emplace();
     // The features may have started on another suite's store, whose family logs they still hold.
     Store::Instance().NextId("FamilyLog", 1'000'000);
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
-    Features::StartAll();
+    features.emplace();
   }
   static void TearDownTestSuite() {
+    features.reset();
     time.reset();
     NetMessageManager::Instance().Stop();
     Store::Instance().Close();
@@ -114,6 +118,7 @@ class OversizeRecord : public testing::Test {
   static inline std::optional<support::ShippedTables> tables;
   static inline std::optional<support::TemporaryFolder> folder{std::in_place};
   static inline std::optional<support::SteppedTime> time;
+  static inline std::optional<support::RunningFeatures> features;
 };
 
 TEST_F(OversizeRecord, OneThatCannotBeStoredFailsAloneAndEveryOtherIsCommitted) {

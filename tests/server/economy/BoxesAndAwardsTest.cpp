@@ -24,6 +24,7 @@
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/RecordingConnection.h"
+#include "support/server/RunningFeatures.h"
 
 namespace server {
 namespace {
@@ -46,9 +47,10 @@ class BoxesAndAwards : public testing::Test {
     Store::Instance().Open(folder->Path() / "server.db");
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
-    Features::StartAll();
+    features.emplace();
   }
   static void TearDownTestSuite() {
+    features.reset();
     time.reset();
     NetMessageManager::Instance().Stop();
     Store::Instance().Close();
@@ -95,6 +97,7 @@ class BoxesAndAwards : public testing::Test {
   static inline std::optional<support::ShippedTables> tables;
   static inline std::optional<support::TemporaryFolder> folder{std::in_place};
   static inline std::optional<support::SteppedTime> time;
+  static inline std::optional<support::RunningFeatures> features;
   static inline SetClock clock;
 
   int32_t userId{};

@@ -19,6 +19,7 @@
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/RecordingConnection.h"
+#include "support/server/RunningFeatures.h"
 
 namespace server {
 namespace {
@@ -34,13 +35,14 @@ class LettingGoTest : public testing::Test {
     time.emplace();
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
-    Features::StartAll();
+    features.emplace();
     Players::Instance().Create(Ann, "Ann");
     Players::Instance().Create(Ben, "Ben")->Score.Set(1234);
     Players::Instance().Create(Cid, "Cid");
     Contacts::Instance().SetState(Ann, Ben, FriendState::Normal);
   }
   static void TearDownTestSuite() {
+    features.reset();
     time.reset();
     NetMessageManager::Instance().Stop();
     Store::Instance().Close();
@@ -83,6 +85,7 @@ class LettingGoTest : public testing::Test {
   static inline std::optional<support::ShippedTables> tables;
   static inline std::optional<support::TemporaryFolder> folder{std::in_place};
   static inline std::optional<support::SteppedTime> time;
+  static inline std::optional<support::RunningFeatures> features;
   static inline Shared<support::RecordingConnection> connection = New<support::RecordingConnection>();
   std::optional<Session> session;
 };

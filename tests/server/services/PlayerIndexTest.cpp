@@ -17,6 +17,7 @@
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/RecordingConnection.h"
+#include "support/server/RunningFeatures.h"
 
 namespace server {
 namespace {
@@ -33,7 +34,7 @@ class PlayerIndexTest : public testing::Test {
     time.emplace();
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
-    Features::StartAll();
+    features.emplace();
     // Among the best robots, the later the higher.
     for (int32_t i = 0; i < People; ++i)
       Players::Instance().Create(FirstId + i, Format("Seeker{0}", i))->Score.Set(99'000 + i);
@@ -47,6 +48,7 @@ class PlayerIndexTest : public testing::Test {
   static void TearDownTestSuite() {
     Sessions::Instance().SignOut(*session);
     session.reset();
+    features.reset();
     time.reset();
     NetMessageManager::Instance().Stop();
     Store::Instance().Close();
@@ -81,6 +83,7 @@ class PlayerIndexTest : public testing::Test {
   static inline std::optional<support::ShippedTables> tables;
   static inline std::optional<support::TemporaryFolder> folder{std::in_place};
   static inline std::optional<support::SteppedTime> time;
+  static inline std::optional<support::RunningFeatures> features;
   static inline Shared<support::RecordingConnection> connection = New<support::RecordingConnection>();
   static inline std::optional<Session> session;
 };

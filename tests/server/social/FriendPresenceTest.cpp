@@ -15,6 +15,7 @@
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/RecordingConnection.h"
+#include "support/server/RunningFeatures.h"
 
 namespace server {
 namespace {
@@ -69,9 +70,10 @@ class FriendPresence : public testing::Test {
     time.emplace();
     NetPackage::SetKey(Bytes(NetPackage::KeySize, 7));
     NetMessageManager::Instance().Start();
-    Features::StartAll();
+    features.emplace();
   }
   static void TearDownTestSuite() {
+    features.reset();
     time.reset();
     NetMessageManager::Instance().Stop();
     Store::Instance().Close();
@@ -110,6 +112,7 @@ class FriendPresence : public testing::Test {
   static inline std::optional<support::ShippedTables> tables;
   static inline std::optional<support::TemporaryFolder> folder{std::in_place};
   static inline std::optional<support::SteppedTime> time;
+  static inline std::optional<support::RunningFeatures> features;
 };
 
 TEST_F(FriendPresence, APlayerWhoStaysIsAnnouncedOnline) {
