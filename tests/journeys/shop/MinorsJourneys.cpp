@@ -133,7 +133,9 @@ TEST_F(MinorsJourney, ASeventeenYearOldGivesHisNameAndMeetsHisPaymentLimitsAndTh
   EXPECT_FALSE(driver->Find("UIAntiAddictionHintView/_remainingTime"));
   Photograph("UIAntiAddictionHintView-curfew");
   Click("UIAntiAddictionHintView/confirm");
-  AwaitClosed(views::UIAntiAddictionHintView);
+  // He may be back in, and the entry's notice of his time left open in the same view, before its closing has ended.
+  Await([&] { return !driver->Shows(Language::InUnderageCannotLoginTimeRanges(), "UIAntiAddictionHintView"); },
+        "the curfew's notice to close");
   Await([&] { return disconnections == 1; }, "the player let go");
   NetClientServiceManager::Instance().OnDisconnected.Remove(this);
 

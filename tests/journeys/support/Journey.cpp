@@ -43,6 +43,9 @@ Journey::Journey(const std::map<std::string, std::string>& overrides, bool guide
 }
 
 void Journey::TearDown() {
+  // What the test subscribed with the journey as its owner may hold the test's locals, which a failure has left behind;
+  // the client's exit raises events, so those subscriptions end first.
+  EndLife();
   if (driver) Exit();
   EXPECT_THAT(log.Errors(), IsEmpty());
 }

@@ -16,6 +16,9 @@ namespace support {
 //
 // The client's time passes only as frames are stepped; the server's is real. So wait for what is to happen, never for
 // a length of time.
+//
+// What the test subscribes with the journey as the owner ends with the test, before the client's exit at the teardown,
+// so that a handler may hold the test's locals.
 class Journey : public testing::Test, public common::Object {
  protected:
   // Patches for the server's tables, as `ServerProcess` takes them. Unless `guided`, a new player finds the tutorial
