@@ -39,14 +39,24 @@ Toggle {
     Rectangle {
         id: m_imgStockBG
 
+        // Within the card: a long time left shrinks its letters rather than reach past the card's edge.
         anchors { top: parent.top; right: parent.right; margins: 8 }
-        width: m_labStockCount.implicitWidth + 20
+        width: Math.min(m_labStockCount.implicitWidth + 20, parent.width - 16)
         height: 28
         radius: 14
         visible: false
         color: Theme.blue
 
-        Label { id: m_labStockCount; anchors.centerIn: parent; role: Label.Caption; color: "white" }
+        Label {
+            id: m_labStockCount
+
+            anchors.centerIn: parent
+            width: parent.width - 20
+            role: Label.Caption
+            color: "white"
+            centered: true
+            shrink: true
+        }
     }
     Rectangle {
         id: m_pnlVipLock

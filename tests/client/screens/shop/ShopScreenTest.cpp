@@ -352,6 +352,31 @@ TEST_F(ShopScreen, ALookHeldForATimeShowsItsTimeLeftBesideItsPrice) {
   EXPECT_EQ(tag("Role_Wolf"), "") << "its time is up";
 }
 
+// A look with nearly seven days left has the longest tag of time left; it stays within its card.
+TEST_F(ShopScreen, ALooksLongestTimeLeftStaysWithinItsCard) {
+  auto owned = New<Disguise>();
+  owned->SyncId.Set(809);
+  owned->DefineName.Set("Role_Wolf");
+  owned->Type.Set(DisguiseType::Role);
+  owned->ExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 6 * 86400 + 23 * 3600 + 59 * 60 + 50);
+  player->Disguises.Add("Role_Wolf", owned);
+  OpenOn("togFashion");
+  for (const auto& row : driver.Get("UIShopView/m_GoodsRoot").GetComponentsInChildren<UIGoodItem>()) {
+    if (row->Define()->ItemName != "Role_Wolf") continue;
+    const Ref<Node> tag = row->GetNode().Find("m_imgStockBG");
+    ASSERT_TRUE(tag->ActiveSelf());
+    const Rect card = row->GetNode().WorldRect();
+    const Rect pill = tag->WorldRect();
+    EXPECT_GE(pill.Min.x, card.Min.x) << "the tag reaches past the card's left edge";
+    EXPECT_LE(pill.Max.x, card.Max.x);
+    const Rect text = row->GetNode().Find("m_labStockCount")->WorldRect();
+    EXPECT_GE(text.Min.x, pill.Min.x);
+    EXPECT_LE(text.Max.x, pill.Max.x);
+    return;
+  }
+  FAIL() << "no wolf in the looks";
+}
+
 // An item's effect goes back to the pool whenever the item shows other goods, or its view closes.
 TEST_F(ShopScreen, AnItemKeepsOnlyTheEffectOfTheGoodsThatItShows) {
   const auto shines = [this](std::string_view view) {
