@@ -117,8 +117,10 @@ void HoldTheGateway(benchmark::State& state, Spread spread, bool again) {
       support::ShippedTables tables;
       support::ServerProcess server;
       const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
-      // A player who has played before, and whose account knows his device.
-      const LoginReqMsg returning{.Account = "test-Returning", .Password = "secret-Returning", .Device = "his-phone"};
+      // A player who has played before, and whose account knows his device: an id as long as the client's, 16 random
+      // bytes in hexadecimal, as the server checks only such a device without the slow hash.
+      const LoginReqMsg returning{
+          .Account = "test-Returning", .Password = "secret-Returning", .Device = "9d4f2a7c1e8b3065f1a2b3c4d5e6f708"};
       support::ProtocolClient(server).EnterAs("Returning");
       if (support::ProtocolClient(server).Ask<LoginRspMsg>(returning).ErrorCode != 0)
         throw std::runtime_error("The returning player could not sign in.");
