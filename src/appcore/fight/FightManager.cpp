@@ -53,13 +53,16 @@ int32_t FightManager::StartFight(const std::string& mapName, List<int64_t> passi
   return SendRequest(StartFightReqMsg{mapName, std::move(passiveSkillProps), std::move(extraPassiveSkillProps)});
 }
 
-// The old controller is stopped first, because a message can have only one handler.
+// The old controller is stopped first, because a message can have only one handler. The server has begun another
+// fight, so the old one is over even when no mode plays the new one: left running, it would take the new fight's
+// messages for its own.
 void FightManager::DoStartFight(const std::string& mapName) {
   const Shared<Map> map = MapManager::Instance().GetMapByName(mapName);
+  Shared<BaseFightController> controller = map && installedControllerMaker ? installedControllerMaker(map) : nullptr;
+  SetController(controller);
   if (!map) throw std::invalid_argument(Format("The fight's map {0} is unknown.", mapName));
-  if (auto controller = installedControllerMaker ? installedControllerMaker(map) : nullptr)
-    SetController(std::move(controller));
-  if (m_controller) m_controller->Start();
+  if (!controller) throw std::invalid_argument(Format("No mode plays the fight's map {0}.", mapName));
+  controller->Start();
 }
 
 void FightManager::HandleNotifyStartFightMsg(const NotifyStartFightMsg& message) {

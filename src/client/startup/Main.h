@@ -35,15 +35,20 @@ class Main : public Component {
   static void QuitQuietly();
   bool OnWantToQuit();
 
+  // Whether the entry follows a creation refused for the account's own player, which the entry must then find.
+  enum class Entry { First, ForTheMadePlayer };
+
   void FollowSignIn();
   void OnRequestSuccess();
+  static bool SignInOnItsWay();
   static void SignIn();
   static void BuildLobbyMeanwhile();
   static void OnLogin(int32_t errorCode);
   static void OnRegist(int32_t errorCode);
-  static void EnterGame();
-  static void OnEnterGame();
+  static void EnterGame(Entry entry = Entry::First);
+  static void OnEnterGame(Entry entry);
   static void CreatePlayer(const std::string& name, bool nameIsOurs);
+  static void OnCreatePlayerRefused(int32_t errorCode, bool nameIsOurs);
   static void OnCreatePlayer();
   static void OnReturnFight(int32_t errorCode);
   static void DoEnterGame(bool onlyShowLobbyView);

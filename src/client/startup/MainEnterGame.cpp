@@ -99,10 +99,18 @@ void Main::OnRequestSuccess() {
     CustomConfig::QuietQuit = true;
     return ConfirmDialogView::Confirm(Language::VersionUpgradeHint(), RestartForUpgrade, false);
   }
-  // Answers keep coming during maintenance, and one may outlive its connection.
-  if (AuthController::Instance().IsLogined || !NetClientServiceManager::Instance().Connected()) return;
+  // Answers keep coming during maintenance, and one may outlive its connection. Two may come on one connection (a
+  // retry after a failure, and the connection's own request): one that finds a sign-in on its way would send a second,
+  // and each would enter the game, and make a new account's player, again.
+  if (AuthController::Instance().IsLogined || !NetClientServiceManager::Instance().Connected() || SignInOnItsWay())
+    return;
   Waiting::HideLoading();
   SignIn();
+}
+
+// A guest's registration signs in as soon as it is answered.
+bool Main::SignInOnItsWay() {
+  return IsAwaited(PlatformManager::CurrentPlatform().OnLogin) || IsAwaited(AuthController::Instance().OnRegist);
 }
 
 void Main::SignIn() {
@@ -150,15 +158,21 @@ void Main::OnLogin(int32_t errorCode) {
   }
 }
 
-void Main::EnterGame() {
+void Main::EnterGame(Entry entry) {
   PlayerController& players = PlayerController::Instance();
-  Request(WhicheverScreen(), players.OnEnterGame, players.EnterGame(ServerName), OnEnterGame,
-          Refused(Reason::EnterGameFail));
+  Request(
+      WhicheverScreen(), players.OnEnterGame, players.EnterGame(ServerName), [entry] { OnEnterGame(entry); },
+      Refused(Reason::EnterGameFail));
 }
 
-void Main::OnEnterGame() {
+void Main::OnEnterGame(Entry entry) {
   Report(Reason::EnterGameSuccess);
   if (!PlayerManager::MyStanding()) {
+    // The server has just said that the player exists: it contradicts itself, and making one again would go round.
+    if (entry == Entry::ForTheMadePlayer) {
+      Logger::LogWarning("The server refused to make the account's player, and then had none to enter");
+      return Refused(Reason::CreatePlayerFail)(EC::PlayerExists);
+    }
     return NewPlayerName::Choose([](const std::string& name) { CreatePlayer(name, false); });
   }
   GuideManager::Instance().Init();
@@ -168,17 +182,23 @@ void Main::OnEnterGame() {
   ToastUnlessSuccess(FightManager::Instance().ReturnFight());
 }
 
-// A name from outside (a hall's) that the server refuses gives way to one of ours, once: retrying the same name would
-// go round for ever.
 void Main::CreatePlayer(const std::string& name, bool nameIsOurs) {
   PlayerController& players = PlayerController::Instance();
-  Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(name), OnCreatePlayer,
-          [nameIsOurs](int32_t errorCode) {
-            const bool nameRefused = errorCode == EC::NickNameTooLong || errorCode == EC::ContainsIllegalWord ||
-                                     errorCode == EC::NickNameContainsInvalidChar;
-            if (nameRefused && !nameIsOurs) return CreatePlayer(NameLibrary::Instance().RandName(), true);
-            Refused(Reason::CreatePlayerFail)(errorCode);
-          });
+  RequestShowingRefusal(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer(name), OnCreatePlayer,
+                        [nameIsOurs](int32_t errorCode) { OnCreatePlayerRefused(errorCode, nameIsOurs); });
+}
+
+// The signed-in account's player that exists already is one that an earlier creation of ours made, whose answer did not
+// come to this one: entering brings its record, as that answer would have, and the road goes on without a word of
+// refusal. A name from outside (a hall's) that the server refuses gives way to one of ours, once: retrying the same
+// name would go round for ever.
+void Main::OnCreatePlayerRefused(int32_t errorCode, bool nameIsOurs) {
+  if (errorCode == EC::PlayerExists) return EnterGame(Entry::ForTheMadePlayer);
+  ToastUnlessSuccess(errorCode);
+  const bool nameRefused = errorCode == EC::NickNameTooLong || errorCode == EC::ContainsIllegalWord ||
+                           errorCode == EC::NickNameContainsInvalidChar;
+  if (nameRefused && !nameIsOurs) return CreatePlayer(NameLibrary::Instance().RandName(), true);
+  Refused(Reason::CreatePlayerFail)(errorCode);
 }
 
 void Main::OnCreatePlayer() {

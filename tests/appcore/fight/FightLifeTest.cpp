@@ -5,6 +5,7 @@
 #include "appcore/fight/modes/PVEFightController.h"
 #include "common/core/ScopeExit.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/data/MapManager.h"
 
 namespace appcore {
 namespace {
@@ -26,11 +27,24 @@ TEST_F(FightLife, EachMapGetsItsControllerInPlaceOfTheLast) {
   Watch(fights.OnReturnFight, "return");
   server.Deliver(ReturnFightRspMsg{7, "Map_Fun_Solo"});
   EXPECT_ANY_THROW(server.Deliver(ReturnFightRspMsg{0, "Map_Unknown"}));
-  EXPECT_EQ(fights.Controller(), controller);
+  EXPECT_FALSE(fights.Controller());
   EXPECT_THAT(Raised(), ElementsAre("return 7"));
 
+  Open();
   server.Drop();
   EXPECT_FALSE(fights.Controller());
+}
+
+// The server has begun another fight: the one before is over, even where the client has no mode for the new one.
+TEST_F(FightLife, AMapThatNoModePlaysEndsTheFightBefore) {
+  for (const char* map : {"Map_Fun_Solo_Props", "Map_Unknown"}) {
+    BaseFightController& before = Open();
+    if (const Shared<Map> known = MapManager::Instance().GetMapByName(map)) known->GameMode = GameMode::Undefined;
+    EXPECT_ANY_THROW(server.Deliver(NotifyStartFightMsg{map})) << map;
+    EXPECT_FALSE(fights.Controller()) << map;
+    server.Deliver(NotifyStateChangedMsg{2, 0, 0});
+    EXPECT_NE(before.StateId(), 2) << map << " is played by the fight before";
+  }
 }
 
 TEST_F(FightLife, TheGuideFightAnswersEveryRequestToSkipIt) {

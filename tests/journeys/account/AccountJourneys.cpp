@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "appcore/account/AuthController.h"
+#include "appcore/live/LiveController.h"
+#include "appcore/managers/social/PlayerController.h"
 #include "client/platform/login/LoginTexts.h"
+#include "client/ui/dialogs/Requests.h"
 #include "client/ui/text/Language.h"
 #include "journeys/support/Journey.h"
 #include "models/account/PlayerStanding.h"
@@ -77,6 +80,42 @@ TEST_F(AccountJourney, AGuestWhoLinksAPhoneKeepsTheirPlayer) {
   SignOut();
   SignIn("13800138000", "two turns");
   EXPECT_EQ(AwaitPlayer(), guest);
+}
+
+// A failed request for the configuration is asked again later, and a connection asks for it too: both answers may come
+// on one connection while the new guest's registration is still on its way.
+TEST_F(AccountJourney, AFirstStartWhoseConfigurationComesTwiceSignsInOnce) {
+  int signIns = 0, connections = 0;
+  bool askedAgain = false;
+  LiveController::Instance().OnRequestSuccess.Add(this, [&] {
+    if (NetClientServiceManager::Instance().Connected() && !std::exchange(askedAgain, true))
+      LiveController::Instance().Request();
+  });
+  AuthController::Instance().OnLogin.Add(this, [&] { ++signIns; });
+  NetClientServiceManager::Instance().OnConnected.Add(this, [&] { ++connections; });
+  Play();
+  EXPECT_TRUE(askedAgain);
+  EXPECT_EQ(signIns, 1);
+  EXPECT_EQ(connections, 1);
+  EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+// The account's player was made by a creation whose answer another waiter took: the start's own creation is refused
+// for it, and goes on into the game all the same, without a word.
+TEST_F(AccountJourney, ACreationRefusedForTheAccountsOwnPlayerGoesOnIntoTheGame) {
+  PlayerController& players = PlayerController::Instance();
+  bool madeAhead = false;
+  players.OnEnterGame.Add(this, [&](int32_t errorCode) {
+    if (errorCode != EC::Success || PlayerManager::MyPlayer() || std::exchange(madeAhead, true)) return;
+    Request(WhicheverScreen(), players.OnCreatePlayer, players.CreatePlayer("Ahead"), [] {});
+  });
+  int connections = 0;
+  NetClientServiceManager::Instance().OnConnected.Add(this, [&] { ++connections; });
+  Play();
+  EXPECT_TRUE(madeAhead);
+  EXPECT_EQ(Me().NickName(), "Ahead");
+  EXPECT_EQ(connections, 1);
+  EXPECT_THAT(toasts, testing::IsEmpty());
 }
 
 }  // namespace

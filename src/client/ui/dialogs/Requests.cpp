@@ -40,6 +40,9 @@ class Registry : public Singleton<Registry> {
       Shared<AnswerQueue>(queue->second)->AbandonOldest();
   }
 
+  // A queue lives while a request waits on it.
+  bool IsAwaited(const void* event) const { return m_queues.contains(event); }
+
   void Forget(const AnswerQueue* queue) {
     std::erase_if(m_queues, [queue](const auto& entry) { return entry.second.Get() == queue; });
   }
@@ -107,6 +110,8 @@ AnswerQueue& QueueOf(const void* event, const std::function<Shared<AnswerQueue>(
 }
 
 void AbandonOldest(const void* event) { Registry::Instance().AbandonOldest(event); }
+
+bool IsAwaited(const void* event) { return Registry::Instance().IsAwaited(event); }
 
 }  // namespace detail
 

@@ -76,6 +76,7 @@ class AnswerQueue : public common::Object {
 // The queue of the event, made by `make` (which subscribes it) when there is none.
 AnswerQueue& QueueOf(const void* event, const std::function<common::Shared<AnswerQueue>()>& make);
 void AbandonOldest(const void* event);
+bool IsAwaited(const void* event);
 
 template <class Sender, class... Payload>
 class TypedAnswerQueue : public AnswerQueue {
@@ -155,6 +156,12 @@ bool RequestShowingRefusal(const common::Object& owner, common::Event<Sender&, i
 template <class Sender, class... Payload>
 void AbandonRequest(common::Event<Sender&, int32_t, Payload...>& answer) {
   detail::AbandonOldest(&answer);
+}
+
+// Whether a request waits on the answer event.
+template <class Sender, class... Payload>
+bool IsAwaited(const common::Event<Sender&, int32_t, Payload...>& answer) {
+  return detail::IsAwaited(&answer);
 }
 
 template <class Sender, class... Payload, class... Handlers>
