@@ -1,6 +1,7 @@
 #include "appcore/managers/progression/SignedinManager.h"
 #include "client/screens/box/BoxTexts.h"
 #include "client/ui/Views.h"
+#include "common/core/time/TimeSpan.h"
 #include "journeys/support/FightJourney.h"
 #include "models/economy/drops/Box.h"
 #include "models/fight/props/Buff.h"
@@ -172,13 +173,15 @@ struct SigninJourney : WithAwards<support::Journey> {
 // days signed in, which that reaches, is taken at once.
 TEST_F(SigninJourney, TheViewPopsUpSignsInMakesUpMissedDaysAndTakesAnAwardForDaysSignedIn) {
   Play();  // a newcomer's first entry brings no pop-ups
+  // Two days of the month before today to make up: on its first two, the clocks move on to the third.
+  if (const int32_t day = SignedinManager::Instance().Today(); day < 3) StepClock(TimeSpan::FromDays(3 - day));
   Exit();
   Play();
   AwaitView(views::UISignedinView);
   const int32_t today = SignedinManager::Instance().Today();
+  ASSERT_GE(today, 3);
   Await([&] { return MyRecord().GetSignedinAwardState(today); }, "today's sign-in");
   Photograph("UISignedinView-today");
-  if (today < 3) GTEST_SKIP() << "the month's first two days have too few days before them to make up";
 
   int32_t page = (today - 1) / 7;  // the week of today
   for (const int32_t day : {today - 1, today - 2}) {

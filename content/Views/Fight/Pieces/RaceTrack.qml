@@ -2,6 +2,8 @@ import Kit
 
 Item {
     id: track
+
+    readonly property bool keptClear: true  // of what lies over every view, as the broadcast bar: it hides the marks
     property int place: 1
     property int teams: 0
     implicitHeight: 44

@@ -18,6 +18,7 @@ ListRow {
     HBox { id: lead; spacing: Theme.margin }
     HeadIcon { id: m_HeadIcon; size: 56 }
     PlayerSexIcon { id: m_TogSex; size: 20 }
-    NicknameLabel { id: m_labNickName; Layout.fillWidth: true; Layout.minimumWidth: 120 }
+    // The room that the columns leave, the same in every row whatever the name's length: a long one elides.
+    NicknameLabel { id: m_labNickName; Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: 120 }
     HBox { id: tail; spacing: Theme.margin }
 }

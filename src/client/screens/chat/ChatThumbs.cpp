@@ -1,10 +1,15 @@
 #include "client/screens/chat/ChatThumbs.h"
 
+#include <algorithm>
+#include <deque>
+
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/FamilyManager.h"
 #include "client/chat/ChatController.h"
 #include "client/chat/EmojiParse.h"
+#include "client/chat/SystemChatChannel.h"
+#include "client/chat/WorldChatChannel.h"
 #include "client/screens/chat/ChatTexts.h"
 #include "client/screens/chat/UIChatView.h"
 #include "client/ui/Views.h"
@@ -106,7 +111,21 @@ void ThumbChatMessageList::SetReceivedMsg(bool received) {
   ReceivedMsgChanged(received);
 }
 
+namespace {
+
+// Whether the chat's pages list the line. They turn away a notice of the server's that they already hold, as it tells
+// its notices in turn again and again; the hub hands a line to the channels before the shortcuts.
+bool IsListed(const ChatLine& line) {
+  const bool notice = line->Sender && line->Sender->UserId == 0;
+  if (!notice || !SharesBits(line->ChatType, models::ChatType::World | models::ChatType::System)) return true;
+  const auto holds = [&](const std::deque<ChatLine>& lines) { return std::ranges::find(lines, line) != lines.end(); };
+  return holds(WorldChatChannel::Instance().HistoryRecords()) || holds(SystemChatChannel::Instance().HistoryRecords());
+}
+
+}  // namespace
+
 void ThumbChatMessageList::OnRecvMessage(const ChatLine& line) {
+  if (!IsListed(line)) return;
   SetReceivedMsg(true);
   // The oldest row goes back, and comes out again as the newest.
   if (limits > 0 && rows.Count() >= limits) rows.ReturnPoolObj(rows[0]);

@@ -3,6 +3,7 @@
 #include "client/ui/effects/Pointing.h"
 #include "client/ui/effects/SpriteAtlasHelper.h"
 #include "client/ui/views/UIBaseView.h"
+#include "client/ui/views/UIViewManager.h"
 #include "engine/Ui.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Canvas.h"
@@ -18,6 +19,7 @@ void UIBubbleHint::ShowBubble(NodeRef target, const std::string& text, int autoC
   if (!atlasName.empty()) _icon->SetSprite(SpriteAtlasHelper::GetSprite(atlasName, spriteName));
   _guideText->SetText(text);
   m_target = target.Get();
+  Cover(IsCovered());
   RefreshPos();
   CancelDelayedCalls();
   if (autoCloseMs > 0) CallAfter(autoCloseMs / 1000.0, [this] { HideBubble(); });
@@ -74,11 +76,34 @@ int32_t UIBubbleHint::CoveredControls() const {
 void UIBubbleHint::OnEnabled() {
   WhileEnabled(Canvas::OnResized(), this, &UIBubbleHint::RefreshPos);
   WhileEnabled(Input::OnPointerPressed(), this, &UIBubbleHint::OnPressedAnywhere);
+  WhileEnabled(UIViewManager::OnDialogsChanged, this, &UIBubbleHint::FollowDialogs);
   CallAfter(0, [this] { RefreshPos(); });  // once the layout around the target has settled
 }
 
+// A dialog over the result of a race, as the card of a feature unlocked, had the share button's bubble lie over its
+// own button. A press on the dialog leaves the bubble for when the dialog has gone.
+void UIBubbleHint::FollowDialogs() {
+  if (IsCovered()) {
+    if (!m_covered) Cover(true);
+  } else if (m_covered) {
+    // Once the dialog's closing has played, as that still covers the target.
+    CallAfter(DialogClosing, [this] {
+      if (!m_covered || IsCovered()) return;
+      Cover(false);
+      RefreshPos();
+    });
+  }
+}
+
+bool UIBubbleHint::IsCovered() const { return m_target && UIViewManager::IsUnderADialog(*m_target); }
+
+void UIBubbleHint::Cover(bool covered) {
+  m_covered = covered;
+  for (const Ref<Node>& part : GetNode().Children()) part->SetActive(!covered);
+}
+
 void UIBubbleHint::OnPressedAnywhere() {
-  if (!_bHideOnClickAnywhere) return;
+  if (!_bHideOnClickAnywhere || m_covered) return;
   HideBubble();
   OnDismissed();
 }

@@ -6,7 +6,7 @@ namespace client {
 
 // A speech bubble that follows a target, on its side towards the centre of the screen unless the other side covers
 // fewer of the controls of the target's view: the layout `Views/Common/UIBubbleHint`, which a screen places last among
-// its children, hidden.
+// its children, hidden. While a dialog stands in front of the target's view, it waits unseen beneath it.
 class UIBubbleHint : public Component {
  public:
   // The player has pressed somewhere, and that has hidden the bubble.
@@ -22,6 +22,10 @@ class UIBubbleHint : public Component {
   void OnEnabled() override;
   void OnDisabled() override { CancelDelayedCalls(); }
   void OnPressedAnywhere();
+  // Hides it while a dialog covers its target, and shows it again once none does.
+  void FollowDialogs();
+  bool IsCovered() const;
+  void Cover(bool covered);
   void PlaceAt(const Rect& target, Vec2 pivot);
   int32_t CoveredControls() const;
 
@@ -32,6 +36,9 @@ class UIBubbleHint : public Component {
   bool _bHideOnClickAnywhere = true;
 
   Ref<Node> m_target;
+  bool m_covered = false;
+
+  static constexpr float DialogClosing = 0.3F;  // seconds
 };
 
 }  // namespace client

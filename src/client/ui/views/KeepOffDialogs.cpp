@@ -131,7 +131,9 @@ class KeepOffDialogs : public Component {
       auto children = UIViewManager::Layer(layer).Children();
       views.insert(views.end(), children.rbegin(), children.rend());
     }
+    size_t seen = 0;
     for (const Ref<Node>& view : views) {
+      ++seen;
       if (!view->ActiveSelf()) continue;
       bool hidesBehind = false;
       for (const auto& label : view->GetComponentsInChildren<Label>()) add(label->GetNode(), WordsOf(*label));
@@ -151,7 +153,15 @@ class KeepOffDialogs : public Component {
       visit(*view);
       if (hidesBehind) break;
     }
-    if (const Ref<Node> panel = UIViewManager::TopDialogPanel()) {
+    // A dialog behind a screen that hides it, as the modes' left open beneath the room, shows nothing to keep off.
+    const auto hidden = [&](const Node& panel) {
+      return std::any_of(views.begin() + static_cast<std::ptrdiff_t>(seen), views.end(), [&](const Ref<Node>& view) {
+        for (Ref<Node> node = panel.Parent(); node; node = node->Parent())
+          if (node == view) return true;
+        return false;
+      });
+    };
+    if (const Ref<Node> panel = UIViewManager::TopDialogPanel(); panel && !hidden(*panel)) {
       // Its title stands out above it, and its close button beside that; below its contents is a margin.
       const Rect rect = panel->WorldRect();
       const float scale = panel->Parent()->WorldScale().y;

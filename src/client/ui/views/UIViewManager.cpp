@@ -282,6 +282,24 @@ Ref<Node> UIViewManager::TopDialogPanel() {
   return dialogs.empty() ? nullptr : dialogs.front()->GetNode().Get("panel").AsNode();
 }
 
+bool UIViewManager::IsUnderADialog(const Node& node) {
+  if (!s_instance) return false;
+  const auto holds = [&node](const Node& view) {
+    for (const Node* inside = &node; inside; inside = inside->Parent().Get())
+      if (inside == &view) return true;
+    return false;
+  };
+  // From the front, as they are drawn, until the view that holds it.
+  for (const Ref<Node>& layer : s_instance->_levelTransforms | std::views::reverse) {
+    for (const Ref<Node>& view : layer->Children() | std::views::reverse) {
+      if (holds(*view)) return false;
+      const auto shown = view->GetComponent<UIBaseView>();
+      if (shown && shown->IsShown() && view->Has("covered")) return true;
+    }
+  }
+  return false;
+}
+
 void UIViewManager::Freeze() {
   const bool guided = !guideQuery.OwnerLife.IsOver() && guideQuery.IsRunning();
   if (s_instance && !guided) s_instance->_freezeMask->SetActive(true);

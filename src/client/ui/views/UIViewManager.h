@@ -97,6 +97,8 @@ class UIViewManager : public Component {
   static Node& Layer(UIFormType type);
   // The panel of the topmost open dialog, or nothing; what else shows, such as a toast, keeps off it.
   static Ref<Node> TopDialogPanel();
+  // Whether an open dialog stands in front of the view that holds the node.
+  static bool IsUnderADialog(const Node& node);
 
  private:
   friend class UIBaseView;

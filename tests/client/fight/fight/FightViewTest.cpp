@@ -2,6 +2,7 @@
 #include "appcore/platform/PlatformManager.h"
 #include "client/fight/fight/RestoredBattle.h"
 #include "client/fight/fight/views/BaseLineFightView.h"
+#include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/Views.h"
 #include "common/core/ScopeExit.h"
 #include "models/fight/props/PropsSkillStatus.h"
@@ -120,6 +121,23 @@ TEST_F(FightView, TheShieldLastsUntilTheLastInvincibilityEnds) {
   EXPECT_TRUE(shielded()) << "3.5 s after the first";
   Pass(600);
   EXPECT_FALSE(shielded());
+}
+
+// A broadcast in a race keeps off the board, the race's track with the players' marks on it, and what the player reads
+// or presses, in the smallest window too.
+TEST_F(FightView, ABroadcastKeepsOffTheBoardAndTheRacesTrack) {
+  Start("Map_Fun_Solo");
+  UIGameNoticeShowView::Show(1, "Double coins this weekend");
+  for (const auto& [width, height] : {std::pair{800, 450}, {1333, 750}, {1600, 900}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    driver.Resize(width, height);
+    Pass(500);
+    const Rect bar = driver.Get("UISystemBroadcastView/bar").WorldRect();
+    EXPECT_THAT(CoveredIn(views::UILinePVPFightView, bar), testing::IsEmpty());
+    for (const char* kept : {"myCheckerboard", "_clearCompletionProgress"})
+      EXPECT_FALSE(bar.Overlaps(driver.Get(std::string("UILinePVPFightView/") + kept).WorldRect())) << kept;
+    Photograph(Format("UISystemBroadcastView-race-{0}x{1}", width, height));
+  }
 }
 
 }  // namespace

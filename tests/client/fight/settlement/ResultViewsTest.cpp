@@ -18,10 +18,12 @@
 #include "client/ui/Views.h"
 #include "client/ui/hints/UIHintItem.h"
 #include "client/widgets/player/PlayerBadges.h"
+#include "models/account/PlayerStanding.h"
 #include "models/cosmetics/Disguise.h"
 #include "models/economy/drops/Box.h"
 #include "models/general/Misc.h"
 #include "models/progression/DivisionManager.h"
+#include "models/progression/Mission.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/fight/SettleMessages.h"
 #include "serialisation/social/CommunityMessages.h"
@@ -729,6 +731,31 @@ TEST_F(ResultViews, TheBroadcastKeepsOffTheBannerOfAResult) {
     UIViewManager::HidAllView();
     Settle();
   }
+}
+
+// The bubble at the result's share button, which lies above every view, stays off a dialog that opens over the result,
+// as the card of a feature unlocked does, and comes back at its button once the dialog has gone.
+TEST_F(ResultViews, TheShareButtonsBubbleKeepsUnderADialogOverTheResult) {
+  LiveController::Instance().ClientConfig.ControlSwitches["ShareBtn"] = true;
+  standing->MissionRecords.GetValue("ShareActivityMission1")->State.Set(MissionState::Unlocked);
+  const PvpResult result = Classic("Map_Fun_Solo");
+  result->BattleEnded = true;
+  OpenPersonalFightResultView(result);
+  Settle();
+  const auto bubble = [this] {
+    return Showing("UIBubbleHintView/_bubbleTransform") ? driver.Get("UIBubbleHintView/_bubbleTransform").WorldRect()
+                                                        : Rect{};
+  };
+  const Rect atTheButton = bubble();
+  ASSERT_GT(atTheButton.Size().x, 0) << "the share mission's award is offered";
+
+  UIViewManager::ShowView(views::UISubsystemUnlockHintView);
+  Settle();
+  Photograph("UISubsystemUnlockHintView-over-a-result");
+  EXPECT_EQ(bubble().Size().x, 0) << "over the dialog";
+  driver.Click(driver.Get("UISubsystemUnlockHintView/close"));
+  Settle();
+  EXPECT_EQ(bubble(), atTheButton);
 }
 
 // The box that a fight dropped shows its picture and name, and goes at the next press anywhere.

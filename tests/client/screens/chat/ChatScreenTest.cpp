@@ -414,6 +414,22 @@ TEST_F(ChatScreen, TheLobbysShortcutShowsTheLatestLinesAMarkForFriendsAndOpensTh
   EXPECT_FALSE(Showing("UILobbyView/chat/newChatDot"));
 }
 
+// The server tells its notices in turn, again and again: the lobby's shortcut, as the pages, shows a notice that they
+// list once, and the broadcast bar's notices not at all.
+TEST_F(ChatScreen, TheLobbysShortcutShowsANoticeToldAgainOnlyOnce) {
+  Open(views::UILobbyView);
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});
+  Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "see you then")});
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::System, "not for the chat", 0});
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::Notification, "Servers restart at noon", 0});
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::SystemNotification, "Servers restart at noon", 0});
+  EXPECT_THAT(driver.Texts("UILobbyView/chat/messageList"),
+              ElementsAre("World", "System : Servers restart at noon", "World", "Ash : see you then"));
+  Deliver(ReceiveWorldNotificationMsg{WorldNotificationType::SystemNotification, "Maintenance at one", 0});
+  EXPECT_THAT(driver.Texts("UILobbyView/chat/messageList"),
+              ElementsAre("World", "Ash : see you then", "System", "System : Maintenance at one"));
+}
+
 // A family's or a room's lines leave the lobby's shortcut with the player, and its hint comes back when it is empty.
 TEST_F(ChatScreen, TheLobbysShortcutLetsAFamilysLinesGoWithTheFamily) {
   player->FamilyId.Set(5);

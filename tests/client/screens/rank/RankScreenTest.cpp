@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <set>
 
 #include "client/screens/rank/RankRows.h"
 #include "client/screens/rank/UIRankView.h"
@@ -229,6 +230,10 @@ TEST_F(RankScreen, Pictures) {
                                  .MyRank = RowOf<DivisionRank>(Me, "Me", 0),
                                  .ChangeTag = 3});
   Photograph("UIRankView-division");
+  std::set<float> columns;  // where each shown row's division starts, the own row's too
+  for (const auto& row : driver.Get("UIRankView").GetComponentsInChildren<UIRankItem>())
+    if (row->GetNode().ActiveInHierarchy()) columns.insert(row->GetNode().Find("m_divsionIcon")->WorldRect().Min.x);
+  EXPECT_EQ(columns.size(), 1u) << "a long name pushed its row's division aside";
   Click("UIRankView/toglPVEPass");
   List<Shared<PassRank>> passes = CheckedVector<Shared<PassRank>>();
   passes.push_back(RowOf<PassRank>(Ash, "Ash", 1));

@@ -17,7 +17,9 @@
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/PlayerStanding.h"
 #include "models/data/MapManager.h"
+#include "models/economy/props/PropsCardSuit.h"
 #include "models/general/EC.h"
+#include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/room/ContestMessages.h"
@@ -440,6 +442,34 @@ TEST_F(RoomScreen, FriendsWhoAreFreeAreInvitedFromTheAddressBook) {
   EXPECT_EQ(server.LastSent<InviteRoomReqMsg>().Union, -1);
   Deliver(InviteRoomRspMsg{EC::Success});
   EXPECT_EQ(toasts.back(), Language::HasInvitedJoinRoom());
+}
+
+// A broadcast keeps off the room's seats in any window, with the cards that the player carries across the top, and the
+// modes' dialog through which the player came left open beneath the room.
+TEST_F(RoomScreen, TheBroadcastKeepsOffTheSeats) {
+  auto suit = New<PropsCardSuit>();
+  suit->SyncId.Set(9000);
+  for (int32_t slot = 0; slot < PropsCardSuit::SlotCount; ++slot)
+    suit->SetSlot(slot, String(slot % 2 ? "ChongLieCard" : "ZhaDanCard"));
+  player->PropsCardSuits.Add(0, suit);
+  for (const char* map : {"Map_Room_Solo_Props", "Map_Room_2V2_Props"}) {
+    for (const auto& way : {views::UILobbyView, views::UIChooseFightModeView, views::UIChooseFunModeView}) Open(way);
+    Enter(RoomOn(map, {{Me, "Rowan"}}));
+    for (const auto& [width, height] : {std::pair{800, 450}, {1333, 750}, {1600, 900}}) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", map, width, height));
+      driver.Resize(width, height);
+      UIGameNoticeShowView::Show(1, "Double coins this weekend");
+      Pass(500);
+      const Rect bar = driver.Get("UISystemBroadcastView/bar").WorldRect();
+      EXPECT_THAT(CoveredIn(views::UIRoomView, bar), IsEmpty());
+      for (const auto& seat : driver.Get(views::UIRoomView).GetComponentsInChildren<UIRoomMember>())
+        EXPECT_FALSE(bar.Overlaps(seat->GetNode().WorldRect())) << seat->GetNode().Name();
+      if (width == 800 && map == std::string("Map_Room_Solo_Props")) Photograph("UISystemBroadcastView-room-800x450");
+    }
+    driver.Resize(1280, 720);
+    UIViewManager::HidAllView();
+    Settle();
+  }
 }
 
 // The toast that tells of an invitation keeps off the broadcast bar, which stands above the address book in the
