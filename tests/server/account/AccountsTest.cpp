@@ -421,6 +421,33 @@ TEST(AccountLimits, AKnownDeviceSignsInWithoutTheQueueUntilItsPasswordChanges) {
   EXPECT_EQ(login("new-password", device), EC::Success);
 }
 
+// A wrong password from a device that has its fast check counted against the device only once the slow hash had
+// checked it, and not at all when the queue had no place for it: the device's guesses went on without a delay.
+TEST(AccountLimits, AFailedFastCheckCountsOnceWhetherTheSlowHashRunsOrNot) {
+  support::ShippedTables tables;
+  const std::string limits = R"("FreeSignInFailures": 2, "FirstSignInDelay": 600000)";
+  support::ServerProcess server(std::map<std::string, std::string>{{"Server/AccountTuning.json", "{" + limits + "}"}});
+  const String device = "6f1c0a9e52d47b3388e0c1f2a4b5d6e7";
+  const auto login = [&](const String& password) {
+    return ProtocolClient(server)
+        .Ask<LoginRspMsg>(LoginReqMsg{.Account = "an-account", .Password = password, .Device = device})
+        .ErrorCode;
+  };
+  ProtocolClient(server).Ask<RegistRspMsg>(RegistReqMsg{.Account = "an-account", .Password = "right-password"});
+  ASSERT_EQ(login("right-password"), EC::Success) << "which gives the device its check";
+
+  EXPECT_EQ(login("wrong-password"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("right-password"), EC::Success) << "one failure, within the free ones";
+
+  // No place in the queue: every wait too long.
+  server.Stop();
+  server.Override("Server/AccountTuning.json", "{" + limits + R"(, "LongestPasswordWait": -1})");
+  server.Start();
+  EXPECT_EQ(login("wrong-password"), EC::SystemBusy);
+  EXPECT_EQ(login("wrong-password"), EC::SystemBusy);
+  EXPECT_EQ(login("right-password"), EC::SystemBusy) << "the device waits out the delay of its two misses";
+}
+
 // A stranger who asked codes for another's number spent its hour, and the owner's next request was refused.
 TEST(AccountLimits, TheOwnersCodesAreCountedApartFromStrangers) {
   support::ShippedTables tables;
