@@ -299,7 +299,10 @@ class Accounts : public Feature<Accounts> {
     Requests::Instance().Hold(session);
   }
 
-  // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash.
+  // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash. The new
+  // password ends the account's session elsewhere, which signed in with the old one, as it ends every device's fast
+  // check; the session that asked stays, if it is the account's. (A guest's binding or a channel's changes a password
+  // only from the account's one session.)
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
@@ -310,6 +313,7 @@ class Accounts : public Feature<Accounts> {
                 Require(account.has_value(), EC::NeverBindMobile);
                 account->SetPassword(hash);
                 Save(request.Account, *account);
+                Sessions::Instance().PutOut(account->UserId, &held, "its password was reset", EC::AccountValidateFail);
                 held.Send(ModifyPasswordRspMsg{});
               });
   }

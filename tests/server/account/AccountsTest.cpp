@@ -118,6 +118,42 @@ TEST_F(AccountsTest, ABadFrameOrASecondSignInCostsOnlyThatConnection) {
   EXPECT_NE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{42}).PlayerInfo->NickName, "") << "a robot";
 }
 
+// A reset with the number's code once left the account's session on another device signed in with the old password,
+// its changes answered as before, until the owner signed in there himself.
+TEST_F(AccountsTest, AResetEndsTheAccountsSessionElsewhereAndTellsItWhy) {
+  const String phone = "86_13800000000";
+  ASSERT_EQ(client.Ask<RegistRspMsg>(RegistReqMsg{.Account = phone, .Password = "old-password", .AuthCode = SmsCode()})
+                .ErrorCode,
+            EC::Success);
+  const auto enter = [&](ProtocolClient& at, const String& password) {
+    ASSERT_EQ(at.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password}).ErrorCode, EC::Success);
+    if (!at.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player)
+      at.Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{"Owner"});
+  };
+  const auto reset = [&](ProtocolClient& from, const String& password) {
+    from.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"});
+    return from
+        .Ask<ModifyPasswordRspMsg>(
+            ModifyPasswordReqMsg{.Account = phone, .NewPassword = password, .AuthCode = server.LastSmsCode()})
+        .ErrorCode;
+  };
+
+  // From the sign-in screen of another device.
+  ProtocolClient laptop(server);
+  enter(laptop, "old-password");
+  ASSERT_EQ(reset(client, "new-password"), EC::Success);
+  EXPECT_EQ(laptop.Await<LeaveGameRspMsg>().ErrorCode, EC::AccountValidateFail)
+      << "told why, and not that he signed in elsewhere";
+  laptop.AwaitDisconnection();
+
+  // From inside the game, the session that asks stays.
+  ProtocolClient signedIn(server);
+  enter(signedIn, "new-password");
+  ASSERT_EQ(reset(signedIn, "newer-password"), EC::Success);
+  EXPECT_EQ(signedIn.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{30}).ErrorCode, EC::Success);
+  EXPECT_THAT(signedIn.UnreadNames(), testing::Not(testing::Contains("LeaveGameRspMsg")));
+}
+
 // A stranger who knows a phone account's name asks for code after code, guessing each.
 int32_t AskCode(ProtocolClient& client) {
   return client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"}).ErrorCode;
