@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "common/core/Letters.h"
 #include "common/core/Strings.h"
 #include "common/core/time/Clock.h"
@@ -141,7 +143,9 @@ TEST(DateTime, AndTimeSpanReadTheirTexts) {
   }
 }
 
-TEST(Clock, FrozenMovesOnlyWhenAdvancedAndNeverJumpsBack) {
+// A test's steps once stayed on the clock after it, so that a later test of the same program read the time an hour
+// ahead of a server in another process: released, the date follows the system again, and the monotonic time does not.
+TEST(Clock, FrozenMovesOnlyWhenAdvancedAndNeverJumpsBackAndReleasedFollowsTheSystemAgain) {
   Clock::Freeze();
   const Stopwatch watch;
   const DateTime start = DateTime::UtcNow();
@@ -149,6 +153,13 @@ TEST(Clock, FrozenMovesOnlyWhenAdvancedAndNeverJumpsBack) {
   EXPECT_EQ(watch.ElapsedMilliseconds(), 3'600'000);
   EXPECT_EQ(DateTime::UtcNow(), start.AddHours(1));
   Clock::Freeze(false);
+  EXPECT_GE(watch.ElapsedMilliseconds(), 3'600'000);
+  EXPECT_GE(DateTime::UtcNow(), start.AddHours(1));
+
+  Clock::Release();
+  const auto system = std::chrono::system_clock::now().time_since_epoch();
+  EXPECT_LT(std::chrono::abs(std::chrono::nanoseconds(Clock::SinceUnixEpoch().Ticks * 100) - system),
+            std::chrono::minutes(1));
   EXPECT_GE(watch.ElapsedMilliseconds(), 3'600'000);
 }
 
