@@ -23,8 +23,9 @@ std::string_view LimitPrefix(std::string_view text, int32_t limit);
 
 // Whether a well-formed text shows nothing: it holds only white space, of any width, and the invisible marks that
 // format a text (zero-width spaces and joiners, the byte order mark, direction marks, overrides and isolates), the
-// fillers that stand for no letter and the blanks of braille and of music, or nothing at all. A name or a line that a
-// player sends must show something. A text that is not well-formed is not blank.
+// object replacement character, which stands for something that the text does not hold, the fillers that stand for no
+// letter and the blanks of braille and of music, or nothing at all. A name or a line that a player sends must show
+// something. A text that is not well-formed is not blank.
 bool IsBlank(std::string_view text);
 
 }  // namespace common

@@ -66,10 +66,14 @@ bool StoredAccount::Remember(const std::string& device, std::string_view passwor
   return true;
 }
 
+bool StoredAccount::HasFastCheck(const std::string& device) const {
+  return device.size() >= MinCheckedDevice &&
+         std::ranges::find(Checks, DeviceKeyOf(device), &DeviceCheck::Device) != Checks.end();
+}
+
 bool StoredAccount::PassesFastCheck(const std::string& device, std::string_view password) const {
-  if (device.size() < MinCheckedDevice) return false;
+  if (!HasFastCheck(device)) return false;
   const auto checked = std::ranges::find(Checks, DeviceKeyOf(device), &DeviceCheck::Device);
-  if (checked == Checks.end()) return false;
   const Bytes digest = DigestFor(device, Password, password);
   return digest.size() == checked->Digest.size() &&
          CRYPTO_memcmp(digest.data(), checked->Digest.data(), digest.size()) == 0;

@@ -37,6 +37,8 @@ struct StoredAccount {
   // Remembers the device, whose password the slow hash has just found right, with its fast check; whether that
   // changed the account. The oldest give way to the latest few.
   bool Remember(const std::string& device, std::string_view password);
+  // Whether the device has a fast check, which its password passes or fails for certain.
+  bool HasFastCheck(const std::string& device) const;
   // Whether the device has a fast check and the password passes it. Never true for a device that has none.
   bool PassesFastCheck(const std::string& device, std::string_view password) const;
   // A new password, or none: every device's fast check ends with the old one.

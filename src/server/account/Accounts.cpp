@@ -116,7 +116,8 @@ class Accounts : public Feature<Accounts> {
 
   // A device that the account knows signs in with its right password by its fast check (`DeviceCheck`), at once; any
   // other password is checked by the slow hash on another thread, and the connection's later requests wait for the
-  // answer.
+  // answer. A password that fails the device's fast check is wrong for certain: its failure counts at once, so that a
+  // guess that the queue has no place for costs the device as much as one that it checks.
   void Login(Session& session, const LoginReqMsg& request) {
     // A portal vouches for its user with an account of the game's own kind.
     const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
@@ -132,9 +133,13 @@ class Accounts : public Feature<Accounts> {
       limits.End(&session, key, device, false);
       throw Refusal{EC::AccountOrPasswordError};
     }
-    const auto verdict = [this, held = Ref<Session>(&session), request, key, device,
+    const bool fastCheck = !device.empty() && account->HasFastCheck(request.Device);
+    const bool passes = fastCheck && account->PassesFastCheck(request.Device, request.Password);
+    const bool missed = fastCheck && !passes;
+    if (missed) limits.End(&session, key, device, false);
+    const auto verdict = [this, held = Ref<Session>(&session), request, key, device, missed,
                           checked = account->Password.Digest](std::optional<bool> matches) {
-      SignInLimits::Instance().End(held.Get(), key, device, matches);
+      if (!missed) SignInLimits::Instance().End(held.Get(), key, device, matches);
       if (!held) return;
       Requests::Instance().Resume(*held, request, [&] {
         Require(matches.has_value(), EC::SystemBusy);
@@ -146,7 +151,7 @@ class Accounts : public Feature<Accounts> {
       });
     };
     // Answered from the queue, as a slow check is, since this route sends its answer itself.
-    if (!device.empty() && account->PassesFastCheck(request.Device, request.Password)) {
+    if (passes) {
       Requests::Instance().Hold(session);
       MessageLooper::Instance().Post(
           this, [verdict] { verdict(true); }, "FastSignIn");
@@ -155,7 +160,7 @@ class Accounts : public Feature<Accounts> {
     // What a stranger cannot make in minutes, an account older than his crowd, goes ahead of young accounts.
     const PasswordRank rank = account->IsSeasoned() ? PasswordRank::Seasoned : PasswordRank::Young;
     if (!PasswordChecks::Instance().Check(session, rank, key, account->Password, request.Password, verdict)) {
-      limits.End(&session, key, device, std::nullopt);
+      if (!missed) limits.End(&session, key, device, std::nullopt);
       throw Refusal{EC::SystemBusy};
     }
     Requests::Instance().Hold(session);
@@ -294,7 +299,10 @@ class Accounts : public Feature<Accounts> {
     Requests::Instance().Hold(session);
   }
 
-  // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash.
+  // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash. The new
+  // password ends the account's session elsewhere, which signed in with the old one, as it ends every device's fast
+  // check; the session that asked stays, if it is the account's. (A guest's binding or a channel's changes a password
+  // only from the account's one session.)
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
@@ -305,6 +313,7 @@ class Accounts : public Feature<Accounts> {
                 Require(account.has_value(), EC::NeverBindMobile);
                 account->SetPassword(hash);
                 Save(request.Account, *account);
+                Sessions::Instance().PutOut(account->UserId, &held, "its password was reset", EC::AccountValidateFail);
                 held.Send(ModifyPasswordRspMsg{});
               });
   }

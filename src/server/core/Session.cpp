@@ -3,6 +3,7 @@
 #include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
 #include "models/account/PlayerCard.h"
+#include "models/general/EC.h"
 #include "serialisation/account/EnterGameMessages.h"
 
 namespace server {
@@ -39,12 +40,8 @@ void Session::Drop(std::string_view fault) {
 
 void Sessions::SignIn(Session& session, int32_t userId) {
   SignOut(session, "it signs in again");
-  if (const Ref<Session> earlier = m_signedIn[userId]) {
-    SignOut(*earlier, "the user signed in elsewhere");
-    // Told why it ends, so that it does not sign in again at once and put this one out in turn.
-    earlier->Send(LeaveGameRspMsg{});
-    earlier->Disconnect();
-  }
+  // Told why it ends, so that it does not sign in again at once and put this one out in turn.
+  PutOut(userId, &session, "the user signed in elsewhere", EC::Success);
   session.UserId = userId;
   m_signedIn[userId] = &session;
   if (Heard()) Logger::LogInfo("Signed in {0}", session.Peer());
@@ -56,6 +53,15 @@ void Sessions::SignOut(Session& session, std::string_view why) {
   m_signedIn.erase(std::exchange(session.UserId, 0));
   session.Account.clear();
   session.Token.clear();
+}
+
+void Sessions::PutOut(int32_t userId, const Session* kept, std::string_view why, int32_t reason) {
+  const auto found = m_signedIn.find(userId);
+  if (found == m_signedIn.end() || !found->second || found->second.Get() == kept) return;
+  const Ref<Session> earlier = found->second;
+  SignOut(*earlier, why);
+  earlier->Send(LeaveGameRspMsg{.ErrorCode = reason});
+  earlier->Disconnect();
 }
 
 void Sessions::Enter(Session& session, Shared<Player> player) {

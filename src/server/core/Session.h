@@ -96,6 +96,9 @@ class Sessions : public Singleton<Sessions> {
   // each sign-out with why.
   void SignIn(Session& session, int32_t userId);
   void SignOut(Session& session, std::string_view why = "it signed out");
+  // Ends the user's session, unless it is `kept`: it is told so by an unasked `LeaveGameRspMsg` with `reason` before
+  // its connection closes, 0 for a sign-in elsewhere, whose client then quits rather than sign in again.
+  void PutOut(int32_t userId, const Session* kept, std::string_view why, int32_t reason);
   void Enter(Session& session, Shared<Player> player);
   void Leave(Session& session);
 

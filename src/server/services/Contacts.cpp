@@ -1,5 +1,6 @@
 #include "server/services/Contacts.h"
 
+#include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "server/core/Store.h"
@@ -41,10 +42,23 @@ void Contacts::SetBlocked(int32_t userId, int32_t otherId, bool isBlocked) {
   Save(userId);
 }
 
+// A book that is let go stays valid until the work that asked for it has returned, however many others it reads.
 ContactBook& Contacts::Load(int32_t userId) {
   const auto [entry, isNew] = m_books.try_emplace(userId);
-  if (isNew) entry->second = Store::Instance().Load<ContactBook>(ContactsKind, ToText(userId)).value_or(ContactBook{});
+  if (isNew) {
+    entry->second = Store::Instance().Load<ContactBook>(ContactsKind, ToText(userId)).value_or(ContactBook{});
+    if (!Players::Instance().HoldsPerson(userId)) {
+      m_passing.push_back(userId);
+      MessageLooper::Instance().Post(this, &Contacts::LetPassingGo, "LetContactsGo");
+    }
+  }
   return entry->second;
+}
+
+// A book whose owner's record has been read meanwhile stays with it, until it is let go.
+void Contacts::LetPassingGo() {
+  for (const int32_t userId : std::exchange(m_passing, {}))
+    if (!Players::Instance().HoldsPerson(userId)) m_books.erase(userId);
 }
 
 void Contacts::SetSide(int32_t userId, int32_t otherId, FriendState state) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "common/core/Singleton.h"
 #include "models/social/friends/Friend.h"
 
@@ -11,10 +14,15 @@ struct ContactBook {
 };
 
 // Who is whose friend, and who has blocked whom. Every change is saved; telling the players is up to the caller. A
-// book is kept in memory while its owner's record is.
+// book is kept in memory while its owner's record is. Any other, such as a robot's or that of someone whom another
+// writes to, is read for the work that asks for it and let go once that work is done, so that what strangers ask about
+// does not stay.
 class Contacts : public Singleton<Contacts> {
  public:
   Contacts();
+
+  // How many books are in memory now.
+  size_t Held() const { return m_books.size(); }
 
   const ContactBook& Of(int32_t userId) { return Load(userId); }
   // `Undefined` between strangers.
@@ -30,8 +38,10 @@ class Contacts : public Singleton<Contacts> {
   ContactBook& Load(int32_t userId);
   void SetSide(int32_t userId, int32_t otherId, FriendState state);
   void Save(int32_t userId);
+  void LetPassingGo();
 
   std::map<int32_t, ContactBook> m_books;
+  std::vector<int32_t> m_passing;  // books read for the work under way, whose owners' records were not held
 };
 
 // The public profile of a user who exists.

@@ -52,6 +52,8 @@ class Players : public Singleton<Players> {
   static int64_t Reads();
   // How many people's records are in memory now.
   size_t PeopleHeld() const { return m_foundAt.size(); }
+  // Whether that person's record is in memory now, until `OnLetGo` says otherwise. Never true for a robot.
+  bool HoldsPerson(int32_t userId) const { return m_foundAt.contains(userId); }
 
  private:
   void Keep(const Shared<Player>& player);

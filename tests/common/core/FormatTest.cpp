@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "common/core/Letters.h"
 #include "common/core/Strings.h"
 #include "common/core/time/Clock.h"
@@ -98,6 +100,7 @@ TEST(Letters, TellATextThatShowsNothing) {
       {"spaces of every width", "\u1680\u2000\u2005\u200a\u2028\u2029\u202f\u205f\u3000"},
       {"marks of direction", "\u061c\u200e\u200f\u202a\u202e\u2066\u2069\u206f"},
       {"zero-width marks", "\u034f\u17b4\u17b5\u180e\u200b\u200c\u200d\u2060\u2064\ufeff\ufe00\ufe0f\ufff9\ufffb"},
+      {"the object replacement character, which the client draws as nothing", "\ufffc"},
       {"fillers", "\u115f\u1160\u3164\uffa0\U00016fe4"},
       {"the blanks of braille, shorthand and music", "\u2800\U0001bca0\U0001bca3\U0001d159\U0001d173\U0001d17a"},
       {"tags and selectors", "\U000e0001\U000e0020\U000e007f\U000e0100\U000e01ef"},
@@ -112,7 +115,7 @@ TEST(Letters, TellATextThatShowsNothing) {
   } shows[] = {
       {"letters of several scripts", {"a", "\u0416", "\u0644", "\u8fde", "\ud55c", "\u0e01", "_"}},
       {"emoji, a flag and letters with their marks", {"\U0001f600", "\U0001f1ef\U0001f1f5", "e\u0301", "\u0928\u093f"}},
-      {"the neighbours of blanks", {"\u2801", "\u3163", "\u2010", "\u205e", "\U0001d158", "\u00a1", "\ufffc"}},
+      {"the neighbours of blanks", {"\u2801", "\u3163", "\u2010", "\u205e", "\U0001d158", "\u00a1", "\ufffd"}},
       {"what shows among blanks", {"\u2800\u2800a", "\u200b\u200bx\u200b", "\u3000\U0001f600"}},
       {"a stray byte, which shows as a mark", {"\x80", "\u200b\xff"}},
   };
@@ -140,7 +143,9 @@ TEST(DateTime, AndTimeSpanReadTheirTexts) {
   }
 }
 
-TEST(Clock, FrozenMovesOnlyWhenAdvancedAndNeverJumpsBack) {
+// A test's steps once stayed on the clock after it, so that a later test of the same program read the time an hour
+// ahead of a server in another process: released, the date follows the system again, and the monotonic time does not.
+TEST(Clock, FrozenMovesOnlyWhenAdvancedAndNeverJumpsBackAndReleasedFollowsTheSystemAgain) {
   Clock::Freeze();
   const Stopwatch watch;
   const DateTime start = DateTime::UtcNow();
@@ -148,6 +153,13 @@ TEST(Clock, FrozenMovesOnlyWhenAdvancedAndNeverJumpsBack) {
   EXPECT_EQ(watch.ElapsedMilliseconds(), 3'600'000);
   EXPECT_EQ(DateTime::UtcNow(), start.AddHours(1));
   Clock::Freeze(false);
+  EXPECT_GE(watch.ElapsedMilliseconds(), 3'600'000);
+  EXPECT_GE(DateTime::UtcNow(), start.AddHours(1));
+
+  Clock::Release();
+  const auto system = std::chrono::system_clock::now().time_since_epoch();
+  EXPECT_LT(std::chrono::abs(std::chrono::nanoseconds(Clock::SinceUnixEpoch().Ticks * 100) - system),
+            std::chrono::minutes(1));
   EXPECT_GE(watch.ElapsedMilliseconds(), 3'600'000);
 }
 

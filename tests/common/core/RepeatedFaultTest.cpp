@@ -15,7 +15,7 @@ struct RepeatedFaultTest : testing::Test {
   RepeatedFault disk{"The store cannot write"};
 
   RepeatedFaultTest() { Clock::Freeze(); }
-  ~RepeatedFaultTest() override { Clock::Freeze(false); }
+  ~RepeatedFaultTest() override { Clock::Release(); }
 
   // Sixty times a second, as a full disk fails every commit under a few players.
   void Repeat(int32_t times) {

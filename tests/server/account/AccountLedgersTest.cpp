@@ -46,7 +46,7 @@ struct AccountLedgers : testing::Test {
     "HashesPerConnection": 2, "HashesPerAddress": 3, "HashWindow": 60000})"}}};
 
   AccountLedgers() { Clock::Freeze(); }
-  ~AccountLedgers() override { Clock::Freeze(false); }
+  ~AccountLedgers() override { Clock::Release(); }
 };
 
 // 110,000 fresh connections that registered once each: their counts stayed a minute after they had ended, and every

@@ -118,6 +118,42 @@ TEST_F(AccountsTest, ABadFrameOrASecondSignInCostsOnlyThatConnection) {
   EXPECT_NE(again.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{42}).PlayerInfo->NickName, "") << "a robot";
 }
 
+// A reset with the number's code once left the account's session on another device signed in with the old password,
+// its changes answered as before, until the owner signed in there himself.
+TEST_F(AccountsTest, AResetEndsTheAccountsSessionElsewhereAndTellsItWhy) {
+  const String phone = "86_13800000000";
+  ASSERT_EQ(client.Ask<RegistRspMsg>(RegistReqMsg{.Account = phone, .Password = "old-password", .AuthCode = SmsCode()})
+                .ErrorCode,
+            EC::Success);
+  const auto enter = [&](ProtocolClient& at, const String& password) {
+    ASSERT_EQ(at.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password}).ErrorCode, EC::Success);
+    if (!at.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player)
+      at.Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{"Owner"});
+  };
+  const auto reset = [&](ProtocolClient& from, const String& password) {
+    from.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"});
+    return from
+        .Ask<ModifyPasswordRspMsg>(
+            ModifyPasswordReqMsg{.Account = phone, .NewPassword = password, .AuthCode = server.LastSmsCode()})
+        .ErrorCode;
+  };
+
+  // From the sign-in screen of another device.
+  ProtocolClient laptop(server);
+  enter(laptop, "old-password");
+  ASSERT_EQ(reset(client, "new-password"), EC::Success);
+  EXPECT_EQ(laptop.Await<LeaveGameRspMsg>().ErrorCode, EC::AccountValidateFail)
+      << "told why, and not that he signed in elsewhere";
+  laptop.AwaitDisconnection();
+
+  // From inside the game, the session that asks stays.
+  ProtocolClient signedIn(server);
+  enter(signedIn, "new-password");
+  ASSERT_EQ(reset(signedIn, "newer-password"), EC::Success);
+  EXPECT_EQ(signedIn.Ask<ModifyAgeRspMsg>(ModifyAgeReqMsg{30}).ErrorCode, EC::Success);
+  EXPECT_THAT(signedIn.UnreadNames(), testing::Not(testing::Contains("LeaveGameRspMsg")));
+}
+
 // A stranger who knows a phone account's name asks for code after code, guessing each.
 int32_t AskCode(ProtocolClient& client) {
   return client.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"}).ErrorCode;
@@ -419,6 +455,33 @@ TEST(AccountLimits, AKnownDeviceSignsInWithoutTheQueueUntilItsPasswordChanges) {
   EXPECT_EQ(login("new-password", device), EC::Success) << "its next slow success gives it its check";
   withoutQueue(true);
   EXPECT_EQ(login("new-password", device), EC::Success);
+}
+
+// A wrong password from a device that has its fast check counted against the device only once the slow hash had
+// checked it, and not at all when the queue had no place for it: the device's guesses went on without a delay.
+TEST(AccountLimits, AFailedFastCheckCountsOnceWhetherTheSlowHashRunsOrNot) {
+  support::ShippedTables tables;
+  const std::string limits = R"("FreeSignInFailures": 2, "FirstSignInDelay": 600000)";
+  support::ServerProcess server(std::map<std::string, std::string>{{"Server/AccountTuning.json", "{" + limits + "}"}});
+  const String device = "6f1c0a9e52d47b3388e0c1f2a4b5d6e7";
+  const auto login = [&](const String& password) {
+    return ProtocolClient(server)
+        .Ask<LoginRspMsg>(LoginReqMsg{.Account = "an-account", .Password = password, .Device = device})
+        .ErrorCode;
+  };
+  ProtocolClient(server).Ask<RegistRspMsg>(RegistReqMsg{.Account = "an-account", .Password = "right-password"});
+  ASSERT_EQ(login("right-password"), EC::Success) << "which gives the device its check";
+
+  EXPECT_EQ(login("wrong-password"), EC::AccountOrPasswordError);
+  EXPECT_EQ(login("right-password"), EC::Success) << "one failure, within the free ones";
+
+  // No place in the queue: every wait too long.
+  server.Stop();
+  server.Override("Server/AccountTuning.json", "{" + limits + R"(, "LongestPasswordWait": -1})");
+  server.Start();
+  EXPECT_EQ(login("wrong-password"), EC::SystemBusy);
+  EXPECT_EQ(login("wrong-password"), EC::SystemBusy);
+  EXPECT_EQ(login("right-password"), EC::SystemBusy) << "the device waits out the delay of its two misses";
 }
 
 // A stranger who asked codes for another's number spent its hour, and the owner's next request was refused.

@@ -163,7 +163,7 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
                 testing::ElementsAre(testing::HasSubstr("over, after 750 times in 25 s")));
     for (const auto& peer : held) EXPECT_EQ(peer->Left, peer == held[0]);
   }
-  Clock::Freeze(false);
+  Clock::Release();
 }
 
 // Every honest local player comes from 127.0.0.1, and a crowd may take any other address of 127.0.0.0/16, the same
@@ -208,7 +208,7 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
     for (int32_t i = 30; i < 60; ++i) admit(Format("127.0.9.{0}", 1 + i));
     EXPECT_EQ(newcomer->Left, !c.kept) << c.what;
   }
-  Clock::Freeze(false);
+  Clock::Release();
 }
 
 // Every local player comes from 127.0.0.1, and anything else on the machine may come from there too: a stranger that
@@ -269,7 +269,7 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
     for (const auto& newcomer : newcomers) EXPECT_FALSE(newcomer->Left) << c.what;
     EXPECT_EQ(log.Warnings().size(), c.leaving.empty() ? 0U : 1U) << c.what;
   }
-  Clock::Freeze(false);
+  Clock::Release();
 }
 
 // One that has been told to give way, and has not gone yet, no longer counts against its address.

@@ -15,6 +15,7 @@
 #include "server/services/Contacts.h"
 #include "server/services/PlayerIndex.h"
 #include "server/services/Players.h"
+#include "server/social/PushBudgets.h"
 #include "support/common/Folders.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
@@ -139,6 +140,30 @@ TEST_F(LettingGoTest, OneWhoHasGoneIsLetGoAfterAWhileAndComesBackWhole) {
   Wait();
   EXPECT_EQ(again.Player.Get(), &back) << "in the game, however long";
   Sessions::Instance().SignOut(again);
+}
+
+// Asking whether a stranger's push reaches someone once kept that person's book of contacts until his record was next
+// let go, which for one whose record was never read was never.
+TEST_F(LettingGoTest, ABookOfOneWhoseRecordIsNotHeldGoesWithTheWorkThatReadIt) {
+  Wait();
+  ASSERT_EQ(Players::Instance().PeopleHeld(), 1u) << "Ann alone";
+  const size_t held = Contacts::Instance().Held();
+  constexpr int32_t Nobody = 70001, Robot = 42;
+  EXPECT_EQ(Contacts::Instance().StateOf(Ben, Ann), FriendState::Normal) << "read from the store";
+  EXPECT_TRUE(PushBudgets::Instance().Reaches(Ann, Nobody));
+  EXPECT_FALSE(Contacts::Instance().HasBlocked(Robot, Ann));
+  EXPECT_EQ(Contacts::Instance().Held(), held + 3) << "while the work that read them runs";
+  time->Pass(0);
+  EXPECT_EQ(Contacts::Instance().Held(), held);
+
+  // One whose record is read meanwhile keeps his book beside it, until both are let go.
+  EXPECT_EQ(Contacts::Instance().StateOf(Cid, Ann), FriendState::Undefined);
+  ASSERT_TRUE(Players::Instance().Find(Cid));
+  time->Pass(0);
+  EXPECT_EQ(Contacts::Instance().Held(), held + 1);
+  Wait();
+  EXPECT_EQ(Contacts::Instance().Held(), held);
+  EXPECT_EQ(Contacts::Instance().StateOf(Ben, Ann), FriendState::Normal) << "and read again when asked";
 }
 
 TEST_F(LettingGoTest, OneHeldElsewhereStaysAndACrowdOfThemIsLetGoOldestFirst) {

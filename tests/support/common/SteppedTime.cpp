@@ -20,7 +20,7 @@ SteppedTime::SteppedTime() {
 
 SteppedTime::~SteppedTime() {
   MessageLooper::Instance().Clear();
-  Clock::Freeze(false);
+  Clock::Release();
 }
 
 void SteppedTime::Pass(int64_t milliseconds) const {

@@ -9,7 +9,8 @@ namespace support {
 void StartAtWholeSecond();
 
 // While it lives the clock stands still, from a whole second. The main-thread queue is empty when it begins and when it
-// ends.
+// ends, and the time since the Unix epoch follows the system's clock again after it, as a server in another process
+// reads it.
 class SteppedTime {
  public:
   SteppedTime();

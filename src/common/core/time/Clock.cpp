@@ -65,6 +65,14 @@ void Clock::Freeze(bool frozen) {
   OnAdvance()();
 }
 
+void Clock::Release() {
+  WithDials([](Dials& dials) {
+    dials.Steady.Freeze(false);
+    dials.Wall = {};
+  });
+  OnAdvance()();
+}
+
 void Clock::Advance(TimeSpan span) {
   WithDials([&](Dials& dials) {
     dials.Steady.Advance(span.Ticks);

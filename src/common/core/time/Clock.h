@@ -17,6 +17,10 @@ class Clock {
   static void Freeze(bool frozen = true);
   static bool IsFrozen();
   static void Advance(TimeSpan span);
+  // Ends a freeze, and every advance with it, for what runs after a test that stepped the clock: the time since the
+  // Unix epoch follows the system's clock again, as another process reads it. The monotonic time goes on from where it
+  // stood, as it never goes back.
+  static void Release();
   // Raised on the caller's thread after `Advance` and `Freeze`, so that whoever waits for a time can look again.
   static Event<>& OnAdvance();
 };
