@@ -1,11 +1,49 @@
 #include "common/collections/GiveWay.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace common {
+namespace {
+
+// The order in which those that may go give way, the first smallest: those that have not entered before those in the
+// game, the one whose last step is the oldest first, then the youngest in the game. Of two that stepped or came at the
+// same time, the earlier in the snapshot is the older.
+std::tuple<bool, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, size_t index) {
+  const Holder& holder = holders[index];
+  const auto at = static_cast<int64_t>(index);
+  if (holder.Entered) return {true, -holder.Since, -at};
+  return {false, holder.LastStep, at};
+}
+
+struct Tally {
+  size_t Count = 0;
+  std::optional<size_t> Leaving;  // the first of it to go, of those that may
+};
+
+// Of the tallies, the one that holds the most and has one that may go; of two as large, the one whose own goes first.
+template <class Key>
+const Tally* Largest(const std::unordered_map<Key, Tally>& tallies, std::span<const Holder> holders) {
+  const Tally* largest = nullptr;
+  for (const auto& [key, tally] : tallies) {
+    if (!tally.Leaving) continue;
+    if (!largest || tally.Count > largest->Count ||
+        (tally.Count == largest->Count && GoingOrder(holders, *tally.Leaving) < GoingOrder(holders, *largest->Leaving)))
+      largest = &tally;
+  }
+  return largest;
+}
+
+void Count(Tally& tally, std::span<const Holder> holders, size_t index) {
+  ++tally.Count;
+  if (holders[index].MayGo && (!tally.Leaving || GoingOrder(holders, index) < GoingOrder(holders, *tally.Leaving)))
+    tally.Leaving = index;
+}
+
+}  // namespace
 
 std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& kept) {
   // Of two that came at the same time, the later in the snapshot is the younger.
@@ -23,28 +61,21 @@ std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& k
                              [&](size_t left, size_t right) { return age(left) < age(right); });
     for (size_t place = 0; place < keeping; ++place) keeps[bearing[place]] = true;
   }
-  struct Tally {
-    size_t Count = 0;
-    size_t Youngest = 0;            // of all that it counts
-    std::optional<size_t> Leaving;  // its youngest that may go
-  };
-  std::unordered_map<std::string_view, Tally> groups;
+  std::unordered_map<std::string_view, Tally> groups, addresses;
   for (const bool overstayed : {true, false}) {
+    const auto counts = [&](size_t index) { return !keeps[index] && holders[index].Overstayed == overstayed; };
     groups.clear();
     for (size_t index = 0; index < holders.size(); ++index) {
-      const Holder& holder = holders[index];
-      if (keeps[index] || holder.Overstayed != overstayed) continue;
-      Tally& tally = groups[holder.Group];
-      if (tally.Count++ == 0 || age(index) > age(tally.Youngest)) tally.Youngest = index;
-      if (holder.MayGo && (!tally.Leaving || age(index) > age(*tally.Leaving))) tally.Leaving = index;
+      if (counts(index)) Count(groups[holders[index].Group], holders, index);
     }
-    const Tally* largest = nullptr;
-    for (const auto& [group, tally] : groups) {
-      if (!tally.Leaving) continue;
-      if (!largest || std::pair(tally.Count, age(tally.Youngest)) > std::pair(largest->Count, age(largest->Youngest)))
-        largest = &tally;
+    const Tally* group = Largest(groups, holders);
+    if (!group) continue;
+    const std::string_view chosen = holders[*group->Leaving].Group;
+    addresses.clear();
+    for (size_t index = 0; index < holders.size(); ++index) {
+      if (counts(index) && holders[index].Group == chosen) Count(addresses[holders[index].Address], holders, index);
     }
-    if (largest) return largest->Leaving;
+    return Largest(addresses, holders)->Leaving;
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "common/async/MessageLooper.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/INetServer.h"
@@ -36,6 +38,8 @@ class Gateway : public Object {
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
   void WatchEntry(INetConnection* connection, const Ref<Session>& session, int64_t openedAt);
   void Receive(INetConnection* connection, const std::optional<NetPackage>& package, const std::string& failure);
+  // Signs out the player of a connection that gave way in the game, tells him why, and ends it.
+  void LetGo(const std::weak_ptr<INetConnection>& leaving);
   void Close(INetConnection* connection);
 
   std::string m_scheme;

@@ -98,9 +98,9 @@ TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
 }
 
 // Loopback is one address, shared by every player of the machine and by whatever else runs on it: at the cap, the
-// address's youngest connection that has not entered gives way to a newcomer, so that each newcomer makes room for the
-// next, and the player in the game keeps his place.
-TEST(Gateway, AnAddressAtItsCapLetsItsYoungestGiveWay) {
+// address's connection that has not entered and has made no step toward the game for the longest gives way to a
+// newcomer, and the player in the game keeps his place.
+TEST(Gateway, AnAddressAtItsCapLetsItsOldestStepGiveWay) {
   const support::ShippedTables tables;
   ServerProcess server(std::map<std::string, std::string>{
       {"Server/GatewayTuning.json", R"({"UnenteredPerAddress": 0, "NewcomerGrace": 0})"}});
@@ -111,10 +111,9 @@ TEST(Gateway, AnAddressAtItsCapLetsItsYoungestGiveWay) {
   player.EnterAs("Ann");
   for (size_t i = 0; i < 3; ++i) {
     held.emplace_back(TcpPort(server));
-    EXPECT_TRUE(held[held.size() - 2].Ends(10s)) << i;
+    EXPECT_TRUE(held[i].Ends(10s)) << i;
   }
-  for (size_t i = 0; i + 4 < held.size(); ++i) EXPECT_FALSE(held[i].Ends(1ms)) << i;
-  EXPECT_FALSE(held.back().Ends(1ms));
+  for (size_t i = 3; i < held.size(); ++i) EXPECT_FALSE(held[i].Ends(1ms)) << i;
   EXPECT_EQ(Count(server.Log(), "Letting connections from 127.0.0.1"), 1U) << server.Log();
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
 }
@@ -232,12 +231,12 @@ void Ping(const network::RawPeer& peer) {
 }
 
 // Strangers from any number of addresses hold at most `AllUnentered` connections that have not entered the game, over
-// every door, and one gives way to each newcomer: the youngest of the source group that holds the most, so that a crowd
-// of the players' own group makes room for itself, each of its newcomers for the next. Those in the game are not
-// counted, and the address of players in the game keeps its place.
+// every door, and one gives way to each newcomer: of the source group that holds the most, its address that holds the
+// most, the one that has made no step for the longest, so that a crowd of the players' own group makes room from its
+// own addresses. Those in the game are not counted, and the address of players in the game keeps its place.
 TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
   const support::ShippedTables tables;
-  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 24})"}});
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
   ProtocolClient player(server);
   player.EnterAs("Ann");
   ProtocolClient webSocket(server, "wss");
@@ -256,9 +255,9 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
       }
     }
   };
-  join(2, 16);
-  join(3, 16);
-  goes({22, 23, 24, 25, 26, 27, 28, 29, 30});
+  for (int32_t address = 2; address < 13; ++address) join(address, 16);
+  // The crowd's addresses hold 16 each, the last the fewest: the oldest of each of the others in turn.
+  goes({0, 16, 32, 48, 64, 80, 96});
 
   std::vector<std::pair<std::string, std::unique_ptr<ProtocolClient>>> newcomers;
   for (const std::string scheme : {"tcp", "kcp", "wss"}) {
@@ -266,14 +265,14 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
         newcomers.emplace_back("Newcomer-" + scheme, std::make_unique<ProtocolClient>(server, scheme));
     EXPECT_EQ(newcomer->Ask<PingRspMsg>(PingReqMsg{2}).Timestamp, 2);
   }
-  goes({31, 21, 20});
+  goes({112, 128, 144});
   for (const auto& [name, newcomer] : newcomers) EXPECT_EQ(newcomer->EnterAs(name)->NickName(), name);
   // They no longer count once in the game: a crowd that has three more places takes them, and then one more gives way.
-  join(4, 4);
-  goes({34});
+  join(13, 4);
+  goes({160});
   EXPECT_EQ(webSocket.Ask<PingRspMsg>(PingReqMsg{3}).Timestamp, 3) << "the players' address keeps its place";
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
-  EXPECT_EQ(Count(server.Log(), "Letting connections that have not entered the game give way, 24 of them"), 1U)
+  EXPECT_EQ(Count(server.Log(), "Letting connections that have not entered the game give way, 170 of them"), 1U)
       << server.Log();
 }
 
@@ -281,18 +280,18 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
 // all of it and heard as well, keeps his connection and signs in.
 TEST(Gateway, ACrowdGivesWayAmongItselfAndNotAPlayerOfAnotherNetwork) {
   const support::ShippedTables tables;
-  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 8})"}});
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
   ProtocolClient player(server);
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{1}).Timestamp, 1);
   std::deque<network::RawPeer> crowd;
-  for (int32_t i = 0; i < 24; ++i) {
+  for (int32_t i = 0; i < 190; ++i) {
     crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", i).c_str());
     Ping(crowd.back());
   }
   EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
-  // Each of the crowd made room for the next: all but its first six and its last.
-  for (size_t i = 6; i < 23; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
-  for (const size_t i : {0, 1, 2, 3, 4, 5, 23}) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+  // A ping is no step: each of the crowd beyond the bound put out its oldest.
+  for (size_t i = 0; i < 21; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  for (size_t i = 21; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
 }
 
 }  // namespace
