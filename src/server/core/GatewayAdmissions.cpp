@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "common/core/Format.h"
@@ -226,6 +227,18 @@ void Admissions::Leave(const INetConnection* leaving, std::vector<GivingWay>& gi
   ++holding.Leaving;
   if (!admitted.Entered) --holding.Unentered;
   givingWay.push_back({admitted.Connection, std::exchange(admitted.LetGo, nullptr)});
+}
+
+void Admissions::RequireRoomBeyondKept(const GatewayTuning& tuning) {
+  using common::GiveWayNumbers, common::Keeps;
+  constexpr size_t kept = GiveWayNumbers::UnenteredKept;
+  if (tuning.AllUnentered <= 0 || static_cast<size_t>(tuning.AllUnentered) > kept) return;
+  throw std::runtime_error(Format(
+      "Server/GatewayTuning.json: AllUnentered is {0}, which leaves no place beyond the {1} that the signs of those "
+      "that have not entered keep ({2} under way, {3} signed in, {4} of the players' address); set it above {1}, or "
+      "to 0 for no bound",
+      tuning.AllUnentered, kept, GiveWayNumbers::Gateway[Keeps::UnderWay], GiveWayNumbers::Gateway[Keeps::SignedIn],
+      GiveWayNumbers::Gateway[Keeps::PlayersAddress]));
 }
 
 void Admissions::Refused(bool forFiles, const GatewayTuning& tuning) {

@@ -56,6 +56,10 @@ class Admissions : public Singleton<Admissions> {
   void Enter(const INetConnection* connection, std::function<void()> letGo = {});
   void Release(const INetConnection* connection);
 
+  // Throws, naming the table, when the bound of all that have not entered leaves no place beyond those that the signs
+  // keep (`GiveWayNumbers::UnenteredKept`): there a crowd that makes every sign would hold every place.
+  static void RequireRoomBeyondKept(const GatewayTuning& tuning);
+
   // A time without refusals, after which their spell is told to have ended.
   static constexpr int64_t QuietMs = 10'000;
   // Addresses remembered so, beyond which those that have lost the sign are forgotten, and then no more are taken.
