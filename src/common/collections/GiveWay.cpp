@@ -20,22 +20,50 @@ std::tuple<bool, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, s
 }
 
 struct Tally {
+  std::string_view Key;
   size_t Count = 0;
   std::optional<size_t> Leaving;  // the first of it to go, of those that may
 };
 
-// Of the tallies, the one that holds the most and has one that may go; of two as large, the one whose own goes first.
-template <class Key>
-const Tally* Largest(const std::unordered_map<Key, Tally>& tallies, std::span<const Holder> holders) {
-  const Tally* largest = nullptr;
-  for (const auto& [key, tally] : tallies) {
-    if (!tally.Leaving) continue;
-    if (!largest || tally.Count > largest->Count ||
-        (tally.Count == largest->Count && GoingOrder(holders, *tally.Leaving) < GoingOrder(holders, *largest->Leaving)))
-      largest = &tally;
+// Tallies by key. A key is looked for first by where its characters lie, as the holders of one door share the strings
+// of their groups and addresses, so that most are found without reading them; keys alike that lie apart still meet in
+// one tally.
+class Tallies {
+ public:
+  void Clear() {
+    m_byPlace.clear();
+    m_byKey.clear();
+    m_tallies.clear();
   }
-  return largest;
-}
+
+  Tally& Of(std::string_view key) {
+    const auto placed = m_byPlace.find(key.data());
+    if (placed != m_byPlace.end() && m_tallies[placed->second].Key.size() == key.size())
+      return m_tallies[placed->second];
+    const auto [found, added] = m_byKey.try_emplace(key, m_tallies.size());
+    if (added) m_tallies.push_back({.Key = key});
+    m_byPlace.insert_or_assign(key.data(), found->second);
+    return m_tallies[found->second];
+  }
+
+  // The one that holds the most and has one that may go; of two as large, the one whose own goes first.
+  const Tally* Largest(std::span<const Holder> holders) const {
+    const Tally* largest = nullptr;
+    for (const Tally& tally : m_tallies) {
+      if (!tally.Leaving) continue;
+      if (!largest || tally.Count > largest->Count ||
+          (tally.Count == largest->Count &&
+           GoingOrder(holders, *tally.Leaving) < GoingOrder(holders, *largest->Leaving)))
+        largest = &tally;
+    }
+    return largest;
+  }
+
+ private:
+  std::unordered_map<const char*, size_t> m_byPlace;
+  std::unordered_map<std::string_view, size_t> m_byKey;
+  std::vector<Tally> m_tallies;
+};
 
 void Count(Tally& tally, std::span<const Holder> holders, size_t index) {
   ++tally.Count;
@@ -61,21 +89,23 @@ std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& k
                              [&](size_t left, size_t right) { return age(left) < age(right); });
     for (size_t place = 0; place < keeping; ++place) keeps[bearing[place]] = true;
   }
-  std::unordered_map<std::string_view, Tally> groups, addresses;
+  Tallies groups, addresses;
   for (const bool overstayed : {true, false}) {
     const auto counts = [&](size_t index) { return !keeps[index] && holders[index].Overstayed == overstayed; };
-    groups.clear();
+    groups.Clear();
     for (size_t index = 0; index < holders.size(); ++index) {
-      if (counts(index)) Count(groups[holders[index].Group], holders, index);
+      if (counts(index)) Count(groups.Of(holders[index].Group), holders, index);
     }
-    const Tally* group = Largest(groups, holders);
+    const Tally* group = groups.Largest(holders);
     if (!group) continue;
-    const std::string_view chosen = holders[*group->Leaving].Group;
-    addresses.clear();
+    const std::string_view chosen = group->Key;
+    addresses.Clear();
     for (size_t index = 0; index < holders.size(); ++index) {
-      if (counts(index) && holders[index].Group == chosen) Count(addresses[holders[index].Address], holders, index);
+      const std::string_view of = holders[index].Group;
+      if (counts(index) && of.size() == chosen.size() && (of.data() == chosen.data() || of == chosen))
+        Count(addresses.Of(holders[index].Address), holders, index);
     }
-    return Largest(addresses, holders)->Leaving;
+    return addresses.Largest(holders)->Leaving;
   }
   return std::nullopt;
 }

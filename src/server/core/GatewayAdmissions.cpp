@@ -76,6 +76,7 @@ void Admissions::Enter(const INetConnection* connection, std::function<void()> l
     std::erase_if(m_entries,
                   [&](const auto& entry) { return now - entry.second >= common::GiveWayNumbers::PlayersAddressMs; });
   if (m_entries.size() < MostEntriesKept) m_entries[found->second.Address] = now;
+  found->second.Held->EnteredAt = now;
   if (m_unentered.size() * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
 }
 
@@ -103,6 +104,12 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
     if (now - m_refusedAt[kind] >= QuietMs) m_refusals[kind].Ended();
   }
   Holding& holding = m_addresses[address];
+  if (holding.Connections == 0) {
+    holding.Address = address;
+    holding.Group = SourceGroupOf(address);
+    const auto entered = m_entries.find(address);
+    if (entered != m_entries.end()) holding.EnteredAt = entered->second;
+  }
   // At the address's bounds one for one, so that a crowd let in within its grace, once it has aged, is not cut back at
   // once: those that then took its place would all be younger than the players' connections beside it.
   const bool full =
@@ -126,7 +133,7 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
   m_files += holdsFile ? 1 : 0;
   const uint64_t order = ++m_order;
   m_connections[connection.Get()] = {.Address = address,
-                                     .Group = SourceGroupOf(address),
+                                     .Held = &holding,
                                      .Connection = connection.Std(),
                                      .Order = order,
                                      .LastStep = order,
@@ -184,11 +191,10 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
       if (admitted.UnderWay) signs |= common::SignOf(Keeps::UnderWay);
       if (signedInLately) signs |= common::SignOf(Keeps::SignedIn);
       // At the bounds of its own address, all of its own would bear the same.
-      if (!address && IsPlayersAddress(admitted.Address, m_addresses.at(admitted.Address), now))
-        signs |= common::SignOf(Keeps::PlayersAddress);
+      if (!address && IsPlayersAddress(*admitted.Held, now)) signs |= common::SignOf(Keeps::PlayersAddress);
     }
-    m_snapshot.push_back({.Group = admitted.Group,
-                          .Address = admitted.Address,
+    m_snapshot.push_back({.Group = admitted.Held->Group,
+                          .Address = admitted.Held->Address,
                           .Since = static_cast<int64_t>(admitted.Order),
                           .LastStep = static_cast<int64_t>(admitted.LastStep),
                           .Signs = signs,
@@ -212,10 +218,9 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
   return leaving ? m_candidates[*leaving] : nullptr;
 }
 
-bool Admissions::IsPlayersAddress(const std::string& address, const Holding& holding, int64_t now) const {
-  if (holding.Connections - holding.Leaving > holding.Unentered) return true;
-  const auto entered = m_entries.find(address);
-  return entered != m_entries.end() && now - entered->second < common::GiveWayNumbers::PlayersAddressMs;
+bool Admissions::IsPlayersAddress(const Holding& holding, int64_t now) {
+  return holding.Connections - holding.Leaving > holding.Unentered ||
+         now - holding.EnteredAt < common::GiveWayNumbers::PlayersAddressMs;
 }
 
 void Admissions::Leave(const INetConnection* leaving, std::vector<GivingWay>& givingWay) {
@@ -223,7 +228,7 @@ void Admissions::Leave(const INetConnection* leaving, std::vector<GivingWay>& gi
   admitted.Leaving = true;
   m_unentered.erase(leaving);
   m_files -= admitted.HoldsFile ? 1 : 0;
-  Holding& holding = m_addresses.at(admitted.Address);
+  Holding& holding = *admitted.Held;
   ++holding.Leaving;
   if (!admitted.Entered) --holding.Unentered;
   givingWay.push_back({admitted.Connection, std::exchange(admitted.LetGo, nullptr)});

@@ -71,10 +71,13 @@ class Admissions : public Singleton<Admissions> {
     int32_t Unentered = 0;  // of those, that have not entered the game and have not been told to go
     int32_t Leaving = 0;    // that have given way and not yet ended
     int32_t WarnedAt = 0;   // what it held when the first of its own gave way; 0 until one does, and once it has halved
+    std::string Address;    // the same as its key, for the snapshot's holders to share
+    std::string Group;      // its source group
+    int64_t EnteredAt = INT64_MIN / 2;  // when one of its connections last entered the game, as `m_entries` keeps it
   };
   struct Admitted {
     std::string Address;
-    std::string Group;
+    Holding* Held = nullptr;  // its address's, which lasts as long as any of its connections
     std::weak_ptr<INetConnection> Connection;
     uint64_t Order = 0;     // of its admission, the first 1
     uint64_t LastStep = 0;  // in the same order, its last step toward the game, or its admission
@@ -100,7 +103,7 @@ class Admissions : public Singleton<Admissions> {
   };
   bool Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
             std::vector<GivingWay>& givingWay);
-  bool IsPlayersAddress(const std::string& address, const Holding& holding, int64_t now) const;
+  static bool IsPlayersAddress(const Holding& holding, int64_t now);
   void Leave(const INetConnection* leaving, std::vector<GivingWay>& givingWay);
   void Refused(bool forFiles, const GatewayTuning& tuning);
 

@@ -37,10 +37,11 @@ struct Door {
     return Add(group, 0, mayGo, false, address);
   }
   void Step(size_t holder) { Holders[holder].LastStep = ++m_clock; }
+  // Every other holder names its group and address by strings that it shares with others of them, as a door's do.
   const std::vector<Holder>& Snapshot() {
     for (size_t i = 0; i < Holders.size(); ++i) {
-      Holders[i].Group = Groups[i];
-      Holders[i].Address = Addresses[i];
+      Holders[i].Group = i % 2 == 0 ? *m_shared.insert(Groups[i]).first : Groups[i];
+      Holders[i].Address = i % 2 == 0 ? *m_shared.insert(Addresses[i]).first : Addresses[i];
     }
     return Holders;
   }
@@ -48,6 +49,7 @@ struct Door {
 
  private:
   int64_t m_clock = 0;
+  std::set<std::string> m_shared;
 };
 
 TEST(GiveWay, TheOldestStepOfTheLargestGroupGoesAndEachSignKeepsOnlyItsOldestFew) {
