@@ -15,6 +15,7 @@
 #include "network/transports/ws/WsNetServer.h"
 #include "network/web/server/WebServer.h"
 #include "server/core/Feature.h"
+#include "server/core/GatewayAdmissions.h"
 #include "server/core/GatewayTuning.h"
 #include "server/core/Store.h"
 #include "server/web/WebServices.h"
@@ -85,6 +86,7 @@ LocalServer::LocalServer(const Options& options) {
   const Shared<IConfigLoader> tables = New<TableLoader>(options);
   ShiftClock(*tables);  // before anything reads the time
   Tables::Start(tables);
+  Admissions::RequireRoomBeyondKept(GatewayTuning::Get());  // before anything is written
   NetMessageManager::Instance().Start();
   Features::StartAll();
   Listen(options, tables);

@@ -1,11 +1,77 @@
 #include "common/collections/GiveWay.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace common {
+namespace {
+
+// The order in which those that may go give way, the first smallest: those that have not entered before those in the
+// game, the one whose last step is the oldest first, then the youngest in the game. Of two that stepped or came at the
+// same time, the earlier in the snapshot is the older.
+std::tuple<bool, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, size_t index) {
+  const Holder& holder = holders[index];
+  const auto at = static_cast<int64_t>(index);
+  if (holder.Entered) return {true, -holder.Since, -at};
+  return {false, holder.LastStep, at};
+}
+
+struct Tally {
+  std::string_view Key;
+  size_t Count = 0;
+  std::optional<size_t> Leaving;  // the first of it to go, of those that may
+};
+
+// Tallies by key. A key is looked for first by where its characters lie, as the holders of one door share the strings
+// of their groups and addresses, so that most are found without reading them; keys alike that lie apart still meet in
+// one tally.
+class Tallies {
+ public:
+  void Clear() {
+    m_byPlace.clear();
+    m_byKey.clear();
+    m_tallies.clear();
+  }
+
+  Tally& Of(std::string_view key) {
+    const auto placed = m_byPlace.find(key.data());
+    if (placed != m_byPlace.end() && m_tallies[placed->second].Key.size() == key.size())
+      return m_tallies[placed->second];
+    const auto [found, added] = m_byKey.try_emplace(key, m_tallies.size());
+    if (added) m_tallies.push_back({.Key = key});
+    m_byPlace.insert_or_assign(key.data(), found->second);
+    return m_tallies[found->second];
+  }
+
+  // The one that holds the most and has one that may go; of two as large, the one whose own goes first.
+  const Tally* Largest(std::span<const Holder> holders) const {
+    const Tally* largest = nullptr;
+    for (const Tally& tally : m_tallies) {
+      if (!tally.Leaving) continue;
+      if (!largest || tally.Count > largest->Count ||
+          (tally.Count == largest->Count &&
+           GoingOrder(holders, *tally.Leaving) < GoingOrder(holders, *largest->Leaving)))
+        largest = &tally;
+    }
+    return largest;
+  }
+
+ private:
+  std::unordered_map<const char*, size_t> m_byPlace;
+  std::unordered_map<std::string_view, size_t> m_byKey;
+  std::vector<Tally> m_tallies;
+};
+
+void Count(Tally& tally, std::span<const Holder> holders, size_t index) {
+  ++tally.Count;
+  if (holders[index].MayGo && (!tally.Leaving || GoingOrder(holders, index) < GoingOrder(holders, *tally.Leaving)))
+    tally.Leaving = index;
+}
+
+}  // namespace
 
 std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& kept) {
   // Of two that came at the same time, the later in the snapshot is the younger.
@@ -23,28 +89,23 @@ std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& k
                              [&](size_t left, size_t right) { return age(left) < age(right); });
     for (size_t place = 0; place < keeping; ++place) keeps[bearing[place]] = true;
   }
-  struct Tally {
-    size_t Count = 0;
-    size_t Youngest = 0;            // of all that it counts
-    std::optional<size_t> Leaving;  // its youngest that may go
-  };
-  std::unordered_map<std::string_view, Tally> groups;
+  Tallies groups, addresses;
   for (const bool overstayed : {true, false}) {
-    groups.clear();
+    const auto counts = [&](size_t index) { return !keeps[index] && holders[index].Overstayed == overstayed; };
+    groups.Clear();
     for (size_t index = 0; index < holders.size(); ++index) {
-      const Holder& holder = holders[index];
-      if (keeps[index] || holder.Overstayed != overstayed) continue;
-      Tally& tally = groups[holder.Group];
-      if (tally.Count++ == 0 || age(index) > age(tally.Youngest)) tally.Youngest = index;
-      if (holder.MayGo && (!tally.Leaving || age(index) > age(*tally.Leaving))) tally.Leaving = index;
+      if (counts(index)) Count(groups.Of(holders[index].Group), holders, index);
     }
-    const Tally* largest = nullptr;
-    for (const auto& [group, tally] : groups) {
-      if (!tally.Leaving) continue;
-      if (!largest || std::pair(tally.Count, age(tally.Youngest)) > std::pair(largest->Count, age(largest->Youngest)))
-        largest = &tally;
+    const Tally* group = groups.Largest(holders);
+    if (!group) continue;
+    const std::string_view chosen = group->Key;
+    addresses.Clear();
+    for (size_t index = 0; index < holders.size(); ++index) {
+      const std::string_view of = holders[index].Group;
+      if (counts(index) && of.size() == chosen.size() && (of.data() == chosen.data() || of == chosen))
+        Count(addresses.Of(holders[index].Address), holders, index);
     }
-    if (largest) return largest->Leaving;
+    return addresses.Largest(holders)->Leaving;
   }
   return std::nullopt;
 }

@@ -10,8 +10,8 @@
 namespace common {
 
 // The signs by which one who holds a place may keep it when another comes and there is no room for both, each costly
-// for a stranger to make in numbers: a sign-in whose answer is under way, a device that its account has proved, a
-// password proved, a player in the game, and the address where players are in the game.
+// for a stranger to make in numbers: a sign-in or a registration whose slow hash is under way, a device that its
+// account has proved, a password proved, a player in the game, and the address where players are in the game.
 enum class Keeps : uint8_t { UnderWay, ProvenDevice, SignedIn, InGame, PlayersAddress };
 inline constexpr size_t KeepsCount = 5;
 
@@ -19,11 +19,19 @@ constexpr uint8_t SignOf(Keeps sign) { return static_cast<uint8_t>(1U << static_
 
 // One who holds a place, as its door saw it when a place was wanted.
 struct Holder {
-  std::string_view Group;  // its source group, as `SourceGroupOf` gives it
-  int64_t Since = 0;       // when it came, on the door's own clock: the smaller, the older
-  uint8_t Signs = 0;       // `SignOf` each that it bears
+  std::string_view Group;    // its source group, as `SourceGroupOf` gives it
+  std::string_view Address;  // within its group
+  int64_t Since = 0;         // when it came, on the door's own clock: the smaller, the older
+  // Its last step toward the game, or when it came if it has made none, on the same clock: a request that the door took
+  // up and that costs the one who makes it, as a password check that the queue accepted does. A request answered at
+  // once, a ping or a refusal, is no step.
+  int64_t LastStep = 0;
+  uint8_t Signs = 0;  // `SignOf` each that it bears
   // It has signed in and stayed out of the game past its grace: it gives way before any that has not.
   bool Overstayed = false;
+  // It is in the game: of its address, it gives way after all that are not, and the youngest of those in the game
+  // first.
+  bool Entered = false;
   // It counts in its group but does not give way: the newcomer itself, or one that its door keeps for a reason of its
   // own.
   bool MayGo = true;
@@ -38,15 +46,24 @@ struct Kept {
   constexpr size_t operator[](Keeps sign) const { return Of[static_cast<size_t>(sign)]; }
 };
 
-// The numbers of every door, in one place.
+// The numbers of the gateway's places, in one place. The other doors that make one give way keep theirs beside their
+// own rules: the web doors' in `HttpListenerOptions`, the KCP handshakes' in `KcpHandshakeLimits`, the password
+// queue's in `Server/AccountTuning.json`, the ledgers' in `server/services/Ledger.h`; docs/server.md lists them all.
 struct GiveWayNumbers {
   // The gateway's connections that have not entered the game, bounded by `AllUnentered` (1,024) and by each address's
-  // bounds. Of those that sign in, 64 under way are about what the hashing threads answer in a second beside a crowd;
-  // 64 that have signed in, within their grace, are a minute of players signing in at a busy time; 32 from the address
-  // where players are in the game are as many as it may hold at once. Together under a sixth of the bound, so that the
-  // rest of it gives way by group whatever signs a crowd makes. The gateway does not learn which sign-ins came from a
-  // device that its account knows, which the password queue ranks, and those in the game are not among its holders.
-  static constexpr Kept Gateway{{64, 0, 64, 0, 32}};
+  // bounds. Of those that sign in or register, 64 under way are about what the hashing threads answer in a second
+  // beside a crowd; 64 that have signed in, within their grace, are a minute of players signing in at a busy time; 32
+  // from the address where players are in the game are as many as it may hold at once. Together under a sixth of the
+  // bound, so that the rest of it gives way by group whatever signs a crowd makes; a table whose bound does not exceed
+  // them is refused at start (`UnenteredKept`). The gateway does not learn which sign-ins came from a device that its
+  // account knows, which the password queue ranks.
+  // When the process's files run out, those in the game hold places too: the oldest 256 of them keep theirs, as many as
+  // a busy evening brings to one server, whom no crowd that comes later can put out however many accounts it makes;
+  // the rest of them give way by group with those that have not entered, a crowd in the game from itself.
+  static constexpr Kept Gateway{{64, 0, 64, 256, 32}};
+  // What the signs of those that have not entered keep, which the bound of all that have not entered must exceed.
+  static constexpr size_t UnenteredKept = Gateway[Keeps::UnderWay] + Gateway[Keeps::ProvenDevice] +
+                                          Gateway[Keeps::SignedIn] + Gateway[Keeps::PlayersAddress];
   // From signing in to entering, a player's client asks for his record and enters at once: seconds, even on a slow
   // link. A connection that has signed in and stays out longer gives way before others.
   static constexpr int64_t SignedInGraceMs = 10'000;
@@ -60,9 +77,13 @@ struct GiveWayNumbers {
 // Which holder gives way, if any: the index in `holders` of the one to go. First each sign keeps its oldest holders,
 // by `Kept`, in the order of `Keeps` (one kept by a sign does not take a place of the next). Of the rest, those that
 // have overstayed go first, then the others; each time from the source group that holds the most of them (the
-// newcomer counting in its own), of two as large the one whose youngest came last, and of that group its youngest
-// that may go. So a crowd gives way from itself, a small group keeps its place beside a large one, and no holder is
-// kept by a sign beyond its few. None only when every holder that may go is kept.
+// newcomer counting in its own), then the address of that group that holds the most, and of that address the one that
+// goes first: of those that have not entered, the one whose last step is the oldest, as a connection that has made no
+// step toward the game since it came, or since its last, goes before one that is on its way; then of those in the
+// game, the youngest, as players stay for hours. Of two groups or two addresses as large, the one whose own would go
+// first. So a crowd gives way from itself and never makes a player of its group the one to go by coming after him, a
+// small group keeps its place beside a large one, and no holder is kept by a sign beyond its few. None only when every
+// holder that may go is kept.
 std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& kept);
 
 }  // namespace common

@@ -11,6 +11,8 @@
 #include "common/core/log/Logger.h"
 #include "common/core/time/Clock.h"
 #include "common/pools/MemoryTrims.h"
+#include "models/general/EC.h"
+#include "serialisation/account/EnterGameMessages.h"
 #include "server/core/GatewayAdmissions.h"
 #include "server/core/Requests.h"
 
@@ -164,14 +166,18 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
 void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop) {
   const auto session = New<Session>(connection);
   session->OnDrop = std::move(onDrop);
-  session->OnFirstEntry = [entered = connection.Get(), onFirstEntry] {
-    Admissions::Instance().Enter(entered);
+  session->OnFirstEntry = [this, entered = connection.Get(), weak = std::weak_ptr(connection.Std()), onFirstEntry] {
+    // Posted from a transport's thread when the player gives way for want of files; nothing once the gateway is gone.
+    Admissions::Instance().Enter(entered, [letGo = Action(Bind(this, [this, weak] { LetGo(weak); }))] {
+      MessageLooper::Instance().Post(letGo, "LetGo");
+    });
     onFirstEntry();
   };
   // A sign-in under way, one that waits on a check elsewhere, and one that has ended in a signed-in user are told while
-  // the connection has not entered.
+  // the connection has not entered. A request that waited behind the one answered and is now under way is a step.
   session->OnResumed = [held = connection.Get(), session = session.Get()] {
     if (session->Player) return;
+    if (session->IsHeld) Admissions::Instance().Step(held);
     Admissions::Instance().SetUnderWay(held, session->IsHeld);
     Admissions::Instance().SetSignedIn(held, session->UserId != 0);
   };
@@ -204,10 +210,25 @@ void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage
   Session& session = *found->second.Peer;
   if (!package) return session.Drop("sent what is no package: " + failure);
   session.LastHeard = Clock::MonotonicMilliseconds();
+  const bool wasHeld = session.IsHeld;
   Requests::Instance().Dispatch(session, *package);
   if (session.Player) return;
+  // A request that the server took up and holds, as a password check that the queue accepted, is a step toward the
+  // game; one answered at once, or one that only waits behind another, is not.
+  if (session.IsHeld && !wasHeld) Admissions::Instance().Step(connection);
   if (session.IsHeld) Admissions::Instance().SetUnderWay(connection, true);
   Admissions::Instance().SetSignedIn(connection, session.UserId != 0);
+}
+
+void Gateway::LetGo(const std::weak_ptr<INetConnection>& leaving) {
+  const auto connection = leaving.lock();
+  const auto found = connection ? m_sessions.find(connection.get()) : m_sessions.end();
+  if (found == m_sessions.end()) return;
+  Session& session = *found->second.Peer;
+  // Told why, as one signed in elsewhere is, and his record left as any disconnection leaves it.
+  Sessions::Instance().SignOut(session, "it gave way to a newcomer, the server's files being spent");
+  session.Send(LeaveGameRspMsg{.ErrorCode = EC::SystemBusy});
+  session.Disconnect();
 }
 
 void Gateway::Close(INetConnection* connection) {

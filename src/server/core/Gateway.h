@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "common/async/MessageLooper.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/INetServer.h"
@@ -16,8 +18,8 @@ class Gateway : public Object {
   // have not entered, makes one of its own that has not entered give way to its newcomer, of those held for
   // `NewcomerGrace`. Of all addresses, at most `AllUnentered` connections that have not entered are held, nor
   // any that would leave fewer than `FileReserve` of the process's files: one that has not entered gives way to a new
-  // one, as `common::WhoGivesWay` picks it (`Admissions`). What a connection has sent and the main
-  // thread has not yet served, with what it holds of a package not yet ended, may reach `WaitingBytes`, or
+  // one, or for a file one in the game, as `common::WhoGivesWay` picks it (`Admissions`). What a connection has sent
+  // and the main thread has not yet served, with what it holds of a package not yet ended, may reach `WaitingBytes`, or
   // `UnenteredWaitingBytes` before it has entered, and while all connections together have more than `AllWaitingBytes`
   // waiting, each may have only the smaller share. The gateway drops those that break any of these. Zero sets no limit.
   Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {})
@@ -36,6 +38,8 @@ class Gateway : public Object {
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
   void WatchEntry(INetConnection* connection, const Ref<Session>& session, int64_t openedAt);
   void Receive(INetConnection* connection, const std::optional<NetPackage>& package, const std::string& failure);
+  // Signs out the player of a connection that gave way in the game, tells him why, and ends it.
+  void LetGo(const std::weak_ptr<INetConnection>& leaving);
   void Close(INetConnection* connection);
 
   std::string m_scheme;

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "common/core/Format.h"
@@ -24,15 +25,19 @@ int32_t OpenFileLimit() {
 
 bool Admissions::Admit(const Shared<INetConnection>& connection, const std::string& address,
                        const GatewayTuning& tuning) {
-  std::vector<std::weak_ptr<INetConnection>> givingWay;
+  std::vector<GivingWay> givingWay;
   bool admitted = false;
   {
     const std::lock_guard guard(m_lock);
     admitted = Take(connection, address, tuning, givingWay);
   }
   // Outside the lock, as a transport may end a connection at once and tell of it here.
-  for (const auto& leaving : givingWay) {
-    if (const auto shared = leaving.lock()) shared->Disconnect();
+  for (const GivingWay& leaving : givingWay) {
+    if (leaving.LetGo) {
+      leaving.LetGo();
+    } else if (const auto shared = leaving.Connection.lock()) {
+      shared->Disconnect();
+    }
   }
   return admitted;
 }
@@ -51,10 +56,19 @@ void Admissions::SetUnderWay(const INetConnection* connection, bool underWay) {
   if (found != m_connections.end()) found->second.UnderWay = underWay;
 }
 
-void Admissions::Enter(const INetConnection* connection) {
+void Admissions::Step(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   const auto found = m_connections.find(connection);
-  if (found == m_connections.end() || std::exchange(found->second.Entered, true) || found->second.Leaving) return;
+  if (found != m_connections.end()) found->second.LastStep = ++m_order;
+}
+
+void Admissions::Enter(const INetConnection* connection, std::function<void()> letGo) {
+  const std::lock_guard guard(m_lock);
+  const auto found = m_connections.find(connection);
+  if (found == m_connections.end() || found->second.Entered || found->second.Leaving) return;
+  found->second.Entered = true;
+  found->second.LastStep = ++m_order;
+  found->second.LetGo = std::move(letGo);
   --m_addresses.at(found->second.Address).Unentered;
   m_unentered.erase(connection);
   const int64_t now = Clock::MonotonicMilliseconds();
@@ -62,6 +76,7 @@ void Admissions::Enter(const INetConnection* connection) {
     std::erase_if(m_entries,
                   [&](const auto& entry) { return now - entry.second >= common::GiveWayNumbers::PlayersAddressMs; });
   if (m_entries.size() < MostEntriesKept) m_entries[found->second.Address] = now;
+  found->second.Held->EnteredAt = now;
   if (m_unentered.size() * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
 }
 
@@ -83,12 +98,18 @@ void Admissions::Release(const INetConnection* connection) {
 }
 
 bool Admissions::Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
-                      std::vector<std::weak_ptr<INetConnection>>& givingWay) {
+                      std::vector<GivingWay>& givingWay) {
   const int64_t now = Clock::MonotonicMilliseconds();
   for (size_t kind = 0; kind < 2; ++kind) {
     if (now - m_refusedAt[kind] >= QuietMs) m_refusals[kind].Ended();
   }
   Holding& holding = m_addresses[address];
+  if (holding.Connections == 0) {
+    holding.Address = address;
+    holding.Group = SourceGroupOf(address);
+    const auto entered = m_entries.find(address);
+    if (entered != m_entries.end()) holding.EnteredAt = entered->second;
+  }
   // At the address's bounds one for one, so that a crowd let in within its grace, once it has aged, is not cut back at
   // once: those that then took its place would all be younger than the players' connections beside it.
   const bool full =
@@ -110,10 +131,12 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
   ++holding.Connections;
   ++holding.Unentered;
   m_files += holdsFile ? 1 : 0;
+  const uint64_t order = ++m_order;
   m_connections[connection.Get()] = {.Address = address,
-                                     .Group = SourceGroupOf(address),
+                                     .Held = &holding,
                                      .Connection = connection.Std(),
-                                     .Order = ++m_admissions,
+                                     .Order = order,
+                                     .LastStep = order,
                                      .AdmittedAt = now,
                                      .HoldsFile = holdsFile};
   m_unentered.insert(connection.Get());
@@ -126,6 +149,13 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
     const INetConnection* leaving = WhoGivesWay(connection.Get(), nullptr, forFile, now);
     if (!leaving) break;
     Leave(leaving, givingWay);
+    if (m_connections.at(leaving).Entered) {
+      // Told once a spell, which ends after a quiet time without one.
+      if (now - std::exchange(m_playersLetGoAt, now) >= QuietMs)
+        Logger::LogWarning("Letting players in the game give way to newcomers, the files being spent: {0} open",
+                           m_files);
+      continue;
+    }
     if (m_crowdWarnedAt == 0) {
       m_crowdWarnedAt = m_unentered.size();
       Logger::LogWarning("Letting connections that have not entered the game give way, {0} of them being open",
@@ -149,43 +179,71 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
   const int64_t now = Clock::MonotonicMilliseconds();
   m_snapshot.clear();
   m_candidates.clear();
-  for (const INetConnection* connection : m_unentered) {
-    const Admitted& admitted = m_connections.at(connection);
-    if ((address && admitted.Address != *address) || (forFile && !admitted.HoldsFile)) continue;
-    const Holding& holding = m_addresses.at(admitted.Address);
-    const bool signedInLately =
-        admitted.SignedIn && now - admitted.SignedInAt < common::GiveWayNumbers::SignedInGraceMs;
+  const auto hold = [&](const INetConnection* connection, const Admitted& admitted) {
     uint8_t signs = 0;
-    if (admitted.UnderWay) signs |= common::SignOf(Keeps::UnderWay);
-    if (signedInLately) signs |= common::SignOf(Keeps::SignedIn);
-    // At the bounds of its own address, all of its own would bear the same.
-    if (!address && IsPlayersAddress(admitted.Address, holding, now)) signs |= common::SignOf(Keeps::PlayersAddress);
-    m_snapshot.push_back({.Group = admitted.Group,
+    bool overstayed = false;
+    if (admitted.Entered) {
+      signs |= common::SignOf(Keeps::InGame);
+    } else {
+      const bool signedInLately =
+          admitted.SignedIn && now - admitted.SignedInAt < common::GiveWayNumbers::SignedInGraceMs;
+      overstayed = admitted.SignedIn && !signedInLately;
+      if (admitted.UnderWay) signs |= common::SignOf(Keeps::UnderWay);
+      if (signedInLately) signs |= common::SignOf(Keeps::SignedIn);
+      // At the bounds of its own address, all of its own would bear the same.
+      if (!address && IsPlayersAddress(*admitted.Held, now)) signs |= common::SignOf(Keeps::PlayersAddress);
+    }
+    m_snapshot.push_back({.Group = admitted.Held->Group,
+                          .Address = admitted.Held->Address,
                           .Since = static_cast<int64_t>(admitted.Order),
+                          .LastStep = static_cast<int64_t>(admitted.LastStep),
                           .Signs = signs,
-                          .Overstayed = admitted.SignedIn && !signedInLately,
+                          .Overstayed = overstayed,
+                          .Entered = admitted.Entered,
                           .MayGo = connection != newcomer && admitted.AdmittedAt <= settled});
     m_candidates.push_back(connection);
+  };
+  if (forFile && !address) {
+    for (const auto& [connection, admitted] : m_connections) {
+      if (admitted.HoldsFile && !admitted.Leaving) hold(connection, admitted);
+    }
+  } else {
+    for (const INetConnection* connection : m_unentered) {
+      const Admitted& admitted = m_connections.at(connection);
+      if ((address && admitted.Address != *address) || (forFile && !admitted.HoldsFile)) continue;
+      hold(connection, admitted);
+    }
   }
   const std::optional<size_t> leaving = common::WhoGivesWay(m_snapshot, common::GiveWayNumbers::Gateway);
   return leaving ? m_candidates[*leaving] : nullptr;
 }
 
-bool Admissions::IsPlayersAddress(const std::string& address, const Holding& holding, int64_t now) const {
-  if (holding.Connections - holding.Leaving > holding.Unentered) return true;
-  const auto entered = m_entries.find(address);
-  return entered != m_entries.end() && now - entered->second < common::GiveWayNumbers::PlayersAddressMs;
+bool Admissions::IsPlayersAddress(const Holding& holding, int64_t now) {
+  return holding.Connections - holding.Leaving > holding.Unentered ||
+         now - holding.EnteredAt < common::GiveWayNumbers::PlayersAddressMs;
 }
 
-void Admissions::Leave(const INetConnection* leaving, std::vector<std::weak_ptr<INetConnection>>& givingWay) {
+void Admissions::Leave(const INetConnection* leaving, std::vector<GivingWay>& givingWay) {
   Admitted& admitted = m_connections.at(leaving);
   admitted.Leaving = true;
   m_unentered.erase(leaving);
   m_files -= admitted.HoldsFile ? 1 : 0;
-  Holding& holding = m_addresses.at(admitted.Address);
+  Holding& holding = *admitted.Held;
   ++holding.Leaving;
-  --holding.Unentered;
-  givingWay.push_back(admitted.Connection);
+  if (!admitted.Entered) --holding.Unentered;
+  givingWay.push_back({admitted.Connection, std::exchange(admitted.LetGo, nullptr)});
+}
+
+void Admissions::RequireRoomBeyondKept(const GatewayTuning& tuning) {
+  using common::GiveWayNumbers, common::Keeps;
+  constexpr size_t kept = GiveWayNumbers::UnenteredKept;
+  if (tuning.AllUnentered <= 0 || static_cast<size_t>(tuning.AllUnentered) > kept) return;
+  throw std::runtime_error(Format(
+      "Server/GatewayTuning.json: AllUnentered is {0}, which leaves no place beyond the {1} that the signs of those "
+      "that have not entered keep ({2} under way, {3} signed in, {4} of the players' address); set it above {1}, or "
+      "to 0 for no bound",
+      tuning.AllUnentered, kept, GiveWayNumbers::Gateway[Keeps::UnderWay], GiveWayNumbers::Gateway[Keeps::SignedIn],
+      GiveWayNumbers::Gateway[Keeps::PlayersAddress]));
 }
 
 void Admissions::Refused(bool forFiles, const GatewayTuning& tuning) {

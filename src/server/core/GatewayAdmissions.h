@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,19 +22,23 @@ namespace server {
 // upgraded, a KCP session once the peer has answered its handshake), to its `OnDisconnected`; among those that have
 // not entered the game, until its session first enters; and against the process's files if it holds a descriptor of
 // its own (`HoldsDescriptor`), which a KCP session does not. The transports call it from their own threads, and the
-// main thread tells of entries, of sign-ins under way and of those that have signed in.
+// main thread tells of entries, of steps toward the game, of sign-ins under way and of those that have signed in.
 class Admissions : public Singleton<Admissions> {
  public:
   // No bound refuses a newcomer for what others hold; each makes one that has not entered give way instead, as
-  // `common::WhoGivesWay` picks it by `GiveWayNumbers::Gateway`: a sign-in under way, one that signed in less than
-  // `SignedInGraceMs` ago, and one of an address with players in the game, or that one entered from within
+  // `common::WhoGivesWay` picks it by `GiveWayNumbers::Gateway`: a sign-in or registration under way, one that signed
+  // in less than `SignedInGraceMs` ago, and one of an address with players in the game, or that one entered from within
   // `PlayersAddressMs`, keep their places, each for its oldest few;
   // one that signed in longer ago goes first; the rest go from the source group that holds the most of them (the
-  // newcomer counting in its own), its youngest first. At the bounds of its own address, the address's own give way
-  // so, of those held for `NewcomerGrace` at least: every local player shares 127.0.0.1 with whatever else runs on the
-  // machine, so the address's strangers make room for each other and not for its players; when none may, the newcomer
-  // is let in past the address's bounds. Past the bound of all that have not entered, or of the process's files, a
-  // newcomer is refused only when every one that might go is kept, which the numbers leave to bounds far below them.
+  // newcomer counting in its own), then its address that holds the most, the one whose last step toward the game is
+  // the oldest first (`Step`). At the bounds of its own address, the address's own give way so, of those held for
+  // `NewcomerGrace` at least: every local player shares 127.0.0.1 with whatever else runs on the machine, so the
+  // address's strangers make room for each other and not for its players; when none may, the newcomer is let in past
+  // the address's bounds. Past the process's files, those in the game that hold one are among the holders too, their
+  // oldest few kept, the rest going by group and address after those that have not entered, the youngest first; one
+  // that goes is let go by the action given at its entry, which tells him why. Past the bound of all that have not
+  // entered, or of the process's files, a newcomer is refused only when every one that might go is kept, which the
+  // numbers leave to bounds far below them.
   // False when it is refused. Refusals are told when they begin, then once a period with how many (`RepeatedFault`),
   // and their end at the first admission after `QuietMs` without one;
   // the first to give way while a crowd lasts is told too, of all addresses and of each.
@@ -41,9 +47,18 @@ class Admissions : public Singleton<Admissions> {
   void SetUnderWay(const INetConnection* connection, bool underWay);
   // From the main thread: whether the connection has proved an account's password, or a channel has vouched for it.
   void SetSignedIn(const INetConnection* connection, bool signedIn);
-  // Once for each connection, when it first enters the game.
-  void Enter(const INetConnection* connection);
+  // From the main thread: the connection has made a step toward the game, a request that the server took up and that
+  // costs its maker, as a registration or sign-in that the password queue accepted: it gives way after those whose
+  // last step is older. Its entry is one too.
+  void Step(const INetConnection* connection);
+  // Once for each connection, when it first enters the game. `letGo`, from a transport's thread, ends the connection
+  // when it gives way in the game; without one, it is disconnected.
+  void Enter(const INetConnection* connection, std::function<void()> letGo = {});
   void Release(const INetConnection* connection);
+
+  // Throws, naming the table, when the bound of all that have not entered leaves no place beyond those that the signs
+  // keep (`GiveWayNumbers::UnenteredKept`): there a crowd that makes every sign would hold every place.
+  static void RequireRoomBeyondKept(const GatewayTuning& tuning);
 
   // A time without refusals, after which their spell is told to have ended.
   static constexpr int64_t QuietMs = 10'000;
@@ -56,12 +71,17 @@ class Admissions : public Singleton<Admissions> {
     int32_t Unentered = 0;  // of those, that have not entered the game and have not been told to go
     int32_t Leaving = 0;    // that have given way and not yet ended
     int32_t WarnedAt = 0;   // what it held when the first of its own gave way; 0 until one does, and once it has halved
+    std::string Address;    // the same as its key, for the snapshot's holders to share
+    std::string Group;      // its source group
+    int64_t EnteredAt = INT64_MIN / 2;  // when one of its connections last entered the game, as `m_entries` keeps it
   };
   struct Admitted {
     std::string Address;
-    std::string Group;
+    Holding* Held = nullptr;  // its address's, which lasts as long as any of its connections
     std::weak_ptr<INetConnection> Connection;
-    uint64_t Order = 0;      // of its admission, the first 1
+    uint64_t Order = 0;     // of its admission, the first 1
+    uint64_t LastStep = 0;  // in the same order, its last step toward the game, or its admission
+    std::function<void()> LetGo;
     int64_t AdmittedAt = 0;  // by `Clock::MonotonicMilliseconds`
     int64_t SignedInAt = 0;
     bool SignedIn = false;
@@ -72,14 +92,19 @@ class Admissions : public Singleton<Admissions> {
     // It has given way, and is no longer counted against the bounds.
     bool Leaving = false;
   };
-  // Of those that have not entered, from `address` if one is given, else of all (holding a file, for a file), the one
-  // that gives way to `newcomer`, or null.
+  // Of those that have not entered, from `address` if one is given, else of all (holding a file, with those in the game
+  // that hold one, for a file), the one that gives way to `newcomer`, or null.
   const INetConnection* WhoGivesWay(const INetConnection* newcomer, const std::string* address, bool forFile,
                                     int64_t settled);
+  // One that is told to go: its connection, or the action that lets it go.
+  struct GivingWay {
+    std::weak_ptr<INetConnection> Connection;
+    std::function<void()> LetGo;
+  };
   bool Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
-            std::vector<std::weak_ptr<INetConnection>>& givingWay);
-  bool IsPlayersAddress(const std::string& address, const Holding& holding, int64_t now) const;
-  void Leave(const INetConnection* leaving, std::vector<std::weak_ptr<INetConnection>>& givingWay);
+            std::vector<GivingWay>& givingWay);
+  static bool IsPlayersAddress(const Holding& holding, int64_t now);
+  void Leave(const INetConnection* leaving, std::vector<GivingWay>& givingWay);
   void Refused(bool forFiles, const GatewayTuning& tuning);
 
   std::mutex m_lock;
@@ -87,9 +112,10 @@ class Admissions : public Singleton<Admissions> {
   std::map<const INetConnection*, Admitted> m_connections;
   std::set<const INetConnection*> m_unentered;  // that have not entered, nor been told to go
   std::map<std::string, int64_t> m_entries;     // when a connection of each address last entered the game
-  uint64_t m_admissions = 0;                    // so far
+  uint64_t m_order = 0;                         // of admissions and steps so far
   size_t m_files = 0;                           // held by those admitted that have not given way
   size_t m_crowdWarnedAt = 0;                   // what had not entered when the first gave way; 0 until one does
+  int64_t m_playersLetGoAt = INT64_MIN / 2;     // when the last in the game gave way
   // The spells of refusals, for the bound of those that have not entered and of the files, and when the last of each
   // came.
   common::RepeatedFault m_refusals[2] = {

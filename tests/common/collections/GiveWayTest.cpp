@@ -19,45 +19,60 @@ constexpr uint8_t UnderWay = SignOf(Keeps::UnderWay), SignedIn = SignOf(Keeps::S
 
 Kept Keeping(size_t underWay, size_t signedIn = 0, size_t inGame = 0) { return {{underWay, 0, signedIn, inGame, 0}}; }
 
-// The groups of holders by name, each `Holder` naming its group by a string that outlives the call.
+// The groups and addresses of holders by name, each `Holder` naming them by strings that outlive the call. Each comes,
+// and steps, after all before it.
 struct Door {
-  std::vector<std::string> Groups;
+  std::vector<std::string> Groups, Addresses;
   std::vector<Holder> Holders;
 
-  size_t Add(const std::string& group, uint8_t signs = 0, bool mayGo = true, bool overstayed = false) {
+  size_t Add(const std::string& group, uint8_t signs = 0, bool mayGo = true, bool overstayed = false,
+             const std::string& address = "") {
     Groups.push_back(group);
+    Addresses.push_back(address.empty() ? group : address);
     Holders.push_back({.Signs = signs, .Overstayed = overstayed, .MayGo = mayGo});
-    Holders.back().Since = static_cast<int64_t>(Holders.size());
+    Holders.back().Since = Holders.back().LastStep = ++m_clock;
     return Holders.size() - 1;
   }
+  size_t At(const std::string& group, const std::string& address, bool mayGo = true) {
+    return Add(group, 0, mayGo, false, address);
+  }
+  void Step(size_t holder) { Holders[holder].LastStep = ++m_clock; }
+  // Every other holder names its group and address by strings that it shares with others of them, as a door's do.
   const std::vector<Holder>& Snapshot() {
-    for (size_t i = 0; i < Holders.size(); ++i) Holders[i].Group = Groups[i];
+    for (size_t i = 0; i < Holders.size(); ++i) {
+      Holders[i].Group = i % 2 == 0 ? *m_shared.insert(Groups[i]).first : Groups[i];
+      Holders[i].Address = i % 2 == 0 ? *m_shared.insert(Addresses[i]).first : Addresses[i];
+    }
     return Holders;
   }
   std::optional<size_t> Leaving(const Kept& kept) { return WhoGivesWay(Snapshot(), kept); }
+
+ private:
+  int64_t m_clock = 0;
+  std::set<std::string> m_shared;
 };
 
-TEST(GiveWay, TheYoungestOfTheLargestGroupGoesAndEachSignKeepsOnlyItsOldestFew) {
+TEST(GiveWay, TheOldestStepOfTheLargestGroupGoesAndEachSignKeepsOnlyItsOldestFew) {
   Door door;
   const size_t player = door.Add("players");
   door.Add("players", 0, false);  // the newcomer, who counts in his group and never goes
   const size_t oldestOfCrowd = door.Add("crowd", UnderWay);
-  door.Add("crowd", UnderWay);
+  const size_t middleOfCrowd = door.Add("crowd", UnderWay);
   const size_t youngestOfCrowd = door.Add("crowd", UnderWay);
-  EXPECT_EQ(door.Leaving(Keeping(0)), youngestOfCrowd);
+  EXPECT_EQ(door.Leaving(Keeping(0)), oldestOfCrowd) << "none of the crowd has stepped since it came";
+  door.Step(oldestOfCrowd);
+  EXPECT_EQ(door.Leaving(Keeping(0)), middleOfCrowd) << "a step keeps one's place behind those that made none";
   // Two of the crowd kept by their sign-ins under way leave it one: smaller than the players' two, whose newcomer
   // cannot go, so the player gives way.
   EXPECT_EQ(door.Leaving(Keeping(2)), player);
-  EXPECT_EQ(door.Leaving(Keeping(1)), youngestOfCrowd) << "of two groups as large, the one whose youngest came last";
+  EXPECT_EQ(door.Leaving(Keeping(1)), player) << "of two groups as large, the one that holds the oldest step";
+  door.Step(player);
+  EXPECT_EQ(door.Leaving(Keeping(1)), middleOfCrowd);
+  door.Step(middleOfCrowd);
+  EXPECT_EQ(door.Leaving(Keeping(1)), youngestOfCrowd);
   EXPECT_EQ(door.Leaving(Keeping(3)), player);
   door.Holders[player].Signs = SignedIn;
   EXPECT_EQ(door.Leaving(Keeping(3, 1)), std::nullopt) << "only when every holder that may go is kept";
-  // One kept by a sign does not take a place of the next: the oldest of the crowd, kept under way, leaves the place of
-  // the one in the game to the next.
-  door.Holders[oldestOfCrowd].Signs |= InGame;
-  door.Holders[youngestOfCrowd].Signs |= InGame;
-  door.Holders[player].Signs = 0;
-  EXPECT_EQ(door.Leaving(Keeping(1, 0, 1)), player);
 
   // One that has signed in and stayed out of the game past its grace goes before any other, even of a small group.
   Door guests;
@@ -68,22 +83,77 @@ TEST(GiveWay, TheYoungestOfTheLargestGroupGoesAndEachSignKeepsOnlyItsOldestFew) 
   EXPECT_EQ(guests.Leaving(Keeping(0, 0)), guest);
 }
 
-// A door of random bounds holds a random crowd beside players, each arrival giving way by `WhoGivesWay` when the door
-// is full. Each choice is held against what the rules say it must be, worked out from the snapshot apart.
+// A crowd inside the players' own group, from addresses of its own, gives way from the address that holds the most
+// of the group, so the players' address keeps its place however the crowd comes; of two addresses as large, the one
+// that holds the oldest step.
+TEST(GiveWay, ACrowdInThePlayersGroupGivesWayFromItsLargestAddress) {
+  Door door;
+  const size_t player = door.At("players", "home");
+  const size_t firstOfCrowd = door.At("players", "crowd-a");
+  const size_t secondOfCrowd = door.At("players", "crowd-a");
+  door.At("players", "crowd-a");
+  door.At("players", "crowd-b");
+  door.At("players", "home", false);  // the newcomer
+  EXPECT_EQ(door.Leaving(Keeping(0)), firstOfCrowd) << "the oldest step of the largest address";
+  door.Step(firstOfCrowd);
+  EXPECT_EQ(door.Leaving(Keeping(0)), secondOfCrowd);
+
+  Door tie;
+  const size_t stepping = tie.At("players", "home");
+  const size_t first = tie.At("players", "crowd");
+  const size_t second = tie.At("players", "crowd");
+  tie.Step(stepping);
+  tie.At("players", "home", false);
+  EXPECT_EQ(tie.Leaving(Keeping(0)), first) << "of two addresses as large, the one that holds the oldest step";
+  tie.Step(first);
+  tie.Step(second);
+  EXPECT_EQ(tie.Leaving(Keeping(0)), stepping);
+  (void)player;
+}
+
+// When the files run out those in the game are holders too: the oldest few kept by their sign, the rest giving way by
+// group and address after those that have not entered, the youngest first.
+TEST(GiveWay, ThoseInTheGameGiveWayYoungestFirstAfterThoseThatHaveNot) {
+  Door door;
+  const size_t player = door.Add("players", InGame);
+  door.Holders[player].Entered = true;
+  std::vector<size_t> crowd;
+  for (int32_t i = 0; i < 3; ++i) {
+    crowd.push_back(door.Add("crowd", InGame));
+    door.Holders[crowd.back()].Entered = true;
+  }
+  const size_t waiting = door.Add("crowd");
+  door.Add("players", 0, false);  // the newcomer
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 1)), waiting) << "one that has not entered before those in the game";
+  door.Holders[waiting].MayGo = false;
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 1)), crowd[2]) << "the youngest in the game of the largest group";
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 4)), std::nullopt) << "the oldest few in the game keep their places";
+}
+
+// A door of random bounds holds a random crowd beside players, in and out of the game, each arrival giving way by
+// `WhoGivesWay` when the door is full, and each making steps at random. Each choice is held against what the rules say
+// it must be, worked out from the snapshot apart.
 TEST(GiveWay, RandomDoorsKeepTheirRules) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     std::mt19937 random(seed);
     const auto pick = [&](int32_t most) { return std::uniform_int_distribution<int32_t>(0, most - 1)(random); };
-    const int32_t groups = 1 + pick(seed % 3 == 0 ? 60 : 5), bound = 4 + pick(200);
+    const int32_t groups = 1 + pick(seed % 3 == 0 ? 60 : 5), bound = 4 + pick(200), addresses = 1 + pick(6);
     Kept kept;
     for (size_t& of : kept.Of) of = static_cast<size_t>(pick(4) == 0 ? 0 : pick(bound / 3 + 1));
     Door door;
     for (int32_t step = 0; step < 600; ++step) {
       const bool isPlayer = pick(8) == 0;
       const std::string group = isPlayer ? "players" : Format("crowd-{0}", pick(groups));
-      const auto signs = static_cast<uint8_t>(pick(32) & pick(32));
-      door.Add(group, signs, pick(10) != 0, pick(6) == 0);
+      const bool entered = pick(4) == 0;
+      const auto signs = static_cast<uint8_t>((pick(32) & pick(32) & ~InGame) | (entered ? InGame : 0));
+      door.Add(group, signs, pick(10) != 0, !entered && pick(6) == 0, Format("{0}/{1}", group, pick(addresses)));
+      door.Holders.back().Entered = entered;
       door.Holders.back().Since = step / (1 + pick(3));  // some come at the same time
+      door.Holders.back().LastStep = door.Holders.back().Since;
+      for (int32_t moves = pick(3); moves > 0; --moves) {
+        door.Holders[static_cast<size_t>(pick(static_cast<int32_t>(door.Holders.size())))].LastStep =
+            step + pick(2);  // some step at the same time
+      }
       if (door.Holders.size() <= static_cast<size_t>(bound)) continue;
       const std::vector<Holder>& before = door.Snapshot();
       const std::optional<size_t> leaving = WhoGivesWay(before, kept);
@@ -91,6 +161,13 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       // Kept: for each sign in turn, the oldest of those that may go, bear it, and are not kept by an earlier sign.
       const auto older = [&](size_t left, size_t right) {
         return std::pair(before[left].Since, left) < std::pair(before[right].Since, right);
+      };
+      // Those that have not entered before those in the game; of those, the oldest step first (of two alike, the
+      // earlier in the snapshot); of these, the youngest first.
+      const auto goesBefore = [&](size_t left, size_t right) {
+        if (before[left].Entered != before[right].Entered) return !before[left].Entered;
+        if (before[left].Entered) return older(right, left);
+        return std::pair(before[left].LastStep, left) < std::pair(before[right].LastStep, right);
       };
       std::set<size_t> keeps;
       for (size_t sign = 0; sign < KeepsCount; ++sign) {
@@ -109,6 +186,7 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       if (!leaving) {
         door.Holders.pop_back();
         door.Groups.pop_back();
+        door.Addresses.pop_back();
         continue;
       }
       const size_t gone = *leaving;
@@ -117,25 +195,35 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       const bool anyOverstayed = std::ranges::any_of(free, [&](size_t i) { return before[i].Overstayed; });
       ASSERT_EQ(overstayed, anyOverstayed) << "seed " << seed << ": overstayers go first";
       // Its group, among those of its tier that are not kept, holds at least as many as any other that has one that
-      // may go, and of those as large its youngest came last; of its group it is the youngest that may go.
-      std::map<std::string, std::pair<size_t, size_t>> tally;  // count, youngest
-      for (size_t i = 0; i < before.size(); ++i) {
-        if (keeps.contains(i) || before[i].Overstayed != overstayed) continue;
-        auto& [count, youngest] = tally[door.Groups[i]];
-        if (count++ == 0 || older(youngest, i)) youngest = i;
-      }
-      const auto& mine = tally.at(door.Groups[gone]);
-      for (const size_t other : free) {
-        if (before[other].Overstayed != overstayed) continue;
-        const auto& theirs = tally.at(door.Groups[other]);
-        ASSERT_FALSE(theirs.first > mine.first || (theirs.first == mine.first && older(mine.second, theirs.second)))
-            << "seed " << seed << ": " << door.Groups[gone] << " went before the larger " << door.Groups[other];
-        if (door.Groups[other] == door.Groups[gone]) {
-          ASSERT_FALSE(older(gone, other)) << "seed " << seed << ": not the youngest of its group";
+      // may go, and of those as large its first to go goes before theirs; within it, so does its address; of its
+      // address, it goes before any other that may.
+      const auto tally = [&](const std::vector<std::string>& keys, const std::string* within) {
+        std::map<std::string, std::pair<size_t, std::optional<size_t>>> counts;  // count, the first to go
+        for (size_t i = 0; i < before.size(); ++i) {
+          if (keeps.contains(i) || before[i].Overstayed != overstayed) continue;
+          if (within && door.Groups[i] != *within) continue;
+          auto& [count, first] = counts[keys[i]];
+          ++count;
+          if (before[i].MayGo && (!first || goesBefore(i, *first))) first = i;
         }
-      }
+        return counts;
+      };
+      const auto holdsTheMost = [&](const auto& counts, const std::string& mine, const char* what, bool itsFirst) {
+        const auto& [count, first] = counts.at(mine);
+        for (const auto& [key, theirs] : counts) {
+          if (!theirs.second || key == mine) continue;
+          ASSERT_FALSE(theirs.first > count || (theirs.first == count && goesBefore(*theirs.second, *first)))
+              << "seed " << seed << ": " << what << " " << mine << " went before " << key;
+        }
+        if (itsFirst) {
+          ASSERT_EQ(first, gone) << "seed " << seed << ": not the first of its " << what << " to go";
+        }
+      };
+      holdsTheMost(tally(door.Groups, nullptr), door.Groups[gone], "group", false);
+      holdsTheMost(tally(door.Addresses, &door.Groups[gone]), door.Addresses[gone], "address", true);
       door.Holders.erase(door.Holders.begin() + static_cast<std::ptrdiff_t>(gone));
       door.Groups.erase(door.Groups.begin() + static_cast<std::ptrdiff_t>(gone));
+      door.Addresses.erase(door.Addresses.begin() + static_cast<std::ptrdiff_t>(gone));
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <map>
 #include <set>
 
 #include "common/core/Format.h"
@@ -40,10 +43,11 @@ TEST(GatewaySourceGroups, AreTheNetworksThatAddressesBelongTo) {
   for (const auto& [address, group] : groups) EXPECT_EQ(SourceGroupOf(address), group) << address;
 }
 
-// Past the bound of all that have not entered, the group that holds the most of them gives way, its youngest first, the
-// newcomer counting in its own; of groups as large, the one that grew last. So a player from a small group keeps his
-// place whatever a crowd does, as long as the crowd is larger, and a crowd waits behind itself.
-TEST(GatewayAdmissions, TheLargestGroupGivesWayItsYoungestFirst) {
+// Past the bound of all that have not entered, the group that holds the most of them gives way, the newcomer counting
+// in its own, the one whose last step toward the game is the oldest first. So a player from a small group keeps his
+// place whatever a crowd does, as long as the crowd is larger, and one on his way keeps his behind those that made no
+// step.
+TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
   const support::LogCapture log;
   Admissions admissions;
   const GatewayTuning tuning{.AllUnentered = 4};
@@ -64,27 +68,26 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayItsYoungestFirst) {
   Peer* const talking = admit("127.4.0.2");
   Peer* const talkingToo = admit("127.4.1.1");
 
+  admissions.Step(oldOfCrowd);
   admit("127.5.0.1");
-  EXPECT_TRUE(talkingToo->Left) << "the youngest of the largest group";
-  leave(talkingToo);
-  admit("127.4.2.1");  // its own group, with it, is the largest: its youngest but itself goes
-  EXPECT_TRUE(talking->Left);
+  EXPECT_TRUE(talking->Left) << "the oldest step of the largest group, as the oldest has made one since";
   leave(talking);
-  Peer* const lastGrown = peers.back().Get();
-  admit("127.8.0.1");  // of groups as large, the one that grew last before it gives way
-  EXPECT_TRUE(lastGrown->Left);
-  leave(lastGrown);
-  EXPECT_FALSE(player->Left);
-  EXPECT_FALSE(oldOfCrowd->Left);
+  admit("127.4.2.1");  // its own group, with it, is the largest: its oldest step but itself goes
+  EXPECT_TRUE(talkingToo->Left);
+  leave(talkingToo);
+  admit("127.8.0.1");
+  EXPECT_TRUE(oldOfCrowd->Left) << "its step is older than its group's newcomer's";
+  leave(oldOfCrowd);
+  EXPECT_FALSE(player->Left) << "the oldest of all, in a small group";
   EXPECT_FALSE(entered->Left);
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("give way, 4 of them being open")));
 }
 
 // A crowd that has every one of its connections signing in, or signed in, keeps only the oldest few of them by those
-// signs: the rest give way to newcomers, of the crowd's group first, and no newcomer is refused while they stand. One
-// that has signed in keeps its place for its grace, and goes before any other once it has stayed out of the game past
-// it. Every one kept, a newcomer is refused, and a spell of refusals is told once when it begins, counted once a quiet
-// time, and told once more when it has ended.
+// signs: the rest give way to newcomers, of the crowd's group first and the oldest step first, and no newcomer is
+// refused while they stand. One that has signed in keeps its place for its grace, and goes before any other once it has
+// stayed out of the game past it. Every one kept, a newcomer is refused, and a spell of refusals is told once when it
+// begins, counted once a quiet time, and told once more when it has ended.
 TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
   const Kept kept = GiveWayNumbers::Gateway;
   const auto underWay = kept[common::Keeps::UnderWay], signedIn = kept[common::Keeps::SignedIn];
@@ -110,9 +113,10 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
         admissions.SetSignedIn(crowd.back().Get(), true);
       }
     }
-    // The player's sign-in is among the oldest under way; of the crowd, the youngest under way beyond the first few
-    // goes, and then each of the crowd's newcomers, signing in at once, makes room for the next: not one that signed in
-    // within its grace, and no newcomer is refused.
+    // The player's sign-in is among the oldest under way; of the crowd, the oldest under way beyond the first few goes,
+    // but for one that has made a step since, one for each newcomer: not one that signed in within its grace, and no
+    // newcomer is refused.
+    admissions.Step(crowd[underWay].Get());
     for (int32_t i = 0; i < 20; ++i) {
       ASSERT_TRUE(admit(Format("127.9.200.{0}", 1 + i))) << "refused while one that is not kept stands";
       admissions.SetUnderWay(crowd.back().Get(), true);
@@ -124,18 +128,18 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
     };
     const size_t old = underWay + signedIn + 8;
     EXPECT_FALSE(player->Left);
-    EXPECT_TRUE(crowd[underWay + signedIn]->Left) << "the youngest under way beyond the few";
-    EXPECT_EQ(gone(0, old), 1U);
-    EXPECT_EQ(gone(old, old + 20), 19U) << "a crowd waits behind itself";
+    EXPECT_FALSE(crowd[underWay]->Left) << "its step keeps its place";
+    EXPECT_EQ(gone(underWay + 1, underWay + 21), 20U) << "the oldest under way beyond the few";
+    EXPECT_EQ(gone(0, old), 20U);
     for (const auto& peer : crowd) {
       if (peer->Left) admissions.Release(peer.Get());
     }
     // Past their grace, those that have signed in go first, though they are the oldest of all.
     Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(GiveWayNumbers::SignedInGraceMs)));
     ASSERT_TRUE(admit("127.9.201.1"));
-    EXPECT_TRUE(crowd[underWay + signedIn + 7]->Left) << "the youngest that has overstayed";
-    admissions.Release(crowd[underWay + signedIn + 7].Get());
-    EXPECT_EQ(gone(underWay + signedIn + 1, underWay + signedIn + 7), 0U);
+    EXPECT_TRUE(crowd[underWay + signedIn + 1]->Left) << "the oldest that has overstayed";
+    admissions.Release(crowd[underWay + signedIn + 1].Get());
+    EXPECT_EQ(gone(underWay + signedIn + 2, underWay + signedIn + 8), 0U);
     log.Clear();
 
     // With every one that might go kept, newcomers are refused, and the refusals told in four lines over 25 s.
@@ -213,8 +217,8 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
 
 // Every local player comes from 127.0.0.1, and anything else on the machine may come from there too: a stranger that
 // held 16 silent connections, or 32 of any kind, had every newcomer of the address refused. Now at the address's bounds
-// its own youngest that is past its grace gives way to each newcomer, and a newcomer is let in past the bounds when
-// none may.
+// its own that is past its grace and whose last step is the oldest gives way to each newcomer, and a newcomer is let in
+// past the bounds when none may.
 TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcomer) {
   enum class Kind { Silent, UnderWay, SignedIn, Entered };
   struct Case {
@@ -225,9 +229,9 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
     std::vector<size_t> leaving;  // of those held
   };
   const Case cases[] = {
-      {"sixteen silent strangers", {{Kind::Silent, 16}}, 2000, 1, {15}},
-      {"thirty-two of any kind", {{Kind::Silent, 16}, {Kind::Entered, 16}}, 2000, 1, {15}},
-      {"the youngest first, one for each newcomer", {{Kind::Silent, 16}}, 2000, 2, {14, 15}},
+      {"sixteen silent strangers", {{Kind::Silent, 16}}, 2000, 1, {0}},
+      {"thirty-two of any kind", {{Kind::Silent, 16}, {Kind::Entered, 16}}, 2000, 1, {0}},
+      {"the oldest first, one for each newcomer", {{Kind::Silent, 16}}, 2000, 2, {0, 1}},
       {"under way, signed in and in the game keep their place",
        {{Kind::UnderWay, 8}, {Kind::SignedIn, 8}, {Kind::Entered, 16}},
        2000,
@@ -238,7 +242,7 @@ TEST(GatewayAdmissions, AnAddressAtItsBoundsMakesItsOwnGiveWayAndRefusesNoNewcom
        {{Kind::Silent, 40}},
        2000,
        3,
-       {37, 38, 39}},
+       {0, 1, 2}},
   };
   const GatewayTuning tuning{.ConnectionsPerAddress = 32, .UnenteredPerAddress = 16, .NewcomerGrace = 2000};
   Clock::Freeze();
@@ -287,12 +291,61 @@ TEST(GatewayAdmissions, OneThatGivesWayCountsNoMoreAtItsAddress) {
   admissions.Enter(entered);
   admissions.Enter(admit());
   Peer* const older = admit();
-  Peer* const youngest = admit();
+  Peer* const younger = admit();
   admissions.Enter(admit());
-  EXPECT_TRUE(youngest->Left);
+  EXPECT_TRUE(older->Left);
   admissions.Release(entered);
   admit();  // the address holds three beside the one going
-  EXPECT_FALSE(older->Left);
+  EXPECT_FALSE(younger->Left);
+}
+
+// When the process's files run out, the players in the game are holders too: their oldest few keep their places, and of
+// the rest the crowd's group gives way, its youngest first, let go by the action given at its entry; the players' own
+// keep theirs. With every one that might go kept, the newcomer is
+// refused.
+TEST(GatewayAdmissions, PlayersInTheGameGiveWayForFilesTheirCrowdFirst) {
+  const support::LogCapture log;
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  const size_t keptInGame = GiveWayNumbers::Gateway[common::Keeps::InGame];
+  const auto tuning = [&](size_t held) {
+    return GatewayTuning{.FileReserve = static_cast<int32_t>(files.rlim_cur - held)};
+  };
+  const GatewayTuning full = tuning(keptInGame + 20);
+  Admissions admissions;
+  std::vector<Shared<Peer>> peers;
+  std::map<const Peer*, int32_t> letGo;
+  const auto admit = [&](const std::string& address) {
+    Peer* const peer = peers.emplace_back(New<Peer>(address)).Get();
+    EXPECT_TRUE(admissions.Admit(peers.back(), address, full)) << address;
+    return peer;
+  };
+  const auto enter = [&](const std::string& address) {
+    Peer* const peer = admit(address);
+    admissions.Enter(peer, [&letGo, peer] { ++letGo[peer]; });
+    return peer;
+  };
+  Peer* const player = enter("127.0.0.1");
+  for (size_t i = 1; i < keptInGame; ++i) enter(Format("127.9.{0}.1", i / 10));  // the oldest, with the player
+  std::vector<Peer*> crowd;
+  for (size_t i = 0; i < 20; ++i) crowd.push_back(enter(Format("127.7.{0}.1", i / 10)));
+  admit("127.0.0.2");
+  EXPECT_THAT(letGo, testing::ElementsAre(testing::Pair(crowd.back(), 1))) << "the youngest of the crowd";
+  EXPECT_FALSE(crowd.back()->Left) << "let go by its action alone";
+  EXPECT_FALSE(player->Left);
+  EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("Letting players in the game give way")));
+
+  // The oldest few in the game, and the newcomers, are all that hold files: the next newcomer is refused.
+  Admissions kept;
+  std::vector<Shared<Peer>> held;
+  const GatewayTuning few = tuning(keptInGame);
+  for (size_t i = 0; i < keptInGame; ++i) {
+    held.push_back(New<Peer>(Format("127.8.{0}.1", i / 10)));
+    ASSERT_TRUE(kept.Admit(held.back(), Format("127.8.{0}.1", i / 10), few));
+    kept.Enter(held.back().Get());
+  }
+  EXPECT_FALSE(kept.Admit(New<Peer>("127.0.0.1"), "127.0.0.1", few));
+  for (const auto& peer : held) EXPECT_FALSE(peer->Left);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <deque>
 #include <set>
+#include <thread>
 
 #include "common/bytes/FastBinary.h"
+#include "common/collections/GiveWay.h"
 #include "common/core/Format.h"
 #include "common/core/Strings.h"
+#include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
@@ -14,7 +17,10 @@
 #include "network/service/NetPackage.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
 #include "network/web/RawPeer.h"
+#include "serialisation/account/EnterGameMessages.h"
+#include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
+#include "serialisation/account/SignInMessages.h"
 #include "server/core/GatewayTuning.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
@@ -98,9 +104,9 @@ TEST(Gateway, APeersBadBytesGiveOneWarningAndNoError) {
 }
 
 // Loopback is one address, shared by every player of the machine and by whatever else runs on it: at the cap, the
-// address's youngest connection that has not entered gives way to a newcomer, so that each newcomer makes room for the
-// next, and the player in the game keeps his place.
-TEST(Gateway, AnAddressAtItsCapLetsItsYoungestGiveWay) {
+// address's connection that has not entered and has made no step toward the game for the longest gives way to a
+// newcomer, and the player in the game keeps his place.
+TEST(Gateway, AnAddressAtItsCapLetsItsOldestStepGiveWay) {
   const support::ShippedTables tables;
   ServerProcess server(std::map<std::string, std::string>{
       {"Server/GatewayTuning.json", R"({"UnenteredPerAddress": 0, "NewcomerGrace": 0})"}});
@@ -111,10 +117,9 @@ TEST(Gateway, AnAddressAtItsCapLetsItsYoungestGiveWay) {
   player.EnterAs("Ann");
   for (size_t i = 0; i < 3; ++i) {
     held.emplace_back(TcpPort(server));
-    EXPECT_TRUE(held[held.size() - 2].Ends(10s)) << i;
+    EXPECT_TRUE(held[i].Ends(10s)) << i;
   }
-  for (size_t i = 0; i + 4 < held.size(); ++i) EXPECT_FALSE(held[i].Ends(1ms)) << i;
-  EXPECT_FALSE(held.back().Ends(1ms));
+  for (size_t i = 3; i < held.size(); ++i) EXPECT_FALSE(held[i].Ends(1ms)) << i;
   EXPECT_EQ(Count(server.Log(), "Letting connections from 127.0.0.1"), 1U) << server.Log();
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
 }
@@ -218,26 +223,33 @@ TEST(Gateway, KcpSessionsTakeNoneOfTheFiles) {
   EXPECT_EQ(Count(server.Log(), "give way"), 0U) << server.Log();
 }
 
-// A ping over a bare connection, answered before it returns.
-void Ping(const network::RawPeer& peer) {
+// A request over a bare connection, answered before it returns.
+template <class Response, class Request>
+Response Ask(const network::RawPeer& peer, const Request& request) {
   NetMessageManager::Instance().Start();  // the catalogue that frames a message
-  const PooledBytes body = NetMessageSerializer::Serialize(PingReqMsg{3});
-  NetPackage::ToBytes(TableOf<PingReqMsg>(), body.Span(), 0, true, [&](ByteSpan package) {
+  const PooledBytes body = NetMessageSerializer::Serialize(request);
+  NetPackage::ToBytes(TableOf<Request>(), body.Span(), 0, true, [&](ByteSpan package) {
     peer.Send(AsText(network::TcpNetProtocol::Frame(package).Span()));
     return true;
   });
   const std::string length = peer.Read(4);
-  ASSERT_EQ(length.size(), 4U);
-  peer.Read(FastBinaryConverter::To<uint32_t>(AsBytes(length)));
+  if (length.size() != 4) throw std::runtime_error("no answer");
+  const std::string answer = peer.Read(FastBinaryConverter::To<uint32_t>(AsBytes(length)));
+  std::string failure;
+  const std::optional<NetPackage> package = NetPackage::FromBytes(AsBytes(answer), true, &failure);
+  if (!package) throw std::runtime_error(failure);
+  return package->GetMessage<Response>();
 }
 
+void Ping(const network::RawPeer& peer) { Ask<PingRspMsg>(peer, PingReqMsg{3}); }
+
 // Strangers from any number of addresses hold at most `AllUnentered` connections that have not entered the game, over
-// every door, and one gives way to each newcomer: the youngest of the source group that holds the most, so that a crowd
-// of the players' own group makes room for itself, each of its newcomers for the next. Those in the game are not
-// counted, and the address of players in the game keeps its place.
+// every door, and one gives way to each newcomer: of the source group that holds the most, its address that holds the
+// most, the one that has made no step for the longest, so that a crowd of the players' own group makes room from its
+// own addresses. Those in the game are not counted, and the address of players in the game keeps its place.
 TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
   const support::ShippedTables tables;
-  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 24})"}});
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
   ProtocolClient player(server);
   player.EnterAs("Ann");
   ProtocolClient webSocket(server, "wss");
@@ -256,9 +268,9 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
       }
     }
   };
-  join(2, 16);
-  join(3, 16);
-  goes({22, 23, 24, 25, 26, 27, 28, 29, 30});
+  for (int32_t address = 2; address < 13; ++address) join(address, 16);
+  // The crowd's addresses hold 16 each, the last the fewest: the oldest of each of the others in turn.
+  goes({0, 16, 32, 48, 64, 80, 96});
 
   std::vector<std::pair<std::string, std::unique_ptr<ProtocolClient>>> newcomers;
   for (const std::string scheme : {"tcp", "kcp", "wss"}) {
@@ -266,14 +278,14 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
         newcomers.emplace_back("Newcomer-" + scheme, std::make_unique<ProtocolClient>(server, scheme));
     EXPECT_EQ(newcomer->Ask<PingRspMsg>(PingReqMsg{2}).Timestamp, 2);
   }
-  goes({31, 21, 20});
+  goes({112, 128, 144});
   for (const auto& [name, newcomer] : newcomers) EXPECT_EQ(newcomer->EnterAs(name)->NickName(), name);
   // They no longer count once in the game: a crowd that has three more places takes them, and then one more gives way.
-  join(4, 4);
-  goes({34});
+  join(13, 4);
+  goes({160});
   EXPECT_EQ(webSocket.Ask<PingRspMsg>(PingReqMsg{3}).Timestamp, 3) << "the players' address keeps its place";
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
-  EXPECT_EQ(Count(server.Log(), "Letting connections that have not entered the game give way, 24 of them"), 1U)
+  EXPECT_EQ(Count(server.Log(), "Letting connections that have not entered the game give way, 170 of them"), 1U)
       << server.Log();
 }
 
@@ -281,18 +293,111 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
 // all of it and heard as well, keeps his connection and signs in.
 TEST(Gateway, ACrowdGivesWayAmongItselfAndNotAPlayerOfAnotherNetwork) {
   const support::ShippedTables tables;
-  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 8})"}});
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
   ProtocolClient player(server);
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{1}).Timestamp, 1);
   std::deque<network::RawPeer> crowd;
-  for (int32_t i = 0; i < 24; ++i) {
+  for (int32_t i = 0; i < 190; ++i) {
     crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", i).c_str());
     Ping(crowd.back());
   }
   EXPECT_EQ(player.EnterAs("Ann")->NickName(), "Ann");
-  // Each of the crowd made room for the next: all but its first six and its last.
-  for (size_t i = 6; i < 23; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
-  for (const size_t i : {0, 1, 2, 3, 4, 5, 23}) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+  // A ping is no step: each of the crowd beyond the bound put out its oldest.
+  for (size_t i = 0; i < 21; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  for (size_t i = 21; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+}
+
+// When the files run out, the players in the game hold places too: beyond their oldest 256, the youngest of the
+// largest group gives way to a newcomer, told why before his connection ends, and finds his record as he left it when
+// he comes back.
+TEST(Gateway, APlayerInTheGameGivesWayForFilesToldWhyAndKeepsHisRecord) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < 1024) GTEST_SKIP() << "This test needs to open more files than it may";
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{
+      {"Server/AccountTuning.json", R"({"HashesPerConnection": 1000, "HashesPerAddress": 1000})"},
+      {"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 0, "UnenteredPerAddress": 0})"}});
+  constexpr int32_t Crowd = 258;  // beside the first and the last, two beyond the oldest 256
+  const rlim_t held = GatewayTuning::Get().FileReserve + Crowd + 2;
+  const rlimit lowered{held, held};
+  ASSERT_EQ(prlimit(server.ProcessId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+  ProtocolClient first(server);
+  first.EnterAs("Ann");
+  std::deque<ProtocolClient> crowd;
+  for (int32_t i = 0; i < Crowd; ++i) crowd.emplace_back(server);
+  std::vector<std::jthread> entering;
+  entering.reserve(4);
+  for (int32_t part = 0; part < 4; ++part) {
+    entering.emplace_back([&, part] {
+      for (int32_t i = part; i < Crowd; i += 4) crowd[static_cast<size_t>(i)].EnterAs(Format("Crowd{0}", i));
+    });
+  }
+  entering.clear();
+  auto youngest = std::make_unique<ProtocolClient>(server);
+  youngest->EnterAs("Bea");
+  youngest->Ask<ModifySettingsRspMsg>(ModifySettingsReqMsg{"as she left it"});
+
+  ProtocolClient newcomer(server);
+  EXPECT_EQ(newcomer.EnterAs("Cid")->NickName(), "Cid");
+  EXPECT_EQ(youngest->Await<LeaveGameRspMsg>().ErrorCode, EC::SystemBusy);
+  youngest->AwaitDisconnection();
+  youngest.reset();
+  EXPECT_EQ(first.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
+  // Coming back, she makes the youngest give way in turn.
+  ProtocolClient back(server);
+  EXPECT_EQ(back.EnterAs("Bea")->Settings(), "as she left it");
+  EXPECT_EQ(newcomer.Await<LeaveGameRspMsg>().ErrorCode, EC::SystemBusy);
+  const std::string log = server.Log();
+  EXPECT_EQ(Count(log, "Letting players in the game give way to newcomers"), 1U) << log;
+  EXPECT_EQ(Count(log, "it gave way to a newcomer, the server's files being spent"), 2U) << log;
+}
+
+// A table whose bound of all that have not entered leaves no place beyond what the signs keep is refused at start, as a
+// crowd that made every sign there would hold every place; no bound at all, or one above them, starts.
+TEST(Gateway, ATableWhoseBoundTheSignsWouldFillIsRefusedAtStart) {
+  const support::ShippedTables tables;
+  const size_t kept = common::GiveWayNumbers::UnenteredKept;
+  for (const auto& [bound, starts] :
+       {std::pair(size_t{0}, true), std::pair(kept + 1, true), std::pair(kept, false), std::pair(size_t{8}, false)}) {
+    const std::string table = Format(R"({{"AllUnentered": {0}}})", bound);
+    const auto start = [&table] {
+      ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", table}});
+    };
+    if (starts) {
+      EXPECT_NO_THROW(start()) << bound;
+    } else {
+      EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                             testing::HasSubstr(Format("AllUnentered is {0}, which leaves no place", bound)),
+                             testing::HasSubstr(Format("set it above {0}", kept)))))
+          << bound;
+    }
+  }
+}
+
+// A registration that the password queue took up is a step toward the game: its connection, older than a crowd that
+// then fills the places, keeps its place behind all of the crowd that made none, while one as old that only pinged
+// gives way first.
+TEST(Gateway, ARegistrationIsAStepAndAPingIsNone) {
+  const support::ShippedTables tables;
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
+  const network::RawPeer pinging(TcpPort(server), "127.4.201.1"), registering(TcpPort(server), "127.4.200.1");
+  std::deque<network::RawPeer> crowd;
+  const auto join = [&](int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+      crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", crowd.size()).c_str());
+  };
+  join(168);
+  Ping(pinging);
+  EXPECT_EQ(Ask<RegistRspMsg>(registering, RegistReqMsg{.Account = "Stepper", .Password = "secret1", .Device = "d1"})
+                .ErrorCode,
+            EC::Success);
+  join(1);
+  EXPECT_TRUE(pinging.Ends(10s)) << "a ping is no step";
+  join(5);
+  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+  EXPECT_FALSE(registering.Ends(1ms));
+  for (size_t i = 5; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
 }
 
 }  // namespace
