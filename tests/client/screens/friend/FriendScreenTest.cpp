@@ -227,6 +227,28 @@ TEST_F(FriendScreen, ASearchNeedsTextAndSaysWhenItFindsNobody) {
   EXPECT_EQ(server.LastSent<SearchFriendsReqMsg>().Condition, "Layla🌟ليلىAbernathy-");
 }
 
+// Return searches, as the button does, and the field keeps the keys for the next name. What was found stays while a
+// found player's card opens and closes over it.
+TEST_F(FriendScreen, ReturnSearchesAndTheResultsStayUnderAFoundPlayersCard) {
+  Open(views::UIFriendView);
+  Click("find");
+  driver.Type("_searchCondition", "");
+  driver.PressKey(Key::Return);
+  EXPECT_THAT(toasts, ElementsAre(Language::InputFormatError()));
+  driver.TypeOn("Ash");
+  driver.PressKey(Key::Return);
+  EXPECT_EQ(server.LastSent<SearchFriendsReqMsg>().Condition, "Ash");
+  Deliver(SearchFriendsRspMsg{EC::Success, {New<PlayerInfo>(PlayerInfo{.UserId = Ash, .NickName = "Ash"})}});
+  EXPECT_THAT(Names("searchPage"), ElementsAre("Ash"));
+  EXPECT_TRUE(driver.Get<TextField>("_searchCondition").IsFocused());
+
+  Open("searchPage/_headIcon", views::UIPlayerInfoView);
+  Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = Ash, .NickName = "Ash"})});
+  Shut(views::UIPlayerInfoView);
+  EXPECT_THAT(Names("searchPage"), ElementsAre("Ash"));
+  EXPECT_EQ(driver.Get<TextField>("_searchCondition").Text(), "Ash");
+}
+
 // A found player's button follows what becomes of the request while the result shows.
 TEST_F(FriendScreen, AFoundPlayersButtonFollowsTheRequest) {
   Open(views::UIFriendView);
