@@ -1,7 +1,8 @@
 import Kit
 
 // A line or a box of text for the player to type in, with a hint while it is empty. Its limit counts letters as the
-// player sees them; as the text nears it, the count shows, and at the limit it turns red and takes no more.
+// player sees them; as the text nears it, the count shows, and at the limit it turns red and takes no more. Return
+// ends the edit, or, in a field with a submitAction, submits the text and leaves the field with the keys.
 Rectangle {
     id: field
 
@@ -16,9 +17,12 @@ Rectangle {
     property bool interactable: true
     property string action
     property string changeAction
+    property string submitAction
     property Item target
     readonly property bool editing: input.activeFocus
     readonly property int spent: limit > 0 ? letters.spent(input.text) : 0
+
+    signal submitted()
 
     function beginEdit() {
         input.forceActiveFocus()
@@ -59,7 +63,7 @@ Rectangle {
         maximumLength: field.digitsOnly && field.limit > 0 ? field.limit : 32767
         echoMode: field.masked ? TextInput.Password : TextInput.Normal
         validator: field.digitsOnly ? digits : field.limit > 0 ? letters : null
-        onAccepted: field.endEdit()
+        onAccepted: field.submitAction ? field.submitted() : field.endEdit()
     }
     Label {
         id: count

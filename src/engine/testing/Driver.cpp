@@ -232,6 +232,10 @@ void Driver::Type(std::string_view path, std::string_view text) {
   }
   SendKey(Qt::Key_A, {}, Qt::ControlModifier);
   SendKey(Qt::Key_Backspace);
+  TypeOn(text);
+}
+
+void Driver::TypeOn(std::string_view text) {
   for (const char32_t character : ToQt(text).toUcs4()) SendKey(Qt::Key_unknown, QString::fromUcs4(&character, 1));
   Step();
 }

@@ -67,6 +67,8 @@ class Driver {
   void Touch(Vec2 world);
   // Clicks the text field and types over what it holds.
   void Type(std::string_view path, std::string_view text);
+  // Types into whatever holds the keys, without a click first, as the player goes on typing.
+  void TypeOn(std::string_view text);
   void PressKey(Key key);
   void Resize(int width, int height);
   void CloseWindow();

@@ -21,11 +21,13 @@ void TextField::Connect() {
       OnEndEdit(Text());
     }
   });
+  Listen("submitted()", [this] { OnSubmit(Text()); });
 }
 
 void TextField::BindActions() {
   BindAction("action", OnEndEdit);
   BindAction("changeAction", OnValueChanged);
+  BindAction("submitAction", OnSubmit);
 }
 
 int TextField::Letters(std::string_view text) { return engine::Letters(ToQt(text)); }

@@ -5,12 +5,15 @@
 namespace engine {
 
 // A line of text that the player edits. Its `action` is called at the end of an edit, its `changeAction` on every
-// change.
+// change. A field with a `submitAction` calls that on Return or keypad Enter instead and keeps the keys, as a line
+// of a chat or a search is typed, sent and followed by the next.
 class TextField : public Widget {
  public:
   Event<const std::string&> OnValueChanged;
-  // The field lost the focus, or Return was pressed.
+  // The field lost the focus, or Return was pressed in a field without a `submitAction`.
   Event<const std::string&> OnEndEdit;
+  // Return or keypad Enter was pressed in a field with a `submitAction`, which keeps the focus.
+  Event<const std::string&> OnSubmit;
   // The field took the focus: the player tapped it, or code focused it.
   Event<> OnBeginEdit;
 

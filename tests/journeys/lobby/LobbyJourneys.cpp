@@ -184,6 +184,7 @@ TEST_F(GatedLobbyJourney, AViewStaysShutUntilItsMissionIsDone) {
   AwaitNode("UISubsystemUnlockHintView/_other");
   Photograph(views::UISubsystemUnlockHintView);
   Click("UISubsystemUnlockHintView/_other");
+  Await([] { return Me().Settings().find("Unlock_Growth.Told") != std::string::npos; }, "the news kept as told");
 
   AwaitView(views::UIGrowView);
   Photograph(views::UIGrowView);
@@ -194,8 +195,10 @@ TEST_F(GatedLobbyJourney, AViewStaysShutUntilItsMissionIsDone) {
 }
 
 // A feature that opened while no result screen waited for its news, as when the client ended on the way back to the
-// lobby, is told at the next lobby, also after a restart, and once.
+// lobby, is told at the next lobby, also after a restart, and once it has been seen out. A client that ends while
+// the news opens tells it again.
 TEST_F(GatedLobbyJourney, AFeatureOpenedOnTheWayBackIsToldAtTheNextLobbyOnce) {
+  const auto told = [] { return Me().Settings().find("Unlock_Growth.Told") != std::string::npos; };
   Play();
   MissionManager::Instance().ReportAddProgress("Unlock_Growth");
   Await([] { return Me().MissionRecords.Find("Unlock_Growth")->State() == MissionState::Finished; }, "the unlock");
@@ -205,9 +208,16 @@ TEST_F(GatedLobbyJourney, AFeatureOpenedOnTheWayBackIsToldAtTheNextLobbyOnce) {
 
   Play();
   AwaitView(views::UISubsystemUnlockHintView);
+  driver->Advance(0.3);
+  Exit();
+
+  Play();
+  AwaitView(views::UISubsystemUnlockHintView);
   AwaitText("Growth", views::UISubsystemUnlockHintView);
-  Await([] { return Me().Settings().find("Unlock_Growth.Told") != std::string::npos; }, "the news kept as told");
+  driver->Advance(1);
+  EXPECT_FALSE(told());
   Shut(views::UISubsystemUnlockHintView);
+  Await(told, "the news kept as told");
   Open("UILobbyView/power", views::UIBuyPowerView);
   Shut(views::UIBuyPowerView);
   driver->Advance(1);

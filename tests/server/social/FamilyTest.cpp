@@ -7,6 +7,7 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
+#include "server/social/SocialTuning.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
@@ -150,6 +151,23 @@ TEST_F(FamilyTest, ASearchPagesAfterItsCursorAndRobotsTakeWhoAsks) {
   EXPECT_TRUE(joined.Family->FamilyMembers.ContainsKey(ann.UserId()));
   EXPECT_EQ(ann.Ask<BatchJoinFamiliesRspMsg>(BatchJoinFamiliesReqMsg{std::vector<int64_t>(7, 1)}).ErrorCode,
             EC::InvalidArg);
+}
+
+// Each name of the robots' table is one that a founder could pay for: none is cut to the limit as the families are
+// read back after a restart.
+TEST_F(FamilyTest, TheRobotsFamiliesGoByTheirNamesWhole) {
+  server.Kill();
+  server.Start();
+  ProtocolClient returning(server);
+  returning.EnterAs("Annabel");
+  std::vector<std::string> names;
+  for (int64_t after = 0;;) {
+    const auto page = returning.Ask<SearchFamiliesRspMsg>(SearchFamiliesReqMsg{"", after});
+    if (page.SearchResults.empty()) break;
+    for (const std::string& name : Names(page)) names.push_back(name);
+    after = page.SearchResults.back()->FamilyId;
+  }
+  EXPECT_EQ(names, SocialTuning::Get().RobotFamilies);
 }
 
 TEST_F(FamilyTest, AnInvitationWaitsInTheRecordAndItsAcceptanceBringsTheFamily) {

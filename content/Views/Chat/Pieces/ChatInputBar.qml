@@ -14,7 +14,7 @@ Item {
         anchors.fill: parent
         spacing: Theme.gap
 
-        TextField { id: _input; Layout.fillWidth: true; limit: 80; placeholderKey: "ChatInputHint"; action: "OnEndEdit" }
+        TextField { id: _input; Layout.fillWidth: true; limit: 80; placeholderKey: "ChatInputHint"; submitAction: "OnClickSend" }
         IconButton { objectName: "emoji"; size: 52; icon: "😊"; action: "OnClickEmoji" }
         Button { objectName: "send"; primary: true; textKey: "ChatSend"; action: "OnClickSend" }
     }

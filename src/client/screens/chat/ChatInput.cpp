@@ -5,11 +5,10 @@
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
 #include "common/core/Letters.h"
-#include "engine/input/Input.h"
 
 namespace client {
 
-COMPONENT(ChatTextInput, _input, emojiPopupFrame, OnClickEmoji, OnClickSend, OnEndEdit);
+COMPONENT(ChatTextInput, _input, emojiPopupFrame, OnClickEmoji, OnClickSend);
 COMPONENT(ChatPhraseData, label, OnClick);
 COMPONENT(ChatPhrasesSelector, scrollList);
 
@@ -36,11 +35,6 @@ void ChatTextInput::OnClickSend() {
   Send(text, models::ChatMessageContentType::Text);
 }
 
-// The field also ends its edit when the player taps elsewhere: only Return sends.
-void ChatTextInput::OnEndEdit() {
-  if (Input::IsKeyHeld(Key::Return) || Input::IsKeyHeld(Key::KeypadEnter)) OnClickSend();
-}
-
 void ChatTextInput::OnEmojiPicked(EmojiItem& cell) {
   // What the player had typed is dropped: the emoji is a line of its own.
   if (EmojiParse::GetPlaceholder(cell.EmojiName))
@@ -48,9 +42,11 @@ void ChatTextInput::OnEmojiPicked(EmojiItem& cell) {
   emojiPopupFrame->SetActive(false);
 }
 
+// The field takes the keys back from a press on the send button or the picker, so that the next line is typed at once.
 void ChatTextInput::Send(const std::string& text, models::ChatMessageContentType type) {
   if (OnInputText) OnInputText(text, type);
   _input->SetText("");
+  _input->Focus();
 }
 
 void ChatPhraseData::SetData(int index, const std::string& text) {

@@ -31,7 +31,6 @@ class ChatTextInput : public Component {
  private:
   void OnClickEmoji();
   void OnClickSend();
-  void OnEndEdit();
   void OnClickInput() { onClick(); }
   void OnEmojiPicked(EmojiItem& cell);
   void Send(const std::string& text, models::ChatMessageContentType type);

@@ -1,5 +1,6 @@
 // The pages of the address book. Each follows the managers while it shows.
 
+#include "client/screens/friend/FriendPages.h"
 #include "appcore/account/PlayerManager.h"
 #include "appcore/managers/play/RoomManager.h"
 #include "appcore/managers/social/BlockManager.h"
@@ -110,27 +111,23 @@ class UIFriendRecommendPage : public Component {
   ListAdapter<UIFriendSearchResultItem, Shared<RecommendPlayerInfo>> m_listAdapter;
 };
 
-class UIFriendSearchPage : public Component {
-  void OnEnabled() override {
-    GetNode().Set("hasSearched", false);
-    m_listAdapter.ResetItems({});
-  }
+void UIFriendSearchPage::Clear() {
+  _searchCondition->SetTextWithoutNotify("");
+  GetNode().Set("hasSearched", false);
+  m_listAdapter.ResetItems({});
+}
 
-  void OnClickSearch() {
-    const std::string condition = _searchCondition->Text();
-    if (condition.empty()) return HintUtility::ShowHint(Language::InputFormatError());
-    FriendManager& friends = FriendManager::Instance();
-    Request(EnabledScope(), friends.OnSearchFriends, friends.SearchFriends(condition), [this] { ShowResults(); });
-  }
+void UIFriendSearchPage::OnClickSearch() {
+  const std::string condition = _searchCondition->Text();
+  if (condition.empty()) return HintUtility::ShowHint(Language::InputFormatError());
+  FriendManager& friends = FriendManager::Instance();
+  Request(EnabledScope(), friends.OnSearchFriends, friends.SearchFriends(condition), [this] { ShowResults(); });
+}
 
-  void ShowResults() {
-    GetNode().Set("hasSearched", true);
-    m_listAdapter.ResetItems(FriendManager::Instance().SearchResults);
-  }
-
-  Ref<TextField> _searchCondition;
-  ListAdapter<UIFriendSearchResultItem, Shared<PlayerInfo>> m_listAdapter;
-};
+void UIFriendSearchPage::ShowResults() {
+  GetNode().Set("hasSearched", true);
+  m_listAdapter.ResetItems(FriendManager::Instance().SearchResults);
+}
 
 COMPONENT(UIBaseFriendPage, m_listAdapter);
 COMPONENT(UIFriendPage, m_labFriendCount);

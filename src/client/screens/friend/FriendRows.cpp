@@ -171,7 +171,8 @@ void UIFriendSearchResultItem::Refresh(const Shared<RecommendPlayerInfo>& recomm
   _labTag->SetText(TextOf(recommended->Tag));
 }
 
-// The caption follows the entry while the row shows: an accepted request makes a friend, a refused one a stranger.
+// The caption follows the entry while the row shows, and catches up as it shows again: an accepted request makes a
+// friend, a refused one a stranger.
 void UIFriendSearchResultItem::OnEnabled() {
   FriendManager& friends = FriendManager::Instance();
   WhileEnabled(friends.OnAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
@@ -184,6 +185,8 @@ void UIFriendSearchResultItem::OnEnabled() {
   WhileEnabled(friends.OnAcceptAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
   WhileEnabled(friends.OnRejectAddFriend, this, &UIFriendSearchResultItem::RefreshButton);
   WhileEnabled(friends.OnRemoveFriend, this, &UIFriendSearchResultItem::RefreshButton);
+  // What came while the row was hidden, as under a card that sent the request.
+  if (m_UserId != 0) RefreshButton();
 }
 
 void UIFriendSearchResultItem::RefreshButton() {

@@ -1,6 +1,7 @@
 #include "appcore/managers/social/FriendManager.h"
 #include "appcore/managers/social/PowerGivingManager.h"
 #include "appcore/resources/ResourceLoader.h"
+#include "client/screens/friend/FriendPages.h"
 #include "client/ui/Views.h"
 
 namespace client {
@@ -15,6 +16,11 @@ bool HasFriendRequests() { return FriendManager::Instance().GetFriendCountByStat
 class UIFriendView : public UIBaseView {
   static constexpr const char* BUNDLE_NAME = "friend";
 
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    searchPage->Clear();
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     (HasFriendRequests() ? m_togRequest : m_togFriend)->SetIsOn(true);
@@ -27,6 +33,7 @@ class UIFriendView : public UIBaseView {
 
   Ref<Toggle> m_togFriend;
   Ref<Toggle> m_togRequest;
+  Ref<UIFriendSearchPage> searchPage;
 };
 
 // Shows a dot while a friend request waits for the player's answer.
@@ -46,7 +53,7 @@ class RecvAddFriendReqCountWatcher : public Component {
   Ref<Node> friendBtnHint;
 };
 
-COMPONENT(UIFriendView, m_togFriend, m_togRequest);
+COMPONENT(UIFriendView, m_togFriend, m_togRequest, searchPage);
 COMPONENT(RecvAddFriendReqCountWatcher, friendBtnHint);
 
 }  // namespace client

@@ -12,7 +12,7 @@ namespace client {
 class UISubsystemUnlockHintView : public UIBaseView {
  public:
   void SetData(const Shared<MissionRecord>& record) {
-    SubSystemUnlockController::MarkTold(*record);
+    m_record = record;
     m_MD = record->Define();
     ShowFeature(*m_MD, *_icon, *_name);
     _nextSubsystem->SetActive(!m_MD->NextMissions.empty());
@@ -22,6 +22,11 @@ class UISubsystemUnlockHintView : public UIBaseView {
   }
 
  private:
+  void DoResetOpening() override {
+    UIBaseView::DoResetOpening();
+    m_record = nullptr;
+  }
+
   void DoOpenStart() override {
     UIBaseView::DoOpenStart();
     _other->SetActive(false);
@@ -40,11 +45,23 @@ class UISubsystemUnlockHintView : public UIBaseView {
 
   void OnClickSkip() { _other->SetActive(true); }
 
+  // The news counts as told once the player has seen it out, by closing it or by going to the feature: a client that
+  // ended, or lost its connection, while it opened tells it again.
+  void OnClickClose() override {
+    MarkTold();
+    UIBaseView::OnClickClose();
+  }
+
   void OnClickGoToView() {
+    MarkTold();
     if (m_MD->GoToViewAndParams.empty()) return;
     UIViewManager::HidAllView();
     UIViewManager::ShowView(views::UILobbyView);
     UIViewManager::ShowViewWithParams(m_MD->GoToViewAndParams);
+  }
+
+  void MarkTold() const {
+    if (m_record) SubSystemUnlockController::MarkTold(*m_record);
   }
 
   Ref<Image> _icon;
@@ -55,6 +72,7 @@ class UISubsystemUnlockHintView : public UIBaseView {
   Ref<Node> _other;  // the buttons
   int _otherDelayMs = 800;
   Shared<MissionDefine> m_MD;
+  Shared<MissionRecord> m_record;
   Timer m_delay;
 };
 

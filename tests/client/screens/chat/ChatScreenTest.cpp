@@ -19,6 +19,7 @@
 #include "client/widgets/player/HeadIcon.h"
 #include "client/widgets/player/NicknameLabel.h"
 #include "common/config/ConfigManager.h"
+#include "common/core/ScopeExit.h"
 #include "engine/scene/Frame.h"
 #include "models/data/MapManager.h"
 #include "models/general/EC.h"
@@ -156,6 +157,41 @@ TEST_F(ChatScreen, TheWorldPageSendsTypedLinesAndEmojiAndShowsWhatComesLiterally
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "3", ChatType::World, ChatMessageContentType::Texture)});
   Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", "99", ChatType::World, ChatMessageContentType::Texture)});
   EXPECT_THAT(Shown("UIChatView/worldMsgList"), ElementsAre("<b>hi</b> you", "emoji", ""));
+}
+
+// The player goes on typing after a send, by Return or by the button, without a click: every page's field keeps the
+// keys.
+TEST_F(ChatScreen, EveryPagesFieldKeepsTheKeysAfterASend) {
+  Deliver(NotifyInitFriendsMsg{{Entry(Birch, "Birch")}});
+  player->FamilyId.Set(5);
+  auto family = New<Family>();
+  family->SyncId.Set(9105);
+  family->Name.Set("Owls");
+  FamilyManager::Instance().SetMyFamily(family);
+  const ScopeExit leave([] { FamilyManager::Instance().SetMyFamily(nullptr); });
+  std::vector<std::string> sent;
+  const auto noteSent = [&sent](const auto& message) { sent.push_back(message.Content); };
+  for (const auto& [page, input] : {std::pair{Page::cvtFamily, "UIChatView/chatTextInput"},
+                                    {Page::cvtWorld, "UIChatView/chatTextInput"},
+                                    {Page::cvtFriend, "UIChatView/privateChat/chatTextInput"}}) {
+    SCOPED_TRACE(static_cast<int>(page));
+    OpenOn(page, Birch);
+    server.ForgetSent();
+    driver.Type(std::string(input) + "/_input", "one");
+    driver.PressKey(Key::Return);
+    driver.TypeOn("two");
+    driver.Click(std::string(input) + "/send");
+    driver.TypeOn("three");
+    driver.PressKey(Key::KeypadEnter);
+    sent.clear();
+    std::ranges::for_each(server.Sent<SendChatToWorldMsg>(), noteSent);
+    std::ranges::for_each(server.Sent<SendChatToFamilyMsg>(), noteSent);
+    std::ranges::for_each(server.Sent<SendChatToPlayerMsg>(), noteSent);
+    EXPECT_THAT(sent, ElementsAre("one", "two", "three"));
+    EXPECT_TRUE(driver.Get<TextField>(std::string(input) + "/_input").IsFocused());
+    Pass(2000);  // the send limit
+    Shut("UIChatView");
+  }
 }
 
 TEST_F(ChatScreen, ItRefusesAFastSixthLineUntilTwoSecondsHavePassed) {

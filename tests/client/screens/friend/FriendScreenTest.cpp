@@ -227,6 +227,32 @@ TEST_F(FriendScreen, ASearchNeedsTextAndSaysWhenItFindsNobody) {
   EXPECT_EQ(server.LastSent<SearchFriendsReqMsg>().Condition, "Layla🌟ليلىAbernathy-");
 }
 
+// Return searches, as the button does, and the field keeps the keys for the next name. What was found stays while a
+// found player's card opens and closes over it, and its row tells what the card did.
+TEST_F(FriendScreen, ReturnSearchesAndTheResultsStayUnderAFoundPlayersCard) {
+  Open(views::UIFriendView);
+  Click("find");
+  driver.Type("_searchCondition", "");
+  driver.PressKey(Key::Return);
+  EXPECT_THAT(toasts, ElementsAre(Language::InputFormatError()));
+  driver.TypeOn("Ash");
+  driver.PressKey(Key::Return);
+  EXPECT_EQ(server.LastSent<SearchFriendsReqMsg>().Condition, "Ash");
+  Deliver(SearchFriendsRspMsg{EC::Success, {New<PlayerInfo>(PlayerInfo{.UserId = Ash, .NickName = "Ash"})}});
+  EXPECT_THAT(Names("searchPage"), ElementsAre("Ash"));
+  EXPECT_TRUE(driver.Get<TextField>("_searchCondition").IsFocused());
+
+  // The card sends the request, which the row says once it shows again.
+  Open("searchPage/_headIcon", views::UIPlayerInfoView);
+  Deliver(GetPlayerInfoRspMsg{0, New<PlayerInfo>(PlayerInfo{.UserId = Ash, .NickName = "Ash"})});
+  Click("UIPlayerInfoView/m_togFriend");
+  Deliver(AddFriendRspMsg{EC::Success, Entry(Ash, "Ash", FriendState::RequestAdd)});
+  Shut(views::UIPlayerInfoView);
+  EXPECT_THAT(Names("searchPage"), ElementsAre("Ash"));
+  EXPECT_EQ(driver.Get<TextField>("_searchCondition").Text(), "Ash");
+  EXPECT_EQ(driver.Get<Label>("searchPage/_btnSend").Text(), Language::RequestSent());
+}
+
 // A found player's button follows what becomes of the request while the result shows.
 TEST_F(FriendScreen, AFoundPlayersButtonFollowsTheRequest) {
   Open(views::UIFriendView);
