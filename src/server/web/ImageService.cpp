@@ -35,8 +35,9 @@ RECORD(PictureUpload, Timestamp);
 std::string UploadKey(int32_t userId, std::string_view name) { return Format("{0} {1}", userId, name); }
 
 // The copy of a stored picture that its readers are answered from, a piece at a time off the main thread, as a bundle
-// is: the store keeps the picture as ever, so that a copy of it alone keeps every album, and this file is made again
-// from it when it is missing. A picture's bytes never change under its name, so the copy never goes stale.
+// is: the store keeps the picture as ever, so that a copy of the store alone keeps every album, and this file is made
+// again from it when it is missing. A copy is replaced whole as its record is (a thumbnail that a later upload of the
+// same picture brings), and a reader who has begun keeps the file that he began.
 std::filesystem::path CopyOf(std::string_view name) { return Store::Instance().Folder() / "pictures" / name; }
 
 // Takes pictures from players who are signed in, and gives them to anyone who names one. A picture is kept only when
