@@ -18,8 +18,12 @@
 #include "Crowd.h"
 #include "HttpsCrowd.h"
 #include "Measures.h"
+#include "common/bytes/TextCodes.h"
 #include "common/core/Format.h"
+#include "common/crypto/Hash.h"
+#include "common/records/Json.h"
 #include "models/fight/FightStateId.h"
+#include "models/social/ImageUpload.h"
 #include "network/kcp/KcpEngine.h"
 #include "network/kcp/KcpHeader.h"
 #include "network/service/GatewayUrl.h"
@@ -84,6 +88,7 @@ void CountLinksBesideSignIns(benchmark::State& state, std::vector<double>& times
   state.counters["flood_per_s"] = floodPerSecond;
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p90_ms"] = times[times.size() * 9 / 10];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
 }
 
 void FillStore(const support::ServerProcess& server) {
@@ -456,7 +461,9 @@ const bool LongCrowdsRegistered = [] {
 // answered there without reading the server's side, or connections that say nothing, each from a loopback address of
 // its own, at the HTTPS one. Or a stranger allowed to forge datagrams, who speaks for a player over KCP. Or strangers
 // who send a request's body at the HTTPS port and never end it, with the server on their cores (`HttpsCrowd.h`). Or
-// strangers who ask once for the largest bundle and never read its answer, from 20 addresses or from one.
+// strangers who ask once for the largest bundle and never read its answer, from 20 addresses or from one. Or strangers
+// who ask for the largest picture that a throw-away account could upload: 200 who each take it at 9 KiB a second, or 64
+// keep-alive connections from 4 addresses with 16 requests each in flight.
 enum class Strangers {
   Datagrams,
   BlindHandshakes,
@@ -465,7 +472,9 @@ enum class Strangers {
   HalfSentBodies,
   NearlyWholeBodies,
   SlowReaders,
-  SlowReadersFromOneAddress
+  SlowReadersFromOneAddress,
+  PictureReaders,
+  PictureAskers
 };
 
 // Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
@@ -660,6 +669,44 @@ constexpr int32_t BodySenders = 4, NearlyWholeBodies = 48;
 constexpr seconds BodiesTime{60};
 // 200 readers from 20 addresses, 10 to each, within the bound of an address; or 64 from one, twice that bound.
 constexpr int32_t SlowReaders = 200, SlowReaderAddresses = 20, SlowReadersFromOne = 64;
+constexpr size_t PictureReaderRate = 9 << 10;
+constexpr int32_t PictureAskers = 64, PictureRequestsInFlight = 16;
+
+// A PNG of 4,194,204 bytes, just under the album's 4 MiB, whole as the server checks it; its thumbnail is small. Its
+// checksums are not what a decoder would want, which the server does not read.
+Bytes Png(size_t size) {
+  const auto chunk = [](Bytes& png, std::string_view type, const Bytes& data) {
+    const auto length = static_cast<uint32_t>(data.size());
+    for (const int shift : {24, 16, 8, 0}) png.push_back(static_cast<uint8_t>(length >> shift));
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    png.insert(png.end(), 4, 0);
+  };
+  Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  chunk(png, "IHDR", Bytes{0, 0, 4, 0, 0, 0, 4, 0, 8, 6, 0, 0, 0});
+  Bytes data(size - png.size() - 12 - 12);
+  for (size_t at = 0; at < data.size(); ++at) data[at] = static_cast<uint8_t>(at * 131 + at / 4099);
+  chunk(png, "IDAT", data);
+  chunk(png, "IEND", {});
+  return png;
+}
+
+// Uploads the largest picture as a signed-in player would, and gives its path on the HTTPS port.
+std::string UploadLargestPicture(const support::ServerProcess& server) {
+  ProtocolClient uploader(server, "tcp");
+  uploader.EnterAs("Uploader");
+  const Bytes image = Png(4'194'204);
+  const UploadRequest upload{
+      .Name = Hash::Md5(image), .Image = Base64::Encode(image), .SmallImage = Base64::Encode(Png(1'000))};
+  HttpRequest request{.Url = server.Url("https") + "/upload-image", .Body = ToJsonText(upload), .Timeout = 30};
+  request.Headers.Set("Token", uploader.Token());
+  request.Headers.Set("Content-Type", "application/json");
+  const HttpResponse response = HttpClient::SendAsync(request).Get();
+  response.EnsureSuccess();
+  const auto result = ParseJson<UploadResult>(response.Body);
+  if (result.ErrorCode != 0) throw std::runtime_error(Format("The picture was refused: {0}", result.ErrorCode));
+  return "/images/" + upload.Name;
+}
 
 // The largest bundle that the server offers, as its path on the HTTPS port.
 std::string LargestBundle() {
@@ -683,7 +730,9 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
     double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0, quietMiB = 0, afterMiB = 0;
     int32_t heldAtEnd = 0;
     const bool readers = strangers == Strangers::SlowReaders || strangers == Strangers::SlowReadersFromOneAddress;
-    const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies || readers;
+    const bool pictures = strangers == Strangers::PictureReaders || strangers == Strangers::PictureAskers;
+    const bool bodies =
+        strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies || readers || pictures;
     try {
       support::ShippedTables tables;
       rlimit descriptors{};
@@ -699,6 +748,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       quiet = LinkTimes(fighter);
       std::optional<support::ProtocolClient> victim;
       if (strangers == Strangers::ForgedDatagrams) victim.emplace(server, "kcp").EnterAs("Victim");
+      const std::string picture = pictures ? UploadLargestPicture(server) : "";
       const cpu_set_t cores = FirstCores(BodySenders);
       if (bodies) Pin(server.ProcessId(), cores);
       quietMiB = PeakMiB(server.ProcessId(), "VmRSS:");
@@ -752,6 +802,28 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
                 const int32_t addresses = one ? 1 : SlowReaderAddresses / BodySenders;
                 flooded += RunSlowReaders(port, target, (one ? SlowReadersFromOne : SlowReaders) / BodySenders,
                                           one ? 0 : sender * addresses, addresses, done);
+              });
+            break;
+          }
+          case Strangers::PictureReaders: {
+            std::vector<std::jthread> readers;
+            readers.reserve(BodySenders);
+            for (int32_t sender = 0; sender < BodySenders; ++sender)
+              readers.emplace_back([&, sender] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                const int32_t addresses = SlowReaderAddresses / BodySenders;
+                flooded += RunPacedReaders(port, picture, SlowReaders / BodySenders, sender * addresses, addresses,
+                                           PictureReaderRate, done);
+              });
+            break;
+          }
+          case Strangers::PictureAskers: {
+            std::vector<std::jthread> askers;
+            askers.reserve(PictureAskers);
+            for (int32_t asker = 0; asker < PictureAskers; ++asker)
+              askers.emplace_back([&, asker] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                flooded += RunPipelinedAsker(port, picture, PictureRequestsInFlight, asker % BodySenders, done);
               });
             break;
           }
@@ -809,7 +881,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       state.counters["forged_served"] = forgedServed;
       state.counters["victim_answered"] = victimAnswered;
     }
-    if (readers) state.counters["held_at_end"] = heldAtEnd;
+    if (readers || pictures) state.counters["held_at_end"] = heldAtEnd;
     if (bodies) {
       state.counters["quiet_mib"] = quietMiB;
       state.counters["after_mib"] = afterMiB;
@@ -833,7 +905,9 @@ const bool StrangersRegistered = [] {
         std::pair{"FloodedFight/HalfSentHttpsBodies", Strangers::HalfSentBodies},
         std::pair{"FloodedFight/NearlyWholeHttpsBodies", Strangers::NearlyWholeBodies},
         std::pair{"FloodedFight/SlowBundleReaders", Strangers::SlowReaders},
-        std::pair{"FloodedFight/SlowBundleReadersFromOneAddress", Strangers::SlowReadersFromOneAddress}})
+        std::pair{"FloodedFight/SlowBundleReadersFromOneAddress", Strangers::SlowReadersFromOneAddress},
+        std::pair{"FloodedFight/SlowPictureReaders", Strangers::PictureReaders},
+        std::pair{"FloodedFight/KeptAlivePictureAskers", Strangers::PictureAskers}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();

@@ -1,6 +1,7 @@
 #include "HttpsCrowd.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -111,7 +113,149 @@ int SlowReader(int32_t port, uint32_t host, SSL_CTX* context, const std::string&
   return tcp;
 }
 
+// A TLS connection from that address that has sent its request, or none.
+struct Asker {
+  int Tcp = -1;
+  std::unique_ptr<SSL, decltype(&SSL_free)> Tls{nullptr, &SSL_free};
+
+  Asker(int32_t port, uint32_t host, SSL_CTX* context, std::string_view request) {
+    Tcp = socket(AF_INET, SOCK_STREAM, 0);
+    if (Tcp < 0) return;
+    const timeval patience{.tv_sec = 10};
+    setsockopt(Tcp, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(Tcp, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const sockaddr_in server = Loopback(1, port), from = Loopback(host);
+    Tls.reset(SSL_new(context));
+    SSL_set_fd(Tls.get(), Tcp);
+    if (bind(Tcp, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+        connect(Tcp, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 || SSL_connect(Tls.get()) != 1 ||
+        !WriteAll(Tls.get(), request)) {
+      Tls.reset();
+      close(std::exchange(Tcp, -1));
+    }
+  }
+  Asker(Asker&& other) noexcept : Tcp(std::exchange(other.Tcp, -1)), Tls(std::move(other.Tls)) {}
+  Asker& operator=(Asker&&) = delete;
+  Asker(const Asker&) = delete;
+  Asker& operator=(const Asker&) = delete;
+  ~Asker() {
+    Tls.reset();
+    if (Tcp >= 0) close(Tcp);
+  }
+};
+
+// The length of the answer whose head begins the text, head included, once the head is whole; zero before.
+size_t AnswerLength(std::string_view text) {
+  const size_t head = text.find("\r\n\r\n");
+  if (head == std::string_view::npos) return 0;
+  const size_t length = text.find("Content-Length: ");
+  const size_t body = length < head ? std::stoul(std::string(text.substr(length + 16, 12))) : 0;
+  return head + 4 + body;
+}
+
 }  // namespace
+
+int64_t RunPacedReaders(int32_t port, const std::string& target, int32_t most, int32_t firstAddress, int32_t addresses,
+                        size_t bytesPerSecond, const std::atomic<bool>& done) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  const std::string request = "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  struct Reader {
+    Asker Connection;
+    std::chrono::steady_clock::time_point Began = std::chrono::steady_clock::now();
+    std::string Head;  // until the answer's length is known
+    size_t Taken = 0, Whole = 0;
+  };
+  std::vector<std::unique_ptr<Reader>> readers;
+  int64_t asked = 0;
+  int32_t next = 0;
+  const auto ask = [&] {
+    auto reader = std::make_unique<Reader>(
+        Reader{Asker(port, CrowdHost(firstAddress + next++ % addresses), context.get(), request)});
+    if (reader->Connection.Tcp < 0) return false;
+    // Read without waiting from here on, each at its pace.
+    fcntl(reader->Connection.Tcp, F_SETFL, fcntl(reader->Connection.Tcp, F_GETFL) | O_NONBLOCK);
+    readers.push_back(std::move(reader));
+    ++asked;
+    return true;
+  };
+  for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+    while (!done && std::ssize(readers) < most && ask()) {
+    }
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(readers, [&](const std::unique_ptr<Reader>& held) {
+      Reader& reader = *held;
+      const auto due = static_cast<size_t>(std::chrono::duration<double>(now - reader.Began).count() *
+                                           static_cast<double>(bytesPerSecond));
+      char buffer[16 << 10];
+      while (reader.Taken < due) {
+        const int read = SSL_read(reader.Connection.Tls.get(), buffer,
+                                  static_cast<int>(std::min(sizeof buffer, due - reader.Taken)));
+        if (read <= 0) return SSL_get_error(reader.Connection.Tls.get(), read) != SSL_ERROR_WANT_READ;
+        if (reader.Whole == 0) {
+          reader.Head.append(buffer, static_cast<size_t>(read));
+          reader.Whole = AnswerLength(reader.Head);
+          if (reader.Whole != 0) std::string().swap(reader.Head);
+        }
+        reader.Taken += static_cast<size_t>(read);
+        if (reader.Whole != 0 && reader.Taken >= reader.Whole) return true;
+      }
+      return false;
+    });
+  }
+  return asked;
+}
+
+int64_t RunPipelinedAsker(int32_t port, const std::string& target, int32_t inFlight, int32_t address,
+                          const std::atomic<bool>& done) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  const std::string request = "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  std::string ahead;
+  for (int32_t i = 0; i < inFlight; ++i) ahead += request;
+  int64_t answers = 0;
+  while (!done) {
+    const Asker asker(port, CrowdHost(address), context.get(), ahead);
+    if (asker.Tcp < 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    // What has come of the answer being read, its head kept until its length is known.
+    std::string head;
+    size_t whole = 0, taken = 0;
+    for (char buffer[64 << 10]; !done;) {
+      const int read = SSL_read(asker.Tls.get(), buffer, sizeof buffer);
+      if (read <= 0) break;
+      std::string_view bytes(buffer, static_cast<size_t>(read));
+      while (!bytes.empty()) {
+        if (whole == 0) {
+          const size_t before = head.size();
+          head.append(bytes.substr(0, 4096));
+          whole = AnswerLength(head);
+          if (whole == 0) {
+            bytes.remove_prefix(head.size() - before);
+            continue;
+          }
+          const size_t used = std::min(whole, head.size()) - before;
+          bytes.remove_prefix(used);
+          taken = before + used;
+          head.clear();
+        }
+        const size_t used = std::min(bytes.size(), whole - taken);
+        taken += used;
+        bytes.remove_prefix(used);
+        if (taken == whole) {
+          ++answers;
+          whole = taken = 0;
+          if (!WriteAll(asker.Tls.get(), request)) break;
+        }
+      }
+    }
+  }
+  return answers;
+}
 
 int64_t RunSlowReaders(int32_t port, const std::string& target, int32_t most, int32_t firstAddress, int32_t addresses,
                        const std::atomic<bool>& done) {

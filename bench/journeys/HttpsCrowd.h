@@ -27,6 +27,18 @@ int64_t RunHttpsCrowd(int32_t port, HttpsHabit habit, int32_t most, int32_t firs
 int64_t RunSlowReaders(int32_t port, const std::string& target, int32_t most, int32_t firstAddress, int32_t addresses,
                        const std::atomic<bool>& done);
 
+// `most` readers at once, each on the calling thread in turn, from `addresses` loopback addresses in turn: each opens a
+// TLS connection, asks once for `target` and takes its answer at `bytesPerSecond`, until `done`; one that the server
+// closes, or whose answer has come whole, is made again. Returns how many asked.
+int64_t RunPacedReaders(int32_t port, const std::string& target, int32_t most, int32_t firstAddress, int32_t addresses,
+                        size_t bytesPerSecond, const std::atomic<bool>& done);
+
+// One keep-alive TLS connection from the `address`th loopback address, with `inFlight` requests for `target` sent
+// ahead of their answers, one more sent as each answer has come whole, until `done`; it is made again when the server
+// closes it. Returns how many answers came whole.
+int64_t RunPipelinedAsker(int32_t port, const std::string& target, int32_t inFlight, int32_t address,
+                          const std::atomic<bool>& done);
+
 // The connections that the process on that local port holds open, as the system's table of TCP sockets has them: one
 // that the server has closed, whose unread answer the system still tries to deliver, is not among them.
 int32_t EstablishedAt(int32_t port);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,6 +29,11 @@ class ThreadPool : public Singleton<ThreadPool> {
   // `dropped` is called in its place, so that what waits for the work, or holds a mark while it waits, hears of its
   // end.
   bool Run(Action work, Action dropped = {});
+  // The jobs that wait for a thread now.
+  size_t Waiting() {
+    const std::lock_guard guard(m_lock);
+    return m_waiting.size() - std::min(m_waiting.size(), m_threads.size() - m_busyThreads);
+  }
   // Drops the work that waits, calling what each job gave for that on this thread in the order they came, and returns
   // once the work that runs has ended, and its threads with it; a second caller meanwhile waits as well. A later `Run`
   // makes threads anew. Throws on a thread of the pool, which would wait for itself.

@@ -25,6 +25,7 @@ void Store::Open(const std::filesystem::path& file) try {
   sqlite3* database = nullptr;
   sqlite3_open(file.c_str(), &database);
   m_database = {database, sqlite3_close};
+  m_folder = absolute(file).parent_path();
   Run("PRAGMA locking_mode = EXCLUSIVE");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");  // a commit survives the process, which is what a local server needs

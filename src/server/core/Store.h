@@ -18,11 +18,18 @@ class Store : public Singleton<Store> {
   // Throws when the file cannot be opened, another server has it, or SQLite's quick check finds it damaged.
   void Open(const std::filesystem::path& file);
   void Close();
+  // Where the store's file is, for what is kept beside it.
+  const std::filesystem::path& Folder() const { return m_folder; }
 
   template <class T>
   std::optional<T> Load(std::string_view kind, std::string_view key) {
     const auto found = Run("SELECT body FROM documents WHERE kind = ? AND key = ?", {kind, key});
     return found.empty() ? std::nullopt : std::optional(MessagePackSerializer::Deserialize<T>(found[0]));
+  }
+
+  // Without reading the document.
+  bool Has(std::string_view kind, std::string_view key) {
+    return !Run("SELECT 1 FROM documents WHERE kind = ? AND key = ?", {kind, key}).empty();
   }
 
   // In the order in which they were first saved.
@@ -81,6 +88,7 @@ class Store : public Singleton<Store> {
   static void ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database{nullptr, nullptr};
+  std::filesystem::path m_folder;
 };
 
 }  // namespace server

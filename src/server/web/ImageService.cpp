@@ -3,6 +3,7 @@
 #include "common/records/Describe.h"
 #include "common/records/Json.h"
 #include "common/timers/ServerTimestamp.h"
+#include "common/util/Files.h"
 #include "models/general/EC.h"
 #include "models/social/ImageUpload.h"
 #include "network/web/server/WebServer.h"
@@ -32,6 +33,12 @@ struct PictureUpload {
 RECORD(PictureUpload, Timestamp);
 
 std::string UploadKey(int32_t userId, std::string_view name) { return Format("{0} {1}", userId, name); }
+
+// The copy of a stored picture that its readers are answered from, a piece at a time off the main thread, as a bundle
+// is: the store keeps the picture as ever, so that a copy of the store alone keeps every album, and this file is made
+// again from it when it is missing. A copy is replaced whole as its record is (a thumbnail that a later upload of the
+// same picture brings), and a reader who has begun keeps the file that he began.
+std::filesystem::path CopyOf(std::string_view name) { return Store::Instance().Folder() / "pictures" / name; }
 
 // Takes pictures from players who are signed in, and gives them to anyone who names one. A picture is kept only when
 // it is whole, under the MD5 of its bytes; its thumbnail beside it, or the picture again when none came. Each uploader
@@ -81,18 +88,36 @@ class ImageService : public Feature<ImageService> {
     Store& store = Store::Instance();
     store.Save(PictureKind, name, StoredPicture{*image});
     store.Save(PictureKind, name + "-small", StoredPicture{*thumbnail});
+    // Before it is known to be kept, so that no reader finds the record without its copy.
+    WriteFileAtomically(CopyOf(name), AsText(*image));
+    WriteFileAtomically(CopyOf(name + "-small"), AsText(*thumbnail));
     store.Save(UploadsKind, UploadKey(uploader->UserId, name), PictureUpload{ServerTimestamp::Instance().Now()});
     store.Commit();
     // Nobody reviews pictures here, so each is approved as it comes.
     Answer(context, EC::Success, ImageState::Reviewed);
   }
 
+  // The main thread only finds the copy; the listener reads it as the reader takes it.
   static void Download(HttpContext& context) {
     const std::string name = context.RequestPath.substr(WebServices::ImagePath.size() + 1);
-    const auto picture =
-        Pictures::IsPictureName(name) ? Store::Instance().Load<StoredPicture>(PictureKind, name) : std::nullopt;
-    if (!picture) return context.Refuse(404, "Not Found");
-    WebServices::Respond(context, "application/octet-stream", AsText(picture->Data));
+    const std::optional<int64_t> size = Pictures::IsPictureName(name) ? Copied(name) : std::nullopt;
+    if (!size) return context.Refuse(404, "Not Found");
+    context.ResponseHeaders.Set("Content-Type", "application/octet-stream");
+    context.ResponseHeaders.Set("Content-Length", ToText(*size));
+    context.WriteResponseFile(CopyOf(name), 0, *size);
+  }
+
+  // The size of the picture's copy, made first from the store where it is missing (a store of an earlier server, or
+  // a folder that lost it); none for a picture that is not kept. Each copy is made once, however many ask.
+  static std::optional<int64_t> Copied(const std::string& name) {
+    const std::filesystem::path copy = CopyOf(name);
+    std::error_code failed;
+    const auto size = file_size(copy, failed);
+    if (!failed) return static_cast<int64_t>(size);
+    const auto picture = Store::Instance().Load<StoredPicture>(PictureKind, name);
+    if (!picture) return std::nullopt;
+    WriteFileAtomically(copy, AsText(picture->Data));
+    return std::ssize(picture->Data);
   }
 };
 FEATURE(ImageService);
@@ -101,8 +126,7 @@ FEATURE(ImageService);
 
 bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
   Store& store = Store::Instance();
-  return IsPictureName(name) && store.Load<PictureUpload>(UploadsKind, UploadKey(userId, name)).has_value() &&
-         store.Load<StoredPicture>(PictureKind, name).has_value();
+  return IsPictureName(name) && store.Has(UploadsKind, UploadKey(userId, name)) && store.Has(PictureKind, name);
 }
 
 }  // namespace server

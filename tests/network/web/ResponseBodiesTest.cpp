@@ -91,6 +91,62 @@ TEST_F(ResponseBodiesTest, AReaderSlowerThanTheSlowestIsEndedAndWhatAllHoldIsBou
   EXPECT_LT(stalled->Read(contents.size()).size(), contents.size());
 }
 
+// The slowest reader's rate holds over the whole answer from its first byte: a reader who took the first half quickly
+// may pause for many pieces' time and still takes the rest, and one who reads steadily below the rate is ended before
+// the end of the file, though each of his pieces alone would have been taken in a piece's time of a slower rule.
+TEST_F(ResponseBodiesTest, TheSlowestReadersRateHoldsOverTheWholeAnswer) {
+  server.Options.SlowestReader = 2 << 20;  // 2 ms for a piece, 8 s for the file
+  Restart();
+  struct Case {
+    const char* from;
+    size_t before;  // read as fast as it comes
+    std::chrono::milliseconds pause;
+    bool whole;
+  };
+  for (const auto& [from, before, pause, whole] : {
+           Case{"127.0.0.6", contents.size() / 2, std::chrono::milliseconds(400), true},
+           Case{"127.0.0.7", 0, std::chrono::milliseconds(0), false},
+       }) {
+    const auto reader = Asking(from);
+    std::string body = reader->Read(before);
+    std::this_thread::sleep_for(pause);
+    // Below the rate: a piece every 20 ms, a tenth of it, for 3 s; then whatever the system still holds of it.
+    for (int32_t piece = 0; !whole && piece < 150; ++piece) {
+      body += reader->Read(Piece);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    body += reader->Read(contents.size() - body.size());
+    EXPECT_EQ(body == contents, whole) << from;
+  }
+}
+
+// An address is answered a second's worth at once, then at its rate, each later request waiting for its turn; another
+// address is answered meanwhile.
+TEST_F(ResponseBodiesTest, AnAddressIsAnsweredAtItsRateAndAnotherMeanwhile) {
+  server.Options.AnswersPerAddress = 4;
+  Restart();
+  server.RegisterAsyncHttpHandler(
+      "/small",
+      [](HttpContext& context) {
+        context.WriteResponseData("small");
+        Task<> done;
+        done.SetResult();
+        return done;
+      },
+      WebServer::NoBody);
+  const auto began = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<RawPeer>> asked;
+  for (int32_t i = 0; i < 8; ++i) {
+    asked.push_back(std::make_unique<RawPeer>(Port(), "127.0.0.8"));
+    asked.back()->Send("GET /small HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  for (int32_t i = 0; i < 4; ++i) EXPECT_THAT(asked[i]->ReadHead(), StartsWith("HTTP/1.1 200 ")) << i;
+  EXPECT_EQ(Fetch({.Url = Url("/small")}).Body, "small");
+  EXPECT_FALSE(asked[7]->HasAnswered()) << "due a second after the first";
+  for (int32_t i = 4; i < 8; ++i) EXPECT_THAT(asked[i]->ReadHead(), StartsWith("HTTP/1.1 200 ")) << i;
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(900));
+}
+
 // An address's connections that are being answered count in its bound: the oldest of them gives way to an opening one.
 TEST_F(ResponseBodiesTest, AnAddressCountsItsConnectionsThatAreBeingAnswered) {
   server.Options.OpeningsPerAddress = 2;

@@ -268,6 +268,37 @@ TEST_F(WebServerTest, ACrowdPastThePoolsQueueIsRefusedAndOthersAreStillServed) {
               testing::ElementsAre(testing::Pair("HTTP/1.1 200", Taken), testing::Pair("HTTP/1.1 503", Refused)));
 }
 
+// Work that waits for the pool when it stops never runs: its request is answered 503 as the pool drops it, and does
+// not wait for an answer that would never come.
+TEST_F(WebServerTest, ARequestThatAStoppingPoolDropsIsAnswered503) {
+  const Task<> release;
+  const ScopeExit releaseAnyway([&] { release.SetResult(); });
+  std::atomic<size_t> running = 0;
+  server.RegisterAsyncHttpHandler("/slow", [&running, release](HttpContext&) {
+    ++running;
+    release.Get();  // holds its pool thread
+    return Task<>(release);
+  });
+  std::vector<std::unique_ptr<RawPeer>> busy;
+  for (size_t i = 0; i < ThreadPool::DefaultThreads; ++i) {
+    busy.push_back(std::make_unique<RawPeer>(Port()));
+    busy.back()->Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  support::RunUntil([&] { return running == ThreadPool::DefaultThreads; }, "every thread held");
+  const RawPeer waiting(Port());
+  waiting.Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+  support::RunUntil([] { return ThreadPool::Instance().Waiting() == 1; }, "the request waiting for a thread");
+
+  std::thread stopping([] { ThreadPool::Instance().Stop(); });  // returns once the held threads are let go
+  const ScopeExit joined([&] {
+    release.SetResult();
+    stopping.join();
+  });
+  EXPECT_THAT(waiting.ReadHead(), StartsWith("HTTP/1.1 503"));
+  release.SetResult();
+  for (const auto& peer : busy) EXPECT_THAT(peer->ReadHead(), StartsWith("HTTP/1.1 200"));
+}
+
 TEST_F(WebServerTest, TlsIsTrustedOnlyThroughTheCaFileAndForItsOwnNames) {
   const support::TemporaryFolder folder;
   const ScopeExit forget([] { TlsTrust::SetCaFile({}); });

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "common/bytes/TextCodes.h"
 #include "common/crypto/Hash.h"
 #include "common/records/Json.h"
@@ -71,6 +73,20 @@ TEST_F(PhotosTest, OnlyAWholePictureIsKeptUnderItsOwnNameAndAnyoneMayFetchIt) {
   EXPECT_EQ(Download(name).Body, AsText(Pixel));
   EXPECT_EQ(Download(name + "-small").Body, AsText(Pixel));  // none came, so the picture is its own thumbnail
   EXPECT_EQ(Download("../server.db").Status, 404);
+}
+
+// Readers are answered from a copy of each picture beside the store, which keeps the picture as ever: a store of a
+// server from before the copies, or a data folder that lost them, still serves every picture, its copy made again.
+TEST_F(PhotosTest, APictureThatTheStoreAloneKeepsIsStillServed) {
+  const std::string name = Hash::Md5(Pixel);
+  ASSERT_EQ(UploadCode(Pixel), EC::Success);
+  server.Stop();
+  std::filesystem::remove_all(server.DataFolder() / "pictures");
+  server.Start();
+  EXPECT_EQ(Download(name).Body, AsText(Pixel));
+  EXPECT_EQ(Download(name + "-small").Body, AsText(Pixel));
+  EXPECT_TRUE(exists(server.DataFolder() / "pictures" / name));
+  EXPECT_EQ(Download(std::string(32, '0')).Status, 404);
 }
 
 // The server reviews photos itself; a reviewed one can be worn, liked once by another, and removed once taken off.

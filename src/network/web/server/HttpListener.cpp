@@ -141,6 +141,23 @@ void HttpService::GivePiece() {
   }
 }
 
+std::chrono::steady_clock::time_point HttpService::AnswerTurn(const asio::ip::address& address) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point now = Clock::now();
+  if (Options.AnswersPerAddress == 0) return now;
+  // Each answer moves the address's due time on by its share of a second; a second's worth may be due ahead of now.
+  const auto share = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
+                     static_cast<Clock::rep>(Options.AnswersPerAddress);
+  if (m_answersDue.size() >= m_answersSweep) {
+    std::erase_if(m_answersDue, [&](const auto& entry) { return entry.second <= now; });
+    m_answersSweep = std::max<size_t>(1024, 2 * m_answersDue.size());
+  }
+  Clock::time_point& due = m_answersDue[address];
+  const Clock::time_point from = std::max(due, now);
+  due = from + share;
+  return std::max(now, from + share - std::chrono::seconds(1));
+}
+
 bool HttpService::GiveWay() {
   for (std::list<IdleEntry>* queue : {&m_openings, &m_waiting}) {
     if (!queue->empty()) {

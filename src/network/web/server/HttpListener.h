@@ -42,14 +42,22 @@ struct HttpListenerOptions {
   // What the pieces being written hold together. Past it, a connection whose next piece would not fit waits for
   // another's to be taken: 512 pieces, more readers at once than the players of a local server ever are.
   size_t SendingBytes = size_t{32} << 20;
-  // Each piece of an answer, and the whole of one that is smaller, is taken at this rate or faster, or the connection
-  // is closed, as `RequestTimeout` ends a request that comes too slowly. 8 KiB a second is 64 kbit/s, the slowest link
-  // that a game is played over; it gives a piece 8 s, so a reader that never reads holds its piece no longer, and one
-  // who only paused resumes the download from where it stopped, as the client does with a range.
+  // An answer is taken at this rate or faster, counted over the whole of it from its first byte, less a piece, or the
+  // connection is closed, as `RequestTimeout` ends a request that comes too slowly. What the system still holds to
+  // send has not been taken, and the time that a piece waits for room in `SendingBytes` is not the reader's. 8 KiB a
+  // second is 64 kbit/s, the slowest link that a game is played over: a reader that never reads is closed once a 64 KiB
+  // piece's 8 s have passed, as the rate is looked at each second, and one who took the first half quickly may pause
+  // for as long as that put him ahead; one who is closed resumes the download from where it stopped, as the client does
+  // with a range.
   size_t SlowestReader = size_t{8} << 10;
   // The connections that wait for their next request, in all. Past it, the oldest of them gives way: a client opens
   // another when it has more to ask.
   size_t WaitingConnections = 1024;
+  // The requests of one address that are answered in a second, a second's worth at once: a request beyond it waits
+  // for its turn, holding the place of a connection being answered (`OpeningsPerAddress`), so that a crowd of one
+  // address spends no more of the server than this, whatever connections it keeps busy, and more than an honest client
+  // asks for at once. Zero sets no limit.
+  size_t AnswersPerAddress = 64;
 };
 
 // All are called on the listener's thread.

@@ -153,18 +153,22 @@ void WebServer::Dispatch(const Shared<HttpContext>& context, const CancellationT
       done();
     });
   } else {
-    const bool taken = ThreadPool::Instance().Run([route, context, done] {
-      Task<> work;
-      if (!Guard(*context, [&] { work = route->AsyncAction(*context); })) return done();
-      work.Then([context, done](const Task<>& ended) {
-        Guard(*context, [&] { ended.Get(); });
-        done();
-      });
-    });
-    if (!taken) {
+    // Refused at once, or dropped as the pool stops before it ran: either way its peer is told.
+    const auto unavailable = [context, done] {
       context->Refuse(503, "Service Unavailable");
       done();
-    }
+    };
+    const bool taken = ThreadPool::Instance().Run(
+        [route, context, done] {
+          Task<> work;
+          if (!Guard(*context, [&] { work = route->AsyncAction(*context); })) return done();
+          work.Then([context, done](const Task<>& ended) {
+            Guard(*context, [&] { ended.Get(); });
+            done();
+          });
+        },
+        unavailable);
+    if (!taken) unavailable();
   }
 }
 

@@ -16,7 +16,7 @@ class WebServer : public Singleton<WebServer> {
   // Runs on the main thread, through the `MessageLooper`. A failure is logged and answered with 500.
   using Handler = std::function<void(HttpContext&)>;
   // Runs on a `ThreadPool` thread; the response leaves when its task has ended. When the pool refuses it, the request
-  // is answered with 503 at once.
+  // is answered with 503 at once, and so is one that the pool drops as it stops.
   using AsyncHandler = std::function<Task<>(HttpContext&)>;
 
   ~WebServer() override { Stop(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <map>
@@ -81,6 +82,10 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   void TakePiece(std::function<bool()> granted);
   void GivePiece();
 
+  // When a request of the address may be answered, within its `Options.AnswersPerAddress` a second: now, or the time
+  // that it waits for, which is its turn taken.
+  std::chrono::steady_clock::time_point AnswerTurn(const asio::ip::address& address);
+
  private:
   struct Door {
     Tcp::acceptor Acceptor;
@@ -109,6 +114,9 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   size_t m_held = 0;    // by the bodies in `m_openings`
   size_t m_pieces = 0;  // being written
   std::list<std::function<bool()>> m_waitingForPieces;
+  // When each address's next answer would be one too many for its second, until then.
+  std::map<asio::ip::address, std::chrono::steady_clock::time_point> m_answersDue;
+  size_t m_answersSweep = 1024;  // past this many, those that are past are let go
   // A descriptor from here on lies in the reserve.
   int m_reserveBegins = 0;
   bool m_closed = false;

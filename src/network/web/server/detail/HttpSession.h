@@ -1,5 +1,9 @@
 #pragma once
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include <boost/asio/write.hpp>
@@ -186,9 +190,19 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     Dispatch(keepAlive);
   }
 
+  // In the address's turn, which its place among those being answered holds while it waits.
   void Dispatch(bool keepAlive) {
     m_deadline.cancel();
     Answering();
+    const Clock::time_point turn = m_service->AnswerTurn(Unmapped(m_remote.address()));
+    if (turn <= Clock::now()) return Handle(keepAlive);
+    m_deadline.expires_at(turn);
+    m_deadline.async_wait([this, self = shared_from_this(), keepAlive](ErrorCode cancelled) {
+      if (!cancelled && !m_over) Handle(keepAlive);
+    });
+  }
+
+  void Handle(bool keepAlive) {
     m_service->OnRequest(m_context, [self = shared_from_this(), keepAlive] {
       self->m_service->Post([self, keepAlive] { self->Respond(keepAlive); });
     });
@@ -226,23 +240,23 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_buffer.shrink_to_fit();
     m_answer = std::move(response.Text);
     m_answerSent = 0;
+    m_answerBegan = Clock::now();
+    m_written = 0;
     m_afterAnswer = response.KeepAlive ? &HttpSession::ReadHeader : &HttpSession::Linger;
     SendPiece();
   }
 
-  // The answer's text goes first, then its file, a piece at a time, each piece in the time that the slowest reader
-  // whom the door serves would take it.
+  // The answer's text goes first, then its file, a piece at a time, while the reader is watched for his rate.
   void SendPiece() {
     if (m_over) return;
     const HttpListenerOptions& options = m_service->Options;
-    const auto pieceTime =
-        std::chrono::milliseconds(options.SendPiece * 1000 / std::max<size_t>(options.SlowestReader, 1));
     if (m_answerSent < m_answer.size()) {
       const size_t size = std::min(options.SendPiece, m_answer.size() - m_answerSent);
-      Allow(pieceTime);
+      Watch();
       return asio::async_write(*m_stream, asio::const_buffer(m_answer.data() + m_answerSent, size),
                                [this, self = shared_from_this()](ErrorCode error, size_t sent) {
                                  m_answerSent += sent;
+                                 m_written += static_cast<int64_t>(sent);
                                  error ? Shutdown() : SendPiece();
                                });
     }
@@ -252,10 +266,12 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
       Answered();
       return (this->*m_afterAnswer)();
     }
-    // Waiting for room is no fault of the reader's, and lasts no longer than others' pieces are let to.
+    // Waiting for room is no fault of the reader's: it is not counted against his rate, and lasts no longer than
+    // others' pieces are let to.
     Allow(Patience);
-    m_service->TakePiece([this, self = shared_from_this(), pieceTime] {
+    m_service->TakePiece([this, self = shared_from_this(), asked = Clock::now()] {
       if (m_over) return false;
+      m_answerBegan += Clock::now() - asked;
       m_piece.resize(static_cast<size_t>(std::min<int64_t>(m_fileLeft, m_service->Options.SendPiece)));
       m_file->read(m_piece.data(), std::ssize(m_piece));
       if (m_file->gcount() != std::ssize(m_piece)) {
@@ -264,8 +280,9 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
         Shutdown();
         return false;
       }
-      Allow(pieceTime);
+      Watch();
       asio::async_write(*m_stream, asio::buffer(m_piece), [this, self](ErrorCode error, size_t) {
+        m_written += std::ssize(m_piece);
         std::vector<char>().swap(m_piece);
         m_service->GivePiece();
         if (error) return Shutdown();
@@ -275,6 +292,33 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
       return true;
     });
   }
+
+  // Looks at the reader's rate now and then while a piece is being written, and closes the connection once he has
+  // fallen behind.
+  void Watch() {
+    const auto pieceTime = std::chrono::milliseconds(static_cast<int64_t>(m_service->Options.SendPiece) * 1000 /
+                                                     static_cast<int64_t>(Rate()));
+    m_deadline.expires_after(
+        std::clamp<std::chrono::milliseconds>(pieceTime, std::chrono::milliseconds(10), std::chrono::seconds(1)));
+    m_deadline.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
+      if (cancelled || m_over) return;
+      Behind() ? Shutdown() : Watch();
+    });
+  }
+
+  // The whole answer is taken at the slowest reader's rate or faster, from its first byte, less a piece that may be
+  // on its way. What the system still holds to send has not been taken: a reader who offers no window gets no credit
+  // from the system's buffers, and one who took the first half quickly may pause for as long as that has put him
+  // ahead.
+  bool Behind() {
+    int unsent = 0;
+    if (ioctl(m_stream->next_layer().native_handle(), SIOCOUTQ, &unsent) != 0) unsent = 0;
+    const int64_t taken = m_written - unsent + static_cast<int64_t>(m_service->Options.SendPiece);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_answerBegan);
+    return taken < elapsed.count() * static_cast<int64_t>(Rate()) / 1000;
+  }
+
+  size_t Rate() const { return std::max<size_t>(m_service->Options.SlowestReader, 1); }
 
   void Answering() {
     if (!m_answering) m_answering = m_service->Answering(shared_from_this(), Unmapped(m_remote.address()));
@@ -327,6 +371,10 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   size_t m_answerSent = 0;
   std::optional<std::ifstream> m_file;
   int64_t m_fileLeft = 0;
+  // For the reader's rate: when the answer began, moved on by the time that its pieces waited for room, and what of it
+  // has been handed to the system to send.
+  Clock::time_point m_answerBegan;
+  int64_t m_written = 0;
   std::vector<char> m_piece;
   void (HttpSession::*m_afterAnswer)() = nullptr;
   Clock::time_point m_requestBegan;
