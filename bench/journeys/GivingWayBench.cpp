@@ -142,7 +142,7 @@ Honest BesideACrowd(int32_t port, const Hosts& newcomerHost, const Hosts& elsewh
 // A player who has played before, and whose account knows his device: an id as long as the client's, as the server
 // checks only such a device without the slow hash.
 LoginReqMsg MakeReturning(const support::ServerProcess& server) {
-  const LoginReqMsg returning{
+  LoginReqMsg returning{
       .Account = "test-Returning", .Password = "secret-Returning", .Device = "9d4f2a7c1e8b3065f1a2b3c4d5e6f708"};
   support::ProtocolClient(server).EnterAs("Returning");
   if (support::ProtocolClient(server).Ask<LoginRspMsg>(returning).ErrorCode != 0)
@@ -211,6 +211,7 @@ void CrowdOutside(benchmark::State& state, Crowd crowd) {
       const auto start = steady_clock::now();
       {
         std::vector<std::jthread> crowding;
+        crowding.reserve(static_cast<size_t>(threads));
         for (int32_t thread = 0; thread < threads; ++thread) {
           crowding.emplace_back([&, thread] {
             sched_setaffinity(0, sizeof others, &others);
