@@ -106,14 +106,23 @@ bool SendFrame(Member& member) {
 
 int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::string& ping, milliseconds comeBack,
                  const std::atomic<bool>& done) {
-  std::vector<Member> members(static_cast<size_t>(size.Addresses) * static_cast<size_t>(size.PerAddress));
+  std::vector<uint32_t> hosts(static_cast<size_t>(size.Addresses));
+  for (size_t i = 0; i < hosts.size(); ++i) {
+    const auto address = static_cast<uint32_t>(i);
+    const auto network = static_cast<uint32_t>(size.FirstNetwork);
+    hosts[i] = size.PlayersAddress ? 1
+                                   : (network + address / 62'500 % 200) << 16 |
+                                         (address / 250 % 250 + (network == 0)) << 8 | (1 + address % 250);
+  }
+  return RunCrowd(port, habit, hosts, size.PerAddress, ping, comeBack, done);
+}
+
+int64_t RunCrowd(int32_t port, CrowdHabit habit, const std::vector<uint32_t>& hosts, int32_t perAddress,
+                 const std::string& ping, milliseconds comeBack, const std::atomic<bool>& done) {
+  std::vector<Member> members(hosts.size() * static_cast<size_t>(perAddress));
   const Instant start = steady_clock::now();
   for (size_t i = 0; i < members.size(); ++i) {
-    const auto address = static_cast<uint32_t>(i / static_cast<size_t>(size.PerAddress));
-    const auto network = static_cast<uint32_t>(size.FirstNetwork);
-    members[i].Host = size.PlayersAddress ? 1
-                                          : (network + address / 62'500 % 200) << 16 |
-                                                (address / 250 % 250 + (network == 0)) << 8 | (1 + address % 250);
+    members[i].Host = hosts[i / static_cast<size_t>(perAddress)];
     members[i].Next = start;
   }
   int64_t opened = 0;
@@ -281,6 +290,18 @@ cpu_set_t FirstCores(int32_t count) {
   return chosen;
 }
 
+cpu_set_t CoresBut(int32_t count) {
+  cpu_set_t allowed;
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  for (int32_t core = 0, skipped = 0; core < CPU_SETSIZE && skipped < count; ++core) {
+    if (CPU_ISSET(core, &allowed)) {
+      CPU_CLR(core, &allowed);
+      ++skipped;
+    }
+  }
+  return allowed;
+}
+
 void Pin(pid_t process, const cpu_set_t& cores) {
   for (const auto& task : std::filesystem::directory_iterator(common::Format("/proc/{0}/task", process))) {
     if (sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores) != 0)
@@ -386,14 +407,7 @@ Caller::~Caller() {
 }
 
 std::optional<network::NetPackage> Caller::Exchange(const std::string& framed) {
-  if (!m_over) {
-    uint32_t size = 0;
-    m_open = m_open && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed) &&
-             recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size && size <= 65'536;
-    std::string answer(m_open ? size : 0, '\0');
-    m_open = m_open && recv(m_socket, answer.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
-    return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(answer)), true) : std::nullopt;
-  }
+  if (!m_over) return Send(framed) ? Receive() : std::nullopt;
   // The other doors carry the package without the TCP frame's length.
   const ByteSpan package = common::AsBytes(std::string_view(framed).substr(sizeof(int32_t)));
   if (!m_open) return std::nullopt;
@@ -412,6 +426,20 @@ std::optional<network::NetPackage> Caller::Exchange(const std::string& framed) {
   if (!m_open) return std::nullopt;
   return network::NetPackage::FromBytes(ByteSpan(static_cast<const uint8_t*>(received.data().data()), received.size()),
                                         true);
+}
+
+bool Caller::Send(const std::string& framed) {
+  m_open = m_open && !m_over && send(m_socket, framed.data(), framed.size(), MSG_NOSIGNAL) == std::ssize(framed);
+  return m_open;
+}
+
+std::optional<network::NetPackage> Caller::Receive() {
+  uint32_t size = 0;
+  m_open = m_open && !m_over && recv(m_socket, &size, sizeof size, MSG_WAITALL) == sizeof size &&
+           size <= network::TcpNetProtocol::MaxBodySize;
+  std::string package(m_open ? size : 0, '\0');
+  m_open = m_open && recv(m_socket, package.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
+  return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(package)), true) : std::nullopt;
 }
 
 void Caller::Hold(const std::atomic<bool>& done) {

@@ -68,6 +68,9 @@ struct CrowdSize {
 // connections were opened.
 int64_t RunCrowd(int32_t port, CrowdHabit habit, CrowdSize size, const std::string& ping,
                  std::chrono::milliseconds comeBack, const std::atomic<bool>& done);
+// The same, `perAddress` connections from each of the loopback addresses that `hosts` lists, wherever they are.
+int64_t RunCrowd(int32_t port, CrowdHabit habit, const std::vector<uint32_t>& hosts, int32_t perAddress,
+                 const std::string& ping, std::chrono::milliseconds comeBack, const std::atomic<bool>& done);
 
 // The links of fights played one after another, each timed from its request to its answer, until there are `most` of
 // them or `until` has come, when the fight is left as it is; with `pause` between them.
@@ -117,6 +120,8 @@ sockaddr_in Loopback(uint32_t host, int32_t port = 0);
 
 // The first `count` processors that this process may use.
 cpu_set_t FirstCores(int32_t count);
+// The processors that this process may use but the first `count`: a crowd's, beside a server pinned to those.
+cpu_set_t CoresBut(int32_t count);
 // Every thread of the process, those that it starts later included, as they inherit it.
 void Pin(pid_t process, const cpu_set_t& cores);
 
@@ -139,11 +144,28 @@ class Caller {
     if (!package || package->MessageType() != &common::TableOf<Answer>()) return std::nullopt;
     return package->template GetMessage<Answer>().ErrorCode;
   }
+  // The same over TCP, past the notices that the server may send before the answer: the answer, or empty when the
+  // connection failed first or the answer did not come within as many packages as a player's entry brings.
+  template <class Answer, class Request>
+  std::optional<Answer> AskPast(const Request& request) {
+    if (!Send(Framed(request))) return std::nullopt;
+    for (int32_t notices = 0; notices < 256; ++notices) {
+      const auto package = Receive();
+      if (!package) return std::nullopt;
+      if (package->MessageType() == &common::TableOf<Answer>()) return package->template GetMessage<Answer>();
+    }
+    return std::nullopt;
+  }
+  // A TCP connection's socket, for a crowd that waits on many callers at once; -1 once it has failed.
+  int Socket() const { return m_open ? m_socket : -1; }
   // Reads and drops what the server sends until it closes the connection, or until `done`.
   void Hold(const std::atomic<bool>& done);
 
  private:
   std::optional<network::NetPackage> Exchange(const std::string& framed);
+  // Over TCP: false once the connection has failed.
+  bool Send(const std::string& framed);
+  std::optional<network::NetPackage> Receive();
 
   int m_socket = -1;
   bool m_open = false;

@@ -149,7 +149,9 @@ struct ClientStartsMet {
   int32_t Failed = 0;
 };
 
-void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdShape shape, bool withClient, Door door) {
+// The crowd comes through `door`, the honest players through `players`.
+void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdShape shape, bool withClient, Door door,
+                    Door players) {
   for (auto _ : state) {
     std::vector<double> times, knownDevice, newDevice, newcomers;
     int32_t rounds = 0, failedNewcomers = 0, failedKnown = 0, failedNewDevice = 0, made = 0;
@@ -162,7 +164,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
       support::ServerProcess server(withClient ? WithoutGuide(fights) : fights);
       const auto login = [&](const char* account, const std::string& device) {
         try {
-          return support::ProtocolClient(server, SchemeOf(door))
+          return support::ProtocolClient(server, SchemeOf(players))
               .Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = "a-password", .Device = device})
               .ErrorCode;
         } catch (const std::exception&) {
@@ -187,6 +189,9 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
       const std::string url = server.Url(SchemeOf(door));
       const Gate gate{door, network::GatewayUrl::Parse(url).Port,
                       door == Door::Wss ? network::WsUrl::Parse(url).Target : std::string("/")};
+      const std::string playersUrl = server.Url(SchemeOf(players));
+      const Gate playersGate{players, network::GatewayUrl::Parse(playersUrl).Port,
+                             players == Door::Wss ? network::WsUrl::Parse(playersUrl).Target : std::string("/")};
       const auto making = steady_clock::now();
       if (shape.ThrowAways > 0) made = MakeThrowAways(port, spread, shape.ThrowAways);
       makingSeconds = duration<double>(steady_clock::now() - making).count();
@@ -209,7 +214,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
       std::jthread players([&] {
         for (; !done; ++rounds) {
           const auto began = steady_clock::now();
-          Caller newcomer(gate.Port, NewcomerHost(spread, rounds), gate.Through, gate.Target);
+          Caller newcomer(playersGate.Port, NewcomerHost(spread, rounds), playersGate.Through, playersGate.Target);
           const String name = Format("newcomer-{0}", rounds);
           if (newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"}) != 0 ||
               newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
@@ -297,10 +302,15 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
         std::tuple{"ThrowAwaysWrongPasswords", Habit::WrongPasswords, Spread::EveryGroup, ThrowAways, false,
                    Door::Tcp}}) {
     benchmark::RegisterBenchmark(Format("FloodedFight/{0}", name).c_str(), CrowdedSignIns, habit, spread, shape,
-                                 withClient, door)
+                                 withClient, door, door)
         ->Iterations(1)
         ->UseManualTime();
   }
+  // 150 connections at once over KCP, the honest players over TCP, whose connections the crowd's must not end.
+  benchmark::RegisterBenchmark("FloodedFight/ThrowAwaysWorstMixOverKcpPlayersOverTcp", CrowdedSignIns, Habit::Mixed,
+                               Spread::EveryGroup, CrowdShape{150, 1'200, seconds(60)}, false, Door::Kcp, Door::Tcp)
+      ->Iterations(1)
+      ->UseManualTime();
   return true;
 }();
 

@@ -69,19 +69,6 @@ void MakeThrowAways(int32_t port, Spread spread) {
   }
 }
 
-// The processors that this process may use but the first `count`.
-cpu_set_t CoresBut(int32_t count) {
-  cpu_set_t allowed;
-  sched_getaffinity(0, sizeof allowed, &allowed);
-  for (int32_t core = 0, skipped = 0; core < CPU_SETSIZE && skipped < count; ++core) {
-    if (CPU_ISSET(core, &allowed)) {
-      CPU_CLR(core, &allowed);
-      ++skipped;
-    }
-  }
-  return allowed;
-}
-
 // The most of the server's warnings that it refuses connections within any 10 s, by counting them each second.
 class Warnings {
  public:

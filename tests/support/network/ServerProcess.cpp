@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "common/core/Format.h"
@@ -59,7 +60,9 @@ void ServerProcess::Stop(int signal) {
 
 void ServerProcess::Start() {
   remove(DeploymentFile());
-  m_process.emplace("twinpath-server",
+  // A bench may measure another build's server beside this one's: the program that TWINPATH_SERVER names, by its path.
+  const char* program = std::getenv("TWINPATH_SERVER");
+  m_process.emplace(program && *program ? program : "twinpath-server",
                     std::vector<std::string>{"--data-dir", DataFolder(), "--seed", std::to_string(m_seed),
                                              "--overrides", m_folder.Path() / "overrides"},
                     std::map<std::string, std::optional<std::string>>{}, m_folder.Path() / "log");

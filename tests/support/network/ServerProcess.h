@@ -7,8 +7,8 @@
 
 namespace support {
 
-// A real twinpath-server on a fresh data folder. Its deployment is installed in this process while it lives, and an
-// error in its log fails the test.
+// A real twinpath-server on a fresh data folder (this build's, or the program that TWINPATH_SERVER names by its path).
+// Its deployment is installed in this process while it lives, and an error in its log fails the test.
 class ServerProcess {
  public:
   // Table names, and JSON merge patches for them: {{"Misc.json", R"({"PVECostPower": 0})"}}.
