@@ -4,6 +4,7 @@
 #include "client/fight/fight/views/BaseLineFightView.h"
 #include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/Views.h"
+#include "client/ui/hints/HintUtility.h"
 #include "common/core/ScopeExit.h"
 #include "models/fight/props/PropsSkillStatus.h"
 #include "serialisation/fight/BoardMessages.h"
@@ -138,6 +139,40 @@ TEST_F(FightView, ABroadcastKeepsOffTheBoardAndTheRacesTrack) {
       EXPECT_FALSE(bar.Overlaps(driver.Get(std::string("UILinePVPFightView/") + kept).WorldRect())) << kept;
     Photograph(Format("UISystemBroadcastView-race-{0}x{1}", width, height));
   }
+}
+
+// A toast in a race, as the rival who finished first, keeps off the board, the race's track and what the player reads
+// or presses, the chat's buttons and its latest line among them, in the smallest window too, and with the rivals'
+// cards filling the column beside the board.
+TEST_F(FightView, AToastKeepsOffTheBoardAndTheRacesControls) {
+  for (const int rivals : {1, 4}) {
+    Begin("Map_Fun_Solo", views::UILinePVPFightView, 600'000, [&](PVPRestoreFightSyncData& data) {
+      for (int more = 1; more < rivals; ++more)
+        AddPlayer(data, 2 + more, Rival + more, Format("Rival {0}", more),
+                  data.Contexts.front()->OperateDeadlineTimestamp());
+    });
+    for (const auto& [width, height] : {std::pair{800, 450}, {1333, 750}, {1600, 900}}) {
+      SCOPED_TRACE(Format("{0} rivals at {1}x{2}", rivals, width, height));
+      driver.Resize(width, height);
+      Pass(500);
+      HintUtility::ShowHint("Nour🌟نور has finished first!");
+      Pass(700);
+      const auto toasts = driver.Get("UIHintView").GetComponentsInChildren<Label>();
+      ASSERT_EQ(toasts.size(), 1U);
+      const Rect toast = toasts.front()->GetNode().Parent()->WorldRect();
+      EXPECT_THAT(CoveredIn(views::UILinePVPFightView, toast), testing::IsEmpty());
+      for (const char* kept : {"myCheckerboard", "_clearCompletionProgress"})
+        EXPECT_FALSE(toast.Overlaps(driver.Get(std::string("UILinePVPFightView/") + kept).WorldRect())) << kept;
+      const Rect screen = driver.Get("UIHintView").WorldRect();
+      EXPECT_TRUE(screen.Contains(toast.Min) && screen.Contains(toast.Max)) << "cut by the window";
+      Photograph(Format("UIHintView-race-{0}-{1}x{2}", rivals, width, height));
+      Pass(4000);
+    }
+    server.Deliver(NotifyQuitFightMsg{"Map_Fun_Solo"});
+    UIViewManager::HidAllView();
+    Settle();
+  }
+  driver.Resize(1280, 720);
 }
 
 }  // namespace
