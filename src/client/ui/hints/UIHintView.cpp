@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <ranges>
+#include <vector>
 
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/hints/HintUtility.h"
