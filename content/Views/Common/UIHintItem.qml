@@ -1,6 +1,9 @@
 import Kit
 
 Item {
+    id: toast
+    property real widest: 884  // of its panel, which a room for toasts narrows
+
     Script { type: "UIHintItem" }
     Rectangle {
         anchors.centerIn: parent
@@ -14,7 +17,7 @@ Item {
             id: m_TextUI
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, 820)
+            width: Math.min(implicitWidth, toast.widest - 64)
             size: 22
             color: "white"
             wrap: true

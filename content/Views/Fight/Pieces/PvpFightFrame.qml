@@ -44,6 +44,13 @@ View {
                 width: 272
                 spacing: 8
             }
+            // Where toasts go in a race: below the rivals, beside the bottom bar, as the board is kept clear and the
+            // bars above and below it hold what the player reads and presses.
+            Item {
+                objectName: "toastRoom"
+                readonly property bool toastRoom: true
+                anchors { left: _layout.left; right: _layout.right; top: _layout.bottom; topMargin: 8; bottom: bottomBar.bottom }
+            }
             Item {
                 id: bottomBar
                 anchors { left: myCheckerboard.left; right: myCheckerboard.right; bottom: parent.bottom; bottomMargin: 12 }

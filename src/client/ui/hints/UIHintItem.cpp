@@ -12,13 +12,18 @@ constexpr float TweenSeconds = 0.45f;
 
 COMPONENT(UIHintItem, m_TextUI, m_DisplayTime, EndLocalY);
 
-void UIHintItem::Show(const std::string& text, std::optional<float> y) {
+void UIHintItem::Show(const std::string& text, std::optional<float> y) { Show(text, y, {}); }
+
+void UIHintItem::Show(const std::string& text, std::optional<float> y, Across across) {
   Node& node = GetNode();
   Tweens::KillAllOf(&node);
   m_hiding = false;
+  if (!m_ownWidest) m_ownWidest = node.Get("widest").AsNumber();
+  node.Set("widest", across.Widest ? static_cast<double>(*across.Widest) : *m_ownWidest);
   m_TextUI->SetText(text);
+  m_x = across.X;
   node.SetAnchors({0.5f, 1}, {0.5f, 1});
-  node.SetAnchoredPosition({0, -40});
+  node.SetAnchoredPosition({m_x, -40});
   node.SetScale(1.75f);
   node.SetAlpha(0);
   Tweens::Fade(node, 1, TweenSeconds).SetEase(Ease::OutCubic);
@@ -48,7 +53,7 @@ void UIHintItem::Hid() {
 void UIHintItem::MoveTo(float y, Ease ease) {
   m_targetY = y;
   m_move.Kill();
-  m_move = Tweens::MoveAnchored(this, {0, y}, TweenSeconds).SetEase(ease);
+  m_move = Tweens::MoveAnchored(this, {m_x, y}, TweenSeconds).SetEase(ease);
 }
 
 }  // namespace client

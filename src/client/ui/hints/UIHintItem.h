@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -11,8 +14,15 @@ class UIHintItem : public Component {
   Event<UIHintItem&> OnHidStart;
   Event<UIHintItem&> OnHidComplete;
 
+  // Across the screen: `X` from its middle, and the panel no wider than `Widest`; nothing is the layout's own width.
+  struct Across {
+    float X = 0;
+    std::optional<float> Widest;
+  };
+
   // At `y` from the top of the screen, which is negative; nothing is the layout's own place.
   void Show(const std::string& text, std::optional<float> y = {});
+  void Show(const std::string& text, std::optional<float> y, Across across);
   // To `y` from the top of the screen.
   void MoveTo(float y) { MoveTo(y, Ease::OutQuad); }
   void Hid();
@@ -34,6 +44,8 @@ class UIHintItem : public Component {
 
   Tween m_move;
   float m_targetY = 0;
+  float m_x = 0;
+  std::optional<double> m_ownWidest;
   bool m_hiding = false;
 };
 

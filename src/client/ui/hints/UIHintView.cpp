@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <ranges>
+#include <vector>
 
 #include "client/ui/binding/PooledRows.h"
 #include "client/ui/hints/HintUtility.h"
@@ -25,8 +27,9 @@ class UIHintView : public Component {
   };
 
   struct Place {
-    std::optional<float> Y;  // from the top of the screen
-    float Step = Spacing;    // down for the older toasts
+    std::optional<float> Y;    // from the top of the screen
+    float Step = Spacing;      // down for the older toasts
+    std::optional<Rect> Room;  // where a screen keeps room for toasts, in the world; else across the whole screen
   };
 
   void OnCreated() override {
@@ -44,7 +47,8 @@ class UIHintView : public Component {
   }
 
   void Tell(const std::string& text) {
-    const Place place = PlaceBesideTheTopDialog();
+    Place place = PlaceBesideTheTopDialog();
+    if (!place.Y) place = PlaceInTheRoom();
     // Ahead of the others that wait, as it was told first.
     if (m_shown.size() >= MaxTimes) {
       m_queue.push_front(text);
@@ -56,15 +60,45 @@ class UIHintView : public Component {
     toast.OnHidStart.Add(this, &UIHintView::DisplayQueueItem);
     toast.OnHidComplete.Add(this, &UIHintView::ReturnToast);
     m_shown.push_back(&toast);
-    toast.Show(text, place.Y);
+    toast.Show(text, place.Y, AcrossThe(place));
     // Once it holds its text, which may take two lines.
-    Stack(place.Y.value_or(toast.RestingY()), place.Step);
+    Stack(place.Y.value_or(toast.RestingY()), place);
+  }
+
+  // Where the screen in front keeps room for toasts, as a race beside its board, and there is no dialog: at the
+  // room's top, as wide as the room is. A room too low for a toast is none.
+  Place PlaceInTheRoom() const {
+    Ref<Node> front;
+    for (const UIFormType layer : {UIFormType::NormalUp, UIFormType::Normal}) {
+      for (const Ref<Node>& view : UIViewManager::Layer(layer).Children())
+        if (view->ActiveSelf()) front = view;
+      if (front) break;
+    }
+    std::optional<Rect> room;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+      if (!node.ActiveSelf() || room) return;
+      if (node.Has("toastRoom") && node.Get("toastRoom").AsBool()) room = node.WorldRect();
+      for (const Ref<Node>& child : node.Children()) visit(*child);
+    };
+    if (front) visit(*front);
+    const Rect screen = GetNode().WorldRect();
+    const float scale = GetNode().WorldScale().y;
+    if (!room || room->Size().y < (ToastHeight + 16) * scale) return {};
+    return {(room->Max.y - (ToastHeight / 2 + 8) * scale - screen.Max.y) / scale, Spacing, room};
+  }
+
+  // The toast's place across the screen, and its widest, in this view's units.
+  UIHintItem::Across AcrossThe(const Place& place) const {
+    if (!place.Room) return {};
+    const Rect screen = GetNode().WorldRect();
+    const float scale = GetNode().WorldScale().x;
+    return {(place.Room->Center().x - screen.Center().x) / scale, place.Room->Size().x / scale};
   }
 
   // The newest toast as near `y` as it may be, and each older one a step further on, as near its own place as may be,
   // so that none lies over another, over what is kept clear or past the window's edge. One that still finds no such
   // place, as a second toast of two lines beside a race's board, goes at once.
-  void Stack(float y, float step) {
+  void Stack(float y, const Place& place) {
     std::vector<Ref<UIHintItem>> toasts;
     std::vector<float> heights;
     for (const auto& toast : m_shown | std::views::reverse) {
@@ -72,7 +106,7 @@ class UIHintView : public Component {
       toasts.push_back(toast);
       heights.push_back(toast->Height());
     }
-    const auto places = Places(y, step, heights);
+    const auto places = Places(y, place, heights);
     for (size_t at = 0; at < toasts.size(); ++at) {
       if (!places[at])
         toasts[at]->Hid();
@@ -86,21 +120,21 @@ class UIHintView : public Component {
     std::vector<float> heights{ToastHeight};
     for (const auto& toast : m_shown | std::views::reverse)
       if (!toast->IsHiding()) heights.push_back(toast->Height());
-    const auto places = Places(place.Y.value_or(m_shown.back()->RestingY()), place.Step, heights);
+    const auto places = Places(place.Y.value_or(m_shown.back()->RestingY()), place, heights);
     return std::ranges::all_of(places, [](const auto& one) { return one.has_value(); });
   }
 
   // Of toasts of these heights, newest first; the newest always has one.
-  std::vector<std::optional<float>> Places(float y, float step, const std::vector<float>& heights) const {
+  std::vector<std::optional<float>> Places(float y, const Place& place, const std::vector<float>& heights) const {
     std::vector<Span> taken;
     std::vector<std::optional<float>> places;
     for (const float height : heights) {
-      std::optional<float> free = KeptOff(y, height, taken);
+      std::optional<float> free = KeptOff(y, height, taken, place.Room);
       if (!free && taken.empty()) free = y;
       places.push_back(free);
       if (!free) continue;
       taken.push_back({*free, height});
-      y = *free - step;
+      y = *free - place.Step;
     }
     return places;
   }
@@ -108,8 +142,10 @@ class UIHintView : public Component {
   // The nearest place to `y` (from the top of the screen) where a toast of that height covers neither a bar that lies
   // over every view, such as the broadcast bar, nor what the screens' layouts keep clear, such as a board or the
   // player's row of a table, nor the top dialog's title and contents, nor the toasts already placed (`taken`); else the
-  // nearest where it covers none of those but the dialog; else none. Places are in this view's units from its top.
-  std::optional<float> KeptOff(float y, float height, const std::vector<Span>& taken = {}) const {
+  // nearest where it covers none of those but the dialog; else none. Within a screen's room for toasts it keeps to
+  // the room, and covers only what reaches across into it. Places are in this view's units from its top.
+  std::optional<float> KeptOff(float y, float height, const std::vector<Span>& taken,
+                               const std::optional<Rect>& room) const {
     const Rect screen = GetNode().WorldRect();
     const float scale = GetNode().WorldScale().y;
     std::vector<Rect> kept, dialog;
@@ -135,13 +171,15 @@ class UIHintView : public Component {
       toasts.push_back({{screen.Min.x, centre - half}, {screen.Max.x, centre + half}});
     }
     const float Needed = (height + 16) * scale;
+    const Rect within = room.value_or(screen);
     const auto covers = [&](const std::vector<Rect>& rects, float centre) {
       return std::ranges::any_of(rects, [&](const Rect& rect) {
-        return rect.Min.y < centre + Needed / 2 && rect.Max.y > centre - Needed / 2;
+        return rect.Min.y < centre + Needed / 2 && rect.Max.y > centre - Needed / 2 && rect.Min.x < within.Max.x &&
+               rect.Max.x > within.Min.x;
       });
     };
-    const float wanted = screen.Max.y + y * scale, lowest = screen.Min.y + Needed / 2,
-                highest = screen.Max.y - Needed / 2;
+    const float wanted = screen.Max.y + y * scale, lowest = within.Min.y + Needed / 2,
+                highest = within.Max.y - Needed / 2;
     for (const bool withDialog : {true, false}) {
       for (float away = 0; away <= screen.Size().y; away += Step * scale) {
         for (const float centre : {wanted - away, wanted + away}) {
@@ -158,7 +196,7 @@ class UIHintView : public Component {
   // A dialog that opens over toasts moves them off it, the newest nearest to it.
   void MoveBesideTheTopDialog() {
     const Place place = PlaceBesideTheTopDialog();
-    if (place.Y) Stack(*place.Y, place.Step);
+    if (place.Y) Stack(*place.Y, place);
   }
 
   // Over a dialog, a toast goes where it covers none of the panel, its title or its close button: above it or below

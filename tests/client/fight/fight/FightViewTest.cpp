@@ -1,9 +1,11 @@
 #include "appcore/fight/FightManager.h"
+#include "appcore/managers/play/ContestManager.h"
 #include "appcore/platform/PlatformManager.h"
 #include "client/fight/fight/RestoredBattle.h"
 #include "client/fight/fight/views/BaseLineFightView.h"
 #include "client/screens/notice/UIGameNoticeShowView.h"
 #include "client/ui/Views.h"
+#include "client/ui/hints/HintUtility.h"
 #include "common/core/ScopeExit.h"
 #include "models/fight/props/PropsSkillStatus.h"
 #include "serialisation/fight/BoardMessages.h"
@@ -138,6 +140,52 @@ TEST_F(FightView, ABroadcastKeepsOffTheBoardAndTheRacesTrack) {
       EXPECT_FALSE(bar.Overlaps(driver.Get(std::string("UILinePVPFightView/") + kept).WorldRect())) << kept;
     Photograph(Format("UISystemBroadcastView-race-{0}x{1}", width, height));
   }
+}
+
+// A toast in a race, as the rival who finished first, keeps off the board, the race's track and what the player reads
+// or presses, the chat's buttons and its latest line among them, in the smallest window too: with the rivals' cards
+// filling the column beside the board, and with a contest's rankings open below them.
+TEST_F(FightView, AToastKeepsOffTheBoardAndTheRacesControls) {
+  auto& ranks = ContestManager::Instance().Ranks;
+  const ScopeExit forget([&] { ranks.clear(); });
+  for (int32_t place = 1; place <= 5; ++place)
+    ranks.push_back(New<ContestRank>(ContestRank{.Place = place, .NickName = Format("Racer{0}", place), .Score = 100}));
+  struct Race {
+    const char* Map;
+    std::string View;
+    int Rivals;
+  };
+  for (const auto& race :
+       {Race{"Map_Fun_Solo", views::UILinePVPFightView, 1}, Race{"Map_Fun_Solo", views::UILinePVPFightView, 4},
+        Race{"Map_Contest", views::LineContestFightView, 1}}) {
+    Begin(race.Map, race.View, 600'000, [&](PVPRestoreFightSyncData& data) {
+      for (int more = 1; more < race.Rivals; ++more)
+        AddPlayer(data, 2 + more, Rival + more, Format("Rival {0}", more),
+                  data.Contexts.front()->OperateDeadlineTimestamp());
+    });
+    if (race.View == views::LineContestFightView) driver.Click("_rankingsSwitch");
+    for (const auto& [width, height] : {std::pair{800, 450}, {1333, 750}, {1600, 900}}) {
+      SCOPED_TRACE(Format("{0} with {1} rivals at {2}x{3}", race.View, race.Rivals, width, height));
+      driver.Resize(width, height);
+      Pass(500);
+      HintUtility::ShowHint("Nour\U0001F31F\u0646\u0648\u0631 has finished first!");
+      Pass(700);
+      const auto toasts = driver.Get("UIHintView").GetComponentsInChildren<Label>();
+      ASSERT_EQ(toasts.size(), 1U);
+      const Rect toast = toasts.front()->GetNode().Parent()->WorldRect();
+      EXPECT_THAT(CoveredIn(race.View, toast), testing::IsEmpty());
+      for (const char* kept : {"myCheckerboard", "_clearCompletionProgress"})
+        EXPECT_FALSE(toast.Overlaps(driver.Get(race.View + "/" + kept).WorldRect())) << kept;
+      const Rect screen = driver.Get("UIHintView").WorldRect();
+      EXPECT_TRUE(screen.Contains(toast.Min) && screen.Contains(toast.Max)) << "cut by the window";
+      Photograph(Format("UIHintView-{0}-{1}-{2}x{3}", race.View, race.Rivals, width, height));
+      Pass(4000);
+    }
+    server.Deliver(NotifyQuitFightMsg{race.Map});
+    UIViewManager::HidAllView();
+    Settle();
+  }
+  driver.Resize(1280, 720);
 }
 
 }  // namespace
