@@ -2,6 +2,7 @@
 
 #include "appcore/fight/FightManager.h"
 #include "client/fight/fight/FightTexts.h"
+#include "client/fight/fight/hud/FightGauges.h"
 #include "client/fight/fight/messages/FightSystemMsg.h"
 #include "client/fight/fight/props/PropsTarget.h"
 #include "client/ui/text/Language.h"
@@ -79,7 +80,12 @@ void PvpDispatchers::OnSkillAnswered(const Shared<BasePropsSkill>& skill, int32_
 void PvpDispatchers::OnRankingChanged() {
   const auto ranking = TeamsByProgress(m_fight->FightTeams());
   if (ranking.empty()) return;
-  WatchLeader(*ranking.front());
+  // A team that only draws level with the leader, as each that finishes after the first does, leaves him the lead:
+  // equal shares come in the order of the sides, which would hand the lead to the first side among them.
+  const FightTeam* leader = ranking.front().Get();
+  for (const auto& team : ranking)
+    if (team->Union() == m_leader && ClearedShare(*team) >= ClearedShare(*leader)) leader = team.Get();
+  WatchLeader(*leader);
   WatchOvertaking(ranking);
 }
 
