@@ -43,13 +43,18 @@ View {
                 anchors { right: parent.right; top: myCheckerboard.top; rightMargin: Theme.margin }
                 width: 272
                 spacing: 8
+                // A full race's cards reach down to the bottom bar: they shrink to leave the room for a toast below.
+                transformOrigin: Item.TopRight
+                scale: Math.min(1, (bottomBar.y + bottomBar.height - y - 8 - roomForToasts.least) / Math.max(1, height))
             }
             // Where toasts go in a race: below the rivals, beside the bottom bar, as the board is kept clear and the
             // bars above and below it hold what the player reads and presses.
             Item {
+                id: roomForToasts
                 objectName: "toastRoom"
                 readonly property bool toastRoom: true
-                anchors { left: _layout.left; right: _layout.right; top: _layout.bottom; topMargin: 8; bottom: bottomBar.bottom }
+                readonly property real least: 104  // a toast of two lines, as its text wraps in a room this narrow, and its margins
+                anchors { left: _layout.left; right: _layout.right; top: _layout.top; topMargin: _layout.height * _layout.scale + 8; bottom: bottomBar.bottom }
             }
             Item {
                 id: bottomBar

@@ -144,7 +144,7 @@ TEST_F(FightView, ABroadcastKeepsOffTheBoardAndTheRacesTrack) {
 
 // A toast in a race, as the rival who finished first, keeps off the board, the race's track and what the player reads
 // or presses, the chat's buttons and its latest line among them, in the smallest window too: with the rivals' cards
-// filling the column beside the board, and with a contest's rankings open below them.
+// filling the column beside the board, five of them as in a full race, and with a contest's rankings open below them.
 TEST_F(FightView, AToastKeepsOffTheBoardAndTheRacesControls) {
   auto& ranks = ContestManager::Instance().Ranks;
   const ScopeExit forget([&] { ranks.clear(); });
@@ -157,7 +157,7 @@ TEST_F(FightView, AToastKeepsOffTheBoardAndTheRacesControls) {
   };
   for (const auto& race :
        {Race{"Map_Fun_Solo", views::UILinePVPFightView, 1}, Race{"Map_Fun_Solo", views::UILinePVPFightView, 4},
-        Race{"Map_Contest", views::LineContestFightView, 1}}) {
+        Race{"Map_Fun_Solo", views::UILinePVPFightView, 5}, Race{"Map_Contest", views::LineContestFightView, 1}}) {
     Begin(race.Map, race.View, 600'000, [&](PVPRestoreFightSyncData& data) {
       for (int more = 1; more < race.Rivals; ++more)
         AddPlayer(data, 2 + more, Rival + more, Format("Rival {0}", more),
