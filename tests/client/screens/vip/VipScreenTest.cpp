@@ -306,6 +306,29 @@ TEST_F(VipScreen, AMembershipBoughtIsGreetedThenItsPrivilegesShown) {
   Shut(views::UIVIPrivilegeView);
 }
 
+// The overview of the player's level lists every privilege of its row, and marks those that the level does not grant
+// yet with the level that does, as the own page does: a first level's VIP is shown no room for 120 friends.
+TEST_F(VipScreen, TheOverviewMarksWhatTheLevelDoesNotGrantYet) {
+  for (const int32_t growth : {0, 150, 300}) {
+    player->VipGrowth.Set(growth);
+    const VipLevelItem& level = *VipLevelManager::Instance().GetItem(growth);
+    SCOPED_TRACE(Format("VIP {0}", level.Level));
+    Open(views::UIVIPrivilegeView);
+    std::map<std::string, std::string> locks, expected;
+    for (const auto& row : driver.Get("UIVIPrivilegeView/m_VIPPSP").Children()) {
+      if (!row->ActiveSelf()) continue;
+      const Ref<Node> lock = row->Find("m_lock");
+      locks[row->Find("m_labTitle")->GetComponent<Label>()->Text()] =
+          lock->ActiveSelf() ? lock->Get("text").AsText() : "";
+    }
+    for (const auto& privilege : level.BasePrivileges)
+      expected[privilege->Title] = privilege->IsValid ? "" : Language::VIPUnlock(privilege->Level);
+    EXPECT_EQ(locks, expected);
+    if (level.Level == 1) Photograph(Format("{0}-locked", views::UIVIPrivilegeView));
+    Shut(views::UIVIPrivilegeView);
+  }
+}
+
 // The family's shop lists only family goods, the first chosen, and buys the one chosen.
 TEST_F(VipScreen, TheShopsFamilyTabChoosesItsFirstGoodsAndBuysTheOneChosen) {
   Open(views::UIVIPShopView).CustomAction("togFamilyVIP");
