@@ -86,9 +86,11 @@ struct VipScreen : support::ScreenTest {
     return names;
   }
 
-  void AddHint(HintType type) {
+  void AddHint(HintType type, const char* param1 = "", const char* param2 = "") {
     auto hint = New<Hint>();
     hint->Type.Set(type);
+    hint->Param1.Set(param1);
+    hint->Param2.Set(param2);
     player->Hints.Add(static_cast<int32_t>(type), hint);
     driver.Step();
   }
@@ -284,16 +286,17 @@ TEST_F(VipScreen, AHeldVipCardIsOfferedUntilDeclined) {
   EXPECT_FALSE(UIVIPView::HintProps());
 }
 
-// The server's hint greets each membership bought, and the privileges follow.
+// The server's hint greets each membership bought, with what it gave as the hint names it, and the privileges follow.
 TEST_F(VipScreen, AMembershipBoughtIsGreetedThenItsPrivilegesShown) {
   OpenOn("togBuyService");
   Click("UIVIPView/Goods_Vip_7");
   EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Vip_7");
   Deliver(BuyGoodsRspMsg{EC::Success, "Goods_Vip_7"});
-  AddHint(HintType::PlayerVipRenew);
+  AddHint(HintType::PlayerVipRenew, "Goods_Vip_7", "Award_Diamond_50,Award_Diamond_100");
   Settle();
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPBuySuccessView));
   EXPECT_EQ(Text("UIVIPBuySuccessView/m_labLevel"), "2");
+  EXPECT_EQ(Text("UIVIPBuySuccessView/gave"), "7 more days of VIP, +50 Diamonds, +100 Diamonds");
   Photograph(views::UIVIPBuySuccessView);
   Shut(views::UIVIPBuySuccessView);
   Settle();
