@@ -13,6 +13,8 @@ Item {
     property bool completed: false
     property bool away: false
     property bool aimed: false
+    // The player's own card is read as a whole, all the race: what lies over every view keeps off it.
+    readonly property bool keptClear: own
 
     Slab {
         anchors.fill: parent
