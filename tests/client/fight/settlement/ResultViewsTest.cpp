@@ -121,7 +121,9 @@ TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
   UIViewManager::HidAllView();
   Settle();
 
-  OpenRankSteps(Classic("Map_Competition_Solo"));
+  const PvpResult ranked = Classic("Map_Competition_Solo");
+  ranked->BattleEnded = true;
+  OpenRankSteps(ranked);
   EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
   EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UISoloModeMVPSettlementView));
   EXPECT_TRUE(driver.Shows("0 tiles a minute"));
@@ -838,6 +840,61 @@ TEST_F(ResultViews, AnIdlersTableShowsTheWinnerFinishedAsTheNewsComes) {
   Deliver(NotifyRoomModeSettleMsg{lines(901, Me + 1, false)});
   Settle();
   EXPECT_FALSE(Shows(Language::Battling(), views::UISoloModeFightResultView)) << "another fight's news";
+}
+
+// One put out of a quick match for idling opens on the top player's card while the others race on: it names the one
+// leading and says that the race goes on, follows the news of each who finishes after him, and shows the final winner
+// once the race is over. News of another fight leaves it as it is.
+TEST_F(ResultViews, AnIdlersTopPlayerCardFollowsTheRaceToItsWinner) {
+  const int32_t leader = Me + 1, winner = Me + 2;
+  // The lines as they stand, ranked in this order, the first of them finished or not.
+  const auto lines = [](int64_t fightId, int32_t target, std::vector<int32_t> order, bool firstFinished, bool ended) {
+    PvpResult result = Classic("Map_Fun_Solo");
+    result->FightId = fightId;
+    result->TargetUserId = target;
+    result->BattleEnded = ended;
+    result->Results.clear();
+    for (size_t place = 0; place < order.size(); ++place) {
+      const auto& line = result->Results.emplace_back(New<PvpLine>());
+      line->PlayerInfo = Profile(order[place]);
+      line->Union = order[place];
+      line->Ranking = static_cast<int32_t>(place) + 1;
+      line->MaxComboCount = order[place] - Me;
+      line->IsAFK = line->Escaped = line->Quitted = order[place] == Me;
+      line->UnerasedAllCells = line->CompletedBattle = place == 0 && firstFinished;
+      line->SpentTime = TimeSpan::FromSeconds(60);
+      line->PersonalErasedCellsCount = 30;
+      if (order[place] == target) result->PlayerInfo = line->PlayerInfo;
+    }
+    return result;
+  };
+  const auto card = [this] {
+    const Node& shown = driver.Get("UISoloModeMVPSettlementView/_mvpCard");
+    std::vector<std::string> texts;
+    for (const auto& label : shown.GetComponentsInChildren<Label>())
+      if (label->GetNode().ActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->Text());
+    return texts;
+  };
+  const PvpResult mine = lines(900, Me, {leader, winner, Me}, false, false);
+  OpenMVPSettlementView(mine);
+  Settle();
+  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", leader), Language::SoloModeMVPStillRacing()));
+  Photograph("UISoloModeMVPSettlementView-idler");
+
+  Deliver(NotifyFunModeSettleMsg{lines(900, winner, {winner, leader, Me}, true, false)});
+  Settle();
+  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", winner), Language::SoloModeMVPBriefInfo(2, 30)));
+  Deliver(NotifyFunModeSettleMsg{lines(901, leader, {leader, winner, Me}, false, false)});
+  Settle();
+  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", winner), Language::SoloModeMVPBriefInfo(2, 30)))
+      << "another fight's news";
+  Deliver(NotifyFunModeSettleMsg{lines(900, Me, {winner, leader, Me}, true, true)});
+  Settle();
+  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", winner), Language::SoloModeMVPBriefInfo(2, 30)));
+
+  driver.Advance(3.5);
+  Click("UISoloModeMVPSettlementView/continue");
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UITakePVPDropPointView));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/fight/settlement/views/MvpViews.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/ResultRoads.h"
 #include "client/fight/settlement/views/WatchOffer.h"
@@ -79,6 +80,16 @@ void MVPSettlementView::SetData(const PvpResult& result) {
   Fill(m_result);
 }
 
+void MVPSettlementView::DoOpenStart() {
+  UIBaseView::DoOpenStart();
+  // One put out of a race as an idler opens this at once, and hears of each who finishes after him and, at the end,
+  // of the race's final lines: the card shows them, and going on still hands over the result that it opened with.
+  // News of another fight is not this card's.
+  WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& news) {
+    if (m_result && news->FightId == m_result->FightId) Fill(news);
+  });
+}
+
 void MVPSettlementView::OnClickContinue() {
   ShowDropPointStep(m_result);
   Close();
@@ -96,14 +107,16 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
     PvpLines others = result->Results;
     const auto best = std::ranges::min_element(others, {}, [](const auto& line) { return line->Ranking; });
     if (best == others.end()) return;
-    RefreshMVP(**best);
+    RefreshMVP(**best, result->BattleEnded || (*best)->UnerasedAllCells);
     others.erase(best);
     _othersHonorsParent.Rebuild(others, [](auto& item, const auto& line) { item.Refresh(*line, false); });
   }
 
-  void RefreshMVP(const PvpLine& line) {
+  // Until the race is over or the first has finished, the first is only the one leading, and the card says so.
+  void RefreshMVP(const PvpLine& line, bool isFinal) {
     ShowName(*_nicknameLabel, *line.PlayerInfo);
-    _mvpFightBrief->SetText(Language::SoloModeMVPBriefInfo(line.MaxComboCount, SpeedOf(line)));
+    _mvpFightBrief->SetText(isFinal ? Language::SoloModeMVPBriefInfo(line.MaxComboCount, SpeedOf(line))
+                                    : Language::SoloModeMVPStillRacing());
     _mvpHonorsParent->Refresh(line.PVPHonors);
     _mvpAvatar->Refresh(line.PlayerInfo->Fashion);
     _mvpEmoji->SetSprite(RandomEmoji(true));

@@ -10,6 +10,9 @@ class MVPSettlementView : public UIBaseView {
  public:
   void SetData(const PvpResult& result);
 
+ protected:
+  void DoOpenStart() override;
+
  private:
   virtual void Fill(const PvpResult&) {}
 
