@@ -292,9 +292,12 @@ TEST_F(PvpFightTest, PiecesThatTheServerClearsAreNoPlayersCount) {
 TEST_F(PvpFightTest, AnIdlePlayerIsSettledAndPutOutWithNothing) {
   Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 1}})"}});
   ann->StartMatch("Map_Fun_Solo");
+  const auto settled = ann->Until<NotifyFunModeSettleMsg>().FightResult;
   ann->Until<NotifyQuitFightMsg>();
   EXPECT_THAT(HeardOf({"IsAFK", "NotifyFunModeSettleMsg", "Score", "Coin"}),
               ElementsAre("State 2", "State 3", "IsAFK", "NotifyFunModeSettleMsg"));
+  // Only robots raced with her: the race stops as she goes, and what she is told is its end.
+  EXPECT_TRUE(settled->BattleEnded);
 }
 
 TEST_F(PvpFightTest, ACancelledMatchStartsNoFight) {

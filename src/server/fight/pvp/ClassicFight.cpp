@@ -152,13 +152,22 @@ void ClassicFight::DoTick() {
   for (const auto& idler : idlers) PutOutIdler(*idler);
 }
 
-// The idler's own settlement already counts them out, as the others' settlements will once they have left.
+// The idler's own settlement already counts them out, as the others' settlements will once they have left. Outside
+// contests, the last person to go closes the race where it stands, robots and all: what he is told is its end.
 void ClassicFight::PutOutIdler(Fighter& fighter) {
   const auto result = ResultFor(fighter);
   result->TargetUserId = fighter.UserId;
   // One who follows the fight has their table up now, which would show a later finisher as playing.
   const bool hasTable = fighter.IsWatching;
-  SendSettlement(fighter, result);
+  const auto staysOn = [&](const auto& other) {
+    return other.Get() != &fighter && !other->IsRobot() && !other->HasLeft();
+  };
+  if (TellsIdlersTheRest() && std::ranges::none_of(Fighters(), staysOn)) {
+    result->BattleEnded = true;
+    SendResult(fighter.UserId, result);  // he goes at once: nothing holds him in the fight
+  } else {
+    SendSettlement(fighter, result);
+  }
   Leave(fighter);
   if (hasTable && TellsIdlersTheRest()) m_putOut.push_back(fighter.UserId);
 }
@@ -229,11 +238,12 @@ void ClassicFight::DoSettleAll() {
   TellIdlersTheEnd();
 }
 
-// It is still the idler's own settlement, and the last.
+// It is still the idler's own settlement, and the last, also when the race closes unsettled as its last person goes.
 void ClassicFight::TellIdlersTheEnd() {
   for (const int32_t idler : std::exchange(m_putOut, {})) {
     const auto result = ResultFor(*FindFighter(idler));
     result->TargetUserId = idler;
+    result->BattleEnded = true;
     SendResult(idler, result);
   }
 }
