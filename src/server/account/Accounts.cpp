@@ -134,9 +134,12 @@ class Accounts : public Feature<Accounts> {
     NameDevice(session, request.Device);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
-    const std::string device = account && account->Knows(request.Device) ? DeviceKeyOf(request.Device) : std::string();
+    // A connection that has proved the account by a reset speaks for it from whatever device it names.
+    const bool known = account && !request.Device.empty() &&
+                       (account->Knows(request.Device) || IsProvedBy(session, request.Account, *account));
+    const std::string device = known ? DeviceKeyOf(request.Device) : std::string();
     SignInLimits& limits = SignInLimits::Instance();
-    Require(limits.TryBegin(session, key, device), EC::SystemBusy);
+    RequireSuccess(limits.TryBegin(session, key, device));
     if (!account) {
       limits.End(&session, key, device, false);
       throw Refusal{EC::AccountOrPasswordError};
@@ -309,7 +312,9 @@ class Accounts : public Feature<Accounts> {
 
   // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash. The new
   // password ends the account's session elsewhere, which signed in with the old one, as it ends every device's fast
-  // check; the session that asked stays, if it is the account's.
+  // check; the session that asked stays, if it is the account's. The code proves the owner too: the device that made
+  // the reset is known to the account from then on and its delays end (`ProveOwner`, `SignInLimits::Forgive`), so that
+  // it signs in at once whatever strangers guess.
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
@@ -319,7 +324,9 @@ class Accounts : public Feature<Accounts> {
                 auto account = Load(request.Account);
                 Require(account.has_value(), EC::NeverBindMobile);
                 account->SetPassword(hash);
+                const std::string device = ProveOwner(held, request.Account, *account, request.NewPassword);
                 ChangeCredentials(held, request.Account, *account, "its password was reset");
+                SignInLimits::Instance().Forgive(held, KeyOf(request.Account), device);
                 held.Send(ModifyPasswordRspMsg{});
               });
   }
