@@ -389,7 +389,7 @@ TEST_F(PictureStory, ItTakesNoTapDuringItsOpeningDelay) {
     const auto shown =
         view && UIViewManager::ViewIsShow(views::UIStoryLineView) ? Look(*view) : std::vector<std::string>{"closed"};
     driver.Advance(0.5);
-    driver.Click("UIStoryLineView/skip");
+    if (UIViewManager::ViewIsShow(views::UIStoryLineView)) driver.Click("UIStoryLineView/skip");
     Settle();
     EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIStoryLineView)) << "skipped once it takes taps";
     return shown;
