@@ -142,7 +142,9 @@ TEST_F(PlayerIndexTest, ARobotIsFoundByItsWholeNameOrItsUserIdAfterThePeople) {
   std::vector<int32_t> personFirst{FirstId + 2};
   personFirst.insert(personFirst.end(), robots.begin(), robots.end());
   EXPECT_EQ(Found(name), personFirst);
+  // Back as he was, and stored so before the next suite opens a store of its own.
   Players::Instance().Find(FirstId + 2)->NickName.Set("Seeker2");
+  EXPECT_THAT(Found("Seeker2"), testing::Contains(FirstId + 2));
 }
 
 }  // namespace
