@@ -30,7 +30,6 @@ TEXT_KEY(ScoreProtectionHintText);
 TEXT_KEY(ScoreProtectionHintTitle);
 TEXT_KEY(SettleSpentTimeFormat);
 TEXT_KEY(SoloModeMVPBriefInfo);
-TEXT_KEY(SoloModeMVPStillRacing);
 TEXT_KEY(StarLevelExp);
 TEXT_KEY(StartNextRoundContestCountdown);
 

@@ -152,24 +152,16 @@ void ClassicFight::DoTick() {
   for (const auto& idler : idlers) PutOutIdler(*idler);
 }
 
-// The idler's own settlement already counts them out, as the others' settlements will once they have left. Outside
-// contests, the last person to go closes the race where it stands, robots and all: what he is told is its end.
+// The idler's own settlement already counts them out, as the others' settlements will once they have left.
 void ClassicFight::PutOutIdler(Fighter& fighter) {
   const auto result = ResultFor(fighter);
   result->TargetUserId = fighter.UserId;
-  // One who follows the fight has their table up now, which would show a later finisher as playing.
+  // One who follows the fight has their table up now, which would show a later finisher as playing. He is to hear the
+  // rest before he leaves, as his leaving may end the battle, or close the fight when only robots are left.
   const bool hasTable = fighter.IsWatching;
-  const auto staysOn = [&](const auto& other) {
-    return other.Get() != &fighter && !other->IsRobot() && !other->HasLeft();
-  };
-  if (TellsIdlersTheRest() && std::ranges::none_of(Fighters(), staysOn)) {
-    result->BattleEnded = true;
-    SendResult(fighter.UserId, result);  // he goes at once: nothing holds him in the fight
-  } else {
-    SendSettlement(fighter, result);
-  }
-  Leave(fighter);
+  SendSettlement(fighter, result);
   if (hasTable && TellsIdlersTheRest()) m_putOut.push_back(fighter.UserId);
+  Leave(fighter);
 }
 
 // Not a contest's round, whose table is the contest's, nor the guide.
@@ -238,7 +230,8 @@ void ClassicFight::DoSettleAll() {
   TellIdlersTheEnd();
 }
 
-// It is still the idler's own settlement, and the last, also when the race closes unsettled as its last person goes.
+// It is still the idler's own settlement, and the last: a fight that closes unsettled, as its robots race on no
+// further, is over for him too.
 void ClassicFight::TellIdlersTheEnd() {
   for (const int32_t idler : std::exchange(m_putOut, {})) {
     const auto result = ResultFor(*FindFighter(idler));

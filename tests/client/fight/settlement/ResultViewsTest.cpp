@@ -486,7 +486,7 @@ TEST_F(ResultViews, AHeadOrFigureOpensItsPlayersCardOrTheOwnSpace) {
     rival->PlayerInfo = Profile(Me + 1);
     rival->Union = 1;
     rival->Ranking = 1;
-    rival->IsWin = true;
+    rival->IsWin = rival->CompletedBattle = rival->UnerasedAllCells = true;  // he finished first
     result->Results[0]->Ranking = 2;
     return result;
   };
@@ -619,6 +619,7 @@ TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
     const PvpResult result = Classic(c.map);
     result->FightId = ++fightId;
     result->BattleEnded = c.ended;
+    result->Results[0]->CompletedBattle = result->Results[0]->UnerasedAllCells = true;  // the player finished first
     Deliver(NotifyFunModeSettleMsg{result});
     LinePVPFightView::ShowFightResult(result);
     Settle();
@@ -876,59 +877,55 @@ TEST_F(ResultViews, AnIdlersTableShowsTheWinnerFinishedAsTheNewsComes) {
   EXPECT_FALSE(Shows(Language::Battling(), views::UISoloModeFightResultView)) << "another fight's news";
 }
 
-// One put out of a quick match for idling opens on the top player's card while the others race on: it names the one
-// leading and says that the race goes on, follows the news of each who finishes after him, and shows the final winner
-// once the race is over. News of another fight leaves it as it is.
-TEST_F(ResultViews, AnIdlersTopPlayerCardFollowsTheRaceToItsWinner) {
-  const int32_t leader = Me + 1, winner = Me + 2;
-  // The lines as they stand, ranked in this order, the first of them finished or not.
-  const auto lines = [](int64_t fightId, int32_t target, std::vector<int32_t> order, bool firstFinished, bool ended) {
+// One put out of a quick race for idling before anyone has finished is told that the race is on, not who led it as he
+// went. The card names the top player as the news of the first finisher comes, with his numbers then, and keeps him to
+// the end; news of another fight leaves it as it is. A race that its time ended names the one ahead.
+TEST_F(ResultViews, AnIdlersTopPlayerIsTheWinnerOnceThereIsOne) {
+  constexpr int32_t Leader = Me + 1, Winner = Me + 2;
+  const auto news = [](int64_t fightId, bool finished, bool ended) {
     PvpResult result = Classic("Map_Fun_Solo");
     result->FightId = fightId;
-    result->TargetUserId = target;
     result->BattleEnded = ended;
-    result->Results.clear();
-    for (size_t place = 0; place < order.size(); ++place) {
-      const auto& line = result->Results.emplace_back(New<PvpLine>());
-      line->PlayerInfo = Profile(order[place]);
-      line->Union = order[place];
-      line->Ranking = static_cast<int32_t>(place) + 1;
-      line->MaxComboCount = order[place] - Me;
-      line->IsAFK = line->Escaped = line->Quitted = order[place] == Me;
-      line->UnerasedAllCells = line->CompletedBattle = place == 0 && firstFinished;
-      line->SpentTime = TimeSpan::FromSeconds(60);
-      line->PersonalErasedCellsCount = 30;
-      if (order[place] == target) result->PlayerInfo = line->PlayerInfo;
+    const auto& me = result->Results[0];
+    me->Ranking = result->Ranking = 3;
+    me->IsAFK = me->Escaped = me->Quitted = true;
+    for (const int32_t userId : {Leader, Winner}) {
+      const auto line = result->Results.emplace_back(New<PvpLine>());
+      line->PlayerInfo = Profile(userId);
+      line->PlayerInfo->NickName = userId == Winner ? "Rowan" : "Juniper";
+      line->Ranking = (userId == Winner) == finished ? 1 : 2;
+      line->CompletedBattle = line->UnerasedAllCells = finished && userId == Winner;
+      line->MaxComboCount = userId == Winner ? 7 : 3;
     }
     return result;
   };
-  const auto card = [this] {
-    const Node& shown = driver.Get("UISoloModeMVPSettlementView/_mvpCard");
-    std::vector<std::string> texts;
-    for (const auto& label : shown.GetComponentsInChildren<Label>())
-      if (label->GetNode().ActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->Text());
-    return texts;
-  };
-  const PvpResult mine = lines(900, Me, {leader, winner, Me}, false, false);
-  OpenMVPSettlementView(mine);
+  const std::string card = "UISoloModeMVPSettlementView/_mvpCard", leader = "Juniper", winner = "Rowan";
+  const std::string racing = Language::GetText("ResultOthersRaceOn");
+  OpenMVPSettlementView(news(910, false, false));
   Settle();
-  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", leader), Language::SoloModeMVPStillRacing()));
+  EXPECT_TRUE(Shows(racing, card));
+  EXPECT_FALSE(Shows(leader, card));
+  EXPECT_FALSE(Showing("UISoloModeMVPSettlementView/mvpFigure"));
+  EXPECT_TRUE(Shows(leader, "UISoloModeMVPSettlementView/_othersHonorsParent"));
+  driver.Advance(3.5);
   Photograph("UISoloModeMVPSettlementView-idler");
 
-  Deliver(NotifyFunModeSettleMsg{lines(900, winner, {winner, leader, Me}, true, false)});
+  Deliver(NotifyFunModeSettleMsg{news(911, true, false)});
+  EXPECT_TRUE(Shows(racing, card)) << "another fight's news";
+  for (const bool ended : {false, true}) {
+    Deliver(NotifyFunModeSettleMsg{news(910, true, ended)});
+    EXPECT_FALSE(Shows(racing, card));
+    EXPECT_TRUE(Shows(winner, card));
+    EXPECT_TRUE(Shows(Language::SoloModeMVPBriefInfo(7, 0), card));
+    EXPECT_TRUE(Showing("UISoloModeMVPSettlementView/mvpFigure"));
+  }
+  UIViewManager::HidAllView();
   Settle();
-  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", winner), Language::SoloModeMVPBriefInfo(2, 30)));
-  Deliver(NotifyFunModeSettleMsg{lines(901, leader, {leader, winner, Me}, false, false)});
-  Settle();
-  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", winner), Language::SoloModeMVPBriefInfo(2, 30)))
-      << "another fight's news";
-  Deliver(NotifyFunModeSettleMsg{lines(900, Me, {winner, leader, Me}, true, true)});
-  Settle();
-  EXPECT_THAT(card(), ElementsAre(Format("Player\u00A0{0}", winner), Language::SoloModeMVPBriefInfo(2, 30)));
 
-  driver.Advance(3.5);
-  Click("UISoloModeMVPSettlementView/continue");
-  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UITakePVPDropPointView));
+  OpenMVPSettlementView(news(912, false, true));
+  Settle();
+  EXPECT_FALSE(Shows(racing, card));
+  EXPECT_TRUE(Shows(leader, card));
 }
 
 }  // namespace

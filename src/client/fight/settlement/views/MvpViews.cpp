@@ -80,16 +80,6 @@ void MVPSettlementView::SetData(const PvpResult& result) {
   Fill(m_result);
 }
 
-void MVPSettlementView::DoOpenStart() {
-  UIBaseView::DoOpenStart();
-  // One put out of a race as an idler opens this at once, and hears of each who finishes after him and, at the end,
-  // of the race's final lines: the card shows them, and going on still hands over the result that it opened with.
-  // News of another fight is not this card's.
-  WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& news) {
-    if (m_result && news->FightId == m_result->FightId) Fill(news);
-  });
-}
-
 void MVPSettlementView::OnClickContinue() {
   ShowDropPointStep(m_result);
   Close();
@@ -100,23 +90,41 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
   void DoResetOpening() override {
     MVPSettlementView::DoResetOpening();
     _watchOffer->Withdraw();
+    m_fightId = 0;
+  }
+
+  // One put out of the race for idling, or who finished behind, still hears of each who finishes after him, and of
+  // its end. News of another fight is not this card's.
+  void DoOpenStart() override {
+    MVPSettlementView::DoOpenStart();
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& news) {
+      if (news->FightId == m_fightId) ShowPlayers(*news);
+    });
   }
 
   void Fill(const PvpResult& result) override {
     _watchOffer->Offer(result);
-    PvpLines others = result->Results;
+    m_fightId = result->FightId;
+    ShowPlayers(*result);
+  }
+
+  // The first place is the top player's once the race is over, or once its holder has cleared his board, as nobody
+  // passes him then. Before that, the one ahead may still be passed: the card says that the race is on.
+  void ShowPlayers(const TraditionalPvpFightResult& result) {
+    PvpLines others = result.Results;
     const auto best = std::ranges::min_element(others, {}, [](const auto& line) { return line->Ranking; });
-    if (best == others.end()) return;
-    RefreshMVP(**best, result->BattleEnded || (*best)->UnerasedAllCells);
-    others.erase(best);
+    const bool isDecided = best != others.end() && (result.BattleEnded || (*best)->UnerasedAllCells);
+    GetNode().Set("racing", !isDecided);
+    if (isDecided) {
+      RefreshMVP(**best);
+      others.erase(best);
+    }
     _othersHonorsParent.Rebuild(others, [](auto& item, const auto& line) { item.Refresh(*line, false); });
   }
 
-  // Until the race is over or the first has finished, the first is only the one leading, and the card says so.
-  void RefreshMVP(const PvpLine& line, bool isFinal) {
+  void RefreshMVP(const PvpLine& line) {
     ShowName(*_nicknameLabel, *line.PlayerInfo);
-    _mvpFightBrief->SetText(isFinal ? Language::SoloModeMVPBriefInfo(line.MaxComboCount, SpeedOf(line))
-                                    : Language::SoloModeMVPStillRacing());
+    _mvpFightBrief->SetText(Language::SoloModeMVPBriefInfo(line.MaxComboCount, SpeedOf(line)));
     _mvpHonorsParent->Refresh(line.PVPHonors);
     _mvpAvatar->Refresh(line.PlayerInfo->Fashion);
     _mvpEmoji->SetSprite(RandomEmoji(true));
@@ -133,6 +141,7 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
   PooledRows<PVPPlayerHonorItem> _othersHonorsParent;
   Ref<WatchOffer> _watchOffer;
   int32_t m_mvpUserId = 0;
+  int64_t m_fightId = 0;
 };
 
 class UITeamModeMVPSettlementView : public MVPSettlementView {

@@ -10,9 +10,6 @@ class MVPSettlementView : public UIBaseView {
  public:
   void SetData(const PvpResult& result);
 
- protected:
-  void DoOpenStart() override;
-
  private:
   virtual void Fill(const PvpResult&) {}
 
