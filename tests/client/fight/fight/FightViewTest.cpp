@@ -10,8 +10,10 @@
 #include "common/core/ScopeExit.h"
 #include "models/fight/props/PropsSkillStatus.h"
 #include "serialisation/fight/BoardMessages.h"
+#include "serialisation/fight/SettleMessages.h"
 #include "serialisation/social/ChatMessages.h"
 #include "views/Fight.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -192,6 +194,40 @@ TEST_F(FightView, ABroadcastKeepsOffTheCardsAndTheChatOfARace) {
     Settle();
   }
   driver.Resize(1280, 720);
+}
+
+// One put out for idling as the last person of a race hears its end at once after his own settlement, as the fight
+// closes, while his ending plays: the results open with the end, and the top player's card names who was ahead.
+TEST_F(FightView, AnIdlersResultsOpenWithTheEndThatCameWhileHisEndingPlayed) {
+  Start("Map_Fun_Solo");
+  const auto settlement = [](bool ended) {
+    auto result = New<TraditionalPvpFightResult>();
+    result->MapName = "Map_Fun_Solo";
+    result->LineGridName = "Board_Picnic";
+    result->TargetUserId = Me;
+    result->BattleEnded = ended;
+    for (const int32_t userId : {Rival, Me}) {
+      const auto& line = result->Results.emplace_back(New<TraditionalPvpPlayerFightResult>());
+      line->PlayerInfo = New<PlayerInfo>();
+      line->PlayerInfo->UserId = userId;
+      line->PlayerInfo->NickName = userId == Me ? "Ann" : "Rex";
+      line->Ranking = userId == Me ? 2 : 1;
+      line->IsAFK = line->Escaped = line->Quitted = userId == Me;
+    }
+    result->PlayerInfo = result->Results[1]->PlayerInfo;
+    result->Ranking = 2;
+    return result;
+  };
+  FightManager::Instance().Controller()->MyContext()->IsAFK.Set(true);  // as the server tells first
+  Deliver(NotifyFunModeSettleMsg{settlement(false)});
+  Deliver(NotifyQuitFightMsg{"Map_Fun_Solo"});
+  Deliver(NotifyFunModeSettleMsg{settlement(true)});
+  Pass(2500);
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UISoloModeMVPSettlementView));
+  EXPECT_FALSE(driver.Get(views::UISoloModeMVPSettlementView).Get("racing").AsBool());
+  EXPECT_TRUE(driver.Shows("Rex", "UISoloModeMVPSettlementView/_mvpCard"));
+  UIViewManager::HidAllView();
+  Settle();
 }
 
 // A toast in a race, as the rival who finished first, keeps off the board, the race's track and what the player reads
