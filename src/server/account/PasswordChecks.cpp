@@ -42,6 +42,7 @@ bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string
     const std::lock_guard lock(m_lock);
     m_queue.Bound({.Most = static_cast<size_t>(std::max(tuning.WaitingPasswordChecks, 1)),
                    .LongestWait = tuning.LongestPasswordWait,
+                   .LongestTurnWait = tuning.LongestPasswordTurnWait,
                    .Shares = {std::max(tuning.SeasonedShare, 1), std::max(tuning.YoungShare, 1),
                               std::max(tuning.OthersShare, 1), 0}});
     PasswordAsker asker{std::move(account), SourceGroupOf(session.Address()), session.Address()};

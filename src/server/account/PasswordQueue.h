@@ -38,7 +38,10 @@ struct PasswordAsker {
 // came round with nothing waiting) goes before those that have one, so that a crowd that asks again as soon as it is
 // answered waits behind a player who signs in now and then.
 //
-// It is bounded by time and in all. A request that has waited too long is given back unserved. When it is full, a
+// It is bounded by time and in all. A request that has waited too long is given back unserved: one of a rank with a
+// share once it has waited `LongestWait` and its address has had a turn since it came, so that one whose address has
+// had none waits for it as long as a round of the shares before it takes, up to `LongestTurnWait`; one of no share
+// after `LongestWait`. When it is full, a
 // request takes the place of the newest request of the largest share of the lowest rank that waits, if that rank is not
 // above its own; within its own rank only from a share that holds more than its own would, else it is refused. So a
 // request never gives way to one of a lower rank. Not thread-safe: its owner locks it.
@@ -48,6 +51,7 @@ class PasswordQueue {
   struct Bounds {
     size_t Most = 2048;
     int64_t LongestWait = 5000;                    // in milliseconds
+    int64_t LongestTurnWait = 20000;               // the same, for one whose address has had no turn since it came
     std::array<int32_t, 4> Shares = {4, 2, 1, 0};  // of each rank in a round, while it waits (`AccountTuning`)
   };
 
@@ -70,7 +74,7 @@ class PasswordQueue {
       placed.GaveWay = std::move((*yielding)->Work);
       Remove(*yielding, false);
     }
-    m_arrivals.push_back({rank, std::move(path), now, std::move(job)});
+    m_arrivals.push_back({rank, std::move(path), now, m_serves, std::move(job)});
     Add(std::prev(m_arrivals.end()));
     placed.Waits = true;
     return placed;
@@ -78,9 +82,14 @@ class PasswordQueue {
 
   // The next request to serve, if any; the requests that have waited too long go to `late`, unserved.
   std::optional<Job> Take(int64_t now, std::vector<Job>& late) {
-    while (!m_arrivals.empty() && now - m_arrivals.front().Since > m_bounds.LongestWait) {
-      late.push_back(std::move(m_arrivals.front().Work));
-      Remove(m_arrivals.begin(), true);
+    // An address's requests wait in the order in which they came, so those of it that are late are its oldest.
+    for (auto entry = m_arrivals.begin(); entry != m_arrivals.end() && now - entry->Since > m_bounds.LongestWait;) {
+      const auto next = std::next(entry);
+      if (now - entry->Since > m_bounds.LongestTurnWait || HasHadTurn(*entry)) {
+        late.push_back(std::move(entry->Work));
+        Remove(entry, true);
+      }
+      entry = next;
     }
     if (m_arrivals.empty()) return std::nullopt;
     // The rank in turn while it has both requests and its share of the round left; else the next that has requests. A
@@ -107,6 +116,7 @@ class PasswordQueue {
       node.Turn.splice(node.Turn.end(), node.Turn, node.Turn.begin());
       nodes[level + 1] = node.Children.find(node.Turn.back())->second.get();
     }
+    nodes[Depth]->ServedAt = ++m_serves;
     const EntryRef served = nodes[Depth]->Waiting.front();
     Job job = std::move(served->Work);
     Remove(served, true, true);
@@ -130,6 +140,7 @@ class PasswordQueue {
     PasswordRank Rank;
     Path Way;
     int64_t Since;
+    uint64_t ServedBefore;  // the serves before it came
     Job Work;
   };
   using EntryRef = typename std::list<Entry>::iterator;
@@ -144,7 +155,17 @@ class PasswordQueue {
     std::list<std::string>::iterator InTurn;  // its own place in its parent's `Turn` or `Fresh`
     bool IsFresh = false;
     std::deque<EntryRef> Waiting;  // an address's, the oldest first
+    uint64_t ServedAt = 0;         // an address's last serve, counted as `m_serves`
   };
+
+  // Whether the entry's address has been served since it came, so that it has had its turn in the round; a rank of no
+  // share has no turns.
+  bool HasHadTurn(const Entry& entry) const {
+    if (m_bounds.Shares[static_cast<size_t>(entry.Rank)] <= 0) return true;
+    const Node* node = &m_ranks[static_cast<size_t>(entry.Rank)];
+    for (const std::string& key : entry.Way) node = node->Children.find(key)->second.get();
+    return node->ServedAt > entry.ServedBefore;
+  }
 
   void Add(EntryRef entry) {
     ++m_pushes;
@@ -225,6 +246,7 @@ class PasswordQueue {
   size_t m_turn = 3;  // the rank in turn, and how many more it may have in this one
   int32_t m_deficit = 0;
   uint64_t m_pushes = 0;
+  uint64_t m_serves = 0;
 };
 
 }  // namespace server

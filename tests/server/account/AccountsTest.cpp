@@ -378,7 +378,8 @@ TEST(AccountLimits, AResetHashesBesideTheGameAsARegistrationDoes) {
 
   // No request may wait for the hashing threads at all.
   server.Stop();
-  server.Override("Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1})");
+  server.Override("Server/AccountTuning.json",
+                  R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})");
   server.Start();
   {
     ProtocolClient owner(server);
@@ -415,7 +416,8 @@ TEST(AccountLimits, AKnownDeviceSignsInWithoutTheQueueUntilItsPasswordChanges) {
   const auto withoutQueue = [&](bool without) {
     server.Stop();
     server.Override("Server/AccountTuning.json",
-                    without ? R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1})" : R"({"SmsCodeInterval": 0})");
+                    without ? R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})"
+                            : R"({"SmsCodeInterval": 0})");
     server.Start();
   };
   {
@@ -477,7 +479,8 @@ TEST(AccountLimits, AFailedFastCheckCountsOnceWhetherTheSlowHashRunsOrNot) {
 
   // No place in the queue: every wait too long.
   server.Stop();
-  server.Override("Server/AccountTuning.json", "{" + limits + R"(, "LongestPasswordWait": -1})");
+  server.Override("Server/AccountTuning.json",
+                  "{" + limits + R"(, "LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})");
   server.Start();
   EXPECT_EQ(login("wrong-password"), EC::SystemBusy);
   EXPECT_EQ(login("wrong-password"), EC::SystemBusy);
