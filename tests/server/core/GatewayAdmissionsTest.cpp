@@ -89,7 +89,7 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
 // stayed out of the game past it. Every one kept, a newcomer is refused, and a spell of refusals is told once when it
 // begins, counted once a quiet time, and told once more when it has ended.
 TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
-  const Kept kept = GiveWayNumbers::Gateway;
+  const Kept kept = Admissions::KeptBy({});
   const auto underWay = kept[common::Keeps::UnderWay], signedIn = kept[common::Keeps::SignedIn];
   const auto all = static_cast<int32_t>(underWay + signedIn + 8);
   const GatewayTuning tuning{.AllUnentered = all};
@@ -189,7 +189,7 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
   for (const Case& c : cases) {
     const support::LogCapture log;
     Admissions admissions;
-    const GatewayTuning tuning{.AllUnentered = 6};
+    const GatewayTuning tuning{.ConnectionsPerAddress = 32, .AllUnentered = 6};
     std::vector<Shared<Peer>> peers;
     std::set<const Peer*> released;
     const auto admit = [&](const std::string& address) {
@@ -307,7 +307,7 @@ TEST(GatewayAdmissions, PlayersInTheGameGiveWayForFilesTheirCrowdFirst) {
   const support::LogCapture log;
   rlimit files{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
-  const size_t keptInGame = GiveWayNumbers::Gateway[common::Keeps::InGame];
+  const size_t keptInGame = Admissions::KeptBy({})[common::Keeps::InGame];
   const auto tuning = [&](size_t held) {
     return GatewayTuning{.FileReserve = static_cast<int32_t>(files.rlim_cur - held)};
   };
