@@ -335,6 +335,27 @@ TEST(GatewayAdmissions, PlayersInTheGameGiveWayForFilesTheirCrowdFirst) {
   EXPECT_FALSE(player->Left);
   EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("Letting players in the game give way")));
 
+  // A player of a seasoned account who enters from 127.0.0.1 after a crowd there, beyond the oldest few, is the
+  // youngest of the largest address, but gives way after every one that is not seasoned.
+  Admissions shared;
+  std::map<const Peer*, int32_t> sharedLetGo;
+  const auto enterShared = [&](const std::string& address, bool seasoned) {
+    Peer* const peer = peers.emplace_back(New<Peer>(address)).Get();
+    EXPECT_TRUE(shared.Admit(peers.back(), address, full)) << address;
+    shared.SetSignedIn(peer, true, seasoned);
+    shared.Enter(peer, [&sharedLetGo, peer] { ++sharedLetGo[peer]; });
+    return peer;
+  };
+  for (size_t i = 0; i < keptInGame; ++i) enterShared(Format("127.9.{0}.1", i / 10), true);
+  std::vector<Peer*> atTheirAddress;
+  for (size_t i = 0; i < 19; ++i) atTheirAddress.push_back(enterShared("127.0.0.1", false));
+  Peer* const seasoned = enterShared("127.0.0.1", true);
+  peers.push_back(New<Peer>("127.0.0.2"));
+  EXPECT_TRUE(shared.Admit(peers.back(), "127.0.0.2", full));
+  EXPECT_THAT(sharedLetGo, testing::ElementsAre(testing::Pair(atTheirAddress.back(), 1)))
+      << "the youngest of the crowd, not the seasoned player after it";
+  EXPECT_FALSE(sharedLetGo.contains(seasoned));
+
   // The oldest few in the game, and the newcomers, are all that hold files: the next newcomer is refused.
   Admissions kept;
   std::vector<Shared<Peer>> held;
