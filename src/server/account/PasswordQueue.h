@@ -34,9 +34,10 @@ struct PasswordAsker {
 // no other waits, so that the one who spent the budget pays in waiting and slows nobody within his. Within a rank the
 // requests are shared in turn by account, then by source group, then by address, one request of each in its turn: a
 // crowd of accounts, groups or addresses costs another about one hash for each of its own, and a crowd on one account,
-// group or address waits behind itself. An account that asks when it has no place in the turn (it is new, or its turn
-// came round with nothing waiting) goes before those that have one, so that a crowd that asks again as soon as it is
-// answered waits behind a player who signs in now and then.
+// group or address waits behind itself. At each of those levels a share that asks when it has no place in the turn
+// (it is new, or its turn came round with nothing waiting) goes before those that have one, so that a crowd that asks
+// again as soon as it is answered waits behind a player who signs in or registers now and then: beside registrants on
+// every address of a group, a newcomer's address in it waits for the group's next turn, not for a turn of each.
 //
 // It is bounded by time and in all. A request that has waited too long is given back unserved: one of a rank with a
 // share once it has waited `LongestWait` and its address has had a turn since it came, so that one whose address has
@@ -100,27 +101,26 @@ class PasswordQueue {
       if (m_deficit <= 0 && m_ranks[m_turn].Held == m_arrivals.size()) m_deficit = 1;
     }
     --m_deficit;
-    // Down its turns, each share that serves moving to the back of its own. Of the accounts, one that has come since
-    // its last turn goes first, and one whose turn comes with nothing waiting leaves the turns.
+    // Down its turns, each share that serves moving to the back of its own. At each level one that has come since its
+    // last turn goes first, and one whose turn comes with nothing waiting leaves the turns.
     Node& ranked = m_ranks[m_turn];
-    while (ranked.Fresh.empty() && ranked.Children.find(ranked.Turn.front())->second->Held == 0) {
-      ranked.Children.erase(ranked.Turn.front());
-      ranked.Turn.pop_front();
-    }
-    std::list<std::string>& first = ranked.Fresh.empty() ? ranked.Turn : ranked.Fresh;
-    std::array<Node*, Depth + 1> nodes{&ranked, ranked.Children.find(first.front())->second.get()};
-    nodes[1]->IsFresh = false;
-    ranked.Turn.splice(ranked.Turn.end(), first, first.begin());
-    for (size_t level = 1; level < Depth; ++level) {
+    std::array<Node*, Depth + 1> nodes{&ranked};
+    for (size_t level = 0; level < Depth; ++level) {
       Node& node = *nodes[level];
-      node.Turn.splice(node.Turn.end(), node.Turn, node.Turn.begin());
-      nodes[level + 1] = node.Children.find(node.Turn.back())->second.get();
+      while (node.Fresh.empty() && node.Children.find(node.Turn.front())->second->Held == 0) {
+        node.Children.erase(node.Turn.front());
+        node.Turn.pop_front();
+      }
+      std::list<std::string>& first = node.Fresh.empty() ? node.Turn : node.Fresh;
+      nodes[level + 1] = node.Children.find(first.front())->second.get();
+      nodes[level + 1]->IsFresh = false;
+      node.Turn.splice(node.Turn.end(), first, first.begin());
     }
     nodes[Depth]->ServedAt = ++m_serves;
     const EntryRef served = nodes[Depth]->Waiting.front();
     Job job = std::move(served->Work);
     Remove(served, true, true);
-    // A rank's turn ends when it has nothing left, and so do the accounts that wait for their turn with nothing; the
+    // A rank's turn ends when it has nothing left, and so do the shares that wait for their turn with nothing; the
     // next round after a pause begins at the highest rank.
     if (ranked.Held == 0) {
       m_deficit = 0;
@@ -151,7 +151,7 @@ class PasswordQueue {
     uint64_t GrewAt = 0;  // the push that last added to it
     std::map<std::string, std::unique_ptr<Node>> Children;
     std::list<std::string> Turn;              // the children that hold requests, the next to be served first
-    std::list<std::string> Fresh;             // a rank's accounts that have come since their last turn, before `Turn`
+    std::list<std::string> Fresh;             // the children that have come since their last turn, before `Turn`
     std::list<std::string>::iterator InTurn;  // its own place in its parent's `Turn` or `Fresh`
     bool IsFresh = false;
     std::deque<EntryRef> Waiting;  // an address's, the oldest first
@@ -176,9 +176,8 @@ class PasswordQueue {
       std::unique_ptr<Node>& child = node->Children[key];
       if (!child) {
         child = std::make_unique<Node>();
-        child->IsFresh = node == &m_ranks[static_cast<size_t>(entry->Rank)];
-        std::list<std::string>& turn = child->IsFresh ? node->Fresh : node->Turn;
-        child->InTurn = turn.insert(turn.end(), key);
+        child->IsFresh = true;
+        child->InTurn = node->Fresh.insert(node->Fresh.end(), key);
       }
       node = child.get();
     }
@@ -187,8 +186,8 @@ class PasswordQueue {
     node->Waiting.push_back(entry);
   }
 
-  // The entry is its address's oldest, or else its newest. An account that has just had its turn keeps its place in
-  // the turns, to leave them when it comes round again with nothing.
+  // The entry is its address's oldest, or else its newest. A share that has just had its turn keeps its place in the
+  // turns, to leave them when it comes round again with nothing.
   void Remove(EntryRef entry, bool oldest, bool served = false) {
     std::array<Node*, Depth + 1> nodes{&m_ranks[static_cast<size_t>(entry->Rank)]};
     for (size_t level = 0; level < Depth; ++level)
@@ -200,7 +199,7 @@ class PasswordQueue {
       leaf.Waiting.pop_back();
     for (Node* node : nodes) --node->Held;
     for (size_t level = Depth; level > 0; --level) {
-      if (nodes[level]->Held > 0 || (served && level == 1)) break;
+      if (nodes[level]->Held > 0 || served) break;
       Node& parent = *nodes[level - 1];
       (nodes[level]->IsFresh ? parent.Fresh : parent.Turn).erase(nodes[level]->InTurn);
       parent.Children.erase(entry->Way[level - 1]);

@@ -141,6 +141,25 @@ TEST(PasswordQueue, ARequestThatWaitedTooLongIsGivenBackUnserved) {
   EXPECT_EQ(queue.Size(), 0u);
 }
 
+// Registrants on every address of a group, or in every group, each asking again as soon as it is answered: a newcomer's
+// address, or group, has no place in the turn and goes before theirs, where he waited for a turn of each.
+TEST(PasswordQueue, ANewShareGoesBeforeThoseThatAskAgainAsTheyAreAnswered) {
+  for (const bool ofGroups : {false, true}) {
+    const auto from = [&](const std::string& name) { return ofGroups ? From(name, name) : From("g", name); };
+    Queue queue;
+    for (int32_t i = 0; i < 4; ++i) Push(queue, from(Format("crowd-{0}", i)), Rank::Other, Format("crowd-{0}", i));
+    std::vector<std::string> late;
+    for (int32_t turn = 0; turn < 8; ++turn) {
+      const auto job = queue.Take(0, late);
+      ASSERT_EQ(job, Format("crowd-{0}", turn % 4)) << "in turn";
+      Push(queue, from(*job), Rank::Other, *job);
+    }
+    Push(queue, from("newcomer"), Rank::Other, "newcomer");
+    EXPECT_EQ(queue.Take(0, late), "newcomer") << (ofGroups ? "a new group" : "a new address");
+    EXPECT_EQ(queue.Take(0, late), "crowd-0") << "then the turn goes on";
+  }
+}
+
 // A crowd in every group makes a round of the groups longer than the longest wait: a request whose address has had no
 // turn since it came waits for its turn, up to the longer bound, while one of an address that has had its turn, and
 // one past its address's budget, go at the shorter.
