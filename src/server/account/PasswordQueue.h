@@ -42,10 +42,10 @@ struct PasswordAsker {
 // It is bounded by time and in all. A request that has waited too long is given back unserved: one of a rank with a
 // share once it has waited `LongestWait` and its address has had a turn since it came, so that one whose address has
 // had none waits for it as long as a round of the shares before it takes, up to `LongestTurnWait`; one of no share
-// after `LongestWait`. When it is full, a
-// request takes the place of the newest request of the largest share of the lowest rank that waits, if that rank is not
-// above its own; within its own rank only from a share that holds more than its own would, else it is refused. So a
-// request never gives way to one of a lower rank. Not thread-safe: its owner locks it.
+// after `LongestWait`. When it is full, a request takes the place of the newest request of the largest share of the
+// lowest rank that waits, if that rank is not above its own; within its own rank only from a share that holds more than
+// its own would, else it is refused. So a request never gives way to one of a lower rank. Not thread-safe: its owner
+// locks it.
 template <class Job>
 class PasswordQueue {
  public:
