@@ -370,16 +370,20 @@ TEST(Gateway, ATableWhoseBoundTheSignsWouldFillIsRefusedAtStart) {
     bool starts;
     std::string says;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {R"({"AllUnentered": 0})", true, ""},
       {Format(R"({{"AllUnentered": {0}}})", kept + 1), true, ""},
       {Format(R"({{"AllUnentered": {0}}})", kept), false,
        Format("AllUnentered is {0}, which leaves no place beyond the {0} that the signs", kept)},
       {R"({"AllUnentered": 8})", false, Format("AllUnentered is 8, which leaves no place beyond the {0}", kept)},
-      {Format(R"({{"FileReserve": {0}}})", most - all - 1), true, ""},
-      {Format(R"({{"FileReserve": {0}}})", most - all), false,
-       Format("leave no place beyond the {0} that the signs keep", all)},
   };
+  // The files' cases need a limit that a reserve can bring down to the signs' count.
+  const bool withFiles = files.rlim_max != RLIM_INFINITY && most > all + 1;
+  if (withFiles) {
+    cases.push_back({Format(R"({{"FileReserve": {0}}})", most - all - 1), true, ""});
+    cases.push_back({Format(R"({{"FileReserve": {0}}})", most - all), false,
+                     Format("leave no place beyond the {0} that the signs keep", all)});
+  }
   for (const Case& c : cases) {
     const auto start = [&c] {
       ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", c.table}});
@@ -390,6 +394,7 @@ TEST(Gateway, ATableWhoseBoundTheSignsWouldFillIsRefusedAtStart) {
       EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.says))) << c.table;
     }
   }
+  if (!withFiles) GTEST_SKIP() << "The files' cases need a finite limit of open files above " << all + 1;
 }
 
 // A registration whose hash the password queue served is a step toward the game: its connection, older than a crowd
