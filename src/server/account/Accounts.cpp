@@ -214,6 +214,7 @@ class Accounts : public Feature<Accounts> {
     Sessions::Instance().SignIn(session, account.UserId);
     PlayTime::Instance().Follow(account.UserId, account.IsLimited());
     session.Account = name;
+    session.Seasoned = account.IsSeasoned();
     session.OperatingSystem = request.OperatingSystem;
     session.PlatformId = request.PlatformId;
 
