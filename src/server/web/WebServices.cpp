@@ -48,10 +48,10 @@ std::optional<int64_t> RangeStart(std::string_view header) {
 void ServeBundle(HttpContext& context) {
   const std::string path = context.RequestPath.substr(BundlePath.size());
   const std::filesystem::path file = (BuildFolder() / "content/remote").string() + path;
-  std::error_code failed;
-  const bool safe = path.find("..") == path.npos && path.find('\0') == path.npos && is_regular_file(file, failed);
-  const auto size = safe ? static_cast<int64_t>(file_size(file, failed)) : 0;
-  if (!safe || failed) return context.Refuse(404, "Not Found");
+  const bool safe = path.find("..") == path.npos && path.find('\0') == path.npos;
+  std::optional<OpenFile> opened = safe ? OpenFile::Open(file) : std::nullopt;
+  if (!opened) return context.Refuse(404, "Not Found");
+  const int64_t size = opened->Size();
 
   const auto start = RangeStart(context.RequestHeaders.Get("Range"));
   if (start >= size) return context.Refuse(416, "Range Not Satisfiable");
@@ -62,7 +62,7 @@ void ServeBundle(HttpContext& context) {
   const int64_t from = start.value_or(0);
   context.ResponseHeaders.Set("Content-Type", "application/octet-stream");
   context.ResponseHeaders.Set("Content-Length", ToText(size - from));
-  context.WriteResponseFile(file, from, size - from);
+  context.WriteResponseFile(std::move(*opened), from, size - from);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct ResponseBodiesTest : WebFixture {
           const int64_t from = ParseInt64(context.RequestQueryParams.Get("from")).value_or(0);
           const int64_t length = std::ssize(contents) - from;
           context.ResponseHeaders.Set("Content-Length", std::to_string(length));
-          context.WriteResponseFile(file, from, length);
+          context.WriteResponseFile(OpenFile::Open(file).value(), from, length);
           Task<> done;
           done.SetResult();
           return done;
@@ -67,6 +67,22 @@ struct ResponseBodiesTest : WebFixture {
 TEST_F(ResponseBodiesTest, AWholeFileArrivesIntactInPiecesAndSoDoesTheRestFromWhereAReaderResumes) {
   EXPECT_EQ(Fetch({.Url = Url("/bundle")}).Body, contents);
   EXPECT_EQ(Fetch({.Url = Url("/bundle?from=100000")}).Body, contents.substr(100'000));
+}
+
+// The file that an answer sends is the one that its handler opened, with the length that it had then: a file put in its
+// place under its name before the listener reads it changes nothing of the answer.
+TEST_F(ResponseBodiesTest, AnAnswerSendsTheFileThatItsHandlerOpened) {
+  server.RegisterHttpHandler(
+      "/replaced",
+      [this](HttpContext& context) {
+        OpenFile opened = OpenFile::Open(file).value();
+        context.ResponseHeaders.Set("Content-Length", std::to_string(opened.Size()));
+        context.WriteResponseFile(std::move(opened), 0, std::ssize(contents));
+        WriteFileAtomically(file, "shorter");
+      },
+      WebServer::NoBody);
+  EXPECT_EQ(Fetch({.Url = Url("/replaced")}).Body, contents);
+  EXPECT_FALSE(OpenFile::Open(folder.Path()));
 }
 
 // What the server had read of the file when it changed is what reached the reader unchanged: no more than what the

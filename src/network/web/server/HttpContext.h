@@ -1,11 +1,10 @@
 #pragma once
 
-#include <filesystem>
-
 #include "common/bytes/Charset.h"
 #include "common/core/Strings.h"
 #include "network/IPEndPoint.h"
 #include "network/web/NameValueCollection.h"
+#include "network/web/server/OpenFile.h"
 
 namespace network {
 
@@ -41,7 +40,7 @@ class HttpContext : public WebPeer {
   void WriteResponseBytes(ByteSpan bytes) { m_responseDatas.push_back({std::string(AsText(bytes)), false}); }
   // The body is that part of the file, read from the disk a piece at a time as the peer takes it, so that a large file
   // costs no more memory than a piece; nothing else is written then.
-  void WriteResponseFile(std::filesystem::path file, int64_t offset, int64_t length) {
+  void WriteResponseFile(OpenFile file, int64_t offset, int64_t length) {
     m_responseFile = {std::move(file), offset, length};
   }
   void SetResponseStatusCode(int32_t statusCode, std::string statusDescription);
@@ -57,7 +56,7 @@ class HttpContext : public WebPeer {
   void Refuse(int32_t statusCode, std::string statusDescription);
 
   struct FileSection {
-    std::filesystem::path File;
+    OpenFile File;
     int64_t Offset = 0;
     int64_t Length = 0;
   };

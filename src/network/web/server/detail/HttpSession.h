@@ -4,7 +4,6 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -225,15 +224,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     Answering();
     HttpContext::WireResponse response;
     if (!TryAndLog([&] { response = m_context->Serialise(keepAlive); })) return Refuse(500, "Internal Server Error");
-    if (response.Body) {
-      m_file.emplace(response.Body->File, std::ios::binary);
-      m_file->seekg(response.Body->Offset);
-      if (!*m_file) {
-        m_file.reset();
-        return Refuse(404, "Not Found");  // it went since its handler saw it
-      }
-      m_fileLeft = response.Body->Length;
-    }
+    m_file = std::move(response.Body);
+    m_fileSent = 0;
     // What the request brought is let go before the answer leaves.
     m_context->DropRequestBody();
     m_parser.reset();
@@ -261,7 +253,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
                                });
     }
     std::string().swap(m_answer);
-    if (m_fileLeft == 0) {
+    if (!m_file || m_fileSent == m_file->Length) {
       m_file.reset();
       Answered();
       return (this->*m_afterAnswer)();
@@ -272,9 +264,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_service->TakePiece([this, self = shared_from_this(), asked = Clock::now()] {
       if (m_over) return false;
       m_answerBegan += Clock::now() - asked;
-      m_piece.resize(static_cast<size_t>(std::min<int64_t>(m_fileLeft, m_service->Options.SendPiece)));
-      m_file->read(m_piece.data(), std::ssize(m_piece));
-      if (m_file->gcount() != std::ssize(m_piece)) {
+      m_piece.resize(static_cast<size_t>(std::min<int64_t>(m_file->Length - m_fileSent, m_service->Options.SendPiece)));
+      if (m_file->File.Read(m_file->Offset + m_fileSent, m_piece) != m_piece.size()) {
         // The file was cut short since: only the end of the connection can tell the reader.
         std::vector<char>().swap(m_piece);
         Shutdown();
@@ -288,7 +279,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
         if (error) return Shutdown();
         SendPiece();
       });
-      m_fileLeft -= std::ssize(m_piece);
+      m_fileSent += std::ssize(m_piece);
       return true;
     });
   }
@@ -369,8 +360,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   // What is left to write of the answer: its text, then the rest of its file, of which one piece is held at a time.
   std::string m_answer;
   size_t m_answerSent = 0;
-  std::optional<std::ifstream> m_file;
-  int64_t m_fileLeft = 0;
+  std::optional<HttpContext::FileSection> m_file;
+  int64_t m_fileSent = 0;
   // For the reader's rate: when the answer began, moved on by the time that its pieces waited for room, and what of it
   // has been handed to the system to send.
   Clock::time_point m_answerBegan;
