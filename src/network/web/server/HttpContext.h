@@ -42,6 +42,13 @@ class HttpContext : public WebPeer {
   // costs no more memory than a piece; nothing else is written then.
   void WriteResponseFile(OpenFile file, int64_t offset, int64_t length) {
     m_responseFile = {std::move(file), offset, length};
+    m_responseKept.reset();
+  }
+  // The body is these bytes, which the handler keeps and may give to any number of answers: each is written from them
+  // a piece at a time as its peer takes it, as a file is, and none copies them; nothing else is written then.
+  void WriteResponseKept(std::shared_ptr<const std::string> bytes) {
+    m_responseKept = std::move(bytes);
+    m_responseFile.reset();
   }
   void SetResponseStatusCode(int32_t statusCode, std::string statusDescription);
 
@@ -61,9 +68,10 @@ class HttpContext : public WebPeer {
     int64_t Length = 0;
   };
   struct WireResponse {
-    // With the body, unless the body is a file's.
+    // With the body, unless the body is a file's or kept bytes.
     std::string Text;
     std::optional<FileSection> Body;
+    std::shared_ptr<const std::string> Kept;
     bool KeepAlive = false;
   };
   // Throws for a malformed header, a text that the encoding cannot hold, or a body beyond its declared length.
@@ -80,6 +88,7 @@ class HttpContext : public WebPeer {
   std::string m_requestBody;
   std::vector<Piece> m_responseDatas;
   std::optional<FileSection> m_responseFile;
+  std::shared_ptr<const std::string> m_responseKept;
   int32_t m_statusCode = 200;
   std::string m_statusDescription = "OK";
 };
