@@ -338,7 +338,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     Shutdown();
   }
 
-  // Looks at the reader's rate now and then while a piece is being written, and closes the connection once he has
+  // Looks at the reader's rate now and then while a piece is being written, and resets the connection once he has
   // fallen behind.
   void Watch() {
     const auto pieceTime = std::chrono::milliseconds(static_cast<int64_t>(m_service->Options.SendPiece) * 1000 /
