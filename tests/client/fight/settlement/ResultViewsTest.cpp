@@ -26,6 +26,7 @@
 #include "models/progression/Mission.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/fight/SettleMessages.h"
+#include "serialisation/room/ContestMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
@@ -121,7 +122,9 @@ TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
   UIViewManager::HidAllView();
   Settle();
 
-  OpenRankSteps(Classic("Map_Competition_Solo"));
+  const PvpResult ranked = Classic("Map_Competition_Solo");
+  ranked->BattleEnded = true;
+  OpenRankSteps(ranked);
   EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
   EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UISoloModeMVPSettlementView));
   EXPECT_TRUE(driver.Shows("0 tiles a minute"));
@@ -273,6 +276,39 @@ TEST_F(ResultViews, AnIdlersWarningLeavesHisRowOfTheContestsTableInSight) {
   ContestManager::Instance().MyRank.Reset();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_FALSE(shown[0].Overlaps(mine->WorldRect()));
+}
+
+// Each standing of the contest that comes while the result shows says whether it raised or lowered the player since
+// the one before, by an arrow beside his place, and a standing that leaves him where he was shows none.
+TEST_F(ResultViews, AContestsResultPointsUpOrDownAsTheStandingsMoveThePlayer) {
+  const auto rank = [](int32_t place) {
+    auto rank = New<ContestRank>();
+    rank->Place = place;
+    return rank;
+  };
+  ContestManager::Instance().MyRank = rank(5);
+  NotifyContestSettleMsg result;
+  result.MapName = "Map_Contest_Props";
+  ContestSettleInfo& line = result.Results.emplace_back();
+  line.PlayerInfo = Profile(line.UserId = Me);
+  UIViewManager::ShowFilled<ContestFightResultView>(result);
+  Settle();
+  // The sign that stands beside the place: Glyph.Up is 6, Glyph.Down 7.
+  const auto arrow = [&]() -> std::string {
+    for (const Ref<Node>& sibling : driver.Get("ContestFightResultView/_contestRanking").Parent()->Children()) {
+      if (!sibling->Has("sign")) continue;
+      if (!sibling->ActiveSelf()) return "none";
+      return sibling->Get("sign").AsInt() == 6 ? "up" : sibling->Get("sign").AsInt() == 7 ? "down" : "another sign";
+    }
+    return "no sign at all";
+  };
+  EXPECT_EQ(arrow(), "none");
+  for (const auto& [place, shown] : {std::pair{3, "up"}, {3, "none"}, {7, "down"}, {6, "up"}}) {
+    Deliver(NotifyContestSettlementMsg{.MyRank = rank(place)});
+    EXPECT_EQ(arrow(), shown) << place;
+    EXPECT_TRUE(Shows(Format("place {0} of", place), "_contestRanking")) << place;
+  }
+  ContestManager::Instance().MyRank.Reset();
 }
 
 // The last round ends for everyone at its table: each is told who won the contest, where they finished and what
@@ -450,7 +486,7 @@ TEST_F(ResultViews, AHeadOrFigureOpensItsPlayersCardOrTheOwnSpace) {
     rival->PlayerInfo = Profile(Me + 1);
     rival->Union = 1;
     rival->Ranking = 1;
-    rival->IsWin = true;
+    rival->IsWin = rival->CompletedBattle = rival->UnerasedAllCells = true;  // he finished first
     result->Results[0]->Ranking = 2;
     return result;
   };
@@ -583,6 +619,7 @@ TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
     const PvpResult result = Classic(c.map);
     result->FightId = ++fightId;
     result->BattleEnded = c.ended;
+    result->Results[0]->CompletedBattle = result->Results[0]->UnerasedAllCells = true;  // the player finished first
     Deliver(NotifyFunModeSettleMsg{result});
     LinePVPFightView::ShowFightResult(result);
     Settle();
@@ -838,6 +875,57 @@ TEST_F(ResultViews, AnIdlersTableShowsTheWinnerFinishedAsTheNewsComes) {
   Deliver(NotifyRoomModeSettleMsg{lines(901, Me + 1, false)});
   Settle();
   EXPECT_FALSE(Shows(Language::Battling(), views::UISoloModeFightResultView)) << "another fight's news";
+}
+
+// One put out of a quick race for idling before anyone has finished is told that the race is on, not who led it as he
+// went. The card names the top player as the news of the first finisher comes, with his numbers then, and keeps him to
+// the end; news of another fight leaves it as it is. A race that its time ended names the one ahead.
+TEST_F(ResultViews, AnIdlersTopPlayerIsTheWinnerOnceThereIsOne) {
+  constexpr int32_t Leader = Me + 1, Winner = Me + 2;
+  const auto news = [](int64_t fightId, bool finished, bool ended) {
+    PvpResult result = Classic("Map_Fun_Solo");
+    result->FightId = fightId;
+    result->BattleEnded = ended;
+    const auto& me = result->Results[0];
+    me->Ranking = result->Ranking = 3;
+    me->IsAFK = me->Escaped = me->Quitted = true;
+    for (const int32_t userId : {Leader, Winner}) {
+      const auto line = result->Results.emplace_back(New<PvpLine>());
+      line->PlayerInfo = Profile(userId);
+      line->PlayerInfo->NickName = userId == Winner ? "Rowan" : "Juniper";
+      line->Ranking = (userId == Winner) == finished ? 1 : 2;
+      line->CompletedBattle = line->UnerasedAllCells = finished && userId == Winner;
+      line->MaxComboCount = userId == Winner ? 7 : 3;
+    }
+    return result;
+  };
+  const std::string card = "UISoloModeMVPSettlementView/_mvpCard", leader = "Juniper", winner = "Rowan";
+  const std::string racing = Language::GetText("ResultOthersRaceOn");
+  OpenMVPSettlementView(news(910, false, false));
+  Settle();
+  EXPECT_TRUE(Shows(racing, card));
+  EXPECT_FALSE(Shows(leader, card));
+  EXPECT_FALSE(Showing("UISoloModeMVPSettlementView/mvpFigure"));
+  EXPECT_TRUE(Shows(leader, "UISoloModeMVPSettlementView/_othersHonorsParent"));
+  driver.Advance(3.5);
+  Photograph("UISoloModeMVPSettlementView-idler");
+
+  Deliver(NotifyFunModeSettleMsg{news(911, true, false)});
+  EXPECT_TRUE(Shows(racing, card)) << "another fight's news";
+  for (const bool ended : {false, true}) {
+    Deliver(NotifyFunModeSettleMsg{news(910, true, ended)});
+    EXPECT_FALSE(Shows(racing, card));
+    EXPECT_TRUE(Shows(winner, card));
+    EXPECT_TRUE(Shows(Language::SoloModeMVPBriefInfo(7, 0), card));
+    EXPECT_TRUE(Showing("UISoloModeMVPSettlementView/mvpFigure"));
+  }
+  UIViewManager::HidAllView();
+  Settle();
+
+  OpenMVPSettlementView(news(912, false, true));
+  Settle();
+  EXPECT_FALSE(Shows(racing, card));
+  EXPECT_TRUE(Shows(leader, card));
 }
 
 }  // namespace
