@@ -97,27 +97,27 @@ class ImageService : public Feature<ImageService> {
     Answer(context, EC::Success, ImageState::Reviewed);
   }
 
-  // The main thread only finds the copy; the listener reads it as the reader takes it.
+  // The main thread only opens the copy; the listener reads it as the reader takes it. Its length is that of the file
+  // opened, which the answer sends whatever replaces the copy meanwhile.
   static void Download(HttpContext& context) {
     const std::string name = context.RequestPath.substr(WebServices::ImagePath.size() + 1);
-    const std::optional<int64_t> size = Pictures::IsPictureName(name) ? Copied(name) : std::nullopt;
-    if (!size) return context.Refuse(404, "Not Found");
+    std::optional<OpenFile> copy = Pictures::IsPictureName(name) ? Copied(name) : std::nullopt;
+    if (!copy) return context.Refuse(404, "Not Found");
+    const int64_t size = copy->Size();
     context.ResponseHeaders.Set("Content-Type", "application/octet-stream");
-    context.ResponseHeaders.Set("Content-Length", ToText(*size));
-    context.WriteResponseFile(CopyOf(name), 0, *size);
+    context.ResponseHeaders.Set("Content-Length", ToText(size));
+    context.WriteResponseFile(std::move(*copy), 0, size);
   }
 
-  // The size of the picture's copy, made first from the store where it is missing (a store of an earlier server, or
-  // a folder that lost it); none for a picture that is not kept. Each copy is made once, however many ask.
-  static std::optional<int64_t> Copied(const std::string& name) {
+  // The picture's copy, opened, made first from the store where it is missing (a store of an earlier server, or a
+  // folder that lost it); none for a picture that is not kept. Each copy is made once, however many ask.
+  static std::optional<OpenFile> Copied(const std::string& name) {
     const std::filesystem::path copy = CopyOf(name);
-    std::error_code failed;
-    const auto size = file_size(copy, failed);
-    if (!failed) return static_cast<int64_t>(size);
+    if (auto opened = OpenFile::Open(copy)) return opened;
     const auto picture = Store::Instance().Load<StoredPicture>(PictureKind, name);
     if (!picture) return std::nullopt;
     WriteFileAtomically(copy, AsText(picture->Data));
-    return std::ssize(picture->Data);
+    return OpenFile::Open(copy);
   }
 };
 FEATURE(ImageService);
