@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,5 +19,14 @@ bool IsPicture(common::ByteSpan bytes);
 bool IsPictureName(std::string_view name);
 // Whether that user uploaded the picture kept under that name. The same bytes that another uploaded do not count.
 bool IsUploadedBy(const std::string& name, int32_t userId);
+
+// A photo of the user's album has taken his upload of the picture, or he has removed it: an upload that no photo has
+// taken goes after a while, and the picture with the last upload of it.
+void Taken(const std::string& name, int32_t userId);
+void Released(const std::string& name, int32_t userId);
+// How many more photos the user's album takes now (none when it takes none), which bounds the uploads that he keeps
+// untaken. The album fills it in; until then, as many as an album holds.
+void SetAlbumRoom(std::function<int32_t(int32_t userId)> room);
+int32_t AlbumRoom(int32_t userId);
 
 }  // namespace server::Pictures
