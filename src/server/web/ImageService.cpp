@@ -62,7 +62,8 @@ class ImageService : public Feature<ImageService> {
   static bool Admit(HttpContext& context) {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return false;
-    const int32_t refused = PictureKeeping::Instance().Refusal(uploader->UserId, context.RemoteEndPoint.Address);
+    const int32_t refused = PictureKeeping::Instance().Refusal(uploader->UserId, context.RemoteEndPoint.Address,
+                                                               Pictures::IsSeasoned(*uploader));
     if (refused != EC::Success) Answer(context, refused);
     return refused == EC::Success;
   }
@@ -108,6 +109,7 @@ class ImageService : public Feature<ImageService> {
     if (!uploader) return End(answered);
     upload->UserId = uploader->UserId;
     upload->Address = context.RemoteEndPoint.Address;
+    upload->Seasoned = Pictures::IsSeasoned(*uploader);
     bool fresh = false;
     if (const int32_t refused = PictureKeeping::Instance().Begin(*upload, fresh); refused != EC::Success) {
       Answer(context, refused);

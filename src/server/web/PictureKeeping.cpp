@@ -55,6 +55,11 @@ std::function<int32_t(int32_t)>& RoomOfAlbums() {
   return room;
 }
 
+std::function<bool(const Session&)>& SeasonedUploaders() {
+  static std::function<bool(const Session&)> seasoned;
+  return seasoned;
+}
+
 }  // namespace
 
 void PictureKeeping::Start() {
@@ -68,7 +73,7 @@ std::filesystem::path PictureKeeping::CopyOf(std::string_view name) {
   return Store::Instance().Folder() / "pictures" / name;
 }
 
-int32_t PictureKeeping::Refusal(int32_t userId, const std::string& address, int64_t bytes) {
+int32_t PictureKeeping::Refusal(int32_t userId, const std::string& address, bool seasoned, int64_t bytes) {
   const PictureTuning& tuning = PictureTuning::Get();
   if (Pictures::AlbumRoom(userId) <= 0) return EC::InvalidOperation;
   const int64_t now = Clock::MonotonicMilliseconds();
@@ -76,23 +81,26 @@ int32_t PictureKeeping::Refusal(int32_t userId, const std::string& address, int6
     const auto found = windows.find(key);
     return found != windows.end() && now < found->second.Ends ? found->second.Count : 0;
   };
-  if (spent(m_accounts, userId) >= tuning.UploadsPerAccount || spent(m_addresses, address) >= tuning.UploadsPerAddress)
+  if (spent(m_accounts, userId) >= tuning.UploadsPerAccount ||
+      (!seasoned && spent(m_addresses, address) >= tuning.UploadsPerAddress))
     return EC::ChatSendTooFrequently;
   return DiskRefuses(bytes) ? EC::SystemBusy : EC::Success;
 }
 
 int32_t PictureKeeping::Begin(const Upload& upload, bool& fresh) {
-  if (const int32_t refused = Refusal(upload.UserId, upload.Address, upload.Written())) return refused;
+  if (const int32_t refused = Refusal(upload.UserId, upload.Address, upload.Seasoned, upload.Written())) return refused;
   fresh = !Store::Instance().Has(PictureKind, upload.Name);
   // Two first uploads of one picture at once would each bring their own thumbnail.
   if (fresh && m_underWay.contains(upload.Name)) return EC::SystemBusy;
 
   const int64_t now = Clock::MonotonicMilliseconds();
   const int32_t window = PictureTuning::Get().UploadWindow;
-  for (Window* spent : {&m_accounts[upload.UserId], &m_addresses[upload.Address]}) {
-    if (now >= spent->Ends) *spent = {now + window, 0};
-    ++spent->Count;
-  }
+  const auto spend = [now, window](Window& spent) {
+    if (now >= spent.Ends) spent = {now + window, 0};
+    ++spent.Count;
+  };
+  spend(m_accounts[upload.UserId]);
+  if (!upload.Seasoned) spend(m_addresses[upload.Address]);
   ++m_underWay[upload.Name];
   if (fresh) m_reserved += upload.Written();
   return EC::Success;
@@ -248,6 +256,13 @@ bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
 void Pictures::Taken(const std::string& name, int32_t userId) { PictureKeeping::Instance().Taken(name, userId); }
 void Pictures::Released(const std::string& name, int32_t userId) { PictureKeeping::Instance().Released(name, userId); }
 void Pictures::SetAlbumRoom(std::function<int32_t(int32_t userId)> room) { RoomOfAlbums() = std::move(room); }
+void Pictures::SetSeasoned(std::function<bool(const Session& uploader)> seasoned) {
+  SeasonedUploaders() = std::move(seasoned);
+}
+bool Pictures::IsSeasoned(const Session& uploader) {
+  const auto& seasoned = SeasonedUploaders();
+  return seasoned && seasoned(uploader);
+}
 int32_t Pictures::AlbumRoom(int32_t userId) {
   const auto& room = RoomOfAlbums();
   return room ? room(userId) : Misc::Get()->MaxPhotoCount;

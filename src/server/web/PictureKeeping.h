@@ -17,7 +17,9 @@ namespace server {
 // What a stranger can make it keep is bounded. An account keeps what its album can use: an upload that no photo takes
 // goes after a while (`UnusedUploadKept`, from the upload or from the photo's removal), and of those not taken it keeps
 // as many as its album has room for, the oldest giving way; a picture goes with the last upload of it. An account and
-// an address make so many uploads in a window (`UploadsPerAccount`, `UploadsPerAddress`, `UploadWindow`). And uploads
+// an address make so many uploads in a window (`UploadsPerAccount`, `UploadsPerAddress`, `UploadWindow`); the
+// address's budget is spent by its young accounts alone, so that a crowd of throw-away accounts there never refuses a
+// player whose account it could not have made in minutes (`Pictures::IsSeasoned`). And uploads
 // leave a floor of free disk on the store's file system to the store's commits (`KeptFreeDiskMiB`), counting what the
 // uploads under way will write, so that players' records always commit. The first upload of a picture brings its
 // thumbnail, which no later upload of the same picture replaces.
@@ -28,6 +30,7 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   struct Upload {
     int32_t UserId = 0;
     std::string Address;
+    bool Seasoned = false;  // bound by its account's budget alone
     std::string Name;
     Bytes Image, Thumbnail;
 
@@ -38,7 +41,7 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   void Start();
 
   // `EC::Success`, or why an upload of that many bytes from that account and address is refused now.
-  int32_t Refusal(int32_t userId, const std::string& address, int64_t bytes = 0);
+  int32_t Refusal(int32_t userId, const std::string& address, bool seasoned, int64_t bytes = 0);
   // Spends the upload's budget, or gives why it is refused. A picture that is not kept yet is `fresh`: what it will
   // write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.
   int32_t Begin(const Upload& upload, bool& fresh);

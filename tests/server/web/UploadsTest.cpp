@@ -59,27 +59,51 @@ struct UploadBudgetTest : UploadsTest {
   UploadBudgetTest() : UploadsTest(R"({"UploadsPerAccount": 3, "UploadsPerAddress": 5})") {}
 };
 
-// Each account has its own budget, and the players of one address share its larger one: a refused upload keeps
-// nothing. Ann and Ben share 127.0.0.1, as every local player does.
+// Each account has its own budget, and the young accounts of one address share its larger one: a refused upload keeps
+// nothing. Everyone here shares 127.0.0.1, as every local player does; an account made long enough ago that no crowd
+// could have made it in minutes is bound by its own budget alone.
 TEST_F(UploadBudgetTest, AnUploadOverItsAccountsOrItsAddresssBudgetIsRefused) {
   struct Case {
     ProtocolClient& who;
     uint8_t picture;
     int32_t answer;
   };
-  for (const auto& [who, picture, answer] : {
-           Case{ann, 1, EC::Success},
-           Case{ann, 2, EC::Success},
-           Case{ann, 3, EC::Success},
-           Case{ann, 4, EC::ChatSendTooFrequently},
-           Case{ben, 5, EC::Success},
-           Case{ben, 6, EC::Success},
-           Case{ben, 7, EC::ChatSendTooFrequently},
-       }) {
-    EXPECT_EQ(Upload(who, Jpeg(picture)), answer) << int(picture);
-    EXPECT_EQ(IsKept(Jpeg(picture)), answer == EC::Success) << int(picture);
-  }
+  const auto upload = [&](std::initializer_list<Case> cases) {
+    for (const auto& [who, picture, answer] : cases) {
+      EXPECT_EQ(Upload(who, Jpeg(picture)), answer) << int(picture);
+      EXPECT_EQ(IsKept(Jpeg(picture)), answer == EC::Success) << int(picture);
+    }
+  };
+  upload({
+      Case{ann, 1, EC::Success},
+      Case{ann, 2, EC::Success},
+      Case{ann, 3, EC::Success},
+      Case{ann, 4, EC::ChatSendTooFrequently},
+      Case{ben, 5, EC::Success},
+      Case{ben, 6, EC::Success},
+      Case{ben, 7, EC::ChatSendTooFrequently},
+  });
   EXPECT_EQ(Add(ann, Jpeg(4)).ErrorCode, EC::InvalidArg);
+
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromDays(2));
+  server.Start();
+  ProtocolClient seasoned(server), cora(server), dan(server);
+  seasoned.EnterAs("Annabel");
+  cora.EnterAs("Cora");
+  dan.EnterAs("Dan");
+  upload({
+      Case{cora, 11, EC::Success},
+      Case{cora, 12, EC::Success},
+      Case{cora, 13, EC::Success},
+      Case{dan, 14, EC::Success},
+      Case{dan, 15, EC::Success},
+      Case{dan, 16, EC::ChatSendTooFrequently},
+      Case{seasoned, 17, EC::Success},
+      Case{seasoned, 18, EC::Success},
+      Case{seasoned, 19, EC::Success},
+      Case{seasoned, 20, EC::ChatSendTooFrequently},
+  });
 }
 
 // What an account keeps is what its album can use: of the uploads that no photo has taken, as many as it has room
