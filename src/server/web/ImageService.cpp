@@ -39,7 +39,7 @@ class ImageService : public Feature<ImageService> {
     PictureKeeping::Instance().Start();
     WebServer& web = WebServer::Instance();
     // Only a player who is signed in and within his budget may send a picture, so that any other upload is refused
-    // before its body is read.
+    // before its body is read, and a body read spends the budget whatever it holds.
     web.RegisterAsyncHttpHandler(WebServices::UploadImagePath, &Upload, LargestUpload, &Admit);
     web.RegisterHttpHandler(Format("{0}/*", WebServices::ImagePath), &Download, WebServer::NoBody);
   }
@@ -62,20 +62,22 @@ class ImageService : public Feature<ImageService> {
   static bool Admit(HttpContext& context) {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return false;
-    const int32_t refused = PictureKeeping::Instance().Refusal(uploader->UserId, context.RemoteEndPoint.Address,
-                                                               Pictures::IsSeasoned(*uploader));
+    const int32_t refused = PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address,
+                                                             Pictures::IsSeasoned(*uploader));
     if (refused != EC::Success) Answer(context, refused);
     return refused == EC::Success;
   }
 
-  // Off the main thread: the picture and its thumbnail, whole, or why the upload is refused.
-  static int32_t Read(const HttpContext& context, Received& upload) {
+  // Off the main thread: the picture and its thumbnail, whole, or why the upload is refused. JSON is UTF-8, and this
+  // holds Base64, so the body is read as it came, and let go once read: each upload under way holds its picture alone.
+  static int32_t Read(HttpContext& context, Received& upload) {
     UploadRequest request;
     try {
-      request = ParseJson<UploadRequest>(context.RequestData());
+      request = ParseJson<UploadRequest>(AsText(context.RequestBytes()));
     } catch (const std::exception&) {
       return EC::InvalidArg;
     }
+    context.DropRequestBody();
     auto image = Decoded(request.Image);
     auto thumbnail = request.SmallImage.IsAbsent() ? image : Decoded(request.SmallImage);
     if (!image || !thumbnail) return EC::InvalidArg;
@@ -102,14 +104,12 @@ class ImageService : public Feature<ImageService> {
     return answered;
   }
 
-  // On the main thread, again for the uploader, who may have signed out meanwhile, and the budget, which other uploads
-  // may have spent.
+  // On the main thread, again for the uploader, who may have signed out meanwhile, and for what can be kept, which
+  // other uploads may have changed; the door has spent his budget.
   static void Begin(HttpContext& context, const Shared<Received>& upload, const Task<>& answered) {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return End(answered);
     upload->UserId = uploader->UserId;
-    upload->Address = context.RemoteEndPoint.Address;
-    upload->Seasoned = Pictures::IsSeasoned(*uploader);
     bool fresh = false;
     if (const int32_t refused = PictureKeeping::Instance().Begin(*upload, fresh); refused != EC::Success) {
       Answer(context, refused);

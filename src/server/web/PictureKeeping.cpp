@@ -73,34 +73,37 @@ std::filesystem::path PictureKeeping::CopyOf(std::string_view name) {
   return Store::Instance().Folder() / "pictures" / name;
 }
 
-int32_t PictureKeeping::Refusal(int32_t userId, const std::string& address, bool seasoned, int64_t bytes) {
+int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, bool seasoned) {
   const PictureTuning& tuning = PictureTuning::Get();
-  if (Pictures::AlbumRoom(userId) <= 0) return EC::InvalidOperation;
   const int64_t now = Clock::MonotonicMilliseconds();
   const auto spent = [now](const auto& windows, const auto& key) {
     const auto found = windows.find(key);
     return found != windows.end() && now < found->second.Ends ? found->second.Count : 0;
   };
+  if (const int32_t refused = Unkeepable(userId, 0)) return refused;
   if (spent(m_accounts, userId) >= tuning.UploadsPerAccount ||
       (!seasoned && spent(m_addresses, address) >= tuning.UploadsPerAddress))
     return EC::ChatSendTooFrequently;
+
+  const auto spend = [now, window = tuning.UploadWindow](Window& spent) {
+    if (now >= spent.Ends) spent = {now + window, 0};
+    ++spent.Count;
+  };
+  spend(m_accounts[userId]);
+  if (!seasoned) spend(m_addresses[address]);
+  return EC::Success;
+}
+
+int32_t PictureKeeping::Unkeepable(int32_t userId, int64_t bytes) {
+  if (Pictures::AlbumRoom(userId) <= 0) return EC::InvalidOperation;
   return DiskRefuses(bytes) ? EC::SystemBusy : EC::Success;
 }
 
 int32_t PictureKeeping::Begin(const Upload& upload, bool& fresh) {
-  if (const int32_t refused = Refusal(upload.UserId, upload.Address, upload.Seasoned, upload.Written())) return refused;
+  if (const int32_t refused = Unkeepable(upload.UserId, upload.Written())) return refused;
   fresh = !Store::Instance().Has(PictureKind, upload.Name);
   // Two first uploads of one picture at once would each bring their own thumbnail.
   if (fresh && m_underWay.contains(upload.Name)) return EC::SystemBusy;
-
-  const int64_t now = Clock::MonotonicMilliseconds();
-  const int32_t window = PictureTuning::Get().UploadWindow;
-  const auto spend = [now, window](Window& spent) {
-    if (now >= spent.Ends) spent = {now + window, 0};
-    ++spent.Count;
-  };
-  spend(m_accounts[upload.UserId]);
-  if (!upload.Seasoned) spend(m_addresses[upload.Address]);
   ++m_underWay[upload.Name];
   if (fresh) m_reserved += upload.Written();
   return EC::Success;

@@ -29,8 +29,6 @@ class PictureKeeping : public Singleton<PictureKeeping> {
  public:
   struct Upload {
     int32_t UserId = 0;
-    std::string Address;
-    bool Seasoned = false;  // bound by its account's budget alone
     std::string Name;
     Bytes Image, Thumbnail;
 
@@ -40,10 +38,11 @@ class PictureKeeping : public Singleton<PictureKeeping> {
 
   void Start();
 
-  // `EC::Success`, or why an upload of that many bytes from that account and address is refused now.
-  int32_t Refusal(int32_t userId, const std::string& address, bool seasoned, int64_t bytes = 0);
-  // Spends the upload's budget, or gives why it is refused. A picture that is not kept yet is `fresh`: what it will
-  // write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.
+  // Before an upload's body is read: spends one of the account's budget, and of the address's unless the account is
+  // seasoned, or gives why the upload is refused.
+  int32_t Admit(int32_t userId, const std::string& address, bool seasoned);
+  // Once it is read: gives why it is refused, or it is under way. A picture that is not kept yet is `fresh`: what it
+  // will write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.
   int32_t Begin(const Upload& upload, bool& fresh);
   // On any thread: the copies that its readers are answered from, before the store knows the picture.
   static void WriteCopies(const Upload& upload);
@@ -66,6 +65,8 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   };
   using UploadKey = std::pair<int32_t, std::string>;  // the uploader's user id, the picture's name
 
+  // Why nothing of that many bytes can be kept for the account now, or `EC::Success`.
+  int32_t Unkeepable(int32_t userId, int64_t bytes);
   void Sweep();
   // Lets the account's oldest uploads that no photo has taken go, beyond what its album has room for.
   void Trim(int32_t userId);
