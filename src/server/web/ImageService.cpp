@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "common/async/MessageLooper.h"
 #include "common/async/ThreadPool.h"
 #include "common/bytes/TextCodes.h"
@@ -110,12 +112,13 @@ class ImageService : public Feature<ImageService> {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return End(answered);
     upload->UserId = uploader->UserId;
+    upload->Seasoned = Pictures::IsSeasoned(*uploader);
     bool fresh = false;
     if (const int32_t refused = PictureKeeping::Instance().Begin(*upload, fresh); refused != EC::Success) {
       Answer(context, refused);
       return End(answered);
     }
-    if (!fresh) return Keep(context, upload, false, answered);
+    if (!fresh) return InTurn([&context, upload, answered] { Keep(context, upload, false, answered); });
     // Dropped as the pool stops: the server is stopping too, and its peer is told.
     const auto dropped = [&context, answered] {
       context.Refuse(503, "Service Unavailable");
@@ -126,7 +129,7 @@ class ImageService : public Feature<ImageService> {
           const bool written = TryAndLog([&] { PictureKeeping::WriteCopies(*upload); });
           MessageLooper::Instance().Post(
               [&context, upload, answered, written] {
-                if (written) return Keep(context, upload, true, answered);
+                if (written) return InTurn([&context, upload, answered] { Keep(context, upload, true, answered); });
                 PictureKeeping::Instance().Abandon(*upload, true);
                 context.Refuse(500, "Internal Server Error");
                 End(answered);
@@ -152,6 +155,25 @@ class ImageService : public Feature<ImageService> {
   }
 
   static void End(const Task<>& answered) { answered.SetResult(); }
+
+  // Commits one upload a turn of the main thread, behind what has come meanwhile, so that uploads that end together
+  // hold the fight for one commit at a time rather than for all of theirs.
+  static void InTurn(Action commit) {
+    ImageService& self = Instance();
+    self.m_commits.push_back(std::move(commit));
+    if (!std::exchange(self.m_committing, true)) MessageLooper::Instance().Post(&CommitNext, "Upload");
+  }
+  static void CommitNext() {
+    ImageService& self = Instance();
+    if (self.m_commits.empty()) return void(self.m_committing = false);
+    const Action next = std::move(self.m_commits.front());
+    self.m_commits.pop_front();
+    MessageLooper::Instance().Post(&CommitNext, "Upload");
+    next();
+  }
+
+  std::deque<Action> m_commits;  // of uploads under way, which `PictureKeeping` bounds
+  bool m_committing = false;
 
   // The main thread only finds the copy; the listener reads it as the reader takes it.
   static void Download(HttpContext& context) {

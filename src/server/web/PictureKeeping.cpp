@@ -104,7 +104,9 @@ int32_t PictureKeeping::Begin(const Upload& upload, bool& fresh) {
   fresh = !Store::Instance().Has(PictureKind, upload.Name);
   // Two first uploads of one picture at once would each bring their own thumbnail.
   if (fresh && m_underWay.contains(upload.Name)) return EC::SystemBusy;
+  if (!upload.Seasoned && m_youngUnderWay >= PictureTuning::Get().UploadsUnderWay) return EC::SystemBusy;
   ++m_underWay[upload.Name];
+  if (!upload.Seasoned) ++m_youngUnderWay;
   if (fresh) m_reserved += upload.Written();
   return EC::Success;
 }
@@ -116,6 +118,7 @@ void PictureKeeping::WriteCopies(const Upload& upload) {
 
 void PictureKeeping::Abandon(const Upload& upload, bool fresh) {
   if (fresh) m_reserved -= upload.Written();
+  if (!upload.Seasoned) --m_youngUnderWay;
   if (const auto found = m_underWay.find(upload.Name); found != m_underWay.end() && --found->second == 0)
     m_underWay.erase(found);
 }

@@ -21,7 +21,8 @@ namespace server {
 // address's budget is spent by its young accounts alone, so that a crowd of throw-away accounts there never refuses a
 // player whose account it could not have made in minutes (`Pictures::IsSeasoned`). And uploads
 // leave a floor of free disk on the store's file system to the store's commits (`KeptFreeDiskMiB`), counting what the
-// uploads under way will write, so that players' records always commit. The first upload of a picture brings its
+// uploads under way will write, so that players' records always commit. What uploads of young accounts hold in memory
+// between being read and being answered is bounded in all (`UploadsUnderWay`). The first upload of a picture brings its
 // thumbnail, which no later upload of the same picture replaces.
 //
 // All but `WriteCopies` run on the main thread.
@@ -31,6 +32,7 @@ class PictureKeeping : public Singleton<PictureKeeping> {
     int32_t UserId = 0;
     std::string Name;
     Bytes Image, Thumbnail;
+    bool Seasoned = false;  // not bound by what young accounts' uploads hold in all
 
     // What keeping it writes: the store's copy and the one beside it, of each.
     int64_t Written() const { return 2 * static_cast<int64_t>(Image.size() + Thumbnail.size()); }
@@ -88,6 +90,7 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   std::map<std::string, Window> m_addresses;
   std::map<std::string, int32_t> m_underWay;  // uploads between `Begin` and their end, by picture
   int64_t m_reserved = 0;                     // what the fresh ones among them will write
+  int32_t m_youngUnderWay = 0;                // of young accounts
   int64_t m_diskRefusals = 0;                 // since uploads were last taken
   Timer m_sweep{TimerType::System, "UnusedUploads"};
 };

@@ -5,7 +5,8 @@
 
 namespace server {
 
-JSON_RECORD(PictureTuning, UploadsPerAccount, UploadsPerAddress, UploadWindow, UnusedUploadKept, KeptFreeDiskMiB);
+JSON_RECORD(PictureTuning, UploadsPerAccount, UploadsPerAddress, UploadWindow, UnusedUploadKept, UploadsUnderWay,
+            KeptFreeDiskMiB);
 
 const PictureTuning& PictureTuning::Get() {
   return *ConfigManager::Instance().Get<PictureTuning>("Server/PictureTuning.json");

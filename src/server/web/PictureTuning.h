@@ -14,6 +14,7 @@ struct PictureTuning {
   int32_t UploadsPerAddress{};  // every local player shares 127.0.0.1
   int32_t UploadWindow{};
   int32_t UnusedUploadKept{};  // from the upload, or from the photo's removal
+  int32_t UploadsUnderWay{};   // of young accounts in all, from being read to being answered, each holding its picture
   int64_t KeptFreeDiskMiB{};   // on the store's file system; below it, uploads are refused
 };
 

@@ -157,6 +157,23 @@ TEST_F(UploadsTest, AnotherUploadOfAPictureKeepsItsFirstThumbnail) {
   EXPECT_EQ(Add(ben, picture).ErrorCode, EC::Success);
 }
 
+struct NoneUnderWayTest : UploadsTest {
+  NoneUnderWayTest() : UploadsTest(R"({"UploadsUnderWay": 0})") {}
+};
+
+// What young accounts' uploads hold between being read and being answered is bounded in all; a player whose account no
+// crowd could have made in minutes is not held to it.
+TEST_F(NoneUnderWayTest, YoungAccountsUploadsAreBoundedInAll) {
+  EXPECT_EQ(Upload(ann, Jpeg(1)), EC::SystemBusy);
+  EXPECT_FALSE(IsKept(Jpeg(1)));
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromDays(2));
+  server.Start();
+  ProtocolClient seasoned(server);
+  seasoned.EnterAs("Annabel");
+  EXPECT_EQ(Upload(seasoned, Jpeg(1)), EC::Success);
+}
+
 struct DiskFloorTest : UploadsTest {
   DiskFloorTest() : UploadsTest(R"({"KeptFreeDiskMiB": 1099511627776})") {}  // more than any disk has
 };
