@@ -65,7 +65,7 @@ class ImageService : public Feature<ImageService> {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return false;
     const int32_t refused = PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address,
-                                                             Pictures::IsSeasoned(*uploader));
+                                                             [&] { return Pictures::IsSeasoned(*uploader); });
     if (refused != EC::Success) Answer(context, refused);
     return refused == EC::Success;
   }

@@ -73,17 +73,19 @@ std::filesystem::path PictureKeeping::CopyOf(std::string_view name) {
   return Store::Instance().Folder() / "pictures" / name;
 }
 
-int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, bool seasoned) {
+// The cheapest first, as a refused stranger asks again at once: his own budget, then his address's, which asks his
+// account's age of the store.
+int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, FunctionRef<bool()> isSeasoned) {
   const PictureTuning& tuning = PictureTuning::Get();
   const int64_t now = Clock::MonotonicMilliseconds();
   const auto spent = [now](const auto& windows, const auto& key) {
     const auto found = windows.find(key);
     return found != windows.end() && now < found->second.Ends ? found->second.Count : 0;
   };
+  if (spent(m_accounts, userId) >= tuning.UploadsPerAccount) return EC::ChatSendTooFrequently;
+  const bool seasoned = isSeasoned();
+  if (!seasoned && spent(m_addresses, address) >= tuning.UploadsPerAddress) return EC::ChatSendTooFrequently;
   if (const int32_t refused = Unkeepable(userId, 0)) return refused;
-  if (spent(m_accounts, userId) >= tuning.UploadsPerAccount ||
-      (!seasoned && spent(m_addresses, address) >= tuning.UploadsPerAddress))
-    return EC::ChatSendTooFrequently;
 
   const auto spend = [now, window = tuning.UploadWindow](Window& spent) {
     if (now >= spent.Ends) spent = {now + window, 0};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/bytes/Bytes.h"
+#include "common/core/FunctionRef.h"
 #include "common/core/Singleton.h"
 #include "common/timers/Timer.h"
 
@@ -42,7 +43,7 @@ class PictureKeeping : public Singleton<PictureKeeping> {
 
   // Before an upload's body is read: spends one of the account's budget, and of the address's unless the account is
   // seasoned, or gives why the upload is refused.
-  int32_t Admit(int32_t userId, const std::string& address, bool seasoned);
+  int32_t Admit(int32_t userId, const std::string& address, FunctionRef<bool()> isSeasoned);
   // Once it is read: gives why it is refused, or it is under way. A picture that is not kept yet is `fresh`: what it
   // will write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.
   int32_t Begin(const Upload& upload, bool& fresh);
