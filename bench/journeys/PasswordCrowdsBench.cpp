@@ -15,6 +15,7 @@
 #include "Launch.h"
 #include "Measures.h"
 #include "common/core/Format.h"
+#include "models/general/EC.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
 #include "network/transports/ws/WsUrl.h"
@@ -419,6 +420,117 @@ void ResetsBesideAFight(benchmark::State& state) {
   }
 }
 BENCHMARK(ResetsBesideAFight)->Name("FloodedFight/Resets")->Iterations(1)->UseManualTime();
+
+// A stranger who knows only an account's name guesses its password as fast as he is answered, each guess from an
+// address and a device of its own. Beside him its owner signs in once a second for 12 s from his known phone and from a
+// laptop new to the account, with his right password; then, on the laptop's connection, he resets his password with the
+// number's code and signs in with the new one, and signs in again from the laptop every 3 s for 30 s, each time on a
+// connection of its own, as the guesses go on.
+void OwnerResetsWhileAStrangerGuesses(benchmark::State& state) {
+  constexpr int32_t Guessers = 16;
+  constexpr auto Before = seconds(12), After = seconds(30);
+  const String phone = "86_13800000000", phoneDevice = "3c4d5e6f708192a3b4c5d6e7f8091a2b",
+               laptop = "9a8b7c6d5e4f30211203f4e5d6c7b8a9";
+  for (auto _ : state) {
+    std::atomic<int64_t> checked = 0, refusedAtOnce = 0;
+    int32_t knownIn = 0, knownTries = 0, laptopRefused = 0, laptopTries = 0, afterIn = 0, afterTries = 0;
+    int32_t refusal = 0, afterRefusal = 0, resetCode = -1;
+    std::vector<double> after;
+    try {
+      support::ShippedTables tables;
+      // The reset's code comes sooner after the registration's than a number's minute allows.
+      support::ServerProcess server(
+          std::map<std::string, std::string>{{"Server/AccountTuning.json", R"({"SmsCodeInterval": 0})"}});
+      network::NetMessageManager::Instance().Start();  // the catalogue that frames a message
+      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      const auto login = [&](support::ProtocolClient& from, const String& password, const String& device) {
+        return from.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password, .Device = device}).ErrorCode;
+      };
+      {
+        support::ProtocolClient owner(server);
+        owner.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"});
+        owner.Ask<RegistRspMsg>(
+            RegistReqMsg{.Account = phone, .Password = "a-password", .AuthCode = server.LastSmsCode()});
+        if (login(owner, "a-password", phoneDevice) != 0) throw std::runtime_error("The owner could not sign in.");
+      }
+      Pin(server.ProcessId(), FirstCores(CrowdCores));
+      std::atomic<bool> done = false;
+      std::atomic<int32_t> next = 0;
+      std::vector<std::jthread> guessing;
+      guessing.reserve(Guessers);
+      for (int32_t guesser = 0; guesser < Guessers; ++guesser) {
+        guessing.emplace_back([&] {
+          while (!done) {
+            const int32_t guess = next++;
+            Caller caller(port, CrowdHost(Spread::EveryGroup, guess % CrowdAddresses));
+            const auto answer =
+                caller.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone,
+                                                    .Password = Format("guess-{0}", guess),
+                                                    .Device = Format("guess-device-{0}-0123456789abcdef", guess)});
+            if (answer == models::EC::AccountOrPasswordError)
+              ++checked;
+            else if (answer)
+              ++refusedAtOnce;
+          }
+        });
+      }
+      const auto start = steady_clock::now();
+      for (int32_t second = 0; steady_clock::now() < start + Before; ++second) {
+        support::ProtocolClient fromPhone(server), fromLaptop(server);
+        ++knownTries;
+        if (login(fromPhone, "a-password", phoneDevice) == 0) ++knownIn;
+        ++laptopTries;
+        if (const int32_t code = login(fromLaptop, "a-password", laptop); code != 0) {
+          ++laptopRefused;
+          refusal = code;
+        }
+        std::this_thread::sleep_until(start + (second + 1) * seconds(1));
+      }
+      support::ProtocolClient resetting(server);
+      login(resetting, "a-password", laptop);  // refused, as on the sign-in screen
+      resetting.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800000000"});
+      resetCode = resetting
+                      .Ask<ModifyPasswordRspMsg>(ModifyPasswordReqMsg{
+                          .Account = phone, .NewPassword = "a-new-password", .AuthCode = server.LastSmsCode()})
+                      .ErrorCode;
+      const auto resetAt = steady_clock::now();
+      for (int32_t round = 0; steady_clock::now() < resetAt + After; ++round) {
+        const auto asked = steady_clock::now();
+        support::ProtocolClient fresh(server);
+        const int32_t code = login(round == 0 ? resetting : fresh, "a-new-password", laptop);
+        after.push_back(Milliseconds(asked));
+        ++afterTries;
+        if (code == 0)
+          ++afterIn;
+        else
+          afterRefusal = code;
+        std::this_thread::sleep_until(resetAt + (round + 1) * seconds(3));
+      }
+      done = true;
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    std::ranges::sort(after);
+    state.SetIterationTime(0);
+    state.counters["guesses_checked"] = static_cast<double>(checked.load());
+    state.counters["guesses_refused_at_once"] = static_cast<double>(refusedAtOnce.load());
+    state.counters["known_device_in"] = knownIn;
+    state.counters["new_device_refused"] = laptopRefused;
+    state.counters["reset_code"] = resetCode;
+    state.counters["after_reset_in"] = afterIn;
+    state.counters["worst_after_reset_ms"] = Worst(after);
+    Report(
+        state, "after_reset_refused", afterTries - afterIn, 0, true,
+        Format("known device {0} of {1} in; new device {2} of {3} refused ({4}); reset {5}; after it {6} of {7} in{8}",
+               knownIn, knownTries, laptopRefused, laptopTries, refusal, resetCode, afterIn, afterTries,
+               afterIn == afterTries ? std::string() : Format(", refused with {0}", afterRefusal)));
+  }
+}
+BENCHMARK(OwnerResetsWhileAStrangerGuesses)
+    ->Name("PasswordGuesses/OwnerResetsWhileAStrangerGuesses")
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace bench

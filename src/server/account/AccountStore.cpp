@@ -35,9 +35,16 @@ Bytes DigestFor(std::string_view device, const PasswordHash& password, std::stri
   return digest;
 }
 
-// The device that a connection named when it last tried to sign in with a password, by `DeviceKeyOf`.
+// The device that a connection named when it last tried to sign in with a password, by `DeviceKeyOf`, and its id, which
+// a reset needs to make its fast check and which goes with the connection.
 struct NamedDevice {
-  std::string Device;
+  std::string Device, Id;
+};
+
+// The account that a connection has proved by a reset, by `AccountKeyOf`, with the digest of the password that it set.
+struct ProvedAccount {
+  std::string Account;
+  Binary Password;
 };
 
 }  // namespace
@@ -105,7 +112,22 @@ void SaveAccount(const std::string& name, const StoredAccount& account) {
 }
 
 void NameDevice(Session& session, const std::string& device) {
-  session.Keep<NamedDevice>().Device = device.empty() ? std::string() : DeviceKeyOf(device);
+  NamedDevice& named = session.Keep<NamedDevice>();
+  named.Device = device.empty() ? std::string() : DeviceKeyOf(device);
+  named.Id = device;
+}
+
+std::string ProveOwner(Session& session, const std::string& name, StoredAccount& account, std::string_view password) {
+  session.Keep<ProvedAccount>() = {AccountKeyOf(name), account.Password.Digest};
+  const NamedDevice* named = session.Kept<NamedDevice>();
+  if (!named) return {};
+  account.Remember(named->Id, password);
+  return named->Device;
+}
+
+bool IsProvedBy(const Session& session, const std::string& name, const StoredAccount& account) {
+  const ProvedAccount* proved = session.Kept<ProvedAccount>();
+  return proved && proved->Account == AccountKeyOf(name) && proved->Password == account.Password.Digest;
 }
 
 int32_t AccountAge(const Session& session) {

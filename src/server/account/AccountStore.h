@@ -62,6 +62,15 @@ void SaveAccount(const std::string& name, const StoredAccount& account);
 // Keeps, with the session, the device that it names when it tries to sign in with a password.
 void NameDevice(Session& session, const std::string& device);
 
+// A reset with the number's code proves that the session speaks for the account, whose new password it has just set:
+// the device that the session named when it last tried to sign in is known to the account from then on, with its fast
+// check of that password, as a sign-in would make it; and a device that the session names when it signs in to the
+// account later, before the password changes again, is one of the account's own sources (`IsProvedBy`), as the
+// session may have reset before it ever tried to sign in. Returns the named device's key, by `DeviceKeyOf`, or empty.
+std::string ProveOwner(Session& session, const std::string& name, StoredAccount& account, std::string_view password);
+// Whether the session has proved the account by a reset, and its password has not changed since.
+bool IsProvedBy(const Session& session, const std::string& name, const StoredAccount& account);
+
 // The age that the real name of the session's account gives, as its sign-in tells the client; 0 without a real name.
 int32_t AccountAge(const Session& session);
 

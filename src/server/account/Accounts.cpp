@@ -60,6 +60,14 @@ std::optional<DateTime> BirthdayOnCard(const std::string& card) {
 
 const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
 
+// Every change of what signs in to an account, its name or its password, saves it under its name and ends its session
+// elsewhere, which signed in with what has changed, telling it why (`AccountValidateFail`), so that its client may sign
+// in again with the new; the session that asked stays.
+void ChangeCredentials(Session& asking, const std::string& name, const Account& account, std::string_view why) {
+  Save(name, account);
+  Sessions::Instance().PutOut(account.UserId, &asking, why, EC::AccountValidateFail);
+}
+
 // Registration, sign-in and what an account is bound to. Only this game's own accounts sign in, unless a channel's
 // stand-in vouches for a channel's account (`ChannelStandIn`).
 class Accounts : public Feature<Accounts> {
@@ -131,9 +139,12 @@ class Accounts : public Feature<Accounts> {
     NameDevice(session, request.Device);
     const auto account = Load(request.Account);
     const std::string key = account ? KeyOf(request.Account) : std::string();
-    const std::string device = account && account->Knows(request.Device) ? DeviceKeyOf(request.Device) : std::string();
+    // A connection that has proved the account by a reset speaks for it from whatever device it names.
+    const bool known = account && !request.Device.empty() &&
+                       (account->Knows(request.Device) || IsProvedBy(session, request.Account, *account));
+    const std::string device = known ? DeviceKeyOf(request.Device) : std::string();
     SignInLimits& limits = SignInLimits::Instance();
-    Require(limits.TryBegin(session, key, device), EC::SystemBusy);
+    RequireSuccess(limits.TryBegin(session, key, device));
     if (!account) {
       limits.End(&session, key, device, false);
       throw Refusal{EC::AccountOrPasswordError};
@@ -237,7 +248,7 @@ class Accounts : public Feature<Accounts> {
     if (account.IsGuest) Store::Instance().Remove("Account", KeyOf(session.Account));
     account.IsGuest = false;
     account.SetPassword({});
-    Save(session.Account = name, account);
+    ChangeCredentials(session, session.Account = name, account, "it was bound to a channel");
     ChannelAccounts::Keep(account.UserId, request.Account);
     return {.Account = name, .Password = "", .RawResult = name};
   }
@@ -262,7 +273,7 @@ class Accounts : public Feature<Accounts> {
     SmsCodes::Instance().Redeem(session, name, request.AuthCode);
     account.IsGuest = false;
     Store::Instance().Remove("Account", KeyOf(std::exchange(session.Account, name)));
-    Save(name, account);
+    ChangeCredentials(session, name, account, "its phone number changed");
   }
 
   void BindMobile(Session& session, const BindMobileReqMsg& request) {
@@ -306,8 +317,9 @@ class Accounts : public Feature<Accounts> {
 
   // The code proves the number before the new password is hashed aside, so a stranger's reset costs no hash. The new
   // password ends the account's session elsewhere, which signed in with the old one, as it ends every device's fast
-  // check; the session that asked stays, if it is the account's. (A guest's binding or a channel's changes a password
-  // only from the account's one session.)
+  // check; the session that asked stays, if it is the account's. The code proves the owner too: the device that made
+  // the reset is known to the account from then on and its delays end (`ProveOwner`, `SignInLimits::Forgive`), so that
+  // it signs in at once whatever strangers guess.
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
@@ -317,8 +329,9 @@ class Accounts : public Feature<Accounts> {
                 auto account = Load(request.Account);
                 Require(account.has_value(), EC::NeverBindMobile);
                 account->SetPassword(hash);
-                Save(request.Account, *account);
-                Sessions::Instance().PutOut(account->UserId, &held, "its password was reset", EC::AccountValidateFail);
+                const std::string device = ProveOwner(held, request.Account, *account, request.NewPassword);
+                ChangeCredentials(held, request.Account, *account, "its password was reset");
+                SignInLimits::Instance().Forgive(held, KeyOf(request.Account), device);
                 held.Send(ModifyPasswordRspMsg{});
               });
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "common/core/Singleton.h"
 #include "server/core/Session.h"
 #include "server/services/Ledger.h"
@@ -16,12 +18,18 @@ namespace server {
 // device is not held up by the delay that they have earned. A connection's failures are its own, and end with it.
 class SignInLimits : public Singleton<SignInLimits> {
  public:
-  // Whether an attempt may go on now. An empty account stands for one that does not exist, and counts only against
-  // the connection; an empty device, for any device that has not signed in to it before. Every attempt that may go on
-  // is ended by `End`, with the same names.
-  bool TryBegin(Session& session, const std::string& account, const std::string& knownDevice);
+  // `EC::Success` when an attempt may go on now, else its refusal: `LoginBlock` within the delay that the devices that
+  // the account does not know share, which names the ways in that strangers cannot take (a known device, a reset with
+  // the number's code), and `SystemBusy` within the connection's or a known device's own. An empty account stands for
+  // one that does not exist, and counts only against the connection; an empty device, for any device that has not
+  // signed in to it before. Every attempt that may go on is ended by `End`, with the same names.
+  int32_t TryBegin(Session& session, const std::string& account, const std::string& knownDevice);
   // Empty for an attempt that was never checked; null for a connection that has ended.
   void End(Session* session, const std::string& account, const std::string& knownDevice, std::optional<bool> succeeded);
+  // The connection has proved that it speaks for the account, by a reset with the number's code: its failures, and
+  // those of the known device that it named, are forgotten, so that neither delays the owner. The delay that the
+  // devices the account does not know share is not, as strangers earn it.
+  void Forgive(Session& session, const std::string& account, const std::string& knownDevice);
 
  private:
   struct Failures {
@@ -31,6 +39,7 @@ class SignInLimits : public Singleton<SignInLimits> {
     bool IsStale(int64_t now) const { return Pending == 0 && now >= KeptUntil; }
     bool Allows(int64_t now) const;
     void Record(int64_t now, std::optional<bool> succeeded);
+    void Forget() { std::tie(Count, Until) = std::pair(0, 0); }
   };
 
   Ledger<std::pair<std::string, std::string>, Failures> m_accounts;  // by account and known device

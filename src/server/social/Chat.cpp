@@ -122,12 +122,23 @@ class Chat : public Feature<Chat> {
   }
 
   void ToRoom(Player& player, const SendChatToRoomMsg& request) {
-    const auto members = ChatPlaces::Instance().RoomOf(player.UserId());
-    int32_t code = CheckLine(request.Content, request.ContentType);
-    if (code == EC::Success && !members) code = EC::NotFoundRoom;
-    if (code == EC::Success) code = Spend(player, models::ChatType::Room);
+    ToPlace(player, models::ChatType::Room, ChatPlaces::Instance().RoomOf(player.UserId()), EC::NotFoundRoom,
+            request.Content, request.ContentType);
+  }
+
+  void ToFight(Player& player, const SendChatToFightMsg& request) {
+    ToPlace(player, models::ChatType::Fight, ChatPlaces::Instance().FightOf(player.UserId()), EC::NotFighting,
+            request.Content, request.ContentType);
+  }
+
+  // A room's or a fight's line, to those who are there; one who is in no such place is refused with `notThere`.
+  void ToPlace(const Player& player, models::ChatType type, const std::optional<std::vector<int32_t>>& hearers,
+               int32_t notThere, const String& content, ChatMessageContentType contentType) {
+    int32_t code = CheckLine(content, contentType);
+    if (code == EC::Success && !hearers) code = notThere;
+    if (code == EC::Success) code = Spend(player, type);
     if (!Allow(player, code)) return;
-    Deliver(player, *members, LineOf(player, models::ChatType::Room, request.Content, request.ContentType));
+    Deliver(player, *hearers, LineOf(player, type, content, contentType));
   }
 
   void ToWorld(Player& player, const SendChatToWorldMsg& request) {
@@ -161,15 +172,6 @@ class Chat : public Feature<Chat> {
     if (const auto member = family ? family->FamilyMembers.Find(player.UserId()) : nullptr)
       line->Sender->Identity = member->Identity();
     Deliver(player, members, line);
-  }
-
-  void ToFight(Player& player, const SendChatToFightMsg& request) {
-    const auto fighters = ChatPlaces::Instance().FightOf(player.UserId());
-    int32_t code = CheckLine(request.Content, request.ContentType);
-    if (code == EC::Success && !fighters) code = EC::NotFighting;
-    if (code == EC::Success) code = Spend(player, models::ChatType::Fight);
-    if (!Allow(player, code)) return;
-    Deliver(player, *fighters, LineOf(player, models::ChatType::Fight, request.Content, request.ContentType));
   }
 
   void TellNotice() {

@@ -191,16 +191,20 @@ class Friends : public Feature<Friends> {
     return answer;
   }
 
-  // Strangers: the people who are in the game, then robots of the player's standing.
+  // Strangers: the people who are in the game, then robots of the player's standing. Only as many of those in the game
+  // are looked at as could fill the list past the player and those in his book, so that a request costs the list's
+  // length and what the player keeps, not how many play.
   GetRecommendPlayerInfosRspMsg Recommend(Player& player, const GetRecommendPlayerInfosReqMsg&) {
-    const int32_t length = SocialTuning::Get().ListLength;
+    const int32_t length = std::max(SocialTuning::Get().ListLength, 0);
     GetRecommendPlayerInfosRspMsg answer{.PlayerInfos = std::vector<Shared<RecommendPlayerInfo>>()};
     const auto offer = [&](int32_t otherId, RecommendPlayerTag tag) {
       const bool isStranger = otherId != player.UserId() && StateOf(player.UserId(), otherId) == FriendState::Undefined;
       if (isStranger && std::ssize(answer.PlayerInfos) < length)
         answer.PlayerInfos.push_back(New<RecommendPlayerInfo>(RecommendPlayerInfo{otherId, tag, ProfileOf(otherId)}));
     };
-    for (const auto& session : Sessions::Instance().InGame()) offer(session->UserId, RecommendPlayerTag::Nearby);
+    const size_t looked = static_cast<size_t>(length) + Contacts::Instance().Of(player.UserId()).Friends.size() + 1;
+    for (const auto& session : Sessions::Instance().InGameAfter(0, looked))
+      offer(session->UserId, RecommendPlayerTag::Nearby);
     for (const auto& robot : Robots::PickPeers(player, 2 * length)) offer(robot->UserId(), RecommendPlayerTag::Other);
     return answer;
   }

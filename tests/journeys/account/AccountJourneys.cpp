@@ -6,8 +6,12 @@
 #include "client/platform/login/LoginTexts.h"
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/text/Language.h"
+#include "common/core/Format.h"
+#include "common/crypto/Hash.h"
 #include "journeys/support/Journey.h"
 #include "models/account/PlayerStanding.h"
+#include "serialisation/account/SignInMessages.h"
+#include "support/network/ProtocolClient.h"
 #include "views/Login.h"
 #include "views/Settings.h"
 
@@ -16,6 +20,8 @@ namespace {
 
 class AccountJourney : public support::Journey {
  protected:
+  explicit AccountJourney(const std::map<std::string, std::string>& overrides = {}) : Journey(overrides) {}
+
   // A guest is asked first.
   void SignOut() {
     Open(views::UISettingView);
@@ -116,6 +122,58 @@ TEST_F(AccountJourney, ACreationRefusedForTheAccountsOwnPlayerGoesOnIntoTheGame)
   EXPECT_EQ(Me().NickName(), "Ahead");
   EXPECT_EQ(connections, 1);
   EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+// The strangers' delay runs for the whole journey, and the number gets a code whenever it is asked.
+class KeptOutJourney : public AccountJourney {
+ protected:
+  KeptOutJourney()
+      : AccountJourney({{"Server/AccountTuning.json",
+                         R"({"SmsCodeInterval": 0, "FreeSignInFailures": 2, "FirstSignInDelay": 600000})"}}) {}
+
+  int32_t Guess(int32_t n) {
+    return support::ProtocolClient(server)
+        .Ask<LoginRspMsg>(LoginReqMsg{
+            .Account = Phone, .Password = Format("guess-{0}", n), .Device = Format("strangers-device-{0}", n)})
+        .ErrorCode;
+  }
+
+  const std::string Phone = "86_13800138000";
+};
+
+// A stranger who guessed a phone account's password once kept its owner out on a device new to the account, told only
+// that the game was busy, and still after he had reset his password with the number's code there. The sign-in screen
+// says what holds him back and the ways in, and the reset lets him in at once as the stranger goes on.
+TEST_F(KeptOutJourney, AnOwnerKeptOutByAStrangerIsToldWhyAndResetsHisWayIn) {
+  Play();
+  {
+    support::ProtocolClient elsewhere(server);
+    elsewhere.Ask<SendSmsAuthCodeRspMsg>(SendSmsAuthCodeReqMsg{"86", "13800138000"});
+    ASSERT_EQ(elsewhere
+                  .Ask<RegistRspMsg>(RegistReqMsg{
+                      .Account = Phone, .Password = Hash::Md5("two turns"), .AuthCode = server.LastSmsCode()})
+                  .ErrorCode,
+              EC::Success);
+  }
+  for (int32_t n = 0; n < 2; ++n) ASSERT_EQ(Guess(n), EC::AccountOrPasswordError);
+  SignOut();
+  SignIn("13800138000", "two turns");
+  AwaitToast(EC::ToString(EC::LoginBlock));
+  Photograph("UILoginView-kept-out");
+  driver->Advance(1);  // the view opens anew
+  EXPECT_FALSE(IsCovered());
+  EXPECT_TRUE(NetClientServiceManager::Instance().Connected()) << "not a lost connection";
+
+  Click("toReset");
+  Type("_forgetPwdPnl/_phone", "13800138000");
+  Click("_forgetPwdPnl/getCode");
+  AwaitToast(Language::SMSAuthCodeSent());
+  Type("_forgetPwdPnl/_authcode", server.LastSmsCode());
+  for (const char* field : {"_forgetPwdPnl/_password", "_forgetPwdPnl/_confirmPwd"}) Type(field, "three turns");
+  Click("_forgetPwdPnl/submit");
+  AwaitToast(Language::ModifyPasswordSuccess());
+  AwaitPlayer();
+  EXPECT_EQ(Guess(2), EC::LoginBlock) << "the stranger still waits";
 }
 
 }  // namespace

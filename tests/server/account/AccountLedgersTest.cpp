@@ -77,14 +77,14 @@ TEST_F(AccountLedgers, AConnectionsHashesEndWithItAndACrowdOfAddressesLeavesRoom
 TEST_F(AccountLedgers, AFullLedgerOfFailuresTakesANewcomerAndKeepsASmallGroupsDelay) {
   SignInLimits limits;
   const auto fail = [&](Session& session, const std::string& account) {
-    if (!limits.TryBegin(session, account, "")) return false;
+    if (limits.TryBegin(session, account, "") != EC::Success) return false;
     limits.End(&session, account, "", false);
     return true;
   };
   Session guesser(New<Peer>("127.9.0.1"));
   ASSERT_TRUE(fail(guesser, "victim"));
   Session again(New<Peer>("127.9.0.1"));
-  ASSERT_FALSE(limits.TryBegin(again, "victim", "")) << "its delay";
+  ASSERT_EQ(limits.TryBegin(again, "victim", ""), EC::LoginBlock) << "its delay";
 
   int32_t refused = 0;
   for (int32_t i = 0; i < Crowd; ++i) {
@@ -93,10 +93,11 @@ TEST_F(AccountLedgers, AFullLedgerOfFailuresTakesANewcomerAndKeepsASmallGroupsDe
   }
   EXPECT_EQ(refused, 0);
   Session newcomer(New<Peer>("127.0.0.1"));
-  EXPECT_TRUE(limits.TryBegin(newcomer, "newcomer", ""));
+  EXPECT_EQ(limits.TryBegin(newcomer, "newcomer", ""), EC::Success);
   limits.End(&newcomer, "newcomer", "", true);
-  EXPECT_FALSE(limits.TryBegin(newcomer, "victim", "")) << "the victim's delay holds";
-  EXPECT_FALSE(limits.TryBegin(guesser, "someone", "")) << "the guesser's connection has failed its own free one";
+  EXPECT_EQ(limits.TryBegin(newcomer, "victim", ""), EC::LoginBlock) << "the victim's delay holds";
+  EXPECT_EQ(limits.TryBegin(guesser, "someone", ""), EC::SystemBusy)
+      << "the guesser's connection has failed its own free one";
 }
 
 // A stranger who asked codes for 100,000 numbers once filled their ledger, and no one else got a code for an hour. The

@@ -321,8 +321,8 @@ TEST(AccountLimits, AFloodOfWrongPasswordsNeitherSucceedsNorHoldsUpOthers) {
   EXPECT_FALSE(succeeded);
   EXPECT_LT(slowest, std::chrono::milliseconds(200));
   EXPECT_EQ(owner.Ask<LoginRspMsg>(LoginReqMsg{.Account = "test-Victim", .Password = "secret-Victim"}).ErrorCode,
-            EC::SystemBusy)
-      << "the account waits out its delay";
+            EC::LoginBlock)
+      << "the account's devices that it does not know wait out their delay";
 }
 
 // A stranger who kept guessing an account's password once kept its owner's right one refused for as long as he went on.
@@ -341,15 +341,90 @@ TEST(AccountLimits, StrangersGuessesWaitOutTheirDelayWhileTheOwnersDeviceSignsIn
   // Each guess on a connection of its own, and from a device of its own.
   EXPECT_EQ(login("", "guess-1"), EC::AccountOrPasswordError);
   EXPECT_EQ(login("strangers-1", "guess-2"), EC::AccountOrPasswordError);
-  EXPECT_EQ(login("strangers-2", "guess-3"), EC::SystemBusy) << "the strangers' delay";
-  EXPECT_EQ(login("owners-laptop", "right-password"), EC::SystemBusy) << "a device that has not signed in before";
+  EXPECT_EQ(login("strangers-2", "guess-3"), EC::LoginBlock) << "the strangers' delay, which says what it is";
+  EXPECT_EQ(login("owners-laptop", "right-password"), EC::LoginBlock) << "a device that has not signed in before";
   EXPECT_EQ(login("owners-phone", "right-password"), EC::Success);
 
   // The owner's device has its own free failures and delay.
   EXPECT_EQ(login("owners-phone", "wrong-1"), EC::AccountOrPasswordError);
   EXPECT_EQ(login("owners-phone", "wrong-2"), EC::AccountOrPasswordError);
   EXPECT_EQ(login("owners-phone", "right-password"), EC::SystemBusy);
-  EXPECT_EQ(login("strangers-3", "guess-4"), EC::SystemBusy);
+  EXPECT_EQ(login("strangers-3", "guess-4"), EC::LoginBlock);
+}
+
+// A stranger who guessed an account's password from fresh devices once kept its owner out after the owner had reset his
+// password with the number's code: the device that reset was refused as a stranger's, for as long as the stranger went
+// on. The reset proves the owner, whether or not his connection had tried to sign in before it, and ends the delays
+// that his connection and his device earned with their own wrong passwords; it leaves the strangers theirs.
+TEST(AccountLimits, AResetWithTheNumbersCodeLetsItsDeviceInWhileStrangersGuess) {
+  support::ShippedTables tables;
+  const std::string tuning = R"("SmsCodeInterval": 0, "FreeSignInFailures": 2, "FirstSignInDelay": 600000)";
+  support::ServerProcess server(std::map<std::string, std::string>{{"Server/AccountTuning.json", "{" + tuning + "}"}});
+  const String phone = "86_13800000000", phoneDevice = "6f1c0a9e52d47b3388e0c1f2a4b5d6e7",
+               laptop = "0d9e8c7b6a5f4e3d2c1b0a9f8e7d6c5b";
+  const auto login = [&](ProtocolClient& from, const String& password, const String& device) {
+    return from.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password, .Device = device}).ErrorCode;
+  };
+  const auto reset = [&](ProtocolClient& from, const String& password) {
+    EXPECT_EQ(AskCode(from), EC::Success);
+    return from
+        .Ask<ModifyPasswordRspMsg>(
+            ModifyPasswordReqMsg{.Account = phone, .NewPassword = password, .AuthCode = server.LastSmsCode()})
+        .ErrorCode;
+  };
+  const auto guess = [&](int32_t n) {
+    ProtocolClient stranger(server);
+    return login(stranger, Format("guess-{0}", n), Format("strangers-device-{0}", n));
+  };
+  {
+    ProtocolClient owner(server);
+    ASSERT_EQ(AskCode(owner), EC::Success);
+    ASSERT_EQ(owner
+                  .Ask<RegistRspMsg>(
+                      RegistReqMsg{.Account = phone, .Password = "first-password", .AuthCode = server.LastSmsCode()})
+                  .ErrorCode,
+              EC::Success);
+    ASSERT_EQ(login(owner, "first-password", phoneDevice), EC::Success);
+  }
+
+  // On his laptop's sign-in screen he has forgotten his password, as the strangers go on guessing.
+  ProtocolClient fromLaptop(server);
+  for (const char* wrong : {"wrong-1", "wrong-2"})
+    ASSERT_EQ(login(fromLaptop, wrong, laptop), EC::AccountOrPasswordError);
+  ASSERT_EQ(guess(1), EC::LoginBlock);
+  EXPECT_EQ(login(fromLaptop, "first-password", laptop), EC::LoginBlock);
+  ASSERT_EQ(reset(fromLaptop, "second-password"), EC::Success);
+  EXPECT_EQ(login(fromLaptop, "second-password", laptop), EC::Success) << "in at once, on the same connection";
+  ProtocolClient laterFromLaptop(server);
+  EXPECT_EQ(login(laterFromLaptop, "second-password", laptop), EC::Success) << "known from then on";
+
+  // From a tablet whose connection resets before it has tried to sign in.
+  ProtocolClient fromTablet(server);
+  ASSERT_EQ(reset(fromTablet, "third-password"), EC::Success);
+  EXPECT_EQ(login(fromTablet, "third-password", "a-tablet"), EC::Success);
+  ProtocolClient elsewhere(server);
+  EXPECT_EQ(login(elsewhere, "third-password", "another-tablet"), EC::LoginBlock) << "a connection that did not reset";
+
+  // From his phone, after wrong passwords of its own.
+  ProtocolClient fromPhone(server);
+  for (const char* wrong : {"wrong-3", "wrong-4"})
+    ASSERT_EQ(login(fromPhone, wrong, phoneDevice), EC::AccountOrPasswordError);
+  ASSERT_EQ(login(fromPhone, "third-password", phoneDevice), EC::SystemBusy) << "the phone's own delay";
+  ASSERT_EQ(reset(fromPhone, "fourth-password"), EC::Success);
+  EXPECT_EQ(login(fromPhone, "fourth-password", phoneDevice), EC::Success);
+  EXPECT_EQ(guess(2), EC::LoginBlock) << "the strangers keep their delay";
+
+  // The device that resets gets the fast check of the new password at once: with no place in the queue, only that
+  // passes, and a device whose check the reset ended is refused.
+  ProtocolClient lastFromLaptop(server);
+  ASSERT_EQ(login(lastFromLaptop, "fourth-password", laptop), EC::Success);
+  ASSERT_EQ(reset(lastFromLaptop, "fifth-password"), EC::Success);
+  server.Stop();
+  server.Override("Server/AccountTuning.json", "{" + tuning + R"(, "LongestPasswordWait": -1})");
+  server.Start();
+  ProtocolClient withoutQueue(server);
+  EXPECT_EQ(login(withoutQueue, "fifth-password", laptop), EC::Success);
+  EXPECT_EQ(login(withoutQueue, "fifth-password", phoneDevice), EC::SystemBusy);
 }
 
 // A reset once hashed its new password on the game's thread, where a dozen at once held up every fight for half a

@@ -215,6 +215,29 @@ TEST_F(ShortLevelTest, ARevivedLevelIsWorthOneStarAndALostOneEndsByItself) {
   EXPECT_EQ(Win()->Stars, 1);
 }
 
+// A newcomer's first week of VIP is at the first level, which this table has take three tenths off a revive.
+struct DiscountedReviveTest : LevelTest {
+  DiscountedReviveTest() : LevelTest(WithDiscount()) {}
+
+  static std::map<std::string, std::string> WithDiscount() {
+    auto overrides = support::ShortFirstLevel(50);
+    overrides["GoodsDefines.json"] = R"({"BuyReborn": {"Price": 30}})";
+    overrides["VipLevelTable.json"] = R"([{"Level": 1, "BasePrivileges": [
+        {"Type": "BuyRebornSave", "IsValid": true, "Level": 1, "Amount": 7}]}, {"ThresholdGrowth": 100, "Level": 2}])";
+    return overrides;
+  }
+};
+
+TEST_F(DiscountedReviveTest, AVipPaysTheDiscountedPriceForARevive) {
+  ASSERT_TRUE(me.IsValidVip());
+  const int32_t diamonds = me.Diamond();
+  Begin({"Map_Orchard01"});
+  ann.UntilState(State::BuyRebornCountdownState);
+  ann.Send(PVEBuyRebornReqMsg{.Buy = true});
+  ann.UntilState(State::ChuZhiState);
+  EXPECT_EQ(me.Diamond(), diamonds - 21);
+}
+
 TEST_F(LevelTest, TheGuideFightSettlesAndLeavesByItself) {
   ASSERT_EQ(ann.Do<StartGuideFightRspMsg>(StartGuideFightReqMsg{"Map_Guide_Props"}).ErrorCode, 0);
   ann.StartBattle();

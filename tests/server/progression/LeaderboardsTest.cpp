@@ -7,6 +7,7 @@
 #include "models/general/EC.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/progression/RankMessages.h"
+#include "serialisation/social/FriendMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
@@ -125,6 +126,36 @@ TEST_F(LeaderboardsTest, SingleBoardAmongAllAndAmongFriends) {
   EXPECT_TRUE(friends.Ranks.empty());
   ASSERT_TRUE(friends.MyRank);
   EXPECT_EQ(friends.MyRank->UserId, ann.UserId());
+}
+
+// Among friends are only friends: a robot that has not yet answered the player's request is off the board, and on it
+// with its time once it has accepted, which it does at the player's next entry after its answers were sped up.
+TEST(FriendsRaceBoard, HoldsARobotOnlyOnceItHasAcceptedTheRequest) {
+  constexpr int32_t Robot = 7;
+  const support::ShippedTables tables;
+  support::ServerProcess server(
+      std::map<std::string, std::string>{{"Server/SocialTuning.json", R"({"RobotAnswerDelay": 3600000})"}});
+  const auto friendsBoard = [](support::ProtocolClient& ann) {
+    std::vector<int32_t> userIds;
+    for (const auto& row : ann.Ask<GetSingleLineGridRaceRanksRspMsg>(
+                                  GetSingleLineGridRaceRanksReqMsg{SingleLineGridRaceRankType::Friend, "Board_Heart"})
+                               .Ranks)
+      userIds.push_back(row->UserId);
+    return userIds;
+  };
+  {
+    support::ProtocolClient ann{server};
+    ann.EnterAs("Ann");
+    ASSERT_EQ(ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{Robot}).ErrorCode, EC::Success);
+    EXPECT_THAT(friendsBoard(ann), testing::IsEmpty());
+  }
+  server.Override("Server/SocialTuning.json", R"({"RobotAnswerDelay": 1})");
+  server.Stop();
+  server.Start();
+  support::ProtocolClient ann{server};
+  ann.EnterAs("Ann");
+  ann.Await<NotifyAddFriendAcceptedByMsg>();
+  EXPECT_THAT(friendsBoard(ann), testing::ElementsAre(Robot));
 }
 
 // A type or a board that does not exist is refused.

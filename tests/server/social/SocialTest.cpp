@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/util/UserIdHelper.h"
 #include "models/fight/FightStateId.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
@@ -9,6 +10,7 @@
 #include "serialisation/room/MatchMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/BlockMessages.h"
+#include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "serialisation/social/FriendPowerMessages.h"
 #include "support/models/ShippedTables.h"
@@ -62,6 +64,38 @@ TEST_F(SocialTest, OnlyTheOneAskedCanAcceptAndABlockedPlayerCannotAsk) {
   EXPECT_EQ(ask(ben.UserId()), 0);
   EXPECT_EQ(ask(ben.UserId()), EC::FriendExists);
   EXPECT_EQ(ann.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ben.UserId()}).ErrorCode, EC::FriendStateError);
+}
+
+// Strangers in the game come first, past the player's friends however low their ids, and robots fill the rest.
+TEST(Recommendations, StrangersInTheGameFillTheListPastTheFriendsBeforeThem) {
+  support::ShippedTables tables;
+  auto overrides = Brisk();
+  support::Patch(overrides, "Server/SocialTuning.json", R"({"ListLength": 3})");
+  support::ServerProcess server(overrides);
+  ProtocolClient ann(server), ben(server), cid(server), dee(server), eve(server);
+  for (const auto& [client, name] : {std::pair{&ann, "Annabel"}, {&ben, "Benedict"}, {&cid, "Cid"}, {&dee, "Dee"}})
+    client->EnterAs(name);
+  ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{ben.UserId()});
+  ASSERT_EQ(ben.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()}).ErrorCode, 0);
+  ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{cid.UserId()});  // a request is no stranger's either
+
+  const auto recommended = [&] {
+    std::vector<std::pair<int32_t, RecommendPlayerTag>> list;
+    for (const auto& info : ann.Ask<GetRecommendPlayerInfosRspMsg>(GetRecommendPlayerInfosReqMsg{}).PlayerInfos)
+      list.emplace_back(info->UserId, info->Tag);
+    return list;
+  };
+  auto list = recommended();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0], std::pair(dee.UserId(), RecommendPlayerTag::Nearby));
+  EXPECT_TRUE(UserIdHelper::IsRobot(list[1].first) && UserIdHelper::IsRobot(list[2].first));
+
+  eve.EnterAs("Eve");
+  list = recommended();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(std::vector(list.begin(), list.begin() + 2),
+            (std::vector{std::pair(dee.UserId(), RecommendPlayerTag::Nearby),
+                         std::pair(eve.UserId(), RecommendPlayerTag::Nearby)}));
 }
 
 TEST_F(SocialTest, AFriendshipAndItsOneDailyGiftOutliveTheServer) {

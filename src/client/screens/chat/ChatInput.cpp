@@ -1,10 +1,13 @@
 #include "client/screens/chat/ChatInput.h"
 
+#include <utility>
+
 #include "client/chat/EmojiParse.h"
 #include "client/screens/chat/EmojiPicker.h"
 #include "client/ui/Views.h"
 #include "common/config/ConfigManager.h"
 #include "common/core/Letters.h"
+#include "engine/scene/Frame.h"
 
 namespace client {
 
@@ -24,6 +27,15 @@ void ChatTextInput::UnInit() { m_whileInited.Clear(); }
 void ChatTextInput::Clear() {
   _input->SetTextWithoutNotify("");
   emojiPopupFrame->SetActive(false);
+  m_latestLine.clear();
+}
+
+void ChatTextInput::TakeBack() {
+  // A refusal comes within a round trip; one later than this is another line's, sent from elsewhere.
+  constexpr double LongestRefusalWait = 10;
+  const std::string line = std::exchange(m_latestLine, {});
+  if (line.empty() || Frame::Time() > m_latestLineSent + LongestRefusalWait || !_input->Text().empty()) return;
+  _input->SetTextWithoutNotify(line);
 }
 
 void ChatTextInput::OnClickEmoji() { emojiPopupFrame->SetActive(!emojiPopupFrame->ActiveSelf()); }
@@ -44,8 +56,11 @@ void ChatTextInput::OnEmojiPicked(EmojiItem& cell) {
 
 // The field takes the keys back from a press on the send button or the picker, so that the next line is typed at once.
 void ChatTextInput::Send(const std::string& text, models::ChatMessageContentType type) {
-  if (OnInputText) OnInputText(text, type);
-  _input->SetText("");
+  const bool went = !OnInputText || OnInputText(text, type);
+  const bool typed = type == models::ChatMessageContentType::Text;
+  m_latestLine = went && typed ? text : "";
+  m_latestLineSent = Frame::Time();
+  if (went || !typed) _input->SetText("");
   _input->Focus();
 }
 

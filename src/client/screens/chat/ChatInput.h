@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "client/ui/binding/PooledRows.h"
 #include "engine/scene/Component.h"
@@ -12,11 +13,12 @@ class EmojiItem;
 class EmojiPopupFrame;
 
 // The line editor of the chat pages, with its send button and emoji picker. It hands each line, or each picked emoji,
-// to its owner and empties itself; sending, filtering and limiting are the owner's.
+// to its owner and empties itself; sending, filtering and limiting are the owner's. A line that the owner refuses at
+// once stays in the field, and one that the server refuses soon after comes back to it, so that it may be sent again.
 class ChatTextInput : public Component {
  public:
   using ChatTextInputClickedEvent = Event<>;
-  // The owner's send: the text and its kind. An emoji goes as its row's index. Its answer is not used here.
+  // The owner's send: the text and its kind. An emoji goes as its row's index. False when it refused the line at once.
   using InputHandler = std::function<bool(const std::string& text, models::ChatMessageContentType type)>;
 
   InputHandler OnInputText;
@@ -27,6 +29,9 @@ class ChatTextInput : public Component {
   void UnInit();
   // Empties the field and hides the picker.
   void Clear();
+  // The server refused a line: the latest typed line sent from this field comes back to it, if it went within the
+  // last few seconds and nothing has been typed since.
+  void TakeBack();
 
  private:
   void OnClickEmoji();
@@ -37,7 +42,9 @@ class ChatTextInput : public Component {
 
   Ref<TextField> _input;
   Ref<EmojiPopupFrame> emojiPopupFrame;
-  Subscriptions m_whileInited;  // from `Init` to `UnInit`
+  Subscriptions m_whileInited;     // from `Init` to `UnInit`
+  std::string m_latestLine;        // the latest typed line that went, until it is taken back or another goes
+  double m_latestLineSent = -1e9;  // seconds of the frame clock
 };
 
 // One phrase button.

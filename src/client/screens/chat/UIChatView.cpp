@@ -62,15 +62,18 @@ void UIChatView::DoInit() {
   roomMsgList->Init();
   privateChat->Init();
   familyMsgList->Init();
-  m_whileAlive.Add(ChatManager::Instance().OnSendFail, this,
-                   [](int32_t code) { HintUtility::ShowHintAtErrorCode(code); });
+  m_whileAlive.Add(ChatManager::Instance().OnSendFail, this, [this](int32_t code) {
+    HintUtility::ShowHintAtErrorCode(code);
+    if (m_sendingInput) m_sendingInput->TakeBack();
+  });
   chatTextInput->Init();
   // The inputs are parts of this view, and go with it.
-  const auto send = [this](const std::string& text, models::ChatMessageContentType type) {
-    return OnClickSendMsg(text, type);
-  };
-  chatTextInput->OnInputText = send;
-  privateChat->Input().OnInputText = send;
+  for (const Ref<ChatTextInput>& input : {chatTextInput, Ref<ChatTextInput>(&privateChat->Input())}) {
+    input->OnInputText = [this, input](const std::string& text, models::ChatMessageContentType type) {
+      m_sendingInput = input;
+      return OnClickSendMsg(text, type);
+    };
+  }
   chatTextInput->onClick.Add(this, &UIChatView::OnClickInput);
   PrivateChatChannel& privates = PrivateChatChannel::Instance();
   FamilyChatChannel& family = FamilyChatChannel::Instance();
@@ -230,7 +233,7 @@ bool UIChatView::OnClickSendMsg(const std::string& text, models::ChatMessageCont
   }
   if (_sentCount > _maxCountAtWindow) {
     HintUtility::ShowHint(Language::SendFrequentlyMsg());
-    return false;
+    return false;  // the line stays in the field
   }
   IChatChannel* channel = ChatController::Instance().FocusChannel();
   if (!channel && IsShown()) {
@@ -242,13 +245,16 @@ bool UIChatView::OnClickSendMsg(const std::string& text, models::ChatMessageCont
     Logger::LogError("No Channel To Send Message");
     return false;
   }
-  // The completion may come later, once the word filter has run: it outlives this call.
-  const auto succeeded = std::make_shared<bool>(false);
-  channel->SendMessage(text, type, [succeeded](int32_t code, const std::string&) {
-    if (code != 0) return HintUtility::ShowHintAtErrorCode(code);
-    *succeeded = true;
+  // The completion may come later, once the word filter has run: it outlives this call, and the field may have been
+  // emptied by then.
+  const auto refused = std::make_shared<bool>(false);
+  channel->SendMessage(text, type, [refused, input = m_sendingInput](int32_t code, const std::string&) {
+    if (code == 0) return;
+    *refused = true;
+    HintUtility::ShowHintAtErrorCode(code);
+    if (input) input->TakeBack();
   });
-  return *succeeded;
+  return !*refused;
 }
 
 }  // namespace client

@@ -26,7 +26,7 @@ class UIChatView : public UIBaseView {
   // view is open already (a player's card or a friend's row over it asks for a talk).
   void SetType(ChatViewType type, int32_t userId);
 
-  // The send of both inputs: whether the channel told of success before returning.
+  // The send of both inputs: false when the line was refused at once, and stays in its field.
   bool OnClickSendMsg(const std::string& text, models::ChatMessageContentType type);
 
  private:
@@ -62,6 +62,7 @@ class UIChatView : public UIBaseView {
   Ref<FamilyChatChannelMessagesList> familyMsgList;
   Ref<UIPrivateChat> privateChat;
   Ref<ChatTextInput> chatTextInput;
+  Ref<ChatTextInput> m_sendingInput;  // the input of the latest line, which a refusal gives back to it
 
   Subscriptions m_whileAlive;  // from `DoInit` on: the view, pooled while closed, follows the hub all along
   int _sentCount = 0;

@@ -26,6 +26,7 @@
 #include "models/progression/Mission.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/fight/SettleMessages.h"
+#include "serialisation/room/ContestMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "support/client/ScreenTest.h"
@@ -273,6 +274,39 @@ TEST_F(ResultViews, AnIdlersWarningLeavesHisRowOfTheContestsTableInSight) {
   ContestManager::Instance().MyRank.Reset();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_FALSE(shown[0].Overlaps(mine->WorldRect()));
+}
+
+// Each standing of the contest that comes while the result shows says whether it raised or lowered the player since
+// the one before, by an arrow beside his place, and a standing that leaves him where he was shows none.
+TEST_F(ResultViews, AContestsResultPointsUpOrDownAsTheStandingsMoveThePlayer) {
+  const auto rank = [](int32_t place) {
+    auto rank = New<ContestRank>();
+    rank->Place = place;
+    return rank;
+  };
+  ContestManager::Instance().MyRank = rank(5);
+  NotifyContestSettleMsg result;
+  result.MapName = "Map_Contest_Props";
+  ContestSettleInfo& line = result.Results.emplace_back();
+  line.PlayerInfo = Profile(line.UserId = Me);
+  UIViewManager::ShowFilled<ContestFightResultView>(result);
+  Settle();
+  // The sign that stands beside the place: Glyph.Up is 6, Glyph.Down 7.
+  const auto arrow = [&]() -> std::string {
+    for (const Ref<Node>& sibling : driver.Get("ContestFightResultView/_contestRanking").Parent()->Children()) {
+      if (!sibling->Has("sign")) continue;
+      if (!sibling->ActiveSelf()) return "none";
+      return sibling->Get("sign").AsInt() == 6 ? "up" : sibling->Get("sign").AsInt() == 7 ? "down" : "another sign";
+    }
+    return "no sign at all";
+  };
+  EXPECT_EQ(arrow(), "none");
+  for (const auto& [place, shown] : {std::pair{3, "up"}, {3, "none"}, {7, "down"}, {6, "up"}}) {
+    Deliver(NotifyContestSettlementMsg{.MyRank = rank(place)});
+    EXPECT_EQ(arrow(), shown) << place;
+    EXPECT_TRUE(Shows(Format("place {0} of", place), "_contestRanking")) << place;
+  }
+  ContestManager::Instance().MyRank.Reset();
 }
 
 // The last round ends for everyone at its table: each is told who won the contest, where they finished and what

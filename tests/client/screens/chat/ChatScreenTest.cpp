@@ -210,6 +210,39 @@ TEST_F(ChatScreen, ItRefusesAFastSixthLineUntilTwoSecondsHavePassed) {
   EXPECT_EQ(toasts.size(), 3u);
 }
 
+// A line refused, at once by the send limit or by the server's cooldown a moment later, is not lost: it is in its
+// field to be sent again, unless the player has typed on or the refusal is another's.
+TEST_F(ChatScreen, ARefusedLineComesBackToItsFieldToBeSentAgain) {
+  const auto field = [this] { return driver.Get<TextField>("UIChatView/chatTextInput/_input").Text(); };
+  OpenOn(Page::cvtWorld);
+  for (int line = 1; line <= 6; ++line) Say(Format("line {0}", line));
+  EXPECT_EQ(field(), "line 6");
+  Pass(2000);
+
+  Say("too soon for the server");
+  EXPECT_EQ(field(), "");
+  Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});
+  EXPECT_EQ(field(), "too soon for the server");
+  driver.Click("UIChatView/chatTextInput/send");
+  EXPECT_EQ(server.Sent<SendChatToWorldMsg>().back().Content, "too soon for the server");
+
+  Pass(2000);
+  Say("refused");
+  driver.TypeOn("typed on");
+  Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});
+  EXPECT_EQ(field(), "typed on");
+
+  Type("UIChatView/chatTextInput/_input", "");
+  Pass(2000);
+  PickEmoji(1);
+  Deliver(SendChatFailMsg{EC::InvalidArg});
+  EXPECT_EQ(field(), "");  // an emoji is no line to edit
+  Say("accepted");
+  Pass(11000);
+  Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});  // long after: some other line's
+  EXPECT_EQ(field(), "");
+}
+
 TEST_F(ChatScreen, AListKeepsItsLimitAndShowsWhatCameWhileItWasHiddenOnceItOpens) {
   for (int line = 1; line <= 101; ++line) Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", Format("line {0}", line))});
   OpenOn(Page::cvtWorld);

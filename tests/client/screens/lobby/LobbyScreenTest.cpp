@@ -6,6 +6,7 @@
 #include "engine/scene/Frame.h"
 #include "models/account/PlayerStanding.h"
 #include "models/fight/props/Buff.h"
+#include "models/general/Misc.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "support/client/ScreenTest.h"
 #include "views/Invite.h"
@@ -96,6 +97,19 @@ TEST_F(LobbyScreen, ALockedRankedTileSaysWhatOpensIt) {
   Click("UIChooseFightModeView/ranked");
   EXPECT_THAT(toasts, testing::ElementsAre(testing::HasSubstr("the Clover tier, with 100 points")));
   EXPECT_THAT(server.SentNames(), testing::IsEmpty());
+}
+
+// Ranked play opens at its opening score itself: a point short of it, the tile is still locked.
+TEST_F(LobbyScreen, TheRankedTileOpensAtExactlyItsOpeningScore) {
+  const int32_t opening = Misc::Get()->ScoreOfMatchFight;
+  for (const auto& [best, locked] : {std::pair{opening - 1, true}, {opening, false}}) {
+    standing->Score.Set(best);
+    standing->MaxScore.Set(best);
+    Open(views::UIChooseFightModeView);
+    EXPECT_EQ(driver.Get("UIChooseFightModeView/ranked").Get("locked").AsBool(), locked) << best;
+    UIViewManager::HidView(views::UIChooseFightModeView);
+    Settle();
+  }
 }
 
 TEST_F(LobbyScreen, TheGrowthLadderShowsThePlayersScoreOnTheirStep) {

@@ -184,6 +184,33 @@ TEST_F(PveScreens, AVipLevelWithoutARevivePrivilegePaysInFull) {
   }
 }
 
+// A table whose first VIP level takes three tenths off a revive.
+struct DiscountedRevive : support::ScreenTest {
+  DiscountedRevive()
+      : ScreenTest(New<Player>(), {{"VipLevelTable.json", R"([{"Level": 1, "BasePrivileges": [
+          {"Type": "BuyRebornSave", "IsValid": true, "Level": 1, "Amount": 7}]}, {"ThresholdGrowth": 100, "Level": 2}])"}}) {
+  }
+};
+
+// A VIP pays the discounted price and is told so; anyone else pays in full, and is shown what a VIP would pay.
+TEST_F(DiscountedRevive, AVipPaysSevenTenthsAndOthersAreShownThatPrice) {
+  const int32_t full = ReviveGoods()->Price, discounted = full * 7 / 10;
+  for (const bool isVip : {false, true}) {
+    player->VipExpiredTimestamp.Set(isVip ? ServerTimestamp::Instance().Now() + 86400 : 0);
+    Open(views::UIPVEBuyRebornDialogView);
+    driver.Advance(2.5);
+    EXPECT_TRUE(driver.Shows(std::to_string(isVip ? discounted : full), "_buyRebornButton")) << isVip;
+    EXPECT_EQ(driver.Get("_buyRebornButton").Get("discount").AsText(), isVip ? "VIP pays 70%" : "") << isVip;
+    EXPECT_EQ(Showing("_buyVipButton"), !isVip);
+    if (!isVip) {
+      EXPECT_TRUE(driver.Shows(std::to_string(discounted), "_buyVipButton"));
+      EXPECT_EQ(driver.Get("_buyVipButton").Get("discount").AsText(), "VIP pays 70%");
+    }
+    UIViewManager::HidView(views::UIPVEBuyRebornDialogView);
+    Settle();
+  }
+}
+
 TEST_F(PveScreens, TheLessonsAreThoseOfTheLevelsReachedAndTheFirstIsShown) {
   Open(views::UIPVEGuideView);
   std::vector<std::string> tabs;
@@ -343,6 +370,33 @@ TEST_F(PictureStory, ALineWithoutAPictureTakesTheLastOneAway) {
   driver.Advance(1);
   ASSERT_TRUE(driver.Shows("And now at nothing.", views::UIStoryLineView));
   EXPECT_FALSE(picture->ActiveInHierarchy());
+}
+
+// The tap that brought a story up tells none of it: until its opening delay is over, a tap on the card, on the skip or
+// on the auto-play changes nothing that the story shows. Then the skip is taken.
+TEST_F(PictureStory, ItTakesNoTapDuringItsOpeningDelay) {
+  const auto tellTapping = [&](const char* control) {
+    PlayerSettings::Settings().PlayedStoryLine.clear();
+    UIStoryLineView::Play("Story_Picture", [] {});
+    driver.Advance(0.2);
+    if (control) {
+      driver.Click(control);
+    } else {
+      driver.Step(2);  // as long as a click takes
+    }
+    driver.Advance(0.2);  // still within its half second
+    const Ref<UIBaseView> view = UIViewManager::GetView(views::UIStoryLineView);
+    const auto shown =
+        view && UIViewManager::ViewIsShow(views::UIStoryLineView) ? Look(*view) : std::vector<std::string>{"closed"};
+    driver.Advance(0.5);
+    if (UIViewManager::ViewIsShow(views::UIStoryLineView)) driver.Click("UIStoryLineView/skip");
+    Settle();
+    EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIStoryLineView)) << "skipped once it takes taps";
+    return shown;
+  };
+  const auto untouched = tellTapping(nullptr);
+  for (const char* control : {"UIStoryLineView/next", "UIStoryLineView/skip", "UIStoryLineView/_autoSpeakBtn"})
+    EXPECT_EQ(tellTapping(control), untouched) << control;
 }
 
 }  // namespace

@@ -169,17 +169,26 @@ TEST_F(SeasonScreen, PlayOutsideTheDailyHoursOrBetweenSeasonsSaysWhen) {
   EXPECT_TRUE(IsWaiting());  // a ranked room is asked for
 }
 
-// A season's last day counts to the end of its hours, not to its first minute.
-struct SeasonOnItsLastDay : SeasonScreen {
+// The server's clock at ten in the morning, whatever the hour of the machine's, from before the seasons are dated.
+struct AtTenInTheMorning {
+  AtTenInTheMorning() : clock(ToTen(DateTime::UtcNow())) { ServerTimestamp::Install(&clock); }
+  ~AtTenInTheMorning() { ServerTimestamp::Install(nullptr); }
+
+  static TimeSpan ToTen(DateTime now) { return now.Date().AddHours(10) - now; }
+
+  SystemServerTimestamp clock;
+};
+
+// A season's last day counts to the end of its hours, not to its first minute. The last hour of a day reads in minutes,
+// so the test's day stands at ten.
+struct SeasonOnItsLastDay : AtTenInTheMorning, SeasonScreen {
   SeasonOnItsLastDay() : SeasonScreen(0) {}
 };
 
 TEST_F(SeasonOnItsLastDay, TheTimeLeftCountsToTheEndOfTheDaysHours) {
-  const DateTime now = ServerTimestamp::Instance().NowDateTime();
-  if (now.Hour() >= 23) GTEST_SKIP() << "the last hour reads in minutes";
+  ASSERT_EQ(ServerTimestamp::Instance().NowDateTime().Hour(), 10);
   Open(views::UISeasonMainView);
-  EXPECT_EQ(Text("m_TimeRemaining"),
-            Language::SeasonHourTimeRemaining(23 - now.Hour() - (now.Minute() == 59 && now.Second() == 59)));
+  EXPECT_EQ(Text("m_TimeRemaining"), Language::SeasonHourTimeRemaining(13));
 }
 
 TEST_F(SeasonScreen, TheMissionBoxCountsTheSegmentOfTheTrack) {
