@@ -99,6 +99,7 @@ int32_t Upload(const support::ServerProcess& server, const std::string& token, c
 void UploadUntil(const support::ServerProcess& server, const std::string& token, const cpu_set_t& cores,
                  const std::atomic<bool>& done, UploadCounts& counts) {
   std::vector<std::jthread> uploaders;
+  uploaders.reserve(Connections);
   for (int32_t connection = 0; connection < Connections; ++connection)
     uploaders.emplace_back([&, connection] {
       sched_setaffinity(0, sizeof cores, &cores);

@@ -95,7 +95,7 @@ class ImageService : public Feature<ImageService> {
 
   // Each step holds the task, which holds the context until it ends.
   static Task<> Upload(HttpContext& context) {
-    const Task<> answered;
+    Task<> answered;
     const auto upload = New<Received>();
     if (const int32_t refused = Read(context, *upload); refused != EC::Success) {
       Answer(context, refused);

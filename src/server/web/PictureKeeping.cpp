@@ -160,7 +160,7 @@ int32_t PictureKeeping::Keep(const Upload& upload, bool fresh) {
 }
 
 std::optional<Bytes> PictureKeeping::Stored(const std::string& name) {
-  const auto picture = Store::Instance().Load<StoredPicture>(PictureKind, name);
+  auto picture = Store::Instance().Load<StoredPicture>(PictureKind, name);
   return picture ? std::optional<Bytes>(std::move(picture->Data)) : std::nullopt;
 }
 

@@ -81,7 +81,9 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   struct Since {
     int64_t Seconds = 0;
     uint64_t Order = 0;
-    auto operator<=>(const Since&) const = default;
+    bool operator<(const Since& other) const {
+      return std::pair(Seconds, Order) < std::pair(other.Seconds, other.Order);
+    }
   };
   void MarkUnused(const UploadKey& upload, int64_t seconds) { m_unused[upload] = {seconds, ++m_marked}; }
 
