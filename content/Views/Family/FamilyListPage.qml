@@ -7,7 +7,7 @@ VBox {
     HBox {
         Layout.fillWidth: true
 
-        TextField { id: m_labSearch; Layout.fillWidth: true; limit: 20; placeholderKey: "FamilySearchPlaceholder" }
+        TextField { id: m_labSearch; Layout.fillWidth: true; limit: 20; placeholderKey: "FamilySearchPlaceholder"; submitAction: "OnClickSearch" }
         Button { objectName: "search"; small: true; icon: "🔍"; textKey: "FamilySearch"; action: "OnClickSearch" }
         Button { objectName: "browse"; small: true; icon: "🔄"; textKey: "FamilyBrowse"; action: "OnClickRefresh" }
         Button { objectName: "invitations"; small: true; icon: "📨"; textKey: "FamilyInvitations"; action: "OnClickInvite"; FamilyInvitedHint {} }

@@ -8,7 +8,7 @@ VBox {
     HBox {
         Layout.fillWidth: true
 
-        TextField { id: m_edtText; Layout.fillWidth: true; placeholderKey: "BoardHint"; limit: 100 }
+        TextField { id: m_edtText; Layout.fillWidth: true; placeholderKey: "BoardHint"; limit: 100; submitAction: "OnClickSend" }
         Button { id: m_btnSend; objectName: "send"; primary: true; icon: "✏️"; textKey: "BoardSend"; action: "OnClickSend" }
         Item {
             id: m_OfflineMessageHint

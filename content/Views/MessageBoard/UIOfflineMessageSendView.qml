@@ -13,7 +13,7 @@ Dialog {
         Label { id: m_labName; role: Label.Heading }
         PlayerSexIcon { id: m_togSex; size: 28 }
     }
-    TextField { id: m_edtText; Layout.fillWidth: true; placeholderKey: "BoardHint"; limit: 100 }
+    TextField { id: m_edtText; Layout.fillWidth: true; placeholderKey: "BoardHint"; limit: 100; submitAction: "OnClickSend" }
     HBox {
         spacing: 3 * Theme.gap
 

@@ -5,6 +5,7 @@
 #include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
 #include "common/core/Format.h"
+#include "common/core/Strings.h"
 #include "common/random/SafeRandom.h"
 #include "common/records/Describe.h"
 #include "models/account/NameLibrary.h"
@@ -95,6 +96,15 @@ void Robots::GiveWay(const std::string& personsName) {
 }
 
 int32_t Robots::MostKept() { return Ladder()->KeptRobots; }
+
+std::vector<int32_t> Robots::Find(std::string_view nameOrId) {
+  std::set<int32_t> userIds;
+  if (const auto found = MadeRobots().find(Folded(nameOrId)); found != MadeRobots().end()) userIds = found->second;
+  // As written on a row: digits alone, with no sign or leading zero.
+  if (const auto userId = ParseInt32(nameOrId); userId && UserIdHelper::IsRobot(*userId) && ToText(*userId) == nameOrId)
+    userIds.insert(*userId);
+  return {userIds.begin(), userIds.end()};
+}
 
 std::vector<Shared<Player>> Robots::PickPeers(const Player& player, int32_t count) {
   const int32_t spread = std::max(Ladder()->PeerSpread, 4 * count);

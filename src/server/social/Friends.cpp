@@ -180,14 +180,18 @@ class Friends : public Feature<Friends> {
     if (told) Send(request.FriendId, NotifyFriendRemovedByMsg{player.UserId()});
   }
 
-  // Finds people by their user id, or by a part of their name, which is no longer than a name.
+  // Finds people by their user id, or by a part of their name, which is no longer than a name; then robots by their
+  // user id or their whole name, which a player has read off a row or a race, as a part of one would crowd out the
+  // people.
   SearchFriendsRspMsg Search(Player& player, const SearchFriendsReqMsg& request) {
     Require(!request.Condition.empty(), EC::InvalidArg);
     RequireText(request.Condition, MaxNickNameLength);
     SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
     const auto length = static_cast<size_t>(std::max(SocialTuning::Get().ListLength, 0));
-    for (const int32_t userId : PlayerIndex::Instance().Search(request.Condition, length, player.UserId()))
-      answer.Results.push_back(ProfileOf(userId));
+    std::vector<int32_t> found = PlayerIndex::Instance().Search(request.Condition, length, player.UserId());
+    for (const int32_t robotId : Robots::Find(request.Condition))
+      if (found.size() < length) found.push_back(robotId);
+    for (const int32_t userId : found) answer.Results.push_back(ProfileOf(userId));
     return answer;
   }
 

@@ -297,6 +297,28 @@ TEST_F(PvpFightTest, AnIdlePlayerIsSettledAndPutOutWithNothing) {
               ElementsAre("State 2", "State 3", "IsAFK", "NotifyFunModeSettleMsg"));
 }
 
+// Those who idle out of a quick race together leave it to robots, who race on no further once nobody is left: each
+// idler, the last to go too, hears after his own settlement that the race is over for him.
+TEST_F(PvpFightTest, IdlersWhoLeaveARaceToRobotsHearThatItIsOver) {
+  Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 1}})"}});
+  FightFollower bob(*server, "Bob");
+  for (FightFollower* player : {&*ann, &bob})
+    player->Do<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{"Map_Fun_Solo"});
+  for (FightFollower* player : {&*ann, &bob}) player->StartBattle();
+  const auto contexts = ann->Fight->FightContexts();
+  ASSERT_TRUE(std::ranges::any_of(contexts, [&](const auto& context) { return context->UserId() == bob.UserId(); }));
+  for (FightFollower* player : {&*ann, &bob}) {
+    SCOPED_TRACE(player->UserId());
+    const auto put = player->Until<NotifyFunModeSettleMsg>().FightResult;
+    EXPECT_EQ(put->TargetUserId, player->UserId());
+    EXPECT_FALSE(put->BattleEnded);
+    const auto end = player->Until<NotifyFunModeSettleMsg>().FightResult;
+    EXPECT_EQ(std::pair(end->FightId, end->TargetUserId), std::pair(put->FightId, player->UserId()));
+    EXPECT_TRUE(end->BattleEnded);
+    EXPECT_EQ(end->Ranking, put->Ranking) << "his own end is as he was told it";
+  }
+}
+
 TEST_F(PvpFightTest, ACancelledMatchStartsNoFight) {
   Serve(BriskFights("Board_Picnic", 3'600'000, R"({"RobotJoinInterval": 3600000})"));
   ann->Do<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{"Map_Fun_Solo"});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/async/MessageLooper.h"
+#include "common/core/Strings.h"
 #include "common/util/UserIdHelper.h"
 #include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
@@ -65,6 +66,12 @@ class PlayerIndexTest : public testing::Test {
     time->Pass(0);
     return connection->Received<Response>().back();
   }
+  static std::vector<int32_t> Found(const std::string& condition) {
+    std::vector<int32_t> userIds;
+    for (const auto& info : Ask<SearchFriendsRspMsg>(SearchFriendsReqMsg{condition}).Results)
+      userIds.push_back(info->UserId);
+    return userIds;
+  }
   static std::vector<std::string> NamesFound(const std::string& condition) {
     std::vector<std::string> names;
     for (const auto& info : Ask<SearchFriendsRspMsg>(SearchFriendsReqMsg{condition}).Results)
@@ -110,6 +117,34 @@ TEST_F(PlayerIndexTest, SearchesAndBoardsFollowChangesWithoutReadingTheStoredPla
   EXPECT_THAT(ScoreBoard(), testing::Not(testing::Contains(FirstId + 1)));
 
   EXPECT_EQ(Players::Reads(), reads);
+}
+
+// A robot that a player met in a race or a list is found by its whole name, in any case, with any other robot that goes
+// by it, or by its user id; after the people, as a part of its name finds only people, whom the robots would crowd out.
+TEST_F(PlayerIndexTest, ARobotIsFoundByItsWholeNameOrItsUserIdAfterThePeople) {
+  constexpr int32_t Robot = 4711;
+  const std::string name = Players::Instance().Find(Robot)->NickName();
+  ASSERT_GT(name.size(), 3u);
+  const std::vector<int32_t> robots = Found(name);
+  EXPECT_THAT(robots, testing::Contains(Robot));
+  for (const int32_t userId : robots) {
+    EXPECT_TRUE(UserIdHelper::IsRobot(userId));
+    EXPECT_EQ(Players::Instance().Find(userId)->NickName(), name);
+  }
+  EXPECT_EQ(Found(ToUpper(name)), robots);
+  EXPECT_THAT(Found(ToText(Robot)), testing::ElementsAre(Robot));
+  EXPECT_THAT(Found(name.substr(0, name.size() - 1)), testing::Not(testing::Contains(Robot)));
+  for (const char* notAnId : {"04711", "+4711", "0", "10000"})
+    EXPECT_THAT(Found(notAnId), testing::Not(testing::Contains(testing::Le(UserIdHelper::MaxRobotId)))) << notAnId;
+
+  // A person who goes by more of it comes first.
+  Players::Instance().Find(FirstId + 2)->NickName.Set(name + "s");
+  std::vector<int32_t> personFirst{FirstId + 2};
+  personFirst.insert(personFirst.end(), robots.begin(), robots.end());
+  EXPECT_EQ(Found(name), personFirst);
+  // Back as he was, and stored so before the next suite opens a store of its own.
+  Players::Instance().Find(FirstId + 2)->NickName.Set("Seeker2");
+  EXPECT_THAT(Found("Seeker2"), testing::Contains(FirstId + 2));
 }
 
 }  // namespace

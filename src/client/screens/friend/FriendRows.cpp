@@ -189,10 +189,14 @@ void UIFriendSearchResultItem::OnEnabled() {
   if (m_UserId != 0) RefreshButton();
 }
 
+// Only a stranger can be asked; the caption says which side asked, as the player's card does.
 void UIFriendSearchResultItem::RefreshButton() {
   const Shared<Friend> entry = FriendManager::Instance().GetFriendByUserId(m_UserId);
-  const bool isFriend = entry && entry->State() == FriendState::Normal;
-  _labAdd->SetText(!entry ? Language::AddFriend() : isFriend ? Language::FriendAlready() : Language::RequestSent());
+  const FriendState state = entry ? entry->State() : FriendState::Undefined;
+  _labAdd->SetText(!entry                            ? Language::AddFriend()
+                   : state == FriendState::Normal    ? Language::FriendAlready()
+                   : state == FriendState::ExpectAdd ? Language::FriendRequestReceived()
+                                                     : Language::RequestSent());
   _btnSend->SetInteractable(!entry);
 }
 

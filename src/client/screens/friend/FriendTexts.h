@@ -10,6 +10,7 @@ TEXT_KEY(CantMathDifferentSystem);
 TEXT_KEY(FriendCountOverload);
 TEXT_KEY(FriendCountVIP);
 TEXT_KEY(FriendAlready);
+TEXT_KEY(FriendRequestReceived);
 TEXT_KEY(GivePowerSucess);
 TEXT_KEY(HasInvitedJoinRoom);
 TEXT_KEY(InputFormatError);

@@ -156,11 +156,12 @@ void ClassicFight::DoTick() {
 void ClassicFight::PutOutIdler(Fighter& fighter) {
   const auto result = ResultFor(fighter);
   result->TargetUserId = fighter.UserId;
-  // One who follows the fight has their table up now, which would show a later finisher as playing.
+  // One who follows the fight has their table up now, which would show a later finisher as playing. He is to hear the
+  // rest before he leaves, as his leaving may end the battle, or close the fight when only robots are left.
   const bool hasTable = fighter.IsWatching;
   SendSettlement(fighter, result);
-  Leave(fighter);
   if (hasTable && TellsIdlersTheRest()) m_putOut.push_back(fighter.UserId);
+  Leave(fighter);
 }
 
 // Not a contest's round, whose table is the contest's, nor the guide.
@@ -229,11 +230,13 @@ void ClassicFight::DoSettleAll() {
   TellIdlersTheEnd();
 }
 
-// It is still the idler's own settlement, and the last.
+// It is still the idler's own settlement, and the last: a fight that closes unsettled, as its robots race on no
+// further, is over for him too.
 void ClassicFight::TellIdlersTheEnd() {
   for (const int32_t idler : std::exchange(m_putOut, {})) {
     const auto result = ResultFor(*FindFighter(idler));
     result->TargetUserId = idler;
+    result->BattleEnded = true;
     SendResult(idler, result);
   }
 }

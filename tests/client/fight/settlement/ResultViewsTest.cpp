@@ -122,7 +122,9 @@ TEST_F(ResultViews, ALastStandAndThenARankedFightOpenOneViewAtEachClose) {
   UIViewManager::HidAllView();
   Settle();
 
-  OpenRankSteps(Classic("Map_Competition_Solo"));
+  const PvpResult ranked = Classic("Map_Competition_Solo");
+  ranked->BattleEnded = true;
+  OpenRankSteps(ranked);
   EXPECT_THAT(GoOnFrom(views::UIRankScoreFightResultView), ElementsAre(views::UIRankDivisionFightResultView));
   EXPECT_THAT(GoOnFrom(views::UIRankDivisionFightResultView), ElementsAre(views::UISoloModeMVPSettlementView));
   EXPECT_TRUE(driver.Shows("0 tiles a minute"));
@@ -484,7 +486,7 @@ TEST_F(ResultViews, AHeadOrFigureOpensItsPlayersCardOrTheOwnSpace) {
     rival->PlayerInfo = Profile(Me + 1);
     rival->Union = 1;
     rival->Ranking = 1;
-    rival->IsWin = true;
+    rival->IsWin = rival->CompletedBattle = rival->UnerasedAllCells = true;  // he finished first
     result->Results[0]->Ranking = 2;
     return result;
   };
@@ -617,6 +619,7 @@ TEST_F(ResultViews, TheFirstCardOffersToWatchWhileTheOthersRaceOn) {
     const PvpResult result = Classic(c.map);
     result->FightId = ++fightId;
     result->BattleEnded = c.ended;
+    result->Results[0]->CompletedBattle = result->Results[0]->UnerasedAllCells = true;  // the player finished first
     Deliver(NotifyFunModeSettleMsg{result});
     LinePVPFightView::ShowFightResult(result);
     Settle();
@@ -872,6 +875,57 @@ TEST_F(ResultViews, AnIdlersTableShowsTheWinnerFinishedAsTheNewsComes) {
   Deliver(NotifyRoomModeSettleMsg{lines(901, Me + 1, false)});
   Settle();
   EXPECT_FALSE(Shows(Language::Battling(), views::UISoloModeFightResultView)) << "another fight's news";
+}
+
+// One put out of a quick race for idling before anyone has finished is told that the race is on, not who led it as he
+// went. The card names the top player as the news of the first finisher comes, with his numbers then, and keeps him to
+// the end; news of another fight leaves it as it is. A race that its time ended names the one ahead.
+TEST_F(ResultViews, AnIdlersTopPlayerIsTheWinnerOnceThereIsOne) {
+  constexpr int32_t Leader = Me + 1, Winner = Me + 2;
+  const auto news = [](int64_t fightId, bool finished, bool ended) {
+    PvpResult result = Classic("Map_Fun_Solo");
+    result->FightId = fightId;
+    result->BattleEnded = ended;
+    const auto& me = result->Results[0];
+    me->Ranking = result->Ranking = 3;
+    me->IsAFK = me->Escaped = me->Quitted = true;
+    for (const int32_t userId : {Leader, Winner}) {
+      const auto line = result->Results.emplace_back(New<PvpLine>());
+      line->PlayerInfo = Profile(userId);
+      line->PlayerInfo->NickName = userId == Winner ? "Rowan" : "Juniper";
+      line->Ranking = (userId == Winner) == finished ? 1 : 2;
+      line->CompletedBattle = line->UnerasedAllCells = finished && userId == Winner;
+      line->MaxComboCount = userId == Winner ? 7 : 3;
+    }
+    return result;
+  };
+  const std::string card = "UISoloModeMVPSettlementView/_mvpCard", leader = "Juniper", winner = "Rowan";
+  const std::string racing = Language::GetText("ResultOthersRaceOn");
+  OpenMVPSettlementView(news(910, false, false));
+  Settle();
+  EXPECT_TRUE(Shows(racing, card));
+  EXPECT_FALSE(Shows(leader, card));
+  EXPECT_FALSE(Showing("UISoloModeMVPSettlementView/mvpFigure"));
+  EXPECT_TRUE(Shows(leader, "UISoloModeMVPSettlementView/_othersHonorsParent"));
+  driver.Advance(3.5);
+  Photograph("UISoloModeMVPSettlementView-idler");
+
+  Deliver(NotifyFunModeSettleMsg{news(911, true, false)});
+  EXPECT_TRUE(Shows(racing, card)) << "another fight's news";
+  for (const bool ended : {false, true}) {
+    Deliver(NotifyFunModeSettleMsg{news(910, true, ended)});
+    EXPECT_FALSE(Shows(racing, card));
+    EXPECT_TRUE(Shows(winner, card));
+    EXPECT_TRUE(Shows(Language::SoloModeMVPBriefInfo(7, 0), card));
+    EXPECT_TRUE(Showing("UISoloModeMVPSettlementView/mvpFigure"));
+  }
+  UIViewManager::HidAllView();
+  Settle();
+
+  OpenMVPSettlementView(news(912, false, true));
+  Settle();
+  EXPECT_FALSE(Shows(racing, card));
+  EXPECT_TRUE(Shows(leader, card));
 }
 
 }  // namespace

@@ -274,6 +274,10 @@ TEST_F(FriendScreen, AFoundPlayersButtonFollowsTheRequest) {
   Deliver(NotifyFriendRemovedByMsg{Ash});
   EXPECT_EQ(caption(), Language::AddFriend());
   EXPECT_TRUE(driver.Get<Button>("searchPage/_btnSend").IsInteractable());
+  // Now he asks: the row says so, rather than that the player did.
+  Deliver(NotifyFriendAddedByMsg{EC::Success, Entry(Ash, "Ash", FriendState::ExpectAdd)});
+  EXPECT_EQ(caption(), Language::FriendRequestReceived());
+  EXPECT_FALSE(driver.Get<Button>("searchPage/_btnSend").IsInteractable());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/fight/settlement/views/MvpViews.h"
 
 #include "appcore/account/PlayerManager.h"
+#include "appcore/fight/FightManager.h"
 #include "client/fight/settlement/SettlementTexts.h"
 #include "client/fight/settlement/views/ResultRoads.h"
 #include "client/fight/settlement/views/WatchOffer.h"
@@ -89,15 +90,35 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
   void DoResetOpening() override {
     MVPSettlementView::DoResetOpening();
     _watchOffer->Withdraw();
+    m_fightId = 0;
+  }
+
+  // One put out of the race for idling, or who finished behind, still hears of each who finishes after him, and of
+  // its end. News of another fight is not this card's.
+  void DoOpenStart() override {
+    MVPSettlementView::DoOpenStart();
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& news) {
+      if (news->FightId == m_fightId) ShowPlayers(*news);
+    });
   }
 
   void Fill(const PvpResult& result) override {
     _watchOffer->Offer(result);
-    PvpLines others = result->Results;
+    m_fightId = result->FightId;
+    ShowPlayers(*result);
+  }
+
+  // The first place is the top player's once the race is over, or once its holder has cleared his board, as nobody
+  // passes him then. Before that, the one ahead may still be passed: the card says that the race is on.
+  void ShowPlayers(const TraditionalPvpFightResult& result) {
+    PvpLines others = result.Results;
     const auto best = std::ranges::min_element(others, {}, [](const auto& line) { return line->Ranking; });
-    if (best == others.end()) return;
-    RefreshMVP(**best);
-    others.erase(best);
+    const bool isDecided = best != others.end() && (result.BattleEnded || (*best)->UnerasedAllCells);
+    GetNode().Set("racing", !isDecided);
+    if (isDecided) {
+      RefreshMVP(**best);
+      others.erase(best);
+    }
     _othersHonorsParent.Rebuild(others, [](auto& item, const auto& line) { item.Refresh(*line, false); });
   }
 
@@ -120,6 +141,7 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
   PooledRows<PVPPlayerHonorItem> _othersHonorsParent;
   Ref<WatchOffer> _watchOffer;
   int32_t m_mvpUserId = 0;
+  int64_t m_fightId = 0;
 };
 
 class UITeamModeMVPSettlementView : public MVPSettlementView {
