@@ -52,6 +52,20 @@ struct ResponseBodiesTest : WebFixture {
     server.Start({"127.0.0.1:0"});
   }
 
+  // Again with a route, "/small", that is answered at once.
+  void RestartWithSmall() {
+    Restart();
+    server.RegisterAsyncHttpHandler(
+        "/small",
+        [](HttpContext& context) {
+          context.WriteResponseData("small");
+          Task<> done;
+          done.SetResult();
+          return done;
+        },
+        WebServer::NoBody);
+  }
+
   // A reader that offers a window of 4 KiB and has read the answer's head.
   std::unique_ptr<RawPeer> Asking(const char* from = nullptr) const {
     auto peer = std::make_unique<RawPeer>(Port(), from, 4096);
@@ -192,16 +206,7 @@ TEST_F(ResponseBodiesTest, TheSlowestReadersRateHoldsOverTheWholeAnswer) {
 // address is answered meanwhile.
 TEST_F(ResponseBodiesTest, AnAddressIsAnsweredAtItsRateAndAnotherMeanwhile) {
   server.Options.AnswersPerAddress = 4;
-  Restart();
-  server.RegisterAsyncHttpHandler(
-      "/small",
-      [](HttpContext& context) {
-        context.WriteResponseData("small");
-        Task<> done;
-        done.SetResult();
-        return done;
-      },
-      WebServer::NoBody);
+  RestartWithSmall();
   const auto began = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<RawPeer>> asked;
   for (int32_t i = 0; i < 8; ++i) {
@@ -221,16 +226,7 @@ TEST_F(ResponseBodiesTest, AnAddressIsAnsweredAtItsRateAndAnotherMeanwhile) {
 TEST_F(ResponseBodiesTest, PastTheAnswersOfAllEachNetworkAndAddressThatWaitsIsAnsweredInTurn) {
   server.Options.AnswersPerAddress = 0;
   server.Options.AnswersInAll = 2;
-  Restart();
-  server.RegisterAsyncHttpHandler(
-      "/small",
-      [](HttpContext& context) {
-        context.WriteResponseData("small");
-        Task<> done;
-        done.SetResult();
-        return done;
-      },
-      WebServer::NoBody);
+  RestartWithSmall();
   const auto ask = [&](const char* from) {
     auto peer = std::make_unique<RawPeer>(Port(), from);
     peer->Send("GET /small HTTP/1.1\r\nHost: x\r\n\r\n");
