@@ -15,6 +15,8 @@
 #include <random>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "Crowd.h"
 #include "HttpsCrowd.h"
 #include "Measures.h"
@@ -463,7 +465,9 @@ const bool LongCrowdsRegistered = [] {
 // who send a request's body at the HTTPS port and never end it, with the server on their cores (`HttpsCrowd.h`). Or
 // strangers who ask once for the largest bundle and never read its answer, from 20 addresses or from one. Or strangers
 // who ask for the largest picture that a throw-away account could upload: 200 who each take it at 9 KiB a second, or 64
-// keep-alive connections from 4 addresses with 16 requests each in flight.
+// keep-alive connections from 4 addresses with 16 requests each in flight. Or 256 keep-alive connections from 256
+// addresses with 16 requests each in flight for a kept replay or for the client configuration, text answers that the
+// server makes; or 2,000 readers of 64 addresses that each ask 16 times for a kept replay at once and never read.
 enum class Strangers {
   Datagrams,
   BlindHandshakes,
@@ -474,7 +478,10 @@ enum class Strangers {
   SlowReaders,
   SlowReadersFromOneAddress,
   PictureReaders,
-  PictureAskers
+  PictureAskers,
+  ReplayAskers,
+  ConfigAskers,
+  DeafReplayReaders
 };
 
 // Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
@@ -671,6 +678,13 @@ constexpr seconds BodiesTime{60};
 constexpr int32_t SlowReaders = 200, SlowReaderAddresses = 20, SlowReadersFromOne = 64;
 constexpr size_t PictureReaderRate = 9 << 10;
 constexpr int32_t PictureAskers = 64, PictureRequestsInFlight = 16;
+// On two cores, which the server shares with them.
+constexpr int32_t TextAskers = 256, TextCrowdCores = 2;
+// 32 to an address, its bound, each with a window of 2 KiB.
+constexpr int32_t DeafReaders = 2'000, DeafReaderAddresses = 64, DeafRequests = 16;
+constexpr int DeafWindow = 2048;
+// What the system's TCP may hold beside them, of every program on the machine: its pressure mark here is 1.5 GiB.
+constexpr double MostSystemTcpMiB = 400;
 
 // A PNG of 4,194,204 bytes, just under the album's 4 MiB, whole as the server checks it; its thumbnail is small. Its
 // checksums are not what a decoder would want, which the server does not read.
@@ -708,6 +722,24 @@ std::string UploadLargestPicture(const support::ServerProcess& server) {
   return "/images/" + upload.Name;
 }
 
+// The kept replay that says the most, of the fights played so far, as its path on the HTTPS port and the length of its
+// answer's body; asking for it takes a player's token.
+std::pair<std::string, size_t> LongestKeptReplay(const support::ServerProcess& server, const std::string& token) {
+  std::string longest;
+  size_t most = 0;
+  for (int64_t id = 1; id <= 64; ++id) {
+    HttpRequest request{.Url = Format("{0}/replay?id={1}", server.Url("https"), id), .Timeout = 30};
+    request.Headers.Set("Token", token);
+    const HttpResponse response = HttpClient::SendAsync(request).Get();
+    if (response.Status != 200 || ParseJsonTree(response.Body)->at("ErrorCode") != 0 || response.Body.size() <= most)
+      continue;
+    most = response.Body.size();
+    longest = Format("/replay?id={0}", id);
+  }
+  if (longest.empty()) throw std::runtime_error("No replay is kept.");
+  return {longest, most};
+}
+
 // The largest bundle that the server offers, as its path on the HTTPS port.
 std::string LargestBundle() {
   const std::filesystem::path remote = support::BuildFolder() / "content/remote";
@@ -731,8 +763,12 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
     int32_t heldAtEnd = 0;
     const bool readers = strangers == Strangers::SlowReaders || strangers == Strangers::SlowReadersFromOneAddress;
     const bool pictures = strangers == Strangers::PictureReaders || strangers == Strangers::PictureAskers;
-    const bool bodies =
-        strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies || readers || pictures;
+    const bool texts = strangers == Strangers::ReplayAskers || strangers == Strangers::ConfigAskers ||
+                       strangers == Strangers::DeafReplayReaders;
+    const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies ||
+                        readers || pictures || texts;
+    TcpTotals quietTcp, peakTcp;
+    size_t answerBytes = 0;
     try {
       support::ShippedTables tables;
       rlimit descriptors{};
@@ -749,7 +785,12 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       std::optional<support::ProtocolClient> victim;
       if (strangers == Strangers::ForgedDatagrams) victim.emplace(server, "kcp").EnterAs("Victim");
       const std::string picture = pictures ? UploadLargestPicture(server) : "";
-      const cpu_set_t cores = FirstCores(BodySenders);
+      const std::string token = "Token: " + fighter.Token() + "\r\n";
+      const auto kept = texts ? LongestKeptReplay(server, fighter.Token()) : std::pair<std::string, size_t>{};
+      const std::string replay = kept.first;
+      answerBytes = kept.second;
+      quietTcp = SystemTcp();
+      const cpu_set_t cores = FirstCores(texts ? TextCrowdCores : BodySenders);
       if (bodies) Pin(server.ProcessId(), cores);
       quietMiB = PeakMiB(server.ProcessId(), "VmRSS:");
 
@@ -827,6 +868,37 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
               });
             break;
           }
+          case Strangers::ReplayAskers:
+          case Strangers::ConfigAskers: {
+            const std::string target =
+                strangers == Strangers::ReplayAskers ? replay : "/config?platform=0&channel=0&system=0&version=0";
+            std::vector<std::jthread> askers;
+            askers.reserve(TextAskers);
+            for (int32_t asker = 0; asker < TextAskers; ++asker)
+              askers.emplace_back([&, asker, target] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                flooded += RunPipelinedAsker(port, target, PictureRequestsInFlight, asker, done, token);
+              });
+            break;
+          }
+          case Strangers::DeafReplayReaders: {
+            std::vector<std::jthread> readers;
+            readers.reserve(BodySenders);
+            for (int32_t sender = 0; sender < BodySenders; ++sender)
+              readers.emplace_back([&, sender] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                const int32_t addresses = DeafReaderAddresses / BodySenders;
+                flooded += RunDeafReaders(port, replay, token, DeafRequests, DeafWindow, DeafReaders / BodySenders,
+                                          sender * addresses, addresses, done);
+              });
+            break;
+          }
+        }
+      });
+      std::jthread sampling([&] {
+        for (; !done; std::this_thread::sleep_for(100ms)) {
+          const TcpTotals now = SystemTcp();
+          peakTcp = {std::max(peakTcp.MiB, now.MiB), std::max(peakTcp.Orphans, now.Orphans)};
         }
       });
       std::jthread signingIn([&] {
@@ -850,10 +922,11 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       heldAtEnd = EstablishedAt(port);
       done = true;
       flooding.join();
+      sampling.join();
       floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
       signingIn.join();
       peak = PeakMiB(server.ProcessId());
-      if (bodies) {
+      if (bodies && !texts) {
         std::this_thread::sleep_for(AfterCrowd);
         afterMiB = PeakMiB(server.ProcessId(), "VmRSS:");
       }
@@ -881,7 +954,17 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       state.counters["forged_served"] = forgedServed;
       state.counters["victim_answered"] = victimAnswered;
     }
-    if (readers || pictures) state.counters["held_at_end"] = heldAtEnd;
+    if (readers || pictures || texts) state.counters["held_at_end"] = heldAtEnd;
+    if (texts) {
+      state.counters["quiet_tcp_mib"] = quietTcp.MiB;
+      state.counters["peak_tcp_mib"] = peakTcp.MiB;
+      state.counters["peak_orphans"] = peakTcp.Orphans;
+      state.counters["replay_bytes"] = static_cast<double>(answerBytes);
+      Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
+             Format("{0} sign-ins failed; the system's TCP at {1:F0} MiB against {2:F0}", failedSignIns, peakTcp.MiB,
+                    MostSystemTcpMiB));
+      continue;
+    }
     if (bodies) {
       state.counters["quiet_mib"] = quietMiB;
       state.counters["after_mib"] = afterMiB;
@@ -907,7 +990,10 @@ const bool StrangersRegistered = [] {
         std::pair{"FloodedFight/SlowBundleReaders", Strangers::SlowReaders},
         std::pair{"FloodedFight/SlowBundleReadersFromOneAddress", Strangers::SlowReadersFromOneAddress},
         std::pair{"FloodedFight/SlowPictureReaders", Strangers::PictureReaders},
-        std::pair{"FloodedFight/KeptAlivePictureAskers", Strangers::PictureAskers}})
+        std::pair{"FloodedFight/KeptAlivePictureAskers", Strangers::PictureAskers},
+        std::pair{"FloodedFight/KeptAliveReplayAskers", Strangers::ReplayAskers},
+        std::pair{"FloodedFight/KeptAliveConfigAskers", Strangers::ConfigAskers},
+        std::pair{"FloodedFight/DeafReplayReaders", Strangers::DeafReplayReaders}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();

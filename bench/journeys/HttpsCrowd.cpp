@@ -93,10 +93,9 @@ bool Closed(int tcp, int waitMs) {
 }
 
 // A reader that never reads: the system's receive buffer, set before it connects, is the window that it offers.
-int SlowReader(int32_t port, uint32_t host, SSL_CTX* context, const std::string& request) {
+int SlowReader(int32_t port, uint32_t host, SSL_CTX* context, const std::string& request, int window = 4096) {
   const int tcp = socket(AF_INET, SOCK_STREAM, 0);
   if (tcp < 0) return -1;
-  const int window = 4096;
   setsockopt(tcp, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
   const timeval patience{.tv_sec = 10};
   setsockopt(tcp, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -208,11 +207,11 @@ int64_t RunPacedReaders(int32_t port, const std::string& target, int32_t most, i
 }
 
 int64_t RunPipelinedAsker(int32_t port, const std::string& target, int32_t inFlight, int32_t address,
-                          const std::atomic<bool>& done) {
+                          const std::atomic<bool>& done, const std::string& headers) {
   signal(SIGPIPE, SIG_IGN);
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
   SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
-  const std::string request = "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string request = "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n";
   std::string ahead;
   for (int32_t i = 0; i < inFlight; ++i) ahead += request;
   int64_t answers = 0;
@@ -271,6 +270,48 @@ int64_t RunSlowReaders(int32_t port, const std::string& target, int32_t most, in
   while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   for (const int tcp : held) close(tcp);
   return std::ssize(held);
+}
+
+int64_t RunDeafReaders(int32_t port, const std::string& target, const std::string& headers, int32_t requests,
+                       int window, int32_t most, int32_t firstAddress, int32_t addresses,
+                       const std::atomic<bool>& done) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  std::string request;
+  for (int32_t i = 0; i < requests; ++i) request += "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n";
+  std::vector<int> held;
+  int64_t made = 0;
+  for (int32_t next = 0; !done; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    // Ended by the server, whether by a reset or by a close behind what it had still to send: the reader reads
+    // nothing, so only the end's own signs tell.
+    std::erase_if(held, [](int tcp) {
+      pollfd ended{tcp, POLLRDHUP, 0};
+      return poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 && close(tcp) == 0;
+    });
+    for (; !done && std::ssize(held) < most; ++next) {
+      const int tcp = SlowReader(port, CrowdHost(firstAddress + next % addresses), context.get(), request, window);
+      if (tcp < 0) break;
+      held.push_back(tcp);
+      ++made;
+    }
+  }
+  for (const int tcp : held) close(tcp);
+  return made;
+}
+
+TcpTotals SystemTcp() {
+  std::ifstream table("/proc/net/sockstat");
+  TcpTotals totals;
+  for (std::string line; std::getline(table, line);) {
+    // "TCP: inuse 5 orphan 0 tw 0 alloc 7 mem 3", the last in pages.
+    long orphans = 0, pages = 0;
+    if (std::sscanf(line.c_str(), "TCP: inuse %*d orphan %ld tw %*d alloc %*d mem %ld", &orphans, &pages) == 2) {
+      totals.MiB = static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+      totals.Orphans = static_cast<int32_t>(orphans);
+    }
+  }
+  return totals;
 }
 
 int32_t EstablishedAt(int32_t port) {

@@ -35,9 +35,25 @@ int64_t RunPacedReaders(int32_t port, const std::string& target, int32_t most, i
 
 // One keep-alive TLS connection from the `address`th loopback address, with `inFlight` requests for `target` sent
 // ahead of their answers, one more sent as each answer has come whole, until `done`; it is made again when the server
-// closes it. Returns how many answers came whole.
+// closes it. `headers` are lines of the request's own, each ending in CRLF. Returns how many answers came whole.
 int64_t RunPipelinedAsker(int32_t port, const std::string& target, int32_t inFlight, int32_t address,
-                          const std::atomic<bool>& done);
+                          const std::atomic<bool>& done, const std::string& headers = "");
+
+// `most` readers that never read, each on the calling thread in turn, from `addresses` loopback addresses in turn (as
+// above): each opens a TLS connection that offers a receive window of `window` bytes, sends `requests` requests for
+// `target` at once (with `headers`, as above) and reads nothing; one that the server ends is made again, until `done`.
+// Returns how many were made.
+int64_t RunDeafReaders(int32_t port, const std::string& target, const std::string& headers, int32_t requests,
+                       int window, int32_t most, int32_t firstAddress, int32_t addresses,
+                       const std::atomic<bool>& done);
+
+// What the system's TCP holds in all, of every program on the machine, and the sockets that their programs have closed
+// and that still hold what they had to send, as /proc/net/sockstat has them.
+struct TcpTotals {
+  double MiB = 0;
+  int32_t Orphans = 0;
+};
+TcpTotals SystemTcp();
 
 // The connections that the process on that local port holds open, as the system's table of TCP sockets has them: one
 // that the server has closed, whose unread answer the system still tries to deliver, is not among them.

@@ -155,7 +155,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
                     Door players) {
   for (auto _ : state) {
     std::vector<double> times, knownDevice, newDevice, newcomers;
-    int32_t rounds = 0, failedNewcomers = 0, failedKnown = 0, failedNewDevice = 0, made = 0;
+    int32_t rounds = 0, failedNewcomers = 0, closedNewcomers = 0, failedKnown = 0, failedNewDevice = 0, made = 0;
     double floodPerSecond = 0, peak = 0, makingSeconds = 0;
     ClientStartsMet client;
     try {
@@ -217,9 +217,13 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
           const auto began = steady_clock::now();
           Caller newcomer(playersGate.Port, NewcomerHost(spread, rounds), playersGate.Through, playersGate.Target);
           const String name = Format("newcomer-{0}", rounds);
-          if (newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"}) != 0 ||
-              newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"}) != 0)
-            ++failedNewcomers;
+          const std::optional<int32_t> registered =
+              newcomer.Ask<RegistRspMsg>(RegistReqMsg{.Account = name, .Password = "a-password"});
+          const std::optional<int32_t> signedIn =
+              registered == 0 ? newcomer.Ask<LoginRspMsg>(LoginReqMsg{.Account = name, .Password = "a-password"})
+                              : registered;
+          if (signedIn != 0) ++failedNewcomers;
+          if (!signedIn) ++closedNewcomers;  // his connection closed, or his answer never came
           newcomers.push_back(Milliseconds(began));
           auto asked = steady_clock::now();
           if (login("returning", ReturningDevice) != 0) ++failedKnown;
@@ -254,6 +258,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
     state.counters["flood_per_s"] = floodPerSecond;
     state.counters["rounds"] = rounds;
     state.counters["failed_newcomers"] = failedNewcomers;
+    state.counters["closed_newcomers"] = closedNewcomers;
     state.counters["failed_known_device"] = failedKnown;
     state.counters["failed_new_device"] = failedNewDevice;
     state.counters["known_device_median_ms"] = Median(knownDevice);

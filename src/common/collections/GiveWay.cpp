@@ -19,6 +19,15 @@ std::tuple<bool, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, s
   return {false, holder.LastStep, at};
 }
 
+// The tiers in which those that are not kept give way, the first first: those that have overstayed, the rest, those
+// that wait, the seasoned. One seasoned that has overstayed goes with the overstayers, as its grace is the same.
+constexpr size_t Tiers = 4;
+size_t TierOf(const Holder& holder) {
+  if (holder.Overstayed) return 0;
+  if (holder.Seasoned) return 3;
+  return holder.Waits ? 2 : 1;
+}
+
 struct Tally {
   std::string_view Key;
   size_t Count = 0;
@@ -90,8 +99,8 @@ std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& k
     for (size_t place = 0; place < keeping; ++place) keeps[bearing[place]] = true;
   }
   Tallies groups, addresses;
-  for (const bool overstayed : {true, false}) {
-    const auto counts = [&](size_t index) { return !keeps[index] && holders[index].Overstayed == overstayed; };
+  for (size_t tier = 0; tier < Tiers; ++tier) {
+    const auto counts = [&](size_t index) { return !keeps[index] && TierOf(holders[index]) == tier; };
     groups.Clear();
     for (size_t index = 0; index < holders.size(); ++index) {
       if (counts(index)) Count(groups.Of(holders[index].Group), holders, index);

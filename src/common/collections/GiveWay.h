@@ -29,6 +29,12 @@ struct Holder {
   uint8_t Signs = 0;  // `SignOf` each that it bears
   // It has signed in and stayed out of the game past its grace: it gives way before any that has not.
   bool Overstayed = false;
+  // Its request waits in a queue that bounds how many wait, as the password queue does: it is on its way, and gives
+  // way after every one that is not.
+  bool Waits = false;
+  // It signed in to an account that the password queue ranks as seasoned, which a stranger cannot make in minutes: it
+  // gives way after every one that did not, whatever its address.
+  bool Seasoned = false;
   // It is in the game: of its address, it gives way after all that are not, and the youngest of those in the game
   // first.
   bool Entered = false;
@@ -52,18 +58,22 @@ struct Kept {
 struct GiveWayNumbers {
   // The gateway's connections that have not entered the game, bounded by `AllUnentered` (1,024) and by each address's
   // bounds. Of those that sign in or register, 64 under way are about what the hashing threads answer in a second
-  // beside a crowd; 64 that have signed in, within their grace, are a minute of players signing in at a busy time; 32
-  // from the address where players are in the game are as many as it may hold at once. Together under a sixth of the
-  // bound, so that the rest of it gives way by group whatever signs a crowd makes; a table whose bound does not exceed
-  // them is refused at start (`UnenteredKept`). The gateway does not learn which sign-ins came from a device that its
-  // account knows, which the password queue ranks.
-  // When the process's files run out, those in the game hold places too: the oldest 256 of them keep theirs, as many as
-  // a busy evening brings to one server, whom no crowd that comes later can put out however many accounts it makes;
-  // the rest of them give way by group with those that have not entered, a crowd in the game from itself.
-  static constexpr Kept Gateway{{64, 0, 64, 256, 32}};
+  // beside a crowd; 64 that have signed in, within their grace, are a minute of players signing in at a busy time;
+  // those from the address where players are in the game are as many as it may hold at once (32 in the shipped table).
+  // Together under a sixth of the bound, so that the rest of it gives way by group whatever signs a crowd makes; a
+  // table whose bound does not exceed them is refused at start (`UnenteredKept`). The gateway does not learn which
+  // sign-ins came from a device that its account knows, which the password queue ranks. When the process's files run
+  // out, those in the game hold places too: the oldest 256 of them keep theirs, as many as a busy evening brings to one
+  // server, whom no crowd that comes later can put out however many accounts it makes; the rest of them give way by
+  // group with those that have not entered, a crowd in the game from itself. A start whose files, less those kept for
+  // the server's own, do not exceed what all the signs keep is refused too. `perAddress` is the gateway table's
+  // `ConnectionsPerAddress`.
+  static constexpr Kept Gateway(size_t perAddress) { return {{64, 0, 64, 256, perAddress}}; }
   // What the signs of those that have not entered keep, which the bound of all that have not entered must exceed.
-  static constexpr size_t UnenteredKept = Gateway[Keeps::UnderWay] + Gateway[Keeps::ProvenDevice] +
-                                          Gateway[Keeps::SignedIn] + Gateway[Keeps::PlayersAddress];
+  static constexpr size_t UnenteredKept(size_t perAddress) {
+    const Kept kept = Gateway(perAddress);
+    return kept[Keeps::UnderWay] + kept[Keeps::ProvenDevice] + kept[Keeps::SignedIn] + kept[Keeps::PlayersAddress];
+  }
   // From signing in to entering, a player's client asks for his record and enters at once: seconds, even on a slow
   // link. A connection that has signed in and stays out longer gives way before others.
   static constexpr int64_t SignedInGraceMs = 10'000;
@@ -76,14 +86,14 @@ struct GiveWayNumbers {
 
 // Which holder gives way, if any: the index in `holders` of the one to go. First each sign keeps its oldest holders,
 // by `Kept`, in the order of `Keeps` (one kept by a sign does not take a place of the next). Of the rest, those that
-// have overstayed go first, then the others; each time from the source group that holds the most of them (the
-// newcomer counting in its own), then the address of that group that holds the most, and of that address the one that
-// goes first: of those that have not entered, the one whose last step is the oldest, as a connection that has made no
-// step toward the game since it came, or since its last, goes before one that is on its way; then of those in the
-// game, the youngest, as players stay for hours. Of two groups or two addresses as large, the one whose own would go
-// first. So a crowd gives way from itself and never makes a player of its group the one to go by coming after him, a
-// small group keeps its place beside a large one, and no holder is kept by a sign beyond its few. None only when every
-// holder that may go is kept.
+// have overstayed go first, then the others, then those that wait, then the seasoned (`Holder`); each time from the
+// source group that holds the most of them (the newcomer counting in its own), then the address of that group that
+// holds the most, and of that address the one that goes first: of those that have not entered, the one whose last step
+// is the oldest, as a connection that has made no step toward the game since it came, or since its last, goes before
+// one that is on its way; then of those in the game, the youngest, as players stay for hours. Of two groups or two
+// addresses as large, the one whose own would go first. So a crowd gives way from itself and never makes a player of
+// its group the one to go by coming after him, a small group keeps its place beside a large one, and no holder is kept
+// by a sign beyond its few. None only when every holder that may go is kept.
 std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& kept);
 
 }  // namespace common

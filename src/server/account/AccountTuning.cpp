@@ -7,8 +7,8 @@ namespace server {
 
 JSON_RECORD(AccountTuning, SmsCodeInterval, SmsCodesPerHour, WrongSmsCodesPerDay, WrongSmsCodesPerAddress,
             FreeSignInFailures, FirstSignInDelay, LongestSignInDelay, SignInFailuresKept, KnownSignInDevices,
-            WaitingPasswordChecks, LongestPasswordWait, SeasonedAccountAge, SeasonedShare, YoungShare, OthersShare,
-            HashesPerConnection, HashesPerAddress, HashWindow, MinorsDailyPlayTime);
+            WaitingPasswordChecks, LongestPasswordWait, LongestPasswordTurnWait, SeasonedAccountAge, SeasonedShare,
+            YoungShare, OthersShare, HashesPerConnection, HashesPerAddress, HashWindow, MinorsDailyPlayTime);
 
 const AccountTuning& AccountTuning::Get() {
   return *ConfigManager::Instance().Get<AccountTuning>("Server/AccountTuning.json");

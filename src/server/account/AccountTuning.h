@@ -20,9 +20,11 @@ struct AccountTuning {
   int32_t KnownSignInDevices{};  // kept with an account, each counting its failures apart from those of all others
 
   // Sign-ins and new passwords waiting for the hashing threads, beyond which one gives way or is refused at once; and
-  // how long one may wait for its turn before it is refused.
+  // how long one may wait for its turn before it is refused: once its address has had a turn since it came, or else
+  // the longer wait, which a round of every group's turn takes at most beside a crowd in every group.
   int32_t WaitingPasswordChecks{};
   int32_t LongestPasswordWait{};
+  int32_t LongestPasswordTurnWait{};
   // In seconds: from an account's registration until its sign-ins are served before those of younger accounts. A crowd
   // makes its throw-away accounts in minutes (1,200 in 38 s on four cores), so those made within the day of a crowd
   // are younger than every player who had come before it, and a stranger who would rank with the players must have

@@ -20,6 +20,7 @@
 #include "server/services/Bag.h"
 #include "server/services/ChannelStandIns.h"
 #include "server/services/Robots.h"
+#include "server/web/Pictures.h"
 
 namespace server {
 namespace {
@@ -81,6 +82,10 @@ class Accounts : public Feature<Accounts> {
     Handle(&Accounts::AuthenticateRealName);
     Handle(&Accounts::BindPlayerMobile);
     Handle(&Accounts::BindThird);
+    Pictures::SetSeasoned([](const Session& session) {
+      const auto account = session.UserId != 0 ? LoadAccount(session.Account) : std::nullopt;
+      return account && account->IsSeasoned();
+    });
   }
 
  private:
@@ -214,6 +219,7 @@ class Accounts : public Feature<Accounts> {
     Sessions::Instance().SignIn(session, account.UserId);
     PlayTime::Instance().Follow(account.UserId, account.IsLimited());
     session.Account = name;
+    session.Seasoned = account.IsSeasoned();
     session.OperatingSystem = request.OperatingSystem;
     session.PlatformId = request.PlatformId;
 

@@ -36,18 +36,38 @@ size_t CheckingThreads() { return std::clamp<size_t>(std::thread::hardware_concu
 }  // namespace
 
 bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string account, Job job) {
+  // The work is taken up here: its session is told that it waits, and on the main thread, before its answer, whether
+  // it was done or dropped unserved.
+  const auto told = [asker = Ref<const Session>(&session)](bool done) {
+    if (asker) asker->Tell(done ? Session::Work::Done : Session::Work::Dropped);
+  };
+  if (job.Hash) {
+    job.Answer = [told, answer = std::move(job.Answer)](std::optional<bool> matches) {
+      told(matches.has_value());
+      answer(matches);
+    };
+  } else {
+    job.MadeAnswer = [told, made = std::move(job.MadeAnswer)](std::optional<PasswordHash> hash) {
+      told(hash.has_value());
+      made(std::move(hash));
+    };
+  }
   const AccountTuning& tuning = AccountTuning::Get();
   PasswordQueue<Job>::Placed placed;
   {
     const std::lock_guard lock(m_lock);
     m_queue.Bound({.Most = static_cast<size_t>(std::max(tuning.WaitingPasswordChecks, 1)),
                    .LongestWait = tuning.LongestPasswordWait,
+                   .LongestTurnWait = tuning.LongestPasswordTurnWait,
                    .Shares = {std::max(tuning.SeasonedShare, 1), std::max(tuning.YoungShare, 1),
                               std::max(tuning.OthersShare, 1), 0}});
     PasswordAsker asker{std::move(account), SourceGroupOf(session.Address()), session.Address()};
     placed = m_queue.Push(std::move(asker), rank, Clock::MonotonicMilliseconds(), std::move(job));
   }
-  if (placed.Waits) m_waiting.notify_one();
+  if (placed.Waits) {
+    session.Tell(Session::Work::Waits);
+    m_waiting.notify_one();
+  }
   if (placed.GaveWay) Unserved(*placed.GaveWay);
   if (m_threads.empty()) {
     for (size_t thread = 0; thread < CheckingThreads(); ++thread)

@@ -34,20 +34,25 @@ struct PasswordAsker {
 // no other waits, so that the one who spent the budget pays in waiting and slows nobody within his. Within a rank the
 // requests are shared in turn by account, then by source group, then by address, one request of each in its turn: a
 // crowd of accounts, groups or addresses costs another about one hash for each of its own, and a crowd on one account,
-// group or address waits behind itself. An account that asks when it has no place in the turn (it is new, or its turn
-// came round with nothing waiting) goes before those that have one, so that a crowd that asks again as soon as it is
-// answered waits behind a player who signs in now and then.
+// group or address waits behind itself. At each of those levels a share that asks when it has no place in the turn
+// (it is new, or its turn came round with nothing waiting) goes before those that have one, so that a crowd that asks
+// again as soon as it is answered waits behind a player who signs in or registers now and then: beside registrants on
+// every address of a group, a newcomer's address in it waits for the group's next turn, not for a turn of each.
 //
-// It is bounded by time and in all. A request that has waited too long is given back unserved. When it is full, a
-// request takes the place of the newest request of the largest share of the lowest rank that waits, if that rank is not
-// above its own; within its own rank only from a share that holds more than its own would, else it is refused. So a
-// request never gives way to one of a lower rank. Not thread-safe: its owner locks it.
+// It is bounded by time and in all. A request that has waited too long is given back unserved: one of a rank with a
+// share once it has waited `LongestWait` and its address has had a turn since it came, so that one whose address has
+// had none waits for it as long as a round of the shares before it takes, up to `LongestTurnWait`; one of no share
+// after `LongestWait`. When it is full, a request takes the place of the newest request of the largest share of the
+// lowest rank that waits, if that rank is not above its own; within its own rank only from a share that holds more than
+// its own would, else it is refused. So a request never gives way to one of a lower rank. Not thread-safe: its owner
+// locks it.
 template <class Job>
 class PasswordQueue {
  public:
   struct Bounds {
     size_t Most = 2048;
     int64_t LongestWait = 5000;                    // in milliseconds
+    int64_t LongestTurnWait = 20000;               // the same, for one whose address has had no turn since it came
     std::array<int32_t, 4> Shares = {4, 2, 1, 0};  // of each rank in a round, while it waits (`AccountTuning`)
   };
 
@@ -70,7 +75,7 @@ class PasswordQueue {
       placed.GaveWay = std::move((*yielding)->Work);
       Remove(*yielding, false);
     }
-    m_arrivals.push_back({rank, std::move(path), now, std::move(job)});
+    m_arrivals.push_back({rank, std::move(path), now, m_serves, std::move(job)});
     Add(std::prev(m_arrivals.end()));
     placed.Waits = true;
     return placed;
@@ -78,9 +83,14 @@ class PasswordQueue {
 
   // The next request to serve, if any; the requests that have waited too long go to `late`, unserved.
   std::optional<Job> Take(int64_t now, std::vector<Job>& late) {
-    while (!m_arrivals.empty() && now - m_arrivals.front().Since > m_bounds.LongestWait) {
-      late.push_back(std::move(m_arrivals.front().Work));
-      Remove(m_arrivals.begin(), true);
+    // An address's requests wait in the order in which they came, so those of it that are late are its oldest.
+    for (auto entry = m_arrivals.begin(); entry != m_arrivals.end() && now - entry->Since > m_bounds.LongestWait;) {
+      const auto next = std::next(entry);
+      if (now - entry->Since > m_bounds.LongestTurnWait || HasHadTurn(*entry)) {
+        late.push_back(std::move(entry->Work));
+        Remove(entry, true);
+      }
+      entry = next;
     }
     if (m_arrivals.empty()) return std::nullopt;
     // The rank in turn while it has both requests and its share of the round left; else the next that has requests. A
@@ -91,26 +101,26 @@ class PasswordQueue {
       if (m_deficit <= 0 && m_ranks[m_turn].Held == m_arrivals.size()) m_deficit = 1;
     }
     --m_deficit;
-    // Down its turns, each share that serves moving to the back of its own. Of the accounts, one that has come since
-    // its last turn goes first, and one whose turn comes with nothing waiting leaves the turns.
+    // Down its turns, each share that serves moving to the back of its own. At each level one that has come since its
+    // last turn goes first, and one whose turn comes with nothing waiting leaves the turns.
     Node& ranked = m_ranks[m_turn];
-    while (ranked.Fresh.empty() && ranked.Children.find(ranked.Turn.front())->second->Held == 0) {
-      ranked.Children.erase(ranked.Turn.front());
-      ranked.Turn.pop_front();
-    }
-    std::list<std::string>& first = ranked.Fresh.empty() ? ranked.Turn : ranked.Fresh;
-    std::array<Node*, Depth + 1> nodes{&ranked, ranked.Children.find(first.front())->second.get()};
-    nodes[1]->IsFresh = false;
-    ranked.Turn.splice(ranked.Turn.end(), first, first.begin());
-    for (size_t level = 1; level < Depth; ++level) {
+    std::array<Node*, Depth + 1> nodes{&ranked};
+    for (size_t level = 0; level < Depth; ++level) {
       Node& node = *nodes[level];
-      node.Turn.splice(node.Turn.end(), node.Turn, node.Turn.begin());
-      nodes[level + 1] = node.Children.find(node.Turn.back())->second.get();
+      while (node.Fresh.empty() && node.Children.find(node.Turn.front())->second->Held == 0) {
+        node.Children.erase(node.Turn.front());
+        node.Turn.pop_front();
+      }
+      std::list<std::string>& first = node.Fresh.empty() ? node.Turn : node.Fresh;
+      nodes[level + 1] = node.Children.find(first.front())->second.get();
+      nodes[level + 1]->IsFresh = false;
+      node.Turn.splice(node.Turn.end(), first, first.begin());
     }
+    nodes[Depth]->ServedAt = ++m_serves;
     const EntryRef served = nodes[Depth]->Waiting.front();
     Job job = std::move(served->Work);
     Remove(served, true, true);
-    // A rank's turn ends when it has nothing left, and so do the accounts that wait for their turn with nothing; the
+    // A rank's turn ends when it has nothing left, and so do the shares that wait for their turn with nothing; the
     // next round after a pause begins at the highest rank.
     if (ranked.Held == 0) {
       m_deficit = 0;
@@ -130,6 +140,7 @@ class PasswordQueue {
     PasswordRank Rank;
     Path Way;
     int64_t Since;
+    uint64_t ServedBefore;  // the serves before it came
     Job Work;
   };
   using EntryRef = typename std::list<Entry>::iterator;
@@ -140,11 +151,21 @@ class PasswordQueue {
     uint64_t GrewAt = 0;  // the push that last added to it
     std::map<std::string, std::unique_ptr<Node>> Children;
     std::list<std::string> Turn;              // the children that hold requests, the next to be served first
-    std::list<std::string> Fresh;             // a rank's accounts that have come since their last turn, before `Turn`
+    std::list<std::string> Fresh;             // the children that have come since their last turn, before `Turn`
     std::list<std::string>::iterator InTurn;  // its own place in its parent's `Turn` or `Fresh`
     bool IsFresh = false;
     std::deque<EntryRef> Waiting;  // an address's, the oldest first
+    uint64_t ServedAt = 0;         // an address's last serve, counted as `m_serves`
   };
+
+  // Whether the entry's address has been served since it came, so that it has had its turn in the round; a rank of no
+  // share has no turns.
+  bool HasHadTurn(const Entry& entry) const {
+    if (m_bounds.Shares[static_cast<size_t>(entry.Rank)] <= 0) return true;
+    const Node* node = &m_ranks[static_cast<size_t>(entry.Rank)];
+    for (const std::string& key : entry.Way) node = node->Children.find(key)->second.get();
+    return node->ServedAt > entry.ServedBefore;
+  }
 
   void Add(EntryRef entry) {
     ++m_pushes;
@@ -155,9 +176,8 @@ class PasswordQueue {
       std::unique_ptr<Node>& child = node->Children[key];
       if (!child) {
         child = std::make_unique<Node>();
-        child->IsFresh = node == &m_ranks[static_cast<size_t>(entry->Rank)];
-        std::list<std::string>& turn = child->IsFresh ? node->Fresh : node->Turn;
-        child->InTurn = turn.insert(turn.end(), key);
+        child->IsFresh = true;
+        child->InTurn = node->Fresh.insert(node->Fresh.end(), key);
       }
       node = child.get();
     }
@@ -166,8 +186,8 @@ class PasswordQueue {
     node->Waiting.push_back(entry);
   }
 
-  // The entry is its address's oldest, or else its newest. An account that has just had its turn keeps its place in
-  // the turns, to leave them when it comes round again with nothing.
+  // The entry is its address's oldest, or else its newest. A share that has just had its turn keeps its place in the
+  // turns, to leave them when it comes round again with nothing.
   void Remove(EntryRef entry, bool oldest, bool served = false) {
     std::array<Node*, Depth + 1> nodes{&m_ranks[static_cast<size_t>(entry->Rank)]};
     for (size_t level = 0; level < Depth; ++level)
@@ -179,7 +199,7 @@ class PasswordQueue {
       leaf.Waiting.pop_back();
     for (Node* node : nodes) --node->Held;
     for (size_t level = Depth; level > 0; --level) {
-      if (nodes[level]->Held > 0 || (served && level == 1)) break;
+      if (nodes[level]->Held > 0 || served) break;
       Node& parent = *nodes[level - 1];
       (nodes[level]->IsFresh ? parent.Fresh : parent.Turn).erase(nodes[level]->InTurn);
       parent.Children.erase(entry->Way[level - 1]);
@@ -225,6 +245,7 @@ class PasswordQueue {
   size_t m_turn = 3;  // the rank in turn, and how many more it may have in this one
   int32_t m_deficit = 0;
   uint64_t m_pushes = 0;
+  uint64_t m_serves = 0;
 };
 
 }  // namespace server

@@ -173,13 +173,15 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
     });
     onFirstEntry();
   };
-  // A sign-in under way, one that waits on a check elsewhere, and one that has ended in a signed-in user are told while
-  // the connection has not entered. A request that waited behind the one answered and is now under way is a step.
-  session->OnResumed = [held = connection.Get(), session = session.Get()] {
+  // Work that waits in the password queue, and its end, done or dropped, are told while the connection has not
+  // entered, as is a request that ends in a signed-in user.
+  session->OnWork = [held = connection.Get(), session = session.Get()](Session::Work work) {
     if (session->Player) return;
-    if (session->IsHeld) Admissions::Instance().Step(held);
-    Admissions::Instance().SetUnderWay(held, session->IsHeld);
-    Admissions::Instance().SetSignedIn(held, session->UserId != 0);
+    Admissions::Instance().SetUnderWay(held, work == Session::Work::Waits);
+    if (work == Session::Work::Done) Admissions::Instance().Step(held);
+  };
+  session->OnResumed = [held = connection.Get(), session = session.Get()] {
+    if (!session->Player) Admissions::Instance().SetSignedIn(held, session->UserId != 0, session->Seasoned);
   };
   m_sessions[connection.Get()].Peer = session;
   session->LastHeard = Clock::MonotonicMilliseconds();
@@ -210,14 +212,8 @@ void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage
   Session& session = *found->second.Peer;
   if (!package) return session.Drop("sent what is no package: " + failure);
   session.LastHeard = Clock::MonotonicMilliseconds();
-  const bool wasHeld = session.IsHeld;
   Requests::Instance().Dispatch(session, *package);
-  if (session.Player) return;
-  // A request that the server took up and holds, as a password check that the queue accepted, is a step toward the
-  // game; one answered at once, or one that only waits behind another, is not.
-  if (session.IsHeld && !wasHeld) Admissions::Instance().Step(connection);
-  if (session.IsHeld) Admissions::Instance().SetUnderWay(connection, true);
-  Admissions::Instance().SetSignedIn(connection, session.UserId != 0);
+  if (!session.Player) Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned);
 }
 
 void Gateway::LetGo(const std::weak_ptr<INetConnection>& leaving) {

@@ -42,10 +42,12 @@ bool Admissions::Admit(const Shared<INetConnection>& connection, const std::stri
   return admitted;
 }
 
-void Admissions::SetSignedIn(const INetConnection* connection, bool signedIn) {
+void Admissions::SetSignedIn(const INetConnection* connection, bool signedIn, bool seasoned) {
   const std::lock_guard guard(m_lock);
   const auto found = m_connections.find(connection);
-  if (found == m_connections.end() || found->second.SignedIn == signedIn) return;
+  if (found == m_connections.end()) return;
+  found->second.Seasoned = signedIn && seasoned;
+  if (found->second.SignedIn == signedIn) return;
   found->second.SignedIn = signedIn;
   found->second.SignedInAt = Clock::MonotonicMilliseconds();
 }
@@ -116,7 +118,7 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
       (tuning.ConnectionsPerAddress > 0 && holding.Connections - holding.Leaving >= tuning.ConnectionsPerAddress) ||
       (tuning.UnenteredPerAddress > 0 && holding.Unentered >= tuning.UnenteredPerAddress);
   if (full) {
-    if (const INetConnection* leaving = WhoGivesWay(nullptr, &address, false, now - tuning.NewcomerGrace)) {
+    if (const INetConnection* leaving = WhoGivesWay(nullptr, &address, false, now - tuning.NewcomerGrace, tuning)) {
       if (holding.WarnedAt == 0) {
         holding.WarnedAt = holding.Connections;
         Logger::LogWarning(
@@ -146,7 +148,7 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
   for (bool forFile = false;;) {
     forFile = outOfFiles();
     if (!forFile && !crowded()) return true;
-    const INetConnection* leaving = WhoGivesWay(connection.Get(), nullptr, forFile, now);
+    const INetConnection* leaving = WhoGivesWay(connection.Get(), nullptr, forFile, now, tuning);
     if (!leaving) break;
     Leave(leaving, givingWay);
     if (m_connections.at(leaving).Entered) {
@@ -174,7 +176,7 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
 }
 
 const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, const std::string* address, bool forFile,
-                                              int64_t settled) {
+                                              int64_t settled, const GatewayTuning& tuning) {
   using common::Keeps;
   const int64_t now = Clock::MonotonicMilliseconds();
   m_snapshot.clear();
@@ -199,6 +201,8 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
                           .LastStep = static_cast<int64_t>(admitted.LastStep),
                           .Signs = signs,
                           .Overstayed = overstayed,
+                          .Waits = admitted.UnderWay && !admitted.Entered,
+                          .Seasoned = admitted.Seasoned,
                           .Entered = admitted.Entered,
                           .MayGo = connection != newcomer && admitted.AdmittedAt <= settled});
     m_candidates.push_back(connection);
@@ -214,7 +218,7 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
       hold(connection, admitted);
     }
   }
-  const std::optional<size_t> leaving = common::WhoGivesWay(m_snapshot, common::GiveWayNumbers::Gateway);
+  const std::optional<size_t> leaving = common::WhoGivesWay(m_snapshot, KeptBy(tuning));
   return leaving ? m_candidates[*leaving] : nullptr;
 }
 
@@ -234,16 +238,32 @@ void Admissions::Leave(const INetConnection* leaving, std::vector<GivingWay>& gi
   givingWay.push_back({admitted.Connection, std::exchange(admitted.LetGo, nullptr)});
 }
 
+common::Kept Admissions::KeptBy(const GatewayTuning& tuning) {
+  return common::GiveWayNumbers::Gateway(static_cast<size_t>(std::max(tuning.ConnectionsPerAddress, 0)));
+}
+
 void Admissions::RequireRoomBeyondKept(const GatewayTuning& tuning) {
-  using common::GiveWayNumbers, common::Keeps;
-  constexpr size_t kept = GiveWayNumbers::UnenteredKept;
-  if (tuning.AllUnentered <= 0 || static_cast<size_t>(tuning.AllUnentered) > kept) return;
+  using common::Keeps;
+  const common::Kept kept = KeptBy(tuning);
+  const size_t unentered = common::GiveWayNumbers::UnenteredKept(kept[Keeps::PlayersAddress]);
+  if (tuning.AllUnentered > 0 && static_cast<size_t>(tuning.AllUnentered) <= unentered) {
+    throw std::runtime_error(Format(
+        "Server/GatewayTuning.json: AllUnentered is {0}, which leaves no place beyond the {1} that the signs of those "
+        "that have not entered keep ({2} under way, {3} signed in, {4} of the players' address); set it above {1}, or "
+        "to 0 for no bound",
+        tuning.AllUnentered, unentered, kept[Keeps::UnderWay], kept[Keeps::SignedIn], kept[Keeps::PlayersAddress]));
+  }
+  // Those that give way for files are those in the game beside those that have not entered, so the files must leave a
+  // place beyond what the signs of both keep.
+  const int32_t limit = OpenFileLimit();
+  const size_t all = unentered + kept[Keeps::InGame];
+  if (tuning.FileReserve <= 0 || limit == INT32_MAX || static_cast<int64_t>(limit) - tuning.FileReserve > int64_t(all))
+    return;
   throw std::runtime_error(Format(
-      "Server/GatewayTuning.json: AllUnentered is {0}, which leaves no place beyond the {1} that the signs of those "
-      "that have not entered keep ({2} under way, {3} signed in, {4} of the players' address); set it above {1}, or "
-      "to 0 for no bound",
-      tuning.AllUnentered, kept, GiveWayNumbers::Gateway[Keeps::UnderWay], GiveWayNumbers::Gateway[Keeps::SignedIn],
-      GiveWayNumbers::Gateway[Keeps::PlayersAddress]));
+      "The server may open {0} files, which less the {1} kept for its own (FileReserve of Server/GatewayTuning.json) "
+      "leave no place beyond the {2} that the signs keep ({3} in the game, {4} that have not entered); raise the "
+      "limit of open files above {5}",
+      limit, tuning.FileReserve, all, kept[Keeps::InGame], unentered, all + static_cast<size_t>(tuning.FileReserve)));
 }
 
 void Admissions::Refused(bool forFiles, const GatewayTuning& tuning) {

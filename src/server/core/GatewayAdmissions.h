@@ -22,34 +22,37 @@ namespace server {
 // upgraded, a KCP session once the peer has answered its handshake), to its `OnDisconnected`; among those that have
 // not entered the game, until its session first enters; and against the process's files if it holds a descriptor of
 // its own (`HoldsDescriptor`), which a KCP session does not. The transports call it from their own threads, and the
-// main thread tells of entries, of steps toward the game, of sign-ins under way and of those that have signed in.
+// main thread tells of entries, of steps toward the game, of hashes that wait and of those that have signed in.
 class Admissions : public Singleton<Admissions> {
  public:
   // No bound refuses a newcomer for what others hold; each makes one that has not entered give way instead, as
-  // `common::WhoGivesWay` picks it by `GiveWayNumbers::Gateway`: a sign-in or registration under way, one that signed
-  // in less than `SignedInGraceMs` ago, and one of an address with players in the game, or that one entered from within
-  // `PlayersAddressMs`, keep their places, each for its oldest few;
-  // one that signed in longer ago goes first; the rest go from the source group that holds the most of them (the
-  // newcomer counting in its own), then its address that holds the most, the one whose last step toward the game is
-  // the oldest first (`Step`). At the bounds of its own address, the address's own give way so, of those held for
-  // `NewcomerGrace` at least: every local player shares 127.0.0.1 with whatever else runs on the machine, so the
-  // address's strangers make room for each other and not for its players; when none may, the newcomer is let in past
-  // the address's bounds. Past the process's files, those in the game that hold one are among the holders too, their
-  // oldest few kept, the rest going by group and address after those that have not entered, the youngest first; one
-  // that goes is let go by the action given at its entry, which tells him why. Past the bound of all that have not
-  // entered, or of the process's files, a newcomer is refused only when every one that might go is kept, which the
-  // numbers leave to bounds far below them.
-  // False when it is refused. Refusals are told when they begin, then once a period with how many (`RepeatedFault`),
-  // and their end at the first admission after `QuietMs` without one;
-  // the first to give way while a crowd lasts is told too, of all addresses and of each.
+  // `common::WhoGivesWay` picks it by `KeptBy`: a sign-in or registration whose hash waits in the password queue, one
+  // that signed in less than `SignedInGraceMs` ago, and one of an address with players in the game, or that one
+  // entered from within `PlayersAddressMs`, keep their places, each for its oldest few; one that signed in longer ago
+  // goes first; then the rest, then those whose hash waits, then those signed in to seasoned accounts, each from the
+  // source group that holds the most of them (the newcomer counting in its own), then its address that holds the most,
+  // the one whose last step toward the game is the oldest first (`Step`). At the bounds of its own address, the
+  // address's own give way so, of those held for `NewcomerGrace` at least: every local player shares 127.0.0.1 with
+  // whatever else runs on the machine, so the address's strangers make room for each other and not for its players;
+  // when none may, the newcomer is let in past the address's bounds. Past the process's files, those in the game that
+  // hold one are among the holders too, their oldest few kept, the rest going by group and address after those that
+  // have not entered, the youngest first; one that goes is let go by the action given at its entry, which tells him
+  // why. Past the bound of all that have not entered, or of the process's files, a newcomer is refused only when every
+  // one that might go is kept, which the numbers leave to bounds far below them. False when it is refused. Refusals are
+  // told when they begin, then once a period with how many (`RepeatedFault`), and their end at the first admission
+  // after `QuietMs` without one; the first to give way while a crowd lasts is told too, of all addresses and of each.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
-  // From the main thread: whether the connection has a sign-in request that has been read and not yet answered.
+  // From the main thread: whether the connection's request waits in the password queue (`Session::Work`). Its oldest
+  // few keep their places by the sign; the rest give way after every one that does not wait, as the queue bounds how
+  // many wait.
   void SetUnderWay(const INetConnection* connection, bool underWay);
-  // From the main thread: whether the connection has proved an account's password, or a channel has vouched for it.
-  void SetSignedIn(const INetConnection* connection, bool signedIn);
-  // From the main thread: the connection has made a step toward the game, a request that the server took up and that
-  // costs its maker, as a registration or sign-in that the password queue accepted: it gives way after those whose
-  // last step is older. Its entry is one too.
+  // From the main thread: whether the connection has proved an account's password, or a channel has vouched for it,
+  // and whether that account is one that the password queue ranks as seasoned: such a one gives way after all that
+  // are not, in the game too.
+  void SetSignedIn(const INetConnection* connection, bool signedIn, bool seasoned = false);
+  // From the main thread: the connection has made a step toward the game, work that the server did at its maker's
+  // cost, as a registration or sign-in whose slow hash the password queue served (`Session::Work::Done`); one that the
+  // queue dropped is none. It gives way after those whose last step is older. Its entry is one too.
   void Step(const INetConnection* connection);
   // Once for each connection, when it first enters the game. `letGo`, from a transport's thread, ends the connection
   // when it gives way in the game; without one, it is disconnected.
@@ -57,8 +60,11 @@ class Admissions : public Singleton<Admissions> {
   void Release(const INetConnection* connection);
 
   // Throws, naming the table, when the bound of all that have not entered leaves no place beyond those that the signs
-  // keep (`GiveWayNumbers::UnenteredKept`): there a crowd that makes every sign would hold every place.
+  // keep (`GiveWayNumbers::UnenteredKept`), or the process's files less `FileReserve` none beyond those and the
+  // players in the game that are kept: there a crowd that makes every sign would hold every place.
   static void RequireRoomBeyondKept(const GatewayTuning& tuning);
+  // What each sign keeps, the players' address as many as one address may hold.
+  static common::Kept KeptBy(const GatewayTuning& tuning);
 
   // A time without refusals, after which their spell is told to have ended.
   static constexpr int64_t QuietMs = 10'000;
@@ -87,6 +93,7 @@ class Admissions : public Singleton<Admissions> {
     bool SignedIn = false;
     bool Entered = false;
     bool UnderWay = false;
+    bool Seasoned = false;  // signed in to a seasoned account
     // A descriptor of its own, which a KCP session, sharing its server's socket, does not hold.
     bool HoldsFile = true;
     // It has given way, and is no longer counted against the bounds.
@@ -95,7 +102,7 @@ class Admissions : public Singleton<Admissions> {
   // Of those that have not entered, from `address` if one is given, else of all (holding a file, with those in the game
   // that hold one, for a file), the one that gives way to `newcomer`, or null.
   const INetConnection* WhoGivesWay(const INetConnection* newcomer, const std::string* address, bool forFile,
-                                    int64_t settled);
+                                    int64_t settled, const GatewayTuning& tuning);
   // One that is told to go: its connection, or the action that lets it go.
   struct GivingWay {
     std::weak_ptr<INetConnection> Connection;

@@ -53,6 +53,7 @@ class Requests : public Singleton<Requests> {
 
   // For a handler whose answer waits on work elsewhere, as its last step: the request in hand gets no answer now, and
   // the connection's later requests wait, in order, until `Resume`, so that answers keep the order of the requests.
+  // A hold is no step toward the game by itself: the work that a bounded queue takes up tells so (`Session::Work`).
   void Hold(Session& session) { session.IsHeld = true; }
   // On the main thread, with the held request: `rest` finishes the handler and sends its response itself; a refusal or
   // failure is answered as a handler's is. Then the requests that waited are served.

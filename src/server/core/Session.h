@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class Session : public Object {
 
   int32_t UserId = 0;  // 0 until it has signed in
   std::string Account;
+  bool Seasoned = false;  // it signed in to an account that the password queue ranks as seasoned
   std::string Token;
   ClientOperatingSystem OperatingSystem{};
   int32_t PlatformId = 0;         // the build it signed in from
@@ -36,6 +38,16 @@ class Session : public Object {
   // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
   bool IsHeld = false;
   std::deque<NetPackage> Held;
+
+  // A request's work that a bounded queue elsewhere took up at its maker's cost, as the password queue takes a slow
+  // hash: it waits there, then it is done, a step toward the game, or dropped unserved, which is none. Where the work
+  // is taken up it tells so (`Tell`), and the connection's gateway follows it; a hold that only keeps the order of the
+  // answers tells nothing.
+  enum class Work : uint8_t { Waits, Done, Dropped };
+  std::function<void(Work)> OnWork;
+  void Tell(Work work) const {
+    if (OnWork) OnWork(work);
+  }
 
   // A message that the connection cannot carry is dropped, with a warning the first time; the connection stays.
   template <class Message>

@@ -19,7 +19,7 @@ RECORD(PhotoLike, Timestamp);
 
 // Players' albums. A photo is a picture that its owner uploaded, and nobody else; the server reviews it itself, which
 // here approves it at once, whatever the client says that the upload answered. Others see only reviewed photos, and
-// like each once.
+// like each once. What the album has room for bounds the uploads that its owner keeps untaken.
 class Photos : public Feature<Photos> {
  public:
   void Start() {
@@ -27,6 +27,12 @@ class Photos : public Feature<Photos> {
     Handle(&Photos::Add);
     Handle(&Photos::Remove);
     Handle(&Photos::Like);
+    Pictures::SetAlbumRoom([](int32_t userId) {
+      const Shared<Player> player = Players::Instance().Find(userId);
+      const Misc& misc = *Misc::Get();
+      if (!player || player->MaxDivisionExp() < misc.DivisionExpOfAddPhoto) return 0;
+      return misc.MaxPhotoCount - player->Photos.Count();
+    });
   }
 
  private:
@@ -54,6 +60,7 @@ class Photos : public Feature<Photos> {
     photo->Timestamp.Set(ServerTimestamp::Instance().Now());
     photo->ImageState.Set(ImageState::Reviewed);
     player.Photos.Add(photo->Id(), photo);
+    Pictures::Taken(name, player.UserId());
     return {.PhotoId = photo->Id()};
   }
 
@@ -63,6 +70,7 @@ class Photos : public Feature<Photos> {
     Require(static_cast<bool>(photo), EC::InvalidArg);
     Require(player.HeadIcon() != HeadIconHelper::MakePhotoHeadIcon(photo->ImageName()), EC::InvalidOperation);
     player.Photos.Remove(request.PhotoId);
+    Pictures::Released(photo->ImageName(), player.UserId());
   }
 
   void Like(Player& player, const LikePhotoReqMsg& request) {

@@ -1,14 +1,18 @@
+#include <deque>
+
+#include "common/async/MessageLooper.h"
+#include "common/async/ThreadPool.h"
 #include "common/bytes/TextCodes.h"
+#include "common/core/log/Logger.h"
 #include "common/crypto/Hash.h"
-#include "common/records/Describe.h"
 #include "common/records/Json.h"
-#include "common/timers/ServerTimestamp.h"
 #include "common/util/Files.h"
 #include "models/general/EC.h"
 #include "models/social/ImageUpload.h"
 #include "network/web/server/WebServer.h"
 #include "server/core/Feature.h"
-#include "server/core/Store.h"
+#include "server/core/Session.h"
+#include "server/web/PictureKeeping.h"
 #include "server/web/Pictures.h"
 #include "server/web/WebServices.h"
 
@@ -19,41 +23,32 @@ constexpr size_t LargestPicture = 4 << 20;    // as the album lets one be picked
 constexpr size_t LargestThumbnail = 1 << 20;  // a thumbnail is 200 pixels square
 // The request that carries the largest of both in Base64, with the rest of its JSON, which escapes no Base64 letter.
 constexpr size_t LargestUpload = (LargestPicture + 2) / 3 * 4 + (LargestThumbnail + 2) / 3 * 4 + 1024;
-constexpr std::string_view PictureKind = "Pictures";
-constexpr std::string_view UploadsKind = "PictureUploads";  // by "{user id} {name}"
-
-struct StoredPicture {
-  Binary Data;
-};
-RECORD(StoredPicture, Data);
-
-struct PictureUpload {
-  int64_t Timestamp{};
-};
-RECORD(PictureUpload, Timestamp);
-
-std::string UploadKey(int32_t userId, std::string_view name) { return Format("{0} {1}", userId, name); }
 
 // The copy of a stored picture that its readers are answered from, a piece at a time off the main thread, as a bundle
 // is: the store keeps the picture as ever, so that a copy of the store alone keeps every album, and this file is made
-// again from it when it is missing. A copy is replaced whole as its record is (a thumbnail that a later upload of the
-// same picture brings), and a reader who has begun keeps the file that he began.
-std::filesystem::path CopyOf(std::string_view name) { return Store::Instance().Folder() / "pictures" / name; }
+// again from it when it is missing. A reader who has begun keeps the file that he began.
+std::filesystem::path CopyOf(std::string_view name) { return PictureKeeping::CopyOf(name); }
 
 // Takes pictures from players who are signed in, and gives them to anyone who names one. A picture is kept only when
 // it is whole, under the MD5 of its bytes; its thumbnail beside it, or the picture again when none came. Each uploader
-// is kept with it, as only they may put it in their album.
+// is kept with it, as only they may put it in their album (`PictureKeeping`, which also bounds what they may upload).
+//
+// An upload is read, decoded and digested, and its copies written, off the main thread, which only checks its budget
+// and commits it to the store.
 class ImageService : public Feature<ImageService> {
  public:
   void Start() {
+    PictureKeeping::Instance().Start();
     WebServer& web = WebServer::Instance();
-    // Only a player who is signed in may send a picture, so a stranger's upload is refused before its body is read.
-    web.RegisterHttpHandler(WebServices::UploadImagePath, &Upload, LargestUpload,
-                            [](HttpContext& context) { return bool(WebServices::Authorise(context)); });
+    // Only a player who is signed in and within his budget may send a picture, so that any other upload is refused
+    // before its body is read, and a body read spends the budget whatever it holds.
+    web.RegisterAsyncHttpHandler(WebServices::UploadImagePath, &Upload, LargestUpload, &Admit);
     web.RegisterHttpHandler(Format("{0}/*", WebServices::ImagePath), &Download, WebServer::NoBody);
   }
 
  private:
+  using Received = PictureKeeping::Upload;
+
   static void Answer(HttpContext& context, int32_t errorCode, ImageState state = ImageState::Unreview) {
     WebServices::Respond(context, "application/json", ToJsonText(UploadResult{errorCode, state}));
   }
@@ -66,67 +61,144 @@ class ImageService : public Feature<ImageService> {
     }
   }
 
-  static void Upload(HttpContext& context) {
+  static bool Admit(HttpContext& context) {
     const Ref<Session> uploader = WebServices::Authorise(context);
-    if (!uploader) return;
+    if (!uploader) return false;
+    const int32_t refused = PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address,
+                                                             [&] { return Pictures::IsSeasoned(*uploader); });
+    if (refused != EC::Success) Answer(context, refused);
+    return refused == EC::Success;
+  }
+
+  // Off the main thread: the picture and its thumbnail, whole, or why the upload is refused. JSON is UTF-8, and this
+  // holds Base64, so the body is read as it came, and let go once read: each upload under way holds its picture alone.
+  static int32_t Read(HttpContext& context, Received& upload) {
     UploadRequest request;
     try {
-      request = ParseJson<UploadRequest>(context.RequestData());
+      request = ParseJson<UploadRequest>(AsText(context.RequestBytes()));
     } catch (const std::exception&) {
-      return Answer(context, EC::InvalidArg);
+      return EC::InvalidArg;
     }
-    const auto image = Decoded(request.Image);
-    const auto thumbnail = request.SmallImage.IsAbsent() ? image : Decoded(request.SmallImage);
-    if (!image || !thumbnail) return Answer(context, EC::InvalidArg);
-    if (image->size() >= LargestPicture || thumbnail->size() >= LargestThumbnail)
-      return Answer(context, EC::ImageSizeTooLarge);
-    if (!Pictures::IsPicture(*image) || !Pictures::IsPicture(*thumbnail)) return Answer(context, EC::InvalidArg);
+    context.DropRequestBody();
+    auto image = Decoded(request.Image);
+    auto thumbnail = request.SmallImage.IsAbsent() ? image : Decoded(request.SmallImage);
+    if (!image || !thumbnail) return EC::InvalidArg;
+    if (image->size() >= LargestPicture || thumbnail->size() >= LargestThumbnail) return EC::ImageSizeTooLarge;
+    if (!Pictures::IsPicture(*image) || !Pictures::IsPicture(*thumbnail)) return EC::InvalidArg;
     // The client names the picture by its bytes too, and shows it under that name.
-    const std::string name = Hash::Md5(*image);
-    if (request.Name != name) return Answer(context, EC::InvalidArg);
-
-    Store& store = Store::Instance();
-    store.Save(PictureKind, name, StoredPicture{*image});
-    store.Save(PictureKind, name + "-small", StoredPicture{*thumbnail});
-    // Before it is known to be kept, so that no reader finds the record without its copy.
-    WriteFileAtomically(CopyOf(name), AsText(*image));
-    WriteFileAtomically(CopyOf(name + "-small"), AsText(*thumbnail));
-    store.Save(UploadsKind, UploadKey(uploader->UserId, name), PictureUpload{ServerTimestamp::Instance().Now()});
-    store.Commit();
-    // Nobody reviews pictures here, so each is approved as it comes.
-    Answer(context, EC::Success, ImageState::Reviewed);
+    upload.Name = Hash::Md5(*image);
+    if (request.Name != upload.Name) return EC::InvalidArg;
+    upload.Image = std::move(*image);
+    upload.Thumbnail = std::move(*thumbnail);
+    return EC::Success;
   }
 
-  // The main thread only finds the copy; the listener reads it as the reader takes it.
+  // Each step holds the task, which holds the context until it ends.
+  static Task<> Upload(HttpContext& context) {
+    Task<> answered;
+    const auto upload = New<Received>();
+    if (const int32_t refused = Read(context, *upload); refused != EC::Success) {
+      Answer(context, refused);
+      answered.SetResult();
+    } else {
+      MessageLooper::Instance().Post([&context, upload, answered] { Begin(context, upload, answered); }, "Upload");
+    }
+    return answered;
+  }
+
+  // On the main thread, again for the uploader, who may have signed out meanwhile, and for what can be kept, which
+  // other uploads may have changed; the door has spent his budget.
+  static void Begin(HttpContext& context, const Shared<Received>& upload, const Task<>& answered) {
+    const Ref<Session> uploader = WebServices::Authorise(context);
+    if (!uploader) return End(answered);
+    upload->UserId = uploader->UserId;
+    upload->Seasoned = Pictures::IsSeasoned(*uploader);
+    bool fresh = false;
+    if (const int32_t refused = PictureKeeping::Instance().Begin(*upload, fresh); refused != EC::Success) {
+      Answer(context, refused);
+      return End(answered);
+    }
+    if (!fresh) return InTurn([&context, upload, answered] { Keep(context, upload, false, answered); });
+    // Dropped as the pool stops: the server is stopping too, and its peer is told.
+    const auto dropped = [&context, answered] {
+      context.Refuse(503, "Service Unavailable");
+      End(answered);
+    };
+    const bool taken = ThreadPool::Instance().Run(
+        [&context, upload, answered] {
+          const bool written = TryAndLog([&] { PictureKeeping::WriteCopies(*upload); });
+          MessageLooper::Instance().Post(
+              [&context, upload, answered, written] {
+                if (written) return InTurn([&context, upload, answered] { Keep(context, upload, true, answered); });
+                PictureKeeping::Instance().Abandon(*upload, true);
+                context.Refuse(500, "Internal Server Error");
+                End(answered);
+              },
+              "Upload");
+        },
+        dropped);
+    if (taken) return;
+    PictureKeeping::Instance().Abandon(*upload, true);
+    Answer(context, EC::SystemBusy);
+    End(answered);
+  }
+
+  static void Keep(HttpContext& context, const Shared<Received>& upload, bool fresh, const Task<>& answered) {
+    int32_t kept = EC::Internal;
+    if (TryAndLog([&] { kept = PictureKeeping::Instance().Keep(*upload, fresh); })) {
+      // Nobody reviews pictures here, so each is approved as it comes.
+      Answer(context, kept, kept == EC::Success ? ImageState::Reviewed : ImageState::Unreview);
+    } else {
+      context.Refuse(500, "Internal Server Error");
+    }
+    End(answered);
+  }
+
+  static void End(const Task<>& answered) { answered.SetResult(); }
+
+  // Commits one upload a turn of the main thread, behind what has come meanwhile, so that uploads that end together
+  // hold the fight for one commit at a time rather than for all of theirs.
+  static void InTurn(Action commit) {
+    ImageService& self = Instance();
+    self.m_commits.push_back(std::move(commit));
+    if (!std::exchange(self.m_committing, true)) MessageLooper::Instance().Post(&CommitNext, "Upload");
+  }
+  static void CommitNext() {
+    ImageService& self = Instance();
+    if (self.m_commits.empty()) return void(self.m_committing = false);
+    const Action next = std::move(self.m_commits.front());
+    self.m_commits.pop_front();
+    MessageLooper::Instance().Post(&CommitNext, "Upload");
+    next();
+  }
+
+  std::deque<Action> m_commits;  // of uploads under way, which `PictureKeeping` bounds
+  bool m_committing = false;
+
+  // The main thread only opens the copy; the listener reads it as the reader takes it. Its length is that of the file
+  // opened, which the answer sends whatever replaces the copy meanwhile.
   static void Download(HttpContext& context) {
     const std::string name = context.RequestPath.substr(WebServices::ImagePath.size() + 1);
-    const std::optional<int64_t> size = Pictures::IsPictureName(name) ? Copied(name) : std::nullopt;
-    if (!size) return context.Refuse(404, "Not Found");
+    std::optional<OpenFile> copy = Pictures::IsPictureName(name) ? Copied(name) : std::nullopt;
+    if (!copy) return context.Refuse(404, "Not Found");
+    const int64_t size = copy->Size();
     context.ResponseHeaders.Set("Content-Type", "application/octet-stream");
-    context.ResponseHeaders.Set("Content-Length", ToText(*size));
-    context.WriteResponseFile(CopyOf(name), 0, *size);
+    context.ResponseHeaders.Set("Content-Length", ToText(size));
+    context.WriteResponseFile(std::move(*copy), 0, size);
   }
 
-  // The size of the picture's copy, made first from the store where it is missing (a store of an earlier server, or
-  // a folder that lost it); none for a picture that is not kept. Each copy is made once, however many ask.
-  static std::optional<int64_t> Copied(const std::string& name) {
+  // The picture's copy, opened, made first from the store where it is missing (a store of an earlier server, or a
+  // folder that lost it); none for a picture that is not kept. Each copy is made once, however many ask.
+  static std::optional<OpenFile> Copied(const std::string& name) {
     const std::filesystem::path copy = CopyOf(name);
-    std::error_code failed;
-    const auto size = file_size(copy, failed);
-    if (!failed) return static_cast<int64_t>(size);
-    const auto picture = Store::Instance().Load<StoredPicture>(PictureKind, name);
+    if (auto opened = OpenFile::Open(copy)) return opened;
+    const auto picture = PictureKeeping::Instance().Stored(name);
     if (!picture) return std::nullopt;
-    WriteFileAtomically(copy, AsText(picture->Data));
-    return std::ssize(picture->Data);
+    WriteFileAtomically(copy, AsText(*picture));
+    return OpenFile::Open(copy);
   }
 };
 FEATURE(ImageService);
 
 }  // namespace
-
-bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
-  Store& store = Store::Instance();
-  return IsPictureName(name) && store.Has(UploadsKind, UploadKey(userId, name)) && store.Has(PictureKind, name);
-}
-
 }  // namespace server

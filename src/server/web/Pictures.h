@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 
 // The pictures that players upload, kept by the server under the MD5 of their bytes, and the web routes that take and
 // give them.
+namespace server {
+class Session;
+}  // namespace server
+
 namespace server::Pictures {
 
 // Whether the bytes are a whole PNG or JPEG file: its structure is read to the end, and it has a size.
@@ -18,5 +23,18 @@ bool IsPicture(common::ByteSpan bytes);
 bool IsPictureName(std::string_view name);
 // Whether that user uploaded the picture kept under that name. The same bytes that another uploaded do not count.
 bool IsUploadedBy(const std::string& name, int32_t userId);
+
+// A photo of the user's album has taken his upload of the picture, or he has removed it: an upload that no photo has
+// taken goes after a while, and the picture with the last upload of it.
+void Taken(const std::string& name, int32_t userId);
+void Released(const std::string& name, int32_t userId);
+// How many more photos the user's album takes now (none when it takes none), which bounds the uploads that he keeps
+// untaken. The album fills it in; until then, as many as an album holds.
+void SetAlbumRoom(std::function<int32_t(int32_t userId)> room);
+int32_t AlbumRoom(int32_t userId);
+// Whether the session's account was made long enough ago that a crowd cannot have made it in minutes: such an
+// uploader is bound by his own budget alone, not by his address's. The accounts fill it in; until then, none is.
+void SetSeasoned(std::function<bool(const Session& uploader)> seasoned);
+bool IsSeasoned(const Session& uploader);
 
 }  // namespace server::Pictures

@@ -48,10 +48,10 @@ std::optional<int64_t> RangeStart(std::string_view header) {
 void ServeBundle(HttpContext& context) {
   const std::string path = context.RequestPath.substr(BundlePath.size());
   const std::filesystem::path file = (BuildFolder() / "content/remote").string() + path;
-  std::error_code failed;
-  const bool safe = path.find("..") == path.npos && path.find('\0') == path.npos && is_regular_file(file, failed);
-  const auto size = safe ? static_cast<int64_t>(file_size(file, failed)) : 0;
-  if (!safe || failed) return context.Refuse(404, "Not Found");
+  const bool safe = path.find("..") == path.npos && path.find('\0') == path.npos;
+  std::optional<OpenFile> opened = safe ? OpenFile::Open(file) : std::nullopt;
+  if (!opened) return context.Refuse(404, "Not Found");
+  const int64_t size = opened->Size();
 
   const auto start = RangeStart(context.RequestHeaders.Get("Range"));
   if (start >= size) return context.Refuse(416, "Range Not Satisfiable");
@@ -62,7 +62,7 @@ void ServeBundle(HttpContext& context) {
   const int64_t from = start.value_or(0);
   context.ResponseHeaders.Set("Content-Type", "application/octet-stream");
   context.ResponseHeaders.Set("Content-Length", ToText(size - from));
-  context.WriteResponseFile(file, from, size - from);
+  context.WriteResponseFile(std::move(*opened), from, size - from);
 }
 
 }  // namespace
@@ -73,8 +73,16 @@ void WebServices::Start(std::string baseUrl, std::vector<std::string> gatewayUrl
   m_tables = std::move(tables);
 
   WebServer& web = WebServer::Instance();
-  web.RegisterHttpHandler(
-      "/config", [this](HttpContext& context) { ServeConfig(context); }, WebServer::NoBody);
+  // Off the main thread, as it reads only the table and what was given here.
+  web.RegisterAsyncHttpHandler(
+      "/config",
+      [this](HttpContext& context) {
+        ServeConfig(context);
+        Task<> served;
+        served.SetResult();
+        return served;
+      },
+      WebServer::NoBody);
   web.RegisterHttpHandler(Format("{0}/*", BundlePath), ServeBundle, WebServer::NoBody);
   web.RegisterHttpHandler(
       SharePath, [](HttpContext& context) { Respond(context, "text/html; charset=utf-8", SharePage); },
@@ -103,9 +111,18 @@ void WebServices::Respond(HttpContext& context, std::string_view contentType, st
   context.WriteResponseBytes(AsBytes(body));
 }
 
-// The table is read anew each time, so that editing it opens and closes the game while the server runs.
-void WebServices::ServeConfig(HttpContext& context) const {
-  auto config = ParseJson<ClientConfig>(m_tables->Load("Server/ClientConfig.json").value());
+void WebServices::Respond(HttpContext& context, std::string_view contentType, std::shared_ptr<const std::string> body) {
+  context.ResponseHeaders.Set("Content-Type", contentType);
+  context.WriteResponseKept(std::move(body));
+}
+
+// The table is read anew each time, so that editing it opens and closes the game while the server runs; the answer is
+// made only when its text has changed.
+void WebServices::ServeConfig(HttpContext& context) {
+  std::string table = m_tables->Load("Server/ClientConfig.json").value();
+  const std::lock_guard guard(m_configLock);
+  if (m_config.Answer && m_config.Table == table) return Respond(context, "application/json", m_config.Answer);
+  auto config = ParseJson<ClientConfig>(table);
   if (config.AgentUrls.IsAbsent()) config.AgentUrls = m_gatewayUrls;
   if (config.ResourceUrl.empty()) config.ResourceUrl = m_baseUrl + std::string(BundlePath);
   config.ReportOperationUrl = m_baseUrl + "/report";
@@ -114,7 +131,8 @@ void WebServices::ServeConfig(HttpContext& context) const {
   if (config.SurveyUrl.empty()) config.SurveyUrl = m_baseUrl + std::string(SurveyPath);
   config.ImageUrl = m_baseUrl + std::string(ImagePath);
   config.UploadImageUrl = m_baseUrl + std::string(UploadImagePath);
-  Respond(context, "application/json", ToJsonText(config));
+  m_config = {std::move(table), std::make_shared<const std::string>(ToJsonText(config))};
+  Respond(context, "application/json", m_config.Answer);
 }
 
 }  // namespace server

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
+
 #include "common/config/IConfigLoader.h"
 #include "common/core/Singleton.h"
 #include "common/records/Record.h"
@@ -26,13 +29,23 @@ class WebServices : public Singleton<WebServices> {
   // The session whose token the request carries. Without one, it answers 401 and returns empty.
   static Ref<Session> Authorise(HttpContext& context);
   static void Respond(HttpContext& context, std::string_view contentType, std::string_view body);
+  // With bytes that are kept for every reader, which the listener writes as each takes them, off the main thread.
+  static void Respond(HttpContext& context, std::string_view contentType, std::shared_ptr<const std::string> body);
 
  private:
-  void ServeConfig(HttpContext& context) const;
+  // The answer made from the table's text: made again only when the text has changed.
+  struct KeptConfig {
+    std::string Table;
+    std::shared_ptr<const std::string> Answer;
+  };
+
+  void ServeConfig(HttpContext& context);
 
   std::string m_baseUrl;
   std::vector<std::string> m_gatewayUrls;
   Shared<IConfigLoader> m_tables;
+  std::mutex m_configLock;
+  KeptConfig m_config;
 };
 
 }  // namespace server

@@ -130,6 +130,31 @@ TEST(GiveWay, ThoseInTheGameGiveWayYoungestFirstAfterThoseThatHaveNot) {
   EXPECT_EQ(door.Leaving(Keeping(0, 0, 4)), std::nullopt) << "the oldest few in the game keep their places";
 }
 
+// A crowd that never steps stays behind a connection whose hash waits in the password queue, and that one behind a
+// player of a seasoned account, whatever their groups and ages; within a tier, the rules are the same as ever.
+TEST(GiveWay, ThoseThatWaitGoAfterTheRestAndTheSeasonedLast) {
+  Door door;
+  const size_t seasoned = door.Add("players", InGame);
+  door.Holders[seasoned].Entered = door.Holders[seasoned].Seasoned = true;
+  const size_t waiting = door.Add("players");
+  door.Holders[waiting].Waits = true;
+  std::vector<size_t> crowd;
+  for (int32_t i = 0; i < 2; ++i) crowd.push_back(door.Add("crowd"));
+  for (const size_t member : crowd) door.Step(member);  // their steps are younger than the one that waits
+  door.Add("players", 0, false);                        // the newcomer
+  // Counting the one that waits, the players' group would be as large as the crowd's, and hold the oldest step.
+  EXPECT_EQ(door.Leaving(Keeping(0)), crowd[0]);
+  for (const size_t member : crowd) door.Holders[member].MayGo = false;
+  EXPECT_EQ(door.Leaving(Keeping(0)), waiting) << "then the one that waits, though its group is the smaller";
+  door.Holders[waiting].MayGo = false;
+  EXPECT_EQ(door.Leaving(Keeping(0)), seasoned) << "the seasoned last";
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 1)), std::nullopt) << "unless kept";
+  // One of the crowd in the game, young, goes before the seasoned player of a smaller group.
+  const size_t inGame = door.Add("crowd", InGame);
+  door.Holders[inGame].Entered = true;
+  EXPECT_EQ(door.Leaving(Keeping(0)), inGame);
+}
+
 // A door of random bounds holds a random crowd beside players, in and out of the game, each arrival giving way by
 // `WhoGivesWay` when the door is full, and each making steps at random. Each choice is held against what the rules say
 // it must be, worked out from the snapshot apart.
@@ -148,6 +173,8 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       const auto signs = static_cast<uint8_t>((pick(32) & pick(32) & ~InGame) | (entered ? InGame : 0));
       door.Add(group, signs, pick(10) != 0, !entered && pick(6) == 0, Format("{0}/{1}", group, pick(addresses)));
       door.Holders.back().Entered = entered;
+      door.Holders.back().Waits = !entered && pick(3) == 0;
+      door.Holders.back().Seasoned = pick(5) == 0;
       door.Holders.back().Since = step / (1 + pick(3));  // some come at the same time
       door.Holders.back().LastStep = door.Holders.back().Since;
       for (int32_t moves = pick(3); moves > 0; --moves) {
@@ -191,16 +218,21 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       }
       const size_t gone = *leaving;
       ASSERT_TRUE(before[gone].MayGo && !keeps.contains(gone)) << "seed " << seed << ": a kept holder went";
-      const bool overstayed = before[gone].Overstayed;
-      const bool anyOverstayed = std::ranges::any_of(free, [&](size_t i) { return before[i].Overstayed; });
-      ASSERT_EQ(overstayed, anyOverstayed) << "seed " << seed << ": overstayers go first";
+      // Overstayers first, then the rest, then those that wait, then the seasoned.
+      const auto tierOf = [&](size_t i) {
+        const Holder& holder = before[i];
+        return holder.Overstayed ? 0 : holder.Seasoned ? 3 : holder.Waits ? 2 : 1;
+      };
+      const int32_t tier = tierOf(gone);
+      for (const size_t i : free)
+        ASSERT_GE(tierOf(i), tier) << "seed " << seed << ": one of a later tier went before one of an earlier";
       // Its group, among those of its tier that are not kept, holds at least as many as any other that has one that
       // may go, and of those as large its first to go goes before theirs; within it, so does its address; of its
       // address, it goes before any other that may.
       const auto tally = [&](const std::vector<std::string>& keys, const std::string* within) {
         std::map<std::string, std::pair<size_t, std::optional<size_t>>> counts;  // count, the first to go
         for (size_t i = 0; i < before.size(); ++i) {
-          if (keeps.contains(i) || before[i].Overstayed != overstayed) continue;
+          if (keeps.contains(i) || tierOf(i) != tier) continue;
           if (within && door.Groups[i] != *within) continue;
           auto& [count, first] = counts[keys[i]];
           ++count;

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <thread>
 
@@ -37,7 +39,7 @@ struct ResponseBodiesTest : WebFixture {
           const int64_t from = ParseInt64(context.RequestQueryParams.Get("from")).value_or(0);
           const int64_t length = std::ssize(contents) - from;
           context.ResponseHeaders.Set("Content-Length", std::to_string(length));
-          context.WriteResponseFile(file, from, length);
+          context.WriteResponseFile(OpenFile::Open(file).value(), from, length);
           Task<> done;
           done.SetResult();
           return done;
@@ -48,6 +50,20 @@ struct ResponseBodiesTest : WebFixture {
   void Restart() {
     server.Stop();
     server.Start({"127.0.0.1:0"});
+  }
+
+  // Again with a route, "/small", that is answered at once.
+  void RestartWithSmall() {
+    Restart();
+    server.RegisterAsyncHttpHandler(
+        "/small",
+        [](HttpContext& context) {
+          context.WriteResponseData("small");
+          Task<> done;
+          done.SetResult();
+          return done;
+        },
+        WebServer::NoBody);
   }
 
   // A reader that offers a window of 4 KiB and has read the answer's head.
@@ -67,6 +83,72 @@ struct ResponseBodiesTest : WebFixture {
 TEST_F(ResponseBodiesTest, AWholeFileArrivesIntactInPiecesAndSoDoesTheRestFromWhereAReaderResumes) {
   EXPECT_EQ(Fetch({.Url = Url("/bundle")}).Body, contents);
   EXPECT_EQ(Fetch({.Url = Url("/bundle?from=100000")}).Body, contents.substr(100'000));
+}
+
+// The file that an answer sends is the one that its handler opened, with the length that it had then: a file put in its
+// place under its name before the listener reads it changes nothing of the answer.
+TEST_F(ResponseBodiesTest, AnAnswerSendsTheFileThatItsHandlerOpened) {
+  server.RegisterHttpHandler(
+      "/replaced",
+      [this](HttpContext& context) {
+        OpenFile opened = OpenFile::Open(file).value();
+        context.ResponseHeaders.Set("Content-Length", std::to_string(opened.Size()));
+        context.WriteResponseFile(std::move(opened), 0, std::ssize(contents));
+        WriteFileAtomically(file, "shorter");
+      },
+      WebServer::NoBody);
+  EXPECT_EQ(Fetch({.Url = Url("/replaced")}).Body, contents);
+  EXPECT_FALSE(OpenFile::Open(folder.Path()));
+}
+
+// Kept bytes are written a piece at a time as each reader takes them, and none copies them: a reader that never reads
+// beside one who reads them all.
+TEST_F(ResponseBodiesTest, KeptBytesReachEachReaderWhole) {
+  const auto kept = std::make_shared<const std::string>(contents);
+  server.RegisterHttpHandler("/kept", [kept](HttpContext& context) { context.WriteResponseKept(kept); });
+  RawPeer stalled(Port(), "127.0.0.9", 4096);
+  stalled.Send("GET /kept HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(Fetch({.Url = Url("/kept")}).Body, contents);
+  EXPECT_THAT(stalled.ReadHead(), StartsWith("HTTP/1.1 200 "));
+}
+
+// A reader that asks for many answers at once and reads none is given the first alone: the next request is taken up
+// only once the answer before it has left the system's buffers, which hold a piece or two of it and not the whole.
+// Falling behind the rate, he is reset, so that the system lets go at once of what it held for him.
+TEST_F(ResponseBodiesTest, AReaderWhoNeverReadsIsGivenOneAnswerAtATimeAndIsResetOnceBehind) {
+  const auto kept = std::make_shared<const std::string>(contents.substr(0, 32 << 10));
+  std::atomic<int32_t> asked = 0;
+  server.RegisterAsyncHttpHandler(
+      "/kept",
+      [kept, &asked](HttpContext& context) {
+        ++asked;
+        context.WriteResponseKept(kept);
+        Task<> done;
+        done.SetResult();
+        return done;
+      },
+      WebServer::NoBody);
+  std::string requests;
+  for (int32_t i = 0; i < 16; ++i) requests += "GET /kept HTTP/1.1\r\nHost: x\r\n\r\n";
+  {
+    RawPeer deaf(Port(), "127.0.0.10", 2048);
+    deaf.Send(requests);
+    support::RunUntil([&] { return deaf.HasAnswered(); }, "the first answer");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // for the system to take all that it would
+    EXPECT_EQ(asked, 1);
+  }
+
+  server.Options.SlowestReader = 400 << 10;  // 10 ms for a piece
+  Restart();
+  RawPeer deaf(Port(), "127.0.0.10", 2048);
+  deaf.Send(requests);
+  // Without reading: a close would come only behind what the system still had to send.
+  pollfd ended{deaf.Descriptor(), POLLRDHUP, 0};
+  ASSERT_EQ(poll(&ended, 1, static_cast<int>(std::chrono::milliseconds(Patience).count())), 1);
+  int error = 0;
+  socklen_t size = sizeof error;
+  getsockopt(deaf.Descriptor(), SOL_SOCKET, SO_ERROR, &error, &size);
+  EXPECT_EQ(error, ECONNRESET);
 }
 
 // What the server had read of the file when it changed is what reached the reader unchanged: no more than what the
@@ -124,16 +206,7 @@ TEST_F(ResponseBodiesTest, TheSlowestReadersRateHoldsOverTheWholeAnswer) {
 // address is answered meanwhile.
 TEST_F(ResponseBodiesTest, AnAddressIsAnsweredAtItsRateAndAnotherMeanwhile) {
   server.Options.AnswersPerAddress = 4;
-  Restart();
-  server.RegisterAsyncHttpHandler(
-      "/small",
-      [](HttpContext& context) {
-        context.WriteResponseData("small");
-        Task<> done;
-        done.SetResult();
-        return done;
-      },
-      WebServer::NoBody);
+  RestartWithSmall();
   const auto began = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<RawPeer>> asked;
   for (int32_t i = 0; i < 8; ++i) {
@@ -145,6 +218,33 @@ TEST_F(ResponseBodiesTest, AnAddressIsAnsweredAtItsRateAndAnotherMeanwhile) {
   EXPECT_FALSE(asked[7]->HasAnswered()) << "due a second after the first";
   for (int32_t i = 4; i < 8; ++i) EXPECT_THAT(asked[i]->ReadHead(), StartsWith("HTTP/1.1 200 ")) << i;
   EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(900));
+}
+
+// Past the answers of all in a second, those that wait are answered one of each source group in turn, and within a
+// group one of each address: an address that asks once after one that asked many times waits for one turn of that
+// one, and a network that asks once waits for one turn of a network of many addresses, not for all of their requests.
+TEST_F(ResponseBodiesTest, PastTheAnswersOfAllEachNetworkAndAddressThatWaitsIsAnsweredInTurn) {
+  server.Options.AnswersPerAddress = 0;
+  server.Options.AnswersInAll = 2;
+  RestartWithSmall();
+  const auto ask = [&](const char* from) {
+    auto peer = std::make_unique<RawPeer>(Port(), from);
+    peer->Send("GET /small HTTP/1.1\r\nHost: x\r\n\r\n");
+    return peer;
+  };
+  std::vector<std::unique_ptr<RawPeer>> many;
+  for (int32_t i = 0; i < 2; ++i) many.push_back(ask("127.0.0.11"));
+  for (int32_t i = 0; i < 2; ++i) EXPECT_THAT(many[i]->ReadHead(), StartsWith("HTTP/1.1 200 ")) << i;
+  for (int32_t i = 2; i < 5; ++i) many.push_back(ask("127.0.0.11"));
+  const auto sameNetwork = ask("127.0.0.12");
+  const auto otherNetwork = ask("127.1.0.1");
+  // A turn every 500 ms: the first network's first address, the second network, the first network's second address,
+  // then its first address twice.
+  EXPECT_THAT(otherNetwork->ReadHead(), StartsWith("HTTP/1.1 200 "));
+  EXPECT_FALSE(sameNetwork->HasAnswered()) << "due after the second network's turn";
+  EXPECT_THAT(sameNetwork->ReadHead(), StartsWith("HTTP/1.1 200 "));
+  EXPECT_FALSE(many[4]->HasAnswered()) << "due a second after the second address's turn";
+  for (int32_t i = 2; i < 5; ++i) EXPECT_THAT(many[i]->ReadHead(), StartsWith("HTTP/1.1 200 ")) << i;
 }
 
 // An address's connections that are being answered count in its bound: the oldest of them gives way to an opening one.

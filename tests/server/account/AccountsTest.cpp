@@ -420,7 +420,8 @@ TEST(AccountLimits, AResetWithTheNumbersCodeLetsItsDeviceInWhileStrangersGuess) 
   ASSERT_EQ(login(lastFromLaptop, "fourth-password", laptop), EC::Success);
   ASSERT_EQ(reset(lastFromLaptop, "fifth-password"), EC::Success);
   server.Stop();
-  server.Override("Server/AccountTuning.json", "{" + tuning + R"(, "LongestPasswordWait": -1})");
+  server.Override("Server/AccountTuning.json",
+                  "{" + tuning + R"(, "LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})");
   server.Start();
   ProtocolClient withoutQueue(server);
   EXPECT_EQ(login(withoutQueue, "fifth-password", laptop), EC::Success);
@@ -453,7 +454,8 @@ TEST(AccountLimits, AResetHashesBesideTheGameAsARegistrationDoes) {
 
   // No request may wait for the hashing threads at all.
   server.Stop();
-  server.Override("Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1})");
+  server.Override("Server/AccountTuning.json",
+                  R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})");
   server.Start();
   {
     ProtocolClient owner(server);
@@ -490,7 +492,8 @@ TEST(AccountLimits, AKnownDeviceSignsInWithoutTheQueueUntilItsPasswordChanges) {
   const auto withoutQueue = [&](bool without) {
     server.Stop();
     server.Override("Server/AccountTuning.json",
-                    without ? R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1})" : R"({"SmsCodeInterval": 0})");
+                    without ? R"({"SmsCodeInterval": 0, "LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})"
+                            : R"({"SmsCodeInterval": 0})");
     server.Start();
   };
   {
@@ -552,7 +555,8 @@ TEST(AccountLimits, AFailedFastCheckCountsOnceWhetherTheSlowHashRunsOrNot) {
 
   // No place in the queue: every wait too long.
   server.Stop();
-  server.Override("Server/AccountTuning.json", "{" + limits + R"(, "LongestPasswordWait": -1})");
+  server.Override("Server/AccountTuning.json",
+                  "{" + limits + R"(, "LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})");
   server.Start();
   EXPECT_EQ(login("wrong-password"), EC::SystemBusy);
   EXPECT_EQ(login("wrong-password"), EC::SystemBusy);

@@ -132,13 +132,68 @@ TEST(PasswordQueue, WhenFullTheLargestShareOfTheLowestRankGivesWay) {
 }
 
 TEST(PasswordQueue, ARequestThatWaitedTooLongIsGivenBackUnserved) {
-  Queue queue({.LongestWait = 100});
+  Queue queue({.LongestWait = 100, .LongestTurnWait = 100});
   Push(queue, From("a", "a", "a's"), Rank::Seasoned, "old", 0);
   Push(queue, From("b", "b"), Rank::Other, "young", 50);
   std::vector<std::string> late;
   EXPECT_EQ(queue.Take(120, late), "young");
   EXPECT_THAT(late, testing::ElementsAre("old"));
   EXPECT_EQ(queue.Size(), 0u);
+}
+
+// Registrants on every address of a group, or in every group, each asking again as soon as it is answered: a newcomer's
+// address, or group, has no place in the turn and goes before theirs, where he waited for a turn of each.
+TEST(PasswordQueue, ANewShareGoesBeforeThoseThatAskAgainAsTheyAreAnswered) {
+  for (const bool ofGroups : {false, true}) {
+    const auto from = [&](const std::string& name) { return ofGroups ? From(name, name) : From("g", name); };
+    Queue queue;
+    for (int32_t i = 0; i < 4; ++i) Push(queue, from(Format("crowd-{0}", i)), Rank::Other, Format("crowd-{0}", i));
+    std::vector<std::string> late;
+    for (int32_t turn = 0; turn < 8; ++turn) {
+      const auto job = queue.Take(0, late);
+      ASSERT_EQ(job, Format("crowd-{0}", turn % 4)) << "in turn";
+      Push(queue, from(*job), Rank::Other, *job);
+    }
+    Push(queue, from("newcomer"), Rank::Other, "newcomer");
+    EXPECT_EQ(queue.Take(0, late), "newcomer") << (ofGroups ? "a new group" : "a new address");
+    EXPECT_EQ(queue.Take(0, late), "crowd-0") << "then the turn goes on";
+  }
+}
+
+// A crowd in every group makes a round of the groups longer than the longest wait: a request whose address has had no
+// turn since it came waits for its turn, up to the longer bound, while one of an address that has had its turn, and
+// one past its address's budget, go at the shorter.
+TEST(PasswordQueue, ARequestWaitsForItsAddresssTurnUpToTheLongerBound) {
+  Queue queue({.LongestWait = 100, .LongestTurnWait = 300});
+  for (int32_t group = 0; group < 10; ++group) {
+    const std::string name = Format("crowd-{0}", group);
+    Push(queue, From(name, name), Rank::Other, name + "/first", 0);
+    Push(queue, From(name, name), Rank::Other, name + "/second", 0);
+  }
+  Push(queue, From("player", "player"), Rank::Other, "newcomer", 10);
+  Push(queue, From("spent", "spent"), Rank::PastBudget, "spent", 10);
+  std::vector<std::string> late, taken;
+  for (int64_t now = 20; now <= 200; now += 20) {
+    if (const auto job = queue.Take(now, late)) taken.push_back(*job);
+  }
+  // Each group's first is served in turn; each second goes once it has waited 100 ms and its address has had its turn.
+  std::vector<std::string> firsts, seconds{"spent"};
+  for (int32_t group = 0; group < 10; ++group) {
+    firsts.push_back(Format("crowd-{0}/first", group));
+    if (group < 9) seconds.push_back(Format("crowd-{0}/second", group));
+  }
+  EXPECT_EQ(taken, firsts);
+  EXPECT_THAT(late, testing::UnorderedElementsAreArray(seconds));
+  EXPECT_EQ(queue.Take(220, late), "newcomer") << "after the whole round, well past the shorter bound";
+
+  Queue longest({.LongestWait = 100, .LongestTurnWait = 300});
+  Push(longest, From("a", "a"), Rank::Other, "first", 0);
+  Push(longest, From("b", "b"), Rank::Other, "never served", 0);
+  late.clear();
+  EXPECT_EQ(longest.Take(250, late), "first");
+  EXPECT_TRUE(late.empty());
+  EXPECT_EQ(longest.Take(301, late), std::nullopt);
+  EXPECT_THAT(late, testing::ElementsAre("never served")) << "the longer bound holds too";
 }
 
 // Crowds of any number of groups, addresses, accounts and ranks (past their address's budget among them), which come
@@ -160,7 +215,10 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
     const auto pick = [&](int32_t most) { return std::uniform_int_distribution<int32_t>(0, most - 1)(random); };
     const int32_t groups = 1 + pick(seed % 3 == 0 ? 300 : 8), addresses = 1 + pick(seed % 5 == 0 ? 40 : 4),
                   accounts = 1 + pick(seed % 7 == 0 ? 200 : 6), ranksOfCrowd = 1 + pick(4);
-    const Queue::Bounds bounds{.Most = static_cast<size_t>(8 + pick(120)), .LongestWait = 40 + pick(400)};
+    const int64_t longestWait = 40 + pick(400);
+    const Queue::Bounds bounds{.Most = static_cast<size_t>(8 + pick(120)),
+                               .LongestWait = longestWait,
+                               .LongestTurnWait = longestWait + pick(800)};
     Queue queue(bounds);
     std::map<std::string, Asked> asked;
     std::map<std::string, size_t> waiting;  // of each rank, rank/account, rank/account/group and its address
@@ -182,6 +240,13 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
       for (int32_t depth = 0; depth <= 3; ++depth) waiting[keyOf(a, depth)] += static_cast<size_t>(change);
     };
     int64_t now = 0, takes = 0, rankTakes[4] = {};
+    std::map<std::string, int64_t> addressServed;  // the take that last served each address, by its share's key
+    // Whether its address has had a turn since it came, which a rank of no share never has.
+    const auto hadTurn = [&](const Asked& a) {
+      const auto found = addressServed.find(keyOf(a, 3));
+      return shares[static_cast<int32_t>(a.Rank)] == 0 ||
+             (found != addressServed.end() && found->second > a.TakesAtArrival);
+    };
     size_t served = 0;
     for (int32_t step = 0; step < 2500; ++step) {
       now += pick(3);
@@ -238,7 +303,8 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
       std::vector<std::string> late;
       const std::optional<std::string> taken = queue.Take(now, late);
       for (const std::string& gone : late) {
-        ASSERT_GT(now - asked.at(gone).Since, bounds.LongestWait) << "seed " << seed;
+        const Asked& g = asked.at(gone);
+        ASSERT_GT(now - g.Since, hadTurn(g) ? bounds.LongestWait : bounds.LongestTurnWait) << "seed " << seed;
         count(asked.at(gone), -1);
         asked.erase(gone);
       }
@@ -248,13 +314,14 @@ TEST(PasswordQueue, AnyCrowdCostsAPlayerAboutOneHashForEachOfItsOwnSharesAndNeve
       }
       const Asked t = asked.at(*taken);
       asked.erase(*taken);
-      ASSERT_LE(now - t.Since, bounds.LongestWait);
+      ASSERT_LE(now - t.Since, hadTurn(t) ? bounds.LongestWait : bounds.LongestTurnWait) << "seed " << seed;
       const int32_t rank = static_cast<int32_t>(t.Rank);
       if (t.Rank == Rank::PastBudget) {
         ASSERT_EQ(queue.Size(), held("3") - 1) << "seed " << seed << ": past its budget, before one within";
       }
       count(t, -1);
       ++takes;
+      addressServed[keyOf(t, 3)] = takes;
       ++rankTakes[rank];
       ++served;
       if (!t.IsPlayer) continue;

@@ -89,7 +89,7 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
 // stayed out of the game past it. Every one kept, a newcomer is refused, and a spell of refusals is told once when it
 // begins, counted once a quiet time, and told once more when it has ended.
 TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
-  const Kept kept = GiveWayNumbers::Gateway;
+  const Kept kept = Admissions::KeptBy({});
   const auto underWay = kept[common::Keeps::UnderWay], signedIn = kept[common::Keeps::SignedIn];
   const auto all = static_cast<int32_t>(underWay + signedIn + 8);
   const GatewayTuning tuning{.AllUnentered = all};
@@ -189,7 +189,7 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
   for (const Case& c : cases) {
     const support::LogCapture log;
     Admissions admissions;
-    const GatewayTuning tuning{.AllUnentered = 6};
+    const GatewayTuning tuning{.ConnectionsPerAddress = 32, .AllUnentered = 6};
     std::vector<Shared<Peer>> peers;
     std::set<const Peer*> released;
     const auto admit = [&](const std::string& address) {
@@ -307,7 +307,7 @@ TEST(GatewayAdmissions, PlayersInTheGameGiveWayForFilesTheirCrowdFirst) {
   const support::LogCapture log;
   rlimit files{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
-  const size_t keptInGame = GiveWayNumbers::Gateway[common::Keeps::InGame];
+  const size_t keptInGame = Admissions::KeptBy({})[common::Keeps::InGame];
   const auto tuning = [&](size_t held) {
     return GatewayTuning{.FileReserve = static_cast<int32_t>(files.rlim_cur - held)};
   };
@@ -334,6 +334,27 @@ TEST(GatewayAdmissions, PlayersInTheGameGiveWayForFilesTheirCrowdFirst) {
   EXPECT_FALSE(crowd.back()->Left) << "let go by its action alone";
   EXPECT_FALSE(player->Left);
   EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("Letting players in the game give way")));
+
+  // A player of a seasoned account who enters from 127.0.0.1 after a crowd there, beyond the oldest few, is the
+  // youngest of the largest address, but gives way after every one that is not seasoned.
+  Admissions shared;
+  std::map<const Peer*, int32_t> sharedLetGo;
+  const auto enterShared = [&](const std::string& address, bool seasoned) {
+    Peer* const peer = peers.emplace_back(New<Peer>(address)).Get();
+    EXPECT_TRUE(shared.Admit(peers.back(), address, full)) << address;
+    shared.SetSignedIn(peer, true, seasoned);
+    shared.Enter(peer, [&sharedLetGo, peer] { ++sharedLetGo[peer]; });
+    return peer;
+  };
+  for (size_t i = 0; i < keptInGame; ++i) enterShared(Format("127.9.{0}.1", i / 10), true);
+  std::vector<Peer*> atTheirAddress;
+  for (size_t i = 0; i < 19; ++i) atTheirAddress.push_back(enterShared("127.0.0.1", false));
+  Peer* const seasoned = enterShared("127.0.0.1", true);
+  peers.push_back(New<Peer>("127.0.0.2"));
+  EXPECT_TRUE(shared.Admit(peers.back(), "127.0.0.2", full));
+  EXPECT_THAT(sharedLetGo, testing::ElementsAre(testing::Pair(atTheirAddress.back(), 1)))
+      << "the youngest of the crowd, not the seasoned player after it";
+  EXPECT_FALSE(sharedLetGo.contains(seasoned));
 
   // The oldest few in the game, and the newcomers, are all that hold files: the next newcomer is refused.
   Admissions kept;

@@ -21,6 +21,7 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "server/core/GatewayAdmissions.h"
 #include "server/core/GatewayTuning.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
@@ -138,8 +139,7 @@ TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
   std::optional<ServerProcess> server;
   try {
     server.emplace(std::map<std::string, std::string>{
-        {"Server/GatewayTuning.json",
-         R"({"ConnectionsPerAddress": 2000, "UnenteredPerAddress": 2000, "AllUnentered": 2000})"}});
+        {"Server/GatewayTuning.json", R"({"ConnectionsPerAddress": 0, "UnenteredPerAddress": 0, "AllUnentered": 0})"}});
   } catch (...) {
     setrlimit(RLIMIT_NOFILE, &own);
     throw;
@@ -354,50 +354,83 @@ TEST(Gateway, APlayerInTheGameGivesWayForFilesToldWhyAndKeepsHisRecord) {
 }
 
 // A table whose bound of all that have not entered leaves no place beyond what the signs keep is refused at start, as a
-// crowd that made every sign there would hold every place; no bound at all, or one above them, starts.
+// crowd that made every sign there would hold every place; no bound at all, or one above them, starts. So is a start
+// whose files, less those kept for the server's own, leave no place beyond what the signs keep of those that have not
+// entered and of the players in the game.
 TEST(Gateway, ATableWhoseBoundTheSignsWouldFillIsRefusedAtStart) {
   const support::ShippedTables tables;
-  const size_t kept = common::GiveWayNumbers::UnenteredKept;
-  for (const auto& [bound, starts] :
-       {std::pair(size_t{0}, true), std::pair(kept + 1, true), std::pair(kept, false), std::pair(size_t{8}, false)}) {
-    const std::string table = Format(R"({{"AllUnentered": {0}}})", bound);
-    const auto start = [&table] {
-      ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", table}});
+  const common::Kept keeps = Admissions::KeptBy(GatewayTuning::Get());
+  const size_t kept = common::GiveWayNumbers::UnenteredKept(keeps[common::Keeps::PlayersAddress]);
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  const auto most = static_cast<int64_t>(files.rlim_max);  // the server raises its own to it
+  const auto all = static_cast<int64_t>(kept + keeps[common::Keeps::InGame]);
+  struct Case {
+    std::string table;
+    bool starts;
+    std::string says;
+  };
+  std::vector<Case> cases = {
+      {R"({"AllUnentered": 0})", true, ""},
+      {Format(R"({{"AllUnentered": {0}}})", kept + 1), true, ""},
+      {Format(R"({{"AllUnentered": {0}}})", kept), false,
+       Format("AllUnentered is {0}, which leaves no place beyond the {0} that the signs", kept)},
+      {R"({"AllUnentered": 8})", false, Format("AllUnentered is 8, which leaves no place beyond the {0}", kept)},
+  };
+  // The files' cases need a limit that a reserve can bring down to the signs' count.
+  const bool withFiles = files.rlim_max != RLIM_INFINITY && most > all + 1;
+  if (withFiles) {
+    cases.push_back({Format(R"({{"FileReserve": {0}}})", most - all - 1), true, ""});
+    cases.push_back({Format(R"({{"FileReserve": {0}}})", most - all), false,
+                     Format("leave no place beyond the {0} that the signs keep", all)});
+  }
+  for (const Case& c : cases) {
+    const auto start = [&c] {
+      ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", c.table}});
     };
-    if (starts) {
-      EXPECT_NO_THROW(start()) << bound;
+    if (c.starts) {
+      EXPECT_NO_THROW(start()) << c.table;
     } else {
-      EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-                             testing::HasSubstr(Format("AllUnentered is {0}, which leaves no place", bound)),
-                             testing::HasSubstr(Format("set it above {0}", kept)))))
-          << bound;
+      EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.says))) << c.table;
     }
   }
+  if (!withFiles) GTEST_SKIP() << "The files' cases need a finite limit of open files above " << all + 1;
 }
 
-// A registration that the password queue took up is a step toward the game: its connection, older than a crowd that
-// then fills the places, keeps its place behind all of the crowd that made none, while one as old that only pinged
-// gives way first.
-TEST(Gateway, ARegistrationIsAStepAndAPingIsNone) {
+// A registration whose hash the password queue served is a step toward the game: its connection, older than a crowd
+// that then fills the places, keeps its place behind all of the crowd that made none, while one as old that only
+// pinged gives way first. One that the queue dropped unserved is no step: it goes as the one that pinged.
+TEST(Gateway, ARegistrationServedIsAStepAndOneDroppedOrAPingIsNone) {
   const support::ShippedTables tables;
-  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
-  const network::RawPeer pinging(TcpPort(server), "127.4.201.1"), registering(TcpPort(server), "127.4.200.1");
-  std::deque<network::RawPeer> crowd;
-  const auto join = [&](int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-      crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", crowd.size()).c_str());
-  };
-  join(168);
-  Ping(pinging);
-  EXPECT_EQ(Ask<RegistRspMsg>(registering, RegistReqMsg{.Account = "Stepper", .Password = "secret1", .Device = "d1"})
-                .ErrorCode,
-            EC::Success);
-  join(1);
-  EXPECT_TRUE(pinging.Ends(10s)) << "a ping is no step";
-  join(5);
-  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
-  EXPECT_FALSE(registering.Ends(1ms));
-  for (size_t i = 5; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+  for (const bool served : {true, false}) {
+    std::map<std::string, std::string> overrides{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}};
+    if (!served)
+      overrides["Server/AccountTuning.json"] = R"({"LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})";
+    ServerProcess server(overrides);
+    const network::RawPeer pinging(TcpPort(server), "127.4.201.1"), registering(TcpPort(server), "127.4.200.1");
+    std::deque<network::RawPeer> crowd;
+    const auto join = [&](int32_t count) {
+      for (int32_t i = 0; i < count; ++i)
+        crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", crowd.size()).c_str());
+    };
+    join(168);
+    Ping(pinging);
+    EXPECT_EQ(Ask<RegistRspMsg>(registering, RegistReqMsg{.Account = "Stepper", .Password = "secret1", .Device = "d1"})
+                  .ErrorCode,
+              served ? EC::Success : EC::SystemBusy);
+    join(1);
+    EXPECT_TRUE(pinging.Ends(10s)) << "a ping is no step";
+    if (!served) {
+      join(1);
+      EXPECT_TRUE(registering.Ends(10s)) << "a registration dropped unserved is no step";
+      for (const network::RawPeer& member : crowd) EXPECT_FALSE(member.Ends(1ms));
+      continue;
+    }
+    join(5);
+    for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
+    EXPECT_FALSE(registering.Ends(1ms));
+    for (size_t i = 5; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].Ends(1ms)) << i;
+  }
 }
 
 }  // namespace

@@ -54,5 +54,20 @@ TEST(WebRoutesTest, EachRouteTakesTheBodyThatItNeeds) {
   EXPECT_EQ(status("/upload-image", ToJsonText(upload), "not a token"), 401) << "refused before its body is read";
 }
 
+// The client configuration is kept as it was made, and made again as soon as its table is edited while the server runs.
+TEST(WebRoutesTest, TheClientConfigurationFollowsItsTableAsItIsEdited) {
+  const support::ShippedTables tables;
+  support::ServerProcess server;
+  const auto config = [&] {
+    return HttpClient::SendAsync({.Url = server.Url("https") + "/config?platform=0&channel=0&system=0&version=0"})
+        .Get()
+        .Body;
+  };
+  const std::string made = config();
+  EXPECT_EQ(config(), made);
+  server.Override("Server/ClientConfig.json", R"({"SurveyUrl": "https://example.org/edited"})");
+  EXPECT_THAT(config(), testing::HasSubstr(R"("SurveyUrl":"https://example.org/edited")"));
+}
+
 }  // namespace
 }  // namespace server

@@ -49,6 +49,7 @@ void HttpContext::Refuse(int32_t statusCode, std::string statusDescription) {
   ResponseHeaders = {};
   m_responseDatas.clear();
   m_responseFile.reset();
+  m_responseKept.reset();
   SetResponseStatusCode(statusCode, std::move(statusDescription));
 }
 
@@ -61,8 +62,11 @@ std::string HttpContext::ResponseBody() const {
 
 HttpContext::WireResponse HttpContext::Serialise(bool keepAlive) const {
   const bool bodiless = RequestMethod == "HEAD" || m_statusCode < 200 || m_statusCode == 204 || m_statusCode == 304;
-  const std::string body = bodiless || m_responseFile ? "" : ResponseBody();
-  const int64_t length = m_responseFile ? m_responseFile->Length : std::ssize(body);
+  const bool apart = m_responseFile || m_responseKept;  // the body is not written with the head
+  const std::string body = bodiless || apart ? "" : ResponseBody();
+  const int64_t length = m_responseFile   ? m_responseFile->Length
+                         : m_responseKept ? std::ssize(*m_responseKept)
+                                          : std::ssize(body);
   NameValueCollection headers = ResponseHeaders;
   bool chunked = false;
   if (bodiless) {
@@ -72,7 +76,7 @@ HttpContext::WireResponse HttpContext::Serialise(bool keepAlive) const {
     if (declared < length) throw InvalidOperationError("The response is longer than its Content-Length");
     // Only the end of the connection can tell the client that the rest will not come.
     keepAlive = keepAlive && declared == length;
-  } else if (m_responseFile) {
+  } else if (apart) {
     headers.Set("Content-Length", std::to_string(length));
   } else if (body.empty() || !keepAlive) {
     headers.Set("Content-Length", std::to_string(body.size()));
@@ -94,7 +98,8 @@ HttpContext::WireResponse HttpContext::Serialise(bool keepAlive) const {
   } else {
     text << body;
   }
-  return {std::move(text).str(), bodiless ? std::nullopt : m_responseFile, keepAlive};
+  if (bodiless) return {std::move(text).str(), std::nullopt, nullptr, keepAlive};
+  return {std::move(text).str(), m_responseFile, m_responseKept, keepAlive};
 }
 
 }  // namespace network

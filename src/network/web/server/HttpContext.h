@@ -1,11 +1,10 @@
 #pragma once
 
-#include <filesystem>
-
 #include "common/bytes/Charset.h"
 #include "common/core/Strings.h"
 #include "network/IPEndPoint.h"
 #include "network/web/NameValueCollection.h"
+#include "network/web/server/OpenFile.h"
 
 namespace network {
 
@@ -41,8 +40,15 @@ class HttpContext : public WebPeer {
   void WriteResponseBytes(ByteSpan bytes) { m_responseDatas.push_back({std::string(AsText(bytes)), false}); }
   // The body is that part of the file, read from the disk a piece at a time as the peer takes it, so that a large file
   // costs no more memory than a piece; nothing else is written then.
-  void WriteResponseFile(std::filesystem::path file, int64_t offset, int64_t length) {
+  void WriteResponseFile(OpenFile file, int64_t offset, int64_t length) {
     m_responseFile = {std::move(file), offset, length};
+    m_responseKept.reset();
+  }
+  // The body is these bytes, which the handler keeps and may give to any number of answers: each is written from them
+  // a piece at a time as its peer takes it, as a file is, and none copies them; nothing else is written then.
+  void WriteResponseKept(std::shared_ptr<const std::string> bytes) {
+    m_responseKept = std::move(bytes);
+    m_responseFile.reset();
   }
   void SetResponseStatusCode(int32_t statusCode, std::string statusDescription);
 
@@ -57,14 +63,15 @@ class HttpContext : public WebPeer {
   void Refuse(int32_t statusCode, std::string statusDescription);
 
   struct FileSection {
-    std::filesystem::path File;
+    OpenFile File;
     int64_t Offset = 0;
     int64_t Length = 0;
   };
   struct WireResponse {
-    // With the body, unless the body is a file's.
+    // With the body, unless the body is a file's or kept bytes.
     std::string Text;
     std::optional<FileSection> Body;
+    std::shared_ptr<const std::string> Kept;
     bool KeepAlive = false;
   };
   // Throws for a malformed header, a text that the encoding cannot hold, or a body beyond its declared length.
@@ -81,6 +88,7 @@ class HttpContext : public WebPeer {
   std::string m_requestBody;
   std::vector<Piece> m_responseDatas;
   std::optional<FileSection> m_responseFile;
+  std::shared_ptr<const std::string> m_responseKept;
   int32_t m_statusCode = 200;
   std::string m_statusDescription = "OK";
 };

@@ -118,36 +118,53 @@ IdleTicket HttpService::Answering(const std::shared_ptr<WebSession>& session, co
   return {m_answering.insert(m_answering.end(), {session, address}), false, true};
 }
 
-void HttpService::TakePiece(std::function<bool()> granted) {
-  // One piece always fits, so that a bound smaller than a piece still lets answers through one at a time.
-  if (m_waitingForPieces.empty() &&
-      (m_pieces + 1) * Options.SendPiece <= std::max(Options.SendingBytes, Options.SendPiece)) {
-    ++m_pieces;
-    if (!granted()) GivePiece();
+void HttpService::TakePiece(size_t bytes, std::function<bool()> granted) {
+  // A piece always fits when none is being written, so that a bound smaller than a piece still lets answers through
+  // one at a time.
+  if (m_waitingForPieces.empty() && (m_sending == 0 || m_sending + bytes <= Options.SendingBytes)) {
+    m_sending += bytes;
+    if (!granted()) GivePiece(bytes);
     return;
   }
-  m_waitingForPieces.push_back(std::move(granted));
+  m_waitingForPieces.emplace_back(bytes, std::move(granted));
 }
 
-void HttpService::GivePiece() {
-  --m_pieces;
-  // The first that still wants it takes it; the others wait on.
-  while (!m_waitingForPieces.empty()) {
-    std::function<bool()> next = std::move(m_waitingForPieces.front());
+void HttpService::GivePiece(size_t bytes) {
+  m_sending -= bytes;
+  // In the order in which they asked, as many as now fit; one that no longer wants its piece leaves its room.
+  while (!m_waitingForPieces.empty() &&
+         (m_sending == 0 || m_sending + m_waitingForPieces.front().first <= Options.SendingBytes)) {
+    auto [size, next] = std::move(m_waitingForPieces.front());
     m_waitingForPieces.pop_front();
-    ++m_pieces;
-    if (next()) return;
-    --m_pieces;
+    m_sending += size;
+    if (!next()) m_sending -= size;
   }
 }
 
-std::chrono::steady_clock::time_point HttpService::AnswerTurn(const asio::ip::address& address) {
-  using Clock = std::chrono::steady_clock;
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Each answer moves the due time on by its share of a second.
+Clock::duration ShareOf(size_t perSecond) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / static_cast<Clock::rep>(perSecond);
+}
+
+// The network that an address belongs to, as a stranger's addresses are shared: an IPv4 address's /16, an IPv6
+// address's /48, loopback's alike.
+asio::ip::address SourceGroupOf(const asio::ip::address& address) {
+  if (address.is_v4()) return asio::ip::address_v4(address.to_v4().to_uint() & 0xFFFF0000U);
+  asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + 6, bytes.end(), 0);
+  return asio::ip::address_v6(bytes);
+}
+
+}  // namespace
+
+Clock::time_point HttpService::AnswerTurn(const asio::ip::address& address) {
   const Clock::time_point now = Clock::now();
   if (Options.AnswersPerAddress == 0) return now;
-  // Each answer moves the address's due time on by its share of a second; a second's worth may be due ahead of now.
-  const auto share = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
-                     static_cast<Clock::rep>(Options.AnswersPerAddress);
+  const Clock::duration share = ShareOf(Options.AnswersPerAddress);
   if (m_answersDue.size() >= m_answersSweep) {
     std::erase_if(m_answersDue, [&](const auto& entry) { return entry.second <= now; });
     m_answersSweep = std::max<size_t>(1024, 2 * m_answersDue.size());
@@ -156,6 +173,52 @@ std::chrono::steady_clock::time_point HttpService::AnswerTurn(const asio::ip::ad
   const Clock::time_point from = std::max(due, now);
   due = from + share;
   return std::max(now, from + share - std::chrono::seconds(1));
+}
+
+void HttpService::TakeTurnOfAll(const asio::ip::address& address, std::function<bool()> granted) {
+  if (m_closed) return;
+  // While any wait, the next turn's time is being waited for.
+  const bool served = m_groupTurns.empty();
+  std::list<std::function<bool()>>& waiting = m_turnsWaiting[address];
+  if (waiting.empty()) {
+    const asio::ip::address group = SourceGroupOf(address);
+    std::list<asio::ip::address>& addresses = m_groupsWaiting[group];
+    if (addresses.empty()) m_groupTurns.push_back(group);
+    addresses.push_back(address);
+  }
+  waiting.push_back(std::move(granted));
+  if (served) ServeTurns();
+}
+
+void HttpService::ServeTurns() {
+  // A tenth of a second's worth at once, fewer than the requests that the pool of threads lets wait, so that the
+  // answers let through together are never refused there.
+  constexpr std::chrono::milliseconds Ahead{100};
+  const bool bounded = Options.AnswersInAll > 0;
+  const Clock::duration share = bounded ? ShareOf(Options.AnswersInAll) : Clock::duration::zero();
+  while (!m_groupTurns.empty()) {
+    const Clock::time_point now = Clock::now(), from = std::max(m_allDue, now);
+    if (bounded && from > now + Ahead) {
+      m_nextTurn.expires_at(from - Ahead);
+      m_nextTurn.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
+        if (!cancelled && !m_closed) ServeTurns();
+      });
+      return;
+    }
+    // The group's next address, and its next request; each goes behind the others that wait if it has more.
+    const asio::ip::address group = m_groupTurns.front();
+    m_groupTurns.pop_front();
+    const auto addresses = m_groupsWaiting.find(group);
+    const asio::ip::address address = addresses->second.front();
+    addresses->second.pop_front();
+    const auto waiting = m_turnsWaiting.find(address);
+    std::function<bool()> next = std::move(waiting->second.front());
+    waiting->second.pop_front();
+    waiting->second.empty() ? void(m_turnsWaiting.erase(waiting)) : addresses->second.push_back(address);
+    addresses->second.empty() ? void(m_groupsWaiting.erase(addresses)) : m_groupTurns.push_back(group);
+    if (next()) m_allDue = from + share;
+  }
+  m_nextTurn.cancel();
 }
 
 bool HttpService::GiveWay() {
@@ -194,6 +257,11 @@ void HttpService::RunUntilIdle() {
 
 void HttpService::Close() {
   m_closed = true;
+  // What waits for a turn holds its session, which is shut down below.
+  m_nextTurn.cancel();
+  m_turnsWaiting.clear();
+  m_groupsWaiting.clear();
+  m_groupTurns.clear();
   for (Door& door : m_doors) {
     ErrorCode ignored;
     door.Acceptor.close(ignored);

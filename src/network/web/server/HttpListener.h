@@ -35,20 +35,28 @@ struct HttpListenerOptions {
   // as long as it is let; the oldest of them gives way when none of the address is opening.
   size_t OpeningsPerAddress = 32;
   size_t Openings = 512;
-  // A file's answer is read from the disk and written a piece of this size at a time: a piece is what a connection
-  // holds of it. Four TLS records, of a read that costs the disk no more than a smaller one; a reader that never reads
-  // holds no more than 64 KiB, which 2,000 of them hold in 128 MiB.
+  // A file's answer, or kept bytes' (`HttpContext::WriteResponseKept`), is written a piece of this size at a time: a
+  // piece is what a connection holds of it. Four TLS records, of a read that costs the disk no more than a smaller one;
+  // a reader that never reads holds no more than 64 KiB, which 2,000 of them hold in 128 MiB.
   size_t SendPiece = size_t{64} << 10;
-  // What the pieces being written hold together. Past it, a connection whose next piece would not fit waits for
-  // another's to be taken: 512 pieces, more readers at once than the players of a local server ever are.
+  // What the pieces being written hold together, each counted by its bytes. Past it, a connection whose next piece
+  // would not fit waits for others' to be taken: 512 whole pieces, more readers at once than the players of a local
+  // server ever are.
   size_t SendingBytes = size_t{32} << 20;
+  // What the system may hold to send of one connection (its send buffer, which the system doubles for its own
+  // bookkeeping), set as it is accepted, instead of the system's own, which grows to megabytes for a reader that never
+  // reads. A piece, which loopback sends at once: 2,000 readers that never read hold some 256 MiB of the system's
+  // memory for TCP, which every program on the machine shares. Zero leaves the system's.
+  size_t SendBuffer = size_t{64} << 10;
   // An answer is taken at this rate or faster, counted over the whole of it from its first byte, less a piece, or the
   // connection is closed, as `RequestTimeout` ends a request that comes too slowly. What the system still holds to
-  // send has not been taken, and the time that a piece waits for room in `SendingBytes` is not the reader's. 8 KiB a
-  // second is 64 kbit/s, the slowest link that a game is played over: a reader that never reads is closed once a 64 KiB
-  // piece's 8 s have passed, as the rate is looked at each second, and one who took the first half quickly may pause
-  // for as long as that put him ahead; one who is closed resumes the download from where it stopped, as the client does
-  // with a range.
+  // send has not been taken: an answer is being answered until the system has sent the whole of it and the reader has
+  // acknowledged it, and only then is the next request taken up. The time that a piece waits for room in
+  // `SendingBytes` is not the reader's. 8 KiB a second is 64 kbit/s, the slowest link that a game is played over: a
+  // reader that never reads is closed once a 64 KiB piece's 8 s have passed, as the rate is looked at each second, and
+  // one who took the first half quickly may pause for as long as that put him ahead; one who is closed resumes the
+  // download from where it stopped, as the client does with a range. A connection closed so is reset, so that the
+  // system lets go at once of what it still held to send, as it would otherwise go on trying to.
   size_t SlowestReader = size_t{8} << 10;
   // The connections that wait for their next request, in all. Past it, the oldest of them gives way: a client opens
   // another when it has more to ask.
@@ -58,6 +66,12 @@ struct HttpListenerOptions {
   // address spends no more of the server than this, whatever connections it keeps busy, and more than an honest client
   // asks for at once. Zero sets no limit.
   size_t AnswersPerAddress = 64;
+  // The requests of all addresses that are answered in a second, a tenth of a second's worth at once: past it, the
+  // requests that wait for their turn are answered one of each source group (an IPv4 /16, an IPv6 /48) in turn, and
+  // within a group one of each address, so that the web's share of the owner's work is bounded however many addresses
+  // ask, and an address that asks now and then waits for one round of the others at most. 16 addresses at their full
+  // rate. Zero sets no limit.
+  size_t AnswersInAll = 1024;
 };
 
 // All are called on the listener's thread.

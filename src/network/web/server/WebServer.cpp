@@ -42,9 +42,12 @@ void WebServer::RegisterHttpHandler(int32_t localPort, std::string_view localPat
   if (action) AddRoute(localPath, {.LocalPort = localPort, .Action = std::move(action), .MaxBody = maxBody});
 }
 
-void WebServer::RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action, size_t maxBody) {
+void WebServer::RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action, size_t maxBody, Gate gate) {
   const Route route = ParseRoute(routeText);
-  RegisterAsyncHttpHandler(route.Port, route.Path, std::move(action), maxBody);
+  if (action)
+    AddRoute(
+        route.Path,
+        {.LocalPort = route.Port, .AsyncAction = std::move(action), .MaxBody = maxBody, .BodyGate = std::move(gate)});
 }
 
 void WebServer::RegisterAsyncHttpHandler(int32_t localPort, std::string_view localPath, AsyncHandler action,

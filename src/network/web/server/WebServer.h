@@ -34,14 +34,16 @@ class WebServer : public Singleton<WebServer> {
   static constexpr size_t NoBody = 0;
 
   // Runs on the main thread once a request's header has come, before its body is read: false when the request is
-  // refused, as it sets (`HttpContext::Refuse`), and answered so without its body. A failure is answered with 500.
+  // refused, answered without its body with what it has set (`HttpContext::Refuse`, or an answer of its own). A failure
+  // is answered with 500.
   using Gate = std::function<bool(HttpContext&)>;
 
   // These throw when the path has a route already, on whatever port, or the name is unknown. A body larger than the
   // route takes is answered with 413 before it is read.
   void RegisterHttpHandler(std::string_view routeText, Handler action, size_t maxBody = AnyBody, Gate gate = {});
   void RegisterHttpHandler(int32_t localPort, std::string_view localPath, Handler action, size_t maxBody = AnyBody);
-  void RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action, size_t maxBody = AnyBody);
+  void RegisterAsyncHttpHandler(std::string_view routeText, AsyncHandler action, size_t maxBody = AnyBody,
+                                Gate gate = {});
   void RegisterAsyncHttpHandler(int32_t localPort, std::string_view localPath, AsyncHandler action,
                                 size_t maxBody = AnyBody);
   void RegisterHttpHandlerByName(const std::string& name, Handler action);

@@ -2,12 +2,24 @@
 
 #include <deque>
 
+#include "common/bytes/TextCodes.h"
+#include "common/records/Describe.h"
+#include "common/records/Json.h"
+#include "models/general/EC.h"
 #include "serialisation/codec/MessagePackSerializer.h"
 #include "server/fight/core/FightTuning.h"
 
 namespace server {
 
 namespace {
+
+// What the web answers with.
+struct ReplayAnswer {
+  int32_t ErrorCode{};
+  int64_t FightId{};
+  std::string Data;
+};
+JSON_RECORD(ReplayAnswer, ErrorCode, FightId, Data);
 
 using KeptReplay = std::pair<int64_t, Shared<Replay>>;
 
@@ -25,7 +37,7 @@ Shared<LineGrid> SnapshotOf(const Shared<LineGrid>& grid) {
 
 Shared<Replay> Replay::Begin(int64_t fightId) {
   while (!Kept().empty() && std::ssize(Kept()) >= FightTuning::Get().KeptReplays) Kept().pop_front();
-  return Kept().emplace_back(fightId, New<Replay>()).second;
+  return Kept().emplace_back(fightId, New<Replay>(fightId)).second;
 }
 
 Shared<Replay> Replay::Find(int64_t fightId) {
@@ -53,5 +65,17 @@ Bytes Replay::Encode() const {
   records.push_back({.Sequence = end, .RecordType = ReplayRecordType::BattleOver});
   return MessagePackSerializer::Serialize(records);
 }
+
+std::shared_ptr<const std::string> Replay::Answer() {
+  // Records are only ever added, so their count tells the state of the recording.
+  if (!m_answer || m_answered != m_records.size()) {
+    m_answer =
+        std::make_shared<const std::string>(ToJsonText(ReplayAnswer{EC::Success, m_fightId, Base64::Encode(Encode())}));
+    m_answered = m_records.size();
+  }
+  return m_answer;
+}
+
+std::string Replay::Missing(int64_t fightId) { return ToJsonText(ReplayAnswer{EC::FightReplayDataNotFound, fightId}); }
 
 }  // namespace server

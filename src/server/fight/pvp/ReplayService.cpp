@@ -1,6 +1,3 @@
-#include "common/bytes/TextCodes.h"
-#include "common/records/Describe.h"
-#include "common/records/Json.h"
 #include "network/web/server/WebServer.h"
 #include "server/core/Feature.h"
 #include "server/fight/pvp/Replay.h"
@@ -8,13 +5,6 @@
 
 namespace server {
 namespace {
-
-struct ReplayAnswer {
-  int32_t ErrorCode{};
-  int64_t FightId{};
-  std::string Data;
-};
-JSON_RECORD(ReplayAnswer, ErrorCode, FightId, Data);
 
 // Hands replays to anyone who is signed in.
 class ReplayService : public Feature<ReplayService> {
@@ -26,9 +16,8 @@ class ReplayService : public Feature<ReplayService> {
     if (!WebServices::Authorise(context)) return;
     const int64_t fightId = ParseInt64(context.RequestQueryParams.Get("id")).value_or(0);
     const auto replay = Replay::Find(fightId);
-    const auto answer = replay ? ReplayAnswer{EC::Success, fightId, Base64::Encode(replay->Encode())}
-                               : ReplayAnswer{EC::FightReplayDataNotFound, fightId};
-    WebServices::Respond(context, "application/json", ToJsonText(answer));
+    if (!replay) return WebServices::Respond(context, "application/json", Replay::Missing(fightId));
+    WebServices::Respond(context, "application/json", replay->Answer());
   }
 };
 FEATURE(ReplayService);

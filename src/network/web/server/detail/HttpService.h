@@ -76,15 +76,19 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   // answer is written, or it has gone.
   IdleTicket Answering(const std::shared_ptr<WebSession>& session, const asio::ip::address& address);
 
-  // A piece of `Options.SendPiece` for an answer: `granted` is called once it fits in what all pieces hold together,
-  // at once or once others' have been taken, and tells whether it still wants the piece. A piece granted is given back
-  // once it has been written.
-  void TakePiece(std::function<bool()> granted);
-  void GivePiece();
+  // A piece of an answer, of so many bytes: `granted` is called once it fits in what all pieces hold together, at once
+  // or once others' have been taken, and tells whether it still wants the piece. A piece granted is given back once it
+  // has been written.
+  void TakePiece(size_t bytes, std::function<bool()> granted);
+  void GivePiece(size_t bytes);
 
   // When a request of the address may be answered, within its `Options.AnswersPerAddress` a second: now, or the time
   // that it waits for, which is its turn taken.
   std::chrono::steady_clock::time_point AnswerTurn(const asio::ip::address& address);
+  // Its turn among all addresses, within `Options.AnswersInAll` a second: `granted` is called at once or once the turn
+  // has come, and tells whether the request still wants it. The source groups that wait take one turn each in turn,
+  // and within a group its addresses, so that a crowd of many addresses of a few networks shares as those networks.
+  void TakeTurnOfAll(const asio::ip::address& address, std::function<bool()> granted);
 
  private:
   struct Door {
@@ -97,6 +101,8 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   void Accept(Door& door);
   void Admit(Door& door, Tcp::socket socket);
   void RunUntilIdle();
+  // Gives the turns that are due to the addresses that wait, and waits for the next.
+  void ServeTurns();
   // Shuts the oldest idle connection down, an opening one first; false when there was none.
   bool GiveWay();
   void GiveWay(std::list<IdleEntry>& queue, std::list<IdleEntry>::iterator entry);
@@ -111,12 +117,19 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   std::list<IdleEntry> m_answering;
   // Those in `m_openings` and `m_answering`.
   std::map<asio::ip::address, size_t> m_openingsFrom;
-  size_t m_held = 0;    // by the bodies in `m_openings`
-  size_t m_pieces = 0;  // being written
-  std::list<std::function<bool()>> m_waitingForPieces;
+  size_t m_held = 0;     // by the bodies in `m_openings`
+  size_t m_sending = 0;  // the bytes of the pieces being written
+  std::list<std::pair<size_t, std::function<bool()>>> m_waitingForPieces;
   // When each address's next answer would be one too many for its second, until then.
   std::map<asio::ip::address, std::chrono::steady_clock::time_point> m_answersDue;
   size_t m_answersSweep = 1024;  // past this many, those that are past are let go
+  // When the next answer of all would be one too many for its second; the requests that wait for their turn, by
+  // address; the addresses that wait, by source group, in the order of their turns; and the groups in theirs.
+  std::chrono::steady_clock::time_point m_allDue;
+  std::map<asio::ip::address, std::list<std::function<bool()>>> m_turnsWaiting;
+  std::map<asio::ip::address, std::list<asio::ip::address>> m_groupsWaiting;
+  std::list<asio::ip::address> m_groupTurns;
+  asio::steady_timer m_nextTurn{Io};
   // A descriptor from here on lies in the reserve.
   int m_reserveBegins = 0;
   bool m_closed = false;

@@ -4,7 +4,6 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -49,6 +48,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     ErrorCode error;
     Tcp::socket& socket = m_stream->next_layer();
     socket.set_option(Tcp::no_delay(true), error);
+    if (const size_t most = m_service->Options.SendBuffer; most > 0)
+      socket.set_option(asio::socket_base::send_buffer_size(static_cast<int>(most)), error);
     m_local = socket.local_endpoint(error);
     m_remote = socket.remote_endpoint(error);
     if (error) return;
@@ -190,15 +191,24 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     Dispatch(keepAlive);
   }
 
-  // In the address's turn, which its place among those being answered holds while it waits.
+  // In the address's turn, then in its turn among all, which its place among those being answered holds while it
+  // waits.
   void Dispatch(bool keepAlive) {
     m_deadline.cancel();
     Answering();
     const Clock::time_point turn = m_service->AnswerTurn(Unmapped(m_remote.address()));
-    if (turn <= Clock::now()) return Handle(keepAlive);
+    if (turn <= Clock::now()) return TakeTurnOfAll(keepAlive);
     m_deadline.expires_at(turn);
     m_deadline.async_wait([this, self = shared_from_this(), keepAlive](ErrorCode cancelled) {
-      if (!cancelled && !m_over) Handle(keepAlive);
+      if (!cancelled && !m_over) TakeTurnOfAll(keepAlive);
+    });
+  }
+
+  void TakeTurnOfAll(bool keepAlive) {
+    m_service->TakeTurnOfAll(Unmapped(m_remote.address()), [this, self = shared_from_this(), keepAlive] {
+      if (m_over) return false;
+      Handle(keepAlive);
+      return true;
     });
   }
 
@@ -225,28 +235,25 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     Answering();
     HttpContext::WireResponse response;
     if (!TryAndLog([&] { response = m_context->Serialise(keepAlive); })) return Refuse(500, "Internal Server Error");
-    if (response.Body) {
-      m_file.emplace(response.Body->File, std::ios::binary);
-      m_file->seekg(response.Body->Offset);
-      if (!*m_file) {
-        m_file.reset();
-        return Refuse(404, "Not Found");  // it went since its handler saw it
-      }
-      m_fileLeft = response.Body->Length;
-    }
     // What the request brought is let go before the answer leaves.
     m_context->DropRequestBody();
     m_parser.reset();
     m_buffer.shrink_to_fit();
     m_answer = std::move(response.Text);
     m_answerSent = 0;
+    m_file = std::move(response.Body);
+    m_kept = std::move(response.Kept);
+    m_bodySent = 0;
     m_answerBegan = Clock::now();
     m_written = 0;
     m_afterAnswer = response.KeepAlive ? &HttpSession::ReadHeader : &HttpSession::Linger;
     SendPiece();
   }
 
-  // The answer's text goes first, then its file, a piece at a time, while the reader is watched for his rate.
+  int64_t BodyLength() const { return m_file ? m_file->Length : m_kept ? std::ssize(*m_kept) : 0; }
+
+  // The answer's head goes first, with a text made for it alone; then its file or its kept bytes, a piece at a time,
+  // each charged to what all pieces hold together, while the reader is watched for his rate.
   void SendPiece() {
     if (m_over) return;
     const HttpListenerOptions& options = m_service->Options;
@@ -261,39 +268,77 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
                                });
     }
     std::string().swap(m_answer);
-    if (m_fileLeft == 0) {
+    if (m_bodySent == BodyLength()) {
       m_file.reset();
-      Answered();
-      return (this->*m_afterAnswer)();
+      m_kept.reset();
+      return Drain(std::chrono::milliseconds(1));
     }
     // Waiting for room is no fault of the reader's: it is not counted against his rate, and lasts no longer than
     // others' pieces are let to.
     Allow(Patience);
-    m_service->TakePiece([this, self = shared_from_this(), asked = Clock::now()] {
+    const auto size = static_cast<size_t>(std::min<int64_t>(BodyLength() - m_bodySent, options.SendPiece));
+    m_service->TakePiece(size, [this, self = shared_from_this(), size, asked = Clock::now()] {
       if (m_over) return false;
       m_answerBegan += Clock::now() - asked;
-      m_piece.resize(static_cast<size_t>(std::min<int64_t>(m_fileLeft, m_service->Options.SendPiece)));
-      m_file->read(m_piece.data(), std::ssize(m_piece));
-      if (m_file->gcount() != std::ssize(m_piece)) {
-        // The file was cut short since: only the end of the connection can tell the reader.
-        std::vector<char>().swap(m_piece);
-        Shutdown();
-        return false;
+      asio::const_buffer piece;
+      if (m_kept) {
+        piece = asio::const_buffer(m_kept->data() + m_bodySent, size);
+      } else {
+        m_piece.resize(size);
+        if (m_file->File.Read(m_file->Offset + m_bodySent, m_piece) != size) {
+          // The file was cut short since: only the end of the connection can tell the reader.
+          std::vector<char>().swap(m_piece);
+          Shutdown();
+          return false;
+        }
+        piece = asio::buffer(m_piece);
       }
+      m_bodySent += static_cast<int64_t>(size);
       Watch();
-      asio::async_write(*m_stream, asio::buffer(m_piece), [this, self](ErrorCode error, size_t) {
-        m_written += std::ssize(m_piece);
+      asio::async_write(*m_stream, piece, [this, self, size](ErrorCode error, size_t) {
+        m_written += static_cast<int64_t>(size);
         std::vector<char>().swap(m_piece);
-        m_service->GivePiece();
+        m_service->GivePiece(size);
         if (error) return Shutdown();
         SendPiece();
       });
-      m_fileLeft -= std::ssize(m_piece);
       return true;
     });
   }
 
-  // Looks at the reader's rate now and then while a piece is being written, and closes the connection once he has
+  // The whole answer has been handed to the system. It is still being answered, and judged by the reader's rate, until
+  // the system has sent all of it, as the window that the reader offers lets it: only then is the next request taken
+  // up, so that a reader who never reads holds no more than one answer in the system's buffers however many he asks
+  // for. Looked at soon, then less and less often, up to four times a second; what is sent and not yet acknowledged
+  // is the reader's own window, and waiting for its acknowledgement would wait for his system's delayed one.
+  void Drain(std::chrono::milliseconds wait) {
+    if (m_over) return;
+    if (SystemHolds(SIOCOUTQNSD) == 0) {
+      Answered();
+      return (this->*m_afterAnswer)();
+    }
+    if (Behind()) return Reset();
+    m_deadline.expires_after(wait);
+    m_deadline.async_wait([this, self = shared_from_this(), wait](ErrorCode cancelled) {
+      if (!cancelled) Drain(std::min<std::chrono::milliseconds>(2 * wait, std::chrono::milliseconds(250)));
+    });
+  }
+
+  // What the system holds of the connection's answer: not yet sent (SIOCOUTQNSD), or that and what the reader has not
+  // acknowledged (SIOCOUTQ).
+  int64_t SystemHolds(unsigned long which) {
+    int bytes = 0;
+    return ioctl(m_stream->next_layer().native_handle(), which, &bytes) == 0 ? bytes : 0;
+  }
+
+  // Closed for falling behind: a reset, as a close would leave the system trying to send what it holds for minutes.
+  void Reset() {
+    ErrorCode ignored;
+    m_stream->next_layer().set_option(asio::socket_base::linger(true, 0), ignored);
+    Shutdown();
+  }
+
+  // Looks at the reader's rate now and then while a piece is being written, and resets the connection once he has
   // fallen behind.
   void Watch() {
     const auto pieceTime = std::chrono::milliseconds(static_cast<int64_t>(m_service->Options.SendPiece) * 1000 /
@@ -302,7 +347,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
         std::clamp<std::chrono::milliseconds>(pieceTime, std::chrono::milliseconds(10), std::chrono::seconds(1)));
     m_deadline.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
       if (cancelled || m_over) return;
-      Behind() ? Shutdown() : Watch();
+      Behind() ? Reset() : Watch();
     });
   }
 
@@ -311,9 +356,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   // from the system's buffers, and one who took the first half quickly may pause for as long as that has put him
   // ahead.
   bool Behind() {
-    int unsent = 0;
-    if (ioctl(m_stream->next_layer().native_handle(), SIOCOUTQ, &unsent) != 0) unsent = 0;
-    const int64_t taken = m_written - unsent + static_cast<int64_t>(m_service->Options.SendPiece);
+    const int64_t taken = m_written - SystemHolds(SIOCOUTQ) + static_cast<int64_t>(m_service->Options.SendPiece);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_answerBegan);
     return taken < elapsed.count() * static_cast<int64_t>(Rate()) / 1000;
   }
@@ -366,11 +409,13 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   std::optional<IdleTicket> m_idle;
   // While its answer is being made or written.
   std::optional<IdleTicket> m_answering;
-  // What is left to write of the answer: its text, then the rest of its file, of which one piece is held at a time.
+  // What is left to write of the answer: its text, then the rest of its file or of its kept bytes, of which one piece
+  // is held at a time.
   std::string m_answer;
   size_t m_answerSent = 0;
-  std::optional<std::ifstream> m_file;
-  int64_t m_fileLeft = 0;
+  std::optional<HttpContext::FileSection> m_file;
+  std::shared_ptr<const std::string> m_kept;
+  int64_t m_bodySent = 0;
   // For the reader's rate: when the answer began, moved on by the time that its pieces waited for room, and what of it
   // has been handed to the system to send.
   Clock::time_point m_answerBegan;

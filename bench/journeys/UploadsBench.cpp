@@ -1,0 +1,275 @@
+// Pictures uploaded as a stranger's program would upload them, with the server and the stranger on the same two cores:
+// one throw-away account sends distinct pictures of 4 MiB over eight connections while a fighter links; a stranger
+// fetches a victim's picture and uploads it again with a thumbnail of his own; and, on a small file system, the
+// stranger uploads while an honest player writes his motto.
+
+#include <sys/statvfs.h>
+
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "Crowd.h"
+#include "Measures.h"
+#include "common/bytes/TextCodes.h"
+#include "common/core/Format.h"
+#include "common/core/log/Logger.h"
+#include "common/crypto/Hash.h"
+#include "common/records/Json.h"
+#include "models/player/Player.h"
+#include "models/social/ImageUpload.h"
+#include "network/web/HttpClient.h"
+#include "serialisation/account/ProfileMessages.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/FightFollower.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
+#include "support/network/TableOverrides.h"
+
+namespace bench {
+namespace {
+
+using namespace common;
+using namespace network;
+using namespace std::chrono;
+using support::ProtocolClient;
+
+constexpr int32_t ServerCores = 2, Connections = 8;
+constexpr auto UploadTime = seconds(30);
+constexpr double MostAnswered = 20;            // uploads of one account answered Success in those 30 s
+constexpr int64_t LargestSmallDisk = 1 << 30;  // the full disk's row runs only on a file system smaller than this
+constexpr size_t PictureSize = 4'194'204;      // just under the album's 4 MiB
+
+// A PNG of that size whose image data differs for each `seed`, as the server reads its structure alone; the data is
+// as a compressed picture's is, so that the store cannot pack it.
+Bytes Png(size_t size, uint32_t seed) {
+  const auto chunk = [](Bytes& png, std::string_view type, const Bytes& data) {
+    const auto length = static_cast<uint32_t>(data.size());
+    for (const int shift : {24, 16, 8, 0}) png.push_back(static_cast<uint8_t>(length >> shift));
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    png.insert(png.end(), 4, 0);
+  };
+  Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  chunk(png, "IHDR", Bytes{0, 0, 4, 0, 0, 0, 4, 0, 8, 6, 0, 0, 0});
+  Bytes data(size - png.size() - 12 - 12);
+  uint64_t state = 0x9e3779b97f4a7c15ULL * (seed + 1);
+  for (uint8_t& byte : data) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    byte = static_cast<uint8_t>(state >> 32);
+  }
+  chunk(png, "IDAT", data);
+  chunk(png, "IEND", {});
+  return png;
+}
+
+struct UploadCounts {
+  std::atomic<int32_t> Success = 0, Refused = 0, Failed = 0;
+};
+
+HttpRequest UploadRequestOf(const support::ServerProcess& server, const std::string& token, const Bytes& image,
+                            const Bytes& thumbnail) {
+  const UploadRequest upload{
+      .Name = Hash::Md5(image), .Image = Base64::Encode(image), .SmallImage = Base64::Encode(thumbnail)};
+  HttpRequest request{.Url = server.Url("https") + "/upload-image", .Body = ToJsonText(upload), .Timeout = 30};
+  request.Headers.Set("Token", token);
+  request.Headers.Set("Content-Type", "application/json");
+  return request;
+}
+
+// The answer's error code; -1 for an answer without one, or none.
+int32_t Send(const HttpRequest& request) {
+  try {
+    const HttpResponse response = HttpClient::SendAsync(request).Get();
+    return response.IsSuccess() ? ParseJson<UploadResult>(response.Body).ErrorCode : -1;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+int32_t Upload(const support::ServerProcess& server, const std::string& token, const Bytes& image,
+               const Bytes& thumbnail) {
+  return Send(UploadRequestOf(server, token, image, thumbnail));
+}
+
+// Distinct pictures one after another from `Connections` threads on those cores, until `done`: each is sent again as
+// soon as it is refused, and the next is made once it is kept.
+void UploadUntil(const support::ServerProcess& server, const std::string& token, const cpu_set_t& cores,
+                 const std::atomic<bool>& done, UploadCounts& counts) {
+  std::vector<std::jthread> uploaders;
+  uploaders.reserve(Connections);
+  for (int32_t connection = 0; connection < Connections; ++connection)
+    uploaders.emplace_back([&, connection] {
+      sched_setaffinity(0, sizeof cores, &cores);
+      const Bytes thumbnail = Png(1'000, connection);
+      uint32_t picture = 0;
+      const auto next = [&] {
+        return UploadRequestOf(server, token, Png(PictureSize, static_cast<uint32_t>(connection) << 20 | picture++),
+                               thumbnail);
+      };
+      for (HttpRequest request = next(); !done;) {
+        const int32_t answer = Send(request);
+        ++(answer == 0 ? counts.Success : answer > 0 ? counts.Refused : counts.Failed);
+        if (answer == 0) request = next();
+      }
+    });
+}
+
+double FolderMiB(const std::filesystem::path& folder) {
+  std::error_code failed;
+  uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, failed))
+    if (entry.is_regular_file(failed)) bytes += entry.file_size(failed);
+  return static_cast<double>(bytes) / (1 << 20);
+}
+
+void SetCounts(benchmark::State& state, const UploadCounts& counts) {
+  state.counters["uploads_success"] = counts.Success.load();
+  state.counters["uploads_refused"] = counts.Refused.load();
+  state.counters["uploads_failed"] = counts.Failed.load();
+}
+
+// One throw-away account from one address uploads distinct pictures of 4 MiB over eight connections for 30 s, while a
+// fighter links every 50 ms.
+void OneAccountsUploads(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<double> times;
+    UploadCounts counts;
+    double peak = 0, written = 0;
+    try {
+      support::ShippedTables tables;
+      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      support::FightFollower fighter(server, "Fighter");
+      ProtocolClient stranger(server);
+      stranger.EnterAs("Stranger");
+      const double before = FolderMiB(server.DataFolder());
+      const cpu_set_t cores = FirstCores(ServerCores);
+      Pin(server.ProcessId(), cores);
+      std::atomic<bool> done = false;
+      const auto start = steady_clock::now();
+      {
+        std::jthread uploading([&] { UploadUntil(server, stranger.Token(), cores, done, counts); });
+        times = LinkTimes(fighter, start + UploadTime, std::numeric_limits<size_t>::max(), milliseconds(50));
+        done = true;
+      }
+      peak = PeakMiB(server.ProcessId());
+      written = FolderMiB(server.DataFolder()) - before;
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    SetCounts(state, counts);
+    state.counters["written_mib"] = written;
+    ReportLinks(state, times, peak,
+                Format("{0} uploads answered Success, against at most {1}; {2:F0} MiB written", counts.Success.load(),
+                       MostAnswered, written));
+  }
+}
+BENCHMARK(OneAccountsUploads)->Name("Uploads/OneAccount")->Iterations(1)->UseManualTime();
+
+// Three times, a victim uploads a picture with his thumbnail; a stranger fetches it without a token and uploads the
+// same bytes with a thumbnail of his own. What others are then shown as the thumbnail should be the victim's.
+void VictimsThumbnail(benchmark::State& state) {
+  constexpr int32_t Tries = 3;
+  for (auto _ : state) {
+    int32_t kept = 0;
+    try {
+      support::ShippedTables tables;
+      support::ServerProcess server;
+      ProtocolClient victim(server), stranger(server);
+      victim.EnterAs("Victim");
+      stranger.EnterAs("Stranger");
+      for (int32_t attempt = 0; attempt < Tries; ++attempt) {
+        const Bytes picture = Png(100'000, attempt), own = Png(1'000, attempt), other = Png(1'001, attempt);
+        if (Upload(server, victim.Token(), picture, own) != 0) throw std::runtime_error("The victim's upload failed.");
+        const std::string url = server.Url("https") + "/images/" + Hash::Md5(picture);
+        const std::string fetched = HttpClient::SendAsync(HttpRequest{.Url = url}).Get().Body;
+        Upload(server, stranger.Token(), Bytes(fetched.begin(), fetched.end()), other);
+        kept += HttpClient::SendAsync(HttpRequest{.Url = url + "-small"}).Get().Body == AsText(own) ? 1 : 0;
+      }
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    state.SetIterationTime(0);
+    Report(state, "kept", kept, Tries, false, Format("the victim's thumbnail kept {0} of {1} times", kept, Tries));
+  }
+}
+BENCHMARK(VictimsThumbnail)->Name("Uploads/VictimsThumbnail")->Iterations(1)->UseManualTime();
+
+int64_t FreeBytes(const std::filesystem::path& folder) {
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 ? static_cast<int64_t>(disk.f_bavail * disk.f_frsize) : -1;
+}
+
+// On a file system of under 1 GiB (the temporary folder's: run with TMPDIR on one), the stranger uploads as above
+// while an honest player writes his motto every 100 ms; then the server starts again on what is left, and the player
+// writes it once more. Each of his writes should be answered Success.
+void OnAFullDisk(benchmark::State& state) {
+  for (auto _ : state) {
+    UploadCounts counts;
+    int32_t written = 0, failed = 0, afterRestart = 0;
+    double freeMiB = 0;
+    try {
+      const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+      const int64_t total = [&] {
+        struct statvfs disk {};
+        return statvfs(temporary.c_str(), &disk) == 0 ? static_cast<int64_t>(disk.f_blocks * disk.f_frsize) : -1;
+      }();
+      if (total < 0 || total >= LargestSmallDisk)
+        throw std::runtime_error("The temporary folder is not on a file system smaller than 1 GiB: set TMPDIR.");
+      support::ShippedTables tables;
+      support::ServerProcess server;
+      server.ErrorsExpected = true;  // a server that lets the disk fill says so
+      ProtocolClient stranger(server);
+      stranger.EnterAs("Stranger");
+      const cpu_set_t cores = FirstCores(ServerCores);
+      Pin(server.ProcessId(), cores);
+      std::atomic<bool> done = false;
+      {
+        std::jthread uploading([&] { UploadUntil(server, stranger.Token(), cores, done, counts); });
+        std::optional<ProtocolClient> honest(std::in_place, server);
+        honest->EnterAs("Honest");
+        for (const auto start = steady_clock::now(); steady_clock::now() < start + UploadTime;) {
+          try {
+            const auto motto = Format("motto {0}", written + failed);
+            ++(honest->Ask<ModifySignatureRspMsg>(ModifySignatureReqMsg{String(motto)}).ErrorCode == 0 ? written
+                                                                                                       : failed);
+          } catch (const std::exception&) {
+            ++failed;
+            honest.emplace(server);  // his client comes back
+            TryAndLog([&] { honest->EnterAs("Honest"); });
+          }
+          std::this_thread::sleep_for(milliseconds(100));
+        }
+        done = true;
+      }
+      freeMiB = static_cast<double>(FreeBytes(temporary)) / (1 << 20);
+      try {
+        server.Stop();
+        server.Start();
+        ProtocolClient again(server);
+        again.EnterAs("Honest");
+        afterRestart = again.Ask<ModifySignatureRspMsg>(ModifySignatureReqMsg{"after"}).ErrorCode == 0 ? 1 : 0;
+      } catch (const std::exception&) {
+      }
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    state.SetIterationTime(0);
+    SetCounts(state, counts);
+    state.counters["mottos_written"] = written;
+    state.counters["after_restart"] = afterRestart;
+    state.counters["free_mib"] = freeMiB;
+    Report(state, "mottos_failed", failed, 0, true,
+           Format("{0} of {1} mottos written, {2} after a restart; {3} uploads answered Success, {4} refused", written,
+                  written + failed, afterRestart, counts.Success.load(), counts.Refused.load()));
+  }
+}
+BENCHMARK(OnAFullDisk)->Name("Uploads/OnAFullDisk")->Iterations(1)->UseManualTime();
+
+}  // namespace
+}  // namespace bench

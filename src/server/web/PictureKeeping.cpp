@@ -1,0 +1,279 @@
+#include "server/web/PictureKeeping.h"
+
+#include <sys/statvfs.h>
+
+#include <algorithm>
+
+#include "common/core/Format.h"
+#include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
+#include "common/records/Describe.h"
+#include "common/timers/ServerTimestamp.h"
+#include "common/util/Files.h"
+#include "models/general/EC.h"
+#include "models/general/Misc.h"
+#include "server/core/Store.h"
+#include "server/web/PictureTuning.h"
+#include "server/web/Pictures.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view PictureKind = "Pictures";
+constexpr std::string_view UploadsKind = "PictureUploads";  // by "{user id} {name}"
+constexpr std::string_view HoldersKind = "PictureHolders";
+constexpr std::string_view Small = "-small";
+constexpr int64_t SweepInterval = 60'000;
+constexpr int64_t MiB = 1 << 20;
+
+struct StoredPicture {
+  Binary Data;
+};
+RECORD(StoredPicture, Data);
+
+// One account's upload of a picture, `Unused` while no photo of his has taken it. An upload stored before these were
+// counted has neither its user nor its name, and is kept as one taken.
+struct PictureUpload {
+  int64_t Timestamp{};
+  int32_t UserId{};
+  std::string Name;
+  bool Unused{};
+};
+RECORD(PictureUpload, Timestamp, UserId, Name, Unused);
+
+// Those whose uploads hold a picture: it goes with the last of them. A picture kept before its holders were counted
+// has no such record, and stays.
+struct PictureHolders {
+  List<int32_t> UserIds;
+};
+RECORD(PictureHolders, UserIds);
+
+std::string KeyOf(int32_t userId, std::string_view name) { return Format("{0} {1}", userId, name); }
+
+std::function<int32_t(int32_t)>& RoomOfAlbums() {
+  static std::function<int32_t(int32_t)> room;
+  return room;
+}
+
+std::function<bool(const Session&)>& SeasonedUploaders() {
+  static std::function<bool(const Session&)> seasoned;
+  return seasoned;
+}
+
+}  // namespace
+
+void PictureKeeping::Start() {
+  Store::Instance().ForEach<PictureUpload>(UploadsKind, [this](PictureUpload upload) {
+    if (upload.Unused && upload.UserId != 0) MarkUnused({upload.UserId, upload.Name}, upload.Timestamp);
+  });
+  m_sweep.NowAndEvery(SweepInterval, this, &PictureKeeping::Sweep);
+}
+
+std::filesystem::path PictureKeeping::CopyOf(std::string_view name) {
+  return Store::Instance().Folder() / "pictures" / name;
+}
+
+// The cheapest first, as a refused stranger asks again at once: his own budget, then his address's, which asks his
+// account's age of the store.
+int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, FunctionRef<bool()> isSeasoned) {
+  const PictureTuning& tuning = PictureTuning::Get();
+  const int64_t now = Clock::MonotonicMilliseconds();
+  const auto spent = [now](const auto& windows, const auto& key) {
+    const auto found = windows.find(key);
+    return found != windows.end() && now < found->second.Ends ? found->second.Count : 0;
+  };
+  if (spent(m_accounts, userId) >= tuning.UploadsPerAccount) return EC::ChatSendTooFrequently;
+  const bool seasoned = isSeasoned();
+  if (!seasoned && spent(m_addresses, address) >= tuning.UploadsPerAddress) return EC::ChatSendTooFrequently;
+  if (const int32_t refused = Unkeepable(userId, 0)) return refused;
+
+  const auto spend = [now, window = tuning.UploadWindow](Window& spent) {
+    if (now >= spent.Ends) spent = {now + window, 0};
+    ++spent.Count;
+  };
+  spend(m_accounts[userId]);
+  if (!seasoned) spend(m_addresses[address]);
+  return EC::Success;
+}
+
+int32_t PictureKeeping::Unkeepable(int32_t userId, int64_t bytes) {
+  if (Pictures::AlbumRoom(userId) <= 0) return EC::InvalidOperation;
+  return DiskRefuses(bytes) ? EC::SystemBusy : EC::Success;
+}
+
+int32_t PictureKeeping::Begin(const Upload& upload, bool& fresh) {
+  if (const int32_t refused = Unkeepable(upload.UserId, upload.Written())) return refused;
+  fresh = !Store::Instance().Has(PictureKind, upload.Name);
+  // Two first uploads of one picture at once would each bring their own thumbnail.
+  if (fresh && m_underWay.contains(upload.Name)) return EC::SystemBusy;
+  if (!upload.Seasoned && m_youngUnderWay >= PictureTuning::Get().UploadsUnderWay) return EC::SystemBusy;
+  ++m_underWay[upload.Name];
+  if (!upload.Seasoned) ++m_youngUnderWay;
+  if (fresh) m_reserved += upload.Written();
+  return EC::Success;
+}
+
+void PictureKeeping::WriteCopies(const Upload& upload) {
+  WriteFileAtomically(CopyOf(upload.Name), AsText(upload.Image));
+  WriteFileAtomically(CopyOf(upload.Name + std::string(Small)), AsText(upload.Thumbnail));
+}
+
+void PictureKeeping::Abandon(const Upload& upload, bool fresh) {
+  if (fresh) m_reserved -= upload.Written();
+  if (!upload.Seasoned) --m_youngUnderWay;
+  if (const auto found = m_underWay.find(upload.Name); found != m_underWay.end() && --found->second == 0)
+    m_underWay.erase(found);
+}
+
+int32_t PictureKeeping::Keep(const Upload& upload, bool fresh) {
+  struct Ending {
+    PictureKeeping& Keeping;
+    const Upload& Kept;
+    bool Fresh;
+    ~Ending() { Keeping.Abandon(Kept, Fresh); }
+  } ending{*this, upload, fresh};
+  Store& store = Store::Instance();
+  const std::string& name = upload.Name;
+  if (fresh) {
+    store.Save(PictureKind, name, StoredPicture{upload.Image});
+    store.Save(PictureKind, name + std::string(Small), StoredPicture{upload.Thumbnail});
+    store.Save(HoldersKind, name, PictureHolders{});
+  } else if (!store.Has(PictureKind, name)) {
+    return EC::SystemBusy;  // its last upload went meanwhile
+  }
+
+  const int64_t now = ServerTimestamp::Instance().Now();
+  const std::string key = KeyOf(upload.UserId, name);
+  const auto earlier = store.Load<PictureUpload>(UploadsKind, key);
+  if (!earlier || earlier->Unused) {  // a photo that has it keeps it; else its while begins again
+    store.Save(UploadsKind, key, PictureUpload{now, upload.UserId, name, true});
+    MarkUnused({upload.UserId, name}, now);
+  }
+  if (auto holders = store.Load<PictureHolders>(HoldersKind, name);
+      holders && !holders->UserIds.Contains(upload.UserId)) {
+    holders->UserIds.push_back(upload.UserId);
+    store.Save(HoldersKind, name, *holders);
+  }
+  Trim(upload.UserId);
+  store.Commit();
+  return EC::Success;
+}
+
+std::optional<Bytes> PictureKeeping::Stored(const std::string& name) {
+  auto picture = Store::Instance().Load<StoredPicture>(PictureKind, name);
+  return picture ? std::optional<Bytes>(std::move(picture->Data)) : std::nullopt;
+}
+
+bool PictureKeeping::IsUploadedBy(const std::string& name, int32_t userId) {
+  Store& store = Store::Instance();
+  return Pictures::IsPictureName(name) && store.Has(UploadsKind, KeyOf(userId, name)) && store.Has(PictureKind, name);
+}
+
+void PictureKeeping::Taken(const std::string& name, int32_t userId) {
+  Store& store = Store::Instance();
+  const std::string key = KeyOf(userId, name);
+  auto upload = store.Load<PictureUpload>(UploadsKind, key);
+  if (!upload || !upload->Unused) return;
+  upload->Unused = false;
+  store.Save(UploadsKind, key, *upload);
+  m_unused.erase({userId, name});
+}
+
+void PictureKeeping::Released(const std::string& name, int32_t userId) {
+  Store& store = Store::Instance();
+  const std::string key = KeyOf(userId, name);
+  if (!store.Has(UploadsKind, key)) return;
+  const int64_t now = ServerTimestamp::Instance().Now();
+  store.Save(UploadsKind, key, PictureUpload{now, userId, name, true});
+  MarkUnused({userId, name}, now);
+  Trim(userId);
+}
+
+void PictureKeeping::Sweep() {
+  const int64_t kept = PictureTuning::Get().UnusedUploadKept;
+  const int64_t now = ServerTimestamp::Instance().NowInMilliseconds();
+  std::vector<UploadKey> expired;
+  for (const auto& [upload, since] : m_unused)
+    if (since.Seconds * 1000 + kept <= now && !m_underWay.contains(upload.second)) expired.push_back(upload);
+  for (const UploadKey& upload : expired) Drop(upload);
+
+  const int64_t monotonic = Clock::MonotonicMilliseconds();
+  std::erase_if(m_accounts, [monotonic](const auto& spent) { return monotonic >= spent.second.Ends; });
+  std::erase_if(m_addresses, [monotonic](const auto& spent) { return monotonic >= spent.second.Ends; });
+}
+
+void PictureKeeping::Trim(int32_t userId) {
+  const auto first = m_unused.lower_bound({userId, ""});
+  auto last = first;
+  while (last != m_unused.end() && last->first.first == userId) ++last;
+  const auto count = std::distance(first, last);
+  const int64_t room = std::max(Pictures::AlbumRoom(userId), 1);  // the upload just answered stays
+  if (count <= room) return;
+  std::vector<std::pair<Since, UploadKey>> oldest;
+  for (auto upload = first; upload != last; ++upload) oldest.emplace_back(upload->second, upload->first);
+  std::ranges::sort(oldest);
+  for (auto upload = oldest.begin(); upload != oldest.begin() + (count - room); ++upload)
+    if (!m_underWay.contains(upload->second.second)) Drop(upload->second);
+}
+
+// The files go after the records: a copy that is missing is made again from the store.
+void PictureKeeping::Drop(const UploadKey& upload) {
+  const auto& [userId, name] = upload;
+  m_unused.erase(upload);
+  Store& store = Store::Instance();
+  store.Remove(UploadsKind, KeyOf(userId, name));
+  auto holders = store.Load<PictureHolders>(HoldersKind, name);
+  if (!holders) return;
+  std::erase(holders->UserIds, userId);
+  if (!holders->UserIds.empty()) return store.Save(HoldersKind, name, *holders);
+  for (const std::string& kept : {name, name + std::string(Small)}) {
+    store.Remove(PictureKind, kept);
+    std::error_code ignored;
+    std::filesystem::remove(CopyOf(kept), ignored);
+  }
+  store.Remove(HoldersKind, name);
+}
+
+int64_t PictureKeeping::FreeDisk() const {
+  struct statvfs disk {};
+  if (statvfs(Store::Instance().Folder().c_str(), &disk) != 0) return INT64_MAX;
+  return static_cast<int64_t>(disk.f_bavail) * static_cast<int64_t>(disk.f_frsize);
+}
+
+// Told when it begins, and once more, with how many, when uploads are taken again.
+bool PictureKeeping::DiskRefuses(int64_t bytes) {
+  const int64_t floor = PictureTuning::Get().KeptFreeDiskMiB * MiB;
+  const int64_t free = FreeDisk();
+  if (free - m_reserved - bytes >= floor) {
+    if (m_diskRefusals > 0)
+      Logger::LogInfo("Uploads are taken again, {0} refused meanwhile for want of disk",
+                      std::exchange(m_diskRefusals, 0));
+    return false;
+  }
+  if (m_diskRefusals++ == 0)
+    Logger::LogWarning(
+        "Uploads are refused: the store's disk has {0} MiB free, {1} MiB of it to be written by uploads under way, and "
+        "{2} MiB are kept for the store's commits",
+        free / MiB, m_reserved / MiB, floor / MiB);
+  return true;
+}
+
+bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
+  return PictureKeeping::Instance().IsUploadedBy(name, userId);
+}
+void Pictures::Taken(const std::string& name, int32_t userId) { PictureKeeping::Instance().Taken(name, userId); }
+void Pictures::Released(const std::string& name, int32_t userId) { PictureKeeping::Instance().Released(name, userId); }
+void Pictures::SetAlbumRoom(std::function<int32_t(int32_t userId)> room) { RoomOfAlbums() = std::move(room); }
+void Pictures::SetSeasoned(std::function<bool(const Session& uploader)> seasoned) {
+  SeasonedUploaders() = std::move(seasoned);
+}
+bool Pictures::IsSeasoned(const Session& uploader) {
+  const auto& seasoned = SeasonedUploaders();
+  return seasoned && seasoned(uploader);
+}
+int32_t Pictures::AlbumRoom(int32_t userId) {
+  const auto& room = RoomOfAlbums();
+  return room ? room(userId) : Misc::Get()->MaxPhotoCount;
+}
+
+}  // namespace server

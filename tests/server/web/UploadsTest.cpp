@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "common/bytes/TextCodes.h"
+#include "common/crypto/Hash.h"
+#include "common/records/Json.h"
+#include "models/general/EC.h"
+#include "models/player/Player.h"
+#include "models/social/ImageUpload.h"
+#include "network/web/HttpClient.h"
+#include "serialisation/account/ProfileMessages.h"
+#include "serialisation/economy/CosmeticMessages.h"
+#include "serialisation/social/PhotoMessages.h"
+#include "support/models/ShippedTables.h"
+#include "support/network/ProtocolClient.h"
+#include "support/network/ServerProcess.h"
+
+namespace server {
+namespace {
+
+using support::ProtocolClient;
+
+// The bones of a JPEG of that size, a different picture for each.
+Bytes Jpeg(uint8_t height, uint8_t width = 1) {
+  return {0xff, 0xd8, 0xff, 0xc0, 0x00, 0x0b, 0x08, 0x00, height, 0x00, width, 0x01, 0x01, 0x11,
+          0x00, 0xff, 0xda, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00,   0x3f, 0x00,  0x2a, 0xff, 0xd9};
+}
+
+struct UploadsTest : testing::Test {
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  ProtocolClient ann{server};
+  ProtocolClient ben{server};
+
+  explicit UploadsTest(const std::string& tuning = "{}") : server({{"Server/PictureTuning.json", tuning}}) {
+    ann.EnterAs("Annabel");
+    ben.EnterAs("Benedict");
+  }
+
+  // The upload's error code, or the HTTP status, negated, of a refusal without one.
+  int32_t Upload(ProtocolClient& who, const Bytes& image, std::optional<Bytes> thumbnail = {}) const {
+    UploadRequest body{.Name = Hash::Md5(image), .Image = Base64::Encode(image), .NeedReview = true};
+    if (thumbnail) body.SmallImage = Base64::Encode(*thumbnail);
+    HttpRequest request{server.Url("https") + "/upload-image", ToJsonText(body)};
+    request.Headers.Set("Token", who.Token());
+    request.Headers.Set("Content-Type", "application/json");
+    const HttpResponse response = HttpClient::SendAsync(request).Get();
+    return response.IsSuccess() ? ParseJson<UploadResult>(response.Body).ErrorCode : -response.Status;
+  }
+  HttpResponse Download(const std::string& name) const {
+    return HttpClient::SendAsync(HttpRequest{server.Url("https") + "/images/" + name}).Get();
+  }
+  bool IsKept(const Bytes& image) const { return Download(Hash::Md5(image)).Status == 200; }
+  AddPhotoRspMsg Add(ProtocolClient& who, const Bytes& image) {
+    return who.Ask<AddPhotoRspMsg>(AddPhotoReqMsg{Hash::Md5(image), ImageState::Reviewed});
+  }
+};
+
+struct UploadBudgetTest : UploadsTest {
+  UploadBudgetTest() : UploadsTest(R"({"UploadsPerAccount": 3, "UploadsPerAddress": 5})") {}
+};
+
+// Each account has its own budget, and the young accounts of one address share its larger one: a refused upload keeps
+// nothing. Everyone here shares 127.0.0.1, as every local player does; an account made long enough ago that no crowd
+// could have made it in minutes is bound by its own budget alone.
+TEST_F(UploadBudgetTest, AnUploadOverItsAccountsOrItsAddresssBudgetIsRefused) {
+  struct Case {
+    ProtocolClient& who;
+    uint8_t picture;
+    int32_t answer;
+  };
+  const auto upload = [&](std::initializer_list<Case> cases) {
+    for (const auto& [who, picture, answer] : cases) {
+      EXPECT_EQ(Upload(who, Jpeg(picture)), answer) << int(picture);
+      EXPECT_EQ(IsKept(Jpeg(picture)), answer == EC::Success) << int(picture);
+    }
+  };
+  upload({
+      Case{ann, 1, EC::Success},
+      Case{ann, 2, EC::Success},
+      Case{ann, 3, EC::Success},
+      Case{ann, 4, EC::ChatSendTooFrequently},
+      Case{ben, 5, EC::Success},
+      Case{ben, 6, EC::Success},
+      Case{ben, 7, EC::ChatSendTooFrequently},
+  });
+  EXPECT_EQ(Add(ann, Jpeg(4)).ErrorCode, EC::InvalidArg);
+
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromDays(2));
+  server.Start();
+  ProtocolClient seasoned(server), cora(server), dan(server);
+  seasoned.EnterAs("Annabel");
+  cora.EnterAs("Cora");
+  dan.EnterAs("Dan");
+  upload({
+      Case{cora, 11, EC::Success},
+      Case{cora, 12, EC::Success},
+      Case{cora, 13, EC::Success},
+      Case{dan, 14, EC::Success},
+      Case{dan, 15, EC::Success},
+      Case{dan, 16, EC::ChatSendTooFrequently},
+      Case{seasoned, 17, EC::Success},
+      Case{seasoned, 18, EC::Success},
+      Case{seasoned, 19, EC::Success},
+      Case{seasoned, 20, EC::ChatSendTooFrequently},
+  });
+}
+
+// What an account keeps is what its album can use: of the uploads that no photo has taken, as many as it has room
+// for, and those only for a while; a picture goes with the last upload of it, and a photo keeps its own.
+TEST_F(UploadsTest, AnAccountKeepsOnlyWhatItsAlbumCanUse) {
+  for (uint8_t picture = 1; picture <= 9; ++picture) ASSERT_EQ(Upload(ann, Jpeg(picture)), EC::Success);
+  EXPECT_FALSE(IsKept(Jpeg(1))) << "the oldest untaken upload makes room for the ninth";
+  EXPECT_EQ(Add(ann, Jpeg(1)).ErrorCode, EC::InvalidArg);
+  ASSERT_EQ(Add(ann, Jpeg(2)).ErrorCode, EC::Success);
+  const int64_t removed = Add(ann, Jpeg(3)).PhotoId;
+  ASSERT_EQ(ann.Ask<RemovePhotoRspMsg>(RemovePhotoReqMsg{removed}).ErrorCode, EC::Success);
+  ASSERT_EQ(Upload(ben, Jpeg(4)), EC::Success);
+  ASSERT_EQ(Add(ben, Jpeg(4)).ErrorCode, EC::Success);
+
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromMinutes(11));
+  server.Start();
+  EXPECT_TRUE(IsKept(Jpeg(2))) << "a photo";
+  EXPECT_FALSE(IsKept(Jpeg(3))) << "a photo removed, and not taken again";
+  EXPECT_TRUE(IsKept(Jpeg(4))) << "Ben's photo, though Ann's upload of it went";
+  EXPECT_FALSE(IsKept(Jpeg(5)));
+  EXPECT_FALSE(exists(server.DataFolder() / "pictures" / Hash::Md5(Jpeg(5))));
+  EXPECT_FALSE(exists(server.DataFolder() / "pictures" / (Hash::Md5(Jpeg(5)) + "-small")));
+
+  ProtocolClient again(server);
+  again.EnterAs("Annabel");
+  EXPECT_EQ(Add(again, Jpeg(5)).ErrorCode, EC::InvalidArg);
+  EXPECT_EQ(Upload(again, Jpeg(5)), EC::Success) << "uploaded anew";
+  EXPECT_EQ(Add(again, Jpeg(5)).ErrorCode, EC::Success);
+}
+
+// A full album takes no upload, as nothing could use it.
+TEST_F(UploadsTest, AFullAlbumTakesNoUpload) {
+  for (uint8_t picture = 1; picture <= 8; ++picture) {
+    ASSERT_EQ(Upload(ann, Jpeg(picture)), EC::Success);
+    ASSERT_EQ(Add(ann, Jpeg(picture)).ErrorCode, EC::Success);
+  }
+  EXPECT_EQ(Upload(ann, Jpeg(9)), EC::InvalidOperation);
+  EXPECT_FALSE(IsKept(Jpeg(9)));
+  EXPECT_EQ(Upload(ben, Jpeg(9)), EC::Success);
+}
+
+// Anyone may fetch a picture and upload it again, with a thumbnail of his own, to put it in his own album: the
+// thumbnail that others see stays the first uploader's.
+TEST_F(UploadsTest, AnotherUploadOfAPictureKeepsItsFirstThumbnail) {
+  const Bytes picture = Jpeg(200, 200), own = Jpeg(20, 20), other = Jpeg(21, 21);
+  ASSERT_EQ(Upload(ann, picture, own), EC::Success);
+  ASSERT_EQ(Download(Hash::Md5(picture)).Body, AsText(picture));
+  EXPECT_EQ(Upload(ben, picture, other), EC::Success);
+  EXPECT_EQ(Download(Hash::Md5(picture) + "-small").Body, AsText(own));
+  EXPECT_EQ(Add(ben, picture).ErrorCode, EC::Success);
+}
+
+struct NoneUnderWayTest : UploadsTest {
+  NoneUnderWayTest() : UploadsTest(R"({"UploadsUnderWay": 0})") {}
+};
+
+// What young accounts' uploads hold between being read and being answered is bounded in all; a player whose account no
+// crowd could have made in minutes is not held to it.
+TEST_F(NoneUnderWayTest, YoungAccountsUploadsAreBoundedInAll) {
+  EXPECT_EQ(Upload(ann, Jpeg(1)), EC::SystemBusy);
+  EXPECT_FALSE(IsKept(Jpeg(1)));
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromDays(2));
+  server.Start();
+  ProtocolClient seasoned(server);
+  seasoned.EnterAs("Annabel");
+  EXPECT_EQ(Upload(seasoned, Jpeg(1)), EC::Success);
+}
+
+struct DiskFloorTest : UploadsTest {
+  DiskFloorTest() : UploadsTest(R"({"KeptFreeDiskMiB": 1099511627776})") {}  // more than any disk has
+};
+
+// Below the floor of free disk that uploads leave to the store, an upload is refused and told once in the log, while
+// the players' records commit as ever.
+TEST_F(DiskFloorTest, BelowItsFloorUploadsAreRefusedAndRecordsStillCommit) {
+  EXPECT_EQ(Upload(ann, Jpeg(1)), EC::SystemBusy);
+  EXPECT_EQ(Upload(ben, Jpeg(2)), EC::SystemBusy);
+  EXPECT_FALSE(IsKept(Jpeg(1)));
+  EXPECT_EQ(ann.Ask<ModifySignatureRspMsg>(ModifySignatureReqMsg{"still here"}).ErrorCode, EC::Success);
+  const std::string log = server.Log();
+  const std::string told = "Uploads are refused: the store's disk has";
+  EXPECT_EQ(log.find(told), log.rfind(told));
+  EXPECT_NE(log.find(told), std::string::npos);
+
+  server.Stop();
+  server.Start();
+  EXPECT_EQ(ProtocolClient(server).EnterAs("Annabel")->Signature(), "still here");
+}
+
+}  // namespace
+}  // namespace server
