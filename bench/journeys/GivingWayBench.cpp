@@ -91,6 +91,7 @@ void MakeHolders(int32_t port) {
   std::atomic<int32_t> failed = 0;
   {
     std::vector<std::jthread> making;
+    making.reserve(Makers);
     for (int32_t maker = 0; maker < Makers; ++maker) {
       making.emplace_back([&, maker] {
         for (int32_t member = maker; member < Holders; member += Makers) {

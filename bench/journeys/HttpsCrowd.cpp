@@ -279,7 +279,8 @@ int64_t RunDeafReaders(int32_t port, const std::string& target, const std::strin
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
   SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
   std::string request;
-  for (int32_t i = 0; i < requests; ++i) request += "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n";
+  const std::string one = "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n";
+  for (int32_t i = 0; i < requests; ++i) request += one;
   std::vector<int> held;
   int64_t made = 0;
   for (int32_t next = 0; !done; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {

@@ -138,8 +138,7 @@ TEST(GiveWay, ThoseThatWaitGoAfterTheRestAndTheSeasonedLast) {
   door.Holders[seasoned].Entered = door.Holders[seasoned].Seasoned = true;
   const size_t waiting = door.Add("players");
   door.Holders[waiting].Waits = true;
-  std::vector<size_t> crowd;
-  for (int32_t i = 0; i < 2; ++i) crowd.push_back(door.Add("crowd"));
+  const std::vector<size_t> crowd{door.Add("crowd"), door.Add("crowd")};
   for (const size_t member : crowd) door.Step(member);  // their steps are younger than the one that waits
   door.Add("players", 0, false);                        // the newcomer
   // Counting the one that waits, the players' group would be as large as the crowd's, and hold the oldest step.

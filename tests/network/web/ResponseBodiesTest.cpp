@@ -233,6 +233,7 @@ TEST_F(ResponseBodiesTest, PastTheAnswersOfAllEachNetworkAndAddressThatWaitsIsAn
     return peer;
   };
   std::vector<std::unique_ptr<RawPeer>> many;
+  many.reserve(5);
   for (int32_t i = 0; i < 2; ++i) many.push_back(ask("127.0.0.11"));
   for (int32_t i = 0; i < 2; ++i) EXPECT_THAT(many[i]->ReadHead(), StartsWith("HTTP/1.1 200 ")) << i;
   for (int32_t i = 2; i < 5; ++i) many.push_back(ask("127.0.0.11"));

@@ -300,7 +300,9 @@ TEST_F(PvpFightTest, AnIdlePlayerIsSettledAndPutOutWithNothing) {
 // Those who idle out of a quick race together leave it to robots, who race on no further once nobody is left: each
 // idler, the last to go too, hears after his own settlement that the race is over for him.
 TEST_F(PvpFightTest, IdlersWhoLeaveARaceToRobotsHearThatItIsOver) {
-  Serve(BriskFights(), {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 1}})"}});
+  // Robots fill the match in steps of 300 ms, so that Bob, who asks just after Ann, finds her match still open.
+  Serve(BriskFights("Board_Picnic", 3'600'000, R"({"RobotJoinInterval": 300})"),
+        {{"ChessboardDefines.json", R"({"Rules_Beginner": {"AFKTimeOut": 1}})"}});
   FightFollower bob(*server, "Bob");
   for (FightFollower* player : {&*ann, &bob})
     player->Do<StartFightQuickMatchRspMsg>(StartFightQuickMatchReqMsg{"Map_Fun_Solo"});

@@ -386,7 +386,7 @@ TEST_F(PictureStory, ItTakesNoTapDuringItsOpeningDelay) {
     }
     driver.Advance(0.2);  // still within its half second
     const Ref<UIBaseView> view = UIViewManager::GetView(views::UIStoryLineView);
-    const auto shown =
+    auto shown =
         view && UIViewManager::ViewIsShow(views::UIStoryLineView) ? Look(*view) : std::vector<std::string>{"closed"};
     driver.Advance(0.5);
     if (UIViewManager::ViewIsShow(views::UIStoryLineView)) driver.Click("UIStoryLineView/skip");
