@@ -34,5 +34,6 @@ Dialog {
     }
     Sprite { id: m_NameMaterial; size: 44 }
     Label { id: m_labLevelUp; role: Label.Heading; color: Theme.violet; visible: false }
+    Label { id: m_labGave; objectName: "gave"; Layout.fillWidth: true; centered: true; wrap: true; visible: false }
     Button { objectName: "ok"; primary: true; textKey: "Confirm"; action: "OnClickClose" }
 }

@@ -70,9 +70,13 @@ int64_t Lengthened(int64_t expiredTimestamp, int64_t seconds) {
   return std::max(expiredTimestamp, ServerTimestamp::Instance().Now()) + seconds;
 }
 
-void GiveAwards(Player& player, const GoodsDefine& goods, const std::string& opening) {
-  if (!opening.empty()) Bag::GiveAward(player, opening);
-  for (const std::string& award : goods.ExtraAwards) Bag::GiveAward(player, award);
+// Returns the names of the awards given, in order.
+std::vector<std::string> GiveAwards(Player& player, const GoodsDefine& goods, const std::string& opening) {
+  std::vector<std::string> given;
+  if (!opening.empty()) given.push_back(opening);
+  given.insert(given.end(), goods.ExtraAwards.begin(), goods.ExtraAwards.end());
+  for (const std::string& award : given) Bag::GiveAward(player, award);
+  return given;
 }
 
 void DeliverFamilyMembership(Player& player, const GoodsDefine& goods) {
@@ -142,16 +146,19 @@ void DeliverMembership(Player& player, const GoodsDefine& goods) {
   player.VipGrowth.Add(goods.Amount);
   AddMembership(player, goods.ValidityTime, goods.VipDailyUpGrowth);
   const Misc& misc = *Misc::Get();
-  GiveAwards(player, goods, player.IsOnceOpenPlayerVip() ? misc.OpenPlayerVipAward : misc.FirstOpenPlayerVipAward);
+  const std::vector<std::string> given =
+      GiveAwards(player, goods, player.IsOnceOpenPlayerVip() ? misc.OpenPlayerVipAward : misc.FirstOpenPlayerVipAward);
   player.IsOnceOpenPlayerVip.Set(true);
   // A mission that asks for this goods, as the season's pass does, is done by buying it.
   Missions::Advance(player, "BuyGoodsMission",
                     [&](const MissionDefine& mission) { return mission.ItemNames.Contains(goods.Name); });
-  // Last, once the new growth and end have been told: the client greets the membership when the hint comes.
+  // Last, once the new growth and end have been told: the client greets the membership when the hint comes, with the
+  // goods bought and the awards that came with it.
   player.RemoveHint(HintType::PlayerVipRenew);
   const auto hint = New<Hint>();
   hint->Type.Set(HintType::PlayerVipRenew);
   hint->Param1.Set(goods.Name);
+  hint->Param2.Set(Join(given, ","));
   player.Hints.Add(static_cast<int32_t>(HintType::PlayerVipRenew), hint);
 }
 

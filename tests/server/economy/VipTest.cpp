@@ -56,16 +56,22 @@ TEST_F(VipRules, AMembershipLengthensTheRunningOneAndIsHintedAnewEachTime) {
   player->Hints.OnAdd.Add(&watcher, [&] { changes.push_back("hint"); });
   player->Hints.OnRemove.Add(&watcher, [&] { changes.push_back("unhint"); });
 
+  const auto hint = [&] { return player->Hints.Find(static_cast<int32_t>(HintType::PlayerVipRenew)); };
   ASSERT_EQ(Refusal("Goods_Vip_7"), EC::Success);
   VipSales::DeliverMembership(*player, Goods("Goods_Vip_7"));
   EXPECT_EQ(player->VipExpiredTimestamp(), end + 7 * Day);
   EXPECT_EQ(player->VipGrowth(), 50);
   EXPECT_EQ(player->GoodsLimits.Find("Goods_Vip_7")->BuyTimes(), 1);
+  // The hint names what came with it, for the greeting: the first membership's award, then a later one's.
+  EXPECT_EQ(hint()->Param2(), Misc::Get()->FirstOpenPlayerVipAward);
   VipSales::DeliverMembership(*player, Goods("Goods_Vip_7"));
   EXPECT_EQ(player->VipExpiredTimestamp(), end + 14 * Day);
   EXPECT_THAT(changes, testing::ElementsAre("VipGrowth", "VipExpiredTimestamp", "hint", "VipGrowth",
                                             "VipExpiredTimestamp", "unhint", "hint"));
-  EXPECT_EQ(player->Hints.Find(static_cast<int32_t>(HintType::PlayerVipRenew))->Param1(), "Goods_Vip_7");
+  EXPECT_EQ(hint()->Param1(), "Goods_Vip_7");
+  EXPECT_EQ(hint()->Param2(), Misc::Get()->OpenPlayerVipAward);
+  VipSales::DeliverMembership(*player, Goods("Goods_Vip_30"));
+  EXPECT_EQ(hint()->Param2(), Misc::Get()->OpenPlayerVipAward + ",Award_Diamond_100") << "and the goods' own";
 }
 
 // The season's pass is a membership whose purchase also does the season mission that asks for it.

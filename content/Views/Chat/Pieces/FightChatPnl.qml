@@ -36,6 +36,8 @@ Item {
     Item {
         id: thumbs
 
+        readonly property bool keptClear: true  // of what lies over every view, as the broadcast bar, to the frame's end
+
         x: pnl.linesBeside ? bar.implicitWidth + Theme.gap : pnl.width - width
         y: pnl.linesBeside ? (pnl.height - height) / 2 : -height - Theme.gap / 2
         width: pnl.linesBeside ? 220 : 240

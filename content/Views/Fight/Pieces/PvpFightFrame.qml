@@ -69,7 +69,13 @@ View {
 
                     Script { type: "PropsOperationPnl" }
                     // Many props share what room the tools leave them.
-                    Row { id: skillParent; spacing: 12; transformOrigin: Item.Left; scale: Math.min(1, parent.width / Math.max(1, width)) }
+                    Row {
+                        id: skillParent
+                        readonly property bool keptClear: true  // of what lies over every view: each card's count
+                        spacing: 12
+                        transformOrigin: Item.Left
+                        scale: Math.min(1, parent.width / Math.max(1, width))
+                    }
                 }
                 HBox { id: toolRow; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
             }

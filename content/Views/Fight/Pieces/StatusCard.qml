@@ -13,6 +13,8 @@ Item {
     property bool completed: false
     property bool away: false
     property bool aimed: false
+    // The player's own card is read as a whole, all the race: what lies over every view keeps off it.
+    readonly property bool keptClear: own
 
     Slab {
         anchors.fill: parent
@@ -33,7 +35,7 @@ Item {
     Tag { x: 4; y: 48; text: card.team; size: 13; color: card.own ? Theme.orange : Theme.violet }
     NicknameLabel { id: _nicknameLabel; x: 74; y: card.own ? 12 : 5; width: card.width - x - 42; size: 18; shrink: card.own }
     Label { anchors { right: parent.right; rightMargin: 12; verticalCenter: _nicknameLabel.verticalCenter } text: "#" + card.place; size: 18; color: "#b9700a" }
-    ProgressBar { x: 74; y: card.own ? 44 : 30; width: card.width - x - 12; height: card.own ? 14 : 9; value: card.share }
+    ProgressBar { objectName: "bar"; x: 74; y: card.own ? 44 : 30; width: card.width - x - 12; height: card.own ? 14 : 9; value: card.share }
     BuffIcons { x: card.own ? card.width - width - 8 : 4; y: card.own ? -22 : card.height - 44; z: 1 }
     Tag {
         anchors { centerIn: parent; horizontalCenterOffset: 30; verticalCenterOffset: 16 }
@@ -44,6 +46,9 @@ Item {
         textKey: card.away ? "FightPlayerAway" : "FightPlayerDone"
         color: card.away ? Theme.muted : Theme.green
     }
+    // Where a bubble of what this player has just done stands, clear of the name and bar: over a rival's little board
+    // below them, and above the player's own card, which has nothing below them.
+    Item { objectName: "bubbleSpot"; x: card.width / 2; y: card.own ? -25 : (card.height + 44) / 2 }
     Sprite {
         anchors.centerIn: parent
         z: 1

@@ -12,6 +12,7 @@ TEXT_KEY(ConfirmUseVipCard);
 TEXT_KEY(MissFirstPay);
 TEXT_KEY(NotSubscriptionHint);
 TEXT_KEY(SubscriptionHint);
+TEXT_KEY(VIPBuySuccessDays);
 TEXT_KEY(VIPDayAwardTitle);
 TEXT_KEY(VIPGrowDown);
 TEXT_KEY(VIPGrowFull);

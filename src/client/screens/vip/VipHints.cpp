@@ -90,7 +90,8 @@ class UIVIPTimeoutBubble : public Component {
   int m_TimeMS = 3000;
 };
 
-// One privilege's icon over its name; a tap names it again, in a bubble.
+// One privilege's icon over its name; a tap names it again, in a bubble. A level's row lists privileges that it does
+// not grant yet: those show, as the own page does, the level from which they are granted.
 class UIVIPPrivilegeSample : public Component {
  public:
   static constexpr const char* RES_NAME = "Views/VIP/PFBVIPPrivilegeSample";
@@ -99,6 +100,9 @@ class UIVIPPrivilegeSample : public Component {
     m_VP = vp;
     m_imgIcon->SetSprite(SpriteAtlasHelper::GetSprite(vp->IconAtlas, vp->Icon));
     m_labTitle->SetText(vp->Title);
+    m_lock->SetActive(!vp->IsValid);
+    m_lock->Set("text", vp->IsValid ? std::string() : Language::VIPUnlock(vp->Level));
+    GetNode().Set("locked", !vp->IsValid);
   }
 
  private:
@@ -109,6 +113,7 @@ class UIVIPPrivilegeSample : public Component {
   Shared<VipPrivilege> m_VP;
   Ref<Image> m_imgIcon;
   Ref<Label> m_labTitle;
+  Ref<Node> m_lock;
   int m_TimeDuration = 2000;
 };
 
@@ -224,7 +229,7 @@ COMPONENT(UIVIPFirstPayHint);
 COMPONENT(UIVIPRenewHint);
 COMPONENT(UIVIPPropsHint, m_imgHint);
 COMPONENT(UIVIPTimeoutBubble, m_Bubble, m_Day, m_TimeMS);
-COMPONENT(UIVIPPrivilegeSample, m_imgIcon, m_labTitle, m_TimeDuration, OnClick);
+COMPONENT(UIVIPPrivilegeSample, m_imgIcon, m_labTitle, m_lock, m_TimeDuration, OnClick);
 COMPONENT(UIVIPPrivilegeSamplePnl, m_Root);
 COMPONENT(UIVIPPrivilegeView, m_VIPPSP, m_VipIcon, m_ScrollRect);
 void ShowPrivilegePreview(const VipPrivilege& privilege) {

@@ -11,8 +11,11 @@
 #include "client/ui/menus/UITabPage.h"
 #include "client/widgets/currency/CurrencyIcon.h"
 #include "common/config/DefineManager.h"
+#include "common/core/Strings.h"
+#include "common/util/UnixTimestamp.h"
 #include "models/account/PlayerStanding.h"
 #include "models/economy/AwardDefine.h"
+#include "models/player/Hint.h"
 #include "views/VIP.h"
 
 namespace client {
@@ -135,6 +138,29 @@ class UIVIPShopView : public UIBaseView {
   Ref<Node> m_empty;
 };
 
+namespace {
+
+// What the membership just bought brought, as the server's hint of it names the goods and the awards given with it:
+// "7 more days of VIP, +50 Diamonds". Empty when the hint names neither.
+std::string WhatItGave(const PlayerStanding& me) {
+  const auto hint = me.Hints.Find(static_cast<int32_t>(HintType::PlayerVipRenew));
+  if (!hint) return {};
+  std::vector<std::string> parts;
+  const auto& defines = DefineManager::Instance();
+  if (!hint->Param1().empty()) {
+    const auto goods = defines.GetDefine<GoodsDefine>(hint->Param1());
+    if (goods && goods->ValidityTime >= UnixTimestamp::SecondsPerDay)
+      parts.push_back(Language::VIPBuySuccessDays(goods->ValidityTime / UnixTimestamp::SecondsPerDay));
+  }
+  if (!hint->Param2().empty())
+    for (const std::string& name : Split(hint->Param2(), ','))
+      if (const auto award = defines.GetDefine<AwardDefine>(name))
+        parts.push_back(Format("+{0} {1}", award->Amount, award->DisplayName));
+  return Join(parts, ", ");
+}
+
+}  // namespace
+
 // Celebrates a membership just bought, or a level just reached; the privileges follow when it closes.
 class UIVIPBuySuccessView : public UIBaseView {
  public:
@@ -149,7 +175,11 @@ class UIVIPBuySuccessView : public UIBaseView {
     m_NameMaterial->SetSprite(m_textureVIP);
     m_labLevelUp->SetActive(false);
     SetIcon();
-    if (const auto me = PlayerManager::MyStanding()) m_labLevel->SetNumber(me->VipLevel());
+    const auto me = PlayerManager::MyStanding();
+    if (me) m_labLevel->SetNumber(me->VipLevel());
+    const std::string gave = me ? WhatItGave(*me) : std::string();
+    m_labGave->SetActive(!gave.empty());
+    m_labGave->SetText(gave);
   }
 
   void LevelUp(int32_t oldLevel) {
@@ -160,6 +190,7 @@ class UIVIPBuySuccessView : public UIBaseView {
       m_labLevelUp->SetText(Format("Lv{0}->Lv{1}", oldLevel, me->VipLevel()));
       m_labLevel->SetNumber(me->VipLevel());
     }
+    m_labGave->SetActive(false);
     SetIcon();
   }
 
@@ -185,6 +216,7 @@ class UIVIPBuySuccessView : public UIBaseView {
   std::vector<SpriteRef> m_VIPIcons;
   Ref<Label> m_labLevelUp;
   Ref<Label> m_labLevel;
+  Ref<Label> m_labGave;
 };
 
 COMPONENT(UIVIPShopItem, m_Toggle, m_imgRecommend, m_labRecommend, m_pnlExtraAward, m_labExtraCount, m_labTile,
@@ -193,6 +225,6 @@ COMPONENT(UIVIPShopPage, m_ItemRoot);
 COMPONENT(UIVIPShopView, m_ItemRoot, m_labHint, m_TabPage, m_empty, OnClickBuy, OnChangePersonalValue,
           OnChangeFamilyValue);
 COMPONENT(UIVIPBuySuccessView, m_TitleMaterial, m_NameMaterial, m_textureBuySucess, m_textureLevelUp, m_textureVIP,
-          m_IconMaterial, m_VIPIcons, m_labLevelUp, m_labLevel);
+          m_IconMaterial, m_VIPIcons, m_labLevelUp, m_labLevel, m_labGave);
 
 }  // namespace client

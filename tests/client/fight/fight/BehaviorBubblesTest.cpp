@@ -30,23 +30,36 @@ struct BehaviorBubbles : RestoredBattle {
   struct Shown {
     Ref<Node> Bubble;
     std::string Text, Icon;
-    Vec2 Position;
   };
   std::vector<Shown> Bubbles() const {
     std::vector<Shown> shown;
     for (const auto& bubble : driver.Get("UILinePVPFightView/_playerBehaviorHandler/_bubbles").Children()) {
       if (!bubble->ActiveInHierarchy()) continue;
       shown.push_back({bubble, bubble->Find("_display")->GetComponent<Label>()->Text(),
-                       bubble->Find("_image")->GetComponent<Image>()->Sprite().Name, bubble->Position()});
+                       bubble->Find("_image")->GetComponent<Image>()->Sprite().Name});
     }
     return shown;
   }
 
-  Vec2 CardOf(int32_t userId) const {
+  Ref<Node> CardOf(int32_t userId) const {
     for (const auto& status : driver.Get("UILinePVPFightView").GetComponentsInChildren<FightPlayerStatus>())
-      if (status->FightContext() && status->FightContext()->UserId() == userId) return status->GetNode().Position();
+      if (status->FightContext() && status->FightContext()->UserId() == userId) return &status->GetNode();
     ADD_FAILURE() << "no card for " << userId;
     return {};
+  }
+
+  // A bubble stands at its player's card, over its middle or just above it, and leaves every card's name and bar to be
+  // read.
+  void ExpectAtItsCard(const Shown& shown, int32_t userId) const {
+    // As it stands once it has opened, whatever its opening scale now.
+    const Vec2 centre = shown.Bubble->Position(),
+               half = shown.Bubble->Size() * shown.Bubble->Parent()->WorldScale() / 2;
+    const Rect bubble{centre - half, centre + half}, card = CardOf(userId)->WorldRect();
+    EXPECT_NEAR(centre.x, card.Center().x, 1);
+    EXPECT_TRUE(bubble.Max.y > card.Min.y && bubble.Min.y < card.Max.y + 8) << "beside its card";
+    for (const auto& status : driver.Get("UILinePVPFightView").GetComponentsInChildren<FightPlayerStatus>())
+      for (const char* read : {"_nicknameLabel", "bar"})
+        EXPECT_FALSE(bubble.Overlaps(status->GetNode().Find(read)->WorldRect())) << read;
   }
 
   static void Post(std::string content, MsgContentType contentType, int32_t userId) {
@@ -57,7 +70,6 @@ struct BehaviorBubbles : RestoredBattle {
 // A bubble opens at its player's card. A second message about him while it shows takes the same bubble and lives
 // 1.5 s from then; each player has his own, and they go in the order in which they were last told.
 TEST_F(BehaviorBubbles, OneForEachPlayerAtHisCardLastingFromItsLatestMessage) {
-  ASSERT_NE(CardOf(Me), CardOf(Rival));
   Post("Rex caught up", MsgContentType::CatchOtherPlayer, Rival);
   Pass(50);
   auto shown = Bubbles();
@@ -65,7 +77,7 @@ TEST_F(BehaviorBubbles, OneForEachPlayerAtHisCardLastingFromItsLatestMessage) {
   const Ref<Node> rivals = shown[0].Bubble;
   EXPECT_EQ(shown[0].Text, "Rex caught up");
   EXPECT_EQ(shown[0].Icon, "😮");
-  EXPECT_EQ(shown[0].Position, CardOf(Rival));
+  ExpectAtItsCard(shown[0], Rival);
 
   Pass(950);
   Post("Rex leads", MsgContentType::OtherPlayerGetFirstPlace, Rival);
@@ -74,15 +86,15 @@ TEST_F(BehaviorBubbles, OneForEachPlayerAtHisCardLastingFromItsLatestMessage) {
   Pass(50);
   shown = Bubbles();
   ASSERT_EQ(shown.size(), 2U);
-  for (const auto& [bubble, text, icon, position] : shown) {
+  for (const auto& [bubble, text, icon] : shown) {
     if (bubble == rivals) {
       EXPECT_EQ(text, "Rex leads");
       EXPECT_EQ(icon, "👑");
-      EXPECT_EQ(position, CardOf(Rival));
+      ExpectAtItsCard({bubble}, Rival);
     } else {
       EXPECT_EQ(text, "Ann got away");
       EXPECT_EQ(icon, "😜");
-      EXPECT_EQ(position, CardOf(Me));
+      ExpectAtItsCard({bubble}, Me);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "appcore/fight/FightManager.h"
 #include "appcore/managers/play/ContestManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/chat/ChatController.h"
 #include "client/fight/fight/RestoredBattle.h"
 #include "client/fight/fight/views/BaseLineFightView.h"
 #include "client/screens/notice/UIGameNoticeShowView.h"
@@ -9,7 +10,10 @@
 #include "common/core/ScopeExit.h"
 #include "models/fight/props/PropsSkillStatus.h"
 #include "serialisation/fight/BoardMessages.h"
+#include "serialisation/fight/SettleMessages.h"
+#include "serialisation/social/ChatMessages.h"
 #include "views/Fight.h"
+#include "views/Settlement.h"
 
 namespace client {
 namespace {
@@ -140,6 +144,90 @@ TEST_F(FightView, ABroadcastKeepsOffTheBoardAndTheRacesTrack) {
       EXPECT_FALSE(bar.Overlaps(driver.Get(std::string("UILinePVPFightView/") + kept).WorldRect())) << kept;
     Photograph(Format("UISystemBroadcastView-race-{0}x{1}", width, height));
   }
+}
+
+// A broadcast in a race keeps off the player's own card, his cards and their counts, the chat's latest line and the
+// rivals' cards, in the smallest window too: in a quick match with cards, five rivals and a long line in the chat, and
+// in a room's race without cards, with one rival and with five.
+TEST_F(FightView, ABroadcastKeepsOffTheCardsAndTheChatOfARace) {
+  ChatController::Instance().Init();
+  const ScopeExit stop([] { ChatController::Instance().UnInit(); });
+  struct Race {
+    const char* Map;
+    int Rivals;
+    bool Card;
+  };
+  for (const auto& race :
+       {Race{"Map_Fun_Solo_Props", 5, true}, Race{"Map_Room_Solo", 1, false}, Race{"Map_Room_Solo", 5, false}}) {
+    Begin(race.Map, views::UILinePVPFightView, 600'000, [&](PVPRestoreFightSyncData& data) {
+      for (int more = 1; more < race.Rivals; ++more)
+        AddPlayer(data, 2 + more, Rival + more, Format("Rival {0}", more),
+                  data.Contexts.front()->OperateDeadlineTimestamp());
+      if (!race.Card) return;
+      const auto card = New<PropsSkillStatus>();
+      card->SyncId.Set(900);
+      card->UserId.Set(Me);
+      card->DefineName.Set("ZhaDan_1");
+      card->MaxCanFireCount.Set(2);
+      data.Contexts.front()->PropsSkillsStatus.Add(card->EntityId(), card);
+    });
+    const auto line = New<ChatMessage>();
+    line->ChatType = ChatType::Fight;
+    line->Sender->NickName = "Rival 3";
+    line->Content = "Nour has overtaken Rival 4, and says hello to everyone in the race!";
+    Deliver(ReceiveChatMessageMsg{line});
+    UIGameNoticeShowView::Show(1, "Double coins this weekend");
+    for (const auto& [width, height] : {std::pair{800, 450}, {1333, 750}, {1600, 900}}) {
+      SCOPED_TRACE(Format("{0} with {1} rivals at {2}x{3}", race.Map, race.Rivals, width, height));
+      driver.Resize(width, height);
+      Pass(500);
+      const Rect bar = driver.Get("UISystemBroadcastView/bar").WorldRect();
+      EXPECT_THAT(CoveredIn(views::UILinePVPFightView, bar), testing::IsEmpty());
+      std::vector<std::string> kept{"myCheckerboard", "_clearCompletionProgress", "_myStatus", "thumbs", "_layout"};
+      if (race.Card) kept.emplace_back("skillParent");
+      for (const std::string& one : kept)
+        EXPECT_FALSE(bar.Overlaps(driver.Get("UILinePVPFightView/" + one).WorldRect())) << one;
+      Photograph(Format("UISystemBroadcastView-{0}-{1}-{2}x{3}", race.Map, race.Rivals, width, height));
+    }
+    server.Deliver(NotifyQuitFightMsg{race.Map});
+    UIViewManager::HidAllView();
+    Settle();
+  }
+  driver.Resize(1280, 720);
+}
+
+// One put out for idling as the last person of a race hears its end at once after his own settlement, as the fight
+// closes, while his ending plays: the results open with the end, and the top player's card names who was ahead.
+TEST_F(FightView, AnIdlersResultsOpenWithTheEndThatCameWhileHisEndingPlayed) {
+  Start("Map_Fun_Solo");
+  const auto settlement = [](bool ended) {
+    auto result = New<TraditionalPvpFightResult>();
+    result->MapName = "Map_Fun_Solo";
+    result->LineGridName = "Board_Picnic";
+    result->TargetUserId = Me;
+    result->BattleEnded = ended;
+    for (const int32_t userId : {Rival, Me}) {
+      const auto& line = result->Results.emplace_back(New<TraditionalPvpPlayerFightResult>());
+      line->PlayerInfo = New<PlayerInfo>();
+      line->PlayerInfo->UserId = userId;
+      line->PlayerInfo->NickName = userId == Me ? "Ann" : "Rex";
+      line->Ranking = userId == Me ? 2 : 1;
+      line->IsAFK = line->Escaped = line->Quitted = userId == Me;
+    }
+    result->PlayerInfo = result->Results[1]->PlayerInfo;
+    result->Ranking = 2;
+    return result;
+  };
+  FightManager::Instance().Controller()->MyContext()->IsAFK.Set(true);  // as the server tells first
+  Deliver(NotifyFunModeSettleMsg{settlement(false)});
+  Deliver(NotifyQuitFightMsg{"Map_Fun_Solo"});
+  Deliver(NotifyFunModeSettleMsg{settlement(true)});
+  Pass(2500);
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UISoloModeMVPSettlementView));
+  EXPECT_FALSE(driver.Get(views::UISoloModeMVPSettlementView).Get("racing").AsBool());
+  EXPECT_TRUE(driver.Shows("Rex", "UISoloModeMVPSettlementView/_mvpCard"));
+  UIViewManager::HidAllView();
+  Settle();
 }
 
 // A toast in a race, as the rival who finished first, keeps off the board, the race's track and what the player reads

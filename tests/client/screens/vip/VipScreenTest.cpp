@@ -86,9 +86,11 @@ struct VipScreen : support::ScreenTest {
     return names;
   }
 
-  void AddHint(HintType type) {
+  void AddHint(HintType type, const char* param1 = "", const char* param2 = "") {
     auto hint = New<Hint>();
     hint->Type.Set(type);
+    hint->Param1.Set(param1);
+    hint->Param2.Set(param2);
     player->Hints.Add(static_cast<int32_t>(type), hint);
     driver.Step();
   }
@@ -284,16 +286,17 @@ TEST_F(VipScreen, AHeldVipCardIsOfferedUntilDeclined) {
   EXPECT_FALSE(UIVIPView::HintProps());
 }
 
-// The server's hint greets each membership bought, and the privileges follow.
+// The server's hint greets each membership bought, with what it gave as the hint names it, and the privileges follow.
 TEST_F(VipScreen, AMembershipBoughtIsGreetedThenItsPrivilegesShown) {
   OpenOn("togBuyService");
   Click("UIVIPView/Goods_Vip_7");
   EXPECT_EQ(server.LastSent<BuyGoodsReqMsg>().DefineName, "Goods_Vip_7");
   Deliver(BuyGoodsRspMsg{EC::Success, "Goods_Vip_7"});
-  AddHint(HintType::PlayerVipRenew);
+  AddHint(HintType::PlayerVipRenew, "Goods_Vip_7", "Award_Diamond_50,Award_Diamond_100");
   Settle();
   EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIVIPBuySuccessView));
   EXPECT_EQ(Text("UIVIPBuySuccessView/m_labLevel"), "2");
+  EXPECT_EQ(Text("UIVIPBuySuccessView/gave"), "7 more days of VIP, +50 Diamonds, +100 Diamonds");
   Photograph(views::UIVIPBuySuccessView);
   Shut(views::UIVIPBuySuccessView);
   Settle();
@@ -304,6 +307,29 @@ TEST_F(VipScreen, AMembershipBoughtIsGreetedThenItsPrivilegesShown) {
     EXPECT_TRUE(Shows(privilege->Title, "UIVIPrivilegeView/m_VIPPSP")) << privilege->Title;
   Photograph(views::UIVIPrivilegeView);
   Shut(views::UIVIPrivilegeView);
+}
+
+// The overview of the player's level lists every privilege of its row, and marks those that the level does not grant
+// yet with the level that does, as the own page does: a first level's VIP is shown no room for 120 friends.
+TEST_F(VipScreen, TheOverviewMarksWhatTheLevelDoesNotGrantYet) {
+  for (const int32_t growth : {0, 150, 300}) {
+    player->VipGrowth.Set(growth);
+    const VipLevelItem& level = *VipLevelManager::Instance().GetItem(growth);
+    SCOPED_TRACE(Format("VIP {0}", level.Level));
+    Open(views::UIVIPrivilegeView);
+    std::map<std::string, std::string> locks, expected;
+    for (const auto& row : driver.Get("UIVIPrivilegeView/m_VIPPSP").Children()) {
+      if (!row->ActiveSelf()) continue;
+      const Ref<Node> lock = row->Find("m_lock");
+      locks[row->Find("m_labTitle")->GetComponent<Label>()->Text()] =
+          lock->ActiveSelf() ? lock->Get("text").AsText() : "";
+    }
+    for (const auto& privilege : level.BasePrivileges)
+      expected[privilege->Title] = privilege->IsValid ? "" : Language::VIPUnlock(privilege->Level);
+    EXPECT_EQ(locks, expected);
+    if (level.Level == 1) Photograph(Format("{0}-locked", views::UIVIPrivilegeView));
+    Shut(views::UIVIPrivilegeView);
+  }
 }
 
 // The family's shop lists only family goods, the first chosen, and buys the one chosen.

@@ -40,8 +40,9 @@ void PlayerBehaviorHandler::Display(int32_t userId, const SpriteRef& icon, const
   if (!card) return;
   Bubble& bubble = m_bubbles[userId];
   if (!bubble.View) bubble.View = &_bubbles.GetPoolObj();
-  bubble.View->SetActive(false);  // so that it opens anew
-  bubble.View->SetPosition(card->GetNode().Position());
+  bubble.View->SetActive(false);                              // so that it opens anew
+  const Ref<Node> spot = card->GetNode().Find("bubbleSpot");  // the card's layout keeps its name and bar clear
+  bubble.View->SetPosition((spot ? *spot : card->GetNode()).Position());
   bubble.View->Find("_image")->GetComponent<Image>()->SetSprite(icon);
   bubble.View->Set("text", text);
   bubble.View->SetActive(true);

@@ -51,6 +51,7 @@ void LinePVPFightView::ShowFightResult(const Shared<TraditionalPvpFightResult>& 
 void LinePVPFightView::DoResetOpening() {
   BasePvpFightView::DoResetOpening();
   m_showingFightResult = false;
+  m_settlement = nullptr;
   _winEffect->SetActive(false);
   _loseEffect->SetActive(false);
   _speedLabel->ResetState();
@@ -136,6 +137,11 @@ void LinePVPFightView::DoBeforeNotifyQuitFight(bool escape, bool isAFK) {
 }
 
 void LinePVPFightView::OnNotifyPVPFightSettleMsg(const Shared<TraditionalPvpFightResult>& result) {
+  // One put out for idling who was the last person in the race is told its end at once after his own settlement,
+  // while his ending plays and after the fight has let him go: the results open with that.
+  const bool isMine = result->TargetUserId == 0 || result->TargetUserId == PlayerManager::MyUserId();
+  if (m_showingFightResult && m_settlement && isMine && result->FightId == m_settlement->FightId)
+    return void(m_settlement = result);
   if (!Controller() || !Controller()->FightDataIsInited()) return;
   if (result->TargetUserId == 0 || result->TargetUserId == Controller()->MyContext()->UserId()) return DoSettle(result);
   if (const auto finisher = Controller()->Contexts().GetOrDefault(result->TargetUserId))
@@ -154,8 +160,9 @@ void LinePVPFightView::DoSettle(const Shared<TraditionalPvpFightResult>& result)
   const bool isWin = Controller()->IsMyUnion(result->WinnerUnion);
   (isWin ? _winEffect : _loseEffect)->SetActive(true);
   UISound::PlayOneShot(isWin ? "Art/Sound/Win" : "Art/Sound/Lose");
+  m_settlement = result;
   engine::CallAfter(OpenScope(), isWin ? _winEffectDuration : _loseEffectDuration,
-                    [result] { ShowFightResult(result); });
+                    [this] { ShowFightResult(m_settlement); });
   LeaveFight();
 }
 

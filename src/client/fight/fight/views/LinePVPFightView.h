@@ -53,6 +53,8 @@ class LinePVPFightView : public BasePvpFightView {
   Shared<TraditionalPVPFightSysMsgDispatchers> m_dispatchers;
   Sequence m_opening;
   bool m_showingFightResult = false;
+  // The player's own settlement that the results open with, the newest of those that come while the ending plays.
+  Shared<TraditionalPvpFightResult> m_settlement;
 };
 
 }  // namespace client
