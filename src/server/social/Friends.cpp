@@ -189,7 +189,7 @@ class Friends : public Feature<Friends> {
     SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
     const auto length = static_cast<size_t>(std::max(SocialTuning::Get().ListLength, 0));
     std::vector<int32_t> found = PlayerIndex::Instance().Search(request.Condition, length, player.UserId());
-    for (const int32_t robotId : Robots::Find(request.Condition))
+    for (const int32_t robotId : Robots::Find(request.Condition, player))
       if (found.size() < length) found.push_back(robotId);
     for (const int32_t userId : found) answer.Results.push_back(ProfileOf(userId));
     return answer;
