@@ -152,6 +152,7 @@ void StrangersFriendRequests(benchmark::State& state) {
       const auto making = steady_clock::now();
       {
         std::vector<std::jthread> asking;
+        asking.reserve(Makers);
         for (int32_t maker = 0; maker < Makers; ++maker) {
           asking.emplace_back([&] {
             for (int32_t member = next++; member < Strangers; member = next++) {

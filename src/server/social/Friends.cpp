@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/timers/Timer.h"
@@ -116,7 +114,8 @@ class Friends : public Feature<Friends> {
       if (state == FriendState::RequestAdd) LetRobotAccept(friendId, userId);  // it was asked before a restart
     }
     const size_t own = list.Friends.size();
-    for (const int32_t askerId : std::views::reverse(asking)) list.Friends.push_back(EntryOf(userId, askerId));
+    for (auto askerId = asking.rbegin(); askerId != asking.rend(); ++askerId)
+      list.Friends.push_back(EntryOf(userId, *askerId));
     if (const Ref<Session> session = Sessions::Instance().Find(userId))
       FitToConnection(list, own, session->MaxPayloadSize());
     Send(userId, list);

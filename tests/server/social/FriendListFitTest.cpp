@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <random>
-#include <ranges>
 #include <set>
 
 #include "common/async/MessageLooper.h"
@@ -120,8 +119,7 @@ TEST_F(FriendListFit, OthersRequestsPastWhatTheConnectionCarriesLeaveTheOwnersLi
   EXPECT_EQ(listedOwn, own);
   ASSERT_GT(listedAsking.size(), 100u);
   ASSERT_LT(listedAsking.size(), asking.size()) << "the fixture is too small to show the fault";
-  EXPECT_TRUE(std::ranges::equal(listedAsking, std::views::reverse(asking) | std::views::take(listedAsking.size())))
-      << "the newest first";
+  EXPECT_TRUE(std::equal(listedAsking.begin(), listedAsking.end(), asking.rbegin())) << "the newest first";
   Sessions::Instance().SignOut(session);
   time->Pass(0);
 }

@@ -28,8 +28,6 @@ namespace {
 
 using support::ProtocolClient;
 
-constexpr int32_t Kept = 2;
-
 std::map<std::string, std::string> KeepingTwo() {
   std::map<std::string, std::string> overrides;
   support::Patch(overrides, "Server/SocialTuning.json",
