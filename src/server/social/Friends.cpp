@@ -181,7 +181,8 @@ class Friends : public Feature<Friends> {
 
   // A person keeps `FriendRequestsKept` of others' requests to him: the oldest give way to a new one, withdrawn as if
   // he had quietly refused them, so that a crowd of strangers neither grows his book and his entry nor stops anyone's
-  // request to him. He hears of it with the new one; robots answer theirs within moments.
+  // request to him. He hears of one that gives way with the new one; of the many of a book kept from before the bound,
+  // in his next list. Robots answer theirs within moments.
   static void MakeRoomForRequest(int32_t userId, bool told) {
     if (UserIdHelper::IsRobot(userId)) return;
     Contacts& contacts = Contacts::Instance();
@@ -189,11 +190,12 @@ class Friends : public Feature<Friends> {
     std::vector<int32_t> asking;  // oldest first
     for (const auto& [askerId, state] : contacts.Of(userId).Friends)
       if (state == FriendState::ExpectAdd) asking.push_back(askerId);
+    const bool tellEach = told && asking.size() == kept;
     for (size_t oldest = 0; oldest + kept <= asking.size(); ++oldest) {
       const int32_t askerId = asking[oldest];
       contacts.SetState(userId, askerId, FriendState::Undefined);
       Send(askerId, NotifyAddFriendRejectedByMsg{EC::Success, userId, true});
-      if (told) Send(userId, NotifyFriendRemovedByMsg{askerId});
+      if (tellEach) Send(userId, NotifyFriendRemovedByMsg{askerId});
     }
   }
 

@@ -15,9 +15,11 @@
 #include "network/service/NetPackage.h"
 #include "serialisation/social/FriendMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/Requests.h"
 #include "server/core/Store.h"
 #include "server/services/Contacts.h"
 #include "server/services/Players.h"
+#include "server/social/SocialTuning.h"
 #include "support/common/Folders.h"
 #include "support/common/SteppedTime.h"
 #include "support/models/ShippedTables.h"
@@ -82,7 +84,8 @@ class FriendListFit : public testing::Test {
 };
 
 // Ann's book holds 1,000 strangers' requests, as one kept from before they were bounded: she gets her friends, her own
-// request and as many of theirs as her connection carries, the newest first.
+// request and as many of theirs as her connection carries, the newest first; the next request brings her book within
+// the bound.
 TEST_F(FriendListFit, OthersRequestsPastWhatTheConnectionCarriesLeaveTheOwnersListWhole) {
   Contacts& contacts = Contacts::Instance();
   Player& ann = NewPlayer();
@@ -120,6 +123,26 @@ TEST_F(FriendListFit, OthersRequestsPastWhatTheConnectionCarriesLeaveTheOwnersLi
   ASSERT_GT(listedAsking.size(), 100u);
   ASSERT_LT(listedAsking.size(), asking.size()) << "the fixture is too small to show the fault";
   EXPECT_TRUE(std::equal(listedAsking.begin(), listedAsking.end(), asking.rbegin())) << "the newest first";
+
+  // One more asks: her book keeps the newest of them and his, and she hears of his alone, not of each that went.
+  Player& late = NewPlayer();
+  Session latesSession{New<support::RecordingConnection>()};
+  Sessions::Instance().SignIn(latesSession, late.UserId());
+  Sessions::Instance().Enter(latesSession, Players::Instance().Find(late.UserId()));
+  const PooledBytes body = NetMessageSerializer::Serialize(AddFriendReqMsg{ann.UserId()});
+  NetPackage::ToBytes(TableOf<AddFriendReqMsg>(), body.Span(), 0, false, [&](ByteSpan frame) {
+    Requests::Instance().Dispatch(latesSession, NetPackage::FromBytes(frame, false).value());
+    return true;
+  });
+  time->Pass(0);
+  const auto kept = static_cast<size_t>(SocialTuning::Get().FriendRequestsKept);
+  EXPECT_EQ(contacts.Count(ann.UserId(), FriendState::ExpectAdd), static_cast<int32_t>(kept));
+  EXPECT_EQ(contacts.StateOf(ann.UserId(), late.UserId()), FriendState::ExpectAdd);
+  EXPECT_EQ(contacts.StateOf(ann.UserId(), asking[asking.size() - kept + 1]), FriendState::ExpectAdd);
+  EXPECT_EQ(contacts.StateOf(ann.UserId(), asking[asking.size() - kept]), FriendState::Undefined);
+  EXPECT_EQ(connection->Received<NotifyFriendAddedByMsg>().size(), 1u);
+  EXPECT_TRUE(connection->Received<NotifyFriendRemovedByMsg>().empty());
+  Sessions::Instance().SignOut(latesSession);
   Sessions::Instance().SignOut(session);
   time->Pass(0);
 }
