@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <thread>
 
 // After the system's headers.
@@ -22,6 +23,7 @@
 
 #include "Measures.h"
 #include "common/core/Format.h"
+#include "common/core/FunctionRef.h"
 #include "models/fight/FightStateId.h"
 #include "network/kcp/KcpEngine.h"
 #include "network/transports/kcp/KcpNetProtocol.h"
@@ -194,13 +196,16 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, const std::vector<uint32_t>& ho
   return opened;
 }
 
-std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, size_t most, milliseconds pause) {
+namespace {
+
+std::vector<double> LinkTimesUntil(support::FightFollower& fighter, common::FunctionRef<bool()> isOver, size_t most,
+                                   milliseconds pause) {
   using namespace serialisation;
   std::vector<double> times;
   while (times.size() < most) {
     fighter.StartMatch("Map_Fun_Solo");
     while (!fighter.Context()->CompletedBattle()) {
-      if (steady_clock::now() >= until) return times;
+      if (isOver()) return times;
       const auto move = fighter.FindMove();
       if (!move) {
         fighter.Until<NotifyStalemateChongLieMsg>();
@@ -215,6 +220,25 @@ std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, si
     fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
     fighter.Until<NotifyQuitFightMsg>();
   }
+  return times;
+}
+
+}  // namespace
+
+std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, size_t most, milliseconds pause) {
+  return LinkTimesUntil(
+      fighter, [until] { return steady_clock::now() >= until; }, most, pause);
+}
+
+std::vector<double> LinkTimes(support::FightFollower& fighter, const std::atomic<bool>& done, milliseconds pause) {
+  using namespace serialisation;
+  auto times = LinkTimesUntil(
+      fighter, [&done] { return done.load(); }, std::numeric_limits<size_t>::max(), pause);
+  // It stopped in a fight: played out, so that the next may start.
+  fighter.ClearBoard();
+  fighter.UntilState(models::PVPFightStateId::WaitFinalSettleState);
+  fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
+  fighter.Until<NotifyQuitFightMsg>();
   return times;
 }
 

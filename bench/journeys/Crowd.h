@@ -78,6 +78,10 @@ std::vector<double> LinkTimes(
     support::FightFollower& fighter,
     std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(), size_t most = 200,
     std::chrono::milliseconds pause = {});
+// The same until `done`, each link after `pause`; the fight that it is in then is played out and left, so that another
+// may follow.
+std::vector<double> LinkTimes(support::FightFollower& fighter, const std::atomic<bool>& done,
+                              std::chrono::milliseconds pause);
 
 // What honest players met beside a crowd: each one's time in milliseconds, from asking to his answer, and how many
 // failed.

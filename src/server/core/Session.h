@@ -62,6 +62,8 @@ class Session : public Object {
   }
   void Answer(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+  // The largest frame that the connection carries, as `Outbox::Queue` measures one.
+  size_t MaxPayloadSize() const { return m_connection->MaxPayloadSize(); }
   // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
   // afterwards is served.
   void Drop(std::string_view fault);

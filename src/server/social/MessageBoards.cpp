@@ -208,7 +208,11 @@ class MessageBoards : public Feature<MessageBoards> {
                {&Player::GetMessageBoardTotalLikeCount, &MessageBoardLimit::LikeCount,
                 misc.MaxMessageBoardTotalLikeCount, EC::MessageBoardTotalLikeCountTooMuch,
                 misc.MaxMessageBoardEveryoneLikeCount, EC::MessageBoardEveryoneLikeCountTooMuch});
+    // The oldest marks make room, so that however many like a note its owner's board stays small; the count goes on.
     note->Likers.push_back(player.UserId());
+    const auto kept = static_cast<size_t>(std::max(SocialTuning::Get().BoardLikersKept, 1));
+    if (note->Likers.size() > kept)
+      note->Likers.erase(note->Likers.begin(), note->Likers.end() - static_cast<std::ptrdiff_t>(kept));
     ++note->Item->LikeCount;
     Save(request.TargetId);
   }
