@@ -53,6 +53,7 @@ void BoardFlood(benchmark::State& state, bool paced) {
       support::ServerProcess server(overrides);
       support::FightFollower fighter(server, "Fighter");
       std::vector<std::unique_ptr<support::ProtocolClient>> askers;
+      askers.reserve(Askers);
       for (int32_t i = 0; i < Askers; ++i) {
         askers.push_back(std::make_unique<support::ProtocolClient>(server));
         askers.back()->EnterAs(Format("Asker{0}", i));
@@ -60,6 +61,7 @@ void BoardFlood(benchmark::State& state, bool paced) {
       std::atomic<bool> done = false;
       std::atomic<int64_t> answered = 0;
       std::vector<std::jthread> asking;
+      asking.reserve(Askers);
       for (auto& asker : askers) {
         asking.emplace_back([&, &asker = *asker] {
           auto next = steady_clock::now();

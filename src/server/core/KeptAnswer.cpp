@@ -19,10 +19,11 @@ std::shared_ptr<const Bytes> KeptAnswers::FrameOf(const RecordTable& type, const
   return frame;
 }
 
-std::shared_ptr<const Bytes> KeptAnswers::Find(const Key& key, const Version& version) {
+std::shared_ptr<const Bytes> KeptAnswers::Find(const Key& key, const Version& version, const LatestChange* latest) {
   const auto found = m_byKey.find(key);
   if (found == m_byKey.end()) return nullptr;
-  if (found->second->At != version) {
+  const Entry& entry = *found->second;
+  if (entry.At != version || (latest && (*latest)(entry.Followed) != entry.FollowedAt)) {
     Forget(found->second);
     return nullptr;
   }
@@ -31,21 +32,23 @@ std::shared_ptr<const Bytes> KeptAnswers::Find(const Key& key, const Version& ve
 }
 
 std::shared_ptr<const Bytes> KeptAnswers::Keep(const Key& key, const Version& version,
-                                               std::shared_ptr<const Bytes> frame) {
+                                               std::shared_ptr<const Bytes> frame, std::vector<int32_t> followed,
+                                               int64_t followedAt) {
   ++m_made;
   if (const auto found = m_byKey.find(key); found != m_byKey.end()) Forget(found->second);
+  Entry entry{key, version, frame, std::move(followed), followedAt};
   // One frame larger than all that may be kept is sent, and not kept.
-  if (frame->size() > MostKeptBytes) return frame;
-  while (!m_used.empty() && (m_byKey.size() >= MostKept || m_bytes + frame->size() > MostKeptBytes))
+  if (entry.Size() > MostKeptBytes) return frame;
+  while (!m_used.empty() && (m_byKey.size() >= MostKept || m_bytes + entry.Size() > MostKeptBytes))
     Forget(std::prev(m_used.end()));
-  m_used.push_front({key, version, frame});
+  m_bytes += entry.Size();
+  m_used.push_front(std::move(entry));
   m_byKey.emplace(key, m_used.begin());
-  m_bytes += frame->size();
   return frame;
 }
 
 void KeptAnswers::Forget(std::list<Entry>::iterator entry) {
-  m_bytes -= entry->Frame->size();
+  m_bytes -= entry->Size();
   m_byKey.erase(entry->Of);
   m_used.erase(entry);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "common/core/Singleton.h"
 #include "common/core/Strings.h"
@@ -32,16 +37,32 @@ class KeptAnswers : public Singleton<KeptAnswers> {
   struct Key {
     const void* Kind;  // the address of something of the handler's own
     int64_t Of = 0, Asker = 0, Variant = 0;
-    auto operator<=>(const Key&) const = default;
+    std::string Text;  // what the asker searches for
+    bool operator<(const Key& other) const {
+      return std::tie(Kind, Of, Asker, Variant, Text) <
+             std::tie(other.Kind, other.Of, other.Asker, other.Variant, other.Text);
+    }
   };
   using Version = std::array<int64_t, 3>;
 
   // The frame kept under that key at that version, or `make()`'s message, framed and kept.
   template <class Message, class Make>
   KeptAnswer<Message> Get(const Key& key, const Version& version, Make make) {
-    if (auto frame = Find(key, version)) return {std::move(frame)};
+    if (auto frame = Find(key, version, nullptr)) return {std::move(frame)};
     const Message message = make();
-    return {Keep(key, version, FrameOf(TableOf<Message>(), &message))};
+    return {Keep(key, version, FrameOf(TableOf<Message>(), &message), {}, 0)};
+  }
+
+  // For an answer that shows records which its maker finds only as it makes it: `make` names the user ids of their
+  // people in the list that it is given, and the frame is made again once `latest` tells of a change to one of them.
+  using LatestChange = std::function<int64_t(std::span<const int32_t> userIds)>;
+  template <class Message, class Make>
+  KeptAnswer<Message> GetFollowing(const Key& key, const Version& version, const LatestChange& latest, Make make) {
+    if (auto frame = Find(key, version, &latest)) return {std::move(frame)};
+    std::vector<int32_t> followed;
+    const Message message = make(followed);
+    const int64_t followedAt = latest(followed);
+    return {Keep(key, version, FrameOf(TableOf<Message>(), &message), std::move(followed), followedAt)};
   }
 
   // The frame of a message as it is sent: the same for every reader, as no reader's id is in it.
@@ -58,10 +79,14 @@ class KeptAnswers : public Singleton<KeptAnswers> {
     Key Of;
     Version At;
     std::shared_ptr<const Bytes> Frame;
+    std::vector<int32_t> Followed;
+    int64_t FollowedAt = 0;
+    size_t Size() const { return Frame->size() + Followed.size() * sizeof(int32_t) + Of.Text.size(); }
   };
 
-  std::shared_ptr<const Bytes> Find(const Key& key, const Version& version);
-  std::shared_ptr<const Bytes> Keep(const Key& key, const Version& version, std::shared_ptr<const Bytes> frame);
+  std::shared_ptr<const Bytes> Find(const Key& key, const Version& version, const LatestChange* latest);
+  std::shared_ptr<const Bytes> Keep(const Key& key, const Version& version, std::shared_ptr<const Bytes> frame,
+                                    std::vector<int32_t> followed, int64_t followedAt);
   void Forget(std::list<Entry>::iterator entry);
 
   std::list<Entry> m_used;  // the latest asked for first

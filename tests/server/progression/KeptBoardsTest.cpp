@@ -14,6 +14,8 @@
 #include "network/service/NetPackage.h"
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/progression/RankMessages.h"
+#include "serialisation/social/FamilyMessages.h"
+#include "serialisation/social/MessageBoardMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
 #include "server/services/Contacts.h"
@@ -90,6 +92,11 @@ class KeptBoards : public testing::Test {
     ++last;
     Players::Instance().Create(last, Format("Kept{0}", last));
     return *Players::Instance().Find(last);
+  }
+
+  static void Leave(Client& client) {
+    Sessions::Instance().SignOut(client.session);
+    time->Pass(0);
   }
 
   static void Enter(Client& client, Player& player) {
@@ -187,7 +194,7 @@ TEST_F(KeptBoards, AreMadeAgainOnlyWhenWhatTheyShowChanges) {
     } else {
       EXPECT_EQ(made(), first + 2);
     }
-    Sessions::Instance().SignOut(annsClient.session);
+    Leave(annsClient);
   }
 }
 
@@ -214,8 +221,80 @@ TEST_F(KeptBoards, EachAskerHasHisOwnRowOfTheSameBoard) {
   EXPECT_TRUE(again.Ranks.IsAbsent());
   ASSERT_TRUE(again.MyRank);
   EXPECT_EQ(again.MyRank->UserId, ann.UserId());
-  Sessions::Instance().SignOut(annsClient.session);
-  Sessions::Instance().SignOut(bensClient.session);
+  Leave(annsClient);
+  Leave(bensClient);
+}
+
+// A family search is the same for all who ask alike: made again when a family changes, or the record of an owner whom
+// the page shows.
+TEST_F(KeptBoards, AFamilySearchIsMadeAgainWhenAFamilyOrAnOwnerThatItShowsChanges) {
+  Player &ann = NewPlayer(), &ben = NewPlayer(), &cid = NewPlayer();
+  Client annsClient, bensClient;
+  Enter(annsClient, ann);
+  Enter(bensClient, ben);
+  const SearchFamiliesReqMsg search{"Kept"};
+  const auto made = [] { return KeptAnswers::Instance().Made(); };
+  const auto owners = [&] {
+    std::vector<std::string> names;
+    const auto last = annsClient.connection->Received<SearchFamiliesRspMsg>().back();
+    for (const auto& result : last.SearchResults) names.push_back(result->OwnerNickName);
+    return names;
+  };
+
+  Ask(annsClient, search);
+  const int64_t first = made();
+  cid.Signature.Set("on no page");
+  Ask(annsClient, search);
+  Ask(bensClient, search);
+  EXPECT_EQ(made(), first);
+  EXPECT_THAT(owners(), testing::IsEmpty());
+
+  ben.Coin.Set(1'000);
+  Ask(bensClient, CreateFamilyReqMsg{"KeptKin"});
+  const int64_t created = made();
+  Ask(annsClient, search);
+  EXPECT_EQ(made(), created + 1);
+  EXPECT_THAT(owners(), testing::ElementsAre(ben.NickName()));
+
+  ben.NickName.Set(ben.NickName() + "B");
+  Ask(annsClient, search);
+  Ask(bensClient, search);
+  EXPECT_EQ(made(), created + 2);
+  EXPECT_THAT(owners(), testing::ElementsAre(ben.NickName()));
+  Leave(annsClient);
+  Leave(bensClient);
+}
+
+// A page of a player's message board, kept for its reader until that board changes.
+TEST_F(KeptBoards, ABoardsPageIsMadeAgainWhenThatBoardChanges) {
+  Player &ann = NewPlayer(), &ben = NewPlayer(), &cid = NewPlayer(), &dan = NewPlayer();
+  Client annsClient, cidsClient;
+  Enter(annsClient, ann);
+  Enter(cidsClient, cid);
+  const MessageBoardGetMoreOtherReceivedItemsReqMsg bensPage{ben.UserId()};
+  const auto notes = [&] {
+    std::vector<std::string> contents;
+    const auto last = annsClient.connection->Received<MessageBoardGetMoreOtherReceivedItemsRspMsg>().back();
+    for (const auto& item : last.Items) contents.push_back(item->Content);
+    return contents;
+  };
+  const auto made = [] { return KeptAnswers::Instance().Made(); };
+
+  Ask(annsClient, bensPage);
+  const std::vector<std::string> before = notes();
+  const int64_t first = made();
+  Ask(cidsClient, MessageBoardSendReqMsg{dan.UserId(), "to another board"});
+  Ask(annsClient, bensPage);
+  EXPECT_EQ(made(), first);
+  EXPECT_EQ(notes(), before);
+
+  Ask(cidsClient, MessageBoardSendReqMsg{ben.UserId(), "hello"});
+  Ask(annsClient, bensPage);
+  EXPECT_EQ(made(), first + 1);
+  ASSERT_FALSE(notes().empty());
+  EXPECT_EQ(notes().front(), "hello");
+  Leave(annsClient);
+  Leave(cidsClient);
 }
 
 }  // namespace
