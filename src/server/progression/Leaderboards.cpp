@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
 #include "common/core/EnumHelper.h"
 #include "common/records/Describe.h"
@@ -175,9 +176,12 @@ int64_t ThisWeek() { return DateTime::Now().Ticks() / (7 * TimeSpan::TicksPerDay
 
 // The index of the last season that has begun; -1 before the first.
 int64_t ThisSeason() {
+  // The table as it is kept, not a fresh copy of it: this is asked at every asking of the division boards.
+  const auto seasons = ConfigManager::Instance().Get<List<Shared<DivisionSeason>>>("DivisionSeasons.json");
+  const DateTime now = DateTime::Now();
   int64_t latest = -1;
-  for (const auto& season : DivisionSeason::LoadTable())
-    if (season->OpenDateRange.MinValue <= DateTime::Now()) latest = season->Index;
+  for (int32_t index = 0; seasons && index < seasons->Count(); ++index)
+    if ((*seasons)[index]->OpenDateRange.MinValue <= now) latest = index;
   return latest;
 }
 

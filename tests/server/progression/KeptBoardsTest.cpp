@@ -225,6 +225,27 @@ TEST_F(KeptBoards, EachAskerHasHisOwnRowOfTheSameBoard) {
   Leave(bensClient);
 }
 
+// When the week turns the boards are made again, and last week's shows the standings with which the week ended.
+TEST_F(KeptBoards, AreMadeAgainWhenTheirWeekTurns) {
+  Player &ann = NewPlayer(), &ben = NewPlayer();
+  const int32_t bensId = ben.UserId();
+  ben.Score.Set(95'000);
+  Client annsClient;
+  Enter(annsClient, ann);
+  const auto holdsBen = [&] { return LastShown<GetScoreRanksRspMsg>(annsClient, bensId).Holds; };
+  Ask(annsClient, GetScoreRanksReqMsg{ScoreRankType::ThisWeek});
+  ASSERT_TRUE(holdsBen());
+  Ask(annsClient, GetScoreRanksReqMsg{ScoreRankType::LastWeek});
+  const bool heldLastWeek = holdsBen();
+
+  time->Pass(7 * TimeSpan::TicksPerDay / TimeSpan::TicksPerMillisecond);
+  const int64_t made = KeptAnswers::Instance().Made();
+  Ask(annsClient, GetScoreRanksReqMsg{ScoreRankType::LastWeek});
+  EXPECT_GT(KeptAnswers::Instance().Made(), made);
+  EXPECT_TRUE(holdsBen()) << "held before the turn: " << heldLastWeek;
+  Leave(annsClient);
+}
+
 // A family search is the same for all who ask alike: made again when a family changes, or the record of an owner whom
 // the page shows.
 TEST_F(KeptBoards, AFamilySearchIsMadeAgainWhenAFamilyOrAnOwnerThatItShowsChanges) {
