@@ -1,5 +1,5 @@
-// Thirty players in the game ask for the score board again and again while a fighter links: how many answers a second
-// the server makes, what each costs its main thread, and what the fighter's links wait meanwhile.
+// Thirty players in the game ask for the score board again and again, over TCP or KCP, while a fighter links: how many
+// answers a second the server makes, what each costs its main thread, and what the fighter's links wait meanwhile.
 
 #include <unistd.h>
 
@@ -41,8 +41,9 @@ double MainThreadSeconds(pid_t process) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Each asker asks as soon as his last answer has come, or 200 times a second at most where `paced`.
-void BoardFlood(benchmark::State& state, bool paced) {
+// Each asker asks as soon as his last answer has come, or 200 times a second at most where `paced`, over the gateway of
+// that scheme.
+void BoardFlood(benchmark::State& state, bool paced, const char* scheme) {
   for (auto _ : state) {
     std::vector<double> times;
     double perSecond = 0, mainMsPerAnswer = 0;
@@ -55,7 +56,7 @@ void BoardFlood(benchmark::State& state, bool paced) {
       std::vector<std::unique_ptr<support::ProtocolClient>> askers;
       askers.reserve(Askers);
       for (int32_t i = 0; i < Askers; ++i) {
-        askers.push_back(std::make_unique<support::ProtocolClient>(server));
+        askers.push_back(std::make_unique<support::ProtocolClient>(server, scheme));
         askers.back()->EnterAs(Format("Asker{0}", i));
       }
       std::atomic<bool> done = false;
@@ -103,8 +104,9 @@ void BoardFlood(benchmark::State& state, bool paced) {
     state.counters["worst_ms"] = times.back();
   }
 }
-BENCHMARK_CAPTURE(BoardFlood, Paced, true)->Iterations(1)->UseManualTime();
-BENCHMARK_CAPTURE(BoardFlood, AsFastAsAnswered, false)->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(BoardFlood, Paced, true, "tcp")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(BoardFlood, AsFastAsAnswered, false, "tcp")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(BoardFlood, KcpPaced, true, "kcp")->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace bench
