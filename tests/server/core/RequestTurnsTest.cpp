@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "server/core/RequestTurns.h"
 
 namespace server {
@@ -37,7 +39,11 @@ struct Turns {
     EXPECT_FALSE(turns.Next(now, wakeAt));
     return wakeAt == RequestTurns::Never ? std::nullopt : std::optional(wakeAt);
   }
-  static RequestTurns::Key Key(int key) { return reinterpret_cast<RequestTurns::Key>(static_cast<intptr_t>(key)); }
+  // A connection's key, which no more than names it.
+  static RequestTurns::Key Key(int key) {
+    static const std::array<char, 6000> keys{};
+    return &keys.at(static_cast<size_t>(key));
+  }
 };
 
 // A backlog never stands ahead of another connection's next request: of each connection one in turn, of each address
