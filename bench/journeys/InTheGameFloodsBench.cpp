@@ -1,7 +1,7 @@
 // Throw-away players in the game who each ask for one kind of answer 200 times a second, without waiting for it, and
-// read whatever comes, the server on two cores of its own: beside them a fighter links at a player's pace and honest
-// newcomers register, sign in and enter every half second. The fighter's round trips and the newcomers' times show
-// whether the main thread takes their requests up in turn with the crowd's.
+// read whatever comes, from one /16 or each from his own, the server on two cores of its own: beside them a fighter
+// links at a player's pace and honest newcomers register, sign in and enter every half second. The fighter's round
+// trips and the newcomers' times show whether the main thread takes their requests up in turn with the crowd's.
 
 #include <sched.h>
 #include <unistd.h>
@@ -61,10 +61,13 @@ Kinds KindOf(std::function<Request(int32_t)> request) {
   return [request](int32_t fighterId) { return Kind{Framed(request(fighterId)), &TableOf<Answer>()}; };
 }
 
-// A throw-away player from his own address of 127.9.0.0/16, made over TCP, then signed in and entered through `door`;
-// empty when it failed.
-std::unique_ptr<Caller> MakePlayer(int32_t tcpPort, int32_t port, Door door, int32_t member) {
-  const auto host = static_cast<uint32_t>(9 << 16 | (1 + member));
+// Whence the crowd comes: each from his own address of one /16, 127.9.0.0/16, or from a /16 of his own.
+enum class Spread : uint8_t { OneGroup, EveryGroup };
+
+// A throw-away player, made over TCP, then signed in and entered through `door`; empty when it failed.
+std::unique_ptr<Caller> MakePlayer(int32_t tcpPort, int32_t port, Door door, Spread spread, int32_t member) {
+  const auto host = spread == Spread::OneGroup ? static_cast<uint32_t>(9 << 16 | (1 + member))
+                                               : static_cast<uint32_t>((10 + member) << 16 | 1);
   const String account = Format("flooder-{0}", member);
   {
     Caller maker(tcpPort, host);
@@ -99,7 +102,7 @@ double MainThreadSeconds(pid_t server) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds) {
+void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spread spread) {
   for (auto _ : state) {
     std::vector<double> links;
     Honest honest;
@@ -120,7 +123,7 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds) {
       const Kind kind = kinds(fighter.UserId());
       std::vector<std::unique_ptr<Caller>> crowd;
       for (int32_t member = 0; member < Crowd; ++member)
-        if (auto caller = MakePlayer(tcpPort, port, door, member)) crowd.push_back(std::move(caller));
+        if (auto caller = MakePlayer(tcpPort, port, door, spread, member)) crowd.push_back(std::move(caller));
       made = static_cast<int32_t>(crowd.size());
       std::atomic<bool> done = false;
       const auto start = steady_clock::now();
@@ -205,10 +208,17 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds) {
       {"Mails", KindOf<ReadMailReqMsg, ReadMailRspMsg>([](int32_t) { return ReadMailReqMsg{1}; })},
   };
   for (const auto& [name, kind] : kinds)
-    benchmark::RegisterBenchmark(Format("InTheGameFlood/Tcp/{0}", name).c_str(), FloodInTheGame, Door::Tcp, kind)
+    benchmark::RegisterBenchmark(Format("InTheGameFlood/Tcp/{0}", name).c_str(), FloodInTheGame, Door::Tcp, kind,
+                                 Spread::OneGroup)
         ->Iterations(1)
         ->UseManualTime();
-  benchmark::RegisterBenchmark("InTheGameFlood/Kcp/ScoreRanks", FloodInTheGame, Door::Kcp, kinds[0].second)
+  benchmark::RegisterBenchmark("InTheGameFlood/Kcp/ScoreRanks", FloodInTheGame, Door::Kcp, kinds[0].second,
+                               Spread::OneGroup)
+      ->Iterations(1)
+      ->UseManualTime();
+  // Past what all groups together may spend, the crowd's 30 groups and the players' take their turns.
+  benchmark::RegisterBenchmark("InTheGameFlood/Tcp/ScoreRanksFromEveryGroup", FloodInTheGame, Door::Tcp,
+                               kinds[0].second, Spread::EveryGroup)
       ->Iterations(1)
       ->UseManualTime();
   return true;
