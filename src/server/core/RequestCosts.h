@@ -6,9 +6,9 @@
 
 namespace server {
 
-// What each kind of message that a client sends costs the main thread, about in microseconds of it on one core as a
-// request of the largest answer that a client may ask for takes it: what the gateway's budgets count (`RequestTurns`).
-// A kind that the table does not name costs `Default`.
+// What each kind of message that a client sends costs the main thread, about in microseconds of one core, as floods of
+// each kind measured it (docs/performance.md, "Requests in the game"): what the gateway's budgets count
+// (`RequestTurns`). A kind that the table does not name costs `Default`.
 struct RequestCosts {
   static const RequestCosts& Get();
 
