@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -464,6 +465,51 @@ std::optional<network::NetPackage> Caller::Receive() {
   std::string package(m_open ? size : 0, '\0');
   m_open = m_open && recv(m_socket, package.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
   return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(package)), true) : std::nullopt;
+}
+
+bool Caller::Post(const std::string& framed) {
+  if (!m_over) return Send(framed);
+  if (!m_open || !m_over->Kcp) return false;
+  const ByteSpan package = common::AsBytes(std::string_view(framed).substr(sizeof(int32_t)));
+  network::KcpNetProtocol::SendCommand(*m_over->Kcp, network::KcpNetCommandId::Transfer, package);
+  m_over->Kcp->Flush(m_over->Now());
+  return true;
+}
+
+std::optional<int32_t> Caller::Drain(const common::RecordTable& type) {
+  if (!m_open) return std::nullopt;
+  int32_t counted = 0;
+  const auto count = [&](ByteSpan bytes) {
+    const auto package = network::NetPackage::FromBytes(bytes, true);
+    if (package && package->MessageType() == &type) ++counted;
+  };
+  if (m_over && m_over->Kcp) {
+    uint8_t datagram[2048];
+    ssize_t size = 0;
+    while ((size = recv(m_socket, datagram, sizeof datagram, MSG_DONTWAIT)) > 0)
+      m_over->Kcp->Input(ByteSpan(datagram, static_cast<size_t>(size)), m_over->Now());
+    bool damaged = false;
+    while (auto command = network::KcpNetProtocol::ReceiveCommand(*m_over->Kcp, damaged)) {
+      if (command->Id == network::KcpNetCommandId::Disconnect) m_open = false;
+      if (command->Id == network::KcpNetCommandId::Transfer) count(command->Body.Span());
+    }
+    m_over->Kcp->Update(m_over->Now());
+    return m_open ? std::optional(counted) : std::nullopt;
+  }
+  char bytes[65536];
+  ssize_t read = 0;
+  while ((read = recv(m_socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+    m_unread.append(bytes, static_cast<size_t>(read));
+    size_t at = 0;
+    for (uint32_t size = 0; m_unread.size() - at >= sizeof size; at += sizeof size + size) {
+      std::memcpy(&size, m_unread.data() + at, sizeof size);
+      if (m_unread.size() - at < sizeof size + size) break;
+      count(common::AsBytes(std::string_view(m_unread).substr(at + sizeof size, size)));
+    }
+    m_unread.erase(0, at);
+  }
+  m_open = read != 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  return m_open ? std::optional(counted) : std::nullopt;
 }
 
 void Caller::Hold(const std::atomic<bool>& done) {
