@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "common/core/Event.h"
 #include "common/core/FunctionRef.h"
@@ -11,10 +13,16 @@ struct sqlite3;
 
 namespace server {
 
+class StoreCheckpoints;
+
 // What outlives the process: documents, by kind and key, in one SQLite file. A document is anything that the codec can
-// write; give a stored `RECORD` new members only at its end. Writes are committed before the next message leaves.
+// write; give a stored `RECORD` new members only at its end. Writes are committed before the next message leaves; the
+// log that they are committed to is copied into the file on a thread of its own (`StoreCheckpoints`).
 class Store : public Singleton<Store> {
  public:
+  Store();
+  ~Store() override;
+
   // Throws when the file cannot be opened, another server has it, or SQLite's quick check finds it damaged.
   void Open(const std::filesystem::path& file);
   void Close();
@@ -31,6 +39,9 @@ class Store : public Singleton<Store> {
   bool Has(std::string_view kind, std::string_view key) {
     return !Run("SELECT 1 FROM documents WHERE kind = ? AND key = ?", {kind, key}).empty();
   }
+
+  // The stored length of a document's body, without reading it; 0 when there is none.
+  int64_t SizeOf(std::string_view kind, std::string_view key);
 
   // In the order in which they were first saved.
   template <class T>
@@ -50,6 +61,15 @@ class Store : public Singleton<Store> {
   void Save(std::string_view kind, std::string_view key, const T& document) {
     Write("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
           {kind, key, AsText(MessagePackSerializer::Serialize(document))});
+  }
+  // A document encoded beforehand, on any thread, so that a large one costs the main thread only its write.
+  template <class T>
+  static Bytes Encode(const T& document) {
+    return MessagePackSerializer::Serialize(document);
+  }
+  void SaveEncoded(std::string_view kind, std::string_view key, ByteSpan encoded) {
+    Write("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
+          {kind, key, AsText(encoded)});
   }
   // For what is saved before each commit: a document that cannot be written, being too large, is logged as an error and
   // leaves what was stored before, so that it fails alone and every other write is committed. Gives whether it was
@@ -77,6 +97,8 @@ class Store : public Singleton<Store> {
   Event<> OnWrite;
   // Gives whether there was anything to commit.
   bool Commit();
+  // Runs on the checkpoints' thread before each, while the store is open: for a test that holds them back.
+  void HoldCheckpoints(std::function<void()> beforeEach);
 
  private:
   // Returns the first column of each row.
@@ -87,7 +109,9 @@ class Store : public Singleton<Store> {
   void RequireIntact(const std::filesystem::path& file);
   static void ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure);
 
+  std::unique_ptr<StoreCheckpoints> m_checkpoints;  // before the database, as they end first
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database{nullptr, nullptr};
+  int m_lock = -1;  // the descriptor that holds the file's lock
   std::filesystem::path m_folder;
 };
 
