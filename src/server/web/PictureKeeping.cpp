@@ -113,6 +113,16 @@ int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, bool s
   return EC::Success;
 }
 
+void PictureKeeping::Refund(int32_t userId, const std::string& address, bool seasoned) {
+  const int64_t now = Clock::MonotonicMilliseconds();
+  const auto giveBack = [now](auto& windows, const auto& key) {
+    const auto found = windows.find(key);
+    if (found != windows.end() && now < found->second.Ends && found->second.Count > 0) --found->second.Count;
+  };
+  giveBack(m_accounts, userId);
+  if (!seasoned) giveBack(m_addresses, address);
+}
+
 int32_t PictureKeeping::Unkeepable(int32_t userId, int64_t bytes) {
   if (Pictures::AlbumRoom(userId) <= 0) return EC::InvalidOperation;
   return DiskRefuses(bytes) ? EC::SystemBusy : EC::Success;
@@ -314,7 +324,9 @@ bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
 }
 void Pictures::Taken(const std::string& name, int32_t userId) { PictureKeeping::Instance().Taken(name, userId); }
 void Pictures::Released(const std::string& name, int32_t userId) { PictureKeeping::Instance().Released(name, userId); }
-void Pictures::SetAlbumRoom(std::function<int32_t(int32_t userId)> room) { RoomOfAlbums() = std::move(room); }
+std::function<int32_t(int32_t)> Pictures::SetAlbumRoom(std::function<int32_t(int32_t userId)> room) {
+  return std::exchange(RoomOfAlbums(), std::move(room));
+}
 int32_t Pictures::AlbumRoom(int32_t userId) {
   const auto& room = RoomOfAlbums();
   return room ? room(userId) : Misc::Get()->MaxPhotoCount;

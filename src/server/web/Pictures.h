@@ -26,7 +26,8 @@ void Taken(const std::string& name, int32_t userId);
 void Released(const std::string& name, int32_t userId);
 // How many more photos the user's album takes now (none when it takes none), which bounds the uploads that he keeps
 // untaken. The album fills it in; until then, as many as an album holds.
-void SetAlbumRoom(std::function<int32_t(int32_t userId)> room);
+// Gives the one that it replaces.
+std::function<int32_t(int32_t userId)> SetAlbumRoom(std::function<int32_t(int32_t userId)> room);
 int32_t AlbumRoom(int32_t userId);
 
 }  // namespace server::Pictures
