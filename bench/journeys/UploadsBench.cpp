@@ -104,7 +104,8 @@ int32_t Upload(const support::ServerProcess& server, const std::string& token, c
 int32_t SendFrom(const std::string& address, const HttpRequest& request) {
   const std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
   curl_slist* headers = nullptr;
-  for (const auto& [name, value] : request.Headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  for (const auto& [name, value] : request.Headers)
+    headers = curl_slist_append(headers, Format("{0}: {1}", name, value).c_str());
   const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(headers, curl_slist_free_all);
   const std::string from = "host!" + address, caFile = TlsTrust::CaFile();
   std::string body;
@@ -236,6 +237,7 @@ void YoungAccountsUploads(benchmark::State& state) {
       const auto start = steady_clock::now();
       {
         std::vector<std::jthread> uploaders;
+        uploaders.reserve(Connections);
         for (int32_t connection = 0; connection < Connections; ++connection)
           uploaders.emplace_back([&, connection] {
             sched_setaffinity(0, sizeof cores, &cores);
@@ -398,6 +400,7 @@ void AlbumsOfThrowAwayAccounts(benchmark::State& state) {
       const double before = FolderMiB(server.DataFolder());
       {
         std::vector<std::jthread> crowd;
+        crowd.reserve(Accounts);
         for (int32_t account = 0; account < Accounts; ++account)
           crowd.emplace_back([&, account] {
             sched_setaffinity(0, sizeof cores, &cores);

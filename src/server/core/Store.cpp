@@ -36,10 +36,7 @@ void Store::Open(const std::filesystem::path& file) try {
   m_database = {database, sqlite3_close};
   if (opened != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database));
   m_lock = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-  if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-    Close();
-    throw std::runtime_error("another server has it");
-  }
+  if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("another server has it");
   m_folder = absolute(file).parent_path();
   sqlite3_busy_timeout(database, 5'000);  // only while the checkpoints' connection reads the log's index
   Run("PRAGMA journal_mode = WAL");
@@ -49,7 +46,7 @@ void Store::Open(const std::filesystem::path& file) try {
   m_checkpoints = std::make_unique<StoreCheckpoints>(file);
   m_checkpoints->Follow(database);
 } catch (const std::exception& failure) {
-  Close();
+  Release();
   throw std::runtime_error(Format("cannot open {0}: {1}", file, failure.what()));
 }
 
@@ -69,10 +66,14 @@ void Store::RequireIntact(const std::filesystem::path& file) {
              ReplaceAll(first, "\n", " "), file.filename()));
 }
 
-// The checkpoints end first, and the last connection's close copies what is left of the log.
 void Store::Close() {
+  if (m_database) Commit();
+  Release();
+}
+
+// The checkpoints end first, and the last connection's close copies what is left of the log.
+void Store::Release() {
   m_checkpoints.reset();
-  if (m_database && !sqlite3_get_autocommit(m_database.get())) Commit();
   m_database.reset();
   if (m_lock >= 0) ::close(std::exchange(m_lock, -1));
 }

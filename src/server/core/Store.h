@@ -107,6 +107,8 @@ class Store : public Singleton<Store> {
   void Each(const char* sql, std::initializer_list<std::string_view> parameters, FunctionRef<void(ByteSpan)> visit);
   void Write(const char* sql, std::initializer_list<std::string_view> parameters);
   void RequireIntact(const std::filesystem::path& file);
+  // Closes without a commit.
+  void Release();
   static void ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure);
 
   std::unique_ptr<StoreCheckpoints> m_checkpoints;  // before the database, as they end first
