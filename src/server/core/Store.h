@@ -62,15 +62,6 @@ class Store : public Singleton<Store> {
     Write("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
           {kind, key, AsText(MessagePackSerializer::Serialize(document))});
   }
-  // A document encoded beforehand, on any thread, so that a large one costs the main thread only its write.
-  template <class T>
-  static Bytes Encode(const T& document) {
-    return MessagePackSerializer::Serialize(document);
-  }
-  void SaveEncoded(std::string_view kind, std::string_view key, ByteSpan encoded) {
-    Write("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
-          {kind, key, AsText(encoded)});
-  }
   // For what is saved before each commit: a document that cannot be written, being too large, is logged as an error and
   // leaves what was stored before, so that it fails alone and every other write is committed. Gives whether it was
   // saved.

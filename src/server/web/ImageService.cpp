@@ -138,7 +138,7 @@ class ImageService : public Feature<ImageService> {
     };
     const bool taken = ThreadPool::Instance().Run(
         [&context, upload, answered] {
-          const bool written = TryAndLog([&] { PictureKeeping::Prepare(*upload); });
+          const bool written = TryAndLog([&] { PictureKeeping::WriteCopies(*upload); });
           MessageLooper::Instance().Post(
               [&context, upload, answered, written] {
                 if (written) return InTurn([&context, upload, answered] { Keep(context, upload, true, answered); });

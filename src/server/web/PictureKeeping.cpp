@@ -160,11 +160,9 @@ bool PictureKeeping::Fits(const Upload& upload) {
   return false;
 }
 
-void PictureKeeping::Prepare(Upload& upload) {
+void PictureKeeping::WriteCopies(const Upload& upload) {
   WriteFileAtomically(CopyOf(upload.Name), AsText(upload.Image));
   WriteFileAtomically(CopyOf(upload.Name + std::string(Small)), AsText(upload.Thumbnail));
-  upload.StoredImage = Store::Encode(StoredPicture{upload.Image});
-  upload.StoredThumbnail = Store::Encode(StoredPicture{upload.Thumbnail});
 }
 
 void PictureKeeping::Abandon(const Upload& upload, bool fresh) {
@@ -186,8 +184,8 @@ int32_t PictureKeeping::Keep(const Upload& upload, bool fresh) {
   Store& store = Store::Instance();
   const std::string& name = upload.Name;
   if (fresh) {
-    store.SaveEncoded(PictureKind, name, upload.StoredImage);
-    store.SaveEncoded(PictureKind, name + std::string(Small), upload.StoredThumbnail);
+    store.Save(PictureKind, name, StoredPicture{upload.Image});
+    store.Save(PictureKind, name + std::string(Small), StoredPicture{upload.Thumbnail});
     store.Save(HoldersKind, name, PictureHolders{});
   } else if (!store.Has(PictureKind, name)) {
     return EC::SystemBusy;  // its last upload went meanwhile

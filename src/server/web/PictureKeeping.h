@@ -29,16 +29,15 @@ namespace server {
 // read and being answered is bounded in all (`UploadsUnderWay`). The first upload of a picture brings its thumbnail,
 // which no later upload of the same picture replaces.
 //
-// All but `Prepare` run on the main thread.
+// All but `WriteCopies` run on the main thread.
 class PictureKeeping : public Singleton<PictureKeeping> {
  public:
   struct Upload {
     int32_t UserId = 0;
     std::string Name;
     Bytes Image, Thumbnail;
-    Bytes StoredImage, StoredThumbnail;  // as the store keeps them, encoded off the main thread (`Prepare`)
-    bool Seasoned = false;               // not bound by what young accounts' uploads hold and keep in all
-    int64_t Charge = 0;                  // what it will count in what pictures keep, from `Begin` on
+    bool Seasoned = false;  // not bound by what young accounts' uploads hold and keep in all
+    int64_t Charge = 0;     // what it will count in what pictures keep, from `Begin` on
 
     // What keeping it writes: the store's copy and the one beside it, of each.
     int64_t Written() const { return 2 * static_cast<int64_t>(Image.size() + Thumbnail.size()); }
@@ -53,11 +52,10 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   // read nothing that it keeps. Within the same windows only.
   void Refund(int32_t userId, const std::string& address, bool seasoned);
   // Once it is read: gives why it is refused, or it is under way. A picture that is not kept yet is `fresh`: what it
-  // will write is reserved, and it is to be prepared (`Prepare`). Either way, `Keep` or `Abandon` follows.
+  // will write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.
   int32_t Begin(Upload& upload, bool& fresh);
-  // On any thread, for a fresh one: the copies that its readers are answered from, before the store knows the
-  // picture, and the picture and thumbnail as the store will keep them.
-  static void Prepare(Upload& upload);
+  // On any thread: the copies that its readers are answered from, before the store knows the picture.
+  static void WriteCopies(const Upload& upload);
   // Commits the upload, and ends what `Begin` reserved. `EC::Success`, or why it is not kept after all.
   int32_t Keep(const Upload& upload, bool fresh);
   void Abandon(const Upload& upload, bool fresh);

@@ -259,6 +259,16 @@ TEST_F(PicturesKeptTest, YoungAccountsFillTheirShareAndSeasonedOnesTheRest) {
   EXPECT_TRUE(IsKept(Picture(3))) << "Ben's photo";
 }
 
+struct NoShareOfDiskTest : UploadsTest {
+  NoShareOfDiskTest() : UploadsTest(R"({"PicturesKeptOfDiskPercent": 0})") {}
+};
+
+// Whatever the table's figure, pictures keep no more than their share of the disk that the store found free.
+TEST_F(NoShareOfDiskTest, PicturesKeepNoMoreThanTheirShareOfTheDisk) {
+  EXPECT_EQ(Upload(ann, Jpeg(1)), EC::SystemBusy);
+  EXPECT_FALSE(IsKept(Jpeg(1)));
+}
+
 struct DiskFloorTest : UploadsTest {
   DiskFloorTest() : UploadsTest(R"({"KeptFreeDiskMiB": 1099511627776})") {}  // more than any disk has
 };
