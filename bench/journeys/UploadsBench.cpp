@@ -372,11 +372,11 @@ void OnAFullDisk(benchmark::State& state) {
 }
 BENCHMARK(OnAFullDisk)->Name("Uploads/OnAFullDisk")->Iterations(1)->UseManualTime();
 
-// On a file system of 1,200 MiB (the temporary folder's, as above), an honest player's account made two days before;
-// then 12 accounts made now, each at an address of its own, upload 8 distinct pictures of 4 MiB each, each sent again
-// as soon as it is refused, for 40 s at most, and put each that is kept in their albums, where photos stay. Then the
-// honest player uploads his. What the crowd keeps should stay within the young accounts' share, and his upload be
-// answered Success.
+// On a file system of under 2 GiB (the temporary folder's: run with TMPDIR on one), an honest player's account made two
+// days before; then 12 accounts made now, each at an address of its own, upload 8 distinct pictures of 4 MiB each, each
+// sent again as soon as it is refused, for 40 s at most, and put each that is kept in their albums, where photos stay.
+// Then the honest player uploads his. What the crowd keeps should stay within the young accounts' share, and his upload
+// be answered Success.
 void AlbumsOfThrowAwayAccounts(benchmark::State& state) {
   constexpr int32_t Accounts = 12, EachKeeps = 8;
   constexpr auto Time = seconds(40);
