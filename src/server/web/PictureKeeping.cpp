@@ -96,6 +96,17 @@ int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, Functi
   return EC::Success;
 }
 
+void PictureKeeping::GiveBack(int32_t userId, const std::string& address, bool seasoned) {
+  const int64_t now = Clock::MonotonicMilliseconds();
+  const auto giveBack = [now](auto& windows, const auto& key) {
+    if (const auto found = windows.find(key);
+        found != windows.end() && now < found->second.Ends && found->second.Count > 0)
+      --found->second.Count;
+  };
+  giveBack(m_accounts, userId);
+  if (!seasoned) giveBack(m_addresses, address);
+}
+
 int32_t PictureKeeping::Unkeepable(int32_t userId, int64_t bytes) {
   if (Pictures::AlbumRoom(userId) <= 0) return EC::InvalidOperation;
   return DiskRefuses(bytes) ? EC::SystemBusy : EC::Success;

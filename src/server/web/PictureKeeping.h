@@ -44,6 +44,9 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   // Before an upload's body is read: spends one of the account's budget, and of the address's unless the account is
   // seasoned, or gives why the upload is refused.
   int32_t Admit(int32_t userId, const std::string& address, FunctionRef<bool()> isSeasoned);
+  // An upload that `Admit` let through and that the door cut before its body had come, for others' sake: what it spent
+  // is given back to the windows that are open now.
+  void GiveBack(int32_t userId, const std::string& address, bool seasoned);
   // Once it is read: gives why it is refused, or it is under way. A picture that is not kept yet is `fresh`: what it
   // will write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.
   int32_t Begin(const Upload& upload, bool& fresh);

@@ -53,11 +53,18 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_local = socket.local_endpoint(error);
     m_remote = socket.remote_endpoint(error);
     if (error) return;
+    m_from = std::make_shared<const Source>(SourceOf(Unmapped(m_remote.address())));
     m_service->Track(shared_from_this());
-    m_idle = m_service->Opening(shared_from_this(), Unmapped(m_remote.address()));
+    m_idle = m_service->Opening(shared_from_this(), m_from);
     m_requestBegan = Clock::now();
     Allow(m_service->Options.OpeningTimeout);
     m_stream->Handshake([this, self = shared_from_this()](ErrorCode failed) { failed ? Shutdown() : ReadHeader(); });
+  }
+
+  // A body cut for others' sake is told to its route.
+  void GiveWay() override {
+    if (m_arriving && !m_over && m_context && m_context->OnBodyCut) std::exchange(m_context->OnBodyCut, {})();
+    Shutdown();
   }
 
   void Shutdown() override {
@@ -91,7 +98,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_parser.emplace().body_limit(m_service->Options.MaxRequestBodySize);
     m_context = New<HttpContext>();
     if (m_idle) return ReadHeaderOnward();  // the first request keeps the opening's deadline
-    m_idle = m_service->Waiting(shared_from_this(), Unmapped(m_remote.address()));
+    m_idle = m_service->Waiting(shared_from_this(), m_from);
     Allow(Patience);
     if (m_buffer.size() > 0) return BeginRequest();
     // A later request's time runs from its first byte.
@@ -138,7 +145,9 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     if (m_parser->content_length().value_or(0) > *limit) return Refuse(413, "Payload Too Large");
     m_parser->body_limit(*limit);
     if (!arriving) return ReadBody();
-    if (!m_idle) m_idle = m_service->Opening(shared_from_this(), Unmapped(m_remote.address()));
+    if (!m_idle) m_idle = m_service->Opening(shared_from_this(), m_from);
+    m_service->BodyBegins(*m_idle, m_context->BodySender);
+    m_arriving = true;
     if (!EqualsIgnoreCase(m_context->RequestHeaders.Get("Expect"), "100-continue")) return ReadBody();
     Write("HTTP/1.1 100 Continue\r\n\r\n", &HttpSession::ReadBody);
   }
@@ -178,6 +187,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   }
 
   void BodyRead(ErrorCode error) {
+    m_arriving = false;
     Settle();
     // A body that ends early still reaches its handler, as an empty one.
     if (m_over || (error && error != beast::http::error::partial_message)) return Fail(error);
@@ -364,7 +374,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   size_t Rate() const { return std::max<size_t>(m_service->Options.SlowestReader, 1); }
 
   void Answering() {
-    if (!m_answering) m_answering = m_service->Answering(shared_from_this(), Unmapped(m_remote.address()));
+    if (!m_answering) m_answering = m_service->Answering(shared_from_this(), m_from);
   }
 
   void Answered() {
@@ -403,6 +413,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   asio::steady_timer m_deadline;
   Tcp::endpoint m_local;
   Tcp::endpoint m_remote;
+  std::shared_ptr<const Source> m_from;
   beast::flat_buffer m_buffer;
   std::optional<beast::http::request_parser<ArrivingBody>> m_parser;
   Shared<HttpContext> m_context;
@@ -424,6 +435,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   void (HttpSession::*m_afterAnswer)() = nullptr;
   Clock::time_point m_requestBegan;
   bool m_upgraded = false;
+  bool m_arriving = false;  // its body, which its gate has let come
   bool m_over = false;
 };
 
