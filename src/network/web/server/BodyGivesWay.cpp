@@ -8,24 +8,24 @@
 namespace network::detail {
 namespace {
 
-struct Share {
+struct Tally {
   size_t Held = 0;
   size_t Newest = 0;  // the index of its newest body
 };
 
 // Of those that `within` lets count, the key whose share is the largest, by `keyOf`.
 template <class KeyOf, class Within>
-std::string_view Largest(std::span<const ArrivingShare> bodies, const std::vector<bool>& counts, KeyOf keyOf,
+std::string_view LargestKey(std::span<const ArrivingShare> bodies, const std::vector<bool>& counts, KeyOf keyOf,
                          Within within) {
-  std::unordered_map<std::string_view, Share> shares;
+  std::unordered_map<std::string_view, Tally> shares;
   for (size_t index = 0; index < bodies.size(); ++index) {
     if (!counts[index] || !within(bodies[index])) continue;
-    Share& share = shares[keyOf(bodies[index], index)];
+    Tally& share = shares[keyOf(bodies[index], index)];
     share.Held += bodies[index].Held;
     share.Newest = index;
   }
   std::string_view largest;
-  const Share* most = nullptr;
+  const Tally* most = nullptr;
   for (const auto& [key, share] : shares) {
     if (!most || share.Held > most->Held || (share.Held == most->Held && share.Newest > most->Newest)) {
       largest = key;
@@ -50,13 +50,13 @@ std::optional<size_t> WhichBodyGivesWay(std::span<const ArrivingShare> bodies) {
     return alone[index];
   };
   const auto all = [](const ArrivingShare&) { return true; };
-  const std::string_view group = Largest(
+  const std::string_view group = LargestKey(
       bodies, counts, [](const ArrivingShare& body, size_t) { return body.Group; }, all);
   const auto inGroup = [&](const ArrivingShare& body) { return body.Group == group; };
-  const std::string_view address = Largest(
+  const std::string_view address = LargestKey(
       bodies, counts, [](const ArrivingShare& body, size_t) { return body.Address; }, inGroup);
   const auto atAddress = [&](const ArrivingShare& body) { return inGroup(body) && body.Address == address; };
-  const std::string sender(Largest(bodies, counts, senderOf, atAddress));
+  const std::string sender(LargestKey(bodies, counts, senderOf, atAddress));
   for (size_t index = bodies.size(); index-- > 0;) {
     if (counts[index] && atAddress(bodies[index]) && senderOf(bodies[index], index) == sender) return index;
   }
