@@ -16,7 +16,7 @@ struct Tally {
 // Of those that `within` lets count, the key whose share is the largest, by `keyOf`.
 template <class KeyOf, class Within>
 std::string_view LargestKey(std::span<const ArrivingShare> bodies, const std::vector<bool>& counts, KeyOf keyOf,
-                         Within within) {
+                            Within within) {
   std::unordered_map<std::string_view, Tally> shares;
   for (size_t index = 0; index < bodies.size(); ++index) {
     if (!counts[index] || !within(bodies[index])) continue;

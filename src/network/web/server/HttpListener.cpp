@@ -267,6 +267,26 @@ void HttpService::ServeTurns() {
   m_nextTurn.cancel();
 }
 
+void HttpService::InTurn(Action step) {
+  m_steps.push_back(std::move(step));
+  if (std::exchange(m_stepsDue, true)) return;
+  asio::post(Io, [this, self = shared_from_this()] { RunSteps(); });
+}
+
+void HttpService::RunSteps() {
+  // 256 KiB of records, well under a millisecond of encryption.
+  constexpr size_t StepsATurn = 16;
+  m_stepsDue = false;
+  for (size_t step = 0; step < StepsATurn && !m_steps.empty(); ++step) {
+    Action next = std::move(m_steps.front());
+    m_steps.pop_front();
+    TryAndLog(next);
+  }
+  if (m_steps.empty()) return;
+  m_stepsDue = true;
+  asio::post(Io, [this, self = shared_from_this()] { RunSteps(); });
+}
+
 bool HttpService::GiveWay() {
   for (std::list<IdleEntry>* queue : {&m_openings, &m_waiting}) {
     if (!queue->empty()) {
@@ -305,6 +325,7 @@ void HttpService::Close() {
   m_closed = true;
   // What waits for a turn holds its session, which is shut down below.
   m_nextTurn.cancel();
+  m_steps.clear();
   m_turnsWaiting.clear();
   m_groupsWaiting.clear();
   m_groupTurns.clear();

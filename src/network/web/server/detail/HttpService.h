@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -104,6 +105,11 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   void TakePiece(size_t bytes, std::function<bool()> granted);
   void GivePiece(size_t bytes);
 
+  // A step of writing an answer, a record's worth of one connection: run in turn with all others', a few in each turn
+  // of the door's thread, so that a newcomer's handshake and request, which run between two turns, wait behind a few
+  // records at most however many answers are being written.
+  void InTurn(Action step);
+
   // When a request of the address may be answered, within its `Options.AnswersPerAddress` a second: now, or the time
   // that it waits for, which is its turn taken.
   std::chrono::steady_clock::time_point AnswerTurn(const asio::ip::address& address);
@@ -125,6 +131,8 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   void RunUntilIdle();
   // Gives the turns that are due to the addresses that wait, and waits for the next.
   void ServeTurns();
+  // Runs the next few steps of writing answers, and leaves the rest to a later turn.
+  void RunSteps();
   // Shuts the oldest idle connection down, an opening one first; false when there was none.
   bool GiveWay();
   void GiveWay(std::list<IdleEntry>& queue, std::list<IdleEntry>::iterator entry);
@@ -152,6 +160,9 @@ class HttpService : public std::enable_shared_from_this<HttpService> {
   std::map<asio::ip::address, std::list<asio::ip::address>> m_groupsWaiting;
   std::list<asio::ip::address> m_groupTurns;
   asio::steady_timer m_nextTurn{Io};
+  // Those that wait for their turn, the first first; and whether a turn is due.
+  std::deque<Action> m_steps;
+  bool m_stepsDue = false;
   // A descriptor from here on lies in the reserve.
   int m_reserveBegins = 0;
   bool m_closed = false;

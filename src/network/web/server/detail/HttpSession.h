@@ -80,6 +80,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   static constexpr std::chrono::seconds Patience{120};
   // What is read of a request's first bytes before its header is parsed; the rest follows as large as Beast reads.
   static constexpr size_t FirstRead = 512;
+  // What an answer is written in at a time: the most that one TLS record holds.
+  static constexpr size_t RecordBytes = 16 << 10;
 
   using Clock = std::chrono::steady_clock;
 
@@ -268,14 +270,17 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     if (m_over) return;
     const HttpListenerOptions& options = m_service->Options;
     if (m_answerSent < m_answer.size()) {
-      const size_t size = std::min(options.SendPiece, m_answer.size() - m_answerSent);
       Watch();
-      return asio::async_write(*m_stream, asio::const_buffer(m_answer.data() + m_answerSent, size),
-                               [this, self = shared_from_this()](ErrorCode error, size_t sent) {
-                                 m_answerSent += sent;
-                                 m_written += static_cast<int64_t>(sent);
-                                 error ? Shutdown() : SendPiece();
-                               });
+      return m_service->InTurn([this, self = shared_from_this()] {
+        if (m_over) return;
+        const size_t size = std::min(RecordBytes, m_answer.size() - m_answerSent);
+        asio::async_write(*m_stream, asio::const_buffer(m_answer.data() + m_answerSent, size),
+                          [this, self](ErrorCode error, size_t sent) {
+                            m_answerSent += sent;
+                            m_written += static_cast<int64_t>(sent);
+                            error ? Shutdown() : SendPiece();
+                          });
+      });
     }
     std::string().swap(m_answer);
     if (m_bodySent == BodyLength()) {
@@ -305,15 +310,31 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
       }
       m_bodySent += static_cast<int64_t>(size);
       Watch();
-      asio::async_write(*m_stream, piece, [this, self, size](ErrorCode error, size_t) {
-        m_written += static_cast<int64_t>(size);
-        std::vector<char>().swap(m_piece);
-        m_service->GivePiece(size);
-        if (error) return Shutdown();
-        SendPiece();
-      });
+      WriteRecords(piece, size);
       return true;
     });
+  }
+
+  // What is left of a piece of `size` bytes, a record at a time, each in its turn among all connections' records
+  // (`HttpService::InTurn`): the door's other work waits behind a few records, and not behind every download's piece.
+  void WriteRecords(asio::const_buffer rest, size_t size) {
+    m_service->InTurn([this, self = shared_from_this(), rest, size] {
+      if (m_over) return PieceWritten(size, asio::error::operation_aborted);
+      const size_t record = std::min(rest.size(), RecordBytes);
+      asio::async_write(*m_stream, asio::const_buffer(rest.data(), record),
+                        [this, self, rest, size, record](ErrorCode error, size_t) {
+                          m_written += static_cast<int64_t>(record);
+                          if (error || record == rest.size()) return PieceWritten(size, error);
+                          WriteRecords(rest + record, size);
+                        });
+    });
+  }
+
+  void PieceWritten(size_t size, ErrorCode error) {
+    std::vector<char>().swap(m_piece);
+    m_service->GivePiece(size);
+    if (error) return Shutdown();
+    SendPiece();
   }
 
   // The whole answer has been handed to the system. It is still being answered, and judged by the reader's rate, until
