@@ -169,6 +169,7 @@ TEST_F(RequestBodiesTest, PastWhatAllBodiesHoldTheLargestShareGivesWayAndEachCut
   };
   const auto honest = sending("127.0.0.1", "honest");
   std::vector<std::unique_ptr<RawPeer>> crowd;
+  crowd.reserve(12);
   for (int32_t body = 0; body < 12; ++body) crowd.push_back(sending("127.1.0.2", Format("crowd{0}", body % 4)));
   support::RunUntil([&] { return cut > 0; }, "a body cut");
   std::vector<bool> ended(crowd.size());

@@ -42,9 +42,10 @@ struct HttpListenerOptions {
   // as long as it is let; the oldest of them gives way when none of the address is opening.
   size_t OpeningsPerAddress = 32;
   size_t Openings = 512;
-  // A file's answer, or kept bytes' (`HttpContext::WriteResponseKept`), is written a piece of this size at a time: a
-  // piece is what a connection holds of it. Four TLS records, of a read that costs the disk no more than a smaller one;
-  // a reader that never reads holds no more than 64 KiB, which 2,000 of them hold in 128 MiB.
+  // A file's answer, or kept bytes' (`HttpContext::WriteResponseKept`), is taken a piece of this size at a time: a
+  // piece is what a connection holds of it, written a TLS record at a time in turn with every other connection's
+  // records. Four TLS records, of a read that costs the disk no more than a smaller one; a reader that never reads
+  // holds no more than 64 KiB, which 2,000 of them hold in 128 MiB.
   size_t SendPiece = size_t{64} << 10;
   // What the pieces being written hold together, each counted by its bytes. Past it, a connection whose next piece
   // would not fit waits for others' to be taken: 512 whole pieces, more readers at once than the players of a local

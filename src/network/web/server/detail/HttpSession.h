@@ -345,7 +345,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   void Drain(std::chrono::milliseconds wait) {
     if (m_over) return;
     if (SystemHolds(SIOCOUTQNSD) == 0) {
-      Answered();
+      // One that lingers before it closes still holds its connection, and counts among those being answered until then.
+      if (m_afterAnswer != &HttpSession::Linger) Answered();
       return (this->*m_afterAnswer)();
     }
     if (Behind()) return Reset();
