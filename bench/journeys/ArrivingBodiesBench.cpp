@@ -17,10 +17,7 @@
 #include "common/records/Json.h"
 #include "models/social/ImageUpload.h"
 #include "network/service/GatewayUrl.h"
-#include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ServiceMessages.h"
-#include "serialisation/account/SignInMessages.h"
-#include "serialisation/economy/CosmeticMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
@@ -72,6 +69,7 @@ void StalledUploads(benchmark::State& state) {
       support::ServerProcess server(overrides);
       const int32_t web = network::GatewayUrl::Parse(server.Url("https")).Port;
       std::vector<std::unique_ptr<support::ProtocolClient>> crowd;
+      crowd.reserve(Accounts);
       std::vector<std::vector<std::pair<uint32_t, std::string>>> senders(Senders);
       for (int32_t account = 0; account < Accounts; ++account) {
         const auto host = static_cast<uint32_t>(3 << 16 | (1 + account / AccountsToAnAddress));
@@ -87,6 +85,7 @@ void StalledUploads(benchmark::State& state) {
       const std::string stallingBody(LargestUpload, '{');
       std::atomic<bool> done = false;
       std::vector<std::jthread> stallers;
+      stallers.reserve(Senders);
       const auto start = steady_clock::now();
       for (int32_t sender = 0; sender < Senders; ++sender) {
         stallers.emplace_back([&, sender] {

@@ -153,6 +153,14 @@ size_t AnswerLength(std::string_view text) {
   return head + 4 + body;
 }
 
+// The head of an upload of that many bytes, with a player's token.
+std::string UploadHeader(const std::string& target, const std::string& token, size_t length) {
+  std::string header = "POST ";
+  header.append(target).append(" HTTP/1.1\r\nHost: x\r\nToken: ").append(token);
+  header.append("\r\nContent-Type: application/json\r\nContent-Length: ").append(std::to_string(length));
+  return header.append("\r\n\r\n");
+}
+
 }  // namespace
 
 int64_t RunPacedReaders(int32_t port, const std::string& target, int32_t most, int32_t firstAddress, int32_t addresses,
@@ -307,10 +315,7 @@ std::string PacedUpload(int32_t port, const std::string& target, const std::stri
   signal(SIGPIPE, SIG_IGN);
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
   SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
-  const std::string header = "POST " + target + " HTTP/1.1\r\nHost: x\r\nToken: " + token +
-                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                             "\r\n\r\n";
-  const Asker asker(port, 1, context.get(), header);
+  const Asker asker(port, 1, context.get(), UploadHeader(target, token, body.size()));
   if (asker.Tcp < 0) return "";
   // A piece each 1/16 of a second, as a link of that rate lets it go.
   const size_t piece = std::max<size_t>(bytesPerSecond / 16, 1);
@@ -344,10 +349,7 @@ int64_t RunStalledUploads(int32_t port, const std::string& target,
       continue;
     }
     const auto& [host, token] = senders[next++ % senders.size()];
-    const std::string header = "POST " + target + " HTTP/1.1\r\nHost: x\r\nToken: " + token +
-                               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                               "\r\n\r\n";
-    Asker asker(port, host, context.get(), header);
+    Asker asker(port, host, context.get(), UploadHeader(target, token, body.size()));
     if (asker.Tcp < 0 || !WriteAll(asker.Tls.get(), std::string_view(body).substr(0, sent))) continue;
     held.push_back(std::move(asker));
     ++made;

@@ -61,10 +61,11 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_stream->Handshake([this, self = shared_from_this()](ErrorCode failed) { failed ? Shutdown() : ReadHeader(); });
   }
 
-  // A body cut for others' sake is told to its route.
+  // A body cut for others' sake is told to its route; one being answered is reset, as one that falls behind is, so that
+  // the system lets go at once of what it still held to send for it.
   void GiveWay() override {
     if (m_arriving && !m_over && m_context && m_context->OnBodyCut) std::exchange(m_context->OnBodyCut, {})();
-    Shutdown();
+    m_answering && !m_over ? Reset() : Shutdown();
   }
 
   void Shutdown() override {
