@@ -467,7 +467,9 @@ const bool LongCrowdsRegistered = [] {
 // who ask for the largest picture that a throw-away account could upload: 200 who each take it at 9 KiB a second, or 64
 // keep-alive connections from 4 addresses with 16 requests each in flight. Or 256 keep-alive connections from 256
 // addresses with 16 requests each in flight for a kept replay or for the client configuration, text answers that the
-// server makes; or 2,000 readers of 64 addresses that each ask 16 times for a kept replay at once and never read.
+// server makes; or 2,000 readers of 64 addresses that each ask 16 times for a kept replay at once and never read, or
+// 4,000 of 128 addresses. Or a file flood: 1,000 keep-alive connections from 1,000 addresses, each with 16 requests in
+// flight for that picture or for the largest bundle, half for each.
 enum class Strangers {
   Datagrams,
   BlindHandshakes,
@@ -481,7 +483,9 @@ enum class Strangers {
   PictureAskers,
   ReplayAskers,
   ConfigAskers,
-  DeafReplayReaders
+  DeafReplayReaders,
+  ManyDeafReplayReaders,
+  FileFlood
 };
 
 // Each datagram is a window of pushes from a new endpoint; every other one begins with `Connect`, as a client's first
@@ -683,6 +687,10 @@ constexpr int32_t TextAskers = 256, TextCrowdCores = 2;
 // 32 to an address, its bound, each with a window of 2 KiB.
 constexpr int32_t DeafReaders = 2'000, DeafReaderAddresses = 64, DeafRequests = 16;
 constexpr int DeafWindow = 2048;
+constexpr int32_t ManyDeafReaders = 4'000, ManyDeafReaderAddresses = 128;
+constexpr int32_t FileFlooders = 1'000;
+// The honest web user's client configuration, over a connection of its own, within that beside a file flood.
+constexpr double MostConfigMs = 2'000;
 // What the system's TCP may hold beside them, of every program on the machine: its pressure mark here is 1.5 GiB.
 constexpr double MostSystemTcpMiB = 400;
 
@@ -759,12 +767,14 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
   for (auto _ : state) {
     std::vector<double> quiet, times, signIns;
     int32_t failedSignIns = 0;
+    double worstConfig = 0, worstHandshake = 0, worstFirstAnswer = 0;
     double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0, quietMiB = 0, afterMiB = 0;
     int32_t heldAtEnd = 0;
     const bool readers = strangers == Strangers::SlowReaders || strangers == Strangers::SlowReadersFromOneAddress;
-    const bool pictures = strangers == Strangers::PictureReaders || strangers == Strangers::PictureAskers;
+    const bool fileFlood = strangers == Strangers::FileFlood;
+    const bool pictures = strangers == Strangers::PictureReaders || strangers == Strangers::PictureAskers || fileFlood;
     const bool texts = strangers == Strangers::ReplayAskers || strangers == Strangers::ConfigAskers ||
-                       strangers == Strangers::DeafReplayReaders;
+                       strangers == Strangers::DeafReplayReaders || strangers == Strangers::ManyDeafReplayReaders;
     const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies ||
                         readers || pictures || texts;
     TcpTotals quietTcp, peakTcp;
@@ -790,7 +800,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       const std::string replay = kept.first;
       answerBytes = kept.second;
       quietTcp = SystemTcp();
-      const cpu_set_t cores = FirstCores(texts ? TextCrowdCores : BodySenders);
+      const cpu_set_t cores = FirstCores(texts || fileFlood ? TextCrowdCores : BodySenders);
       if (bodies) Pin(server.ProcessId(), cores);
       quietMiB = PeakMiB(server.ProcessId(), "VmRSS:");
 
@@ -881,15 +891,32 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
               });
             break;
           }
-          case Strangers::DeafReplayReaders: {
+          case Strangers::DeafReplayReaders:
+          case Strangers::ManyDeafReplayReaders: {
+            const bool many = strangers == Strangers::ManyDeafReplayReaders;
             std::vector<std::jthread> readers;
             readers.reserve(BodySenders);
             for (int32_t sender = 0; sender < BodySenders; ++sender)
-              readers.emplace_back([&, sender] {
+              readers.emplace_back([&, sender, many] {
                 sched_setaffinity(0, sizeof cores, &cores);
-                const int32_t addresses = DeafReaderAddresses / BodySenders;
-                flooded += RunDeafReaders(port, replay, token, DeafRequests, DeafWindow, DeafReaders / BodySenders,
-                                          sender * addresses, addresses, done);
+                const int32_t addresses = (many ? ManyDeafReaderAddresses : DeafReaderAddresses) / BodySenders;
+                flooded += RunDeafReaders(port, replay, token, DeafRequests, DeafWindow,
+                                          (many ? ManyDeafReaders : DeafReaders) / BodySenders, sender * addresses,
+                                          addresses, done);
+              });
+            break;
+          }
+          case Strangers::FileFlood: {
+            const std::string bundle = LargestBundle();
+            std::vector<std::jthread> askers;
+            askers.reserve(FileFlooders);
+            for (int32_t asker = 0; asker < FileFlooders; ++asker)
+              askers.emplace_back([&, asker] {
+                sched_setaffinity(0, sizeof cores, &cores);
+                const sched_param normal{};
+                sched_setscheduler(0, SCHED_OTHER, &normal);
+                flooded +=
+                    RunPipelinedAsker(port, asker % 2 == 0 ? picture : bundle, PictureRequestsInFlight, asker, done);
               });
             break;
           }
@@ -904,11 +931,18 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       std::jthread signingIn([&] {
         const std::string config = server.Url("https") + "/config?platform=0&channel=0&system=0&version=0";
         for (; !done; std::this_thread::sleep_for(100ms)) {
+          if (fileFlood) {
+            // A newcomer's own handshake and first answer, apart from the client's.
+            const auto [shaken, answered] = TimedAsk(port, "/config?platform=0&channel=0&system=0&version=0");
+            worstHandshake = std::max(worstHandshake, shaken < 0 ? 1e9 : shaken);
+            worstFirstAnswer = std::max(worstFirstAnswer, answered < 0 ? 1e9 : answered);
+          }
           const auto start = steady_clock::now();
           try {
             HttpClient::SendAsync({.Url = config, .Headers = {{"Connection", "close"}}, .Timeout = 30})
                 .Get()
                 .EnsureSuccess();
+            worstConfig = std::max(worstConfig, duration<double, std::milli>(steady_clock::now() - start).count());
             support::ProtocolClient(server, scheme).EnterAs("Honest");
             signIns.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
           } catch (const std::exception&) {
@@ -926,7 +960,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       floodPerSecond = static_cast<double>(flooded) / duration<double>(steady_clock::now() - start).count();
       signingIn.join();
       peak = PeakMiB(server.ProcessId());
-      if (bodies && !texts) {
+      if (bodies && !texts && !fileFlood) {
         std::this_thread::sleep_for(AfterCrowd);
         afterMiB = PeakMiB(server.ProcessId(), "VmRSS:");
       }
@@ -949,6 +983,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
     state.counters["sign_ins"] = static_cast<double>(signIns.size());
     state.counters["failed_sign_ins"] = failedSignIns;
     state.counters["worst_sign_in_ms"] = signIns.empty() ? 0 : signIns.back();
+    state.counters["worst_config_ms"] = worstConfig;
     state.counters["peak_mib"] = peak;
     if (strangers == Strangers::ForgedDatagrams) {
       state.counters["forged_served"] = forgedServed;
@@ -963,6 +998,13 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       Report(state, "p99_ms", times[times.size() * 99 / 100], MostP99Ms, true,
              Format("{0} sign-ins failed; the system's TCP at {1:F0} MiB against {2:F0}", failedSignIns, peakTcp.MiB,
                     MostSystemTcpMiB));
+      continue;
+    }
+    if (fileFlood) {
+      state.counters["worst_handshake_ms"] = worstHandshake;
+      state.counters["worst_first_answer_ms"] = worstFirstAnswer;
+      Report(state, "worst_config_ms", worstConfig, MostConfigMs, true,
+             Format("{0} sign-ins failed; fighter's p99 {1:F1} ms", failedSignIns, times[times.size() * 99 / 100]));
       continue;
     }
     if (bodies) {
@@ -993,7 +1035,9 @@ const bool StrangersRegistered = [] {
         std::pair{"FloodedFight/KeptAlivePictureAskers", Strangers::PictureAskers},
         std::pair{"FloodedFight/KeptAliveReplayAskers", Strangers::ReplayAskers},
         std::pair{"FloodedFight/KeptAliveConfigAskers", Strangers::ConfigAskers},
-        std::pair{"FloodedFight/DeafReplayReaders", Strangers::DeafReplayReaders}})
+        std::pair{"FloodedFight/DeafReplayReaders", Strangers::DeafReplayReaders},
+        std::pair{"FloodedFight/ManyDeafReplayReaders", Strangers::ManyDeafReplayReaders},
+        std::pair{"FloodedFight/FileFloodFromManyAddresses", Strangers::FileFlood}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;
 }();

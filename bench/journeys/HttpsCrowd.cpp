@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -150,6 +151,14 @@ size_t AnswerLength(std::string_view text) {
   const size_t length = text.find("Content-Length: ");
   const size_t body = length < head ? std::stoul(std::string(text.substr(length + 16, 12))) : 0;
   return head + 4 + body;
+}
+
+// The head of an upload of that many bytes, with a player's token.
+std::string UploadHeader(const std::string& target, const std::string& token, size_t length) {
+  std::string header = "POST ";
+  header.append(target).append(" HTTP/1.1\r\nHost: x\r\nToken: ").append(token);
+  header.append("\r\nContent-Type: application/json\r\nContent-Length: ").append(std::to_string(length));
+  return header.append("\r\n\r\n");
 }
 
 }  // namespace
@@ -299,6 +308,69 @@ int64_t RunDeafReaders(int32_t port, const std::string& target, const std::strin
   }
   for (const int tcp : held) close(tcp);
   return made;
+}
+
+std::string PacedUpload(int32_t port, const std::string& target, const std::string& token, const std::string& body,
+                        size_t bytesPerSecond) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  const Asker asker(port, 1, context.get(), UploadHeader(target, token, body.size()));
+  if (asker.Tcp < 0) return "";
+  // A piece each 1/16 of a second, as a link of that rate lets it go.
+  const size_t piece = std::max<size_t>(bytesPerSecond / 16, 1);
+  const auto began = std::chrono::steady_clock::now();
+  for (size_t at = 0; at < body.size(); at += piece) {
+    std::this_thread::sleep_until(began +
+                                  std::chrono::microseconds(static_cast<int64_t>(at * 1'000'000 / bytesPerSecond)));
+    if (!WriteAll(asker.Tls.get(), std::string_view(body).substr(at, piece))) return "";
+  }
+  std::string answer;
+  for (char buffer[4096]; AnswerLength(answer) == 0 || answer.size() < AnswerLength(answer);) {
+    const int read = SSL_read(asker.Tls.get(), buffer, sizeof buffer);
+    if (read <= 0) return "";
+    answer.append(buffer, static_cast<size_t>(read));
+  }
+  return answer;
+}
+
+int64_t RunStalledUploads(int32_t port, const std::string& target,
+                          const std::vector<std::pair<uint32_t, std::string>>& senders, const std::string& body,
+                          size_t sent, int32_t most, const std::atomic<bool>& done) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  std::list<Asker> held;
+  int64_t made = 0;
+  for (size_t next = 0; !done;) {
+    std::erase_if(held, [](const Asker& asker) { return Closed(asker.Tcp, 0); });
+    if (std::ssize(held) >= most) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    const auto& [host, token] = senders[next++ % senders.size()];
+    Asker asker(port, host, context.get(), UploadHeader(target, token, body.size()));
+    if (asker.Tcp < 0 || !WriteAll(asker.Tls.get(), std::string_view(body).substr(0, sent))) continue;
+    held.push_back(std::move(asker));
+    ++made;
+  }
+  return made;
+}
+
+std::array<double, 2> TimedAsk(int32_t port, const std::string& target) {
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  const auto since = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  const Asker asker(port, 1, context.get(), "");
+  const double handshake = since();
+  if (asker.Tcp < 0 ||
+      !WriteAll(asker.Tls.get(), "GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n") ||
+      !ReadAnswer(asker.Tls.get()))
+    return {-1, -1};
+  return {handshake, since()};
 }
 
 TcpTotals SystemTcp() {

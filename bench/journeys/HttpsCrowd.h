@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -47,6 +50,18 @@ int64_t RunDeafReaders(int32_t port, const std::string& target, const std::strin
                        int window, int32_t most, int32_t firstAddress, int32_t addresses,
                        const std::atomic<bool>& done);
 
+// An upload to `target` with that token, over a TLS connection of its own from 127.0.0.1, its body sent at
+// `bytesPerSecond`: the answer's head and body, or empty when the connection ended before the answer came whole.
+std::string PacedUpload(int32_t port, const std::string& target, const std::string& token, const std::string& body,
+                        size_t bytesPerSecond);
+
+// `most` uploads to `target` at a time, each from the next of `senders` (a loopback host, as `Loopback` takes it, and a
+// player's token) in turn: each sends the header of `body` and the first `sent` bytes of it, then stalls; one that the
+// server closes is made again with the next sender, until `done`. Returns how many got as far as stalling.
+int64_t RunStalledUploads(int32_t port, const std::string& target,
+                          const std::vector<std::pair<uint32_t, std::string>>& senders, const std::string& body,
+                          size_t sent, int32_t most, const std::atomic<bool>& done);
+
 // What the system's TCP holds in all, of every program on the machine, and the sockets that their programs have closed
 // and that still hold what they had to send, as /proc/net/sockstat has them.
 struct TcpTotals {
@@ -58,5 +73,9 @@ TcpTotals SystemTcp();
 // The connections that the process on that local port holds open, as the system's table of TCP sockets has them: one
 // that the server has closed, whose unread answer the system still tries to deliver, is not among them.
 int32_t EstablishedAt(int32_t port);
+
+// A request for `target` over a TLS connection of its own from 127.0.0.1: the milliseconds to its handshake's end and
+// to its answer's, from its connection; -1 for both when it failed.
+std::array<double, 2> TimedAsk(int32_t port, const std::string& target);
 
 }  // namespace bench

@@ -66,10 +66,19 @@ class ImageService : public Feature<ImageService> {
   static bool Admit(HttpContext& context) {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return false;
-    const int32_t refused =
-        PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address, uploader->Seasoned);
-    if (refused != EC::Success) Answer(context, refused);
-    return refused == EC::Success;
+    const bool seasoned = uploader->Seasoned;
+    const int32_t refused = PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address, seasoned);
+    if (refused != EC::Success) {
+      Answer(context, refused);
+      return false;
+    }
+    // Bodies that arrive share their bound by account too; one that the door cuts for others' sake spends nothing.
+    context.BodySender = std::to_string(uploader->UserId);
+    context.OnBodyCut = [userId = uploader->UserId, address = context.RemoteEndPoint.Address, seasoned] {
+      MessageLooper::Instance().Post(
+          [userId, address, seasoned] { PictureKeeping::Instance().Refund(userId, address, seasoned); }, "Upload");
+    };
+    return true;
   }
 
   // Off the main thread: the picture and its thumbnail, whole, or why the upload is refused. JSON is UTF-8, and this

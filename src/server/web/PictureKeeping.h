@@ -48,8 +48,8 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   // Before an upload's body is read: spends one of the account's budget, and of the address's unless the account is
   // seasoned, or gives why the upload is refused.
   int32_t Admit(int32_t userId, const std::string& address, bool seasoned);
-  // Gives back what `Admit` spent, for a body that the door cut before it was read whole: its sender made the server
-  // read nothing that it keeps. Within the same windows only.
+  // Gives back what `Admit` spent, for an upload whose body the door cut for others' sake before it had come: its
+  // sender made the server read nothing that it keeps. To the windows that are open now.
   void Refund(int32_t userId, const std::string& address, bool seasoned);
   // Once it is read: gives why it is refused, or it is under way. A picture that is not kept yet is `fresh`: what it
   // will write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.

@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <atomic>
+
 #include <filesystem>
 
 #include "common/core/ScopeExit.h"
@@ -134,6 +136,57 @@ TEST_F(RequestBodiesTest, ARouteRefusesALargerBodyBeforeItIsRead) {
   AnswerSize("/large", 3 << 20);
   EXPECT_EQ(Fetch({.Url = Url("/large"), .Body = std::string(3 << 20, 'x')}).Status, 200);
   EXPECT_EQ(Fetch({.Url = Url("/large"), .Body = std::string((3 << 20) + 1, 'x')}).Status, 413);
+}
+
+// Past what all bodies may hold, the largest share gives way, by network, address and the sender that the gate names:
+// a crowd that holds bodies open from another network loses its own, never the slower sender who came before it, and
+// each body cut so is told to its route, which gave it leave.
+TEST_F(RequestBodiesTest, PastWhatAllBodiesHoldTheLargestShareGivesWayAndEachCutIsTold) {
+  std::atomic<int32_t> cut = 0;
+  server.RegisterHttpHandler(
+      "/upload",
+      [](HttpContext& context) { context.SetResponseStatusCode(200, std::to_string(context.RequestBytes().size())); },
+      1 << 20,
+      [&](HttpContext& context) {
+        context.BodySender = context.RequestHeaders.Get("Sender");
+        context.OnBodyCut = [&cut] { ++cut; };
+        return true;
+      });
+  server.Options.ArrivingBodiesBytes = 512 << 10;
+  server.Options.SlowestSender = 0;  // none falls behind within the test
+  Restart();
+  constexpr size_t Declared = 200 << 10, Sent = 100 << 10;
+  const auto sending = [&](const char* from, const std::string& sender) {
+    auto peer = std::make_unique<RawPeer>(Port(), from);
+    peer->Send(
+        Format("POST /upload HTTP/1.1\r\nHost: x\r\nSender: {0}\r\nExpect: 100-continue\r\n"
+               "Content-Length: {1}\r\n\r\n",
+               sender, Declared));
+    support::RunUntil([&] { return peer->HasAnswered(); }, "leave to send");  // the gate runs on this thread
+    EXPECT_THAT(peer->ReadHead(), StartsWith("HTTP/1.1 100 "));
+    peer->Send(std::string(Sent, 'x'));
+    return peer;
+  };
+  const auto honest = sending("127.0.0.1", "honest");
+  std::vector<std::unique_ptr<RawPeer>> crowd;
+  crowd.reserve(12);
+  for (int32_t body = 0; body < 12; ++body) crowd.push_back(sending("127.1.0.2", Format("crowd{0}", body % 4)));
+  support::RunUntil([&] { return cut > 0; }, "a body cut");
+  std::vector<bool> ended(crowd.size());
+  const auto countEnded = [&] {
+    for (size_t peer = 0; peer < crowd.size(); ++peer)
+      ended[peer] = ended[peer] || crowd[peer]->Ends(std::chrono::milliseconds(100));
+    return std::ranges::count(ended, true);
+  };
+  const auto firstEnded = countEnded();  // before the count of cuts, which grows first
+  EXPECT_EQ(firstEnded, cut.load()) << "each cut is told once";
+  EXPECT_FALSE(honest->Ends(std::chrono::milliseconds(1)));
+  honest->Send(std::string(Declared - Sent, 'x'));
+  support::RunUntil([&] { return honest->HasAnswered(); }, "the answer");
+  EXPECT_THAT(honest->ReadHead(), StartsWith(Format("HTTP/1.1 200 {0}", Declared)));
+  const auto lastEnded = countEnded();
+  EXPECT_EQ(lastEnded, cut.load()) << "as the rest of his body came, the crowd's gave way";
+  EXPECT_LT(cut.load(), std::ssize(crowd));
 }
 
 // A route's gate, on the main thread, decides before the body comes: a request that it refuses is answered without

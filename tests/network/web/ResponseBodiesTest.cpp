@@ -260,5 +260,22 @@ TEST_F(ResponseBodiesTest, AnAddressCountsItsConnectionsThatAreBeingAnswered) {
   EXPECT_FALSE(second->Ends(std::chrono::milliseconds(500)));
 }
 
+// Past the bound of all, a connection being answered gives way as the gateway's places do: of the network that holds
+// the most of them, the newcomer counting in its own, its address that holds the most, the oldest. A reader of another
+// network who came first keeps his answer.
+TEST_F(ResponseBodiesTest, ConnectionsBeingAnsweredAreBoundedInAllAndGiveWayByShare) {
+  server.Options.AnsweringConnections = 3;
+  Restart();
+  const auto honest = Asking("127.0.0.5");
+  const auto first = Asking("127.1.0.2");
+  const auto second = Asking("127.1.0.3");
+  const auto third = Asking("127.1.0.4");
+  EXPECT_TRUE(first->Ends(Patience)) << "the oldest of the largest network";
+  const auto fourth = Asking("127.1.0.4");
+  EXPECT_TRUE(third->Ends(Patience)) << "of the network's largest address";
+  EXPECT_FALSE(second->Ends(std::chrono::milliseconds(1)));
+  EXPECT_FALSE(honest->Ends(std::chrono::milliseconds(200)));
+}
+
 }  // namespace
 }  // namespace network

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+
+#include <memory>
 
 #include "common/bytes/TextCodes.h"
 #include "common/crypto/Hash.h"
@@ -6,7 +10,9 @@
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "models/social/ImageUpload.h"
+#include "network/service/GatewayUrl.h"
 #include "network/web/HttpClient.h"
+#include "network/web/RawPeer.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/social/PhotoMessages.h"
@@ -106,6 +112,58 @@ TEST_F(UploadBudgetTest, AnUploadOverItsAccountsOrItsAddresssBudgetIsRefused) {
       Case{seasoned, 19, EC::Success},
       Case{seasoned, 20, EC::ChatSendTooFrequently},
   });
+}
+
+struct CutUploadsTest : UploadsTest {
+  CutUploadsTest() : UploadsTest(R"({"UploadsPerAccount": 1, "UploadsPerAddress": 100})") {}
+};
+
+// An upload whose body the door cuts, to keep what arriving bodies hold within its bound, spends nothing: eleven
+// accounts each hold one upload open with most of the largest body sent, more than the door lets all bodies hold, and
+// each whose body was cut may upload again at once, while one whose body still arrives has spent his one a minute.
+TEST_F(CutUploadsTest, AnUploadThatTheDoorCutsSpendsNothing) {
+  constexpr int32_t Accounts = 11;
+  constexpr size_t Declared = 6'990'000, Sent = 6'500'000;
+  const int32_t port = network::GatewayUrl::Parse(server.Url("https")).Port;
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+  struct Stalled {
+    std::unique_ptr<ProtocolClient> Player;
+    std::unique_ptr<network::RawPeer> Peer;
+    std::unique_ptr<SSL, decltype(&SSL_free)> Tls{nullptr, &SSL_free};
+  };
+  std::vector<Stalled> stalled;
+  stalled.reserve(Accounts);
+  const std::string body(Sent, '{');
+  for (int32_t account = 0; account < Accounts; ++account) {
+    Stalled& next = stalled.emplace_back();
+    next.Player = std::make_unique<ProtocolClient>(server);
+    next.Player->EnterAs(Format("Stalling{0}", account));
+    next.Peer = std::make_unique<network::RawPeer>(port);
+    next.Tls.reset(SSL_new(context.get()));
+    SSL_set_fd(next.Tls.get(), next.Peer->Descriptor());
+    ASSERT_EQ(SSL_connect(next.Tls.get()), 1);
+    const std::string header =
+        Format("POST /upload-image HTTP/1.1\r\nHost: x\r\nToken: {0}\r\nContent-Length: {1}\r\n\r\n",
+               next.Player->Token(), Declared);
+    SSL_write(next.Tls.get(), header.data(), static_cast<int>(header.size()));
+    for (size_t at = 0; at < body.size(); at += 1 << 20) {
+      if (SSL_write(next.Tls.get(), body.data() + at, static_cast<int>(std::min<size_t>(1 << 20, body.size() - at))) <=
+          0)
+        break;
+    }
+  }
+  int32_t cut = 0;
+  for (int32_t account = 0; account < Accounts; ++account) {
+    Stalled& each = stalled[static_cast<size_t>(account)];
+    const bool ended = each.Peer->Ends(std::chrono::milliseconds(500));
+    cut += ended ? 1 : 0;
+    EXPECT_EQ(Upload(*each.Player, Jpeg(static_cast<uint8_t>(100 + account))),
+              ended ? EC::Success : EC::ChatSendTooFrequently)
+        << account;
+  }
+  EXPECT_GE(cut, 1);
+  EXPECT_LT(cut, Accounts);
 }
 
 // What an account keeps is what its album can use: of the uploads that no photo has taken, as many as it has room

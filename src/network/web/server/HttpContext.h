@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/bytes/Charset.h"
 #include "common/core/Strings.h"
 #include "network/IPEndPoint.h"
@@ -51,6 +53,14 @@ class HttpContext : public WebPeer {
     m_responseFile.reset();
   }
   void SetResponseStatusCode(int32_t statusCode, std::string statusDescription);
+
+  // Set by a route's gate, before its body is read. Who sends the body, as the route knows him (an account), by whom
+  // the bodies that arrive share their bound; empty, the connection alone.
+  std::string BodySender;
+  // Called once, on the listener's thread, when the listener cuts the body before it has all come to make room for
+  // others (`HttpListenerOptions::ArrivingBodiesBytes`, and the bounds of connections), so that what the gate spent on
+  // it may be given back: not when the sender stops, falls silent past its time, or leaves.
+  std::function<void()> OnBodyCut;
 
   // The rest is for the listener.
 

@@ -2,12 +2,16 @@
 
 #include <sys/resource.h>
 
+#include "common/collections/GiveWay.h"
 #include "network/HostPort.h"
+#include "network/web/server/detail/BodyGivesWay.h"
 #include "network/web/server/detail/HttpSession.h"
 
 namespace network {
 namespace detail {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 asio::ip::address Resolve(asio::io_context& io, const std::string& host) {
   if (host == "*" || host == "+") {
@@ -44,6 +48,8 @@ asio::ssl::context& HttpService::TlsContext() {
   // several times as much processor, on the one thread that serves the door. Every TLS 1.3 peer speaks P-256, and one
   // that offers only a slower share is asked once for another.
   if (SSL_CTX_set1_groups_list(tls, "X25519:P-256") != 1) throw std::runtime_error("TLS key exchange groups refused");
+  // An idle connection lets go of its records' buffers, some 33 KiB, until it reads or writes again.
+  SSL_CTX_set_mode(tls, SSL_MODE_RELEASE_BUFFERS);
   m_tls->use_certificate_chain(asio::buffer(Options.Certificate.CertificatePem));
   m_tls->use_private_key(asio::buffer(Options.Certificate.PrivateKeyPem), asio::ssl::context::pem);
   return *m_tls;
@@ -79,43 +85,94 @@ void HttpService::Admit(Door& door, Tcp::socket socket) {
   std::make_shared<HttpSession>(shared_from_this(), WebStream(std::move(socket), door.Tls))->Begin();
 }
 
-IdleTicket HttpService::Opening(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
-  if (const auto from = m_openingsFrom.find(address);
-      from != m_openingsFrom.end() && from->second >= Options.OpeningsPerAddress) {
-    const auto opening = std::ranges::find(m_openings, address, &IdleEntry::Address);
+asio::ip::address SourceGroupOf(const asio::ip::address& address) {
+  if (address.is_v4()) return asio::ip::address_v4(address.to_v4().to_uint() & 0xFFFF0000U);
+  asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + 6, bytes.end(), 0);
+  return asio::ip::address_v6(bytes);
+}
+
+Source SourceOf(const asio::ip::address& address) {
+  return {address, SourceGroupOf(address).to_string(), address.to_string()};
+}
+
+IdleTicket HttpService::Opening(const std::shared_ptr<WebSession>& session, const std::shared_ptr<const Source>& from) {
+  const asio::ip::address& address = from->Address;
+  if (const auto held = m_openingsFrom.find(address);
+      held != m_openingsFrom.end() && held->second >= Options.OpeningsPerAddress) {
+    const auto ofAddress = [&](const IdleEntry& entry) { return entry.From->Address == address; };
+    const auto opening = std::ranges::find_if(m_openings, ofAddress);
     opening != m_openings.end() ? GiveWay(m_openings, opening)
-                                : GiveWay(m_answering, std::ranges::find(m_answering, address, &IdleEntry::Address));
+                                : GiveWay(m_answering, std::ranges::find_if(m_answering, ofAddress));
   }
   if (!m_openings.empty() && m_openings.size() >= Options.Openings) GiveWay(m_openings, m_openings.begin());
   ++m_openingsFrom[address];
-  return {m_openings.insert(m_openings.end(), {session, address}), true};
+  return {m_openings.insert(m_openings.end(), {session, from, Clock::now()}), true};
 }
 
-IdleTicket HttpService::Waiting(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
+IdleTicket HttpService::Waiting(const std::shared_ptr<WebSession>& session, const std::shared_ptr<const Source>& from) {
   if (!m_waiting.empty() && m_waiting.size() >= Options.WaitingConnections) GiveWay(m_waiting, m_waiting.begin());
-  return {m_waiting.insert(m_waiting.end(), {session, address}), false};
+  return {m_waiting.insert(m_waiting.end(), {session, from, Clock::now()}), false};
+}
+
+void HttpService::BodyBegins(IdleTicket ticket, std::string sender) {
+  ticket.Place->BodyBegan = Clock::now();
+  ticket.Place->Sender = std::move(sender);
 }
 
 void HttpService::Hold(IdleTicket ticket, size_t bytes) {
   m_held += bytes - std::exchange(ticket.Place->Held, bytes);
+  const Clock::time_point now = Clock::now();
+  std::vector<ArrivingShare> shares;
+  std::vector<std::list<IdleEntry>::iterator> places;
   while (m_held > Options.ArrivingBodiesBytes) {
-    const auto oldest = std::ranges::find_if(m_openings, [](const IdleEntry& entry) { return entry.Held > 0; });
-    if (oldest == m_openings.end()) break;
-    GiveWay(m_openings, oldest);
+    shares.clear();
+    places.clear();
+    for (auto entry = m_openings.begin(); entry != m_openings.end(); ++entry) {
+      if (entry->Held == 0) continue;
+      const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - entry->BodyBegan).count();
+      const bool behind = entry->Held + Options.SendPiece <
+                          static_cast<size_t>(elapsed) * std::max<size_t>(Options.SlowestSender, 1) / 1000;
+      shares.push_back({entry->From->Group, entry->From->Text, entry->Sender, entry->Held, behind});
+      places.push_back(entry);
+    }
+    const std::optional<size_t> going = WhichBodyGivesWay(shares);
+    if (!going) break;
+    GiveWay(m_openings, places[*going]);
   }
 }
 
 void HttpService::Leave(IdleTicket ticket) {
   if (!ticket.Opening && !ticket.Answering) return void(m_waiting.erase(ticket.Place));
   m_held -= ticket.Place->Held;
-  if (const auto from = m_openingsFrom.find(ticket.Place->Address); from != m_openingsFrom.end() && --from->second == 0)
+  if (const auto from = m_openingsFrom.find(ticket.Place->From->Address);
+      from != m_openingsFrom.end() && --from->second == 0)
     m_openingsFrom.erase(from);
   (ticket.Answering ? m_answering : m_openings).erase(ticket.Place);
 }
 
-IdleTicket HttpService::Answering(const std::shared_ptr<WebSession>& session, const asio::ip::address& address) {
-  ++m_openingsFrom[address];
-  return {m_answering.insert(m_answering.end(), {session, address}), false, true};
+IdleTicket HttpService::Answering(const std::shared_ptr<WebSession>& session,
+                                  const std::shared_ptr<const Source>& from) {
+  if (Options.AnsweringConnections > 0 && m_answering.size() >= Options.AnsweringConnections) {
+    // As the gateway's places are shared: the newcomer counts in its own group and address, and does not go.
+    std::vector<common::Holder> holders;
+    holders.reserve(m_answering.size() + 1);
+    const auto since = [](Clock::time_point time) { return time.time_since_epoch().count(); };
+    for (const IdleEntry& entry : m_answering)
+      holders.push_back({.Group = entry.From->Group,
+                         .Address = entry.From->Text,
+                         .Since = since(entry.Since),
+                         .LastStep = since(entry.Since)});
+    const int64_t now = since(Clock::now());
+    holders.push_back({.Group = from->Group, .Address = from->Text, .Since = now, .LastStep = now, .MayGo = false});
+    if (const std::optional<size_t> going = common::WhoGivesWay(holders, {})) {
+      auto entry = m_answering.begin();
+      std::advance(entry, static_cast<std::ptrdiff_t>(*going));
+      GiveWay(m_answering, entry);
+    }
+  }
+  ++m_openingsFrom[from->Address];
+  return {m_answering.insert(m_answering.end(), {session, from, Clock::now()}), false, true};
 }
 
 void HttpService::TakePiece(size_t bytes, std::function<bool()> granted) {
@@ -143,20 +200,9 @@ void HttpService::GivePiece(size_t bytes) {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Each answer moves the due time on by its share of a second.
 Clock::duration ShareOf(size_t perSecond) {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / static_cast<Clock::rep>(perSecond);
-}
-
-// The network that an address belongs to, as a stranger's addresses are shared: an IPv4 address's /16, an IPv6
-// address's /48, loopback's alike.
-asio::ip::address SourceGroupOf(const asio::ip::address& address) {
-  if (address.is_v4()) return asio::ip::address_v4(address.to_v4().to_uint() & 0xFFFF0000U);
-  asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
-  std::fill(bytes.begin() + 6, bytes.end(), 0);
-  return asio::ip::address_v6(bytes);
 }
 
 }  // namespace
@@ -221,6 +267,26 @@ void HttpService::ServeTurns() {
   m_nextTurn.cancel();
 }
 
+void HttpService::InTurn(Action step) {
+  m_steps.push_back(std::move(step));
+  if (std::exchange(m_stepsDue, true)) return;
+  asio::post(Io, [this, self = shared_from_this()] { RunSteps(); });
+}
+
+void HttpService::RunSteps() {
+  // 256 KiB of records, well under a millisecond of encryption.
+  constexpr size_t StepsATurn = 16;
+  m_stepsDue = false;
+  for (size_t step = 0; step < StepsATurn && !m_steps.empty(); ++step) {
+    Action next = std::move(m_steps.front());
+    m_steps.pop_front();
+    TryAndLog(next);
+  }
+  if (m_steps.empty()) return;
+  m_stepsDue = true;
+  asio::post(Io, [this, self = shared_from_this()] { RunSteps(); });
+}
+
 bool HttpService::GiveWay() {
   for (std::list<IdleEntry>* queue : {&m_openings, &m_waiting}) {
     if (!queue->empty()) {
@@ -234,7 +300,7 @@ bool HttpService::GiveWay() {
 // The session leaves its queue as it shuts down.
 void HttpService::GiveWay(std::list<IdleEntry>& queue, std::list<IdleEntry>::iterator entry) {
   if (entry == queue.end()) return;
-  if (const auto session = entry->Session.lock()) return session->Shutdown();
+  if (const auto session = entry->Session.lock()) return session->GiveWay();
   Leave({entry, &queue == &m_openings, &queue == &m_answering});
 }
 
@@ -259,6 +325,7 @@ void HttpService::Close() {
   m_closed = true;
   // What waits for a turn holds its session, which is shut down below.
   m_nextTurn.cancel();
+  m_steps.clear();
   m_turnsWaiting.clear();
   m_groupsWaiting.clear();
   m_groupTurns.clear();

@@ -16,8 +16,15 @@ struct HttpListenerOptions {
   // A request that declares more, or more than its handler takes (`HttpListenerHandlers::BodyLimit`), is answered
   // with 413 before its body is read.
   size_t MaxRequestBodySize = size_t{16} << 20;
-  // What the bodies that are arriving hold together, counted as they arrive. Past it, the oldest of them gives way.
+  // What the bodies that are arriving hold together, counted as they arrive. Past it, one of them gives way: of those
+  // that arrive slower than `SlowestSender` if any, from the largest share, by source group, then address, then the
+  // sender that the route names (`HttpContext::BodySender`), the newest of that sender's first (`WhichBodyGivesWay`),
+  // so that a crowd that holds bodies open gives way from itself however slowly another sends. A body cut so is told
+  // to its route (`HttpContext::OnBodyCut`), as it was cut for others' sake.
   size_t ArrivingBodiesBytes = size_t{64} << 20;
+  // The rate at which a body is counted as arriving, from its first byte, less a piece (`SendPiece`): one slower gives
+  // way before any other. 8 KiB a second, as for readers.
+  size_t SlowestSender = size_t{8} << 10;
   // A WebSocket that has heard nothing from its peer for this long is closed. It pings the peer halfway, so only a
   // peer that has gone or stalled, in the middle of a frame or not, keeps silent. Zero waits for ever.
   std::chrono::milliseconds WebSocketIdleTimeout{60'000};
@@ -35,9 +42,10 @@ struct HttpListenerOptions {
   // as long as it is let; the oldest of them gives way when none of the address is opening.
   size_t OpeningsPerAddress = 32;
   size_t Openings = 512;
-  // A file's answer, or kept bytes' (`HttpContext::WriteResponseKept`), is written a piece of this size at a time: a
-  // piece is what a connection holds of it. Four TLS records, of a read that costs the disk no more than a smaller one;
-  // a reader that never reads holds no more than 64 KiB, which 2,000 of them hold in 128 MiB.
+  // A file's answer, or kept bytes' (`HttpContext::WriteResponseKept`), is taken a piece of this size at a time: a
+  // piece is what a connection holds of it, written a TLS record at a time in turn with every other connection's
+  // records. Four TLS records, of a read that costs the disk no more than a smaller one; a reader that never reads
+  // holds no more than 64 KiB, which 2,000 of them hold in 128 MiB.
   size_t SendPiece = size_t{64} << 10;
   // What the pieces being written hold together, each counted by its bytes. Past it, a connection whose next piece
   // would not fit waits for others' to be taken: 512 whole pieces, more readers at once than the players of a local
@@ -58,6 +66,13 @@ struct HttpListenerOptions {
   // download from where it stopped, as the client does with a range. A connection closed so is reset, so that the
   // system lets go at once of what it still held to send, as it would otherwise go on trying to.
   size_t SlowestReader = size_t{8} << 10;
+  // The connections whose answers are being made or written, or that wait for their turn to be answered, in all. Past
+  // it, one of them gives way as the gateway's places are shared (`common::WhoGivesWay`): of the source group that
+  // holds the most of them, the newcomer counting in its own, its address that holds the most, the oldest, so that a
+  // crowd gives way from itself. With the openings and the waiting connections above, this bounds the connections that
+  // the door holds, and so what it holds of memory, whatever the process's descriptors: each holds its TLS state, some
+  // 70 KiB, and while it writes, its piece, counted in `SendingBytes`. Zero sets no limit.
+  size_t AnsweringConnections = 1024;
   // The connections that wait for their next request, in all. Past it, the oldest of them gives way: a client opens
   // another when it has more to ask.
   size_t WaitingConnections = 1024;

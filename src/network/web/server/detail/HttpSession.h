@@ -53,11 +53,19 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_local = socket.local_endpoint(error);
     m_remote = socket.remote_endpoint(error);
     if (error) return;
+    m_from = std::make_shared<const Source>(SourceOf(Unmapped(m_remote.address())));
     m_service->Track(shared_from_this());
-    m_idle = m_service->Opening(shared_from_this(), Unmapped(m_remote.address()));
+    m_idle = m_service->Opening(shared_from_this(), m_from);
     m_requestBegan = Clock::now();
     Allow(m_service->Options.OpeningTimeout);
     m_stream->Handshake([this, self = shared_from_this()](ErrorCode failed) { failed ? Shutdown() : ReadHeader(); });
+  }
+
+  // A body cut for others' sake is told to its route; one being answered is reset, as one that falls behind is, so that
+  // the system lets go at once of what it still held to send for it.
+  void GiveWay() override {
+    if (m_arriving && !m_over && m_context && m_context->OnBodyCut) std::exchange(m_context->OnBodyCut, {})();
+    m_answering && !m_over ? Reset() : Shutdown();
   }
 
   void Shutdown() override {
@@ -73,6 +81,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   static constexpr std::chrono::seconds Patience{120};
   // What is read of a request's first bytes before its header is parsed; the rest follows as large as Beast reads.
   static constexpr size_t FirstRead = 512;
+  // What an answer is written in at a time: the most that one TLS record holds.
+  static constexpr size_t RecordBytes = 16 << 10;
 
   using Clock = std::chrono::steady_clock;
 
@@ -91,7 +101,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     m_parser.emplace().body_limit(m_service->Options.MaxRequestBodySize);
     m_context = New<HttpContext>();
     if (m_idle) return ReadHeaderOnward();  // the first request keeps the opening's deadline
-    m_idle = m_service->Waiting(shared_from_this(), Unmapped(m_remote.address()));
+    m_idle = m_service->Waiting(shared_from_this(), m_from);
     Allow(Patience);
     if (m_buffer.size() > 0) return BeginRequest();
     // A later request's time runs from its first byte.
@@ -138,7 +148,9 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     if (m_parser->content_length().value_or(0) > *limit) return Refuse(413, "Payload Too Large");
     m_parser->body_limit(*limit);
     if (!arriving) return ReadBody();
-    if (!m_idle) m_idle = m_service->Opening(shared_from_this(), Unmapped(m_remote.address()));
+    if (!m_idle) m_idle = m_service->Opening(shared_from_this(), m_from);
+    m_service->BodyBegins(*m_idle, m_context->BodySender);
+    m_arriving = true;
     if (!EqualsIgnoreCase(m_context->RequestHeaders.Get("Expect"), "100-continue")) return ReadBody();
     Write("HTTP/1.1 100 Continue\r\n\r\n", &HttpSession::ReadBody);
   }
@@ -178,6 +190,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   }
 
   void BodyRead(ErrorCode error) {
+    m_arriving = false;
     Settle();
     // A body that ends early still reaches its handler, as an empty one.
     if (m_over || (error && error != beast::http::error::partial_message)) return Fail(error);
@@ -258,14 +271,17 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
     if (m_over) return;
     const HttpListenerOptions& options = m_service->Options;
     if (m_answerSent < m_answer.size()) {
-      const size_t size = std::min(options.SendPiece, m_answer.size() - m_answerSent);
       Watch();
-      return asio::async_write(*m_stream, asio::const_buffer(m_answer.data() + m_answerSent, size),
-                               [this, self = shared_from_this()](ErrorCode error, size_t sent) {
-                                 m_answerSent += sent;
-                                 m_written += static_cast<int64_t>(sent);
-                                 error ? Shutdown() : SendPiece();
-                               });
+      return m_service->InTurn([this, self = shared_from_this()] {
+        if (m_over) return;
+        const size_t size = std::min(RecordBytes, m_answer.size() - m_answerSent);
+        asio::async_write(*m_stream, asio::const_buffer(m_answer.data() + m_answerSent, size),
+                          [this, self](ErrorCode error, size_t sent) {
+                            m_answerSent += sent;
+                            m_written += static_cast<int64_t>(sent);
+                            error ? Shutdown() : SendPiece();
+                          });
+      });
     }
     std::string().swap(m_answer);
     if (m_bodySent == BodyLength()) {
@@ -295,15 +311,31 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
       }
       m_bodySent += static_cast<int64_t>(size);
       Watch();
-      asio::async_write(*m_stream, piece, [this, self, size](ErrorCode error, size_t) {
-        m_written += static_cast<int64_t>(size);
-        std::vector<char>().swap(m_piece);
-        m_service->GivePiece(size);
-        if (error) return Shutdown();
-        SendPiece();
-      });
+      WriteRecords(piece, size);
       return true;
     });
+  }
+
+  // What is left of a piece of `size` bytes, a record at a time, each in its turn among all connections' records
+  // (`HttpService::InTurn`): the door's other work waits behind a few records, and not behind every download's piece.
+  void WriteRecords(asio::const_buffer rest, size_t size) {
+    m_service->InTurn([this, self = shared_from_this(), rest, size] {
+      if (m_over) return PieceWritten(size, asio::error::operation_aborted);
+      const size_t record = std::min(rest.size(), RecordBytes);
+      asio::async_write(*m_stream, asio::const_buffer(rest.data(), record),
+                        [this, self, rest, size, record](ErrorCode error, size_t) {
+                          m_written += static_cast<int64_t>(record);
+                          if (error || record == rest.size()) return PieceWritten(size, error);
+                          WriteRecords(rest + record, size);
+                        });
+    });
+  }
+
+  void PieceWritten(size_t size, ErrorCode error) {
+    std::vector<char>().swap(m_piece);
+    m_service->GivePiece(size);
+    if (error) return Shutdown();
+    SendPiece();
   }
 
   // The whole answer has been handed to the system. It is still being answered, and judged by the reader's rate, until
@@ -314,7 +346,8 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   void Drain(std::chrono::milliseconds wait) {
     if (m_over) return;
     if (SystemHolds(SIOCOUTQNSD) == 0) {
-      Answered();
+      // One that lingers before it closes still holds its connection, and counts among those being answered until then.
+      if (m_afterAnswer != &HttpSession::Linger) Answered();
       return (this->*m_afterAnswer)();
     }
     if (Behind()) return Reset();
@@ -364,7 +397,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   size_t Rate() const { return std::max<size_t>(m_service->Options.SlowestReader, 1); }
 
   void Answering() {
-    if (!m_answering) m_answering = m_service->Answering(shared_from_this(), Unmapped(m_remote.address()));
+    if (!m_answering) m_answering = m_service->Answering(shared_from_this(), m_from);
   }
 
   void Answered() {
@@ -403,6 +436,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   asio::steady_timer m_deadline;
   Tcp::endpoint m_local;
   Tcp::endpoint m_remote;
+  std::shared_ptr<const Source> m_from;
   beast::flat_buffer m_buffer;
   std::optional<beast::http::request_parser<ArrivingBody>> m_parser;
   Shared<HttpContext> m_context;
@@ -424,6 +458,7 @@ class HttpSession final : public WebSession, public std::enable_shared_from_this
   void (HttpSession::*m_afterAnswer)() = nullptr;
   Clock::time_point m_requestBegan;
   bool m_upgraded = false;
+  bool m_arriving = false;  // its body, which its gate has let come
   bool m_over = false;
 };
 
