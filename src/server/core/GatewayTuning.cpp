@@ -6,8 +6,8 @@
 namespace server {
 
 JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress,
-            UnenteredPerAddress, NewcomerGrace, AllUnentered, FileReserve, SendQueueBytes, WaitingBytes,
-            UnenteredWaitingBytes, AllWaitingBytes);
+            UnenteredPerAddress, NewcomerGrace, AllUnentered, FileReserve, SendQueueBytes, AllSendQueueBytes,
+            CrowdedSendQueueBytes, SendBuffer, SlowestReader, WaitingBytes, UnenteredWaitingBytes, AllWaitingBytes);
 
 const GatewayTuning& GatewayTuning::Get() {
   return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");

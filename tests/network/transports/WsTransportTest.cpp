@@ -52,7 +52,7 @@ TEST_F(WsTransport, TextTravelsApartFromBinary) {
 // goes.
 TEST_F(WsTransport, APeerThatCannotKeepUpIsDropped) {
   constexpr size_t Limit = 1 << 20, Size = 256 << 10;
-  Serve(New<WsNetServer>(TlsCertificate{}, std::chrono::milliseconds(60'000), Limit));
+  Serve(New<WsNetServer>(TlsCertificate{}, std::chrono::milliseconds(60'000), SendLimits{.QueueLimit = Limit}));
   const RawPeer deaf(Port());
   deaf.Send(
       "GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
@@ -63,6 +63,30 @@ TEST_F(WsTransport, APeerThatCannotKeepUpIsDropped) {
   EXPECT_LT(flood.ResidentGrowth, 48 << 20);
   EXPECT_THAT(serverEvents.Await(3), testing::UnorderedElementsAre("added", "disconnected", "removed"));
   EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
+// What waits to be written counts in the budget that the transports share: past the bound in all, a WebSocket that
+// keeps more than its crowded share is reset, and what it counted leaves with it.
+TEST_F(WsTransport, WhatWaitsCountsInAllAndOneWhoSpendsItIsReset) {
+  constexpr size_t Crowded = 64 << 10, Size = 32 << 10;
+  const auto budget = std::make_shared<SendBudget>(SendBudget::Limits{.InAll = 1 << 20, .Crowded = Crowded});
+  Serve(New<WsNetServer>(TlsCertificate{}, std::chrono::milliseconds(60'000),
+                         SendLimits{.QueueLimit = 4 << 20, .InAll = budget}));
+  const RawPeer deaf(Port(), nullptr, 2048);
+  deaf.Send(
+      "GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  const Shared<INetConnection> peer = peers.Await(1).at(0);
+  ASSERT_TRUE(budget->Take(0, 2 << 20, 0));  // another transport's backlog
+  const Flood flood = SendUntilRefused(*peer, Size, 400);
+  EXPECT_LT(flood.Sent, 400);
+  EXPECT_THAT(serverEvents.Await(3), testing::UnorderedElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+  EXPECT_TRUE(deaf.Ends(Patience));
+  const auto deadline = std::chrono::steady_clock::now() + Patience;
+  while (budget->InAll() > size_t{2} << 20 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_EQ(budget->InAll(), size_t{2} << 20);
+  budget->Give(2 << 20);
 }
 
 TEST_F(WsTransport, AMessageAtTheLimitEndsTheConnection) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <thread>
 
+#include "network/SendBudget.h"
 #include "network/web/server/IWebSocketConnection.h"
 #include "network/web/server/TlsCertificate.h"
 
@@ -24,6 +25,10 @@ struct HttpListenerOptions {
   // A WebSocket whose peer lets more bytes than this wait to be written is dropped; a message that finds none waiting
   // always goes. Zero sets no limit.
   size_t WebSocketSendQueueLimit = 0;
+  // Shared with other servers' connections, what waits to be written to the WebSockets counts there too, and a
+  // WebSocket that spends it is dropped (`SendBudget`). None bounds each alone. A WebSocket dropped for what waits is
+  // reset, so that the system keeps nothing of it either.
+  std::shared_ptr<SendBudget> WebSocketSendBudget;
   // A new connection has this long to finish its TLS handshake and send the header of its first request.
   std::chrono::milliseconds OpeningTimeout{10'000};
   // A request has this long for the whole of it, from its first byte to its body's last; the first one from the

@@ -62,14 +62,18 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
 
   bool Queue(ByteSpan bytes, bool isText) {
     if (!m_connected || m_overflowed) return false;
-    const size_t waiting = m_waitingBytes += bytes.size(), limit = m_service->Options.WebSocketSendQueueLimit;
-    if (limit > 0 && waiting > limit && waiting > bytes.size()) {
+    const size_t limit = m_service->Options.WebSocketSendQueueLimit;
+    const std::shared_ptr<SendBudget>& budget = m_service->Options.WebSocketSendBudget;
+    const size_t waiting = m_waitingBytes += bytes.size();
+    if (budget ? !budget->Take(waiting - bytes.size(), bytes.size(), limit)
+               : limit > 0 && waiting > limit && waiting > bytes.size()) {
       m_overflowed = true;
       m_service->Post([self = Share(this), waiting] { self->Overflow(waiting); });
       return false;
     }
+    if (budget) m_charged += bytes.size();
     m_service->Post([self = Share(this), message = New<SendMessage>(SendMessage{ToArrayByPool(bytes), isText})] {
-      if (self->m_closing) return;
+      if (self->m_closing) return self->Written(message->Buffer.size());
       self->m_sendQueue.push_back(message);
       if (!self->m_writing) self->WriteNext();
     });
@@ -88,6 +92,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_socket.text(message->IsText);
     const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
     m_socket.async_write(bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
+      Written(message->Buffer.size());
       if (!error) return WriteNext();
       // The peer has gone, as peers do: no fault of ours.
       if (!m_closing)
@@ -119,11 +124,23 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     if (m_connected.exchange(false)) m_service->Post([self = Share(this), code] { self->BeginClosing(code); });
   }
 
-  // A peer that does not read would not read a farewell either.
+  // What was counted in the budget in all leaves it once written, or let go.
+  void Written(size_t bytes) {
+    if (!m_service->Options.WebSocketSendBudget) return;
+    size_t charged = m_charged.load();
+    while (!m_charged.compare_exchange_weak(charged, charged - std::min(bytes, charged))) {
+    }
+    m_service->Options.WebSocketSendBudget->Give(std::min(bytes, charged));
+  }
+
+  // A peer that does not read would not read a farewell either, and a reset lets the system forget at once what it
+  // still held for him.
   void Overflow(size_t waiting) {
     if (m_closing) return;
     Logger::LogWarning("Dropped {0}:{1}: it cannot keep up, with {2} bytes to be sent", RemoteEndPoint.Address,
                        RemoteEndPoint.Port, waiting);
+    ErrorCode ignored;
+    m_socket.next_layer().next_layer().set_option(asio::socket_base::linger(true, 0), ignored);
     End();
   }
 
@@ -154,6 +171,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_connected = false;
     m_closing = true;
     m_sendQueue.clear();
+    Written(m_charged.load());
     m_deadline.cancel();
     // Beast's own timer would otherwise hold the listener's thread until it runs out.
     const auto never = beast::websocket::stream_base::none();
@@ -176,6 +194,7 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   beast::websocket::close_code m_closeCode = beast::websocket::close_code::normal;
   std::deque<Shared<SendMessage>> m_sendQueue;
   std::atomic<size_t> m_waitingBytes = 0;  // queued or posted, and not yet written
+  std::atomic<size_t> m_charged = 0;       // in the budget in all: queued, posted or being written
   std::atomic<bool> m_overflowed = false;
   std::atomic<bool> m_connected = false;
   bool m_announced = false;
