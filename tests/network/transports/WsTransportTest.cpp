@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "common/core/ScopeExit.h"
 #include "common/util/Files.h"
 #include "network/TlsTrust.h"
@@ -63,6 +65,26 @@ TEST_F(WsTransport, APeerThatCannotKeepUpIsDropped) {
   EXPECT_LT(flood.ResidentGrowth, 48 << 20);
   EXPECT_THAT(serverEvents.Await(3), testing::UnorderedElementsAre("added", "disconnected", "removed"));
   EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
+// While something waits, a WebSocket's reader takes it at the slowest rate or faster, counted by what he acknowledges,
+// less the send buffer that the system may hold for him: one who reads nothing is reset, well before his own bound.
+TEST_F(WsTransport, AReaderWhoFallsBehindIsReset) {
+  constexpr size_t Rate = 64 << 10;  // so that the slack of one send buffer lasts a second
+  Serve(New<WsNetServer>(TlsCertificate{}, std::chrono::milliseconds(60'000),
+                         SendLimits{.QueueLimit = 4 << 20, .SendBuffer = 64 << 10, .SlowestReader = Rate}));
+  const RawPeer deaf(Port(), nullptr, 2048);
+  deaf.Send(
+      "GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  const Shared<INetConnection> peer = peers.Await(1).at(0);
+  for (int i = 0; i < 16; ++i) EXPECT_TRUE(peer->Send(Bytes(64 << 10)));
+  EXPECT_THAT(serverEvents.Await(3), testing::UnorderedElementsAre("added", "disconnected", "removed"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it reads less than 65536 bytes a second")));
+  char unread[4096];
+  while (recv(deaf.Descriptor(), unread, sizeof unread, MSG_DONTWAIT) > 0) {
+  }
+  EXPECT_EQ(errno, ECONNRESET);
 }
 
 // What waits to be written counts in the budget that the transports share: past the bound in all, a WebSocket that

@@ -41,6 +41,7 @@ WsNetServer::WsNetServer(TlsCertificate certificate, std::chrono::milliseconds i
   m_web.Options.WebSocketSendQueueLimit = sends.QueueLimit;
   m_web.Options.WebSocketSendBudget = std::move(sends.InAll);
   if (sends.SendBuffer > 0) m_web.Options.SendBuffer = sends.SendBuffer;
+  m_web.Options.WebSocketSlowestReader = sends.SlowestReader;
   m_web.OnAddWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Add(socket); });
   m_web.OnRemoveWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Remove(socket); });
 }

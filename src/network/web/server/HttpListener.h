@@ -29,6 +29,10 @@ struct HttpListenerOptions {
   // WebSocket that spends it is dropped (`SendBudget`). None bounds each alone. A WebSocket dropped for what waits is
   // reset, so that the system keeps nothing of it either.
   std::shared_ptr<SendBudget> WebSocketSendBudget;
+  // While something waits to be written to a WebSocket, its reader takes it at this rate in bytes a second or faster,
+  // counted by what he has acknowledged since it began to wait, less the send buffer, which the system may hold for
+  // him; one who falls behind is reset. Zero judges no reader.
+  size_t WebSocketSlowestReader = 0;
   // A new connection has this long to finish its TLS handshake and send the header of its first request.
   std::chrono::milliseconds OpeningTimeout{10'000};
   // A request has this long for the whole of it, from its first byte to its body's last; the first one from the
