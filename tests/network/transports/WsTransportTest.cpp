@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <cerrno>
 
 #include "common/core/ScopeExit.h"
@@ -85,6 +87,37 @@ TEST_F(WsTransport, AReaderWhoFallsBehindIsReset) {
   while (recv(deaf.Descriptor(), unread, sizeof unread, MSG_DONTWAIT) > 0) {
   }
   EXPECT_EQ(errno, ECONNRESET);
+}
+
+// Near the process's bound of descriptors, held by WebSockets in use, newcomers opening together are all let in: the
+// listener leaves it to the gateway to make room, where it would close each opening one for the next.
+TEST_F(WsTransport, NewcomersOpeningTogetherNearTheDescriptorsBoundAreAllLetIn) {
+  rlimit before{};
+  getrlimit(RLIMIT_NOFILE, &before);
+  constexpr rlim_t Files = 1024;
+  if (before.rlim_max < Files) GTEST_SKIP() << "the hard limit of open files is below " << Files;
+  const rlimit bounded{Files, before.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &bounded);
+  const ScopeExit restore([&] { setrlimit(RLIMIT_NOFILE, &before); });
+  Serve(New<WsNetServer>());
+  const std::string upgrade =
+      "GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  // Each takes two of the process's descriptors, its end and the server's: 800 of 1,024, past the last quarter.
+  std::vector<std::unique_ptr<RawPeer>> held;
+  for (int i = 0; i < 400; ++i) {
+    held.push_back(std::make_unique<RawPeer>(Port(), Format("127.0.{0}.{1}", 1 + i / 30, 1 + i % 30).c_str()));
+    held.back()->Send(upgrade);
+    ASSERT_THAT(held.back()->ReadHead(), testing::HasSubstr("101")) << i;
+  }
+  std::vector<std::unique_ptr<RawPeer>> newcomers;
+  for (int i = 0; i < 10; ++i)
+    newcomers.push_back(std::make_unique<RawPeer>(Port(), Format("127.1.0.{0}", 1 + i).c_str()));
+  EXPECT_EQ(peers.Await(400).size(), 400U);  // so that the newcomers have all been accepted meanwhile
+  for (const auto& newcomer : newcomers) {
+    newcomer->Send(upgrade);
+    EXPECT_THAT(newcomer->ReadHead(), testing::HasSubstr("101"));
+  }
 }
 
 // What waits to be written counts in the budget that the transports share: past the bound in all, a WebSocket that

@@ -42,6 +42,8 @@ WsNetServer::WsNetServer(TlsCertificate certificate, std::chrono::milliseconds i
   m_web.Options.WebSocketSendBudget = std::move(sends.InAll);
   if (sends.SendBuffer > 0) m_web.Options.SendBuffer = sends.SendBuffer;
   m_web.Options.WebSocketSlowestReader = sends.SlowestReader;
+  // The gateway bounds the descriptors that its connections hold, and makes room for a newcomer itself.
+  m_web.Options.KeepsDescriptorReserve = false;
   m_web.OnAddWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Add(socket); });
   m_web.OnRemoveWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Remove(socket); });
 }

@@ -33,6 +33,11 @@ struct HttpListenerOptions {
   // counted by what he has acknowledged since it began to wait, less the send buffer, which the system may hold for
   // him; one who falls behind is reset. Zero judges no reader.
   size_t WebSocketSlowestReader = 0;
+  // Whether a connection accepted into the last quarter of the process's descriptors makes the oldest idle one give
+  // way (below). A server whose owner bounds what its connections hold of the descriptors turns it off, as the game's
+  // gateway does for its WebSockets: there the idle ones are the newcomers that are still opening, who would each close
+  // the one before him, and the owner makes a holder give way to them instead.
+  bool KeepsDescriptorReserve = true;
   // A new connection has this long to finish its TLS handshake and send the header of its first request.
   std::chrono::milliseconds OpeningTimeout{10'000};
   // A request has this long for the whole of it, from its first byte to its body's last; the first one from the
