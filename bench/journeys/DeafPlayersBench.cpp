@@ -90,6 +90,7 @@ void DeafPlayers(benchmark::State& state, milliseconds askEvery) {
       std::mutex making;
       {
         std::vector<std::jthread> makers;
+        makers.reserve(16);
         for (int32_t maker = 0; maker < 16; ++maker) {
           makers.emplace_back([&, maker] {
             for (int32_t member = maker; member < Crowd; member += 16) {
