@@ -101,13 +101,19 @@ void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& ta
   std::vector<std::string> gatewayUrls;
   const GatewayTuning& tuning = GatewayTuning::Get();
   using std::chrono::milliseconds;
-  const auto queued = static_cast<size_t>(std::max(tuning.SendQueueBytes, 0));
+  const auto bytes = [](int32_t value) { return static_cast<size_t>(std::max(value, 0)); };
+  // One budget of what waits to be sent, for the three gateways together.
+  const SendLimits sends{.QueueLimit = bytes(tuning.SendQueueBytes),
+                         .InAll = std::make_shared<SendBudget>(
+                             SendBudget::Limits{bytes(tuning.AllSendQueueBytes), bytes(tuning.CrowdedSendQueueBytes)}),
+                         .SendBuffer = bytes(tuning.SendBuffer),
+                         .SlowestReader = bytes(tuning.SlowestReader)};
   // A KCP peer's segments that come ahead of one that it has not sent yet wait as its first requests do.
   const auto early = static_cast<size_t>(std::max(tuning.UnenteredWaitingBytes, 0));
   const std::pair<std::string, Shared<INetServer>> transports[] = {
-      {"tcp", New<TcpNetServer>(milliseconds(tuning.FrameTimeout), queued)},
-      {"kcp", New<KcpNetServer>(KcpTimeouts{}, queued, KcpHandshakeLimits{}, early)},
-      {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout), queued)}};
+      {"tcp", New<TcpNetServer>(milliseconds(tuning.FrameTimeout), sends)},
+      {"kcp", New<KcpNetServer>(KcpTimeouts{}, sends, KcpHandshakeLimits{}, early)},
+      {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout), sends)}};
   for (const auto& [scheme, transport] : transports) {
     Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning, RequestCosts::Get());
     ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });

@@ -6,8 +6,9 @@
 namespace server {
 
 JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress,
-            UnenteredPerAddress, NewcomerGrace, AllUnentered, FileReserve, SendQueueBytes, WaitingBytes,
-            UnenteredWaitingBytes, AllWaitingBytes, CostPerConnection, CostPerAddress, CostPerGroup, CostInAll);
+            UnenteredPerAddress, NewcomerGrace, AllUnentered, FileReserve, SendQueueBytes, AllSendQueueBytes,
+            CrowdedSendQueueBytes, SendBuffer, SlowestReader, WaitingBytes, UnenteredWaitingBytes, AllWaitingBytes,
+            CostPerConnection, CostPerAddress, CostPerGroup, CostInAll);
 
 const GatewayTuning& GatewayTuning::Get() {
   return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");

@@ -19,6 +19,10 @@ struct GatewayTuning {
   int32_t AllUnentered{};           // those that have not entered, of all addresses; past it one gives way
   int32_t FileReserve{};            // open files kept for the server's own, under the process's limit
   int32_t SendQueueBytes{};         // waiting to be sent to a connection, or over KCP to be acknowledged
+  int32_t AllSendQueueBytes{};      // the same, of all connections together; past it, those that keep more go
+  int32_t CrowdedSendQueueBytes{};  // what one connection may keep waiting meanwhile
+  int32_t SendBuffer{};             // what the system may hold to send of one TCP or WebSocket connection
+  int32_t SlowestReader{};          // bytes a second that a TCP reader takes, while something waits, or is reset
   int32_t WaitingBytes{};           // received from a connection in the game and not yet served by the main thread
   int32_t UnenteredWaitingBytes{};  // the same, before it has entered
   int32_t AllWaitingBytes{};        // received from all connections together and not yet served

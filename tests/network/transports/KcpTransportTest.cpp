@@ -177,7 +177,7 @@ TEST_F(KcpTransport, TakesThePeersSegmentsWholeWhateverTheirSize) {
 // A peer that acknowledges nothing may keep a few messages waiting and no more: then it is dropped.
 TEST_F(KcpTransport, APeerThatCannotKeepUpIsDropped) {
   constexpr size_t Limit = 1 << 20, Size = 60'000;
-  Serve(New<KcpNetServer>(KcpTimeouts{}, Limit));
+  Serve(New<KcpNetServer>(KcpTimeouts{}, SendLimits{.QueueLimit = Limit}));
   const RawUdp deaf;
   deaf.Open(Port());
   const Flood flood = SendUntilRefused(*peers.Await(1).at(0), Size, 400);
@@ -185,6 +185,26 @@ TEST_F(KcpTransport, APeerThatCannotKeepUpIsDropped) {
   EXPECT_LT(flood.MostRented, Limit + 3 * Size);
   EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "removed", "disconnected"));
   EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
+// What a peer has not acknowledged counts in the budget that the transports share: past the bound in all, one that
+// keeps more than its crowded share is dropped, and what it counted leaves with it.
+TEST_F(KcpTransport, WhatWaitsForAcknowledgementCountsInAll) {
+  constexpr size_t Crowded = 128 << 10, Size = 60'000;
+  const auto budget = std::make_shared<SendBudget>(SendBudget::Limits{.InAll = 1 << 20, .Crowded = Crowded});
+  Serve(New<KcpNetServer>(KcpTimeouts{}, SendLimits{.QueueLimit = 4 << 20, .InAll = budget}));
+  const RawUdp deaf;
+  deaf.Open(Port());
+  const Shared<INetConnection> peer = peers.Await(1).at(0);
+  EXPECT_TRUE(peer->Send(Bytes(Size)));
+  EXPECT_GE(budget->InAll(), Size);
+  ASSERT_TRUE(budget->Take(0, 2 << 20, 0));  // another transport's backlog
+  const Flood flood = SendUntilRefused(*peer, Size, 400);
+  EXPECT_LT(flood.Sent, static_cast<int32_t>(Crowded / Size) + 1);
+  EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "removed", "disconnected"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("unacknowledged, while all connections have")));
+  EXPECT_EQ(budget->InAll(), size_t{2} << 20);
+  budget->Give(2 << 20);
 }
 
 TEST(UdpSocket, HandsOnACutDatagramWithTheLengthThatItHad) {
@@ -303,7 +323,7 @@ TEST_F(KcpTransport, AConnectionTakesOnlySegmentsOfItsOwnConversation) {
 // Handshakes that nobody answers: the oldest of the address, and then of all, gives way to a new one, an honest
 // client's among them.
 TEST_F(KcpTransport, UnansweredHandshakesAreBoundedByAddressAndInAll) {
-  Serve(New<KcpNetServer>(KcpTimeouts{.ConnectTimeout = 1h}, 0,
+  Serve(New<KcpNetServer>(KcpTimeouts{.ConnectTimeout = 1h}, SendLimits{},
                           KcpHandshakeLimits{.PerAddress = 2, .Overall = 3, .Patience = 1h}));
   std::vector<std::unique_ptr<RawUdp>> strangers;
   const auto knock = [&](const char* from) {

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <deque>
+#include <fstream>
 #include <future>
 
 #include "network/transports/TransportFixture.h"
@@ -21,7 +23,49 @@ struct TcpTransport : TransportFixture {
   void SetUp() override { Serve(New<TcpNetServer>(FrameTimeout)); }
 
   static constexpr std::chrono::milliseconds FrameTimeout = 1000ms;
+  static constexpr size_t SendBuffer = 64 << 10;
 };
+
+int32_t LocalPort(const RawPeer& peer) {
+  sockaddr_in local{};
+  socklen_t size = sizeof local;
+  getsockname(peer.Descriptor(), reinterpret_cast<sockaddr*>(&local), &size);
+  return ntohs(local.sin_port);
+}
+
+// What the system holds to send on the server's end of the peer's connection, from its table of sockets; none once
+// that end has gone.
+std::optional<int64_t> ServerHolds(int32_t serverPort, const RawPeer& peer) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  for (unsigned local = 0, remote = 0, queued = 0; std::getline(table, line);) {
+    // "  0: 0100007F:1F90 0100007F:D2A4 01 00000000:00000000 ...": the ends, the state, then the queues.
+    if (std::sscanf(line.c_str(), "%*d: %*x:%x %*x:%x %*x %x", &local, &remote, &queued) == 3 &&
+        static_cast<int32_t>(local) == serverPort && static_cast<int32_t>(remote) == LocalPort(peer))
+      return queued;
+  }
+  return std::nullopt;
+}
+
+// The server's ends of the two peers, in their order.
+std::pair<Shared<INetConnection>, Shared<INetConnection>> EndsOf(const std::vector<Shared<INetConnection>>& ends,
+                                                                 const RawPeer& first) {
+  const bool inOrder = ends.at(0)->RemoteEndPoint().Port == LocalPort(first);
+  return {ends.at(inOrder ? 0 : 1), ends.at(inOrder ? 1 : 0)};
+}
+
+// Once what the system holds has stopped growing.
+int64_t SettledHolding(int32_t serverPort, const RawPeer& peer) {
+  int64_t last = -1;
+  for (int same = 0; same < 5;) {
+    std::this_thread::sleep_for(50ms);
+    const int64_t now = ServerHolds(serverPort, peer).value_or(0);
+    same = now == last ? same + 1 : 0;
+    last = now;
+  }
+  return last;
+}
 
 TEST(TcpNetProtocol, FindsPayloadsWhereverTheStreamIsCut) {
   const ByteSpan stream = AsBytes("\3\0\0\0abc\1\0\0\0d\2\0\0\0e"sv);
@@ -102,7 +146,7 @@ TEST_F(TcpTransport, DisconnectDoesNotWaitForAPeerThatHasStoppedReading) {
 // goes. The system's own buffers take some first.
 TEST_F(TcpTransport, APeerThatCannotKeepUpIsDropped) {
   constexpr size_t Limit = 1 << 20, Size = 256 << 10;
-  Serve(New<TcpNetServer>(FrameTimeout, Limit));
+  Serve(New<TcpNetServer>(FrameTimeout, SendLimits{.QueueLimit = Limit}));
   const RawPeer deaf(Port());
   const Flood flood = SendUntilRefused(*peers.Await(1).at(0), Size, 400);
   EXPECT_LT(flood.Sent, 400);
@@ -110,6 +154,70 @@ TEST_F(TcpTransport, APeerThatCannotKeepUpIsDropped) {
   EXPECT_LT(flood.ResidentGrowth, 48 << 20);
   EXPECT_THAT(serverEvents.Await(3), ElementsAre("added", "disconnected", "removed"));
   EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it cannot keep up, with")));
+}
+
+// The system holds no more for a peer that offers a small window and never reads than the send buffer that the server
+// sets, where its own would grow to megabytes; the rest waits in the link, and counts against it.
+TEST_F(TcpTransport, TheSystemHoldsNoMoreThanTheSendBufferForAPeerThatDoesNotRead) {
+  Serve(New<TcpNetServer>(FrameTimeout, SendLimits{.SendBuffer = SendBuffer}));
+  const RawPeer deaf(Port(), nullptr, 2048);
+  const Shared<INetConnection> peer = peers.Await(1).at(0);
+  for (int i = 0; i < 32; ++i) EXPECT_TRUE(peer->Send(Bytes(128 << 10)));
+  const int64_t held = SettledHolding(Port(), deaf);
+  EXPECT_GT(held, 0);
+  EXPECT_LE(held, 2 * SendBuffer + (16 << 10));
+}
+
+// While something waits, a reader takes it at the slowest rate or faster, less what the system may hold for him: one
+// who reads nothing is reset, so that the system keeps nothing of his connection, and one who reads all is kept.
+TEST_F(TcpTransport, AReaderWhoFallsBehindIsReset) {
+  constexpr size_t Rate = 64 << 10;  // so that the slack of one send buffer lasts a second
+  Serve(New<TcpNetServer>(FrameTimeout, SendLimits{.SendBuffer = SendBuffer, .SlowestReader = Rate}));
+  const RawPeer reader(Port()), deaf(Port(), nullptr, 2048);
+  const auto [readersEnd, deafEnd] = EndsOf(peers.Await(2), reader);
+  constexpr size_t Size = 128 << 10, Count = 8;
+  for (size_t i = 0; i < Count; ++i) {
+    EXPECT_TRUE(readersEnd->Send(Bytes(Size)));
+    EXPECT_TRUE(deafEnd->Send(Bytes(Size)));
+  }
+  EXPECT_EQ(reader.Read(Count * (Size + 4)).size(), Count * (Size + 4));
+
+  EXPECT_THAT(serverEvents.Await(4), ElementsAre("added", "added", "disconnected", "removed"));
+  // What had arrived before the reset is still read, then the reset.
+  char unread[4096];
+  while (recv(deaf.Descriptor(), unread, sizeof unread, MSG_DONTWAIT) > 0) {
+  }
+  EXPECT_EQ(errno, ECONNRESET);
+  EXPECT_EQ(ServerHolds(Port(), deaf), std::nullopt);
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it reads less than 65536 bytes a second")));
+  EXPECT_TRUE(readersEnd->Send(AsBytes("still here")));
+  EXPECT_EQ(reader.Read(14).substr(4), "still here");
+}
+
+// Past the bound in all, which another transport's backlog has spent, a connection that keeps more than its crowded
+// share is reset long before its own bound, while one that reads what it is sent is refused nothing; what they counted
+// leaves the budget with them.
+TEST_F(TcpTransport, TheBoundInAllResetsThoseWhoSpendItAndNoReader) {
+  constexpr size_t InAll = 1 << 20, Crowded = 64 << 10, Size = 32 << 10;
+  const auto budget = std::make_shared<SendBudget>(SendBudget::Limits{.InAll = InAll, .Crowded = Crowded});
+  Serve(New<TcpNetServer>(FrameTimeout, SendLimits{.QueueLimit = 4 << 20, .InAll = budget, .SendBuffer = SendBuffer}));
+  const RawPeer reader(Port()), deaf(Port(), nullptr, 2048);
+  const auto [readersEnd, deafEnd] = EndsOf(peers.Await(2), reader);
+  ASSERT_TRUE(budget->Take(0, 2 * InAll, 0));
+
+  const Flood flood = SendUntilRefused(*deafEnd, Size, 400);
+  EXPECT_LT(flood.Sent, static_cast<int32_t>((2 * SendBuffer + Crowded) / Size) + 4);
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_TRUE(readersEnd->Send(Bytes(Size))) << i;
+    EXPECT_EQ(reader.Read(Size + 4).size(), Size + 4);
+  }
+
+  EXPECT_THAT(serverEvents.Await(4), ElementsAre("added", "added", "disconnected", "removed"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("bytes to be sent, while all connections have")));
+  budget->Give(2 * InAll);
+  const auto deadline = std::chrono::steady_clock::now() + Patience;
+  while (budget->InAll() > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_EQ(budget->InAll(), 0U);
 }
 
 // The links read into one buffer that they share, each taking what it needs of a read before the next: the frames of

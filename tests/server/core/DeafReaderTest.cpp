@@ -74,8 +74,8 @@ TEST(DeafReader, CostsTheServerAFewMebibytesAndItsConnection) {
   NetMessageManager::Instance().Start();
   Heaps::Instance().Start();
   constexpr int32_t Limit = 4 << 20, Answers = 200;
-  const Shared<Gateway> gateway =
-      New<Gateway>("tcp", New<TcpNetServer>(30s, Limit), GatewayTuning{.SendQueueBytes = Limit});
+  const Shared<Gateway> gateway = New<Gateway>("tcp", New<TcpNetServer>(30s, network::SendLimits{.QueueLimit = Limit}),
+                                               GatewayTuning{.SendQueueBytes = Limit});
   gateway->Start(0);
 
   std::string request;

@@ -15,9 +15,9 @@ uint32_t EngineTime(steady_clock::time_point time = steady_clock::now()) {
 
 }  // namespace
 
-KcpLink::KcpLink(const KcpTimeouts& timeouts, size_t queueLimit, const KcpSettings& settings)
+KcpLink::KcpLink(const KcpTimeouts& timeouts, SendLimits sends, const KcpSettings& settings)
     : m_timeouts(timeouts),
-      m_queueLimit(queueLimit),
+      m_sends(std::move(sends)),
       m_kcp(settings, [this](ByteSpan datagram) { Output(datagram); }) {}
 
 void KcpLink::Begin() {
@@ -28,15 +28,20 @@ void KcpLink::Begin() {
 bool KcpLink::Send(ByteSpan payload) {
   const std::lock_guard guard(m_engineLock);
   if (!Connected() || m_overflowed) return false;
-  const size_t waiting = m_kcp.UnacknowledgedBytes();
-  if (m_queueLimit > 0 && waiting > 0 && waiting + KcpNetProtocol::GetBufferSize(payload.size()) > m_queueLimit) {
+  const size_t waiting = m_kcp.UnacknowledgedBytes(), size = KcpNetProtocol::GetBufferSize(payload.size());
+  const bool allowed = m_sends.InAll ? m_sends.InAll->Allows(waiting, size, m_sends.QueueLimit)
+                                     : m_sends.QueueLimit == 0 || waiting == 0 || waiting + size <= m_sends.QueueLimit;
+  if (!allowed) {
     m_overflowed = true;
-    NetThread::Post([self = Share(this), waiting] {
-      self->Drop(Format("it cannot keep up, with {0} bytes unacknowledged", waiting), true);
-    });
+    std::string fault = Format("it cannot keep up, with {0} bytes unacknowledged", waiting);
+    if (m_sends.InAll && (m_sends.QueueLimit == 0 || waiting + size <= m_sends.QueueLimit))
+      fault += Format(", while all connections have {0}", m_sends.InAll->InAll());
+    NetThread::Post([self = Share(this), fault = std::move(fault)] { self->Drop(fault, true); });
     return false;
   }
-  if (!KcpNetProtocol::SendCommand(m_kcp, KcpNetCommandId::Transfer, payload)) return false;
+  const bool sent = KcpNetProtocol::SendCommand(m_kcp, KcpNetCommandId::Transfer, payload);
+  Recount();
+  if (!sent) return false;
   if (!m_updatePosted.exchange(true)) {
     NetThread::Post([self = Share(this)] {
       self->m_updatePosted = false;
@@ -88,6 +93,7 @@ void KcpLink::Input(ByteSpan datagram, size_t sentSize) {
     const std::lock_guard guard(m_engineLock);
     const bool holding = m_kcp.IsHolding();
     m_kcp.Input(datagram, EngineTime());
+    Recount();
     answered = holding && !m_kcp.IsHolding();
   }
   if (answered && IsOpening()) HandleAnswered();
@@ -150,8 +156,20 @@ KcpLink::Time KcpLink::KeepAlive(Time now) {
   return std::min(*m_heartbeatSent + m_timeouts.HeartbeatInterval, m_heartbeatHeard + m_timeouts.HeartbeatTimeout);
 }
 
+void KcpLink::Recount() {
+  if (!m_sends.InAll) return;
+  const size_t now = HasEnded() ? 0 : m_kcp.UnacknowledgedBytes();
+  if (now > m_counted) m_sends.InAll->Add(now - m_counted);
+  if (now < m_counted) m_sends.InAll->Give(m_counted - now);
+  m_counted = now;
+}
+
 void KcpLink::Release() {
   m_timer.Cancel();
+  {
+    const std::lock_guard guard(m_engineLock);
+    Recount();
+  }
   if (m_cutDatagrams > 1) {
     const IPEndPoint peer = RemoteEndPoint();
     Logger::LogInfo("{0} datagrams from {1}:{2} were cut", m_cutDatagrams.load(), peer.Address, peer.Port);

@@ -5,6 +5,7 @@
 #include "network/transports/kcp/KcpTimeouts.h"
 #include "network/transports/link/NetLink.h"
 #include "network/transports/link/NetThread.h"
+#include "network/transports/link/SendLimits.h"
 
 namespace network {
 
@@ -20,9 +21,9 @@ class KcpLink : public NetLink {
   void Input(ByteSpan datagram, size_t sentSize);
 
  protected:
-  // Zero sets no limit to the bytes that wait for the peer's acknowledgement; a message that finds none waiting
-  // always goes.
-  explicit KcpLink(const KcpTimeouts& timeouts, size_t queueLimit = 0, const KcpSettings& settings = {});
+  // What waits for the peer's acknowledgement is bounded by the limits' `QueueLimit` and `InAll`; a message that finds
+  // none waiting always goes.
+  explicit KcpLink(const KcpTimeouts& timeouts, SendLimits sends = {}, const KcpSettings& settings = {});
 
   // Starts the time-outs.
   void Begin();
@@ -51,9 +52,11 @@ class KcpLink : public NetLink {
   void Update();
   // Returns when it must next be called.
   Time KeepAlive(Time now);
+  // Under the engine's lock: what waits for acknowledgement now counts in all, as it changes with each send and input.
+  void Recount();
 
   const KcpTimeouts m_timeouts;
-  const size_t m_queueLimit;
+  const SendLimits m_sends;
   NetTimer m_timer;
   Time m_begun;
   Time m_heartbeatHeard;
@@ -63,6 +66,7 @@ class KcpLink : public NetLink {
   KcpEngine m_kcp;
   std::atomic<bool> m_updatePosted = false;
   bool m_overflowed = false;               // under the engine's lock
+  size_t m_counted = 0;                    // in all, under the engine's lock
   std::atomic<size_t> m_cutDatagrams = 0;  // the first is logged as it comes, the count at the end
   size_t m_heldTold = 0;                   // what the last `DeliverPart` told
 };

@@ -26,9 +26,9 @@ uint32_t NewConversation() {
 // peer to acknowledge.
 class KcpNetConnection final : public KcpLink {
  public:
-  KcpNetConnection(const KcpTimeouts& timeouts, size_t queueLimit, size_t earlyBytes, Shared<UdpSocket> udp,
+  KcpNetConnection(const KcpTimeouts& timeouts, const SendLimits& sends, size_t earlyBytes, Shared<UdpSocket> udp,
                    const Udp::endpoint& peer)
-      : KcpLink(timeouts, queueLimit, {.Conversation = NewConversation(), .EarlyBytes = earlyBytes}),
+      : KcpLink(timeouts, sends, {.Conversation = NewConversation(), .EarlyBytes = earlyBytes}),
         m_udp(std::move(udp)),
         m_peer(peer) {
     SetEndPoints(ToIPEndPoint(m_udp->Socket.local_endpoint()), ToIPEndPoint(peer));
@@ -79,7 +79,7 @@ struct KcpNetServer::Listener : Object {
   Shared<KcpNetConnection> Adopt(const Udp::endpoint& peer) {
     KcpTimeouts timeouts = Server.m_timeouts;
     timeouts.ConnectTimeout = std::min(timeouts.ConnectTimeout, Server.m_handshakes.Patience);
-    auto connection = New<KcpNetConnection>(timeouts, Server.m_sendQueueLimit, Server.m_earlyBytes, Port, peer);
+    auto connection = New<KcpNetConnection>(timeouts, Server.m_sends, Server.m_earlyBytes, Port, peer);
     Connections.emplace(peer, Known{connection, Handshakes.insert(Handshakes.end(), peer)});
     ++HandshakesFrom[peer.address()];
     connection->OnOpened.Add(this, [this, peer] { EndHandshake(peer); });

@@ -2,6 +2,7 @@
 
 #include "network/transports/kcp/KcpTimeouts.h"
 #include "network/transports/link/LinkServer.h"
+#include "network/transports/link/SendLimits.h"
 
 namespace network {
 
@@ -25,11 +26,11 @@ struct KcpHandshakeLimits {
 // `OnAddConnection` preceded.
 class KcpNetServer final : public LinkServer {
  public:
-  // A peer that leaves more than `sendQueueLimit` bytes unacknowledged is dropped; zero sets no limit. Of a peer's
+  // A peer that leaves more unacknowledged than `sends` allows (its `QueueLimit` and `InAll`) is dropped. Of a peer's
   // segments that come ahead of one that has not, `earlyBytes` are kept, and zero keeps what the window holds.
-  explicit KcpNetServer(const KcpTimeouts& timeouts = {}, size_t sendQueueLimit = 0,
+  explicit KcpNetServer(const KcpTimeouts& timeouts = {}, SendLimits sends = {},
                         const KcpHandshakeLimits& handshakes = {}, size_t earlyBytes = 0)
-      : m_timeouts(timeouts), m_sendQueueLimit(sendQueueLimit), m_handshakes(handshakes), m_earlyBytes(earlyBytes) {}
+      : m_timeouts(timeouts), m_sends(std::move(sends)), m_handshakes(handshakes), m_earlyBytes(earlyBytes) {}
   // Stops here, as a stranger's datagram reads the time-outs.
   ~KcpNetServer() override { Stop(); }
 
@@ -39,7 +40,7 @@ class KcpNetServer final : public LinkServer {
   Binding Listen(const std::string& host, int32_t port) override;
 
   KcpTimeouts m_timeouts;
-  size_t m_sendQueueLimit;
+  SendLimits m_sends;
   KcpHandshakeLimits m_handshakes;
   size_t m_earlyBytes;
 };

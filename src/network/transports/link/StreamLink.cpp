@@ -4,17 +4,29 @@
 
 namespace network {
 
+bool StreamLink::Admit(size_t size) {
+  if (!m_limits.InAll) {
+    if (m_limits.QueueLimit > 0 && m_queuedBytes > 0 && m_queuedBytes + size > m_limits.QueueLimit) return false;
+    return true;
+  }
+  if (!m_limits.InAll->Take(m_queuedBytes, size, m_limits.QueueLimit)) return false;
+  m_charged += size;
+  return true;
+}
+
 bool StreamLink::Queue(SendMessage message) {
   const std::lock_guard guard(m_queueLock);
   if (!Connected() || m_overflowed) return false;
   const size_t size = message.Buffer.size();
-  if (m_queueLimit > 0 && m_queuedBytes > 0 && m_queuedBytes + size > m_queueLimit) {
+  if (!Admit(size)) {
     // What waits goes at once: the peer would not read it.
     m_overflowed = true;
     m_sendQueue.clear();
-    NetThread::Post([self = Share(this), waiting = std::exchange(m_queuedBytes, 0) + size] {
-      self->Drop(Format("it cannot keep up, with {0} bytes to be sent", waiting), true);
-    });
+    const size_t waiting = std::exchange(m_queuedBytes, 0) + size;
+    std::string fault = Format("it cannot keep up, with {0} bytes to be sent", waiting);
+    if (m_limits.InAll && (m_limits.QueueLimit == 0 || waiting <= m_limits.QueueLimit))
+      fault += Format(", while all connections have {0}", m_limits.InAll->InAll());
+    NetThread::Post([self = Share(this), fault = std::move(fault)] { self->Reset(fault); });
     return false;
   }
   m_queuedBytes += size;
@@ -29,6 +41,8 @@ void StreamLink::WriteNext() {
     Write(std::move(message));
   } else if (!Connected()) {
     Drained();
+  } else {
+    Idle();
   }
 }
 
@@ -42,13 +56,35 @@ Shared<StreamLink::SendMessage> StreamLink::TakeNext() {
   return message;
 }
 
+void StreamLink::Sent(size_t bytes) {
+  if (!m_limits.InAll) return;
+  const std::lock_guard guard(m_queueLock);
+  const size_t given = std::min(bytes, m_charged);
+  m_charged -= given;
+  m_limits.InAll->Give(given);
+}
+
 bool StreamLink::IsWriting() {
   const std::lock_guard guard(m_queueLock);
   return m_writing;
 }
 
+void StreamLink::Reset(std::string_view fault) {
+  if (!IsOpening() && !Connected()) {
+    // Draining already: what it still holds is let go all the same.
+    if (HasEnded()) return;
+    m_resetting = true;
+    return End();
+  }
+  m_resetting = true;
+  Drop(fault, true);
+}
+
 void StreamLink::EndAfter(std::chrono::milliseconds delay) {
-  m_deadline.After(delay, [self = Share(this)] { self->End(); });
+  m_deadline.After(delay, [self = Share(this)] {
+    self->m_resetting = self->IsWriting();
+    self->End();
+  });
 }
 
 void StreamLink::BeginClosing() {
@@ -62,6 +98,7 @@ void StreamLink::Release() {
   const std::lock_guard guard(m_queueLock);
   m_sendQueue.clear();
   m_queuedBytes = 0;
+  if (m_limits.InAll) m_limits.InAll->Give(std::exchange(m_charged, 0));
 }
 
 }  // namespace network

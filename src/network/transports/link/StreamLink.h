@@ -5,6 +5,7 @@
 #include "common/pools/ByteArrayPool.h"
 #include "network/transports/link/NetLink.h"
 #include "network/transports/link/NetThread.h"
+#include "network/transports/link/SendLimits.h"
 
 namespace network {
 
@@ -15,9 +16,8 @@ class StreamLink : public NetLink {
   static constexpr std::chrono::milliseconds DrainTimeout{3000};
 
  protected:
-  // A peer that lets more than `queueLimit` bytes wait to be written is dropped; a message that finds none waiting
-  // always goes. Zero sets no limit.
-  explicit StreamLink(size_t queueLimit = 0) : m_queueLimit(queueLimit) {}
+  // A peer that lets more than the limits allow wait to be written is dropped (`SendLimits`).
+  explicit StreamLink(SendLimits limits = {}) : m_limits(std::move(limits)) {}
 
   struct SendMessage {
     PooledBytes Buffer;
@@ -27,10 +27,20 @@ class StreamLink : public NetLink {
   // For any thread. False unless the link is open.
   bool Queue(SendMessage message);
   void WriteNext();
+  // Ends once the delay has passed; a peer that has not taken what was written by then is reset.
   void EndAfter(std::chrono::milliseconds delay);
+  // So much of what was queued has been handed to the system.
+  void Sent(size_t bytes);
+  // Ends at once for a reader who does not take what he is sent, so that the system keeps nothing of it either.
+  void Reset(std::string_view fault);
+  const SendLimits& Limits() const { return m_limits; }
+  // Whether the socket should be closed by a reset.
+  bool Resetting() const { return m_resetting; }
 
   // Starts a write, whose end calls `WriteNext` or `End`.
   virtual void Write(Shared<SendMessage> message) = 0;
+  // Nothing is left to write.
+  virtual void Idle() {}
   // The closing link has written everything.
   virtual void Drained() { End(); }
   virtual void CloseSocket() = 0;
@@ -40,14 +50,17 @@ class StreamLink : public NetLink {
   void Release() final;
   Shared<SendMessage> TakeNext();
   bool IsWriting();
+  bool Admit(size_t size);
 
-  const size_t m_queueLimit;
+  const SendLimits m_limits;
   NetTimer m_deadline;
   std::mutex m_queueLock;
   std::deque<Shared<SendMessage>> m_sendQueue;
   size_t m_queuedBytes = 0;
+  size_t m_charged = 0;  // what counts in the budget in all: queued, or being written
   bool m_writing = false;
   bool m_overflowed = false;
+  std::atomic<bool> m_resetting = false;
 };
 
 }  // namespace network

@@ -31,7 +31,7 @@ struct TcpNetServer::Listener : Object {
       // Out of descriptors, most likely: trying again at once would spin.
       if (error) return Pause.After(std::chrono::milliseconds(100), [self] { self->Accept(); });
       Accept();
-      const auto link = New<TcpLink>(std::move(socket), Server.m_frameTimeout, Server.m_sendQueueLimit);
+      const auto link = New<TcpLink>(std::move(socket), Server.m_frameTimeout, Server.m_sends);
       Server.Adopt(link, link->OnEnded);
       link->Begin();
     });

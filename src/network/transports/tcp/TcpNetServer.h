@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/transports/link/LinkServer.h"
+#include "network/transports/link/SendLimits.h"
 
 namespace network {
 
@@ -9,9 +10,9 @@ namespace network {
 class TcpNetServer final : public LinkServer {
  public:
   // A peer that begins a frame and has not finished it within `frameTimeout` is dropped, and so is one that lets more
-  // than `sendQueueLimit` bytes wait to be written (zero sets no limit).
-  explicit TcpNetServer(std::chrono::milliseconds frameTimeout = std::chrono::seconds(30), size_t sendQueueLimit = 0)
-      : m_frameTimeout(frameTimeout), m_sendQueueLimit(sendQueueLimit) {}
+  // wait to be written than `sends` allows, or reads it too slowly.
+  explicit TcpNetServer(std::chrono::milliseconds frameTimeout = std::chrono::seconds(30), SendLimits sends = {})
+      : m_frameTimeout(frameTimeout), m_sends(std::move(sends)) {}
 
  private:
   struct Listener;
@@ -19,7 +20,7 @@ class TcpNetServer final : public LinkServer {
   Binding Listen(const std::string& host, int32_t port) override;
 
   const std::chrono::milliseconds m_frameTimeout;
-  const size_t m_sendQueueLimit;
+  const SendLimits m_sends;
 };
 
 }  // namespace network

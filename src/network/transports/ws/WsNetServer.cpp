@@ -35,10 +35,15 @@ class WsNetConnection final : public INetConnection, public Object {
 
 }  // namespace
 
-WsNetServer::WsNetServer(TlsCertificate certificate, std::chrono::milliseconds idleTimeout, size_t sendQueueLimit) {
+WsNetServer::WsNetServer(TlsCertificate certificate, std::chrono::milliseconds idleTimeout, SendLimits sends) {
   m_web.Options.Certificate = std::move(certificate);
   m_web.Options.WebSocketIdleTimeout = idleTimeout;
-  m_web.Options.WebSocketSendQueueLimit = sendQueueLimit;
+  m_web.Options.WebSocketSendQueueLimit = sends.QueueLimit;
+  m_web.Options.WebSocketSendBudget = std::move(sends.InAll);
+  if (sends.SendBuffer > 0) m_web.Options.SendBuffer = sends.SendBuffer;
+  m_web.Options.WebSocketSlowestReader = sends.SlowestReader;
+  // The gateway bounds the descriptors that its connections hold, and makes room for a newcomer itself.
+  m_web.Options.KeepsDescriptorReserve = false;
   m_web.OnAddWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Add(socket); });
   m_web.OnRemoveWebSocketConnection.Add(&m_web, [this](const Shared<IWebSocketConnection>& socket) { Remove(socket); });
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "network/transports/INetServer.h"
+#include "network/transports/link/SendLimits.h"
 #include "network/web/server/WebServer.h"
 
 namespace network {
@@ -12,10 +13,11 @@ namespace network {
 class WsNetServer final : public INetServer {
  public:
   // With a certificate it speaks "wss". A peer that has been silent for `idleTimeout`, pings unanswered, is closed,
-  // and one that lets more than `sendQueueLimit` bytes wait to be written (zero sets no limit) is dropped.
+  // and one that lets more wait to be written than `sends` allows (its `QueueLimit` and `InAll`) is reset. Its send
+  // buffer is the web server's unless `sends` sets one.
   explicit WsNetServer(TlsCertificate certificate = {},
                        std::chrono::milliseconds idleTimeout = HttpListenerOptions().WebSocketIdleTimeout,
-                       size_t sendQueueLimit = 0);
+                       SendLimits sends = {});
   // A handler may let go of the last holder of it: the listener's thread then ends alone, and tells it nothing more.
   ~WsNetServer() override { Stop(); }
 

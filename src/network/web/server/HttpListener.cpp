@@ -81,7 +81,7 @@ void HttpService::Accept(Door& door) {
 
 void HttpService::Admit(Door& door, Tcp::socket socket) {
   // Descriptors are handed out lowest first, so this one's number is at most the number of those open.
-  if (socket.native_handle() >= m_reserveBegins) GiveWay();
+  if (Options.KeepsDescriptorReserve && socket.native_handle() >= m_reserveBegins) GiveWay();
   std::make_shared<HttpSession>(shared_from_this(), WebStream(std::move(socket), door.Tls))->Begin();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <thread>
 
+#include "network/SendBudget.h"
 #include "network/web/server/IWebSocketConnection.h"
 #include "network/web/server/TlsCertificate.h"
 
@@ -31,6 +32,19 @@ struct HttpListenerOptions {
   // A WebSocket whose peer lets more bytes than this wait to be written is dropped; a message that finds none waiting
   // always goes. Zero sets no limit.
   size_t WebSocketSendQueueLimit = 0;
+  // Shared with other servers' connections, what waits to be written to the WebSockets counts there too, and a
+  // WebSocket that spends it is dropped (`SendBudget`). None bounds each alone. A WebSocket dropped for what waits is
+  // reset, so that the system keeps nothing of it either.
+  std::shared_ptr<SendBudget> WebSocketSendBudget;
+  // While something waits to be written to a WebSocket, its reader takes it at this rate in bytes a second or faster,
+  // counted by what he has acknowledged since it began to wait, less the send buffer, which the system may hold for
+  // him; one who falls behind is reset. Zero judges no reader.
+  size_t WebSocketSlowestReader = 0;
+  // Whether a connection accepted into the last quarter of the process's descriptors makes the oldest idle one give
+  // way (below). A server whose owner bounds what its connections hold of the descriptors turns it off, as the game's
+  // gateway does for its WebSockets: there the idle ones are the newcomers that are still opening, who would each close
+  // the one before him, and the owner makes a holder give way to them instead.
+  bool KeepsDescriptorReserve = true;
   // A new connection has this long to finish its TLS handshake and send the header of its first request.
   std::chrono::milliseconds OpeningTimeout{10'000};
   // A request has this long for the whole of it, from its first byte to its body's last; the first one from the

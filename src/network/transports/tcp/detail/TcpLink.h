@@ -1,7 +1,9 @@
 #pragma once
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <array>
-#include <boost/asio/write.hpp>
 
 #include "common/core/log/Logger.h"
 #include "network/detail/Asio.h"
@@ -14,8 +16,8 @@ namespace network::detail {
 // a time to finish each frame that the peer begins.
 class TcpLink final : public StreamLink {
  public:
-  explicit TcpLink(Tcp::socket socket, std::chrono::milliseconds frameTimeout = {}, size_t queueLimit = 0)
-      : StreamLink(queueLimit), Socket(std::move(socket)), m_frameTimeout(frameTimeout) {}
+  explicit TcpLink(Tcp::socket socket, std::chrono::milliseconds frameTimeout = {}, SendLimits limits = {})
+      : StreamLink(std::move(limits)), Socket(std::move(socket)), m_frameTimeout(frameTimeout) {}
 
   Tcp::socket Socket;
 
@@ -23,6 +25,8 @@ class TcpLink final : public StreamLink {
   void Begin() {
     ErrorCode gone;  // a peer that has left already is found out by the first read
     Socket.set_option(Tcp::no_delay(true), gone);
+    if (const size_t most = Limits().SendBuffer; most > 0)
+      Socket.set_option(asio::socket_base::send_buffer_size(static_cast<int>(most)), gone);
     SetEndPoints(ToIPEndPoint(Socket.local_endpoint(gone)), ToIPEndPoint(Socket.remote_endpoint(gone)));
     // A read takes what the socket holds and never waits for the peer.
     ErrorCode blocking;
@@ -93,22 +97,75 @@ class TcpLink final : public StreamLink {
   }
 
   // After a failure the payloads are dropped, as a further write would wait for ever. The receiving side ends the
-  // connection, once it has delivered what the peer had still sent.
+  // connection, once it has delivered what the peer had still sent. A message is handed to the system as it takes it,
+  // so that what it has taken leaves the budget at once and the reader's rate counts what he has really been given.
   void Write(Shared<SendMessage> message) override {
     if (m_writeFailed) return NetThread::Post([this, self = Share(this)] { WriteNext(); });
-    const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
-    asio::async_write(Socket, bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
+    if (!m_backlog) BeginBacklog();
+    WriteRest(std::move(message), 0);
+  }
+
+  void WriteRest(Shared<SendMessage> message, size_t offset) {
+    const asio::const_buffer bytes(message->Buffer.data() + offset, message->Buffer.size() - offset);
+    Socket.async_write_some(bytes, [this, self = Share(this), message, offset](ErrorCode error, size_t written) {
+      m_written += static_cast<int64_t>(written);
+      Sent(written);
       m_writeFailed = error.failed();
       // The peer has gone, as peers do: no fault of ours.
       if (error && Connected())
         Logger::LogWarning("Lost {0}:{1}: {2}", RemoteEndPoint().Address, RemoteEndPoint().Port, error.message());
+      if (!error && !HasEnded() && offset + written < message->Buffer.size())
+        return WriteRest(message, offset + written);
       WriteNext();
     });
   }
 
+  // What the reader has taken: what was handed to the system, less what it still holds, unsent or unacknowledged.
+  int64_t Taken() {
+    int held = 0;
+    if (ioctl(Socket.native_handle(), SIOCOUTQ, &held) != 0) held = 0;
+    return m_written - held;
+  }
+
+  // Something waits to be written: from now on the reader is judged by his rate, until nothing waits.
+  void BeginBacklog() {
+    if (Limits().SlowestReader == 0) return;
+    m_backlog = true;
+    m_backlogBegan = std::chrono::steady_clock::now();
+    m_takenBefore = Taken();
+    WatchReader();
+  }
+
+  void Idle() override {
+    m_backlog = false;
+    m_readerWatch.Cancel();
+  }
+
+  // Looked at each second, as the web door looks at its readers.
+  void WatchReader() {
+    m_readerWatch.After(std::chrono::seconds(1), [this, self = Share(this)] {
+      if (HasEnded() || !m_backlog) return;
+      if (!Behind()) return WatchReader();
+      Reset(Format("it reads less than {0} bytes a second", Limits().SlowestReader));
+    });
+  }
+
+  // What the system may hold for him is not yet taken, and is his slack.
+  bool Behind() {
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_backlogBegan);
+    const auto slack = static_cast<int64_t>(Limits().SendBuffer > 0 ? Limits().SendBuffer : DefaultSlack);
+    const int64_t due = elapsed.count() * static_cast<int64_t>(Limits().SlowestReader) / 1000;
+    return Taken() - m_takenBefore + slack < due;
+  }
+
+  // A reset lets the system forget at once what it still had to send, which a close would have it try to deliver for
+  // minutes.
   void CloseSocket() override {
     m_frameDeadline.Cancel();
+    m_readerWatch.Cancel();
     ErrorCode ignored;
+    if (Resetting()) Socket.set_option(asio::socket_base::linger(true, 0), ignored);
     Socket.close(ignored);
   }
 
@@ -116,6 +173,13 @@ class TcpLink final : public StreamLink {
   TcpNetProtocol::Reader m_reader;
   size_t m_told = 0;  // what the last `DeliverPart` told
   bool m_writeFailed = false;
+  static constexpr size_t DefaultSlack = size_t{64} << 10;
+  // The reader's rate, while something waits: since when, and what he had taken then.
+  bool m_backlog = false;
+  std::chrono::steady_clock::time_point m_backlogBegan;
+  int64_t m_takenBefore = 0;
+  int64_t m_written = 0;
+  NetTimer m_readerWatch;
   const std::chrono::milliseconds m_frameTimeout;
   NetTimer m_frameDeadline;
   uint64_t m_framesBegun = 0;

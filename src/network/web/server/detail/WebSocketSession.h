@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "common/pools/ByteArrayPool.h"
+#include "network/detail/Acknowledged.h"
 #include "network/web/server/detail/ArrivingBody.h"
 #include "network/web/server/detail/HttpService.h"
 
@@ -15,7 +16,10 @@ using WireRequest = beast::http::request<ArrivingBody>;
 class WebSocketSession final : public IWebSocketConnection, public WebSession {
  public:
   WebSocketSession(std::shared_ptr<HttpService> service, WebStream stream, const WebPeer& peer)
-      : m_service(std::move(service)), m_socket(std::move(stream)), m_deadline(m_service->Io) {
+      : m_service(std::move(service)),
+        m_socket(std::move(stream)),
+        m_deadline(m_service->Io),
+        m_readerWatch(m_service->Io) {
     static_cast<WebPeer&>(*this) = peer;
     m_socket.next_layer().JudgeCloseCodes();
     m_socket.auto_fragment(false);
@@ -62,14 +66,18 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
 
   bool Queue(ByteSpan bytes, bool isText) {
     if (!m_connected || m_overflowed) return false;
-    const size_t waiting = m_waitingBytes += bytes.size(), limit = m_service->Options.WebSocketSendQueueLimit;
-    if (limit > 0 && waiting > limit && waiting > bytes.size()) {
+    const size_t limit = m_service->Options.WebSocketSendQueueLimit;
+    const std::shared_ptr<SendBudget>& budget = m_service->Options.WebSocketSendBudget;
+    const size_t waiting = m_waitingBytes += bytes.size();
+    if (budget ? !budget->Take(waiting - bytes.size(), bytes.size(), limit)
+               : limit > 0 && waiting > limit && waiting > bytes.size()) {
       m_overflowed = true;
       m_service->Post([self = Share(this), waiting] { self->Overflow(waiting); });
       return false;
     }
+    if (budget) m_charged += bytes.size();
     m_service->Post([self = Share(this), message = New<SendMessage>(SendMessage{ToArrayByPool(bytes), isText})] {
-      if (self->m_closing) return;
+      if (self->m_closing) return self->Written(message->Buffer.size());
       self->m_sendQueue.push_back(message);
       if (!self->m_writing) self->WriteNext();
     });
@@ -79,15 +87,18 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   void WriteNext() {
     m_writing = !m_sendQueue.empty();
     if (!m_writing) {
+      EndBacklog();
       if (m_closing) SendClose();
       return;
     }
+    BeginBacklog();
     const Shared<SendMessage> message = m_sendQueue.front();
     m_sendQueue.pop_front();
     m_waitingBytes -= message->Buffer.size();
     m_socket.text(message->IsText);
     const asio::const_buffer bytes(message->Buffer.data(), message->Buffer.size());
     m_socket.async_write(bytes, [this, self = Share(this), message](ErrorCode error, size_t) {
+      Written(message->Buffer.size());
       if (!error) return WriteNext();
       // The peer has gone, as peers do: no fault of ours.
       if (!m_closing)
@@ -119,13 +130,66 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     if (m_connected.exchange(false)) m_service->Post([self = Share(this), code] { self->BeginClosing(code); });
   }
 
+  // What was counted in the budget in all leaves it once written, or let go.
+  void Written(size_t bytes) {
+    if (!m_service->Options.WebSocketSendBudget) return;
+    size_t charged = m_charged.load();
+    while (!m_charged.compare_exchange_weak(charged, charged - std::min(bytes, charged))) {
+    }
+    m_service->Options.WebSocketSendBudget->Give(std::min(bytes, charged));
+  }
+
   // A peer that does not read would not read a farewell either.
   void Overflow(size_t waiting) {
     if (m_closing) return;
     Logger::LogWarning("Dropped {0}:{1}: it cannot keep up, with {2} bytes to be sent", RemoteEndPoint.Address,
                        RemoteEndPoint.Port, waiting);
+    Reset();
+  }
+
+  // A reset lets the system forget at once what it still held for the peer, which a close would have it try to
+  // deliver for minutes.
+  void Reset() {
+    ErrorCode ignored;
+    m_socket.next_layer().next_layer().set_option(asio::socket_base::linger(true, 0), ignored);
     End();
   }
+
+  // Something waits to be written: from now on the reader is judged by his rate, until nothing waits.
+  void BeginBacklog() {
+    if (m_service->Options.WebSocketSlowestReader == 0 || std::exchange(m_backlog, true)) return;
+    m_backlogBegan = std::chrono::steady_clock::now();
+    m_acknowledgedBefore = Acknowledged();
+    WatchReader();
+  }
+
+  void EndBacklog() {
+    m_backlog = false;
+    m_readerWatch.cancel();
+  }
+
+  // Looked at each second, as the web door looks at its readers.
+  void WatchReader() {
+    m_readerWatch.expires_after(std::chrono::seconds(1));
+    m_readerWatch.async_wait([this, self = Share(this)](ErrorCode cancelled) {
+      if (cancelled || !m_backlog || m_ended) return;
+      if (!Behind()) return WatchReader();
+      Logger::LogWarning("Dropped {0}:{1}: it reads less than {2} bytes a second", RemoteEndPoint.Address,
+                         RemoteEndPoint.Port, m_service->Options.WebSocketSlowestReader);
+      Reset();
+    });
+  }
+
+  bool Behind() {
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_backlogBegan);
+    const int64_t due = elapsed.count() * static_cast<int64_t>(m_service->Options.WebSocketSlowestReader) / 1000;
+    const auto slack = static_cast<int64_t>(std::max<size_t>(m_service->Options.SendBuffer, size_t{64} << 10));
+    return Acknowledged() - m_acknowledgedBefore + slack < due;
+  }
+
+  // What the reader has acknowledged of all that the connection sent, TLS and all.
+  int64_t Acknowledged() { return AcknowledgedBytes(m_socket.next_layer().next_layer().native_handle()); }
 
   // Beast has already answered a breach of the protocol with its close code, and a peer that fell silent with none.
   void Fail(ErrorCode error) {
@@ -154,7 +218,9 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_connected = false;
     m_closing = true;
     m_sendQueue.clear();
+    Written(m_charged.load());
     m_deadline.cancel();
+    EndBacklog();
     // Beast's own timer would otherwise hold the listener's thread until it runs out.
     const auto never = beast::websocket::stream_base::none();
     m_socket.set_option(beast::websocket::stream_base::timeout{never, never, false});
@@ -176,6 +242,12 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   beast::websocket::close_code m_closeCode = beast::websocket::close_code::normal;
   std::deque<Shared<SendMessage>> m_sendQueue;
   std::atomic<size_t> m_waitingBytes = 0;  // queued or posted, and not yet written
+  std::atomic<size_t> m_charged = 0;       // in the budget in all: queued, posted or being written
+  // The reader's rate, while something waits: since when, and what he had acknowledged then.
+  asio::steady_timer m_readerWatch;
+  bool m_backlog = false;
+  std::chrono::steady_clock::time_point m_backlogBegan;
+  int64_t m_acknowledgedBefore = 0;
   std::atomic<bool> m_overflowed = false;
   std::atomic<bool> m_connected = false;
   bool m_announced = false;

@@ -1,0 +1,18 @@
+#include "network/SendBudget.h"
+
+namespace network {
+
+bool SendBudget::Allows(size_t waiting, size_t size, size_t each) const {
+  if (waiting == 0) return true;
+  if (each > 0 && waiting + size > each) return false;
+  // A connection within its crowded share is never the one to go, whatever the others keep.
+  return m_limits.InAll == 0 || waiting + size <= m_limits.Crowded || m_inAll + size <= m_limits.InAll;
+}
+
+bool SendBudget::Take(size_t waiting, size_t size, size_t each) {
+  if (!Allows(waiting, size, each)) return false;
+  m_inAll += size;
+  return true;
+}
+
+}  // namespace network
