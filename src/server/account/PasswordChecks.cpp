@@ -37,13 +37,14 @@ size_t CheckingThreads() { return std::clamp<size_t>(std::thread::hardware_concu
 
 bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string account, Job job) {
   // The work is taken up here: its session is told that it waits, and on the main thread, before its answer, whether
-  // it was done or dropped unserved.
+  // it moved toward the game. A password that did not match is no step, though it was checked: a guess earns its
+  // maker nothing at the gateway.
   const auto told = [asker = Ref<const Session>(&session)](bool done) {
-    if (asker) asker->Tell(done ? Session::Work::Done : Session::Work::Dropped);
+    if (asker) asker->Tell(done ? Session::Work::Done : Session::Work::Failed);
   };
   if (job.Hash) {
     job.Answer = [told, answer = std::move(job.Answer)](std::optional<bool> matches) {
-      told(matches.has_value());
+      told(matches.value_or(false));
       answer(matches);
     };
   } else {

@@ -181,7 +181,8 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
     if (work == Session::Work::Done) Admissions::Instance().Step(held);
   };
   session->OnResumed = [held = connection.Get(), session = session.Get()] {
-    if (!session->Player) Admissions::Instance().SetSignedIn(held, session->UserId != 0, session->Seasoned);
+    if (!session->Player)
+      Admissions::Instance().SetSignedIn(held, session->UserId != 0, session->Seasoned, session->ProvenDevice);
   };
   m_sessions[connection.Get()].Peer = session;
   session->LastHeard = Clock::MonotonicMilliseconds();
@@ -213,7 +214,8 @@ void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage
   if (!package) return session.Drop("sent what is no package: " + failure);
   session.LastHeard = Clock::MonotonicMilliseconds();
   Requests::Instance().Dispatch(session, *package);
-  if (!session.Player) Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned);
+  if (!session.Player)
+    Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned, session.ProvenDevice);
 }
 
 void Gateway::LetGo(const std::weak_ptr<INetConnection>& leaving) {
