@@ -53,6 +53,7 @@ bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string
       made(std::move(hash));
     };
   }
+  job.Asker = &session;
   const AccountTuning& tuning = AccountTuning::Get();
   PasswordQueue<Job>::Placed placed;
   {
@@ -63,7 +64,8 @@ bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string
                    .Shares = {std::max(tuning.SeasonedShare, 1), std::max(tuning.YoungShare, 1),
                               std::max(tuning.OthersShare, 1), 0}});
     PasswordAsker asker{std::move(account), SourceGroupOf(session.Address()), session.Address()};
-    placed = m_queue.Push(std::move(asker), rank, Clock::MonotonicMilliseconds(), std::move(job));
+    placed = m_queue.Push(std::move(asker), rank, Clock::MonotonicMilliseconds(), std::move(job),
+                          [](const Job& waiting) { return !waiting.Asker; });
   }
   if (placed.Waits) {
     session.Tell(Session::Work::Waits);
@@ -89,7 +91,12 @@ void PasswordChecks::Serve(std::stop_token stop) {
     }
     for (Job& unserved : late) Unserved(unserved);
     late.clear();
-    if (job) Run(*job);
+    // Its life is an atomic flag, which this thread may read.
+    if (job && !job->Asker) {
+      Unserved(*job);
+    } else if (job) {
+      Run(*job);
+    }
   }
 }
 
