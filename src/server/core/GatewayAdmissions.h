@@ -27,14 +27,13 @@ class Admissions : public Singleton<Admissions> {
  public:
   // No bound refuses a newcomer for what others hold; each makes one that has not entered give way instead, as
   // `common::WhoGivesWay` picks it by `KeptBy`: a sign-in or registration whose hash waits in the password queue, one
-  // that signed in less than `SignedInGraceMs` ago, and one of an address with players in the game, or that one
-  // entered from within `PlayersAddressMs`, keep their places, each for its oldest few; one that signed in longer ago
-  // goes first; then the rest, with those whose hash waits beyond the oldest few of them; then those few; then those
-  // that signed in within their grace from a device that the account knows; then those signed in to seasoned
-  // accounts, each from the
-  // source group that holds the most of them (the newcomer counting in its own), then its address that holds the most,
-  // the one whose last step toward the game is the oldest first (`Step`). At the bounds of its own address, the
-  // address's own give way so, of those held for `NewcomerGrace` at least: every local player shares 127.0.0.1 with
+  // that signed in less than `SignedInGraceMs` ago, and one of an address with players in the game, or that one entered
+  // from within `PlayersAddressMs`, keep their places, each for its oldest few; one that signed in longer ago goes
+  // first; then the rest, with those whose hash waits beyond the oldest few of them; then those few; then those that
+  // signed in within their grace from a device that the account knows; then those signed in to seasoned accounts, each
+  // from the source group that holds the most of them (the newcomer counting in its own), then its address that holds
+  // the most, the one whose last step toward the game is the oldest first (`Step`). At the bounds of its own address,
+  // the address's own give way so, of those held for `NewcomerGrace` at least: every local player shares 127.0.0.1 with
   // whatever else runs on the machine, so the address's strangers make room for each other and not for its players;
   // when none may, the newcomer is let in past the address's bounds. Past the process's files, those in the game that
   // hold one are among the holders too, their oldest few kept, the rest going by group and address after those that
