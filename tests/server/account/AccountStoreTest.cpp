@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "serialisation/codec/MessagePackSerializer.h"
@@ -84,6 +85,7 @@ TEST_F(AccountStore, ANewPasswordEndsEveryDevicesCheck) {
   ChangeCredentials(asking, "owner", account, PasswordHash::Of("new-password"), "its password was reset");
   ASSERT_EQ(LoadAccount("owner").value().Password.Digest, account.Password.Digest);
   EXPECT_TRUE(LoadAccount("owner").value().Checks.empty());
+  MessageLooper::Instance().RunOnce();  // the outbox's flush that the save asked for, before the store closes
   Store::Instance().Close();
   for (const std::string& device : {Phone, Laptop}) {
     EXPECT_TRUE(account.Knows(device));
