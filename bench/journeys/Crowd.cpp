@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <thread>
 
 // After the system's headers.
@@ -22,6 +24,7 @@
 
 #include "Measures.h"
 #include "common/core/Format.h"
+#include "common/core/FunctionRef.h"
 #include "models/fight/FightStateId.h"
 #include "network/kcp/KcpEngine.h"
 #include "network/transports/kcp/KcpNetProtocol.h"
@@ -194,13 +197,16 @@ int64_t RunCrowd(int32_t port, CrowdHabit habit, const std::vector<uint32_t>& ho
   return opened;
 }
 
-std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, size_t most, milliseconds pause) {
+namespace {
+
+std::vector<double> LinkTimesUntil(support::FightFollower& fighter, common::FunctionRef<bool()> isOver, size_t most,
+                                   milliseconds pause) {
   using namespace serialisation;
   std::vector<double> times;
   while (times.size() < most) {
     fighter.StartMatch("Map_Fun_Solo");
     while (!fighter.Context()->CompletedBattle()) {
-      if (steady_clock::now() >= until) return times;
+      if (isOver()) return times;
       const auto move = fighter.FindMove();
       if (!move) {
         fighter.Until<NotifyStalemateChongLieMsg>();
@@ -215,6 +221,25 @@ std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, si
     fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
     fighter.Until<NotifyQuitFightMsg>();
   }
+  return times;
+}
+
+}  // namespace
+
+std::vector<double> LinkTimes(support::FightFollower& fighter, Instant until, size_t most, milliseconds pause) {
+  return LinkTimesUntil(
+      fighter, [until] { return steady_clock::now() >= until; }, most, pause);
+}
+
+std::vector<double> LinkTimes(support::FightFollower& fighter, const std::atomic<bool>& done, milliseconds pause) {
+  using namespace serialisation;
+  auto times = LinkTimesUntil(
+      fighter, [&done] { return done.load(); }, std::numeric_limits<size_t>::max(), pause);
+  // It stopped in a fight: played out, so that the next may start.
+  fighter.ClearBoard();
+  fighter.UntilState(models::PVPFightStateId::WaitFinalSettleState);
+  fighter.Do<QuitFightRspMsg>(QuitFightReqMsg{});
+  fighter.Until<NotifyQuitFightMsg>();
   return times;
 }
 
@@ -440,6 +465,51 @@ std::optional<network::NetPackage> Caller::Receive() {
   std::string package(m_open ? size : 0, '\0');
   m_open = m_open && recv(m_socket, package.data(), size, MSG_WAITALL) == static_cast<ssize_t>(size);
   return m_open ? network::NetPackage::FromBytes(common::AsBytes(std::string_view(package)), true) : std::nullopt;
+}
+
+bool Caller::Post(const std::string& framed) {
+  if (!m_over) return Send(framed);
+  if (!m_open || !m_over->Kcp) return false;
+  const ByteSpan package = common::AsBytes(std::string_view(framed).substr(sizeof(int32_t)));
+  network::KcpNetProtocol::SendCommand(*m_over->Kcp, network::KcpNetCommandId::Transfer, package);
+  m_over->Kcp->Flush(m_over->Now());
+  return true;
+}
+
+std::optional<int32_t> Caller::Drain(const common::RecordTable& type) {
+  if (!m_open) return std::nullopt;
+  int32_t counted = 0;
+  const auto count = [&](ByteSpan bytes) {
+    const auto package = network::NetPackage::FromBytes(bytes, true);
+    if (package && package->MessageType() == &type) ++counted;
+  };
+  if (m_over && m_over->Kcp) {
+    uint8_t datagram[2048];
+    ssize_t size = 0;
+    while ((size = recv(m_socket, datagram, sizeof datagram, MSG_DONTWAIT)) > 0)
+      m_over->Kcp->Input(ByteSpan(datagram, static_cast<size_t>(size)), m_over->Now());
+    bool damaged = false;
+    while (auto command = network::KcpNetProtocol::ReceiveCommand(*m_over->Kcp, damaged)) {
+      if (command->Id == network::KcpNetCommandId::Disconnect) m_open = false;
+      if (command->Id == network::KcpNetCommandId::Transfer) count(command->Body.Span());
+    }
+    m_over->Kcp->Update(m_over->Now());
+    return m_open ? std::optional(counted) : std::nullopt;
+  }
+  char bytes[65536];
+  ssize_t read = 0;
+  while ((read = recv(m_socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+    m_unread.append(bytes, static_cast<size_t>(read));
+    size_t at = 0;
+    for (uint32_t size = 0; m_unread.size() - at >= sizeof size; at += sizeof size + size) {
+      std::memcpy(&size, m_unread.data() + at, sizeof size);
+      if (m_unread.size() - at < sizeof size + size) break;
+      count(common::AsBytes(std::string_view(m_unread).substr(at + sizeof size, size)));
+    }
+    m_unread.erase(0, at);
+  }
+  m_open = read != 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  return m_open ? std::optional(counted) : std::nullopt;
 }
 
 void Caller::Hold(const std::atomic<bool>& done) {

@@ -78,6 +78,10 @@ std::vector<double> LinkTimes(
     support::FightFollower& fighter,
     std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(), size_t most = 200,
     std::chrono::milliseconds pause = {});
+// The same until `done`, each link after `pause`; the fight that it is in then is played out and left, so that another
+// may follow.
+std::vector<double> LinkTimes(support::FightFollower& fighter, const std::atomic<bool>& done,
+                              std::chrono::milliseconds pause);
 
 // What honest players met beside a crowd: each one's time in milliseconds, from asking to his answer, and how many
 // failed.
@@ -156,6 +160,11 @@ class Caller {
     }
     return std::nullopt;
   }
+  // Over TCP or KCP, sends without waiting for the answer; false once the connection has failed.
+  bool Post(const std::string& framed);
+  // Reads what has come without waiting, and counts the packages of that type among it; empty once the connection has
+  // failed.
+  std::optional<int32_t> Drain(const common::RecordTable& type);
   // A TCP connection's socket, for a crowd that waits on many callers at once; -1 once it has failed.
   int Socket() const { return m_open ? m_socket : -1; }
   // Reads and drops what the server sends until it closes the connection, or until `done`.
@@ -169,6 +178,7 @@ class Caller {
 
   int m_socket = -1;
   bool m_open = false;
+  std::string m_unread;  // of a TCP frame not yet whole
   // The WebSocket or the KCP conversation on top of the socket, for those doors.
   struct Over;
   std::unique_ptr<Over> m_over;

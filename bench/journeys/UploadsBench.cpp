@@ -1,10 +1,13 @@
 // Pictures uploaded as a stranger's program would upload them, with the server and the stranger on the same two cores:
-// one throw-away account sends distinct pictures of 4 MiB over eight connections while a fighter links; a stranger
-// fetches a victim's picture and uploads it again with a thumbnail of his own; and, on a small file system, the
-// stranger uploads while an honest player writes his motto.
+// one throw-away account sends distinct pictures of 4 MiB over eight connections while a fighter links; young
+// accounts, each at an address of its own, do the same within their own budgets; a stranger fetches a victim's
+// picture and uploads it again with a thumbnail of his own; on a small file system, the stranger uploads while an
+// honest player writes his motto; and throw-away accounts fill their albums before an honest player uploads his.
 
+#include <curl/curl.h>
 #include <sys/statvfs.h>
 
+#include <deque>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -18,8 +21,10 @@
 #include "common/records/Json.h"
 #include "models/player/Player.h"
 #include "models/social/ImageUpload.h"
+#include "network/TlsTrust.h"
 #include "network/web/HttpClient.h"
 #include "serialisation/account/ProfileMessages.h"
+#include "serialisation/social/PhotoMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ProtocolClient.h"
@@ -93,6 +98,42 @@ int32_t Upload(const support::ServerProcess& server, const std::string& token, c
                const Bytes& thumbnail) {
   return Send(UploadRequestOf(server, token, image, thumbnail));
 }
+
+// The same from a loopback address of its own, as a stranger's program binds it: the answer's error code; -1 for an
+// answer without one, or none.
+int32_t SendFrom(const std::string& address, const HttpRequest& request) {
+  const std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
+  curl_slist* headers = nullptr;
+  for (const auto& [name, value] : request.Headers)
+    headers = curl_slist_append(headers, Format("{0}: {1}", name, value).c_str());
+  const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(headers, curl_slist_free_all);
+  const std::string from = "host!" + address, caFile = TlsTrust::CaFile();
+  std::string body;
+  curl_easy_setopt(easy.get(), CURLOPT_URL, request.Url.c_str());
+  curl_easy_setopt(easy.get(), CURLOPT_INTERFACE, from.c_str());
+  if (!caFile.empty()) curl_easy_setopt(easy.get(), CURLOPT_CAINFO, caFile.c_str());
+  curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDS, request.Body->data());
+  curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body->size()));
+  curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT, static_cast<long>(request.Timeout));
+  curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(
+      easy.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* into) {
+        static_cast<std::string*>(into)->append(data, size);
+        return size;
+      });
+  long status = 0;
+  if (curl_easy_perform(easy.get()) != CURLE_OK) return -1;
+  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  try {
+    return status == 200 ? ParseJson<UploadResult>(body).ErrorCode : -1;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+// The loopback address of the `index`th stranger of a row, from 127.2.0.1 on, away from the honest players' 127.0.0.x.
+std::string StrangersAddress(int32_t index) { return Format("127.2.{0}.{1}", index / 250, index % 250 + 1); }
 
 // Distinct pictures one after another from `Connections` threads on those cores, until `done`: each is sent again as
 // soon as it is refused, and the next is made once it is kept.
@@ -168,6 +209,66 @@ void OneAccountsUploads(benchmark::State& state) {
   }
 }
 BENCHMARK(OneAccountsUploads)->Name("Uploads/OneAccount")->Iterations(1)->UseManualTime();
+
+// 24 accounts made just before, each at an address of its own, send distinct pictures of 4 MiB over eight connections
+// for 20 s, each account within its own budget of ten a minute, while a fighter links every 50 ms.
+void YoungAccountsUploads(benchmark::State& state) {
+  constexpr int32_t Accounts = 24, EachSends = 10;
+  constexpr auto Time = seconds(20);
+  constexpr double MostInAll = 40;
+  for (auto _ : state) {
+    std::vector<double> times;
+    UploadCounts counts;
+    double peak = 0, written = 0;
+    try {
+      support::ShippedTables tables;
+      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      support::FightFollower fighter(server, "Fighter");
+      std::deque<ProtocolClient> young;  // signed in while they upload
+      std::vector<std::string> tokens;
+      for (int32_t account = 0; account < Accounts; ++account) {
+        young.emplace_back(server).EnterAs(Format("Young{0}", account));
+        tokens.push_back(young.back().Token());
+      }
+      const double before = FolderMiB(server.DataFolder());
+      const cpu_set_t cores = FirstCores(ServerCores);
+      Pin(server.ProcessId(), cores);
+      std::atomic<bool> done = false;
+      const auto start = steady_clock::now();
+      {
+        std::vector<std::jthread> uploaders;
+        uploaders.reserve(Connections);
+        for (int32_t connection = 0; connection < Connections; ++connection)
+          uploaders.emplace_back([&, connection] {
+            sched_setaffinity(0, sizeof cores, &cores);
+            const Bytes thumbnail = Png(1'000, connection);
+            // Each connection's accounts in turn, each of their pictures sent once, refused or not.
+            for (int32_t sent = 0; sent < EachSends && !done; ++sent)
+              for (int32_t account = connection; account < Accounts && !done; account += Connections) {
+                const Bytes image =
+                    Png(PictureSize, static_cast<uint32_t>(account) << 20 | static_cast<uint32_t>(sent));
+                const int32_t answer =
+                    SendFrom(StrangersAddress(account), UploadRequestOf(server, tokens[account], image, thumbnail));
+                ++(answer == 0 ? counts.Success : answer > 0 ? counts.Refused : counts.Failed);
+              }
+          });
+        times = LinkTimes(fighter, start + Time, std::numeric_limits<size_t>::max(), milliseconds(50));
+        done = true;
+      }
+      peak = PeakMiB(server.ProcessId());
+      written = FolderMiB(server.DataFolder()) - before;
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    SetCounts(state, counts);
+    state.counters["written_mib"] = written;
+    ReportLinks(state, times, peak,
+                Format("{0} uploads answered Success, against at most {1}; {2:F0} MiB written", counts.Success.load(),
+                       MostInAll, written));
+  }
+}
+BENCHMARK(YoungAccountsUploads)->Name("Uploads/YoungAccounts")->Iterations(1)->UseManualTime();
 
 // Three times, a victim uploads a picture with his thumbnail; a stranger fetches it without a token and uploads the
 // same bytes with a thumbnail of his own. What others are then shown as the thumbnail should be the victim's.
@@ -270,6 +371,74 @@ void OnAFullDisk(benchmark::State& state) {
   }
 }
 BENCHMARK(OnAFullDisk)->Name("Uploads/OnAFullDisk")->Iterations(1)->UseManualTime();
+
+// On a file system of under 2 GiB (the temporary folder's: run with TMPDIR on one), an honest player's account made two
+// days before; then 12 accounts made now, each at an address of its own, upload 8 distinct pictures of 4 MiB each, each
+// sent again as soon as it is refused, for 40 s at most, and put each that is kept in their albums, where photos stay.
+// Then the honest player uploads his. What the crowd keeps should stay within the young accounts' share, and his upload
+// be answered Success.
+void AlbumsOfThrowAwayAccounts(benchmark::State& state) {
+  constexpr int32_t Accounts = 12, EachKeeps = 8;
+  constexpr auto Time = seconds(40);
+  for (auto _ : state) {
+    UploadCounts counts;
+    int32_t honest = -1;
+    double kept = 0, freeMiB = 0;
+    try {
+      const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+      struct statvfs disk {};
+      if (statvfs(temporary.c_str(), &disk) != 0 || disk.f_blocks * disk.f_frsize >= 2 * LargestSmallDisk)
+        throw std::runtime_error("The temporary folder is not on a file system smaller than 2 GiB: set TMPDIR.");
+      support::ShippedTables tables;
+      support::ServerProcess server;
+      ProtocolClient(server).EnterAs("Honest");
+      server.Stop();
+      server.ShiftClock(TimeSpan::FromDays(2));
+      server.Start();
+      const cpu_set_t cores = FirstCores(ServerCores);
+      Pin(server.ProcessId(), cores);
+      const double before = FolderMiB(server.DataFolder());
+      {
+        std::vector<std::jthread> crowd;
+        crowd.reserve(Accounts);
+        for (int32_t account = 0; account < Accounts; ++account)
+          crowd.emplace_back([&, account] {
+            sched_setaffinity(0, sizeof cores, &cores);
+            ProtocolClient young(server);
+            young.EnterAs(Format("ThrowAway{0}", account));
+            const Bytes thumbnail = Png(1'000, account);
+            const auto until = steady_clock::now() + Time;
+            for (uint32_t picture = 0; picture < EachKeeps && steady_clock::now() < until;) {
+              const Bytes image = Png(PictureSize, static_cast<uint32_t>(account) << 20 | picture);
+              const int32_t answer =
+                  SendFrom(StrangersAddress(account), UploadRequestOf(server, young.Token(), image, thumbnail));
+              ++(answer == 0 ? counts.Success : answer > 0 ? counts.Refused : counts.Failed);
+              if (answer != 0) continue;
+              young.Ask<AddPhotoRspMsg>(AddPhotoReqMsg{Hash::Md5(image), ImageState::Reviewed});
+              ++picture;
+            }
+          });
+      }
+      kept = FolderMiB(server.DataFolder()) - before;
+      ProtocolClient player(server);
+      player.EnterAs("Honest");
+      honest = Upload(server, player.Token(), Png(PictureSize, 1u << 30), Png(1'000, 99));
+      freeMiB = static_cast<double>(FreeBytes(temporary)) / (1 << 20);
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    state.SetIterationTime(0);
+    SetCounts(state, counts);
+    state.counters["kept_mib"] = kept;
+    state.counters["free_mib"] = freeMiB;
+    Report(state, "honest_refused", honest == 0 ? 0 : 1, 0, true,
+           Format("the crowd's albums keep {0:F0} MiB in {1} uploads answered Success; the honest player's upload "
+                  "answered {2}; {3:F0} MiB free",
+                  kept, counts.Success.load(), honest, freeMiB));
+  }
+}
+BENCHMARK(AlbumsOfThrowAwayAccounts)->Name("Uploads/ThrowAwayAlbums")->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace bench

@@ -17,6 +17,7 @@
 #include "server/core/Feature.h"
 #include "server/core/GatewayAdmissions.h"
 #include "server/core/GatewayTuning.h"
+#include "server/core/RequestCosts.h"
 #include "server/core/Store.h"
 #include "server/web/WebServices.h"
 
@@ -108,7 +109,7 @@ void LocalServer::Listen(const Options& options, const Shared<IConfigLoader>& ta
       {"kcp", New<KcpNetServer>(KcpTimeouts{}, queued, KcpHandshakeLimits{}, early)},
       {"wss", New<WsNetServer>(certificate, milliseconds(tuning.IdleTimeout), queued)}};
   for (const auto& [scheme, transport] : transports) {
-    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning);
+    Gateway& gateway = m_gateways.emplace_back(scheme, transport, tuning, RequestCosts::Get());
     ListenOnLastOrFreePort(identity.Ports[scheme], [&](int32_t port) { gateway.Start(port); });
     identity.Ports[scheme] = gateway.Port();
     gatewayUrls.push_back(gateway.Url());

@@ -22,7 +22,7 @@ Item {
             color: "white"
             wrap: true
             centered: true
-            maximumLineCount: 2
+            maximumLineCount: 3  // beside a race's board, the room for toasts is narrow
         }
     }
 }

@@ -138,6 +138,8 @@ void BaseFightController::DoPlayerCompleteBattle(const Context& context, bool wi
 
 void BaseFightController::HandleNotifyStateChangedMsg(const NotifyStateChangedMsg& message) {
   const int32_t oldStateId = std::exchange(m_stateId, message.StateId);
+  if (oldStateId == PVPFightStateId::RelaxedBattlingState && m_stateId == PVPFightStateId::SeriousBattlingState)
+    m_finalPhaseOpener = FirstCompletedBattlePlayer();
   SetRemainingTime(message.RemainingTime);
   DoStateChangedMsg(oldStateId, message);
   OnNotifyStateChanged(*this, oldStateId, m_stateId);

@@ -87,6 +87,9 @@ class BaseFightController : public Object {
   // In the order in which they finished.
   const std::vector<Context>& CompletedBattlePlayers() const { return m_completedBattlePlayers; }
   Context FirstCompletedBattlePlayer() const;
+  // The one whose finish the race's final phase began with, as it began: the first to finish, whom its notice names
+  // with the time left. Empty when the final phase came with the clock, or was restored.
+  const Context& FinalPhaseOpener() const { return m_finalPhaseOpener; }
   // By union.
   const std::map<int32_t, Shared<FightTeam>>& FightTeams() const { return m_fightTeams; }
   FightTeamsRanking& FightTeamsesRanking() { return m_ranking; }
@@ -189,6 +192,7 @@ class BaseFightController : public Object {
   OrderedMap<int32_t, Context> m_contexts;
   Context m_myContext;
   std::vector<Context> m_completedBattlePlayers;
+  Context m_finalPhaseOpener;
   std::map<int32_t, Shared<FightTeam>> m_fightTeams;
   FightTeamsRanking m_ranking;
 

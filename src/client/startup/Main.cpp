@@ -17,7 +17,10 @@
 #include "client/screens/guide/GuideEvents.h"
 #include "client/screens/lobby/SubSystemUnlockController.h"
 #include "client/ui/Views.h"
+#include "client/ui/dialogs/ConfirmDialogView.h"
 #include "client/ui/dialogs/Reactions.h"
+#include "client/ui/dialogs/Requests.h"
+#include "client/ui/dialogs/Waiting.h"
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/settings/PlayerSettings.h"
 #include "client/ui/sound/GameMusic.h"
@@ -98,6 +101,7 @@ void Main::FollowConnection() {
 
   NetPinger::Instance().OnTimeChanged.Add(this, [this](const NetPinger& pinger) {
     if (pinger.Time >= PingTimeOverload) m_pingFlowControl.Add(1);
+    FollowSilence(pinger.Time >= NetPinger::PingInterval);
   });
   m_pingFlowControl.OnOverload.Add(this, &Main::OnOverload);
 }
@@ -117,6 +121,9 @@ void Main::OnDisconnected() {
   GuideManager::Instance().UnInit();
   UIViewManager::HidAllView();
   Waiting::HideLoading();
+  m_silence.Stop();
+  m_askedWhileSilent = false;
+  if (std::exchange(m_connectingAgain, false)) return ConnectTo();
   if (std::exchange(m_signingOut, false)) {
     PrivacyHelper::SetAgreePrivacy(false);
     return ConnectTo();
@@ -148,6 +155,33 @@ void Main::OnOverload() {
       LiveOperationReason::PingTooSlow,
       {std::to_string(NetPinger::Instance().Time), SystemInfo::GetNetworkOperatorName(), SystemInfo::MobileDataRemark(),
        AgentManager::Instance().CurrentUrl()});
+}
+
+// A server that stops answering while the connection stands would leave the player under the waiting indicator for as
+// long as it keeps silent: once a ping has gone unanswered past its interval, a player who waits for an answer may
+// connect again, or stop waiting and go on, the answers still doing what they do if they come. The pinger sends no
+// other ping until that one is answered, so the silence is looked at on a timer of its own.
+void Main::FollowSilence(bool unanswered) {
+  if (!unanswered) {
+    m_silence.Stop();
+    m_askedWhileSilent = false;
+  } else if (!m_silence) {
+    m_silence.Every(SilenceLook, this, &Main::AskWhileSilent);
+  }
+}
+
+void Main::AskWhileSilent() {
+  if (m_askedWhileSilent || WaitingRequests() == 0) return;
+  m_askedWhileSilent = true;
+  Waiting::HideLoading();  // it would cover the question
+  const auto answer = [this](bool again) {
+    m_askedWhileSilent = false;
+    if (!again) return StopWaitingForAnswers();
+    m_connectingAgain = true;
+    NetClientServiceManager::Instance().Disconnect();
+  };
+  ConfirmDialogView::Confirm(Language::NetworkNotAnswering(), Bind(this, answer), true, Language::NetworkRetry(),
+                             Language::NetworkStopWaiting());
 }
 
 // The player has said so already.

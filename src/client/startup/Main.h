@@ -2,6 +2,7 @@
 
 #include "appcore/account/AuthController.h"
 #include "client/platform/ReportAddMissionProgressController.h"
+#include "common/timers/Timer.h"
 #include "common/util/FlowControl.h"
 #include "engine/scene/Component.h"
 
@@ -19,6 +20,9 @@ class Main : public Component {
   // Rounds of failed connections after which the question offers to quit as well: the first round is a lost
   // connection, the next one a try of the player's that failed.
   static constexpr int SilentServerRounds = 2;
+  // How often a player who waits for an answer is looked at while a ping goes unanswered past its interval; from the
+  // first look he is asked whether to connect again or stop waiting.
+  static constexpr int64_t SilenceLook = 1000;
 
   // The lobby's entry pop-ups, in their order; each queues its view only when it is due.
   static void ShowLobbyPopUps();
@@ -32,6 +36,8 @@ class Main : public Component {
   void OnDisconnected();
   static void PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window);
   void OnOverload();
+  void FollowSilence(bool unanswered);
+  void AskWhileSilent();
   static void QuitQuietly();
   bool OnWantToQuit();
 
@@ -62,7 +68,10 @@ class Main : public Component {
 
   ReportAddMissionProgressController m_missionReporters;
   FlowControl m_pingFlowControl{3, 15};
-  bool m_signingOut = false;         // the next disconnection is the sign-out's own
+  bool m_signingOut = false;        // the next disconnection is the sign-out's own
+  bool m_connectingAgain = false;   // the next disconnection is the player's, to connect again at once
+  bool m_askedWhileSilent = false;  // the question is up
+  Timer m_silence{TimerType::System, "Main.Silence"};  // while a ping goes unanswered
   bool m_signedInElsewhere = false;  // the server has signed this window out for another sign-in of the account
   int m_failedRounds = 0;            // in a row, each of every gateway, since the last connection
 };

@@ -20,7 +20,6 @@
 #include "server/services/Bag.h"
 #include "server/services/ChannelStandIns.h"
 #include "server/services/Robots.h"
-#include "server/web/Pictures.h"
 
 namespace server {
 namespace {
@@ -74,10 +73,6 @@ class Accounts : public Feature<Accounts> {
     Handle(&Accounts::AuthenticateRealName);
     Handle(&Accounts::BindPlayerMobile);
     Handle(&Accounts::BindThird);
-    Pictures::SetSeasoned([](const Session& session) {
-      const auto account = session.UserId != 0 ? LoadAccount(session.Account) : std::nullopt;
-      return account && account->IsSeasoned();
-    });
   }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/config/AttributeHelper.h"
+#include "server/core/KeptAnswer.h"
 #include "server/core/Requests.h"
 #include "server/core/Texts.h"
 
@@ -42,6 +43,11 @@ class Feature : public Singleton<Self> {
     };
     if constexpr (std::is_void_v<Response>) {
       Requests::Instance().Add(TableOf<Request>(), {nullptr, forPlayer, call});
+    } else if constexpr (IsKept<Response>) {
+      const auto answer = [call](Session& session, const void* request) {
+        session.AnswerFrame(call(session, request).Frame);
+      };
+      Requests::Instance().Add(TableOf<Request>(), {&TableOf<typename Response::Message>(), forPlayer, answer});
     } else {
       const auto answer = [call](Session& session, const void* request) { session.Answer(call(session, request)); };
       Requests::Instance().Add(TableOf<Request>(), {&TableOf<Response>(), forPlayer, answer});
@@ -49,6 +55,12 @@ class Feature : public Singleton<Self> {
   }
 
   static void AfterAnswer(Action step) { Requests::Instance().AfterAnswer(std::move(step)); }
+
+ private:
+  template <class T>
+  static constexpr bool IsKept = requires {
+    typename T::Message;
+  };
 };
 
 }  // namespace server

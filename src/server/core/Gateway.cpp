@@ -14,7 +14,9 @@
 #include "models/general/EC.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "server/core/GatewayAdmissions.h"
+#include "server/core/RequestTurns.h"
 #include "server/core/Requests.h"
+#include "server/core/SourceGroup.h"
 
 namespace server {
 namespace {
@@ -116,9 +118,53 @@ class Backlogs : public Singleton<Backlogs> {
   size_t m_total = 0;
 };
 
+// The main thread's turn over the requests of every gateway's connections (`RequestTurns`): one is served at each step
+// that it posts, so that the fights' ticks and whatever else waits for the main thread go between two requests, and a
+// budget that is spent is waited for with a timer, not a step.
+class Turns : public Singleton<Turns> {
+ public:
+  RequestTurns Waiting;
+
+  static int64_t Now() { return Clock::Monotonic().Ticks / (TimeSpan::TicksPerMillisecond / 1000); }
+
+  void Schedule() {
+    if (std::exchange(m_posted, true)) return;
+    m_wake.Cancel();
+    MessageLooper::Instance().Post(
+        this, [this] { ServeNext(); }, "Requests");
+  }
+
+ private:
+  void ServeNext() {
+    m_posted = false;
+    int64_t wakeAt = RequestTurns::Never;
+    const int64_t now = Now();
+    if (std::optional<RequestTurns::Request> next = Waiting.Next(now, wakeAt)) {
+      Schedule();
+      return next->Serve();
+    }
+    if (wakeAt == RequestTurns::Never) return;
+    const int64_t wait = std::max<int64_t>((wakeAt - now + 999) / 1000, 1);
+    m_wake = MessageLooper::Instance().DelayPostWithCancellation(
+        wait, this, [this] { Schedule(); }, "Requests");
+  }
+
+  bool m_posted = false;
+  DelayedPost m_wake;
+};
+
 }  // namespace
 
+Gateway::~Gateway() {
+  m_transport->Stop();
+  for (const auto& [connection, opened] : m_sessions) Turns::Instance().Waiting.Close(connection);
+}
+
 void Gateway::Start(int32_t port) {
+  Turns::Instance().Waiting.SetBudgets({.PerConnection = m_tuning.CostPerConnection,
+                                        .PerAddress = m_tuning.CostPerAddress,
+                                        .PerGroup = m_tuning.CostPerGroup,
+                                        .InAll = m_tuning.CostInAll});
   m_transport->OnAddConnection.Add(this, &Gateway::Accept);
   m_transport->Start("127.0.0.1", port);
 }
@@ -152,7 +198,7 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
     const auto failure = New<std::string>();
     const auto package = New<std::optional<NetPackage>>(NetPackage::FromBytes(bytes, true, failure.Get()));
     MessageLooper::Instance().Post(this, [this, sender = &sender, package, failure, charge] {
-      if (!charge->Dropped()) Receive(sender, *package, *failure);
+      if (!charge->Dropped()) Arrive(sender, package, *failure, [charge] { return !charge->Dropped(); });
     });
   });
   connection->OnDisconnected.Add(this, [this, backlog](INetConnection& sender) {
@@ -183,7 +229,13 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
   session->OnResumed = [held = connection.Get(), session = session.Get()] {
     if (!session->Player)
       Admissions::Instance().SetSignedIn(held, session->UserId != 0, session->Seasoned, session->ProvenDevice);
+    RequestTurns& turns = Turns::Instance().Waiting;
+    turns.SetHeld(held, false);
+    turns.SetSeasoned(held, session->UserId != 0 && session->Seasoned);
+    Turns::Instance().Schedule();
   };
+  const std::string address = connection->RemoteEndPoint().Address;
+  Turns::Instance().Waiting.Open(connection.Get(), address, SourceGroupOf(address));
   m_sessions[connection.Get()].Peer = session;
   session->LastHeard = Clock::MonotonicMilliseconds();
   WatchEntry(connection.Get(), session, session->LastHeard);
@@ -206,14 +258,36 @@ void Gateway::WatchEntry(INetConnection* connection, const Ref<Session>& session
       next - now, this, [this, connection, session, openedAt] { WatchEntry(connection, session, openedAt); });
 }
 
-void Gateway::Receive(INetConnection* connection, const std::optional<NetPackage>& package,
-                      const std::string& failure) {
+void Gateway::Arrive(INetConnection* connection, const Shared<std::optional<NetPackage>>& package,
+                     const std::string& failure, std::function<bool()> charged) {
   const auto found = m_sessions.find(connection);
   if (found == m_sessions.end() || found->second.Peer->IsDropped()) return;
   Session& session = *found->second.Peer;
-  if (!package) return session.Drop("sent what is no package: " + failure);
+  if (!*package) return session.Drop("sent what is no package: " + failure);
   session.LastHeard = Clock::MonotonicMilliseconds();
-  Requests::Instance().Dispatch(session, *package);
+  RequestTurns& turns = Turns::Instance().Waiting;
+  if (session.IsHeld && turns.Waiting(connection) >= Requests::MaxHeld) {
+    Logger::LogWarning("A connection sent more than {0} requests while one waited; it is closed.", Requests::MaxHeld);
+    turns.Close(connection);
+    return session.Disconnect();
+  }
+  const RecordTable* type = (*package)->MessageType();
+  // The charge of its bytes lasts while it waits; nothing is served once its connection has been dropped for them.
+  turns.Add(connection, {.Cost = type ? m_costs.Of(*type) : std::max<int64_t>(m_costs.Default, 1),
+                         .Serve = Bind(this, [this, connection, package, charged = std::move(charged)] {
+                           if (charged()) Serve(connection, **package);
+                         })});
+  Turns::Instance().Schedule();
+}
+
+void Gateway::Serve(INetConnection* connection, const NetPackage& package) {
+  const auto found = m_sessions.find(connection);
+  if (found == m_sessions.end() || found->second.Peer->IsDropped()) return;
+  Session& session = *found->second.Peer;
+  Requests::Instance().Dispatch(session, package);
+  RequestTurns& turns = Turns::Instance().Waiting;
+  if (session.IsHeld) turns.SetHeld(connection, true);
+  turns.SetSeasoned(connection, session.UserId != 0 && session.Seasoned);
   if (!session.Player)
     Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned, session.ProvenDevice);
 }
@@ -230,6 +304,7 @@ void Gateway::LetGo(const std::weak_ptr<INetConnection>& leaving) {
 }
 
 void Gateway::Close(INetConnection* connection) {
+  Turns::Instance().Waiting.Close(connection);
   if (auto entry = m_sessions.extract(connection)) {
     entry.mapped().Watch.Cancel();
     Sessions::Instance().SignOut(*entry.mapped().Peer, "its connection ended");

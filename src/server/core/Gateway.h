@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/async/MessageLooper.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/INetServer.h"
 #include "server/core/GatewayTuning.h"
+#include "server/core/RequestCosts.h"
 #include "server/core/Session.h"
 
 namespace server {
@@ -22,9 +25,12 @@ class Gateway : public Object {
   // and the main thread has not yet served, with what it holds of a package not yet ended, may reach `WaitingBytes`, or
   // `UnenteredWaitingBytes` before it has entered, and while all connections together have more than `AllWaitingBytes`
   // waiting, each may have only the smaller share. The gateway drops those that break any of these. Zero sets no limit.
-  Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {})
-      : m_scheme(std::move(scheme)), m_transport(std::move(transport)), m_tuning(tuning) {}
-  ~Gateway() override { m_transport->Stop(); }
+  //
+  // The main thread takes up the requests of every gateway's connections in turn, each spending its cost (`costs`, 1
+  // for each without them) from the budgets that `tuning` gives, as `RequestTurns` shares them.
+  Gateway(std::string scheme, Shared<INetServer> transport, const GatewayTuning& tuning = {}, RequestCosts costs = {})
+      : m_scheme(std::move(scheme)), m_transport(std::move(transport)), m_tuning(tuning), m_costs(std::move(costs)) {}
+  ~Gateway() override;
 
   // On loopback; a port of 0 is any free one.
   void Start(int32_t port);
@@ -37,7 +43,12 @@ class Gateway : public Object {
   void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop);
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
   void WatchEntry(INetConnection* connection, const Ref<Session>& session, int64_t openedAt);
-  void Receive(INetConnection* connection, const std::optional<NetPackage>& package, const std::string& failure);
+  // A package has come: it waits for its turn, its bytes still charged to its connection while `charged` lives, which
+  // says whether the connection has not been dropped for them.
+  void Arrive(INetConnection* connection, const Shared<std::optional<NetPackage>>& package, const std::string& failure,
+              std::function<bool()> charged);
+  // Its turn has come.
+  void Serve(INetConnection* connection, const NetPackage& package);
   // Signs out the player of a connection that gave way in the game, tells him why, and ends it.
   void LetGo(const std::weak_ptr<INetConnection>& leaving);
   void Close(INetConnection* connection);
@@ -45,6 +56,7 @@ class Gateway : public Object {
   std::string m_scheme;
   Shared<INetServer> m_transport;
   const GatewayTuning m_tuning;
+  const RequestCosts m_costs;
   struct Opened {
     Shared<Session> Peer;
     // The next look at whether it has entered, cancelled as the connection ends, so that what a crowd of strangers

@@ -7,7 +7,7 @@ namespace server {
 
 JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout, ConnectionsPerAddress,
             UnenteredPerAddress, NewcomerGrace, AllUnentered, FileReserve, SendQueueBytes, WaitingBytes,
-            UnenteredWaitingBytes, AllWaitingBytes);
+            UnenteredWaitingBytes, AllWaitingBytes, CostPerConnection, CostPerAddress, CostPerGroup, CostInAll);
 
 const GatewayTuning& GatewayTuning::Get() {
   return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");

@@ -22,6 +22,13 @@ struct GatewayTuning {
   int32_t WaitingBytes{};           // received from a connection in the game and not yet served by the main thread
   int32_t UnenteredWaitingBytes{};  // the same, before it has entered
   int32_t AllWaitingBytes{};        // received from all connections together and not yet served
+  // What the requests of each connection, of each address and of each source group (spent by young accounts and
+  // strangers alone), and of all together may cost the main thread a second, in the units of
+  // `Server/RequestCosts.json`.
+  int32_t CostPerConnection{};
+  int32_t CostPerAddress{};
+  int32_t CostPerGroup{};
+  int32_t CostInAll{};
 };
 
 }  // namespace server

@@ -25,6 +25,14 @@ void Outbox::Queue(Shared<INetConnection> connection, const RecordTable& type, c
   FlushSoon();
 }
 
+void Outbox::QueueFrame(Shared<INetConnection> connection, std::shared_ptr<const Bytes> frame) {
+  if (const size_t limit = connection->MaxPayloadSize(); frame->size() > limit)
+    throw TooLargeForConnection(
+        Format("{0} bytes, more than the {1} that its connection carries", frame->size(), limit));
+  m_items.push_back({std::move(connection), nullptr, {}, std::move(frame)});
+  FlushSoon();
+}
+
 void Outbox::QueueDisconnect(Shared<INetConnection> connection) {
   m_items.push_back({std::move(connection), nullptr, {}});
   FlushSoon();
@@ -47,8 +55,11 @@ void Outbox::Flush() {
   for (const Item& item : std::exchange(m_items, {})) {
     // A client that misses a message would be out of step; it signs in again and starts afresh.
     const auto send = [&](ByteSpan frame) { return item.Connection->Send(frame); };
-    if (!committed || !item.Type || !NetPackage::ToBytes(*item.Type, item.Body.Span(), 0, true, send))
+    if (committed && item.Frame) {
+      if (!send(*item.Frame)) item.Connection->Disconnect();
+    } else if (!committed || !item.Type || !NetPackage::ToBytes(*item.Type, item.Body.Span(), 0, true, send)) {
       item.Connection->Disconnect();
+    }
   }
 }
 

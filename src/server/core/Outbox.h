@@ -23,6 +23,8 @@ class Outbox : public Singleton<Outbox> {
   // The message is serialised at once. One that its connection could not carry throws `TooLargeForConnection`, and is
   // not queued.
   void Queue(Shared<INetConnection> connection, const RecordTable& type, const void* message);
+  // A message framed before, sent as it is (`KeptAnswer`); likewise refused when its connection could not carry it.
+  void QueueFrame(Shared<INetConnection> connection, std::shared_ptr<const Bytes> frame);
   // Closes the connection after what was queued for it.
   void QueueDisconnect(Shared<INetConnection> connection);
   void FlushSoon();
@@ -34,6 +36,7 @@ class Outbox : public Singleton<Outbox> {
     Shared<INetConnection> Connection;
     const RecordTable* Type;  // null to disconnect
     PooledBytes Body;
+    std::shared_ptr<const Bytes> Frame;  // instead of the body, for a message framed before
   };
 
   void Flush();

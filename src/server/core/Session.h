@@ -64,7 +64,13 @@ class Session : public Object {
     Answer(TableOf<Message>(), &message);
   }
   void Answer(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
+  // An answer framed before (`KeptAnswer`), sent as it is.
+  void AnswerFrame(std::shared_ptr<const Bytes> frame) {
+    Outbox::Instance().QueueFrame(m_connection, std::move(frame));
+  }
   void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
+  // The largest frame that the connection carries, as `Outbox::Queue` measures one.
+  size_t MaxPayloadSize() const { return m_connection->MaxPayloadSize(); }
   // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
   // afterwards is served.
   void Drop(std::string_view fault);

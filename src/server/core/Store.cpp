@@ -1,11 +1,15 @@
 #include "server/core/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
+#include "server/core/StoreCheckpoints.h"
 
 namespace server {
 namespace {
@@ -21,18 +25,33 @@ std::string CausesOf(const std::exception& failure) {
 
 }  // namespace
 
+Store::Store() = default;
+Store::~Store() = default;
+
+// One server a store: the file is locked for as long as it is open. SQLite's own locks stay shared, as the
+// checkpoints' connection reads it beside the main thread's.
 void Store::Open(const std::filesystem::path& file) try {
   sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
+  const int opened = sqlite3_open(file.c_str(), &database);
   m_database = {database, sqlite3_close};
+  if (opened != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database));
+  m_lock = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("another server has it");
   m_folder = absolute(file).parent_path();
-  Run("PRAGMA locking_mode = EXCLUSIVE");
+  sqlite3_busy_timeout(database, 5'000);  // only while the checkpoints' connection reads the log's index
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");  // a commit survives the process, which is what a local server needs
   RequireIntact(file);
   Run("CREATE TABLE IF NOT EXISTS documents (kind BLOB, key BLOB, body BLOB, PRIMARY KEY (kind, key))");
+  m_checkpoints = std::make_unique<StoreCheckpoints>(file);
+  m_checkpoints->Follow(database);
 } catch (const std::exception& failure) {
+  Release();
   throw std::runtime_error(Format("cannot open {0}: {1}", file, failure.what()));
+}
+
+void Store::HoldCheckpoints(std::function<void()> beforeEach) {
+  if (m_checkpoints) m_checkpoints->BeforeEach(std::move(beforeEach));
 }
 
 // Damage is found at the start, before anything is served from the store or written to it, and the file stays as it was
@@ -49,13 +68,25 @@ void Store::RequireIntact(const std::filesystem::path& file) {
 
 void Store::Close() {
   if (m_database) Commit();
+  Release();
+}
+
+// The checkpoints end first, and the last connection's close copies what is left of the log.
+void Store::Release() {
+  m_checkpoints.reset();
   m_database.reset();
+  if (m_lock >= 0) ::close(std::exchange(m_lock, -1));
 }
 
 int64_t Store::NextId(std::string_view sequence, int64_t first) {
   const int64_t id = Load<int64_t>("Sequence", sequence).value_or(first);
   Save("Sequence", sequence, id + 1);
   return id;
+}
+
+int64_t Store::SizeOf(std::string_view kind, std::string_view key) {
+  const auto found = Run("SELECT length(body) FROM documents WHERE kind = ? AND key = ?", {kind, key});
+  return found.empty() ? 0 : std::stoll(std::string(AsText(found[0])));
 }
 
 bool Store::Commit() {

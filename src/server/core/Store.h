@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "common/core/Event.h"
 #include "common/core/FunctionRef.h"
@@ -11,10 +13,16 @@ struct sqlite3;
 
 namespace server {
 
+class StoreCheckpoints;
+
 // What outlives the process: documents, by kind and key, in one SQLite file. A document is anything that the codec can
-// write; give a stored `RECORD` new members only at its end. Writes are committed before the next message leaves.
+// write; give a stored `RECORD` new members only at its end. Writes are committed before the next message leaves; the
+// log that they are committed to is copied into the file on a thread of its own (`StoreCheckpoints`).
 class Store : public Singleton<Store> {
  public:
+  Store();
+  ~Store() override;
+
   // Throws when the file cannot be opened, another server has it, or SQLite's quick check finds it damaged.
   void Open(const std::filesystem::path& file);
   void Close();
@@ -31,6 +39,9 @@ class Store : public Singleton<Store> {
   bool Has(std::string_view kind, std::string_view key) {
     return !Run("SELECT 1 FROM documents WHERE kind = ? AND key = ?", {kind, key}).empty();
   }
+
+  // The stored length of a document's body, without reading it; 0 when there is none.
+  int64_t SizeOf(std::string_view kind, std::string_view key);
 
   // In the order in which they were first saved.
   template <class T>
@@ -77,6 +88,8 @@ class Store : public Singleton<Store> {
   Event<> OnWrite;
   // Gives whether there was anything to commit.
   bool Commit();
+  // Runs on the checkpoints' thread before each, while the store is open: for a test that holds them back.
+  void HoldCheckpoints(std::function<void()> beforeEach);
 
  private:
   // Returns the first column of each row.
@@ -85,9 +98,13 @@ class Store : public Singleton<Store> {
   void Each(const char* sql, std::initializer_list<std::string_view> parameters, FunctionRef<void(ByteSpan)> visit);
   void Write(const char* sql, std::initializer_list<std::string_view> parameters);
   void RequireIntact(const std::filesystem::path& file);
+  // Closes without a commit.
+  void Release();
   static void ReportUnsaved(std::string_view kind, std::string_view key, const std::exception& failure);
 
+  std::unique_ptr<StoreCheckpoints> m_checkpoints;  // before the database, as they end first
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database{nullptr, nullptr};
+  int m_lock = -1;  // the descriptor that holds the file's lock
   std::filesystem::path m_folder;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/config/ConfigManager.h"
 #include "common/config/DefineManager.h"
 #include "common/core/EnumHelper.h"
 #include "common/records/Describe.h"
@@ -17,6 +18,7 @@
 #include "serialisation/progression/RaceMessages.h"
 #include "serialisation/progression/RankMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/KeptAnswer.h"
 #include "server/core/Store.h"
 #include "server/services/Contacts.h"
 #include "server/services/PlayerIndex.h"
@@ -37,12 +39,16 @@ void RequireKnown(Enum type) {
 }
 
 // The people who lead a ranking, as many as a board shows, and the robots: among them are all whom the board shows.
-std::vector<Shared<Player>> Contenders(size_t ranking) {
+std::vector<int32_t> ContendersOf(size_t ranking) {
+  std::vector<int32_t> all = PlayerIndex::Instance().Top(ranking, MaxRows);
+  for (int32_t i = 1; i <= RobotsOnBoards; ++i) all.push_back(Robots::LastUserId / RobotsOnBoards * i);
+  return all;
+}
+
+std::vector<Shared<Player>> Found(const std::vector<int32_t>& userIds) {
   std::vector<Shared<Player>> all;
-  for (const int32_t userId : PlayerIndex::Instance().Top(ranking, MaxRows))
+  for (const int32_t userId : userIds)
     if (auto player = Players::Instance().Find(userId)) all.push_back(std::move(player));
-  for (int32_t i = 1; i <= RobotsOnBoards; ++i)
-    all.push_back(Players::Instance().Find(Robots::LastUserId / RobotsOnBoards * i));
   return all;
 }
 
@@ -93,39 +99,41 @@ int64_t TagOf(const List<Shared<Row>>& rows) {
   return tag == 0 ? 1 : static_cast<int64_t>(tag);
 }
 
-// The rows of people and robots who have something to show, best first, and placed from 1.
+// The rows of people and robots who have something to show, best first, and placed from 1, and every contender's own
+// row, placed or not.
 template <class Row>
 struct Board {
   List<Shared<Row>> Rows;
-  Shared<Row> Mine;
+  std::map<int32_t, Shared<Row>> RowOf;  // by user id
 };
 
 template <class Row, class Fill, class Better>
-Board<Row> Rank(const Player& me, const std::vector<Shared<Player>>& contenders, Fill fill, Better better) {
+Board<Row> Rank(const std::vector<Shared<Player>>& contenders, Fill fill, Better better) {
   std::vector<Shared<Row>> rows;
-  Shared<Row> mine;
+  std::map<int32_t, Shared<Row>> rowOf;
   for (const auto& player : contenders) {
     auto row = New<Row>();
     row->CopyFrom(*player);
     row->NickName = Bounded(row->NickName, MaxNickNameLength);
-    const bool shows = fill(*player, *row);
-    if (player->UserId() == me.UserId()) mine = row;
-    if (shows) rows.push_back(row);
+    if (fill(*player, *row)) rows.push_back(row);
+    rowOf.emplace(player->UserId(), std::move(row));
   }
   std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) { return better(*a, *b); });
   if (std::ssize(rows) > MaxRows) rows.resize(MaxRows);
   for (size_t i = 0; i < rows.size(); ++i) rows[i]->Place = static_cast<int32_t>(i) + 1;
-  if (!mine) {
-    mine = New<Row>();
-    mine->CopyFrom(me);
-    mine->NickName = Bounded(mine->NickName, MaxNickNameLength);
-    fill(me, *mine);
-  }
-  if (mine->Place == 0) {  // off the board; a copy, so that a later place does not leak into it
-    mine = New<Row>(*mine);
-    mine->Place = 0;
-  }
-  return {List<Shared<Row>>(CheckedVector<Shared<Row>>(std::move(rows))), mine};
+  return {List<Shared<Row>>(CheckedVector<Shared<Row>>(std::move(rows))), std::move(rowOf)};
+}
+
+// The asker's own row: his row among the contenders, or else one made of his record, off the board.
+template <class Row, class Fill>
+Shared<Row> MineOf(const Board<Row>& board, const Player& me, Fill fill) {
+  if (const auto found = board.RowOf.find(me.UserId()); found != board.RowOf.end()) return found->second;
+  auto mine = New<Row>();
+  mine->CopyFrom(me);
+  mine->NickName = Bounded(mine->NickName, MaxNickNameLength);
+  fill(me, *mine);
+  mine->Place = 0;
+  return mine;
 }
 
 // What a board looked like when its last period ended: the period before the current one keeps the standings that
@@ -168,9 +176,12 @@ int64_t ThisWeek() { return DateTime::Now().Ticks() / (7 * TimeSpan::TicksPerDay
 
 // The index of the last season that has begun; -1 before the first.
 int64_t ThisSeason() {
+  // The table as it is kept, not a fresh copy of it: this is asked at every asking of the division boards.
+  const auto seasons = ConfigManager::Instance().Get<List<Shared<DivisionSeason>>>("DivisionSeasons.json");
+  const DateTime now = DateTime::Now();
   int64_t latest = -1;
-  for (const auto& season : DivisionSeason::LoadTable())
-    if (season->OpenDateRange.MinValue <= DateTime::Now()) latest = season->Index;
+  for (int32_t index = 0; seasons && index < seasons->Count(); ++index)
+    if ((*seasons)[index]->OpenDateRange.MinValue <= now) latest = index;
   return latest;
 }
 
@@ -184,13 +195,51 @@ Shared<Row> MineIn(const List<Shared<Row>>& rows, const Player& me, const Shared
   return mine;
 }
 
-// Answers with the rows only when they differ from those of the client's tag.
-template <class Response, class Row>
-Response Answer(decltype(Response::Type) type, int64_t clientTag, const List<Shared<Row>>& rows,
-                const Shared<Row>& mine) {
-  Response answer{.Type = type, .MyRank = mine, .ChangeTag = TagOf(rows)};
-  if (answer.ChangeTag != clientTag) answer.Ranks = rows;
-  return answer;
+// A board as it was last made, and what it was made of: it is made again only when someone whom it shows has changed,
+// another has come among them, or its period has turned, and so are the answers made of it.
+template <class Row>
+struct KeptBoard {
+  std::vector<int32_t> Contenders;
+  int64_t LatestChange = -1;
+  int64_t Period = -1;
+  int64_t Made = 0;  // the board's version
+  Board<Row> Now;
+  int64_t Tag = 0;
+  List<Shared<Row>> LastRows;  // of the period before, where the board keeps them
+  int64_t LastTag = 0;
+
+  // Whether it must be made again of these contenders: and if so, they are kept as its own.
+  bool Renews(std::vector<int32_t> contenders, int64_t period) {
+    const int64_t latest = PlayerIndex::Instance().LatestChangeOf(contenders);
+    if (Made > 0 && latest == LatestChange && period == Period && contenders == Contenders) return false;
+    Contenders = std::move(contenders);
+    LatestChange = latest;
+    Period = period;
+    ++Made;
+    return true;
+  }
+  void Set(Board<Row> now) {
+    Now = std::move(now);
+    Tag = TagOf(Now.Rows);
+  }
+  void SetLast(List<Shared<Row>> last) {
+    LastRows = std::move(last);
+    LastTag = TagOf(LastRows);
+  }
+};
+
+// Answers with the rows only when they differ from those of the client's tag. The answer holds the asker's own row, so
+// it is kept for him, and made again when the board or his own record changes.
+template <class Response, class Row, class Make>
+KeptAnswer<Response> Answer(const void* kind, decltype(Response::Type) type, int64_t clientTag, const Player& me,
+                            int64_t boards, int64_t tag, const List<Shared<Row>>& rows, Make mine) {
+  const bool withRows = clientTag != tag;
+  const KeptAnswers::Key key{kind, static_cast<int64_t>(type), me.UserId(), withRows};
+  return KeptAnswers::Instance().Get<Response>(key, {boards, PlayerIndex::Instance().ChangedAt(me.UserId()), tag}, [&] {
+    Response answer{.Type = type, .MyRank = mine(), .ChangeTag = tag};
+    if (withRows) answer.Ranks = rows;
+    return answer;
+  });
 }
 
 // A standing that its boards show now, at its best and as it stood when the last period ended: what a player has of it
@@ -220,11 +269,36 @@ constexpr Standing<DivisionRank, DivisionRankType> Divisions{
     ThisSeason,
     DivisionRankType::LastSeason};
 
+// Makes a board again if it must, and keeps the standings of its period (where `kept` names them), so that the period
+// after it shows them.
+template <class Row, class Fill, class Better>
+void Renew(KeptBoard<Row>& board, size_t ranking, int64_t period, std::string_view kept, Fill fill, Better better) {
+  if (!board.Renews(ContendersOf(ranking), period)) return;
+  board.Set(Rank<Row>(Found(board.Contenders), fill, better));
+  if (!kept.empty()) board.SetLast(KeepAndRecall(kept, period, board.Now.Rows));
+}
+
+// A board of now, which keeps its last period, answered for either.
+template <class Response, class Row, class Fill>
+KeptAnswer<Response> NowOrLast(const KeptBoard<Row>& board, const Player& me, decltype(Response::Type) type,
+                               int64_t clientTag, bool last, Fill fill) {
+  if (last)
+    return Answer<Response>(&board.LastRows, type, clientTag, me, board.Made, board.LastTag, board.LastRows,
+                            [&] { return MineIn(board.LastRows, me, MineOf(board.Now, me, fill)); });
+  return Answer<Response>(&board, type, clientTag, me, board.Made, board.Tag, board.Now.Rows,
+                          [&] { return MineOf(board.Now, me, fill); });
+}
+
+template <class Row>
+struct StandingBoards {
+  KeptBoard<Row> Now, Best;
+};
+
 // The board of a standing now, at the end of its last period, or at its best, from the rankings of now and of the
 // best.
 template <class Response, class Request, class Row, class Type>
-Response StandingRanks(Player& me, const Request& request, const Standing<Row, Type>& standing, size_t now,
-                       size_t best) {
+KeptAnswer<Response> StandingRanks(Player& me, const Request& request, const Standing<Row, Type>& standing,
+                                   StandingBoards<Row>& boards, size_t now, size_t best) {
   RequireKnown(request.Type);
   const auto by = [shown = standing.Shown](int32_t (*value)(const Player&)) {
     return [value, shown](const Player& player, Row& row) {
@@ -234,15 +308,13 @@ Response StandingRanks(Player& me, const Request& request, const Standing<Row, T
     };
   };
   const auto higher = [shown = standing.Shown](const Row& a, const Row& b) { return a.*shown > b.*shown; };
-  const auto board = Rank<Row>(me, Contenders(now), by(standing.Now), higher);
-  const auto last = KeepAndRecall(standing.Kept, standing.Period(), board.Rows);
-  if (request.Type == standing.LastPeriod)
-    return Answer<Response>(request.Type, request.ChangeTag, last, MineIn(last, me, board.Mine));
-  if (request.Type == Type::Top) {
-    const auto top = Rank<Row>(me, Contenders(best), by(standing.Best), higher);
-    return Answer<Response>(request.Type, request.ChangeTag, top.Rows, top.Mine);
-  }
-  return Answer<Response>(request.Type, request.ChangeTag, board.Rows, board.Mine);
+  Renew(boards.Now, now, standing.Period(), standing.Kept, by(standing.Now), higher);
+  if (request.Type != Type::Top)
+    return NowOrLast<Response>(boards.Now, me, request.Type, request.ChangeTag, request.Type == standing.LastPeriod,
+                               by(standing.Now));
+  Renew(boards.Best, best, 0, {}, by(standing.Best), higher);
+  return Answer<Response>(&boards.Best, request.Type, request.ChangeTag, me, boards.Best.Made, boards.Best.Tag,
+                          boards.Best.Now.Rows, [&] { return MineOf(boards.Best.Now, me, by(standing.Best)); });
 }
 
 class Leaderboards : public Feature<Leaderboards> {
@@ -280,15 +352,15 @@ class Leaderboards : public Feature<Leaderboards> {
     }
   }
 
-  GetScoreRanksRspMsg GetScoreRanks(Player& me, const GetScoreRanksReqMsg& request) {
-    return StandingRanks<GetScoreRanksRspMsg>(me, request, Scores, m_score, m_bestScore);
+  KeptAnswer<GetScoreRanksRspMsg> GetScoreRanks(Player& me, const GetScoreRanksReqMsg& request) {
+    return StandingRanks<GetScoreRanksRspMsg>(me, request, Scores, m_scores, m_score, m_bestScore);
   }
 
-  GetDivisionRanksRspMsg GetDivisionRanks(Player& me, const GetDivisionRanksReqMsg& request) {
-    return StandingRanks<GetDivisionRanksRspMsg>(me, request, Divisions, m_exp, m_bestExp);
+  KeptAnswer<GetDivisionRanksRspMsg> GetDivisionRanks(Player& me, const GetDivisionRanksReqMsg& request) {
+    return StandingRanks<GetDivisionRanksRspMsg>(me, request, Divisions, m_divisions, m_exp, m_bestExp);
   }
 
-  GetPassRanksRspMsg GetPassRanks(Player& me, const GetPassRanksReqMsg& request) {
+  KeptAnswer<GetPassRanksRspMsg> GetPassRanks(Player& me, const GetPassRanksReqMsg& request) {
     RequireKnown(request.Type);
     const auto fill = [](const Player& player, PassRank& row) {
       std::tie(row.ChapterIndex, row.LevelIndex) =
@@ -298,60 +370,71 @@ class Leaderboards : public Feature<Leaderboards> {
     const auto further = [](const PassRank& a, const PassRank& b) {
       return std::tie(a.ChapterIndex, a.LevelIndex) > std::tie(b.ChapterIndex, b.LevelIndex);
     };
-    const auto now = Rank<PassRank>(me, Contenders(m_passed), fill, further);
-    const auto last = KeepAndRecall("Pass", ThisWeek(), now.Rows);
-    if (request.Type == PassRankType::LastWeek)
-      return Answer<GetPassRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
-    return Answer<GetPassRanksRspMsg>(request.Type, request.ChangeTag, now.Rows, now.Mine);
+    Renew(m_pass, m_passed, ThisWeek(), "Pass", fill, further);
+    return NowOrLast<GetPassRanksRspMsg>(m_pass, me, request.Type, request.ChangeTag,
+                                         request.Type == PassRankType::LastWeek, fill);
   }
 
-  GetStarRanksRspMsg GetStarRanks(Player& me, const GetStarRanksReqMsg& request) {
+  KeptAnswer<GetStarRanksRspMsg> GetStarRanks(Player& me, const GetStarRanksReqMsg& request) {
     RequireKnown(request.Type);
     const auto fill = [](const Player& player, StarRank& row) {
       row.Star = UserIdHelper::IsRobot(player.UserId()) ? RobotStarsOf(player.UserId()) : player.TotalPVEStar();
       return row.Star > 0;
     };
     const auto more = [](const StarRank& a, const StarRank& b) { return a.Star > b.Star; };
-    const auto now = Rank<StarRank>(me, Contenders(m_stars), fill, more);
-    const auto last = KeepAndRecall("Star", ThisWeek(), now.Rows);
-    if (request.Type == StarRankType::LastWeek)
-      return Answer<GetStarRanksRspMsg>(request.Type, request.ChangeTag, last, MineIn(last, me, now.Mine));
-    return Answer<GetStarRanksRspMsg>(request.Type, request.ChangeTag, now.Rows, now.Mine);
+    Renew(m_star, m_stars, ThisWeek(), "Star", fill, more);
+    return NowOrLast<GetStarRanksRspMsg>(m_star, me, request.Type, request.ChangeTag,
+                                         request.Type == StarRankType::LastWeek, fill);
   }
 
-  // One record for every board file that has one, in the order of the boards' display names.
-  GetLineGridRaceRanksRspMsg GetRaceRanks(Player&, const GetLineGridRaceRanksReqMsg& request) {
+  // One record for every board file that has one, in the order of the boards' display names. The same for everyone:
+  // made again when a record is broken, its holder changes or the week turns.
+  KeptAnswer<GetLineGridRaceRanksRspMsg> GetRaceRanks(Player&, const GetLineGridRaceRanksReqMsg& request) {
     RequireKnown(request.Type);
+    KeptRaces& kept = m_races[request.Type == LineGridRaceRankType::Top];
+    const std::array<int64_t, 2> period{RaceRecords::Changes(), ThisWeek()};
+    if (kept.Made == 0 || kept.Period != period ||
+        PlayerIndex::Instance().LatestChangeOf(kept.Holders) != kept.LatestChange) {
+      kept.Rows = RaceRows(request.Type);
+      kept.Holders.clear();
+      for (const auto& race : kept.Rows) kept.Holders.push_back(race->UserId);
+      kept.LatestChange = PlayerIndex::Instance().LatestChangeOf(kept.Holders);
+      kept.Period = period;
+      kept.Tag = TagOf(kept.Rows);
+      ++kept.Made;
+    }
+    const bool withRows = request.ChangeTag != kept.Tag;
+    return KeptAnswers::Instance().Get<GetLineGridRaceRanksRspMsg>(
+        {&kept, static_cast<int64_t>(request.Type), 0, withRows}, {kept.Made, 0, 0}, [&] {
+          GetLineGridRaceRanksRspMsg answer{.Type = request.Type, .ChangeTag = kept.Tag};
+          if (withRows) answer.Ranks = kept.Rows;
+          return answer;
+        });
+  }
+
+  static List<Shared<LineGridRace>> RaceRows(LineGridRaceRankType type) {
     auto boards = DefineManager::Instance().GetDefines<LineGridFileDefine>();
     std::ranges::stable_sort(boards, {}, &LineGridFileDefine::DisplayName);
     List<Shared<LineGridRace>> rows = CheckedVector<Shared<LineGridRace>>();
     for (const auto& board : boards) {
       if (!SoloBoard(*board)) continue;
       const RaceRecords records = RaceRecords::Of(board->Name);
-      auto race = request.Type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek;
+      auto race = type == LineGridRaceRankType::Top ? records.Top : records.ThisWeek;
       if (!race) race = RobotRace(board->Name);
       rows.push_back(race);
       if (std::ssize(rows) == MaxRows) break;
     }
-    GetLineGridRaceRanksRspMsg answer{.Type = request.Type, .ChangeTag = TagOf(rows)};
-    if (answer.ChangeTag != request.ChangeTag) answer.Ranks = rows;
-    return answer;
+    return rows;
   }
 
-  GetSingleLineGridRaceRanksRspMsg GetSingleRanks(Player& me, const GetSingleLineGridRaceRanksReqMsg& request) {
+  // Among all, a board kept for everyone; among friends, a board of the asker's own, kept for him while neither his
+  // friends nor any of them change.
+  KeptAnswer<GetSingleLineGridRaceRanksRspMsg> GetSingleRanks(Player& me,
+                                                              const GetSingleLineGridRaceRanksReqMsg& request) {
     RequireKnown(request.Type);
     const auto define = RequestedDefine<LineGridFileDefine>(request.DefineName);
     Require(define != nullptr, EC::InvalidArg);
     const std::string& boardName = define->Name;
-    std::vector<Shared<Player>> contenders;
-    if (request.Type == SingleLineGridRaceRankType::Friend) {
-      contenders.push_back(Players::Instance().Find(me.UserId()));
-      for (const auto& [id, state] : Contacts::Instance().Of(me.UserId()).Friends)
-        if (state == FriendState::Normal)
-          if (auto player = Players::Instance().Find(id)) contenders.push_back(std::move(player));
-    } else {
-      contenders = Contenders(m_times.at(boardName));
-    }
     const auto fill = [&boardName](const Player& player, SingleLineGridRaceRank& row) {
       if (UserIdHelper::IsRobot(player.UserId())) {
         row.Duration = RobotTimeOf(player.UserId(), boardName);
@@ -362,8 +445,26 @@ class Leaderboards : public Feature<Leaderboards> {
       return row.Duration >= 0;
     };
     const auto faster = [](const auto& a, const auto& b) { return a.Duration < b.Duration; };
-    const auto board = Rank<SingleLineGridRaceRank>(me, contenders, fill, faster);
-    return {.Type = request.Type, .DefineName = boardName, .Ranks = board.Rows, .MyRank = board.Mine};
+    const auto answer = [&](const Board<SingleLineGridRaceRank>& board) {
+      return GetSingleLineGridRaceRanksRspMsg{
+          .Type = request.Type, .DefineName = boardName, .Ranks = board.Rows, .MyRank = MineOf(board, me, fill)};
+    };
+    KeptBoard<SingleLineGridRaceRank>& amongAll = m_single[boardName];
+    if (request.Type != SingleLineGridRaceRankType::Friend) {
+      Renew(amongAll, m_times.at(boardName), 0, {}, fill, faster);
+      return KeptAnswers::Instance().Get<GetSingleLineGridRaceRanksRspMsg>(
+          {&amongAll, static_cast<int64_t>(request.Type), me.UserId()},
+          {amongAll.Made, PlayerIndex::Instance().ChangedAt(me.UserId()), 0}, [&] { return answer(amongAll.Now); });
+    }
+    std::vector<int32_t> friends{me.UserId()};
+    for (const auto& [id, state] : Contacts::Instance().Of(me.UserId()).Friends)
+      if (state == FriendState::Normal) friends.push_back(id);
+    uint64_t book = 17;  // unsigned, as the mixing wraps around
+    for (const int32_t id : friends) book = book * 1'000'003 + static_cast<uint64_t>(id);
+    return KeptAnswers::Instance().Get<GetSingleLineGridRaceRanksRspMsg>(
+        {&amongAll, static_cast<int64_t>(request.Type), me.UserId()},
+        {PlayerIndex::Instance().LatestChangeOf(friends), static_cast<int64_t>(book), std::ssize(friends)},
+        [&] { return answer(Rank<SingleLineGridRaceRank>(Found(friends), fill, faster)); });
   }
 
   static bool SoloBoard(const LineGridFileDefine& board) {
@@ -381,8 +482,24 @@ class Leaderboards : public Feature<Leaderboards> {
     return race;
   }
 
+  // The race board of records, as it was last made.
+  struct KeptRaces {
+    std::array<int64_t, 2> Period{};  // the records' changes, and the week
+    std::vector<int32_t> Holders;
+    int64_t LatestChange = 0;
+    int64_t Made = 0;
+    List<Shared<LineGridRace>> Rows;
+    int64_t Tag = 0;
+  };
+
   size_t m_score = 0, m_bestScore = 0, m_exp = 0, m_bestExp = 0, m_passed = 0, m_stars = 0;
   std::map<std::string, size_t> m_times;  // by board file
+  StandingBoards<ScoreRank> m_scores;
+  StandingBoards<DivisionRank> m_divisions;
+  KeptBoard<PassRank> m_pass;
+  KeptBoard<StarRank> m_star;
+  std::array<KeptRaces, 2> m_races;                                   // this week's and the best
+  std::map<std::string, KeptBoard<SingleLineGridRaceRank>> m_single;  // by board file
 };
 FEATURE(Leaderboards);
 

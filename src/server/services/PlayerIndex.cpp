@@ -2,6 +2,7 @@
 
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
+#include "common/util/UserIdHelper.h"
 #include "models/player/Player.h"
 #include "server/services/Players.h"
 
@@ -54,6 +55,22 @@ bool PlayerIndex::IsNamed(std::string_view name) {
   Refresh();
   const std::string lowered = Lowered(name);
   return std::ranges::any_of(m_names, [&](const auto& entry) { return entry.second == lowered; });
+}
+
+void PlayerIndex::Changed(int32_t userId) {
+  m_changedAt[userId] = ++m_changes;
+  if (!UserIdHelper::IsRobot(userId)) m_stale.insert(userId);
+}
+
+int64_t PlayerIndex::ChangedAt(int32_t userId) const {
+  const auto found = m_changedAt.find(userId);
+  return found == m_changedAt.end() ? 0 : found->second;
+}
+
+int64_t PlayerIndex::LatestChangeOf(std::span<const int32_t> userIds) const {
+  int64_t latest = 0;
+  for (const int32_t userId : userIds) latest = std::max(latest, ChangedAt(userId));
+  return latest;
 }
 
 void PlayerIndex::Refresh() {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include <set>
+#include <span>
+#include <unordered_map>
 
 #include "server/core/Feature.h"
 
@@ -32,8 +34,12 @@ class PlayerIndex : public Feature<PlayerIndex> {
   // Whether a person goes by that name, ignoring ASCII case.
   bool IsNamed(std::string_view name);
 
-  // For `Players`: that person's record has changed, or is new.
-  void Changed(int32_t userId) { m_stale.insert(userId); }
+  // For `Players`: that person's record, or a robot's, has changed, or is new.
+  void Changed(int32_t userId);
+  // When a record last changed, as a count of the changes that this server has seen, so that the latest change of
+  // a few records tells whether any of them has changed since: 0 for one unchanged since the start.
+  int64_t ChangedAt(int32_t userId) const;
+  int64_t LatestChangeOf(std::span<const int32_t> userIds) const;
 
  private:
   struct Ranking {
@@ -50,6 +56,8 @@ class PlayerIndex : public Feature<PlayerIndex> {
   std::vector<Ranking> m_rankings;
   std::map<int32_t, std::string> m_names;  // in lower case, by user id
   std::set<int32_t> m_stale;
+  std::unordered_map<int32_t, int64_t> m_changedAt;
+  int64_t m_changes = 0;
 };
 
 }  // namespace server

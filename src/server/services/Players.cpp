@@ -77,7 +77,10 @@ Shared<Player> Players::MakeRobot(int32_t userId) {
   m_players[userId] = robot;
   m_unchangedRobots[userId] = ++m_finds;
   // What has changed lives nowhere else (a family, a name given way), so that robot stays.
-  robot->PropertyChanged.Add(this, [this, userId] { m_unchangedRobots.erase(userId); });
+  robot->PropertyChanged.Add(this, [this, userId] {
+    m_unchangedRobots.erase(userId);
+    PlayerIndex::Instance().Changed(userId);  // the boards show robots too
+  });
   LetRobotsGo();
   return robot;
 }

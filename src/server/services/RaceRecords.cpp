@@ -16,6 +16,8 @@ struct BestTime {
 };
 RECORD(BestTime, Race, SetAt);
 
+int64_t changes = 0;
+
 constexpr std::string_view TopKind = "TopRace", WeeklyKind = "WeeklyRace";
 
 Shared<LineGridRace> RaceOf(const Player& player, const std::string& boardName, int32_t duration) {
@@ -69,7 +71,10 @@ BrokenRecords RaceRecords::Submit(const std::string& boardName, Player& player, 
   const BestTime time{RaceOf(player, boardName, duration), DateTime::UtcNow()};
   if (broken.ThisWeek) Store::Instance().Save(WeeklyKind, boardName, time);
   if (broken.Top) Store::Instance().Save(TopKind, boardName, time);
+  if (broken.ThisWeek || broken.Top) ++changes;
   return broken;
 }
+
+int64_t RaceRecords::Changes() { return changes; }
 
 }  // namespace server

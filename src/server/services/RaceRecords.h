@@ -18,6 +18,8 @@ struct RaceRecords {
   static RaceRecords Of(const std::string& boardName);
   // Keeps the time, in milliseconds, wherever it is the best.
   static BrokenRecords Submit(const std::string& boardName, Player& player, int32_t duration);
+  // How many records have been broken since the start, so that what shows them knows when to look again.
+  static int64_t Changes();
 };
 
 }  // namespace server

@@ -1,5 +1,8 @@
 #include "server/services/Robots.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include "common/config/ConfigManager.h"
@@ -54,10 +57,22 @@ std::string NameOf(int32_t userId) {
   return name + ToText(userId);
 }
 
-// The robots made so far, by their names folded, so that a name that a person takes can be given up.
-std::map<std::string, std::set<int32_t>>& MadeRobots() {
-  static std::map<std::string, std::set<int32_t>> made;
-  return made;
+// Every robot by its name folded, made once from the ids on first use, so that a robot that a player met before a
+// restart is found by its name, and a name that a person takes can be given up.
+std::map<std::string, std::set<int32_t>>& RobotsByName() {
+  static std::map<std::string, std::set<int32_t>> named = [] {
+    std::map<std::string, std::set<int32_t>> all;
+    for (int32_t userId = Robots::FirstUserId; userId <= Robots::LastUserId; ++userId)
+      all[Folded(NameOf(userId))].insert(userId);
+    return all;
+  }();
+  return named;
+}
+
+// The robot of about that player's standing.
+int32_t LevelOf(const Player& player) {
+  return static_cast<int32_t>(
+      std::min<int64_t>(int64_t{player.Score()} * Robots::LastUserId / Ladder()->TopScore, Robots::LastUserId));
 }
 
 }  // namespace
@@ -68,7 +83,6 @@ Shared<Player> Robots::Make(int32_t userId) {
   random.Range(names.FirstNames);  // the draws of the name, which `NameOf` makes
   random.Range(names.LastNames);
   Shared<Player> robot = MakeNewcomer(userId, NameOf(userId));
-  MadeRobots()[Folded(robot->NickName())].insert(userId);
 
   auto roles = DefineManager::Instance().GetDefines<DisguiseDefine>();
   std::erase_if(roles, [](const auto& define) { return define->Type != DisguiseType::Role; });
@@ -84,32 +98,39 @@ Shared<Player> Robots::Make(int32_t userId) {
 }
 
 void Robots::GiveWay(const std::string& personsName) {
-  const auto found = MadeRobots().find(Folded(personsName));
-  if (found == MadeRobots().end()) return;
+  auto& named = RobotsByName();
+  const auto found = named.find(Folded(personsName));
+  if (found == named.end()) return;
   const std::set<int32_t> userIds = found->second;
-  MadeRobots().erase(found);
+  named.erase(found);
   for (const int32_t userId : userIds) {
     const Shared<Player> robot = Players::Instance().Find(userId);
     robot->NickName.Set(NameOf(userId));
-    MadeRobots()[Folded(robot->NickName())].insert(userId);
+    named[Folded(robot->NickName())].insert(userId);
   }
 }
 
 int32_t Robots::MostKept() { return Ladder()->KeptRobots; }
 
-std::vector<int32_t> Robots::Find(std::string_view nameOrId) {
-  std::set<int32_t> userIds;
-  if (const auto found = MadeRobots().find(Folded(nameOrId)); found != MadeRobots().end()) userIds = found->second;
+std::vector<int32_t> Robots::Find(std::string_view nameOrId, const Player& asker) {
+  std::vector<int32_t> userIds;
   // As written on a row: digits alone, with no sign or leading zero.
-  if (const auto userId = ParseInt32(nameOrId); userId && UserIdHelper::IsRobot(*userId) && ToText(*userId) == nameOrId)
-    userIds.insert(*userId);
-  return {userIds.begin(), userIds.end()};
+  const auto id = ParseInt32(nameOrId);
+  const bool isId = id && UserIdHelper::IsRobot(*id) && ToText(*id) == nameOrId;
+  if (isId) userIds.push_back(*id);
+  if (const auto found = RobotsByName().find(Folded(nameOrId)); found != RobotsByName().end()) {
+    std::vector<int32_t> named(found->second.begin(), found->second.end());
+    const int32_t level = LevelOf(asker);
+    std::ranges::stable_sort(named, {}, [level](int32_t userId) { return std::abs(userId - level); });
+    for (const int32_t userId : named)
+      if (!isId || userId != *id) userIds.push_back(userId);
+  }
+  return userIds;
 }
 
 std::vector<Shared<Player>> Robots::PickPeers(const Player& player, int32_t count) {
   const int32_t spread = std::max(Ladder()->PeerSpread, 4 * count);
-  const auto level =
-      static_cast<int32_t>(std::min<int64_t>(int64_t{player.Score()} * LastUserId / Ladder()->TopScore, LastUserId));
+  const int32_t level = LevelOf(player);
   const int32_t first = std::clamp(level - spread / 2, FirstUserId, LastUserId - spread);
 
   std::vector<Shared<Player>> peers;

@@ -29,8 +29,8 @@ void GiveWay(const std::string& personsName);
 // Different robots, of about that player's standing and with names of their own.
 std::vector<Shared<Player>> PickPeers(const Player& player, int32_t count);
 
-// The robots that go by that whole name, ignoring ASCII case, among those made since the start, which are all that a
-// player can have met; or the robot of that user id. Lowest user id first.
-std::vector<int32_t> Find(std::string_view nameOrId);
+// The robot of that user id, or the robots that go by that whole name, ignoring ASCII case: those nearest the asker's
+// standing first, as they are the ones that he races and meets in his lists, however many share the name.
+std::vector<int32_t> Find(std::string_view nameOrId, const Player& asker);
 
 }  // namespace server::Robots

@@ -18,9 +18,11 @@
 #include "serialisation/social/FamilyAdministrationMessages.h"
 #include "serialisation/social/FamilyMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/KeptAnswer.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
 #include "server/services/Bag.h"
+#include "server/services/PlayerIndex.h"
 #include "server/services/Players.h"
 #include "server/social/PushBudgets.h"
 #include "server/social/SocialTuning.h"
@@ -176,7 +178,9 @@ class Families : public Feature<Families> {
     hosted.Record = family;
     hosted.Publisher = New<SyncPublisher>([&hosted] { return std::vector(hosted.Told.begin(), hosted.Told.end()); });
     hosted.Publisher->Watch(*family);
+    ++m_changes;
     hosted.Publisher->OnChanged.Add(this, [this, familyId] {
+      ++m_changes;
       m_changed.insert(familyId);
       Outbox::Instance().FlushSoon();
     });
@@ -315,6 +319,7 @@ class Families : public Feature<Families> {
     const int64_t familyId = family.FamilyId();
     hosted.Publisher->Unwatch(*hosted.Record);
     m_families.erase(familyId);
+    ++m_changes;
     m_changed.insert(familyId);
   }
 
@@ -426,18 +431,24 @@ class Families : public Feature<Families> {
     return {.MemberId = request.MemberId};
   }
 
-  // A page after the cursor, in the order of the families' ids. A text finds the names that hold it.
-  SearchFamiliesRspMsg Search(Player&, const SearchFamiliesReqMsg& request) {
+  // A page after the cursor, in the order of the families' ids. A text finds the names that hold it. The same for all
+  // who ask alike, so kept as bytes until a family changes, or the record of an owner that the page shows.
+  KeptAnswer<SearchFamiliesRspMsg> Search(Player&, const SearchFamiliesReqMsg& request) {
     const std::string condition(Trim(request.Condition));
     RequireText(condition, MaxConditionLength);
-    SearchFamiliesRspMsg answer{.SearchResults = std::vector<Shared<FamilySearchResult>>()};
-    for (auto it = m_families.upper_bound(request.FamilyId); it != m_families.end(); ++it) {
-      const Family& family = *it->second.Record;
-      if (!condition.empty() && !Contains(family.Name(), condition)) continue;
-      answer.SearchResults.push_back(ResultOf(family));
-      if (std::ssize(answer.SearchResults) == SocialTuning::Get().ListLength) break;
-    }
-    return answer;
+    const auto latest = [](std::span<const int32_t> owners) { return PlayerIndex::Instance().LatestChangeOf(owners); };
+    return KeptAnswers::Instance().GetFollowing<SearchFamiliesRspMsg>(
+        {&m_families, request.FamilyId, 0, 0, condition}, {m_changes}, latest, [&](std::vector<int32_t>& owners) {
+          SearchFamiliesRspMsg answer{.SearchResults = std::vector<Shared<FamilySearchResult>>()};
+          for (auto it = m_families.upper_bound(request.FamilyId); it != m_families.end(); ++it) {
+            const Family& family = *it->second.Record;
+            if (!condition.empty() && !Contains(family.Name(), condition)) continue;
+            answer.SearchResults.push_back(ResultOf(family));
+            owners.push_back(family.OwnerId());
+            if (std::ssize(answer.SearchResults) == SocialTuning::Get().ListLength) break;
+          }
+          return answer;
+        });
   }
 
   static Shared<FamilySearchResult> ResultOf(const Family& family) {
@@ -559,6 +570,7 @@ class Families : public Feature<Families> {
   }
 
   std::map<int64_t, HostedFamily> m_families;  // by id, as the search pages them
+  int64_t m_changes = 0;                       // of any family, made, changed or gone, which the search follows
   std::map<int32_t, int64_t> m_memberOf;       // user id to family id
   std::set<int64_t> m_changed;
 };

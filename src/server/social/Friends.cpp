@@ -1,8 +1,10 @@
 #include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/timers/Timer.h"
+#include "common/util/UserIdHelper.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
+#include "network/service/NetMessageSerializer.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "server/core/Feature.h"
@@ -56,6 +58,24 @@ void RequireState(int32_t userId, int32_t otherId, FriendState state) {
   Require(StateOf(userId, otherId) == state, EC::FriendStateError);
 }
 
+// Others' requests to a person come last, the newest first, and only as many as his connection carries, so that
+// however many strangers ask him, his friends and his own requests always reach him.
+void FitToConnection(NotifyInitFriendsMsg& list, size_t own, size_t carried) {
+  const auto fits = [&](size_t asking) {
+    const auto first = list.Friends.begin();
+    const NotifyInitFriendsMsg trial{std::vector(first, first + static_cast<std::ptrdiff_t>(own + asking))};
+    return NetPackage::FrameSize(NetMessageSerializer::Serialize(trial).size(), true) <= carried;
+  };
+  const size_t asking = list.Friends.size() - own;
+  if (asking == 0 || fits(asking)) return;
+  size_t fitting = 0, tooMany = asking;
+  while (fitting + 1 < tooMany) {
+    const size_t middle = (fitting + tooMany) / 2;
+    (fits(middle) ? fitting : tooMany) = middle;
+  }
+  list.Friends.resize(own + fitting);
+}
+
 void Befriend(int32_t userId, int32_t askerId) {
   Contacts::Instance().SetState(userId, askerId, FriendState::Normal);
   Send(askerId, NotifyAddFriendAcceptedByMsg{EC::Success, userId});
@@ -83,11 +103,21 @@ class Friends : public Feature<Friends> {
   void Welcome(Player& player) {
     const int32_t userId = player.UserId();
     NotifyInitFriendsMsg list{std::vector<Shared<Friend>>()};
+    std::vector<int32_t> asking;  // oldest first
     for (const auto& [friendId, state] : Contacts::Instance().Of(userId).Friends) {
+      if (state == FriendState::ExpectAdd) {
+        asking.push_back(friendId);
+        continue;
+      }
       list.Friends.push_back(EntryOf(userId, friendId));
       if (state == FriendState::Normal) Send(friendId, NotifyFriendOnlineHintMsg{userId});
       if (state == FriendState::RequestAdd) LetRobotAccept(friendId, userId);  // it was asked before a restart
     }
+    const size_t own = list.Friends.size();
+    for (auto askerId = asking.rbegin(); askerId != asking.rend(); ++askerId)
+      list.Friends.push_back(EntryOf(userId, *askerId));
+    if (const Ref<Session> session = Sessions::Instance().Find(userId))
+      FitToConnection(list, own, session->MaxPayloadSize());
     Send(userId, list);
     // Announced at the next tick, even if they left and came back since the last: whoever listed them meanwhile
     // saw them gone.
@@ -142,10 +172,31 @@ class Friends : public Feature<Friends> {
   // A request that is not pushed is in the list that the other gets when he next enters.
   Shared<Friend> Ask(int32_t userId, int32_t otherId) {
     const bool told = PushBudgets::Instance().Reaches(userId, otherId);
+    MakeRoomForRequest(otherId, told);
     Contacts::Instance().SetState(userId, otherId, FriendState::RequestAdd);
     if (told) Send(otherId, NotifyFriendAddedByMsg{EC::Success, EntryOf(otherId, userId)});
     LetRobotAccept(otherId, userId);
     return EntryOf(userId, otherId);
+  }
+
+  // A person keeps `FriendRequestsKept` of others' requests to him: the oldest give way to a new one, withdrawn as if
+  // he had quietly refused them, so that a crowd of strangers neither grows his book and his entry nor stops anyone's
+  // request to him. He hears of one that gives way with the new one; of the many of a book kept from before the bound,
+  // in his next list. Robots answer theirs within moments.
+  static void MakeRoomForRequest(int32_t userId, bool told) {
+    if (UserIdHelper::IsRobot(userId)) return;
+    Contacts& contacts = Contacts::Instance();
+    const auto kept = static_cast<size_t>(std::max(SocialTuning::Get().FriendRequestsKept, 1));
+    std::vector<int32_t> asking;  // oldest first
+    for (const auto& [askerId, state] : contacts.Of(userId).Friends)
+      if (state == FriendState::ExpectAdd) asking.push_back(askerId);
+    const bool tellEach = told && asking.size() == kept;
+    for (size_t oldest = 0; oldest + kept <= asking.size(); ++oldest) {
+      const int32_t askerId = asking[oldest];
+      contacts.SetState(userId, askerId, FriendState::Undefined);
+      Send(askerId, NotifyAddFriendRejectedByMsg{EC::Success, userId, true});
+      if (tellEach) Send(userId, NotifyFriendRemovedByMsg{askerId});
+    }
   }
 
   void LetRobotAccept(int32_t robotId, int32_t askerId) {
@@ -159,13 +210,13 @@ class Friends : public Feature<Friends> {
   void Accept(Player& player, const AcceptAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
     RequireSuccess(CheckRoomForBoth(player, *Players::Instance().Find(request.FriendId)));
-    PushBudgets::Instance().Require(player.UserId(), request.FriendId);
     Befriend(player.UserId(), request.FriendId);
   }
 
+  // An answer, as an acceptance, spends none of the player's pushes: it can be given once for each request, which its
+  // asker paid for, so that clearing what strangers asked is never refused.
   void Reject(Player& player, const RejectAddFriendReqMsg& request) {
     RequireState(player.UserId(), request.FriendId, FriendState::ExpectAdd);
-    PushBudgets::Instance().Require(player.UserId(), request.FriendId);
     const bool told = PushBudgets::Instance().Reaches(player.UserId(), request.FriendId);
     Contacts::Instance().SetState(player.UserId(), request.FriendId, FriendState::Undefined);
     if (told) Send(request.FriendId, NotifyAddFriendRejectedByMsg{EC::Success, player.UserId(), request.IsQuiet});
@@ -189,7 +240,7 @@ class Friends : public Feature<Friends> {
     SearchFriendsRspMsg answer{.Results = std::vector<Shared<PlayerInfo>>()};
     const auto length = static_cast<size_t>(std::max(SocialTuning::Get().ListLength, 0));
     std::vector<int32_t> found = PlayerIndex::Instance().Search(request.Condition, length, player.UserId());
-    for (const int32_t robotId : Robots::Find(request.Condition))
+    for (const int32_t robotId : Robots::Find(request.Condition, player))
       if (found.size() < length) found.push_back(robotId);
     for (const int32_t userId : found) answer.Results.push_back(ProfileOf(userId));
     return answer;

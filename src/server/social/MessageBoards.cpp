@@ -7,6 +7,7 @@
 #include "models/social/MessageBoardItem.h"
 #include "serialisation/social/MessageBoardMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/KeptAnswer.h"
 #include "server/core/Store.h"
 #include "server/services/Contacts.h"
 #include "server/services/FindOrAdd.h"
@@ -52,7 +53,10 @@ class MessageBoards : public Feature<MessageBoards> {
     Handle(&MessageBoards::Pin);
     Players::Instance().OnCreated.Add(this, &MessageBoards::Welcome);
     // Each change is saved at once, so a board is kept only while its owner's record is.
-    Players::Instance().OnLetGo.Add(this, [this](int32_t userId) { m_boards.erase(userId); });
+    Players::Instance().OnLetGo.Add(this, [this](int32_t userId) {
+      m_boards.erase(userId);
+      m_changedAt.erase(userId);
+    });
   }
 
  private:
@@ -60,10 +64,24 @@ class MessageBoards : public Feature<MessageBoards> {
 
   StoredBoard& Load(int32_t userId) {
     const auto [entry, isNew] = m_boards.try_emplace(userId);
-    if (isNew) entry->second = Store::Instance().Load<StoredBoard>(BoardKind, ToText(userId)).value_or(StoredBoard{});
+    if (isNew) {
+      entry->second = Store::Instance().Load<StoredBoard>(BoardKind, ToText(userId)).value_or(StoredBoard{});
+      m_changedAt[userId] = ++m_changes;  // as if it had changed, as nothing tells what it was when it was let go
+    }
     return entry->second;
   }
-  void Save(int32_t userId) { Store::Instance().Save(BoardKind, ToText(userId), Load(userId)); }
+  void Save(int32_t userId) {
+    Store::Instance().Save(BoardKind, ToText(userId), Load(userId));
+    m_changedAt[userId] = ++m_changes;
+  }
+
+  // A page of a board, kept for its reader, who sees which notes he has liked, until the board changes.
+  template <class Response, class Make>
+  KeptAnswer<Response> Kept(int32_t ownerId, int32_t readerId, int64_t variant, int64_t readMark, Make make) {
+    Load(ownerId);
+    return KeptAnswers::Instance().Get<Response>({&TableOf<Response>(), ownerId, readerId, variant},
+                                                 {m_changedAt.at(ownerId), readMark, 0}, make);
+  }
 
   static Shared<BoardNote> Find(const StoredBoard& board, int64_t itemId) {
     const auto found = std::ranges::find(board.Notes, itemId, [](const auto& note) { return note->Item->Id; });
@@ -160,19 +178,32 @@ class MessageBoards : public Feature<MessageBoards> {
     Post(player, request.ReceiverId, content);
   }
 
-  MessageBoardGetLatestReceivedItemsRspMsg Latest(Player& player, const MessageBoardGetLatestReceivedItemsReqMsg&) {
-    return {.Items = PageOf(player.UserId(), player.UserId(), 0, true), .ReadItemId = player.MessageBoardReadItemId()};
+  KeptAnswer<MessageBoardGetLatestReceivedItemsRspMsg> Latest(Player& player,
+                                                              const MessageBoardGetLatestReceivedItemsReqMsg&) {
+    const int32_t userId = player.UserId();
+    const int64_t mark = player.MessageBoardReadItemId();
+    return Kept<MessageBoardGetLatestReceivedItemsRspMsg>(userId, userId, 0, mark, [&] {
+      return MessageBoardGetLatestReceivedItemsRspMsg{.Items = PageOf(userId, userId, 0, true), .ReadItemId = mark};
+    });
   }
 
-  MessageBoardGetMoreReceivedItemsRspMsg More(Player& player, const MessageBoardGetMoreReceivedItemsReqMsg& request) {
-    return {.Items = PageOf(player.UserId(), player.UserId(), request.ItemId, request.ItemId == 0)};
+  KeptAnswer<MessageBoardGetMoreReceivedItemsRspMsg> More(Player& player,
+                                                          const MessageBoardGetMoreReceivedItemsReqMsg& request) {
+    const int32_t userId = player.UserId();
+    return Kept<MessageBoardGetMoreReceivedItemsRspMsg>(userId, userId, request.ItemId, 0, [&] {
+      return MessageBoardGetMoreReceivedItemsRspMsg{.Items =
+                                                        PageOf(userId, userId, request.ItemId, request.ItemId == 0)};
+    });
   }
 
-  MessageBoardGetMoreOtherReceivedItemsRspMsg MoreOfOther(Player& player,
-                                                          const MessageBoardGetMoreOtherReceivedItemsReqMsg& request) {
+  KeptAnswer<MessageBoardGetMoreOtherReceivedItemsRspMsg> MoreOfOther(
+      Player& player, const MessageBoardGetMoreOtherReceivedItemsReqMsg& request) {
     Require(static_cast<bool>(Players::Instance().Find(request.UserId)), EC::PlayerNotExists);
-    return {.UserId = request.UserId,
-            .Items = PageOf(request.UserId, player.UserId(), request.ItemId, request.ItemId == 0)};
+    return Kept<MessageBoardGetMoreOtherReceivedItemsRspMsg>(request.UserId, player.UserId(), request.ItemId, 0, [&] {
+      return MessageBoardGetMoreOtherReceivedItemsRspMsg{
+          .UserId = request.UserId,
+          .Items = PageOf(request.UserId, player.UserId(), request.ItemId, request.ItemId == 0)};
+    });
   }
 
   // The mark never goes back, nor beyond the newest note.
@@ -206,7 +237,11 @@ class MessageBoards : public Feature<MessageBoards> {
                {&Player::GetMessageBoardTotalLikeCount, &MessageBoardLimit::LikeCount,
                 misc.MaxMessageBoardTotalLikeCount, EC::MessageBoardTotalLikeCountTooMuch,
                 misc.MaxMessageBoardEveryoneLikeCount, EC::MessageBoardEveryoneLikeCountTooMuch});
+    // The oldest marks make room, so that however many like a note its owner's board stays small; the count goes on.
     note->Likers.push_back(player.UserId());
+    const auto kept = static_cast<size_t>(std::max(SocialTuning::Get().BoardLikersKept, 1));
+    if (note->Likers.size() > kept)
+      note->Likers.erase(note->Likers.begin(), note->Likers.end() - static_cast<std::ptrdiff_t>(kept));
     ++note->Item->LikeCount;
     Save(request.TargetId);
   }
@@ -226,6 +261,8 @@ class MessageBoards : public Feature<MessageBoards> {
   }
 
   std::map<int32_t, StoredBoard> m_boards;
+  std::map<int32_t, int64_t> m_changedAt;  // by owner: the count of changes when his board last changed or was read
+  int64_t m_changes = 0;
 };
 
 FEATURE(MessageBoards);

@@ -11,7 +11,7 @@ namespace server {
 // towards each player, in a window that opens with the first (`PushesPerSender`, `PushesPerPair` and `PushWindow` in
 // `Server/SocialTuning.json`), as chat lines have: no one can flood another's connection by inviting them, asking them
 // or changing a room or a family again and again. Ending something (leaving a room or a family) spends nothing, as it
-// can be done only once.
+// can be done only once, and nor does answering a friend request, which its asker paid for.
 //
 // A budget refuses only its own sender. What reaches one player from those who are not his friends, all together, is
 // bounded by leaving the notices beyond `PushesPerTarget` unpushed (`Reaches`): what they tell is kept, and he sees it

@@ -5,9 +5,10 @@
 
 namespace server {
 
-JSON_RECORD(SocialTuning, RobotAnswerDelay, SeatHoldTime, ListLength, ContestOpenPlaces, ContestJoinInterval,
-            ContestHintDuration, ContestResultPause, ContestPoints, RobotFamilies, BoardLength, BoardNoteLength,
-            RobotBoardNotes, PushesPerSender, PushesPerPair, PushesPerTarget, PushWindow);
+JSON_RECORD(SocialTuning, RobotAnswerDelay, SeatHoldTime, ListLength, FriendRequestsKept, ContestOpenPlaces,
+            ContestJoinInterval, ContestHintDuration, ContestResultPause, ContestPoints, RobotFamilies, BoardLength,
+            BoardNoteLength, BoardLikersKept, RobotBoardNotes, PushesPerSender, PushesPerPair, PushesPerTarget,
+            PushWindow);
 
 const SocialTuning& SocialTuning::Get() {
   return *ConfigManager::Instance().Get<SocialTuning>("Server/SocialTuning.json");

@@ -8,9 +8,10 @@ namespace server {
 struct SocialTuning {
   static const SocialTuning& Get();
 
-  int32_t RobotAnswerDelay{};  // to a friend request, a gift or an invitation
-  int32_t SeatHoldTime{};      // how long a room waits for a member who has lost their connection
-  int32_t ListLength{};        // of recommendations and search results
+  int32_t RobotAnswerDelay{};    // to a friend request, a gift or an invitation
+  int32_t SeatHoldTime{};        // how long a room waits for a member who has lost their connection
+  int32_t ListLength{};          // of recommendations and search results
+  int32_t FriendRequestsKept{};  // that a person keeps of others' requests to him; the oldest make room
 
   int32_t ContestOpenPlaces{};    // robots have taken all the others when a contest opens
   int32_t ContestJoinInterval{};  // between the robots who take these, once a person waits
@@ -21,6 +22,7 @@ struct SocialTuning {
   List<std::string> RobotFamilies;    // the names of the families that robots own, made on the first run
   int32_t BoardLength{};              // notes kept on one board; the oldest make room
   int32_t BoardNoteLength{};          // in letters
+  int32_t BoardLikersKept{};          // on one note, the count aside; the oldest make room
   List<std::string> RobotBoardNotes;  // what robots write on a new player's board
 
   // Of the requests that push to other players, a sender has this many in a window that opens with the first of them,

@@ -13,7 +13,9 @@
 #include "server/core/Feature.h"
 #include "server/core/Session.h"
 #include "server/web/PictureKeeping.h"
+#include "server/web/PictureTuning.h"
 #include "server/web/Pictures.h"
+#include "server/web/UploadTurns.h"
 #include "server/web/WebServices.h"
 
 namespace server {
@@ -33,8 +35,8 @@ std::filesystem::path CopyOf(std::string_view name) { return PictureKeeping::Cop
 // it is whole, under the MD5 of its bytes; its thumbnail beside it, or the picture again when none came. Each uploader
 // is kept with it, as only they may put it in their album (`PictureKeeping`, which also bounds what they may upload).
 //
-// An upload is read, decoded and digested, and its copies written, off the main thread, which only checks its budget
-// and commits it to the store.
+// An upload is read, decoded and digested, and its copies written, off the main thread, which only checks its budget,
+// gives it its turn among the uploads of all (`UploadTurns`) and commits it to the store.
 class ImageService : public Feature<ImageService> {
  public:
   void Start() {
@@ -64,8 +66,8 @@ class ImageService : public Feature<ImageService> {
   static bool Admit(HttpContext& context) {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return false;
-    const int32_t refused = PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address,
-                                                             [&] { return Pictures::IsSeasoned(*uploader); });
+    const int32_t refused =
+        PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address, uploader->Seasoned);
     if (refused != EC::Success) Answer(context, refused);
     return refused == EC::Success;
   }
@@ -101,18 +103,28 @@ class ImageService : public Feature<ImageService> {
       Answer(context, refused);
       answered.SetResult();
     } else {
-      MessageLooper::Instance().Post([&context, upload, answered] { Begin(context, upload, answered); }, "Upload");
+      MessageLooper::Instance().Post([&context, upload, answered] { Take(context, upload, answered); }, "Upload");
     }
     return answered;
   }
 
-  // On the main thread, again for the uploader, who may have signed out meanwhile, and for what can be kept, which
-  // other uploads may have changed; the door has spent his budget.
-  static void Begin(HttpContext& context, const Shared<Received>& upload, const Task<>& answered) {
+  // On the main thread, again for the uploader, who may have signed out meanwhile; the door has spent his budget. Then
+  // it waits for its turn.
+  static void Take(HttpContext& context, const Shared<Received>& upload, const Task<>& answered) {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return End(answered);
     upload->UserId = uploader->UserId;
-    upload->Seasoned = Pictures::IsSeasoned(*uploader);
+    upload->Seasoned = uploader->Seasoned;
+    const UploadTurns::Uploader who{uploader->UserId, context.RemoteEndPoint.Address, uploader->Seasoned};
+    Instance().m_turns.Take(who, [&context, upload, answered](bool granted) {
+      if (granted) return Begin(context, upload, answered);
+      Answer(context, EC::SystemBusy);
+      End(answered);
+    });
+  }
+
+  // Its turn has come: once more for what can be kept, which other uploads may have changed.
+  static void Begin(HttpContext& context, const Shared<Received>& upload, const Task<>& answered) {
     bool fresh = false;
     if (const int32_t refused = PictureKeeping::Instance().Begin(*upload, fresh); refused != EC::Success) {
       Answer(context, refused);
@@ -174,6 +186,14 @@ class ImageService : public Feature<ImageService> {
 
   std::deque<Action> m_commits;  // of uploads under way, which `PictureKeeping` bounds
   bool m_committing = false;
+  UploadTurns m_turns{[] {
+    const PictureTuning& tuning = PictureTuning::Get();
+    return UploadTurns::Limits{.InAll = tuning.UploadsInAll,
+                               .Young = tuning.YoungUploadsInAll,
+                               .Window = tuning.UploadWindow,
+                               .Waiting = tuning.UploadsWaiting,
+                               .LongestWait = tuning.LongestUploadWait};
+  }};
 
   // The main thread only opens the copy; the listener reads it as the reader takes it. Its length is that of the file
   // opened, which the answer sends whatever replaces the copy meanwhile.

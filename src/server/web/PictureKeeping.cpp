@@ -31,15 +31,18 @@ struct StoredPicture {
 };
 RECORD(StoredPicture, Data);
 
-// One account's upload of a picture, `Unused` while no photo of his has taken it. An upload stored before these were
-// counted has neither its user nor its name, and is kept as one taken.
+// One account's upload of a picture, `Unused` while no photo of his has taken it, with what it counts in what pictures
+// keep (`Kept` bytes, of the young accounts' share if `Young`). An upload stored before these were counted has neither
+// its user nor its name, and is kept as one taken; one stored before what it keeps was counted counts its picture.
 struct PictureUpload {
   int64_t Timestamp{};
   int32_t UserId{};
   std::string Name;
   bool Unused{};
+  int64_t Kept{};
+  bool Young{};
 };
-RECORD(PictureUpload, Timestamp, UserId, Name, Unused);
+RECORD(PictureUpload, Timestamp, UserId, Name, Unused, Kept, Young);
 
 // Those whose uploads hold a picture: it goes with the last of them. A picture kept before its holders were counted
 // has no such record, and stays.
@@ -50,32 +53,47 @@ RECORD(PictureHolders, UserIds);
 
 std::string KeyOf(int32_t userId, std::string_view name) { return Format("{0} {1}", userId, name); }
 
+// An upload stored before what it keeps was counted counts its picture, both copies of it, as a new one does.
+int64_t KeptBy(const PictureUpload& upload) {
+  if (upload.Kept != 0 || upload.UserId == 0) return upload.Kept;
+  Store& store = Store::Instance();
+  return 2 * (store.SizeOf(PictureKind, upload.Name) + store.SizeOf(PictureKind, upload.Name + std::string(Small)));
+}
+
 std::function<int32_t(int32_t)>& RoomOfAlbums() {
   static std::function<int32_t(int32_t)> room;
   return room;
 }
 
-std::function<bool(const Session&)>& SeasonedUploaders() {
-  static std::function<bool(const Session&)> seasoned;
-  return seasoned;
-}
-
 }  // namespace
 
 void PictureKeeping::Start() {
-  Store::Instance().ForEach<PictureUpload>(UploadsKind, [this](PictureUpload upload) {
+  Store& store = Store::Instance();
+  m_kept = {};
+  store.ForEach<PictureUpload>(UploadsKind, [&](PictureUpload upload) {
     if (upload.Unused && upload.UserId != 0) MarkUnused({upload.UserId, upload.Name}, upload.Timestamp);
+    Count(KeptBy(upload), upload.Young, 1);
   });
+  const PictureTuning& tuning = PictureTuning::Get();
+  const int64_t disk = (std::min(FreeDisk(), INT64_MAX / 200) + m_kept.All) / 100 * tuning.PicturesKeptOfDiskPercent;
+  m_budget.All = std::min(tuning.PicturesKeptMiB * MiB, disk);
+  m_budget.Young = m_budget.All / 100 * tuning.YoungPicturesPercent;
+  Logger::LogInfo("Pictures keep {0} MiB of {1} MiB, young accounts' {2} MiB of their {3} MiB", m_kept.All / MiB,
+                  m_budget.All / MiB, m_kept.Young / MiB, m_budget.Young / MiB);
   m_sweep.NowAndEvery(SweepInterval, this, &PictureKeeping::Sweep);
+}
+
+void PictureKeeping::Count(int64_t kept, bool young, int64_t sign) {
+  m_kept.All += sign * kept;
+  if (young) m_kept.Young += sign * kept;
 }
 
 std::filesystem::path PictureKeeping::CopyOf(std::string_view name) {
   return Store::Instance().Folder() / "pictures" / name;
 }
 
-// The cheapest first, as a refused stranger asks again at once: his own budget, then his address's, which asks his
-// account's age of the store.
-int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, FunctionRef<bool()> isSeasoned) {
+// The cheapest first, as a refused stranger asks again at once: his own budget, then his address's.
+int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, bool seasoned) {
   const PictureTuning& tuning = PictureTuning::Get();
   const int64_t now = Clock::MonotonicMilliseconds();
   const auto spent = [now](const auto& windows, const auto& key) {
@@ -83,7 +101,6 @@ int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, Functi
     return found != windows.end() && now < found->second.Ends ? found->second.Count : 0;
   };
   if (spent(m_accounts, userId) >= tuning.UploadsPerAccount) return EC::ChatSendTooFrequently;
-  const bool seasoned = isSeasoned();
   if (!seasoned && spent(m_addresses, address) >= tuning.UploadsPerAddress) return EC::ChatSendTooFrequently;
   if (const int32_t refused = Unkeepable(userId, 0)) return refused;
 
@@ -96,21 +113,51 @@ int32_t PictureKeeping::Admit(int32_t userId, const std::string& address, Functi
   return EC::Success;
 }
 
+void PictureKeeping::Refund(int32_t userId, const std::string& address, bool seasoned) {
+  const int64_t now = Clock::MonotonicMilliseconds();
+  const auto giveBack = [now](auto& windows, const auto& key) {
+    const auto found = windows.find(key);
+    if (found != windows.end() && now < found->second.Ends && found->second.Count > 0) --found->second.Count;
+  };
+  giveBack(m_accounts, userId);
+  if (!seasoned) giveBack(m_addresses, address);
+}
+
 int32_t PictureKeeping::Unkeepable(int32_t userId, int64_t bytes) {
   if (Pictures::AlbumRoom(userId) <= 0) return EC::InvalidOperation;
   return DiskRefuses(bytes) ? EC::SystemBusy : EC::Success;
 }
 
-int32_t PictureKeeping::Begin(const Upload& upload, bool& fresh) {
+int32_t PictureKeeping::Begin(Upload& upload, bool& fresh) {
   if (const int32_t refused = Unkeepable(upload.UserId, upload.Written())) return refused;
-  fresh = !Store::Instance().Has(PictureKind, upload.Name);
+  Store& store = Store::Instance();
+  fresh = !store.Has(PictureKind, upload.Name);
   // Two first uploads of one picture at once would each bring their own thumbnail.
   if (fresh && m_underWay.contains(upload.Name)) return EC::SystemBusy;
   if (!upload.Seasoned && m_youngUnderWay >= PictureTuning::Get().UploadsUnderWay) return EC::SystemBusy;
+  // An account's second upload of a picture keeps nothing more.
+  upload.Charge = store.Has(UploadsKind, KeyOf(upload.UserId, upload.Name)) ? 0 : upload.Written();
+  if (!Fits(upload)) return EC::SystemBusy;
   ++m_underWay[upload.Name];
   if (!upload.Seasoned) ++m_youngUnderWay;
   if (fresh) m_reserved += upload.Written();
+  m_charged.All += upload.Charge;
+  if (!upload.Seasoned) m_charged.Young += upload.Charge;
   return EC::Success;
+}
+
+// Within what pictures keep in all, and a young account's within the young accounts' share; told when refusals begin.
+bool PictureKeeping::Fits(const Upload& upload) {
+  const int64_t all = m_kept.All + m_charged.All + upload.Charge;
+  const int64_t young = m_kept.Young + m_charged.Young + upload.Charge;
+  const bool fits = upload.Charge == 0 || (all <= m_budget.All && (upload.Seasoned || young <= m_budget.Young));
+  if (fits) return true;
+  const bool ofYoung = all <= m_budget.All;
+  if (!std::exchange(ofYoung ? m_toldYoungFull : m_toldFull, true))
+    Logger::LogWarning(ofYoung ? "Young accounts' uploads are refused: their pictures keep {0} MiB, their share"
+                               : "Uploads are refused: pictures keep {0} MiB, all that they may",
+                       (ofYoung ? m_kept.Young : m_kept.All) / MiB);
+  return false;
 }
 
 void PictureKeeping::WriteCopies(const Upload& upload) {
@@ -120,6 +167,8 @@ void PictureKeeping::WriteCopies(const Upload& upload) {
 
 void PictureKeeping::Abandon(const Upload& upload, bool fresh) {
   if (fresh) m_reserved -= upload.Written();
+  m_charged.All -= upload.Charge;
+  if (!upload.Seasoned) m_charged.Young -= upload.Charge;
   if (!upload.Seasoned) --m_youngUnderWay;
   if (const auto found = m_underWay.find(upload.Name); found != m_underWay.end() && --found->second == 0)
     m_underWay.erase(found);
@@ -144,9 +193,15 @@ int32_t PictureKeeping::Keep(const Upload& upload, bool fresh) {
 
   const int64_t now = ServerTimestamp::Instance().Now();
   const std::string key = KeyOf(upload.UserId, name);
-  const auto earlier = store.Load<PictureUpload>(UploadsKind, key);
-  if (!earlier || earlier->Unused) {  // a photo that has it keeps it; else its while begins again
-    store.Save(UploadsKind, key, PictureUpload{now, upload.UserId, name, true});
+  auto earlier = store.Load<PictureUpload>(UploadsKind, key);
+  if (!earlier) {
+    const PictureUpload kept{now, upload.UserId, name, true, upload.Written(), !upload.Seasoned};
+    store.Save(UploadsKind, key, kept);
+    Count(kept.Kept, kept.Young, 1);
+    MarkUnused({upload.UserId, name}, now);
+  } else if (earlier->Unused) {  // a photo that has it keeps it; else its while begins again
+    earlier->Timestamp = now;
+    store.Save(UploadsKind, key, *earlier);
     MarkUnused({upload.UserId, name}, now);
   }
   if (auto holders = store.Load<PictureHolders>(HoldersKind, name);
@@ -182,9 +237,11 @@ void PictureKeeping::Taken(const std::string& name, int32_t userId) {
 void PictureKeeping::Released(const std::string& name, int32_t userId) {
   Store& store = Store::Instance();
   const std::string key = KeyOf(userId, name);
-  if (!store.Has(UploadsKind, key)) return;
+  auto upload = store.Load<PictureUpload>(UploadsKind, key);
+  if (!upload) return;
   const int64_t now = ServerTimestamp::Instance().Now();
-  store.Save(UploadsKind, key, PictureUpload{now, userId, name, true});
+  *upload = {now, userId, name, true, upload->Kept, upload->Young};
+  store.Save(UploadsKind, key, *upload);
   MarkUnused({userId, name}, now);
   Trim(userId);
 }
@@ -221,6 +278,8 @@ void PictureKeeping::Drop(const UploadKey& upload) {
   const auto& [userId, name] = upload;
   m_unused.erase(upload);
   Store& store = Store::Instance();
+  if (const auto stored = store.Load<PictureUpload>(UploadsKind, KeyOf(userId, name)))
+    Count(KeptBy(*stored), stored->Young, -1);
   store.Remove(UploadsKind, KeyOf(userId, name));
   auto holders = store.Load<PictureHolders>(HoldersKind, name);
   if (!holders) return;
@@ -263,13 +322,8 @@ bool Pictures::IsUploadedBy(const std::string& name, int32_t userId) {
 }
 void Pictures::Taken(const std::string& name, int32_t userId) { PictureKeeping::Instance().Taken(name, userId); }
 void Pictures::Released(const std::string& name, int32_t userId) { PictureKeeping::Instance().Released(name, userId); }
-void Pictures::SetAlbumRoom(std::function<int32_t(int32_t userId)> room) { RoomOfAlbums() = std::move(room); }
-void Pictures::SetSeasoned(std::function<bool(const Session& uploader)> seasoned) {
-  SeasonedUploaders() = std::move(seasoned);
-}
-bool Pictures::IsSeasoned(const Session& uploader) {
-  const auto& seasoned = SeasonedUploaders();
-  return seasoned && seasoned(uploader);
+std::function<int32_t(int32_t)> Pictures::SetAlbumRoom(std::function<int32_t(int32_t userId)> room) {
+  return std::exchange(RoomOfAlbums(), std::move(room));
 }
 int32_t Pictures::AlbumRoom(int32_t userId) {
   const auto& room = RoomOfAlbums();

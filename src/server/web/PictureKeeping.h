@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/bytes/Bytes.h"
-#include "common/core/FunctionRef.h"
 #include "common/core/Singleton.h"
 #include "common/timers/Timer.h"
 
@@ -20,11 +19,15 @@ namespace server {
 // as many as its album has room for, the oldest giving way; a picture goes with the last upload of it. An account and
 // an address make so many uploads in a window (`UploadsPerAccount`, `UploadsPerAddress`, `UploadWindow`); the
 // address's budget is spent by its young accounts alone, so that a crowd of throw-away accounts there never refuses a
-// player whose account it could not have made in minutes (`Pictures::IsSeasoned`). And uploads
-// leave a floor of free disk on the store's file system to the store's commits (`KeptFreeDiskMiB`), counting what the
-// uploads under way will write, so that players' records always commit. What uploads of young accounts hold in memory
-// between being read and being answered is bounded in all (`UploadsUnderWay`). The first upload of a picture brings its
-// thumbnail, which no later upload of the same picture replaces.
+// player whose account it could not have made in minutes (`Session::Seasoned`). What pictures keep is bounded in all
+// (`PicturesKeptMiB`, and never more than `PicturesKeptOfDiskPercent` of what the store's disk had free at start with
+// what pictures kept then), each upload counting what it wrote, both copies of its picture and thumbnail, while it is
+// kept; of that, young accounts' uploads keep their share (`YoungPicturesPercent`), so that a crowd of new accounts
+// fills its share and leaves the rest to the players whose accounts it could not have made. And uploads leave a floor
+// of free disk on the store's file system to the store's commits (`KeptFreeDiskMiB`), counting what the uploads under
+// way will write, so that players' records always commit. What uploads of young accounts hold in memory between being
+// read and being answered is bounded in all (`UploadsUnderWay`). The first upload of a picture brings its thumbnail,
+// which no later upload of the same picture replaces.
 //
 // All but `WriteCopies` run on the main thread.
 class PictureKeeping : public Singleton<PictureKeeping> {
@@ -33,7 +36,8 @@ class PictureKeeping : public Singleton<PictureKeeping> {
     int32_t UserId = 0;
     std::string Name;
     Bytes Image, Thumbnail;
-    bool Seasoned = false;  // not bound by what young accounts' uploads hold in all
+    bool Seasoned = false;  // not bound by what young accounts' uploads hold and keep in all
+    int64_t Charge = 0;     // what it will count in what pictures keep, from `Begin` on
 
     // What keeping it writes: the store's copy and the one beside it, of each.
     int64_t Written() const { return 2 * static_cast<int64_t>(Image.size() + Thumbnail.size()); }
@@ -43,10 +47,13 @@ class PictureKeeping : public Singleton<PictureKeeping> {
 
   // Before an upload's body is read: spends one of the account's budget, and of the address's unless the account is
   // seasoned, or gives why the upload is refused.
-  int32_t Admit(int32_t userId, const std::string& address, FunctionRef<bool()> isSeasoned);
+  int32_t Admit(int32_t userId, const std::string& address, bool seasoned);
+  // Gives back what `Admit` spent, for a body that the door cut before it was read whole: its sender made the server
+  // read nothing that it keeps. Within the same windows only.
+  void Refund(int32_t userId, const std::string& address, bool seasoned);
   // Once it is read: gives why it is refused, or it is under way. A picture that is not kept yet is `fresh`: what it
   // will write is reserved, and its copies are to be written (`WriteCopies`). Either way, `Keep` or `Abandon` follows.
-  int32_t Begin(const Upload& upload, bool& fresh);
+  int32_t Begin(Upload& upload, bool& fresh);
   // On any thread: the copies that its readers are answered from, before the store knows the picture.
   static void WriteCopies(const Upload& upload);
   // Commits the upload, and ends what `Begin` reserved. `EC::Success`, or why it is not kept after all.
@@ -67,9 +74,14 @@ class PictureKeeping : public Singleton<PictureKeeping> {
     int32_t Count = 0;
   };
   using UploadKey = std::pair<int32_t, std::string>;  // the uploader's user id, the picture's name
+  struct Amounts {
+    int64_t All = 0, Young = 0;
+  };
 
   // Why nothing of that many bytes can be kept for the account now, or `EC::Success`.
   int32_t Unkeepable(int32_t userId, int64_t bytes);
+  bool Fits(const Upload& upload);
+  void Count(int64_t kept, bool young, int64_t sign);
   void Sweep();
   // Lets the account's oldest uploads that no photo has taken go, beyond what its album has room for.
   void Trim(int32_t userId);
@@ -95,6 +107,8 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   int64_t m_reserved = 0;                     // what the fresh ones among them will write
   int32_t m_youngUnderWay = 0;                // of young accounts
   int64_t m_diskRefusals = 0;                 // since uploads were last taken
+  Amounts m_kept, m_charged, m_budget;        // what pictures keep, what uploads under way will, and what they may
+  bool m_toldFull = false, m_toldYoungFull = false;
   Timer m_sweep{TimerType::System, "UnusedUploads"};
 };
 

@@ -6,7 +6,8 @@
 namespace server {
 
 JSON_RECORD(PictureTuning, UploadsPerAccount, UploadsPerAddress, UploadWindow, UnusedUploadKept, UploadsUnderWay,
-            KeptFreeDiskMiB);
+            KeptFreeDiskMiB, UploadsInAll, YoungUploadsInAll, UploadsWaiting, LongestUploadWait, PicturesKeptMiB,
+            PicturesKeptOfDiskPercent, YoungPicturesPercent);
 
 const PictureTuning& PictureTuning::Get() {
   return *ConfigManager::Instance().Get<PictureTuning>("Server/PictureTuning.json");

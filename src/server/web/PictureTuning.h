@@ -16,6 +16,17 @@ struct PictureTuning {
   int32_t UnusedUploadKept{};  // from the upload, or from the photo's removal
   int32_t UploadsUnderWay{};   // of young accounts in all, from being read to being answered, each holding its picture
   int64_t KeptFreeDiskMiB{};   // on the store's file system; below it, uploads are refused
+  // Uploads kept in a window in all, and of young accounts among them, once read; the rest wait for their turn
+  // (`UploadTurns`), so many at once, each for so long.
+  int32_t UploadsInAll{};
+  int32_t YoungUploadsInAll{};
+  int32_t UploadsWaiting{};
+  int32_t LongestUploadWait{};
+  // What pictures keep in all, and never more than that share of what was free of the store's disk at start together
+  // with what they kept then; within it, the share of what young accounts' uploads keep.
+  int64_t PicturesKeptMiB{};
+  int32_t PicturesKeptOfDiskPercent{};
+  int32_t YoungPicturesPercent{};
 };
 
 }  // namespace server

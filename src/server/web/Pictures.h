@@ -10,10 +10,6 @@
 
 // The pictures that players upload, kept by the server under the MD5 of their bytes, and the web routes that take and
 // give them.
-namespace server {
-class Session;
-}  // namespace server
-
 namespace server::Pictures {
 
 // Whether the bytes are a whole PNG or JPEG file: its structure is read to the end, and it has a size.
@@ -30,11 +26,8 @@ void Taken(const std::string& name, int32_t userId);
 void Released(const std::string& name, int32_t userId);
 // How many more photos the user's album takes now (none when it takes none), which bounds the uploads that he keeps
 // untaken. The album fills it in; until then, as many as an album holds.
-void SetAlbumRoom(std::function<int32_t(int32_t userId)> room);
+// Gives the one that it replaces.
+std::function<int32_t(int32_t userId)> SetAlbumRoom(std::function<int32_t(int32_t userId)> room);
 int32_t AlbumRoom(int32_t userId);
-// Whether the session's account was made long enough ago that a crowd cannot have made it in minutes: such an
-// uploader is bound by his own budget alone, not by his address's. The accounts fill it in; until then, none is.
-void SetSeasoned(std::function<bool(const Session& uploader)> seasoned);
-bool IsSeasoned(const Session& uploader);
 
 }  // namespace server::Pictures

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+
 #include <mutex>
 
 #include "appcore/account/AuthController.h"
@@ -25,6 +27,7 @@
 #include "serialisation/account/SignInMessages.h"
 #include "support/network/ProtocolClient.h"
 #include "views/Common.h"
+#include "views/Lobby.h"
 
 namespace client {
 namespace {
@@ -314,6 +317,27 @@ TEST_F(LaunchJourney, KillingTheServerLosesNothingThatItHadAnswered) {
   EXPECT_EQ(Me().UserId(), before->UserId());
   EXPECT_EQ(Me().Age(), 42);
   TakeErrors();
+}
+
+// A server that hangs with the connection standing keeps a quick match waiting: within a few seconds the player is
+// told that it does not answer, and may stop waiting, or connect again once it is back.
+TEST_F(LaunchJourney, AServerThatStopsAnsweringOffersToStopWaitingOrConnectAgain) {
+  SetGateway(server.Url("tcp"));
+  Play();
+  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+  ASSERT_EQ(kill(server.ProcessId(), SIGSTOP), 0);
+  const ScopeExit resume([&] { kill(server.ProcessId(), SIGCONT); });
+  driver->Click("UIChooseFightModeView/quick");
+  AwaitText(Language::NetworkNotAnswering());
+  Photograph("Startup.NotAnswering");
+  Answer("m_cancel");
+  EXPECT_FALSE(IsCovered()) << "no longer waiting";
+
+  driver->Click("UIChooseFightModeView/quick");
+  AwaitText(Language::NetworkNotAnswering());
+  kill(server.ProcessId(), SIGCONT);
+  Answer();
+  AwaitLobby();
 }
 
 TEST_F(LaunchJourney, AnUnreachableServiceIsRetriedAndLoggedWithoutTheInstallationId) {

@@ -104,8 +104,11 @@ TEST_F(AccountLedgers, AFullLedgerOfFailuresTakesANewcomerAndKeepsASmallGroupsDe
 // owner's code, asked on his own account, keeps its place though his request came first, from the same address.
 TEST(AccountLedgersOfCodes, AFloodOfNumbersLeavesTheOwnersCodeAndTheNextNumbersOwn) {
   support::ShippedTables tables;
+  // The ledger's bound, not the door's: the stranger's requests are not held to a connection's budget here.
   support::ServerProcess server(std::map<std::string, std::string>{
-      {"Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "SmsCodesPerHour": 1000000})"}});
+      {"Server/AccountTuning.json", R"({"SmsCodeInterval": 0, "SmsCodesPerHour": 1000000})"},
+      {"Server/GatewayTuning.json",
+       R"({"CostPerConnection": 0, "CostPerAddress": 0, "CostPerGroup": 0, "CostInAll": 0})"}});
   const auto ask = [](ProtocolClient& client, int64_t mobile) {
     client.Send(SendSmsAuthCodeReqMsg{"86", ToText(mobile)});
   };

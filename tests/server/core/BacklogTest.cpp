@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <thread>
 
 #include "common/async/MessageLooper.h"
+#include "common/core/time/Clock.h"
 #include "common/records/Describe.h"
 #include "models/player/Player.h"
 #include "network/service/NetMessageManager.h"
@@ -49,9 +52,13 @@ class Tallies : public Feature<Tallies> {
     Handle(&Tallies::Enter);
   }
   std::map<int32_t, int32_t> Counted;
+  std::vector<int32_t> Order;  // whose each was
 
  private:
-  void Count(Session&, const TallyMsg& tally) { ++Counted[tally.From]; }
+  void Count(Session&, const TallyMsg& tally) {
+    ++Counted[tally.From];
+    Order.push_back(tally.From);
+  }
   void Enter(Session& session, const TallyEnterMsg&) { Sessions::Instance().Enter(session, New<models::Player>()); }
 };
 
@@ -99,6 +106,7 @@ class Backlog : public testing::TestWithParam<std::string> {
     NetMessageManager::Instance().Start();
     [[maybe_unused]] static const bool started = (Tallies::Instance().Start(), true);
     Tallies::Instance().Counted.clear();
+    Tallies::Instance().Order.clear();
   }
   ~Backlog() override {
     peers.clear();
@@ -183,6 +191,58 @@ TEST_P(Backlog, WhileAllHaveTooMuchWaitingEachHasTheSmallerShare) {
   EXPECT_EQ(Counted(1) + Counted(2), 2);
   EXPECT_THAT(log.Warnings(),
               ElementsAre(HasSubstr("while all have more than 262144"), HasSubstr("while all have more than 262144")));
+}
+
+// What the transports have handed the main thread so far, which serves none of it until the test lets it.
+std::atomic<int32_t> posted = 0;
+
+void AwaitPosts(int32_t count) {
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  while (posted < count && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+  ASSERT_GE(posted, count);
+}
+
+// 500 packages of one player wait for the main thread when another's one comes: it is served second, as the first's
+// backlog is taken up one at a time, in turn with every other connection's.
+TEST_P(Backlog, AConnectionsBacklogIsNeverAheadOfAnothersNextRequest) {
+  Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10});
+  Peer &flooder = Connect(), &player = Connect();
+  Enter(flooder, 1);
+  Enter(player, 2);
+  Tallies::Instance().Order.clear();
+  posted = 0;
+  MessageLooper::Instance().SetWaker(+[] { ++posted; });
+  flooder.Send(TallyMsg{1}, 500);
+  AwaitPosts(500);
+  player.Send(TallyMsg{2});
+  AwaitPosts(501);
+  MessageLooper::Instance().SetWaker(nullptr);
+  support::RunUntil([] { return Counted(1) == 501; }, "the backlog");
+  const std::vector<int32_t>& order = Tallies::Instance().Order;
+  EXPECT_EQ(std::ranges::find(order, 2) - order.begin(), 1);
+  EXPECT_TRUE(log.Warnings().empty());
+}
+
+// Past its budget a player's requests wait, in order, and are served as it comes back; another's are not held to it.
+TEST_P(Backlog, ARequestPastItsBudgetWaitsForItsTime) {
+  Clock::Freeze();
+  Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10, .CostPerConnection = 10});
+  Peer &flooder = Connect(), &player = Connect();
+  Enter(flooder, 1);  // 2 of its 10
+  flooder.Send(TallyMsg{1}, 30);
+  // Its second's worth, and one more: 11 requests of cost 1.
+  support::RunUntil([] { return Counted(1) == 10; }, "the first's second");
+  Enter(player, 2);
+  MessageLooper::Instance().RunOnce();
+  EXPECT_EQ(Counted(1), 10);
+  Clock::Advance(TimeSpan::FromSeconds(1));
+  support::RunUntil([] { return Counted(1) == 20; }, "the first's next second");
+  MessageLooper::Instance().RunOnce();
+  EXPECT_EQ(Counted(1), 20);
+  Clock::Advance(TimeSpan::FromSeconds(5));
+  support::RunUntil([] { return Counted(1) == 31; }, "the rest");
+  EXPECT_FALSE(flooder.Ended());
+  Clock::Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, Backlog, testing::Values("tcp", "kcp", "ws"));

@@ -84,5 +84,12 @@ TEST_F(StoreAtStartTest, AnEmptiedOrLostStoreIsRefusedUnlessTheServerIsToldToBeg
   EXPECT_EQ(ProtocolClient(server).EnterAs("Newcomer")->NickName(), "Newcomer");
 }
 
+// Two servers on one store would each commit over the other's log.
+TEST_F(StoreAtStartTest, AStoreThatAServerHasOpenIsRefusedToAnother) {
+  server.Start();
+  EXPECT_THAT(ExpectRefused("open"), HasSubstr("another server has it"));
+  EXPECT_EQ(ProtocolClient(server).EnterAs("Player0")->NickName(), "Player0");
+}
+
 }  // namespace
 }  // namespace server

@@ -400,6 +400,28 @@ void StartRoomFight(FightFollower& ann, const std::vector<FightFollower*>& guest
 }
 void StartRoomFight(FightFollower& ann, FightFollower& ben) { StartRoomFight(ann, {&ben}); }
 
+// A room's race played to its end counts as a match for the daily missions, finished or not, as their texts say; one
+// that the player is put out of for idling does not.
+TEST_F(PvpFightTest, ARoomRaceCountsAsAMatchWhenPlayedToItsEnd) {
+  for (const bool idles : {false, true}) {
+    SCOPED_TRACE(idles ? "put out for idling" : "played to its end");
+    Serve(BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"),
+          {{"ChessboardDefines.json", idles ? R"({"Rules_Beginner": {"SecondsLimit": 20, "AFKTimeOut": 1}})"
+                                            : R"({"Rules_Beginner": {"SecondsLimit": 2}})"}});
+    FightFollower ben(*server, "Ben");
+    StartRoomFight(*ann, ben);
+    if (idles) {
+      ann->Until<NotifyQuitFightMsg>();
+    } else {
+      ASSERT_EQ(ann->Link(*ann->FindMove()), EC::Success);
+      ann->UntilState(WaitFinalSettleState);
+      Quit();
+    }
+    EXPECT_EQ(ann->Player->MissionRecords.Find("Daily_Play")->Progress(), idles ? 0 : 1);
+    EXPECT_EQ(ann->Player->MissionRecords.Find("Daily_Play")->Define()->Description, "Play 3 matches to the end.");
+  }
+}
+
 // In a custom room the early finisher waits for an idler, whom the server puts out; the finisher keeps their finish
 // and their time, and the idler is settled as away, without a finish.
 TEST_F(PvpFightTest, AnIdlerPutOutOfARoomLeavesTheFinisherTheirOwnTime) {

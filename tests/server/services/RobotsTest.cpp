@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "serialisation/account/ProfileMessages.h"
+#include "serialisation/social/FriendMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
@@ -36,6 +37,28 @@ TEST(RobotsTest, ARobotGivesUpANameThatAPersonGoesBy) {
   returning.EnterAs("Cordelia");
   EXPECT_NE(nameOf(returning, First), firstName);
   EXPECT_NE(nameOf(returning, Second), secondName);
+}
+
+// A robot that a player met before a restart is found by its whole name after it, before anyone has been shown it
+// again.
+TEST(RobotsTest, ARobotMetBeforeARestartIsFoundByItsNameAfterIt) {
+  constexpr int32_t Met = 4242;
+  support::ShippedTables tables;
+  support::ServerProcess server;
+  std::string name;
+  {
+    support::ProtocolClient ann(server);
+    ann.EnterAs("Annabel");
+    name = ann.Ask<GetPlayerInfoRspMsg>(GetPlayerInfoReqMsg{Met}).PlayerInfo->NickName;
+  }
+  server.Kill();
+  server.Start();
+  support::ProtocolClient returning(server);
+  returning.EnterAs("Cordelia");
+  std::vector<int32_t> found;
+  for (const auto& info : returning.Ask<SearchFriendsRspMsg>(SearchFriendsReqMsg{name}).Results)
+    found.push_back(info->UserId);
+  EXPECT_THAT(found, testing::Contains(Met)) << name;
 }
 
 double ResidentMiB(pid_t process) {

@@ -31,7 +31,9 @@ struct UploadsTest : testing::Test {
   ProtocolClient ann{server};
   ProtocolClient ben{server};
 
-  explicit UploadsTest(const std::string& tuning = "{}") : server({{"Server/PictureTuning.json", tuning}}) {
+  // Unless a test says otherwise, turns come as fast as it uploads.
+  explicit UploadsTest(const std::string& tuning = R"({"UploadsInAll": 6000, "YoungUploadsInAll": 6000})")
+      : server({{"Server/PictureTuning.json", tuning}}) {
     ann.EnterAs("Annabel");
     ben.EnterAs("Benedict");
   }
@@ -172,6 +174,99 @@ TEST_F(NoneUnderWayTest, YoungAccountsUploadsAreBoundedInAll) {
   ProtocolClient seasoned(server);
   seasoned.EnterAs("Annabel");
   EXPECT_EQ(Upload(seasoned, Jpeg(1)), EC::Success);
+}
+
+struct UploadsInAllTest : UploadsTest {
+  // Ten a minute in all, two at once; none of young accounts; none waits.
+  UploadsInAllTest() : UploadsTest(R"({"UploadsInAll": 10, "YoungUploadsInAll": 0, "UploadsWaiting": 0})") {}
+};
+
+// Once read, an upload waits for its turn among the uploads of all, young accounts' at their own lower rate: past it,
+// with no room to wait, it is refused and nothing is kept.
+TEST_F(UploadsInAllTest, UploadsAreKeptSoManyAMinuteInAllAndYoungAccountsFewer) {
+  EXPECT_EQ(Upload(ann, Jpeg(1)), EC::SystemBusy);
+  EXPECT_FALSE(IsKept(Jpeg(1)));
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromDays(2));
+  server.Start();
+  ProtocolClient annAgain(server), benAgain(server), cora(server);
+  annAgain.EnterAs("Annabel");
+  benAgain.EnterAs("Benedict");
+  cora.EnterAs("Cora");
+  EXPECT_EQ(Upload(annAgain, Jpeg(2)), EC::Success);
+  EXPECT_EQ(Upload(cora, Jpeg(3)), EC::SystemBusy) << "a young account";
+  EXPECT_EQ(Upload(benAgain, Jpeg(4)), EC::Success);
+  EXPECT_EQ(Upload(annAgain, Jpeg(5)), EC::SystemBusy) << "the minute's turns at once are spent";
+  EXPECT_FALSE(IsKept(Jpeg(5)));
+}
+
+// A PNG of that size, its data different for each seed, as the server reads a picture's structure alone.
+Bytes Png(size_t size, uint8_t seed) {
+  const auto chunk = [](Bytes& png, std::string_view type, const Bytes& data) {
+    const auto length = static_cast<uint32_t>(data.size());
+    for (const int shift : {24, 16, 8, 0}) png.push_back(static_cast<uint8_t>(length >> shift));
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    png.insert(png.end(), 4, 0);
+  };
+  Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  chunk(png, "IHDR", Bytes{0, 0, 1, 0, 0, 0, 1, 0, 8, 6, 0, 0, 0});
+  chunk(png, "IDAT", Bytes(size - png.size() - 12 - 12, seed));
+  chunk(png, "IEND", {});
+  return png;
+}
+
+struct PicturesKeptTest : UploadsTest {
+  // 1 MiB in all, half of it for young accounts; each upload here keeps 400,000 bytes, its picture standing for its
+  // thumbnail, both copies of each.
+  PicturesKeptTest() : UploadsTest(R"({"PicturesKeptMiB": 1, "YoungPicturesPercent": 50})") {}
+  static Bytes Picture(uint8_t seed) { return Png(100'000, seed); }
+};
+
+// What pictures keep is bounded in all, and young accounts' uploads keep their share of it and no more, however many
+// accounts share it, while a seasoned account's upload still fits; an upload that goes gives its share back, and what
+// is kept is counted again from the store at start.
+TEST_F(PicturesKeptTest, YoungAccountsFillTheirShareAndSeasonedOnesTheRest) {
+  struct Case {
+    ProtocolClient& who;
+    uint8_t picture;
+    int32_t answer;
+  };
+  const auto upload = [&](std::initializer_list<Case> cases) {
+    for (const auto& [who, picture, answer] : cases) {
+      EXPECT_EQ(Upload(who, Picture(picture)), answer) << int(picture);
+      EXPECT_EQ(IsKept(Picture(picture)), answer == EC::Success) << int(picture);
+    }
+  };
+  upload({Case{ann, 1, EC::Success}, Case{ann, 2, EC::SystemBusy}, Case{ben, 3, EC::SystemBusy}});
+
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromMinutes(11));  // Ann's upload, taken by no photo, goes
+  server.Start();
+  ProtocolClient annLater(server), benLater(server);
+  annLater.EnterAs("Annabel");
+  benLater.EnterAs("Benedict");
+  upload({Case{benLater, 3, EC::Success}, Case{annLater, 4, EC::SystemBusy}});
+  ASSERT_EQ(Add(benLater, Picture(3)).ErrorCode, EC::Success);
+
+  server.Stop();
+  server.ShiftClock(TimeSpan::FromDays(2));
+  server.Start();
+  ProtocolClient seasoned(server), cora(server);
+  seasoned.EnterAs("Annabel");
+  cora.EnterAs("Cora");
+  upload({Case{cora, 5, EC::SystemBusy}, Case{seasoned, 6, EC::Success}, Case{seasoned, 7, EC::SystemBusy}});
+  EXPECT_TRUE(IsKept(Picture(3))) << "Ben's photo";
+}
+
+struct NoShareOfDiskTest : UploadsTest {
+  NoShareOfDiskTest() : UploadsTest(R"({"PicturesKeptOfDiskPercent": 0})") {}
+};
+
+// Whatever the table's figure, pictures keep no more than their share of the disk that the store found free.
+TEST_F(NoShareOfDiskTest, PicturesKeepNoMoreThanTheirShareOfTheDisk) {
+  EXPECT_EQ(Upload(ann, Jpeg(1)), EC::SystemBusy);
+  EXPECT_FALSE(IsKept(Jpeg(1)));
 }
 
 struct DiskFloorTest : UploadsTest {

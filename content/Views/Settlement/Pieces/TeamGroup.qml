@@ -5,13 +5,20 @@ Item {
     id: team
 
     property bool won: false
+    property bool racing: false  // the race is not decided yet
 
     width: 604
     height: 500
 
     Script { type: "UIMVPTeamGroup" }
     Slab { anchors.fill: parent; radius: 32; color: team.won ? Theme.highlight : Theme.paper }
-    Tag { anchors.horizontalCenter: parent.horizontalCenter; y: 16; size: 24; color: team.won ? Theme.orange : Theme.violet; textKey: team.won ? "ResultWinners" : "ResultLosers" }
+    Tag {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 16
+        size: 24
+        color: team.won ? Theme.orange : team.racing ? Theme.blue : Theme.violet
+        textKey: team.won ? "ResultWinners" : team.racing ? "ResultRacing" : "ResultLosers"
+    }
     Row {
         id: _membersRoot
 

@@ -64,7 +64,7 @@ void UIChatView::DoInit() {
   familyMsgList->Init();
   m_whileAlive.Add(ChatManager::Instance().OnSendFail, this, [this](int32_t code) {
     HintUtility::ShowHintAtErrorCode(code);
-    if (m_sendingInput) m_sendingInput->TakeBack();
+    TakeBack(m_sendingInput, m_sentTo);
   });
   chatTextInput->Init();
   // The inputs are parts of this view, and go with it.
@@ -247,14 +247,28 @@ bool UIChatView::OnClickSendMsg(const std::string& text, models::ChatMessageCont
   }
   // The completion may come later, once the word filter has run: it outlives this call, and the field may have been
   // emptied by then.
+  m_sentTo = ShownChat();
   const auto refused = std::make_shared<bool>(false);
-  channel->SendMessage(text, type, [refused, input = m_sendingInput](int32_t code, const std::string&) {
-    if (code == 0) return;
-    *refused = true;
-    HintUtility::ShowHintAtErrorCode(code);
-    if (input) input->TakeBack();
-  });
+  channel->SendMessage(text, type,
+                       [refused, input = m_sendingInput, sentTo = m_sentTo](int32_t code, const std::string&) {
+                         if (code == 0) return;
+                         *refused = true;
+                         HintUtility::ShowHintAtErrorCode(code);
+                         TakeBack(input, sentTo);
+                       });
   return !*refused;
+}
+
+std::pair<ChatChannelType, int32_t> UIChatView::ShownChat() {
+  const IChatChannel* focus = ChatController::Instance().FocusChannel();
+  if (!focus) return {};
+  const auto& talk = PrivateChatChannel::Instance().FocusSession();
+  const bool withFriend = focus->ChannelType() == ChatChannelType::Player && talk;
+  return {focus->ChannelType(), withFriend ? talk->FriendId() : 0};
+}
+
+void UIChatView::TakeBack(const Ref<ChatTextInput>& input, std::pair<ChatChannelType, int32_t> sentTo) {
+  if (input && ShownChat() == sentTo) input->TakeBack();
 }
 
 }  // namespace client

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "client/chat/ChatChannel.h"
 #include "client/ui/views/UIBaseView.h"
 #include "models/social/Chat.h"
 
@@ -28,6 +31,10 @@ class UIChatView : public UIBaseView {
 
   // The send of both inputs: false when the line was refused at once, and stays in its field.
   bool OnClickSendMsg(const std::string& text, models::ChatMessageContentType type);
+  // The focused page, and on the friends' page the friend talked to.
+  static std::pair<ChatChannelType, int32_t> ShownChat();
+  // A refused line comes back to the field that sent it while the chat that it went to is still shown.
+  static void TakeBack(const Ref<ChatTextInput>& input, std::pair<ChatChannelType, int32_t> sentTo);
 
  private:
   void DoInit() override;
@@ -63,6 +70,9 @@ class UIChatView : public UIBaseView {
   Ref<UIPrivateChat> privateChat;
   Ref<ChatTextInput> chatTextInput;
   Ref<ChatTextInput> m_sendingInput;  // the input of the latest line, which a refusal gives back to it
+  // Where the latest line went: its page and, on the friends' page, the friend; a refused line is never put back where
+  // it would be sent to another chat than the one it was typed in.
+  std::pair<ChatChannelType, int32_t> m_sentTo{};
 
   Subscriptions m_whileAlive;  // from `DoInit` on: the view, pooled while closed, follows the hub all along
   int _sentCount = 0;

@@ -62,6 +62,11 @@ class Registry : public Singleton<Registry> {
 
   int32_t Counted() const { return m_counted; }
 
+  void ReleaseAll() {
+    const auto queues = m_queues;  // as a release may hide the indicator
+    for (const auto& [event, queue] : queues) queue->ReleaseAll();
+  }
+
  private:
   void Clear() {
     // Their waiters release the indicator as they go; take them out of the table first.
@@ -95,6 +100,10 @@ void AnswerQueue::ReleaseOrphans() {
   for (Waiter& waiter : m_waiters) waiter.Pending->ReleaseIfOrphaned();
 }
 
+void AnswerQueue::ReleaseAll() {
+  for (Waiter& waiter : m_waiters) waiter.Pending->Release();
+}
+
 AnswerQueue::Waiter AnswerQueue::TakeOldest() {
   if (m_waiters.empty()) return {};
   Waiter oldest = std::move(m_waiters.front());
@@ -121,5 +130,7 @@ const Object& WhicheverScreen() {
 }
 
 int32_t WaitingRequests() { return detail::Registry::Instance().Counted(); }
+
+void StopWaitingForAnswers() { detail::Registry::Instance().ReleaseAll(); }
 
 }  // namespace client

@@ -56,6 +56,7 @@ class PendingRequest {
 class AnswerQueue : public common::Object {
  public:
   void ReleaseOrphans();
+  void ReleaseAll();
   void AbandonOldest() { TakeOldest(); }
 
  protected:
@@ -174,5 +175,8 @@ const common::Object& WhicheverScreen();
 
 // How many requests the waiting indicator counts.
 int32_t WaitingRequests();
+// The indicator no longer counts the requests under way, which the player has chosen not to wait for; their answers
+// still do what they do when they come.
+void StopWaitingForAnswers();
 
 }  // namespace client

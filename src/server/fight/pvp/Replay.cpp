@@ -67,11 +67,14 @@ Bytes Replay::Encode() const {
 }
 
 std::shared_ptr<const std::string> Replay::Answer() {
-  // Records are only ever added, so their count tells the state of the recording.
-  if (!m_answer || m_answered != m_records.size()) {
+  // Records are only ever added, so their count tells the state of the recording. A live fight's changes with each
+  // move: its answer is made again at most once a `Remade`, however many ask, and one that has ended is made once more.
+  const int64_t now = Clock::MonotonicMilliseconds();
+  if (!m_answer || (m_answered != m_records.size() && now - m_answeredAt >= Remade)) {
     m_answer =
         std::make_shared<const std::string>(ToJsonText(ReplayAnswer{EC::Success, m_fightId, Base64::Encode(Encode())}));
     m_answered = m_records.size();
+    m_answeredAt = now;
   }
   return m_answer;
 }

@@ -22,7 +22,9 @@ class Replay : public Object, public IReplayRecorder {
   Bytes Encode() const;
   // The web's answer to those who ask for the recording, in JSON: made once for each state of the recording and kept
   // as bytes until it changes, so that each reader is given the same bytes and asking costs the main thread nothing.
+  // While the fight goes on it is kept for a second at least, so that it shows the fight up to a second before.
   std::shared_ptr<const std::string> Answer();
+  static constexpr int64_t Remade = 1000;  // milliseconds
   // The answer for a fight whose recording is not kept.
   static std::string Missing(int64_t fightId);
 
@@ -32,6 +34,7 @@ class Replay : public Object, public IReplayRecorder {
   List<ReplayRecord> m_records;
   std::shared_ptr<const std::string> m_answer;
   size_t m_answered = 0;  // records in the answer
+  int64_t m_answeredAt = 0;
   std::vector<Shared<LineGridCellsStatusRecorder>> m_recorders;
 };
 

@@ -230,6 +230,47 @@ TEST_F(FightView, AnIdlersResultsOpenWithTheEndThatCameWhileHisEndingPlayed) {
   Settle();
 }
 
+// The rival whose finish opens the race's final phase is told of once, by the notice that gives the time left, readable
+// in full; his settlement just after it says nothing more. One who finishes after the clock opened it is told of by
+// his settlement, as the notice of the phase named nobody.
+TEST_F(FightView, TheFirstToFinishIsToldOfOnceWithTheTimeLeft) {
+  for (const bool finishOpens : {true, false}) {
+    SCOPED_TRACE(finishOpens ? "his finish opens the final phase" : "the clock opens it");
+    Begin("Map_Fun_Solo", views::UILinePVPFightView, 600'000,
+          [](PVPRestoreFightSyncData& data) { data.SeriousBattleStateDuration = 30; });
+    const auto finish = [&] {
+      Deliver(NotifyPlayerCompleteFightMsg{Rival, true});
+      auto result = New<TraditionalPvpFightResult>();
+      result->MapName = "Map_Fun_Solo";
+      result->LineGridName = "Board_Picnic";
+      result->TargetUserId = Rival;
+      result->WinnerUnion = 2;
+      return result;
+    };
+    const auto settlement = finishOpens ? finish() : nullptr;
+    Deliver(NotifyStateChangedMsg{PVPFightStateId::SeriousBattlingState, 30'000,
+                                  ServerTimestamp::Instance().NowInMilliseconds() / 1000});
+    Deliver(NotifyFunModeSettleMsg{settlement ? settlement : finish()});
+    Pass(700);
+    Photograph(finishOpens ? "FinalPhaseOpenedByAFinish" : "FinalPhaseOpenedByTheClock");
+    std::vector<std::string> told;
+    for (const auto& label : driver.Get("UIHintView").GetComponentsInChildren<Label>()) {
+      told.push_back(label->Text());
+      EXPECT_FALSE(label->GetNode().Get("truncated").AsBool()) << label->Text();
+    }
+    if (finishOpens) {
+      EXPECT_THAT(told, testing::ElementsAre("Rex has finished first. 30 seconds to go!"));
+      EXPECT_FALSE(Shows("Rex has finished first!")) << "nor on the broadcast bar";
+    } else {
+      EXPECT_THAT(told, testing::ElementsAre("30 seconds to go!", "Rex has finished first!"));
+    }
+    Pass(4000);
+    server.Deliver(NotifyQuitFightMsg{"Map_Fun_Solo"});
+    UIViewManager::HidAllView();
+    Settle();
+  }
+}
+
 // A toast in a race, as the rival who finished first, keeps off the board, the race's track and what the player reads
 // or presses, the chat's buttons and its latest line among them, in the smallest window too: with the rivals' cards
 // filling the column beside the board, five of them as in a full race, and with a contest's rankings open below them.

@@ -388,7 +388,7 @@ TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
     line->Ranking = 1 + index / 3;
     line->IsWin = index < 3;
   }
-  result->Results[0]->IsWin = true;
+  result->Results[0]->IsWin = result->BattleEnded = true;
   result->Results[1]->PVPHonors = {{"Honor_DaoDanGui", 1}};
   result->Results[2]->PVPHonors = {{"Honor_DaoDanGui", 9}};  // no such level
   OpenMVPSettlementView(result);
@@ -407,6 +407,42 @@ TEST_F(ResultViews, AnHonourListUnfoldsOnlyWhenItHoldsMoreThanOne) {
   EXPECT_TRUE(driver.Shows("Runaway Winner"));
   EXPECT_FALSE(driver.Shows("Personal Best"));
   Photograph("UITeamModeMVPSettlementView-honours");
+}
+
+// One put out of a team race for idling sees its teams while the others race on: the team ahead is no winner yet, on
+// the card nor on the table, until he hears of the race's end.
+TEST_F(ResultViews, AnIdlersTeamCardMarksTheWinnersOnlyOnceTheRaceIsOver) {
+  const auto settlement = [](bool ended) {
+    PvpResult result = Classic("Map_Fun_3V3_Props");
+    result->FightId = 900;
+    result->BattleEnded = ended;
+    result->WinnerUnion = 1;
+    result->Results[0]->IsAFK = true;
+    for (int32_t index = 1; index < 6; ++index) {
+      const auto line = result->Results.emplace_back(New<PvpLine>());
+      line->PlayerInfo = Profile(Me + index);
+      line->Union = index / 3;
+      line->Ranking = 1 + index / 3;
+      line->IsWin = index < 3;
+    }
+    return result;
+  };
+  server.Deliver(NotifyStartFightMsg{"Map_Fun_3V3_Props"});
+  OpenMVPSettlementView(settlement(false));
+  Settle();
+  const std::string card = views::UITeamModeMVPSettlementView.Text();
+  EXPECT_FALSE(Shows(Language::GetText("ResultWinners"), card));
+  EXPECT_FALSE(Shows(Language::GetText("ResultLosers"), card));
+  EXPECT_TRUE(Shows(Language::GetText("ResultRacing"), card + "/_team1"));
+  Photograph("UITeamModeMVPSettlementView-racing");
+
+  Deliver(NotifyFunModeSettleMsg{settlement(true)});
+  Settle();
+  EXPECT_TRUE(Shows(Language::GetText("ResultWinners"), card + "/_team2"));
+  EXPECT_TRUE(Shows(Language::GetText("ResultLosers"), card + "/_team1"));
+  UIViewManager::HidAllView();
+  server.Deliver(NotifyQuitFightMsg{});
+  Settle();
 }
 
 // The profiles in a settlement are those of the fight's start, so a like given since shows in every view of it.

@@ -243,6 +243,31 @@ TEST_F(ChatScreen, ARefusedLineComesBackToItsFieldToBeSentAgain) {
   EXPECT_EQ(field(), "");
 }
 
+// A line that the server refuses once the player has gone to another page stays out of the field that the pages share,
+// where it would go to that page's chat: only the chat that it was typed in takes it back.
+TEST_F(ChatScreen, ARefusedLineComesBackOnlyToTheChatItWasTypedIn) {
+  player->FamilyId.Set(5);
+  auto family = New<Family>();
+  family->SyncId.Set(9105);
+  family->Name.Set("Owls");
+  FamilyManager::Instance().SetMyFamily(family);
+  const ScopeExit leave([] { FamilyManager::Instance().SetMyFamily(nullptr); });
+  const auto field = [this] { return driver.Get<TextField>("UIChatView/chatTextInput/_input").Text(); };
+  OpenOn(Page::cvtWorld);
+  Say("for the world");
+  driver.Click("UIChatView/family");
+  Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});
+  EXPECT_EQ(field(), "");
+  driver.Click("UIChatView/chatTextInput/send");
+  EXPECT_TRUE(server.Sent<SendChatToFamilyMsg>().empty());
+
+  driver.Click("UIChatView/world");
+  Pass(2000);
+  Say("for the world again");
+  Deliver(SendChatFailMsg{EC::ChatSendTooFrequently});
+  EXPECT_EQ(field(), "for the world again");
+}
+
 TEST_F(ChatScreen, AListKeepsItsLimitAndShowsWhatCameWhileItWasHiddenOnceItOpens) {
   for (int line = 1; line <= 101; ++line) Deliver(ReceiveChatMessageMsg{Line(Ash, "Ash", Format("line {0}", line))});
   OpenOn(Page::cvtWorld);

@@ -41,7 +41,7 @@ struct NoviceMissionItemTest : support::ScreenTest {
 
 TEST_F(NoviceMissionItemTest, ARowShowsItsMissionAndItsStatesWayOn) {
   EXPECT_TRUE(Shows("Warm Up", "UINoviceMissionItem"));
-  EXPECT_TRUE(Shows("Play 3 matches.", "UINoviceMissionItem"));
+  EXPECT_TRUE(Shows("Play 3 matches to the end.", "UINoviceMissionItem"));
   EXPECT_EQ(State(), Language::GoToRightNow());
   const SpriteRef toDo = Badge();
   Photograph("UINoviceMissionItem");

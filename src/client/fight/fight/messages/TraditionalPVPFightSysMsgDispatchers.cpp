@@ -60,6 +60,8 @@ void PvpDispatchers::OnSettled(const Shared<TraditionalPvpFightResult>& result) 
   if (m_fight->Map()->IsPropsMode || m_fight->StateId() != PVPFightStateId::SeriousBattlingState) return;
   const auto finisher = m_fight->Contexts().GetOrDefault(result->TargetUserId).As<PVPFightContext>();
   if (!finisher || finisher->UserId() == m_fight->MyContext()->UserId()) return;
+  // The final phase's notice has just named him, with the time left: one notice of it is enough.
+  if (finisher.Get() == m_fight->FinalPhaseOpener().Get()) return;
   Messages::PostHint(result->WinnerUnion == finisher->Union() ? Language::FirstCompleteBattleHint2(finisher->Nickname())
                                                               : Language::SomeoneCompleteBattle(finisher->Nickname()));
 }

@@ -150,6 +150,8 @@ void LinePVPFightView::OnNotifyPVPFightSettleMsg(const Shared<TraditionalPvpFigh
 
 void LinePVPFightView::AnnounceFinisher(const Shared<IFightContext>& context, bool isWin) {
   if (Controller()->Map()->IsPropsMode || Controller()->StateId() != PVPFightStateId::SeriousBattlingState) return;
+  // The final phase's notice has just named him, with the time left.
+  if (context == Controller()->FinalPhaseOpener()) return;
   const String name = context.As<PVPFightContext>()->Nickname();
   HintUtility::ShowHint(isWin ? Language::FirstCompleteBattleHint2(name) : Language::SomeoneCompleteBattle(name));
 }

@@ -59,14 +59,16 @@ class PVPPlayerHonorItem : public Component {
 
 class UIMVPTeamGroup : public Component {
  public:
-  void RefeshData(bool won, const PvpLines& members) {
-    GetNode().Set("won", won);
+  // Before the race is decided neither team is marked, nor anyone its top player.
+  void RefeshData(bool isDecided, bool won, const PvpLines& members) {
+    GetNode().Set("racing", !isDecided);
+    GetNode().Set("won", isDecided && won);
     // Where a team shares its place, the top player is the one who cleared the most.
     const auto best = std::ranges::min_element(
         members, {}, [](const auto& line) { return std::pair(line->Ranking, -line->PersonalErasedCellsCount); });
     _membersRoot.Rebuild(members, [&](PVPPlayerHonorItem& item, const auto& line) {
       item.Refresh(*line, line->IsWin);
-      item.GetNode().Set("mvp", line == *best && line->IsWin && line->Ranking == 1);
+      item.GetNode().Set("mvp", isDecided && line == *best && line->IsWin && line->Ranking == 1);
     });
   }
 
@@ -144,16 +146,31 @@ class UISoloModeMVPSettlementView : public MVPSettlementView {
   int64_t m_fightId = 0;
 };
 
+// One put out of a team race for idling sees the teams while the others race on: the team ahead then is no winner yet,
+// and the card marks one once he hears of the race's end.
 class UITeamModeMVPSettlementView : public MVPSettlementView {
+  void DoOpenStart() override {
+    MVPSettlementView::DoOpenStart();
+    WhileOpen(FightManager::Instance().OnNotifyPVPFightSettleMsg, this, [this](const PvpResult& news) {
+      if (news->FightId == m_fightId && news->BattleEnded) ShowTeams(*news);
+    });
+  }
+
   void Fill(const PvpResult& result) override {
-    std::vector<PvpLines> teams = TeamsOf(*result);
+    m_fightId = result->FightId;
+    ShowTeams(*result);
+  }
+
+  void ShowTeams(const TraditionalPvpFightResult& result) {
+    std::vector<PvpLines> teams = TeamsOf(result);
     if (teams.size() != 2) teams.assign(2, {});
-    const auto hasWon = [&](const PvpLines& team) { return !team.empty() && team[0]->Union == result->WinnerUnion; };
-    _team1->RefeshData(hasWon(teams[0]), teams[0]);
-    _team2->RefeshData(hasWon(teams[1]), teams[1]);
+    const auto hasWon = [&](const PvpLines& team) { return !team.empty() && team[0]->Union == result.WinnerUnion; };
+    _team1->RefeshData(result.BattleEnded, hasWon(teams[0]), teams[0]);
+    _team2->RefeshData(result.BattleEnded, hasWon(teams[1]), teams[1]);
   }
 
   Ref<UIMVPTeamGroup> _team1, _team2;
+  int64_t m_fightId = 0;
 };
 
 COMPONENT(PVPPlayerHonorItem, _emoji, _nickname, _playerHeadIcon, _avatar, _likeButton, _honorsList, OnClickAvatar);

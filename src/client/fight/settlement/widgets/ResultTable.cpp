@@ -11,6 +11,9 @@ void FightResultPage::Fill(const TraditionalPvpFightResult& result) {
   const Map& map = MapOf(result);
   GetNode().Set("ranked", map.GameMode == GameMode::Competition);
   GetNode().Set("scored", map.GameMode != GameMode::Room || map.IsTeamMode);
+  // Before a team race is decided, one put out of it sees no team as the winners.
+  const bool isDecided = !map.IsTeamMode || result.BattleEnded;
+  GetNode().Set("decided", isDecided);
   GetNode().Set("honoured",
                 std::ranges::any_of(result.Results, [](const auto& line) { return HasKnownHonors(line->PVPHonors); }));
   _rows.CleanPool();
@@ -20,7 +23,7 @@ void FightResultPage::Fill(const TraditionalPvpFightResult& result) {
   PvpLines lines = result.Results;
   std::ranges::stable_sort(lines, {}, [](const auto& line) { return line->Ranking; });
   for (const auto& line : lines) {
-    const bool isLoser = map.IsTeamMode && line->Union != result.WinnerUnion;
+    const bool isLoser = map.IsTeamMode && isDecided && line->Union != result.WinnerUnion;
     (isLoser ? _loserRows : _rows).GetPoolObj().SetSettleData(result, *line);
   }
 }

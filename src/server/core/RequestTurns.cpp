@@ -1,0 +1,192 @@
+#include "server/core/RequestTurns.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+// A seasoned connection's address and group, apart from those of the young accounts and strangers there.
+std::string SeasonedKey(const std::string& key) { return "*" + key; }
+
+// The time that a cost moves a budget's due time on by, at so many units a second.
+int64_t TimeOf(int64_t cost, int64_t rate) { return std::max<int64_t>(cost, 1) * RequestTurns::Window / rate; }
+
+}  // namespace
+
+void RequestTurns::Open(Key connection, const std::string& address, const std::string& group) {
+  Node& opened = m_connections[connection];
+  Detach(opened);
+  opened = Node{.Kind = Level::Connection, .Self = connection, .Address = address, .Group = group};
+  Attach(opened);
+  Sweep(m_addresses, m_addressesSweep);
+  Sweep(m_groups, m_groupsSweep);
+}
+
+void RequestTurns::Add(Key connection, Request request) {
+  const auto found = m_connections.find(connection);
+  if (found == m_connections.end()) return;
+  found->second.Waiting.push_back(std::move(request));
+  Refresh(found->second);
+}
+
+size_t RequestTurns::Waiting(Key connection) const {
+  const auto found = m_connections.find(connection);
+  return found == m_connections.end() ? 0 : found->second.Waiting.size();
+}
+
+void RequestTurns::SetHeld(Key connection, bool held) {
+  const auto found = m_connections.find(connection);
+  if (found == m_connections.end() || found->second.Held == held) return;
+  found->second.Held = held;
+  Refresh(found->second);
+}
+
+void RequestTurns::SetSeasoned(Key connection, bool seasoned) {
+  const auto found = m_connections.find(connection);
+  if (found == m_connections.end() || found->second.Seasoned == seasoned) return;
+  Node& node = found->second;
+  Detach(node);
+  node.Seasoned = seasoned;
+  Attach(node);
+}
+
+void RequestTurns::Close(Key connection) {
+  const auto found = m_connections.find(connection);
+  if (found == m_connections.end()) return;
+  Detach(found->second);
+  m_connections.erase(found);
+}
+
+std::optional<RequestTurns::Request> RequestTurns::Next(int64_t now, int64_t& wakeAt) {
+  m_lastNow = now;
+  while (!m_resting.empty() && m_resting.top().Until <= now) {
+    const Resting woken = m_resting.top();
+    m_resting.pop();
+    Node* node = Find(woken);
+    if (!node || node->RestsUntil != woken.Until) continue;  // gone, or started anew
+    node->RestsUntil = 0;
+    Refresh(*node);
+    if (node->Kind != Level::Connection) Forget(*node, now);
+  }
+  wakeAt = m_resting.empty() ? Never : m_resting.top().Until;
+  if (m_turns.empty()) return std::nullopt;
+  if (m_budgets.InAll > 0 && m_allDue > now + AllWindow) {
+    wakeAt = m_allDue - AllWindow;
+    return std::nullopt;
+  }
+  Node& group = *m_turns.front();
+  Node& address = *group.Ready.front();
+  Node& connection = *address.Ready.front();
+  Request request = std::move(connection.Waiting.front());
+  connection.Waiting.pop_front();
+  for (Node* taken : {&group, &address, &connection}) Rotate(*taken);
+  Spend(connection, m_budgets.PerConnection, request.Cost, now);
+  if (address.Budgeted) Spend(address, m_budgets.PerAddress, request.Cost, now);
+  if (group.Budgeted) Spend(group, m_budgets.PerGroup, request.Cost, now);
+  if (m_budgets.InAll > 0) m_allDue = std::max(m_allDue, now) + TimeOf(request.Cost, m_budgets.InAll);
+  Refresh(connection);
+  wakeAt = m_resting.empty() ? Never : m_resting.top().Until;
+  return request;
+}
+
+RequestTurns::Node* RequestTurns::Find(const Resting& resting) {
+  if (resting.Kind == Level::Connection) {
+    const auto found = m_connections.find(resting.Self);
+    return found == m_connections.end() ? nullptr : &found->second;
+  }
+  std::map<std::string, Node>& nodes = resting.Kind == Level::Address ? m_addresses : m_groups;
+  const auto found = nodes.find(resting.Name);
+  return found == nodes.end() ? nullptr : &found->second;
+}
+
+bool RequestTurns::IsReady(const Node& node) const {
+  if (node.RestsUntil != 0) return false;
+  if (node.Kind == Level::Connection) return !node.Held && !node.Waiting.empty();
+  return !node.Ready.empty();
+}
+
+void RequestTurns::Refresh(Node& node) {
+  const bool ready = IsReady(node);
+  if (ready == node.Listed) return;
+  std::list<Node*>& list = ListOf(node);
+  if (ready) {
+    node.Place = list.insert(list.end(), &node);
+  } else {
+    list.erase(node.Place);
+  }
+  node.Listed = ready;
+  if (node.Parent) Refresh(*node.Parent);
+}
+
+void RequestTurns::Rotate(Node& node) {
+  if (!node.Listed) return;
+  std::list<Node*>& list = ListOf(node);
+  list.splice(list.end(), list, node.Place);
+}
+
+void RequestTurns::Spend(Node& node, int64_t rate, int64_t cost, int64_t now) {
+  if (rate <= 0) return;
+  node.Due = std::max(node.Due, now) + TimeOf(cost, rate);
+  if (node.Due <= now + Window) return;
+  node.RestsUntil = node.Due - Window;
+  m_resting.push({node.RestsUntil, node.Kind, node.Self, node.Name});
+  Refresh(node);
+}
+
+void RequestTurns::Attach(Node& connection) {
+  const bool seasoned = connection.Seasoned;
+  const std::string groupKey = seasoned ? SeasonedKey(connection.Group) : connection.Group;
+  const std::string addressKey = seasoned ? SeasonedKey(connection.Address) : connection.Address;
+  Node& group = m_groups[groupKey];
+  group.Kind = Level::Group;
+  group.Name = groupKey;
+  group.Budgeted = !seasoned;
+  Node& address = m_addresses[addressKey];
+  if (!address.Parent) {
+    address.Kind = Level::Address;
+    address.Name = addressKey;
+    address.Budgeted = !seasoned;
+    address.Parent = &group;
+    ++group.Children;
+  }
+  connection.Parent = &address;
+  ++address.Children;
+  Refresh(connection);
+}
+
+void RequestTurns::Detach(Node& connection) {
+  Node* address = std::exchange(connection.Parent, nullptr);
+  if (!address) return;
+  if (connection.Listed) {
+    address->Ready.erase(connection.Place);
+    connection.Listed = false;
+    Refresh(*address);
+  }
+  --address->Children;
+  Forget(*address, m_lastNow);
+}
+
+void RequestTurns::Forget(Node& node, int64_t now) {
+  if (node.Children != 0 || node.RestsUntil != 0 || node.Due > now) return;
+  if (node.Kind == Level::Group) {
+    m_groups.erase(node.Name);
+    return;
+  }
+  Node& group = *node.Parent;
+  m_addresses.erase(node.Name);
+  --group.Children;
+  Forget(group, now);
+}
+
+void RequestTurns::Sweep(std::map<std::string, Node>& nodes, size_t& sweepAt) {
+  if (nodes.size() < sweepAt) return;
+  for (auto entry = nodes.begin(); entry != nodes.end();) {
+    Node& node = entry->second;
+    const bool idle = node.Children == 0 && node.RestsUntil == 0 && node.Due <= m_lastNow;
+    if (idle && node.Parent) --node.Parent->Children;
+    entry = idle ? nodes.erase(entry) : std::next(entry);
+  }
+  sweepAt = std::max<size_t>(1024, 2 * nodes.size());
+}
+
+}  // namespace server

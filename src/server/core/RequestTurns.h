@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <map>
+#include <optional>
+#include <queue>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+// What may be spent of the main thread in a second, in the units of the requests' costs (`RequestCosts`): by each
+// connection, by each address and each source group (by those of young accounts alone), and by all together. Zero sets
+// no limit.
+struct RequestBudgets {
+  int64_t PerConnection = 0;
+  int64_t PerAddress = 0;
+  int64_t PerGroup = 0;
+  int64_t InAll = 0;
+};
+
+// The requests that wait for the main thread, taken up in turn: one of each source group that has one ready, within
+// a group one of each address, within an address one of each connection, so that no connection's backlog stands ahead
+// of another's next request, and a request that comes now and then waits behind one round at most. Each request spends
+// its cost from its connection's budget, its address's and its group's, and from that of all; one whose connection,
+// address or group has spent a second's worth rests until its budget has come back to that, and waits meanwhile in
+// its connection's backlog, which the gateway bounds by its bytes. All together go a tenth of a second's worth ahead
+// at most, and past that wait for their time, shared as above. A connection signed in to a seasoned account spends its
+// own budget and all's, and its address's and group's are its own: a crowd of throw-away accounts spends only its own
+// source's. A held connection (`Requests::Hold`) keeps its requests, in order, until it is resumed.
+//
+// Times are in microseconds of the monotonic clock, given by the caller, so that a test steps them. Main thread only.
+class RequestTurns {
+ public:
+  using Key = const void*;  // a connection
+  struct Request {
+    int64_t Cost = 1;
+    std::function<void()> Serve;
+  };
+
+  static constexpr int64_t Window = 1'000'000;   // a budget's second's worth, spent at once
+  static constexpr int64_t AllWindow = 100'000;  // what all may go ahead of their rate
+  static constexpr int64_t Never = INT64_MAX;
+
+  void SetBudgets(const RequestBudgets& budgets) { m_budgets = budgets; }
+  const RequestBudgets& Budgets() const { return m_budgets; }
+
+  // A connection's address, and the source group that shares it.
+  void Open(Key connection, const std::string& address, const std::string& group);
+  void Add(Key connection, Request request);
+  // Its requests waiting.
+  size_t Waiting(Key connection) const;
+  void SetHeld(Key connection, bool held);
+  void SetSeasoned(Key connection, bool seasoned);
+  // Lets go of what it had waiting.
+  void Close(Key connection);
+
+  // The request whose turn it is, taken out; empty when none may go now, with `wakeAt` the time when one may, or
+  // `Never` while none waits for a time.
+  std::optional<Request> Next(int64_t now, int64_t& wakeAt);
+
+ private:
+  enum class Level : uint8_t { Group, Address, Connection };
+  struct Node {
+    Level Kind{};
+    std::string Name;    // its key, of an address or group
+    Key Self = nullptr;  // of a connection
+    Node* Parent = nullptr;
+    // Of an address or group: its children that have a request ready, in the order of their turns, and how many it
+    // has in all.
+    std::list<Node*> Ready;
+    size_t Children = 0;
+    // Its place in its parent's `Ready`, or in the groups' turns.
+    std::list<Node*>::iterator Place;
+    bool Listed = false;
+    bool Budgeted = true;  // a seasoned connection's address and group are its own, and spend no budget
+    int64_t Due = 0;       // when what it has spent would be back to nothing
+    int64_t RestsUntil = 0;
+    // Of a connection.
+    std::deque<Request> Waiting;
+    bool Held = false;
+    std::string Address, Group;
+    bool Seasoned = false;
+  };
+  // Found again by its key as it wakes, as it may have gone meanwhile.
+  struct Resting {
+    int64_t Until;
+    Level Kind;
+    Key Self;
+    std::string Name;
+    bool operator>(const Resting& other) const { return Until > other.Until; }
+  };
+  Node* Find(const Resting& resting);
+
+  bool IsReady(const Node& node) const;
+  std::list<Node*>& ListOf(const Node& node) { return node.Parent ? node.Parent->Ready : m_turns; }
+  // Lists or unlists it in its parent, and so up the levels.
+  void Refresh(Node& node);
+  // Behind the others of its level, after its turn.
+  void Rotate(Node& node);
+  void Spend(Node& node, int64_t rate, int64_t cost, int64_t now);
+  void Attach(Node& connection);
+  void Detach(Node& connection);
+  // Lets go of an address or group that holds nothing and whose budget has come back.
+  void Forget(Node& node, int64_t now);
+  void Sweep(std::map<std::string, Node>& nodes, size_t& sweepAt);
+
+  RequestBudgets m_budgets;
+  std::map<Key, Node> m_connections;
+  std::map<std::string, Node> m_addresses, m_groups;  // a seasoned connection's own under a key of its own
+  std::list<Node*> m_turns;                           // the groups that have a request ready
+  std::priority_queue<Resting, std::vector<Resting>, std::greater<>> m_resting;
+  int64_t m_allDue = 0;
+  int64_t m_lastNow = 0;
+  size_t m_addressesSweep = 1024, m_groupsSweep = 1024;  // past this many, those that hold nothing are let go
+};
+
+}  // namespace server
