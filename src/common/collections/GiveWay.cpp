@@ -19,13 +19,19 @@ std::tuple<bool, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, s
   return {false, holder.LastStep, at};
 }
 
-// The tiers in which those that are not kept give way, the first first: those that have overstayed, the rest, those
-// that wait, the seasoned. One seasoned that has overstayed goes with the overstayers, as its grace is the same.
-constexpr size_t Tiers = 4;
-size_t TierOf(const Holder& holder) {
+// The tiers in which those that are not kept give way, the first first: those that have overstayed, the rest, the
+// oldest few of those that wait, those of a proven device, the seasoned. One seasoned that has overstayed goes with the
+// overstayers, as its grace is the same.
+constexpr size_t Tiers = 5;
+constexpr size_t WaitingTier = 2;
+size_t TierOf(const Holder& holder, bool waitsInPlace) {
   if (holder.Overstayed) return 0;
-  if (holder.Seasoned) return 3;
-  return holder.Waits ? 2 : 1;
+  if (holder.Seasoned) return 4;
+  if ((holder.Signs & SignOf(Keeps::ProvenDevice)) != 0) return 3;
+  return waitsInPlace ? WaitingTier : 1;
+}
+bool MayWaitInPlace(const Holder& holder) {
+  return holder.Waits && holder.MayGo && TierOf(holder, true) == WaitingTier;
 }
 
 struct Tally {
@@ -87,20 +93,34 @@ std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& k
   const auto age = [&](size_t index) { return std::pair(holders[index].Since, index); };
   std::vector<bool> keeps(holders.size());
   std::vector<size_t> bearing;
+  // The oldest `most` of those in `bearing` marked in `marks`.
+  const auto markOldest = [&](size_t most, std::vector<bool>& marks) {
+    const size_t marking = std::min(most, bearing.size());
+    std::ranges::nth_element(bearing, bearing.begin() + static_cast<std::ptrdiff_t>(marking),
+                             [&](size_t left, size_t right) { return age(left) < age(right); });
+    for (size_t place = 0; place < marking; ++place) marks[bearing[place]] = true;
+  };
   for (size_t sign = 0; sign < KeepsCount; ++sign) {
     if (kept.Of[sign] == 0) continue;
     bearing.clear();
     for (size_t index = 0; index < holders.size(); ++index) {
       if (!keeps[index] && holders[index].MayGo && (holders[index].Signs & (1U << sign)) != 0) bearing.push_back(index);
     }
-    const size_t keeping = std::min(kept.Of[sign], bearing.size());
-    std::ranges::nth_element(bearing, bearing.begin() + static_cast<std::ptrdiff_t>(keeping),
-                             [&](size_t left, size_t right) { return age(left) < age(right); });
-    for (size_t place = 0; place < keeping; ++place) keeps[bearing[place]] = true;
+    markOldest(kept.Of[sign], keeps);
+  }
+  std::vector<bool> waitsInPlace(holders.size());
+  if (kept.Waiting > 0) {
+    bearing.clear();
+    for (size_t index = 0; index < holders.size(); ++index) {
+      if (!keeps[index] && MayWaitInPlace(holders[index])) bearing.push_back(index);
+    }
+    markOldest(kept.Waiting, waitsInPlace);
   }
   Tallies groups, addresses;
   for (size_t tier = 0; tier < Tiers; ++tier) {
-    const auto counts = [&](size_t index) { return !keeps[index] && TierOf(holders[index]) == tier; };
+    const auto counts = [&](size_t index) {
+      return !keeps[index] && TierOf(holders[index], waitsInPlace[index]) == tier;
+    };
     groups.Clear();
     for (size_t index = 0; index < holders.size(); ++index) {
       if (counts(index)) Count(groups.Of(holders[index].Group), holders, index);

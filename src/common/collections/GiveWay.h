@@ -29,8 +29,9 @@ struct Holder {
   uint8_t Signs = 0;  // `SignOf` each that it bears
   // It has signed in and stayed out of the game past its grace: it gives way before any that has not.
   bool Overstayed = false;
-  // Its request waits in a queue that bounds how many wait, as the password queue does: it is on its way, and gives
-  // way after every one that is not.
+  // Its request waits in a queue that bounds how many wait, as the password queue does: it is on its way, and the
+  // oldest few of those (`Kept::Waiting`) give way after every one that is not. One that bears the sign of a device
+  // that its account has proved, which signed in by a check that waited for nothing, gives way after those few.
   bool Waits = false;
   // It signed in to an account that the password queue ranks as seasoned, which a stranger cannot make in minutes: it
   // gives way after every one that did not, whatever its address.
@@ -48,6 +49,9 @@ struct Holder {
 // as age is what a stranger cannot make quickly.
 struct Kept {
   std::array<size_t, KeepsCount> Of{};
+  // Of those that wait and that no sign keeps, the oldest so many give way after the rest; the others go among the
+  // rest, so that a crowd that keeps its requests waiting holds those few places in that tier and no more.
+  size_t Waiting = 0;
 
   constexpr size_t operator[](Keeps sign) const { return Of[static_cast<size_t>(sign)]; }
 };
@@ -58,21 +62,25 @@ struct Kept {
 struct GiveWayNumbers {
   // The gateway's connections that have not entered the game, bounded by `AllUnentered` (1,024) and by each address's
   // bounds. Of those that sign in or register, 64 under way are about what the hashing threads answer in a second
-  // beside a crowd; 64 that have signed in, within their grace, are a minute of players signing in at a busy time;
-  // those from the address where players are in the game are as many as it may hold at once (32 in the shipped table).
-  // Together under a sixth of the bound, so that the rest of it gives way by group whatever signs a crowd makes; a
-  // table whose bound does not exceed them is refused at start (`UnenteredKept`). The gateway does not learn which
-  // sign-ins came from a device that its account knows, which the password queue ranks. When the process's files run
+  // beside a crowd, and 64 more of those whose hash waits give way after the rest, another second of the threads' work;
+  // 64 that have signed in, within their grace, are a minute of players signing in at a busy time; those from the
+  // address where players are in the game are as many as it may hold at once (32 in the shipped table). Together under
+  // a quarter of the bound, so that the rest of it gives way by group whatever signs a crowd makes; a table whose bound
+  // does not exceed them is refused at start (`UnenteredKept`). A sign-in from a device that its account knows, which
+  // its fast check lets in at once, bears that sign and keeps no place by it: it gives way after those whose hash
+  // waits, as a stranger makes such a device only with an account and its password. When the process's files run
   // out, those in the game hold places too: the oldest 256 of them keep theirs, as many as a busy evening brings to one
   // server, whom no crowd that comes later can put out however many accounts it makes; the rest of them give way by
   // group with those that have not entered, a crowd in the game from itself. A start whose files, less those kept for
   // the server's own, do not exceed what all the signs keep is refused too. `perAddress` is the gateway table's
   // `ConnectionsPerAddress`.
-  static constexpr Kept Gateway(size_t perAddress) { return {{64, 0, 64, 256, perAddress}}; }
-  // What the signs of those that have not entered keep, which the bound of all that have not entered must exceed.
+  static constexpr Kept Gateway(size_t perAddress) { return {.Of = {64, 0, 64, 256, perAddress}, .Waiting = 64}; }
+  // What the signs of those that have not entered keep, with the tier of those that wait, which the bound of all that
+  // have not entered must exceed.
   static constexpr size_t UnenteredKept(size_t perAddress) {
     const Kept kept = Gateway(perAddress);
-    return kept[Keeps::UnderWay] + kept[Keeps::ProvenDevice] + kept[Keeps::SignedIn] + kept[Keeps::PlayersAddress];
+    return kept[Keeps::UnderWay] + kept[Keeps::ProvenDevice] + kept[Keeps::SignedIn] + kept[Keeps::PlayersAddress] +
+           kept.Waiting;
   }
   // From signing in to entering, a player's client asks for his record and enters at once: seconds, even on a slow
   // link. A connection that has signed in and stays out longer gives way before others.
@@ -86,7 +94,8 @@ struct GiveWayNumbers {
 
 // Which holder gives way, if any: the index in `holders` of the one to go. First each sign keeps its oldest holders,
 // by `Kept`, in the order of `Keeps` (one kept by a sign does not take a place of the next). Of the rest, those that
-// have overstayed go first, then the others, then those that wait, then the seasoned (`Holder`); each time from the
+// have overstayed go first, then the others, then the oldest few of those that wait (`Kept::Waiting`; the others that
+// wait go with the rest), then those of a proven device, then the seasoned (`Holder`); each time from the
 // source group that holds the most of them (the newcomer counting in its own), then the address of that group that
 // holds the most, and of that address the one that goes first: of those that have not entered, the one whose last step
 // is the oldest, as a connection that has made no step toward the game since it came, or since its last, goes before

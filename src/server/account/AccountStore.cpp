@@ -8,6 +8,7 @@
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/AgeHelper.h"
+#include "models/general/EC.h"
 #include "server/account/AccountTuning.h"
 #include "server/account/PlayTime.h"
 #include "server/core/Session.h"
@@ -86,11 +87,6 @@ bool StoredAccount::PassesFastCheck(const std::string& device, std::string_view 
          CRYPTO_memcmp(digest.data(), checked->Digest.data(), digest.size()) == 0;
 }
 
-void StoredAccount::SetPassword(PasswordHash hash) {
-  Password = std::move(hash);
-  Checks.clear();
-}
-
 bool StoredAccount::IsSeasoned() const {
   return Made == 0 || ServerTimestamp::Instance().Now() - Made >= AccountTuning::Get().SeasonedAccountAge;
 }
@@ -109,6 +105,16 @@ std::optional<StoredAccount> LoadAccount(const std::string& name) {
 
 void SaveAccount(const std::string& name, const StoredAccount& account) {
   Store::Instance().Save("Account", AccountKeyOf(name), account);
+}
+
+void ChangeCredentials(Session& asking, const std::string& name, StoredAccount& account,
+                       std::optional<PasswordHash> password, std::string_view why) {
+  if (password) {
+    account.Password = std::move(*password);
+    account.Checks.clear();
+  }
+  SaveAccount(name, account);
+  Sessions::Instance().PutOut(account.UserId, &asking, why, EC::AccountValidateFail);
 }
 
 void NameDevice(Session& session, const std::string& device) {

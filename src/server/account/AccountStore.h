@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/records/Record.h"
 #include "server/account/PasswordHash.h"
@@ -41,8 +42,6 @@ struct StoredAccount {
   bool HasFastCheck(const std::string& device) const;
   // Whether the device has a fast check and the password passes it. Never true for a device that has none.
   bool PassesFastCheck(const std::string& device, std::string_view password) const;
-  // A new password, or none: every device's fast check ends with the old one.
-  void SetPassword(PasswordHash hash);
   // Whether it was made at least `AccountTuning::SeasonedAccountAge` ago, or before its time was kept.
   bool IsSeasoned() const;
 
@@ -58,6 +57,14 @@ std::string DeviceKeyOf(const std::string& device);
 std::string AccountKeyOf(const std::string& name);
 std::optional<StoredAccount> LoadAccount(const std::string& name);
 void SaveAccount(const std::string& name, const StoredAccount& account);
+
+// Every change of what signs in to an account, its name or its password, in one call: `password`, when one is given,
+// becomes the account's (an empty hash for one that signs in only through a channel), and every device's fast check of
+// the old one ends; the account is saved under `name`; and its session elsewhere, which signed in with what has
+// changed, ends, told why (`AccountValidateFail`), so that its client may sign in again with the new. The session that
+// asked stays.
+void ChangeCredentials(Session& asking, const std::string& name, StoredAccount& account,
+                       std::optional<PasswordHash> password, std::string_view why);
 
 // Keeps, with the session, the device that it names when it tries to sign in with a password.
 void NameDevice(Session& session, const std::string& device);

@@ -59,14 +59,6 @@ std::optional<DateTime> BirthdayOnCard(const std::string& card) {
 
 const std::string& RenewToken(Session& session) { return session.Token = HexConvert::ToString(SecureRandomBytes(24)); }
 
-// Every change of what signs in to an account, its name or its password, saves it under its name and ends its session
-// elsewhere, which signed in with what has changed, telling it why (`AccountValidateFail`), so that its client may sign
-// in again with the new; the session that asked stays.
-void ChangeCredentials(Session& asking, const std::string& name, const Account& account, std::string_view why) {
-  Save(name, account);
-  Sessions::Instance().PutOut(account.UserId, &asking, why, EC::AccountValidateFail);
-}
-
 // Registration, sign-in and what an account is bound to. Only this game's own accounts sign in, unless a channel's
 // stand-in vouches for a channel's account (`ChannelStandIn`).
 class Accounts : public Feature<Accounts> {
@@ -148,7 +140,7 @@ class Accounts : public Feature<Accounts> {
     const bool passes = fastCheck && account->PassesFastCheck(request.Device, request.Password);
     const bool missed = fastCheck && !passes;
     if (missed) limits.End(&session, key, device, false);
-    const auto verdict = [this, held = Ref<Session>(&session), request, key, device, missed,
+    const auto verdict = [this, held = Ref<Session>(&session), request, key, device, missed, passes,
                           checked = account->Password.Digest](std::optional<bool> matches) {
       if (!missed) SignInLimits::Instance().End(held.Get(), key, device, matches);
       if (!held) return;
@@ -158,7 +150,9 @@ class Accounts : public Feature<Accounts> {
         auto now = Load(request.Account);
         Require(*matches && now && now->Password.Digest == checked, EC::AccountOrPasswordError);
         if (now->Remember(request.Device, request.Password)) Save(request.Account, *now);
-        held->Send(SignIn(*held, request, request.Account, *now));
+        LoginRspMsg answer = SignIn(*held, request, request.Account, *now);
+        held->ProvenDevice = passes;
+        held->Send(answer);
       });
     };
     // Answered from the queue, as a slow check is, since this route sends its answer itself.
@@ -215,6 +209,7 @@ class Accounts : public Feature<Accounts> {
     PlayTime::Instance().Follow(account.UserId, account.IsLimited());
     session.Account = name;
     session.Seasoned = account.IsSeasoned();
+    session.ProvenDevice = false;  // until the fast check's sign-in says otherwise
     session.OperatingSystem = request.OperatingSystem;
     session.PlatformId = request.PlatformId;
 
@@ -243,8 +238,7 @@ class Accounts : public Feature<Accounts> {
     Require(name != session.Account && !Load(name), EC::OtherHasBoundThisType);
     if (account.IsGuest) Store::Instance().Remove("Account", KeyOf(session.Account));
     account.IsGuest = false;
-    account.SetPassword({});
-    ChangeCredentials(session, session.Account = name, account, "it was bound to a channel");
+    ChangeCredentials(session, session.Account = name, account, PasswordHash{}, "it was bound to a channel");
     ChannelAccounts::Keep(account.UserId, request.Account);
     return {.Account = name, .Password = "", .RawResult = name};
   }
@@ -263,13 +257,14 @@ class Accounts : public Feature<Accounts> {
 
   // Checked again once the password's hash is back, as another may have bound the number meanwhile.
   template <class Request>
-  static void MoveToPhone(Session& session, Account account, const Request& request) {
+  static void MoveToPhone(Session& session, Account account, const Request& request,
+                          std::optional<PasswordHash> password = std::nullopt) {
     RequirePhoneFree(session, request);
     const std::string name = PhoneAccount(request.NationCode, request.Mobile);
     SmsCodes::Instance().Redeem(session, name, request.AuthCode);
     account.IsGuest = false;
     Store::Instance().Remove("Account", KeyOf(std::exchange(session.Account, name)));
-    ChangeCredentials(session, name, account, "its phone number changed");
+    ChangeCredentials(session, name, account, std::move(password), "its phone number changed");
   }
 
   void BindMobile(Session& session, const BindMobileReqMsg& request) {
@@ -281,8 +276,7 @@ class Accounts : public Feature<Accounts> {
     HashAside(session, *rank, request, request.Password, [request](Session& held, const PasswordHash& hash) {
       Account account = AccountOf(held);
       Require(account.IsGuest, EC::HasBoundMobile);
-      account.SetPassword(hash);
-      MoveToPhone(held, account, request);
+      MoveToPhone(held, account, request, hash);
       held.Send(BindMobileRspMsg{.Account = held.Account, .Password = request.Password});
     });
   }
@@ -324,9 +318,10 @@ class Accounts : public Feature<Accounts> {
               [request](Session& held, const PasswordHash& hash) {
                 auto account = Load(request.Account);
                 Require(account.has_value(), EC::NeverBindMobile);
-                account->SetPassword(hash);
+                ChangeCredentials(held, request.Account, *account, hash, "its password was reset");
+                // Of the new password, so after it is set, and kept by a second save in the same commit.
                 const std::string device = ProveOwner(held, request.Account, *account, request.NewPassword);
-                ChangeCredentials(held, request.Account, *account, "its password was reset");
+                Save(request.Account, *account);
                 SignInLimits::Instance().Forgive(held, KeyOf(request.Account), device);
                 held.Send(ModifyPasswordRspMsg{});
               });

@@ -37,13 +37,14 @@ size_t CheckingThreads() { return std::clamp<size_t>(std::thread::hardware_concu
 
 bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string account, Job job) {
   // The work is taken up here: its session is told that it waits, and on the main thread, before its answer, whether
-  // it was done or dropped unserved.
+  // it moved toward the game. A password that did not match is no step, though it was checked: a guess earns its
+  // maker nothing at the gateway.
   const auto told = [asker = Ref<const Session>(&session)](bool done) {
-    if (asker) asker->Tell(done ? Session::Work::Done : Session::Work::Dropped);
+    if (asker) asker->Tell(done ? Session::Work::Done : Session::Work::Failed);
   };
   if (job.Hash) {
     job.Answer = [told, answer = std::move(job.Answer)](std::optional<bool> matches) {
-      told(matches.has_value());
+      told(matches.value_or(false));
       answer(matches);
     };
   } else {
@@ -52,6 +53,7 @@ bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string
       made(std::move(hash));
     };
   }
+  job.Asker = &session;
   const AccountTuning& tuning = AccountTuning::Get();
   PasswordQueue<Job>::Placed placed;
   {
@@ -62,7 +64,8 @@ bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string
                    .Shares = {std::max(tuning.SeasonedShare, 1), std::max(tuning.YoungShare, 1),
                               std::max(tuning.OthersShare, 1), 0}});
     PasswordAsker asker{std::move(account), SourceGroupOf(session.Address()), session.Address()};
-    placed = m_queue.Push(std::move(asker), rank, Clock::MonotonicMilliseconds(), std::move(job));
+    placed = m_queue.Push(std::move(asker), rank, Clock::MonotonicMilliseconds(), std::move(job),
+                          [](const Job& waiting) { return !waiting.Asker; });
   }
   if (placed.Waits) {
     session.Tell(Session::Work::Waits);
@@ -88,7 +91,12 @@ void PasswordChecks::Serve(std::stop_token stop) {
     }
     for (Job& unserved : late) Unserved(unserved);
     late.clear();
-    if (job) Run(*job);
+    // Its life is an atomic flag, which this thread may read.
+    if (job && !job->Asker) {
+      Unserved(*job);
+    } else if (job) {
+      Run(*job);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/core/Ref.h"
 #include "common/core/Singleton.h"
 #include "server/account/PasswordHash.h"
 #include "server/account/PasswordQueue.h"
@@ -39,6 +40,9 @@ class PasswordChecks : public Singleton<PasswordChecks> {
   struct Job {
     std::optional<PasswordHash> Hash;  // to check the password against; empty to hash it anew
     std::string Password;
+    // Whose it is: once its connection has ended, as one that gave way at the gateway, it is answered unserved when its
+    // turn comes, and no thread hashes for nobody.
+    Ref<const Session> Asker;
     Verdict Answer;
     Made MadeAnswer;
   };

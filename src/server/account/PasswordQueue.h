@@ -42,10 +42,11 @@ struct PasswordAsker {
 // It is bounded by time and in all. A request that has waited too long is given back unserved: one of a rank with a
 // share once it has waited `LongestWait` and its address has had a turn since it came, so that one whose address has
 // had none waits for it as long as a round of the shares before it takes, up to `LongestTurnWait`; one of no share
-// after `LongestWait`. When it is full, a request takes the place of the newest request of the largest share of the
-// lowest rank that waits, if that rank is not above its own; within its own rank only from a share that holds more than
-// its own would, else it is refused. So a request never gives way to one of a lower rank. Not thread-safe: its owner
-// locks it.
+// after `LongestWait`. When it is full, a request takes the place of the oldest whose asker has gone (as one whose
+// connection gave way while it waited), of any rank, as nobody waits for its answer; else of the newest request of the
+// largest share of the lowest rank that waits, if that rank is not above its own; within its own rank only from a share
+// that holds more than its own would, else it is refused. So a request never gives way to one of a lower rank. Not
+// thread-safe: its owner locks it.
 template <class Job>
 class PasswordQueue {
  public:
@@ -65,15 +66,22 @@ class PasswordQueue {
   explicit PasswordQueue(Bounds bounds = {}) : m_bounds(bounds) {}
   void Bound(Bounds bounds) { m_bounds = bounds; }
 
-  Placed Push(PasswordAsker asker, PasswordRank rank, int64_t now, Job job) {
+  // `gone` tells of a job whether its asker has gone.
+  template <class Gone = bool (*)(const Job&)>
+  Placed Push(
+      PasswordAsker asker, PasswordRank rank, int64_t now, Job job, Gone gone = [](const Job&) { return false; }) {
     Placed placed;
     Path path{rank >= PasswordRank::Other ? std::string() : std::move(asker.Account), std::move(asker.Group),
               std::move(asker.Address)};
     if (m_arrivals.size() >= std::max<size_t>(m_bounds.Most, 1)) {
-      const std::optional<EntryRef> yielding = Yielding(rank, path);
-      if (!yielding) return placed;
-      placed.GaveWay = std::move((*yielding)->Work);
-      Remove(*yielding, false);
+      auto yielding = std::ranges::find_if(m_arrivals, [&](const Entry& entry) { return gone(entry.Work); });
+      if (yielding == m_arrivals.end()) {
+        const std::optional<EntryRef> largest = Yielding(rank, path);
+        if (!largest) return placed;
+        yielding = *largest;
+      }
+      placed.GaveWay = std::move(yielding->Work);
+      Remove(yielding);
     }
     m_arrivals.push_back({rank, std::move(path), now, m_serves, std::move(job)});
     Add(std::prev(m_arrivals.end()));
@@ -88,7 +96,7 @@ class PasswordQueue {
       const auto next = std::next(entry);
       if (now - entry->Since > m_bounds.LongestTurnWait || HasHadTurn(*entry)) {
         late.push_back(std::move(entry->Work));
-        Remove(entry, true);
+        Remove(entry);
       }
       entry = next;
     }
@@ -119,7 +127,7 @@ class PasswordQueue {
     nodes[Depth]->ServedAt = ++m_serves;
     const EntryRef served = nodes[Depth]->Waiting.front();
     Job job = std::move(served->Work);
-    Remove(served, true, true);
+    Remove(served, true);
     // A rank's turn ends when it has nothing left, and so do the shares that wait for their turn with nothing; the
     // next round after a pause begins at the highest rank.
     if (ranked.Held == 0) {
@@ -186,17 +194,21 @@ class PasswordQueue {
     node->Waiting.push_back(entry);
   }
 
-  // The entry is its address's oldest, or else its newest. A share that has just had its turn keeps its place in the
-  // turns, to leave them when it comes round again with nothing.
-  void Remove(EntryRef entry, bool oldest, bool served = false) {
+  // A share that has just had its turn keeps its place in the turns, to leave them when it comes round again with
+  // nothing.
+  void Remove(EntryRef entry, bool served = false) {
     std::array<Node*, Depth + 1> nodes{&m_ranks[static_cast<size_t>(entry->Rank)]};
     for (size_t level = 0; level < Depth; ++level)
       nodes[level + 1] = nodes[level]->Children.find(entry->Way[level])->second.get();
-    Node& leaf = *nodes[Depth];
-    if (oldest)
-      leaf.Waiting.pop_front();
-    else
-      leaf.Waiting.pop_back();
+    // Mostly its address's oldest or newest.
+    std::deque<EntryRef>& waiting = nodes[Depth]->Waiting;
+    if (waiting.front() == entry) {
+      waiting.pop_front();
+    } else if (waiting.back() == entry) {
+      waiting.pop_back();
+    } else {
+      waiting.erase(std::ranges::find(waiting, entry));
+    }
     for (Node* node : nodes) --node->Held;
     for (size_t level = Depth; level > 0; --level) {
       if (nodes[level]->Held > 0 || served) break;

@@ -227,7 +227,8 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
     if (work == Session::Work::Done) Admissions::Instance().Step(held);
   };
   session->OnResumed = [held = connection.Get(), session = session.Get()] {
-    if (!session->Player) Admissions::Instance().SetSignedIn(held, session->UserId != 0, session->Seasoned);
+    if (!session->Player)
+      Admissions::Instance().SetSignedIn(held, session->UserId != 0, session->Seasoned, session->ProvenDevice);
     RequestTurns& turns = Turns::Instance().Waiting;
     turns.SetHeld(held, false);
     turns.SetSeasoned(held, session->UserId != 0 && session->Seasoned);
@@ -287,7 +288,8 @@ void Gateway::Serve(INetConnection* connection, const NetPackage& package) {
   RequestTurns& turns = Turns::Instance().Waiting;
   if (session.IsHeld) turns.SetHeld(connection, true);
   turns.SetSeasoned(connection, session.UserId != 0 && session.Seasoned);
-  if (!session.Player) Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned);
+  if (!session.Player)
+    Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned, session.ProvenDevice);
 }
 
 void Gateway::LetGo(const std::weak_ptr<INetConnection>& leaving) {

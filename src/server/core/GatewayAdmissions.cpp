@@ -42,11 +42,12 @@ bool Admissions::Admit(const Shared<INetConnection>& connection, const std::stri
   return admitted;
 }
 
-void Admissions::SetSignedIn(const INetConnection* connection, bool signedIn, bool seasoned) {
+void Admissions::SetSignedIn(const INetConnection* connection, bool signedIn, bool seasoned, bool provenDevice) {
   const std::lock_guard guard(m_lock);
   const auto found = m_connections.find(connection);
   if (found == m_connections.end()) return;
   found->second.Seasoned = signedIn && seasoned;
+  found->second.ProvenDevice = signedIn && provenDevice;
   if (found->second.SignedIn == signedIn) return;
   found->second.SignedIn = signedIn;
   found->second.SignedInAt = Clock::MonotonicMilliseconds();
@@ -192,6 +193,7 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
       overstayed = admitted.SignedIn && !signedInLately;
       if (admitted.UnderWay) signs |= common::SignOf(Keeps::UnderWay);
       if (signedInLately) signs |= common::SignOf(Keeps::SignedIn);
+      if (signedInLately && admitted.ProvenDevice) signs |= common::SignOf(Keeps::ProvenDevice);
       // At the bounds of its own address, all of its own would bear the same.
       if (!address && IsPlayersAddress(*admitted.Held, now)) signs |= common::SignOf(Keeps::PlayersAddress);
     }
@@ -249,9 +251,10 @@ void Admissions::RequireRoomBeyondKept(const GatewayTuning& tuning) {
   if (tuning.AllUnentered > 0 && static_cast<size_t>(tuning.AllUnentered) <= unentered) {
     throw std::runtime_error(Format(
         "Server/GatewayTuning.json: AllUnentered is {0}, which leaves no place beyond the {1} that the signs of those "
-        "that have not entered keep ({2} under way, {3} signed in, {4} of the players' address); set it above {1}, or "
-        "to 0 for no bound",
-        tuning.AllUnentered, unentered, kept[Keeps::UnderWay], kept[Keeps::SignedIn], kept[Keeps::PlayersAddress]));
+        "that have not entered keep ({2} under way, {3} signed in, {4} of the players' address) with the {5} whose "
+        "hash waits that go after the rest; set it above {1}, or to 0 for no bound",
+        tuning.AllUnentered, unentered, kept[Keeps::UnderWay], kept[Keeps::SignedIn], kept[Keeps::PlayersAddress],
+        kept.Waiting));
   }
   // Those that give way for files are those in the game beside those that have not entered, so the files must leave a
   // place beyond what the signs of both keep.

@@ -27,12 +27,13 @@ class Admissions : public Singleton<Admissions> {
  public:
   // No bound refuses a newcomer for what others hold; each makes one that has not entered give way instead, as
   // `common::WhoGivesWay` picks it by `KeptBy`: a sign-in or registration whose hash waits in the password queue, one
-  // that signed in less than `SignedInGraceMs` ago, and one of an address with players in the game, or that one
-  // entered from within `PlayersAddressMs`, keep their places, each for its oldest few; one that signed in longer ago
-  // goes first; then the rest, then those whose hash waits, then those signed in to seasoned accounts, each from the
-  // source group that holds the most of them (the newcomer counting in its own), then its address that holds the most,
-  // the one whose last step toward the game is the oldest first (`Step`). At the bounds of its own address, the
-  // address's own give way so, of those held for `NewcomerGrace` at least: every local player shares 127.0.0.1 with
+  // that signed in less than `SignedInGraceMs` ago, and one of an address with players in the game, or that one entered
+  // from within `PlayersAddressMs`, keep their places, each for its oldest few; one that signed in longer ago goes
+  // first; then the rest, with those whose hash waits beyond the oldest few of them; then those few; then those that
+  // signed in within their grace from a device that the account knows; then those signed in to seasoned accounts, each
+  // from the source group that holds the most of them (the newcomer counting in its own), then its address that holds
+  // the most, the one whose last step toward the game is the oldest first (`Step`). At the bounds of its own address,
+  // the address's own give way so, of those held for `NewcomerGrace` at least: every local player shares 127.0.0.1 with
   // whatever else runs on the machine, so the address's strangers make room for each other and not for its players;
   // when none may, the newcomer is let in past the address's bounds. Past the process's files, those in the game that
   // hold one are among the holders too, their oldest few kept, the rest going by group and address after those that
@@ -43,16 +44,18 @@ class Admissions : public Singleton<Admissions> {
   // after `QuietMs` without one; the first to give way while a crowd lasts is told too, of all addresses and of each.
   bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
   // From the main thread: whether the connection's request waits in the password queue (`Session::Work`). Its oldest
-  // few keep their places by the sign; the rest give way after every one that does not wait, as the queue bounds how
-  // many wait.
+  // few keep their places by the sign, and the next few give way after every one that does not wait; the rest go with
+  // those, by group, so that a crowd that keeps its hashes waiting holds those places and no more.
   void SetUnderWay(const INetConnection* connection, bool underWay);
   // From the main thread: whether the connection has proved an account's password, or a channel has vouched for it,
   // and whether that account is one that the password queue ranks as seasoned: such a one gives way after all that
-  // are not, in the game too.
-  void SetSignedIn(const INetConnection* connection, bool signedIn, bool seasoned = false);
+  // are not, in the game too; and whether it signed in from a device that its account knows, by its fast check: within
+  // its grace, such a one gives way after those whose hash waits.
+  void SetSignedIn(const INetConnection* connection, bool signedIn, bool seasoned = false, bool provenDevice = false);
   // From the main thread: the connection has made a step toward the game, work that the server did at its maker's
-  // cost, as a registration or sign-in whose slow hash the password queue served (`Session::Work::Done`); one that the
-  // queue dropped is none. It gives way after those whose last step is older. Its entry is one too.
+  // cost, as a registration whose slow hash the password queue made, or a sign-in whose password it found right
+  // (`Session::Work::Done`); one that the queue dropped, or a password that did not match, is none. It gives way after
+  // those whose last step is older. Its entry is one too.
   void Step(const INetConnection* connection);
   // Once for each connection, when it first enters the game. `letGo`, from a transport's thread, ends the connection
   // when it gives way in the game; without one, it is disconnected.
@@ -60,8 +63,9 @@ class Admissions : public Singleton<Admissions> {
   void Release(const INetConnection* connection);
 
   // Throws, naming the table, when the bound of all that have not entered leaves no place beyond those that the signs
-  // keep (`GiveWayNumbers::UnenteredKept`), or the process's files less `FileReserve` none beyond those and the
-  // players in the game that are kept: there a crowd that makes every sign would hold every place.
+  // and the tier of those that wait keep (`GiveWayNumbers::UnenteredKept`), or the process's files less `FileReserve`
+  // none beyond those and the players in the game that are kept: there a crowd that makes every sign would hold every
+  // place.
   static void RequireRoomBeyondKept(const GatewayTuning& tuning);
   // What each sign keeps, the players' address as many as one address may hold.
   static common::Kept KeptBy(const GatewayTuning& tuning);
@@ -93,7 +97,8 @@ class Admissions : public Singleton<Admissions> {
     bool SignedIn = false;
     bool Entered = false;
     bool UnderWay = false;
-    bool Seasoned = false;  // signed in to a seasoned account
+    bool Seasoned = false;      // signed in to a seasoned account
+    bool ProvenDevice = false;  // signed in from a device that the account knows, by its fast check
     // A descriptor of its own, which a KCP session, sharing its server's socket, does not hold.
     bool HoldsFile = true;
     // It has given way, and is no longer counted against the bounds.

@@ -26,6 +26,8 @@ class Session : public Object {
   int32_t UserId = 0;  // 0 until it has signed in
   std::string Account;
   bool Seasoned = false;  // it signed in to an account that the password queue ranks as seasoned
+  // It signed in from a device that its account knows, by the device's fast check, which waits for no hash.
+  bool ProvenDevice = false;
   std::string Token;
   ClientOperatingSystem OperatingSystem{};
   int32_t PlatformId = 0;         // the build it signed in from
@@ -40,10 +42,11 @@ class Session : public Object {
   std::deque<NetPackage> Held;
 
   // A request's work that a bounded queue elsewhere took up at its maker's cost, as the password queue takes a slow
-  // hash: it waits there, then it is done, a step toward the game, or dropped unserved, which is none. Where the work
-  // is taken up it tells so (`Tell`), and the connection's gateway follows it; a hold that only keeps the order of the
-  // answers tells nothing.
-  enum class Work : uint8_t { Waits, Done, Dropped };
+  // hash: it waits there, then it is done, a step toward the game (a password that matched, a new one hashed), or it
+  // failed, which is none (a password that did not match, or work dropped unserved). Where the work is taken up it
+  // tells so (`Tell`), and the connection's gateway follows it; a hold that only keeps the order of the answers tells
+  // nothing.
+  enum class Work : uint8_t { Waits, Done, Failed };
   std::function<void(Work)> OnWork;
   void Tell(Work work) const {
     if (OnWork) OnWork(work);

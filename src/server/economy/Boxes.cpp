@@ -7,6 +7,7 @@
 #include "serialisation/economy/BoxMessages.h"
 #include "server/core/Feature.h"
 #include "server/services/Bag.h"
+#include "server/services/FindOrAdd.h"
 
 namespace server {
 namespace {
@@ -32,14 +33,7 @@ Shared<BoxAwardDefine> DrawAward(const Player& player, const BoxDefine& define) 
   return selector.Select();
 }
 
-void CountAward(Player& player, const std::string& name) {
-  if (!player.BoxAwardLimits.ContainsKey(name)) {
-    const auto limit = New<BoxAwardLimit>();
-    limit->DefineName.Set(name);
-    player.BoxAwardLimits.Add(name, limit);
-  }
-  player.BoxAwardLimits.Find(name)->Count.Add(1);
-}
+void CountAward(Player& player, const std::string& name) { FindOrAdd(player.BoxAwardLimits, name).Count.Add(1); }
 
 // Gives the award, and returns the fragments that it gave.
 List<String> GiveAward(Player& player, const BoxAwardDefine& award) {

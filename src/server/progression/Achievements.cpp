@@ -1,5 +1,7 @@
 #include "server/progression/Achievements.h"
 
+#include <algorithm>
+
 #include "common/config/DefineManager.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/player/Player.h"
@@ -67,8 +69,12 @@ void Achievements::TakeAward(Player& player, const TakeAchievementAwardReqMsg& r
   const Shared<AchievementRecord> record = player.AchievementRecords.Find(request.DefineName);
   Require(record && record->Define(), EC::InvalidArg);
   Require(record->State() == AchievementState::Finished, EC::InvalidOperation);
-  for (const std::string& award : record->Define()->Awards) Bag::GiveAward(player, award);
+  // Every award checked before any is given, so that a table's fault leaves the record as it was, and the player
+  // without half of its awards to take again.
+  const auto& awards = record->Define()->Awards;
+  Require(std::ranges::all_of(awards, [](const std::string& award) { return Bag::CanGiveAward(award); }), EC::Internal);
   record->State.Set(AchievementState::Taken);
+  for (const std::string& award : awards) Bag::GiveAward(player, award);
 }
 
 FEATURE(Achievements);

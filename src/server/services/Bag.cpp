@@ -14,6 +14,7 @@
 #include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
 #include "server/core/Requests.h"
+#include "server/services/FindOrAdd.h"
 
 namespace server {
 namespace {
@@ -21,16 +22,6 @@ namespace {
 template <class TDefine>
 Shared<TDefine> DefineOf(const std::string& name) {
   return DefineManager::Instance().GetDefine<TDefine>(name);
-}
-
-template <class Record>
-Record& FindOrAdd(StrKeySyncDictionary<Record>& records, const std::string& defineName) {
-  if (!records.ContainsKey(defineName)) {
-    const auto record = New<Record>();
-    record->DefineName.Set(defineName);
-    records.Add(defineName, record);
-  }
-  return *records.Find(defineName);
 }
 
 // Up to the most that a balance holds, rather than round past it; never below nothing for an amount taken.
@@ -169,6 +160,27 @@ void Bag::GiveAward(Player& player, const std::string& awardName) {
       return;
     case AwardType::Undefined:
       return;
+  }
+}
+
+bool Bag::CanGiveAward(const std::string& awardName) {
+  const auto award = DefineOf<AwardDefine>(awardName);
+  if (!award) return false;
+  switch (award->Type) {
+    case AwardType::Props: {
+      const auto props = DefineOf<PropsDefine>(award->ItemName);
+      if (!props) return false;
+      // Props that use themselves give their buffs, whose durations they read.
+      return !props->AutoUse || std::ranges::all_of(props->Buffs, [](const std::string& buff) {
+        return static_cast<bool>(DefineOf<BuffDefine>(buff));
+      });
+    }
+    case AwardType::Disguise:
+      return static_cast<bool>(DefineOf<DisguiseDefine>(award->ItemName));
+    case AwardType::PropsCardFragment:
+      return static_cast<bool>(DefineOf<PropsCardFragmentDefine>(award->ItemName));
+    default:
+      return true;
   }
 }
 

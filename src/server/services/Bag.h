@@ -22,6 +22,9 @@ void Give(Player& player, CurrencyType currency, int32_t amount);
 void TakeProps(Player& player, const std::string& propsName, int32_t count);
 
 void GiveAward(Player& player, const std::string& awardName);
+// Whether the award is defined, with all that it names, so that giving it changes the player and cannot fail halfway:
+// whatever gives several checks each before it gives any.
+bool CanGiveAward(const std::string& awardName);
 void GiveDrop(Player& player, const DropResult& drop);
 // Fragments of the card that the fragment's define composes.
 void GiveCardFragments(Player& player, const std::string& fragmentName, int32_t count);

@@ -10,6 +10,7 @@
 #include "server/core/KeptAnswer.h"
 #include "server/core/Store.h"
 #include "server/services/Contacts.h"
+#include "server/services/FindOrAdd.h"
 #include "server/services/Players.h"
 #include "server/services/Robots.h"
 #include "server/social/SocialTuning.h"
@@ -119,13 +120,10 @@ class MessageBoards : public Feature<MessageBoards> {
   }
 
   static MessageBoardLimit& LimitOf(Player& player, int32_t targetId) {
-    if (!player.MessageBoardLimits.ContainsKey(targetId)) {
-      const auto limit = New<MessageBoardLimit>();
-      limit->UserId.Set(player.UserId());
-      limit->TargetId.Set(targetId);
-      player.MessageBoardLimits.Add(targetId, limit);
-    }
-    return *player.MessageBoardLimits.GetValue(targetId);
+    return FindOrAdd(player.MessageBoardLimits, targetId, [&](MessageBoardLimit& limit) {
+      limit.UserId.Set(player.UserId());
+      limit.TargetId.Set(targetId);
+    });
   }
 
   // A day's writing or liking: how much of it the player has done in all, and to each board, with the most of each and

@@ -4,6 +4,7 @@
 #include "serialisation/social/FriendPowerMessages.h"
 #include "server/core/Feature.h"
 #include "server/services/Contacts.h"
+#include "server/services/FindOrAdd.h"
 #include "server/services/Players.h"
 #include "server/social/SocialTuning.h"
 
@@ -22,12 +23,8 @@ class PowerGifts : public Feature<PowerGifts> {
   static constexpr int32_t Gift = 1;
 
   static FriendPowerRecord& RecordOf(Player& player, int32_t friendId) {
-    if (!player.FriendPowerRecords.ContainsKey(friendId)) {
-      const auto record = New<FriendPowerRecord>();
-      record->FriendId.Set(friendId);
-      player.FriendPowerRecords.Add(friendId, record);
-    }
-    return *player.FriendPowerRecords.GetValue(friendId);
+    return FindOrAdd(player.FriendPowerRecords, friendId,
+                     [&](FriendPowerRecord& record) { record.FriendId.Set(friendId); });
   }
 
   GivePowerToFriendRspMsg Give(Player& player, const GivePowerToFriendReqMsg& request) {

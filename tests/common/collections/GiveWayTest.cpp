@@ -14,10 +14,12 @@
 namespace common {
 namespace {
 
-constexpr uint8_t UnderWay = SignOf(Keeps::UnderWay), SignedIn = SignOf(Keeps::SignedIn),
-                  InGame = SignOf(Keeps::InGame);
+constexpr uint8_t UnderWay = SignOf(Keeps::UnderWay), ProvenDevice = SignOf(Keeps::ProvenDevice),
+                  SignedIn = SignOf(Keeps::SignedIn), InGame = SignOf(Keeps::InGame);
 
-Kept Keeping(size_t underWay, size_t signedIn = 0, size_t inGame = 0) { return {{underWay, 0, signedIn, inGame, 0}}; }
+Kept Keeping(size_t underWay, size_t signedIn = 0, size_t inGame = 0, size_t waiting = 16) {
+  return {.Of = {underWay, 0, signedIn, inGame, 0}, .Waiting = waiting};
+}
 
 // The groups and addresses of holders by name, each `Holder` naming them by strings that outlive the call. Each comes,
 // and steps, after all before it.
@@ -154,6 +156,28 @@ TEST(GiveWay, ThoseThatWaitGoAfterTheRestAndTheSeasonedLast) {
   EXPECT_EQ(door.Leaving(Keeping(0)), inGame);
 }
 
+// A crowd that keeps its hashes waiting holds only the oldest few places of the tier of those that wait: the rest of it
+// goes among those that do not wait, by group, before a player who has just come and made no step. One that signed in
+// from a device that his account knows goes after every one that waits, as his check waited for nothing.
+TEST(GiveWay, OnlyTheOldestFewThatWaitGoAfterTheRestAndAKnownDeviceAfterThem) {
+  Door door;
+  std::vector<size_t> crowd;
+  for (int32_t i = 0; i < 6; ++i) {
+    crowd.push_back(door.At("crowd", Format("crowd-{0}", i)));
+    door.Holders[crowd.back()].Waits = true;
+  }
+  const size_t player = door.At("players", "home");
+  door.At("crowd", "crowd-new", false);  // the crowd's newcomer
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 0, 2)), crowd[2]) << "the oldest beyond the tier's few, with the rest";
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 0, 6)), player) << "a tier that holds all of the crowd keeps it whole";
+  door.Holders[crowd[0]].Signs = UnderWay;
+  EXPECT_EQ(door.Leaving(Keeping(1, 0, 0, 2)), crowd[3]) << "one kept by its sign takes no place of the tier";
+  door.Holders[player].Signs = ProvenDevice;
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 0, 6)), crowd[0]) << "a known device's sign-in after all that wait";
+  door.Holders[player].Overstayed = true;
+  EXPECT_EQ(door.Leaving(Keeping(0, 0, 0, 6)), player) << "unless it has overstayed";
+}
+
 // A door of random bounds holds a random crowd beside players, in and out of the game, each arrival giving way by
 // `WhoGivesWay` when the door is full, and each making steps at random. Each choice is held against what the rules say
 // it must be, worked out from the snapshot apart.
@@ -164,6 +188,7 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
     const int32_t groups = 1 + pick(seed % 3 == 0 ? 60 : 5), bound = 4 + pick(200), addresses = 1 + pick(6);
     Kept kept;
     for (size_t& of : kept.Of) of = static_cast<size_t>(pick(4) == 0 ? 0 : pick(bound / 3 + 1));
+    kept.Waiting = static_cast<size_t>(pick(3) == 0 ? 0 : pick(bound / 3 + 1));
     Door door;
     for (int32_t step = 0; step < 600; ++step) {
       const bool isPlayer = pick(8) == 0;
@@ -217,10 +242,25 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       }
       const size_t gone = *leaving;
       ASSERT_TRUE(before[gone].MayGo && !keeps.contains(gone)) << "seed " << seed << ": a kept holder went";
-      // Overstayers first, then the rest, then those that wait, then the seasoned.
-      const auto tierOf = [&](size_t i) {
+      // Overstayers first, then the rest with those that wait beyond the oldest few of them, then those few, then
+      // those of a proven device, then the seasoned.
+      const auto tierBeforeWaiting = [&](size_t i) {
         const Holder& holder = before[i];
-        return holder.Overstayed ? 0 : holder.Seasoned ? 3 : holder.Waits ? 2 : 1;
+        return holder.Overstayed                                    ? 0
+               : holder.Seasoned                                    ? 4
+               : (holder.Signs & ProvenDevice) != 0                 ? 3
+               : holder.Waits && holder.MayGo && !keeps.contains(i) ? 2
+                                                                    : 1;
+      };
+      std::vector<size_t> waiting;
+      for (size_t i = 0; i < before.size(); ++i) {
+        if (tierBeforeWaiting(i) == 2) waiting.push_back(i);
+      }
+      std::ranges::sort(waiting, older);
+      if (waiting.size() > kept.Waiting) waiting.resize(kept.Waiting);
+      const auto tierOf = [&](size_t i) {
+        const int32_t tier = tierBeforeWaiting(i);
+        return tier == 2 && std::ranges::find(waiting, i) == waiting.end() ? 1 : tier;
       };
       const int32_t tier = tierOf(gone);
       for (const size_t i : free)

@@ -6,11 +6,16 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include "common/async/MessageLooper.h"
 #include "common/core/Format.h"
 #include "common/records/Describe.h"
 #include "serialisation/codec/MessagePackSerializer.h"
 #include "server/account/AccountTuning.h"
+#include "server/core/Session.h"
+#include "server/core/Store.h"
+#include "support/common/Folders.h"
 #include "support/models/ShippedTables.h"
+#include "support/network/RecordingConnection.h"
 
 namespace server {
 namespace {
@@ -70,10 +75,18 @@ TEST_F(AccountStore, AKnownDevicesCheckPassesOnlyWithTheDevicesOwnBitsAndItsPass
   EXPECT_FALSE(account.PassesFastCheck("his-phone", "right-password"));
 }
 
+// The new password is set, with the checks ended, and saved in the one call that ends the account's other sessions.
 TEST_F(AccountStore, ANewPasswordEndsEveryDevicesCheck) {
+  const support::TemporaryFolder folder;
+  Store::Instance().Open(folder.Path() / "server.db");
+  Session asking(New<support::RecordingConnection>());
   account.Remember(Phone, "right-password");
   account.Remember(Laptop, "right-password");
-  account.SetPassword(PasswordHash::Of("new-password"));
+  ChangeCredentials(asking, "owner", account, PasswordHash::Of("new-password"), "its password was reset");
+  ASSERT_EQ(LoadAccount("owner").value().Password.Digest, account.Password.Digest);
+  EXPECT_TRUE(LoadAccount("owner").value().Checks.empty());
+  MessageLooper::Instance().RunOnce();  // the outbox's flush that the save asked for, before the store closes
+  Store::Instance().Close();
   for (const std::string& device : {Phone, Laptop}) {
     EXPECT_TRUE(account.Knows(device));
     EXPECT_FALSE(account.PassesFastCheck(device, "right-password"));

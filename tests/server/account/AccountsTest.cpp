@@ -13,6 +13,7 @@
 #include "network/service/NetMessageManager.h"
 #include "network/service/NetPackage.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
+#include "network/web/HttpClient.h"
 #include "network/web/RawPeer.h"
 #include "serialisation/account/BindingMessages.h"
 #include "serialisation/account/ClientSyncMessages.h"
@@ -125,8 +126,11 @@ TEST_F(AccountsTest, AResetEndsTheAccountsSessionElsewhereAndTellsItWhy) {
   ASSERT_EQ(client.Ask<RegistRspMsg>(RegistReqMsg{.Account = phone, .Password = "old-password", .AuthCode = SmsCode()})
                 .ErrorCode,
             EC::Success);
+  std::string token;  // of the last to sign in
   const auto enter = [&](ProtocolClient& at, const String& password) {
-    ASSERT_EQ(at.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password}).ErrorCode, EC::Success);
+    const auto answer = at.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password});
+    ASSERT_EQ(answer.ErrorCode, EC::Success);
+    token = answer.Token;
     if (!at.Ask<EnterGameRspMsg>(EnterGameReqMsg{"Game1"}).Player)
       at.Ask<CreatePlayerRspMsg>(CreatePlayerReqMsg{"Owner"});
   };
@@ -138,13 +142,21 @@ TEST_F(AccountsTest, AResetEndsTheAccountsSessionElsewhereAndTellsItWhy) {
         .ErrorCode;
   };
 
-  // From the sign-in screen of another device.
+  // From the sign-in screen of another device; the ended session's web token no longer serves.
+  const auto webStatus = [&](const std::string& sent) {
+    HttpRequest request{.Url = server.Url("https") + "/replay?id=1"};
+    request.Headers.Set("Token", sent);
+    return HttpClient::SendAsync(request).Get().Status;
+  };
   ProtocolClient laptop(server);
   enter(laptop, "old-password");
+  const std::string laptops = token;
+  ASSERT_EQ(webStatus(laptops), 200);
   ASSERT_EQ(reset(client, "new-password"), EC::Success);
   EXPECT_EQ(laptop.Await<LeaveGameRspMsg>().ErrorCode, EC::AccountValidateFail)
       << "told why, and not that he signed in elsewhere";
   laptop.AwaitDisconnection();
+  EXPECT_EQ(webStatus(laptops), 401);
 
   // From inside the game, the session that asks stays.
   ProtocolClient signedIn(server);

@@ -131,6 +131,26 @@ TEST(PasswordQueue, WhenFullTheLargestShareOfTheLowestRankGivesWay) {
   }
 }
 
+// When it is full, the oldest request whose asker has gone, of whatever rank and share, gives way before any other:
+// nobody waits for its answer. One of them from the middle of its address's requests leaves the rest in their order.
+TEST(PasswordQueue, WhenFullOneWhoseAskerHasGoneGivesWayFirst) {
+  Queue queue({.Most = 5});
+  const auto gone = [](const std::string& job) { return job.starts_with("gone"); };
+  Push(queue, From("a", "a", "a1's"), Rank::Seasoned, "a1");
+  Push(queue, From("b", "b"), Rank::Other, "b1");
+  Push(queue, From("b", "b"), Rank::Other, "gone b2");
+  Push(queue, From("b", "b"), Rank::Other, "b3");
+  Push(queue, From("a", "a", "a2's"), Rank::Seasoned, "gone a2");
+  auto placed = queue.Push(From("c", "c"), Rank::Other, 0, "c1", gone);
+  EXPECT_TRUE(placed.Waits);
+  EXPECT_EQ(placed.GaveWay, "gone b2") << "the oldest of those gone, though its rank is the lowest that waits";
+  placed = queue.Push(From("c", "c"), Rank::Other, 0, "c2", gone);
+  EXPECT_EQ(placed.GaveWay, "gone a2") << "and then one of a higher rank";
+  placed = queue.Push(From("b", "b"), Rank::Other, 0, "b4", gone);
+  EXPECT_FALSE(placed.Waits) << "with none gone, by the shares as ever";
+  EXPECT_THAT(Drain(queue), testing::ElementsAre("a1", "b1", "c1", "b3", "c2"));
+}
+
 TEST(PasswordQueue, ARequestThatWaitedTooLongIsGivenBackUnserved) {
   Queue queue({.LongestWait = 100, .LongestTurnWait = 100});
   Push(queue, From("a", "a", "a's"), Rank::Seasoned, "old", 0);

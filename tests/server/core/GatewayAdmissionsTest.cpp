@@ -91,7 +91,8 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
 TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
   const Kept kept = Admissions::KeptBy({});
   const auto underWay = kept[common::Keeps::UnderWay], signedIn = kept[common::Keeps::SignedIn];
-  const auto all = static_cast<int32_t>(underWay + signedIn + 8);
+  const auto waiting = kept.Waiting;
+  const auto all = static_cast<int32_t>(underWay + waiting + signedIn + 8);
   const GatewayTuning tuning{.AllUnentered = all};
   Clock::Freeze();
   {
@@ -107,16 +108,17 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
     admissions.SetUnderWay(player, true);
     for (int32_t i = 0; i < all - 1; ++i) {
       ASSERT_TRUE(admit(Format("127.9.{0}.{1}", i / 250, 1 + i % 250)));
-      if (static_cast<size_t>(i) < underWay + signedIn) {
+      if (static_cast<size_t>(i) < underWay + waiting + signedIn) {
         admissions.SetUnderWay(crowd.back().Get(), true);
       } else {
         admissions.SetSignedIn(crowd.back().Get(), true);
       }
     }
-    // The player's sign-in is among the oldest under way; of the crowd, the oldest under way beyond the first few goes,
-    // but for one that has made a step since, one for each newcomer: not one that signed in within its grace, and no
-    // newcomer is refused.
-    admissions.Step(crowd[underWay].Get());
+    // The player's sign-in is among the oldest under way; of the crowd, the oldest under way beyond the few that the
+    // sign keeps and the few that go after the rest goes, but for one that has made a step since, one for each
+    // newcomer: not one that signed in within its grace, and no newcomer is refused.
+    const size_t beyond = underWay + waiting;
+    admissions.Step(crowd[beyond].Get());
     for (int32_t i = 0; i < 20; ++i) {
       ASSERT_TRUE(admit(Format("127.9.200.{0}", 1 + i))) << "refused while one that is not kept stands";
       admissions.SetUnderWay(crowd.back().Get(), true);
@@ -126,10 +128,10 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
       for (size_t i = from; i < to; ++i) left += crowd[i]->Left ? 1 : 0;
       return left;
     };
-    const size_t old = underWay + signedIn + 8;
+    const size_t old = beyond + signedIn + 8;
     EXPECT_FALSE(player->Left);
-    EXPECT_FALSE(crowd[underWay]->Left) << "its step keeps its place";
-    EXPECT_EQ(gone(underWay + 1, underWay + 21), 20U) << "the oldest under way beyond the few";
+    EXPECT_FALSE(crowd[beyond]->Left) << "its step keeps its place";
+    EXPECT_EQ(gone(beyond + 1, beyond + 21), 20U) << "the oldest under way beyond the few";
     EXPECT_EQ(gone(0, old), 20U);
     for (const auto& peer : crowd) {
       if (peer->Left) admissions.Release(peer.Get());
@@ -137,9 +139,9 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
     // Past their grace, those that have signed in go first, though they are the oldest of all.
     Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(GiveWayNumbers::SignedInGraceMs)));
     ASSERT_TRUE(admit("127.9.201.1"));
-    EXPECT_TRUE(crowd[underWay + signedIn + 1]->Left) << "the oldest that has overstayed";
-    admissions.Release(crowd[underWay + signedIn + 1].Get());
-    EXPECT_EQ(gone(underWay + signedIn + 2, underWay + signedIn + 8), 0U);
+    EXPECT_TRUE(crowd[beyond + signedIn + 1]->Left) << "the oldest that has overstayed";
+    admissions.Release(crowd[beyond + signedIn + 1].Get());
+    EXPECT_EQ(gone(beyond + signedIn + 2, beyond + signedIn + 8), 0U);
     log.Clear();
 
     // With every one that might go kept, newcomers are refused, and the refusals told in four lines over 25 s.
@@ -166,6 +168,41 @@ TEST(GatewayAdmissions, SignsKeepOnlyTheirOldestFewAndRefusalsAreToldOnce) {
     EXPECT_THAT(log.Lines(common::LogType::Info),
                 testing::ElementsAre(testing::HasSubstr("over, after 750 times in 25 s")));
     for (const auto& peer : held) EXPECT_EQ(peer->Left, peer == held[0]);
+  }
+  Clock::Release();
+}
+
+// A crowd whose every connection keeps a hash waiting, from addresses of its own in one /16, holds the places that its
+// sign keeps and those of the tier of those that wait, and no more: the rest of it gives way to its own newcomers,
+// while a returning player's connection, between its opening and his known device's sign-in and after it, keeps its
+// place.
+TEST(GatewayAdmissions, ACrowdOfWaitingHashesLeavesAReturningPlayerHisPlace) {
+  const Kept kept = Admissions::KeptBy({});
+  const GatewayTuning tuning{.AllUnentered = static_cast<int32_t>(kept[common::Keeps::UnderWay] + kept.Waiting + 8)};
+  Clock::Freeze();
+  {
+    Admissions admissions;
+    std::vector<Shared<Peer>> crowd;
+    const auto come = [&](int32_t count) {
+      for (int32_t i = 0; i < count; ++i) {
+        const std::string address = Format("127.9.{0}.{1}", crowd.size() / 250, 1 + crowd.size() % 250);
+        crowd.push_back(New<Peer>(address));
+        ASSERT_TRUE(admissions.Admit(crowd.back(), address, tuning));
+        admissions.SetUnderWay(crowd.back().Get(), true);
+      }
+    };
+    come(tuning.AllUnentered);
+    const auto player = New<Peer>("127.0.0.1");
+    ASSERT_TRUE(admissions.Admit(player, "127.0.0.1", tuning));
+    come(100);
+    EXPECT_FALSE(player->Left) << "between his opening and his sign-in";
+    admissions.SetSignedIn(player.Get(), true, false, true);
+    Clock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(GiveWayNumbers::SignedInGraceMs - 1)));
+    come(100);
+    EXPECT_FALSE(player->Left) << "signed in from his known device, within his grace";
+    size_t left = 0;
+    for (size_t i = 0; i < kept[common::Keeps::UnderWay] + kept.Waiting; ++i) left += crowd[i]->Left ? 1 : 0;
+    EXPECT_EQ(left, 0U) << "the crowd's oldest, kept by the sign and in the tier of those that wait";
   }
   Clock::Release();
 }

@@ -249,7 +249,7 @@ void Ping(const network::RawPeer& peer) { Ask<PingRspMsg>(peer, PingReqMsg{3}); 
 // own addresses. Those in the game are not counted, and the address of players in the game keeps its place.
 TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
   const support::ShippedTables tables;
-  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 234})"}});
   ProtocolClient player(server);
   player.EnterAs("Ann");
   ProtocolClient webSocket(server, "wss");
@@ -268,7 +268,7 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
       }
     }
   };
-  for (int32_t address = 2; address < 13; ++address) join(address, 16);
+  for (int32_t address = 2; address < 17; ++address) join(address, 16);
   // The crowd's addresses hold 16 each, the last the fewest: the oldest of each of the others in turn.
   goes({0, 16, 32, 48, 64, 80, 96});
 
@@ -281,11 +281,11 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
   goes({112, 128, 144});
   for (const auto& [name, newcomer] : newcomers) EXPECT_EQ(newcomer->EnterAs(name)->NickName(), name);
   // They no longer count once in the game: a crowd that has three more places takes them, and then one more gives way.
-  join(13, 4);
+  join(17, 4);
   goes({160});
   EXPECT_EQ(webSocket.Ask<PingRspMsg>(PingReqMsg{3}).Timestamp, 3) << "the players' address keeps its place";
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{7}).Timestamp, 7);
-  EXPECT_EQ(Count(server.Log(), "Letting connections that have not entered the game give way, 170 of them"), 1U)
+  EXPECT_EQ(Count(server.Log(), "Letting connections that have not entered the game give way, 234 of them"), 1U)
       << server.Log();
 }
 
@@ -293,11 +293,11 @@ TEST(Gateway, ACrowdThatHasNotEnteredGivesWayToNewcomersAtEveryDoor) {
 // all of it and heard as well, keeps his connection and signs in.
 TEST(Gateway, ACrowdGivesWayAmongItselfAndNotAPlayerOfAnotherNetwork) {
   const support::ShippedTables tables;
-  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}});
+  ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", R"({"AllUnentered": 234})"}});
   ProtocolClient player(server);
   EXPECT_EQ(player.Ask<PingRspMsg>(PingReqMsg{1}).Timestamp, 1);
   std::deque<network::RawPeer> crowd;
-  for (int32_t i = 0; i < 190; ++i) {
+  for (int32_t i = 0; i < 254; ++i) {
     crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", i).c_str());
     Ping(crowd.back());
   }
@@ -399,21 +399,23 @@ TEST(Gateway, ATableWhoseBoundTheSignsWouldFillIsRefusedAtStart) {
 
 // A registration whose hash the password queue served is a step toward the game: its connection, older than a crowd
 // that then fills the places, keeps its place behind all of the crowd that made none, while one as old that only
-// pinged gives way first. One that the queue dropped unserved is no step: it goes as the one that pinged.
+// pinged gives way first. One that the queue dropped unserved is no step: it goes as the one that pinged; and so is a
+// sign-in whose password the queue checked and found wrong, which once counted as a step and kept a guesser's place.
 TEST(Gateway, ARegistrationServedIsAStepAndOneDroppedOrAPingIsNone) {
   const support::ShippedTables tables;
   for (const bool served : {true, false}) {
-    std::map<std::string, std::string> overrides{{"Server/GatewayTuning.json", R"({"AllUnentered": 170})"}};
+    std::map<std::string, std::string> overrides{{"Server/GatewayTuning.json", R"({"AllUnentered": 234})"}};
     if (!served)
       overrides["Server/AccountTuning.json"] = R"({"LongestPasswordWait": -1, "LongestPasswordTurnWait": -1})";
     ServerProcess server(overrides);
-    const network::RawPeer pinging(TcpPort(server), "127.4.201.1"), registering(TcpPort(server), "127.4.200.1");
+    const network::RawPeer pinging(TcpPort(server), "127.4.251.1"), registering(TcpPort(server), "127.4.250.1"),
+        guessing(TcpPort(server), "127.4.252.1");
     std::deque<network::RawPeer> crowd;
     const auto join = [&](int32_t count) {
       for (int32_t i = 0; i < count; ++i)
         crowd.emplace_back(TcpPort(server), Format("127.4.{0}.1", crowd.size()).c_str());
     };
-    join(168);
+    join(231);
     Ping(pinging);
     EXPECT_EQ(Ask<RegistRspMsg>(registering, RegistReqMsg{.Account = "Stepper", .Password = "secret1", .Device = "d1"})
                   .ErrorCode,
@@ -426,6 +428,10 @@ TEST(Gateway, ARegistrationServedIsAStepAndOneDroppedOrAPingIsNone) {
       for (const network::RawPeer& member : crowd) EXPECT_FALSE(member.Ends(1ms));
       continue;
     }
+    EXPECT_EQ(Ask<LoginRspMsg>(guessing, LoginReqMsg{.Account = "Stepper", .Password = "wrong-1"}).ErrorCode,
+              EC::AccountOrPasswordError);
+    join(1);
+    EXPECT_TRUE(guessing.Ends(10s)) << "a wrong password is no step";
     join(5);
     for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(crowd[i].Ends(10s)) << i;
     EXPECT_FALSE(registering.Ends(1ms));

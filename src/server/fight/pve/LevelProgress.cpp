@@ -10,6 +10,7 @@
 #include "server/core/SyncPublisher.h"
 #include "server/progression/Missions.h"
 #include "server/services/Bag.h"
+#include "server/services/FindOrAdd.h"
 
 namespace server::LevelProgress {
 
@@ -47,11 +48,7 @@ void GiveDrops(Player& player, const DropManager::Results& drops) {
 void UpdateCovers(Player& player) {
   for (const auto& chapter : PVEChapterManager::Instance().Chapters()) {
     const std::string& name = chapter->ChapterCover;
-    if (!player.ChapterCovers.ContainsKey(name)) {
-      const auto added = New<ChapterCover>();
-      added->DefineName.Set(name);
-      player.ChapterCovers.Add(name, added);
-    }
+    FindOrAdd(player.ChapterCovers, name);
     int32_t all = 0, found = 0;
     for (const auto& element : DefineManager::Instance().GetDefines<ChapterElementDefine>()) {
       if (element->Cover != name) continue;

@@ -13,6 +13,7 @@
 #include "server/progression/Achievements.h"
 #include "server/progression/Missions.h"
 #include "server/services/Bag.h"
+#include "server/services/FindOrAdd.h"
 
 namespace server {
 
@@ -48,12 +49,7 @@ void AddBox(Player& player, const std::string& name) {
   box->Id.Set(Store::Instance().NextId("Box"));
   box->DefineName.Set(name);
   player.Boxes.Add(box->Id(), box);
-  if (!player.BoxLimits.ContainsKey(name)) {
-    const auto limit = New<BoxLimit>();
-    limit->DefineName.Set(name);
-    player.BoxLimits.Add(name, limit);
-  }
-  player.BoxLimits.GetValue(name)->Count.Add(1);
+  FindOrAdd(player.BoxLimits, name).Count.Add(1);
 }
 
 }  // namespace
