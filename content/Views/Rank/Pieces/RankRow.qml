@@ -7,6 +7,7 @@ ListRow {
 
     default property alias columns: tail.data
     property alias front: lead.data
+    property alias badge: m_Index.data  // laid over the place, outside the row's columns
     property bool placed: true
     property int podium: 0  // 1 to 3 for the first three places
 
