@@ -335,6 +335,29 @@ TEST_F(RankScreen, Pictures) {
   Photograph("UIRankView-single-empty");
 }
 
+// A name that the row has room for is shown whole: at 1600x900, "MistyBadger" was cut beside an empty stretch of row.
+TEST_F(RankScreen, ANameThatTheRowHasRoomForIsNotCut) {
+  driver.Resize(1600, 900);
+  Open(views::UIRankView);
+  auto scores = ScoreBoard();
+  scores.Ranks[1]->NickName = "MistyBadger";
+  Deliver(scores);
+  const auto shown = [&](std::string_view page) {
+    std::vector<std::string> names;
+    for (const auto& row : driver.Get(page).GetComponentsInChildren<UIRankItem>())
+      if (row->ItemIndex == 1) names.push_back(row->GetNode().Find("_nicknameLabel")->Get("shown").AsText());
+    return names;
+  };
+  EXPECT_THAT(shown("UIRankView/m_ScorePage/m_rankList"), ElementsAre("MistyBadger"));
+
+  Click("UIRankView/toglDivision");
+  List<Shared<DivisionRank>> divisions = CheckedVector<Shared<DivisionRank>>();
+  divisions.push_back(RowOf<DivisionRank>(Ash, "Ash", 1));
+  divisions.push_back(RowOf<DivisionRank>(Birch, "MistyBadger", 2));
+  Deliver(GetDivisionRanksRspMsg{.Type = DivisionRankType::ThisSeason, .Ranks = divisions, .ChangeTag = 1});
+  EXPECT_THAT(shown("UIRankView/m_DivPage/m_rankList"), ElementsAre("MistyBadger"));
+}
+
 // The help opens on the topic that it is given.
 TEST_F(RankScreen, TheHelpOpensOnItsTopic) {
   auto& help = *UIViewManager::ShowView(views::UIRankHelpView);
