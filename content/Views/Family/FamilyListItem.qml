@@ -22,5 +22,6 @@ ListRow {
     Label { id: m_labCount; Layout.preferredWidth: 48 }
     Sprite { sprite: "⚡"; size: 26 }
     Label { id: m_labActive; Layout.preferredWidth: 56 }
-    Button { objectName: "join"; small: true; textKey: "FamilyJoin"; action: "OnClickJoin" }
+    // As wide for "Request sent" as for the request, so that the columns of the rows stay in line.
+    Button { id: m_btnJoin; objectName: "join"; Layout.preferredWidth: 160; small: true; action: "OnClickJoin" }
 }

@@ -1,4 +1,5 @@
 import Kit
+import "../Widgets"
 
 VBox {
     id: page
@@ -25,5 +26,19 @@ VBox {
         RecyclingList { id: m_rankList; anchors.fill: parent; row: "Views/Rank/PFBRankDivisionItem" }
         EmptyState { id: empty; anchors.centerIn: parent; icon: "🏅"; textKey: "RankNoData"; visible: false }
     }
-    PFBRankDivisionItem { id: m_MyRankDivisionItem; action: ""; color: Theme.highlight }
+    PFBRankDivisionItem {
+        id: m_MyRankDivisionItem
+
+        action: ""
+        color: Theme.highlight
+        // Under the place, how far it moved this season since this device last showed it.
+        badge: DivisionArrow {
+            id: m_PlaceArrow
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: 10
+            visible: false
+        }
+    }
 }

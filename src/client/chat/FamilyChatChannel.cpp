@@ -65,6 +65,8 @@ void FamilyChatChannel::OnJoinFamily(int32_t memberId, const std::string& nickNa
   greeting->Sender->HeadIcon = member->HeadIcon();
   greeting->Sender->HeadFrame = member->HeadFrame();
   greeting->Sender->Identity = member->Identity();
+  greeting->Sender->VipExpiredTimestamp = member->VipExpiredTimestamp();
+  greeting->Sender->VipGrowth = member->VipGrowth();
   ChatController::Instance().DoRecvMsg(greeting);
 }
 

@@ -159,8 +159,10 @@ void Main::OnOverload() {
 
 // A server that stops answering while the connection stands would leave the player under the waiting indicator for as
 // long as it keeps silent: once a ping has gone unanswered past its interval, a player who waits for an answer may
-// connect again, or stop waiting and go on, the answers still doing what they do if they come. The pinger sends no
-// other ping until that one is answered, so the silence is looked at on a timer of its own.
+// connect again, or stop waiting and go on, the answers still doing what they do if they come. Before the sign-in has
+// been answered the player waits for the road to the lobby, on a screen with nothing else on it, and has nothing to go
+// back to: he may connect again or quit, as when the connection fails. The pinger sends no other ping until that one is
+// answered, so the silence is looked at on a timer of its own.
 void Main::FollowSilence(bool unanswered) {
   if (!unanswered) {
     m_silence.Stop();
@@ -171,15 +173,20 @@ void Main::FollowSilence(bool unanswered) {
 }
 
 void Main::AskWhileSilent() {
-  if (m_askedWhileSilent || WaitingRequests() == 0) return;
+  const bool signingIn = !AuthController::Instance().IsLogined;
+  if (m_askedWhileSilent || (!signingIn && WaitingRequests() == 0)) return;
   m_askedWhileSilent = true;
   Waiting::HideLoading();  // it would cover the question
-  const auto answer = [this](bool again) {
+  const auto answer = [this, signingIn](bool again) {
     m_askedWhileSilent = false;
-    if (!again) return StopWaitingForAnswers();
+    if (!again) return signingIn ? QuitQuietly() : StopWaitingForAnswers();
     m_connectingAgain = true;
     NetClientServiceManager::Instance().Disconnect();
   };
+  if (signingIn) {
+    return ConfirmDialogView::Confirm(Language::NetworkServerSilent(), Bind(this, answer), true,
+                                      Language::NetworkRetry(), Language::NetworkQuit());
+  }
   ConfirmDialogView::Confirm(Language::NetworkNotAnswering(), Bind(this, answer), true, Language::NetworkRetry(),
                              Language::NetworkStopWaiting());
 }

@@ -11,6 +11,7 @@
 #include "client/chat/SendWorldChatMsgMission.h"
 #include "client/chat/SystemChatChannel.h"
 #include "client/chat/WorldChatChannel.h"
+#include "common/timers/ServerTimestamp.h"
 #include "models/general/EC.h"
 #include "models/progression/Mission.h"
 #include "models/social/family/Family.h"
@@ -165,6 +166,8 @@ struct FamilyChatTest : ChatControllerTest {
     member->UserId.Set(77);
     member->NickName.Set("Newt");
     member->Identity.Set(FamilyIdentity::Aunt);
+    member->VipExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 3600);
+    member->VipGrowth.Set(300);  // level 3
     held->FamilyMembers.Add(77, member);
     families.SetMyFamily(held);
   }
@@ -184,6 +187,8 @@ TEST_F(FamilyChatTest, ANewcomerToOnesOwnFamilyBringsTwoNewsLinesAndAGreetingThr
   EXPECT_EQ(family.SystemTypeOf(greeting), std::nullopt);
   EXPECT_EQ(greeting->Sender->UserId, 77);
   EXPECT_EQ(greeting->Sender->NickName, "Newt (Aunt)");
+  EXPECT_TRUE(greeting->Sender->IsValidVip()) << "the badge that the newcomer's other lines carry";
+  EXPECT_EQ(greeting->Sender->VipLevel(), 3);
   EXPECT_EQ(family.HistoryRecords()[0]->Sender->NickName, "System");
   EXPECT_THAT(thumbnails.heard, ElementsAre(greeting->Content));  // the news lines bypass the hub
   EXPECT_THAT(counts, ElementsAre(1, 2, 3));

@@ -5,12 +5,14 @@
 #include "appcore/account/PlayerManager.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/ui/Views.h"
+#include "client/widgets/player/Avatar.h"
 #include "client/widgets/player/HeadIcon.h"
 #include "common/timers/ServerTimestamp.h"
 #include "models/account/PlayerInfo.h"
 #include "models/fight/props/Buff.h"
 #include "models/player/Player.h"
 #include "support/client/ViewTest.h"
+#include "support/engine/TestBundle.h"
 
 namespace client {
 namespace {
@@ -68,6 +70,22 @@ TEST_F(SharedWidgetsTest, ABalanceReadsNoLessThanNothingAndTheLargestFitsItsPlac
               driver.Get<Label>("_labTime").GetNode().Get("x").AsNumber());
   }
   driver.Photograph("Balances-largest");
+}
+
+// A portrait shows its fashion's whole figure, or only its head where the layout asks for the small picture.
+TEST_F(SharedWidgetsTest, APortraitShowsTheBigPictureOrTheIconAsItsLayoutAsks) {
+  const auto bundle = support::MountTestBundle({{"Test/Portraits.qml", R"(import Kit
+      import "../Views/Widgets"
+      Row {
+          RolePortrait { objectName: "big"; size: 120 }
+          RolePortrait { objectName: "small"; size: 120; big: false }
+      })"}});
+  const auto portraits = Instantiate("Test/Portraits");
+  for (const auto& [portrait, sprite] : {std::pair{"big", "FoxFull"}, {"small", "FoxHead"}}) {
+    SCOPED_TRACE(portrait);
+    portraits->Find(portrait)->GetComponent<Avatar>()->Refresh("Fashion_Fox");
+    EXPECT_EQ(portraits->Find(portrait)->Find("_imgAvatar")->GetComponent<Image>()->Sprite().Name, sprite);
+  }
 }
 
 TEST_F(SharedWidgetsTest, EndlessPowerReplacesTheBarUntilItExpires) {

@@ -77,10 +77,16 @@ TEST(FilesTest, AReaderDuringAReplacementReadsOneWholeText) {
 // Only what the writer's own drafts are named like goes, and only once no save can still be writing it.
 TEST(FilesTest, OnlyStaleDraftsOfTheFileAreRemoved) {
   const support::TemporaryFolder folder;
-  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  const auto now = [] { return std::filesystem::file_time_type::clock::now(); };
+  // Each file is given the time that the file system is to report for it, by the clock that the removal reads: a clock
+  // set to another date may report the times that were stored shifted by as much as it is set off.
+  const auto date = [](const std::filesystem::path& file, std::filesystem::file_time_type reported) {
+    std::filesystem::last_write_time(file, reported);
+    std::filesystem::last_write_time(file, reported - (std::filesystem::last_write_time(file) - reported));
+  };
   const auto make = [&](const std::string& name, bool stale) {
     WriteFileAtomically(folder.Path() / name, "{}");
-    if (stale) std::filesystem::last_write_time(folder.Path() / name, old);
+    date(folder.Path() / name, stale ? now() - std::chrono::minutes(2) : now());
   };
   const struct {
     const char* Name;
@@ -104,7 +110,7 @@ TEST(FilesTest, OnlyStaleDraftsOfTheFileAreRemoved) {
     std::filesystem::remove(folder.Path() / name);
   }
   std::filesystem::create_directory(folder.Path() / "settings.json.aB3dE9");
-  std::filesystem::last_write_time(folder.Path() / "settings.json.aB3dE9", old);
+  date(folder.Path() / "settings.json.aB3dE9", now() - std::chrono::minutes(2));
   EXPECT_THAT(RemoveStaleDrafts(folder.Path() / "settings.json"), testing::IsEmpty()) << "a folder is not a draft";
 }
 

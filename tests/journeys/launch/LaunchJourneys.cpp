@@ -340,6 +340,26 @@ TEST_F(LaunchJourney, AServerThatStopsAnsweringOffersToStopWaitingOrConnectAgain
   AwaitLobby();
 }
 
+// Connecting again to a server that still hangs stands a connection that nothing answers, before the sign-in, with
+// nothing on the screen: the player is asked again, as when the connection fails, and gets in once it is back.
+TEST_F(LaunchJourney, ConnectingAgainToAServerThatStillHangsAsksAgain) {
+  SetGateway(server.Url("tcp"));
+  Play();
+  Open("UILobbyView/moreModes", views::UIChooseFightModeView);
+  ASSERT_EQ(kill(server.ProcessId(), SIGSTOP), 0);
+  const ScopeExit resume([&] { kill(server.ProcessId(), SIGCONT); });
+  driver->Click("UIChooseFightModeView/quick");
+  AwaitText(Language::NetworkNotAnswering());
+  Answer();
+  AwaitText(Language::NetworkServerSilent());
+  Photograph("Startup.StillSilent");
+  EXPECT_TRUE(driver->Shows(Language::NetworkQuit()));
+
+  kill(server.ProcessId(), SIGCONT);
+  Answer();
+  AwaitLobby();
+}
+
 TEST_F(LaunchJourney, AnUnreachableServiceIsRetriedAndLoggedWithoutTheInstallationId) {
   server.Kill();
   Launch();

@@ -37,6 +37,11 @@ TEST_F(RankJourney, AllSixBoardsShowRobotsAndTheOwnRow) {
 
   Click("UIRankView/toglDivision");
   AwaitBoard<DivisionRankManager>("UIRankView/m_DivPage/m_MyRankDivisionItem", DivisionRankType::ThisSeason);
+  // A new device has shown no place: the arrow tells the whole of the served one, or hides where there is none.
+  const int32_t place = DivisionRankManager::Instance().TypedMyRanks.at(DivisionRankType::ThisSeason)->Place;
+  const auto arrow = driver->Find("UIRankView/m_DivPage/m_PlaceArrow");
+  EXPECT_EQ(arrow && arrow->ActiveInHierarchy(), place >= 1) << "place " << place;
+  if (place >= 1) AwaitText(std::to_string(place), "UIRankView/m_DivPage/m_PlaceArrow");
   Click("UIRankView/toglPVEPass");
   AwaitBoard<PassRankManager>("UIRankView/m_PassPage/MMyRankPvePassItem", PassRankType::ThisWeek);
   Click("UIRankView/toglPVEStar");

@@ -7,6 +7,7 @@ ListRow {
 
     default property alias columns: tail.data
     property alias front: lead.data
+    property alias badge: m_Index.data  // laid over the place, outside the row's columns
     property bool placed: true
     property int podium: 0  // 1 to 3 for the first three places
 
@@ -15,7 +16,8 @@ ListRow {
     color: highlighted ? Theme.highlight : [Theme.row, "#fff0b3", "#eef0f5", "#f8e1cc"][podium]
 
     RankIndex { id: m_Index; visible: row.placed }
-    HBox { id: lead; spacing: Theme.margin }
+    // Out of the row while it holds nothing, so that its spacing goes to the name.
+    HBox { id: lead; visible: children.length > 0; spacing: Theme.margin }
     HeadIcon { id: m_HeadIcon; size: 56 }
     PlayerSexIcon { id: m_TogSex; size: 20 }
     // The room that the columns leave, the same in every row whatever the name's length: a long one elides.

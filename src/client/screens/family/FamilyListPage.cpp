@@ -34,10 +34,13 @@ void ShowJoinRefusal(int32_t code) {
 
 }  // namespace
 
-// A family that was found.
+// A family that was found, and whether the player has asked to join it.
 class UIFamilyListItem : public Component {
  public:
-  void Refresh(const Shared<FamilySearchResult>& found) {
+  // Raised with the family once the server has the request.
+  Event<int64_t> OnAsked;
+
+  void Refresh(const Shared<FamilySearchResult>& found, bool asked) {
     m_FSR = found;
     m_labFamilyName->SetText(found->Name);
     m_labNickName->Refresh(found->OwnerNickName, found->IsOwnerValidVip(), found->OwnerVipLevel());
@@ -45,6 +48,8 @@ class UIFamilyListItem : public Component {
     m_labActive->SetNumber(found->Vitality);
     m_imgBadge->SetSprite(FamilyBadge(FamilyLevelManager::Instance().GetItem(found->Vitality)->Level));
     m_imgVip->SetActive(found->IsValidVip());
+    m_btnJoin->SetText(asked ? Language::RequestSent() : Language::FamilyJoin());
+    m_btnJoin->SetInteractable(!asked);
   }
 
  private:
@@ -52,7 +57,11 @@ class UIFamilyListItem : public Component {
     FamilyManager& families = FamilyManager::Instance();
     RequestShowingRefusal(
         EnabledScope(), families.OnJoinFamily, families.JoinFamily(m_FSR->FamilyId),
-        [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &ShowJoinRefusal);
+        [this, asked = m_FSR->FamilyId] {
+          HintUtility::ShowHint(Language::JoinFamilySuccess());
+          OnAsked(asked);
+        },
+        &ShowJoinRefusal);
   }
 
   Ref<Image> m_imgBadge;
@@ -61,10 +70,12 @@ class UIFamilyListItem : public Component {
   Ref<Label> m_labCount;
   Ref<Label> m_labActive;
   Ref<Node> m_imgVip;
+  Ref<Button> m_btnJoin;
   Shared<FamilySearchResult> m_FSR;
 };
 
-COMPONENT(UIFamilyListItem, m_imgBadge, m_labFamilyName, m_labNickName, m_labCount, m_labActive, m_imgVip, OnClickJoin);
+COMPONENT(UIFamilyListItem, m_imgBadge, m_labFamilyName, m_labNickName, m_labCount, m_labActive, m_imgVip, m_btnJoin,
+          OnClickJoin);
 COMPONENT(UIFamilyListPage, m_ItemRoot, m_empty, m_labSearch, m_joinFamilyCdTimeHint, OnClickSearch, OnClickRefresh,
           OnClickJoinAll, OnClickInvite, OnClickCreateFamily);
 
@@ -75,7 +86,10 @@ void UIFamilyListPage::OnEnabled() {
   Refresh();
 }
 
-void UIFamilyListPage::Clear() { m_labSearch->SetText(""); }
+void UIFamilyListPage::Clear() {
+  m_labSearch->SetText("");
+  m_asked.clear();
+}
 
 void UIFamilyListPage::OnDisabled() { m_joinFamilyCdTimer.Stop(); }
 
@@ -89,10 +103,18 @@ void UIFamilyListPage::RefreshJoinFamilyCdTimeHintLabelStatus() {
 }
 
 void UIFamilyListPage::Refresh() {
-  m_ItemRoot.Rebuild(FamilyManager::Instance().SearchResults, [](Node& row, const Shared<FamilySearchResult>& found) {
-    row.GetComponent<UIFamilyListItem>()->Refresh(found);
-  });
+  m_ItemRoot.Rebuild(FamilyManager::Instance().SearchResults,
+                     [this](Node& row, const Shared<FamilySearchResult>& found) {
+                       const auto item = row.GetComponent<UIFamilyListItem>();
+                       item->OnAsked.Add(this, &UIFamilyListPage::MarkAsked);
+                       item->Refresh(found, m_asked.contains(found->FamilyId));
+                     });
   m_empty->SetActive(m_ItemRoot.IsEmpty());
+}
+
+void UIFamilyListPage::MarkAsked(int64_t familyId) {
+  m_asked.insert(familyId);
+  Refresh();
 }
 
 void UIFamilyListPage::OnClickSearch() {
@@ -121,7 +143,12 @@ void UIFamilyListPage::OnClickJoinAll() {
   FamilyManager& families = FamilyManager::Instance();
   RequestShowingRefusal(
       EnabledScope(), families.OnBatchJoinFamilies, families.BatchJoinFamiliesBySearchResults(),
-      [] { HintUtility::ShowHint(Language::JoinFamilySuccess()); }, &ShowJoinRefusal);
+      [this] {
+        HintUtility::ShowHint(Language::JoinFamilySuccess());
+        for (const auto& found : FamilyManager::Instance().SearchResults) m_asked.insert(found->FamilyId);
+        Refresh();
+      },
+      &ShowJoinRefusal);
 }
 
 void UIFamilyListPage::OnClickInvite() { UIViewManager::ShowView(views::UIFamilyInvitedView); }

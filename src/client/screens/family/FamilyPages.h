@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "client/ui/Views.h"
 #include "client/ui/binding/PooledRows.h"
 #include "client/widgets/player/FamilyIdentityExtension.h"
@@ -107,12 +109,14 @@ class UIFamilyListPage : public Component {
   void OnClickInvite();
   void OnClickCreateFamily();
   void Search(const std::string& condition);
+  void MarkAsked(int64_t familyId);
 
   PooledRows<Node> m_ItemRoot;
   Ref<Node> m_empty;
   Ref<TextField> m_labSearch;
   Ref<Label> m_joinFamilyCdTimeHint;
   Timer m_joinFamilyCdTimer;
+  std::set<int64_t> m_asked;  // the families asked to since the view opened, whose rows say so
 };
 
 }  // namespace client

@@ -7,6 +7,7 @@ namespace client::Language {
 
 TEXT_KEY(CreateFamily);
 TEXT_KEY(CreateFamilyHint);
+TEXT_KEY(FamilyJoin);
 TEXT_KEY(FamilyVIPHelpText);
 TEXT_KEY(FamilyVIPHelpTitle);
 TEXT_KEY(FindCantBeEmpty);

@@ -43,6 +43,19 @@ bool WasTold(const MissionRecord& record) {
          PlayerSettings::Contains(seen, record.DefineName());
 }
 
+// How many of the unlock missions lead up to this one, one next mission after another: a feature is earned before
+// those that it leads to. No longer than the missions, whatever the tables say.
+size_t StepsBefore(const MissionRecord& record, const std::vector<Shared<MissionRecord>>& unlocks) {
+  size_t steps = 0;
+  for (std::string at = record.DefineName(); steps < unlocks.size(); ++steps) {
+    const auto before = std::ranges::find_if(
+        unlocks, [&](const auto& each) { return each->Define() && each->Define()->NextMissions.Contains(at); });
+    if (before == unlocks.end()) break;
+    at = (*before)->DefineName();
+  }
+  return steps;
+}
+
 void ShowProgress(const Shared<MissionRecord>& record, bool animated) {
   if (const auto view = UIViewManager::ShowView<UISubsystemUnlockProgressView>()) view->SetMission(record, animated);
 }
@@ -89,9 +102,14 @@ void SubSystemUnlockController::Check() {
 
 void SubSystemUnlockController::TellUntold() {
   if (IsDebug() || !PlayerManager::MyStanding() || UIViewManager::TopDialogPanel()) return;
+  std::vector<Shared<MissionRecord>> untold;
   for (const auto& record : m_missionRecords)
     if (IsDone(*record) && !WasTold(*record) && std::ranges::find(m_reached, record) == m_reached.end())
-      m_reached.push_back(record);
+      untold.push_back(record);
+  // The records come in no order of their own after a restart, and a feature's news names the one that it leads to as
+  // still to come: each is told in the order in which they were earned.
+  std::ranges::stable_sort(untold, {}, [this](const auto& record) { return StepsBefore(*record, m_missionRecords); });
+  m_reached.insert(m_reached.end(), untold.begin(), untold.end());
   TellNextReached();
 }
 

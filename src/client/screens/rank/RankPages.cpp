@@ -2,6 +2,7 @@
 
 #include "client/ui/dialogs/Requests.h"
 #include "client/ui/hints/UIBubbleHintView.h"
+#include "client/widgets/standing/DivisionWidgets.h"
 #include "common/config/DefineManager.h"
 #include "models/data/boards/LineGridFileDefine.h"
 
@@ -16,8 +17,8 @@ std::vector<Ref<Toggle>> TogglesUnder(const Node& parent) { return parent.GetCom
 COMPONENT(UIRankPage, m_togGroup, m_btnHelp, m_btnBox, m_NoDateText);
 COMPONENT(UIRankScorePage, m_MyRankScoreItem, m_rankList, OnScoreWeekChange, OnScorePreWeekChange, OnScoreTopChange,
           OnClickRankScoreHint, OnClickRankBoxHint);
-COMPONENT(UIRankDivisionPage, m_MyRankDivisionItem, m_rankList, OnDivCurChange, OnDivLastChange, OnDivTopChange,
-          OnClickRankDivisionHint, OnClickRankBoxHint);
+COMPONENT(UIRankDivisionPage, m_MyRankDivisionItem, m_rankList, m_PlaceArrow, OnDivCurChange, OnDivLastChange,
+          OnDivTopChange, OnClickRankDivisionHint, OnClickRankBoxHint);
 COMPONENT(UIRankPVEPassPage, MMyRankPvePassItem, m_rankList, OnCurChange, OnLastChange, OnClickHint, OnClickBox);
 COMPONENT(UIRankPVEStarPage, MMyRankPvePassItem, m_rankList, OnCurChange, OnLastChange, OnClickHint, OnClickBox);
 COMPONENT(UIRankSpeedPage, m_rankList, m_Avatar, OnRankWeekChange, OnRankTopChange, OnClickHelp, OnClickBox);
@@ -44,6 +45,16 @@ bool UIRankPage::FirstTypeIsOn() const {
 
 void UIRankPage::ShowBubble(const Ref<Node>& button, const std::string& text) {
   UIBubbleHintView::ShowBubbleHint(button, text, 0);
+}
+
+void UIRankDivisionPage::Clear() {
+  m_PlaceArrow->SetActive(false);
+  UIRankBoardPage::Clear();
+}
+
+void UIRankDivisionPage::OnOwnRowShown(DivisionRankType type, const DivisionRank& mine) {
+  if (type == DivisionRankType::ThisSeason) return m_PlaceArrow->Refresh(mine.Place);
+  m_PlaceArrow->SetActive(false);
 }
 
 // The boards that can be raced alone, in file order.

@@ -9,6 +9,8 @@
 
 namespace client {
 
+class DivisionArrow;
+
 // What every page of the leaderboards has: its list types' toggles, the text of an empty list, and two hints.
 class UIRankPage : public Component {
  public:
@@ -68,11 +70,16 @@ class UIRankBoardPage : public UIRankPage {
     static_cast<Self&>(*this).OnAnswered();
   }
   void OnAnswered() {}
+  void OnOwnRowShown(Type, const Record&) {}
 
   void RefreshList(Type type) {
     Manager& manager = Manager::Instance();
     if constexpr (requires { manager.TypedMyRanks; })
-      if (const auto mine = static_cast<Self&>(*this).OwnRow()) mine->Refresh(manager.TypedMyRanks.at(type), -1);
+      if (const auto mine = static_cast<Self&>(*this).OwnRow()) {
+        const auto& own = manager.TypedMyRanks.at(type);
+        mine->Refresh(own, -1);
+        static_cast<Self&>(*this).OnOwnRowShown(type, *own);
+      }
     List().SetSelectIndex(0);
     List().ResetItems(manager.TypedRanks.at(type));
   }
@@ -113,17 +120,24 @@ class UIRankDivisionPage
     : public UIRankBoardPage<UIRankDivisionPage, DivisionRankManager, UIRankDivisionItem, DivisionRank> {
  public:
   Ref<UIRankDivisionItem> OwnRow() const { return m_MyRankDivisionItem; }
+  void Clear();
 
   Ref<UIRankDivisionItem> m_MyRankDivisionItem;
   ListAdapter<UIRankDivisionItem, Shared<DivisionRank>> m_rankList;
 
  private:
   void OnEnabled() override { StartBoard(DivisionRankType::ThisSeason); }
+  // The device keeps one place, this season's: the other lists' places would make the arrow swing as they are shown.
+  void OnOwnRowShown(DivisionRankType type, const DivisionRank& mine);
   void OnDivCurChange(bool on) { QueryIf(on, DivisionRankType::ThisSeason); }
   void OnDivLastChange(bool on) { QueryIf(on, DivisionRankType::LastSeason); }
   void OnDivTopChange(bool on) { QueryIf(on, DivisionRankType::Top); }
   void OnClickRankDivisionHint() { ShowBubble(m_btnHelp, Language::RankDivisionHint()); }
   void OnClickRankBoxHint() { ShowBubble(m_btnBox, Language::RankDivisionAwardHint()); }
+
+  Ref<DivisionArrow> m_PlaceArrow;
+
+  friend class UIRankBoardPage;
 };
 
 class UIRankPVEPassPage : public UIRankBoardPage<UIRankPVEPassPage, PassRankManager, UIRankPVEPassItem, PassRank> {

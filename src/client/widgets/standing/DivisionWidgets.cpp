@@ -16,7 +16,7 @@ const StoredSetting<int32_t> ShownPlace{"m_DivisionPlace", 0};
 COMPONENT(DivsionIcon);
 COMPONENT(DivsionLabel);
 COMPONENT(DivisionStar, m_pnlStars, m_pnlKingStars, m_labKingStars, currentDivisionStarsSlider);
-COMPONENT(DivisionArrow, m_Text, Display);
+COMPONENT(DivisionArrow, m_Arrow, m_Arrows, m_Text, Display);
 
 DivisionWidget::DivisionWidget() : PlayerWidget({&Player::DivisionExp}) {}
 
@@ -46,11 +46,16 @@ void DivisionStar::Refresh(int32_t exp) {
   }
 }
 
+// A place below 1 is none: an arrow beside it would tell of a climb that never was. It is still stored, so that the
+// next place compares with none, as on a new device.
 void DivisionArrow::Refresh(int32_t place) {
-  const int32_t before = ShownPlace();
-  SetActive(Display && place != before);
-  GetNode().Set("rose", place < before);
-  m_Text->SetNumber(std::abs(place - before));
+  m_Index = ShownPlace();
+  SetActive(Display && place >= 1 && place != m_Index);
+  const bool rose = place < m_Index;
+  GetNode().Set("rose", rose);
+  if (const size_t sprite = rose ? 1 : 0; sprite < m_Arrows.size()) m_Arrow->SetSprite(m_Arrows[sprite]);
+  m_Text->SetNumber(std::abs(place - m_Index));
+  m_Index = place;
   ShownPlace.Set(place);
 }
 

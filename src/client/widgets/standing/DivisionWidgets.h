@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/player/PlayerWidget.h"
+#include "engine/assets/Sprites.h"
 
 namespace client {
 
@@ -39,14 +40,18 @@ class DivisionStar : public DivisionWidget {
   std::vector<Ref<Slider>> currentDivisionStarsSlider;
 };
 
-// How many places the player has moved since this device last looked.
+// How many places the player has moved since this device last showed a place, whoever was signed in: hidden when
+// the place is the same, or when there is none.
 class DivisionArrow : public Component {
  public:
   void Refresh(int32_t place);
 
  private:
+  Ref<Image> m_Arrow;
+  std::vector<engine::SpriteRef> m_Arrows;  // 0 when the place's number grew, 1 when it shrank
   Ref<Label> m_Text;
   bool Display = true;
+  int32_t m_Index = 0;  // the place last stored
 };
 
 }  // namespace client

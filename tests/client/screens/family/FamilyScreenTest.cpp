@@ -136,6 +136,34 @@ TEST_F(FamilyScreen, ANewFamilysNameShowsItsLimitAsItNearsItAndKeepsEveryLetterW
   EXPECT_EQ(server.LastSent<CreateFamilyReqMsg>().Name, "Layla🌟ل");
 }
 
+// A family asked to says so on its row, as the friends' search does, and is not asked twice; after "join all", every
+// row found, also when a later search shows it again.
+TEST_F(FamilyScreen, ARowAskedToSaysSoAndIsNotAskedAgain) {
+  Open(views::UIFamilyView);
+  Deliver(SearchFamiliesRspMsg{EC::Success, {Found(1, "Sunbeam"), Found(2, "Pebbles")}});
+  const auto rows = [&] {
+    std::vector<std::string> shown;
+    for (const auto& button : driver.Get("m_ItemRoot").GetComponentsInChildren<Button>())
+      if (button->GetNode().Name() == "join")
+        shown.push_back(button->IsInteractable() ? button->GetNode().Get("text").AsText() : "-");
+    return shown;
+  };
+  const std::string ask = Language::GetText("FamilyJoin");
+  EXPECT_THAT(rows(), ElementsAre(ask, ask));
+  Click("m_ItemRoot/join");
+  Deliver(JoinFamilyRspMsg{EC::Success});
+  EXPECT_THAT(rows(), ElementsAre("-", ask));
+  EXPECT_TRUE(Shows(Language::RequestSent(), "m_ItemRoot"));
+  Photograph("UIFamilyView-asked");
+
+  Click("joinAll");
+  Deliver(BatchJoinFamiliesRspMsg{EC::Success});
+  EXPECT_THAT(rows(), ElementsAre("-", "-"));
+  Click("browse");
+  Deliver(SearchFamiliesRspMsg{EC::Success, {Found(2, "Pebbles"), Found(3, "Clover")}});
+  EXPECT_THAT(rows(), ElementsAre("-", ask));
+}
+
 TEST_F(FamilyScreen, AJoinRefusedForTheCooldownToldWhatIsLeftBelowADay) {
   player->JoinFamilyCdExpiredTimestamp.Set(ServerTimestamp::Instance().Now() + 26 * 3600 + 5 * 60 + 7);
   Open(views::UIFamilyView);

@@ -4,8 +4,10 @@
 
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/platform/PlatformManager.h"
+#include "client/screens/guide/GuideSteps.h"
 #include "client/ui/Views.h"
 #include "client/ui/settings/PlayerSettings.h"
+#include "engine/scene/Template.h"
 #include "models/general/EC.h"
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
@@ -13,6 +15,7 @@
 #include "serialisation/progression/GuideFightMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "support/client/ScreenTest.h"
+#include "support/engine/TestBundle.h"
 #include "views/Guide.h"
 #include "views/Lobby.h"
 #include "views/PVEMap.h"
@@ -302,6 +305,104 @@ TEST_F(AdventureGuideScreen, TheSpeechCoversNoneOfTheButtonItPointsAt) {
     EXPECT_TRUE(speech.Min.x >= screen.Min.x && speech.Min.y >= screen.Min.y && speech.Max.x <= screen.Max.x &&
                 speech.Max.y <= screen.Max.y);
   }
+}
+
+// A guide of three steps whose second is never shown, with markers that report them, the last one hidden at first; and
+// a panel that a press anywhere folds.
+class GuideMarkersScreen : public GuideScreen {
+ protected:
+  GuideMarkersScreen()
+      : GuideScreen({{"Guide.json", R"({"Guide_Markers": {"Steps": [
+          {"StepIndex": 0, "LastStepIndex": -1, "NextStepIndex": 1, "Type": "HintText", "Text": "First"},
+          {"StepIndex": 1, "LastStepIndex": 0, "NextStepIndex": 2, "Type": "HintText", "Text": "Passed by"},
+          {"StepIndex": 2, "LastStepIndex": 1, "NextStepIndex": -1, "Type": "HintText", "Text": "Last"}]}})"}}) {}
+  ~GuideMarkersScreen() override {
+    for (const auto& node : {markers, folding})
+      if (node) node->Destroy();
+  }
+
+  std::string Spoken() const { return driver.Get<Label>("UIGuideView/_content").Text(); }
+  // A press in a corner of the screen, where nothing of the guide's or the panel's lies once the guide has gone.
+  void PressAside() {
+    if (!aside) aside = driver.Get("UIGuideView").WorldRect().Min + Vec2{4, 4};
+    driver.ClickAt(*aside);
+    driver.Step();
+  }
+
+  std::unique_ptr<engine::Bundle> bundle = support::MountTestBundle({
+      {"Test/Markers.qml", R"(import Kit
+        Item {
+            Item { Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Markers", _step: 0, _clickRect: null, _speakerPos: null }) } }
+            Item { Script { type: "GuideAutoSkipStep"; set: ({ _guideName: "Guide_Markers", _step: 1, _clickRect: null, _speakerPos: null }) } }
+            Item { objectName: "last"; visible: false
+                   Script { type: "UIGuideStep"; set: ({ _guideName: "Guide_Markers", _step: 2, _clickRect: null, _speakerPos: null }) } }
+        })"},
+      {"Test/Folding.qml", R"(import Kit
+        Item {
+            Toggle { id: panel; objectName: "panel"; checked: true }
+            Script { type: "MouseClickAnywhere"; set: ({ m_Object: panel }) }
+        })"},
+  });
+  Ref<Node> markers;
+  Ref<Node> folding;
+  std::optional<Vec2> aside;
+};
+
+// The step in the middle is passed by as soon as the guide would show it: the guide waits, unseen, for the step after
+// it, and shows that one when it is reported.
+TEST_F(GuideMarkersScreen, TheAutoSkipStepIsNeverShownAndTheGuideMovesOnAtOnce) {
+  markers = engine::Instantiate("Test/Markers");
+  Pass(2000);
+  ASSERT_EQ(Current(), "Guide_Markers:0");
+  EXPECT_EQ(Spoken(), "First");
+
+  Click("UIGuideView/m_Mask");
+  EXPECT_EQ(Current(), "Guide_Markers:1");
+  EXPECT_FALSE(UIViewManager::ViewIsShow(views::UIGuideView));
+
+  markers->Find("last")->SetActive(true);
+  Pass(2000);
+  EXPECT_EQ(Current(), "Guide_Markers:2");
+  EXPECT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
+  EXPECT_EQ(Spoken(), "Last");
+  Click("UIGuideView/m_Mask");
+  EXPECT_TRUE(GuideManager::Instance().GuideIsComplete("Guide_Markers"));
+}
+
+// Once asked to watch, the first press after the guide's view has closed folds the panel 0.2 s later; presses while the
+// guide shows do not count. The watch ends with that press, and when the watcher is disabled.
+TEST_F(GuideMarkersScreen, APressAnywhereAfterTheGuideHasClosedFoldsThePanelAMomentLater) {
+  markers = engine::Instantiate("Test/Markers");
+  folding = engine::Instantiate("Test/Folding");
+  Settle();
+  const Toggle& panel = driver.Get<Toggle>("panel");
+  MouseClickAnywhere& watcher = *folding->GetComponent<MouseClickAnywhere>();
+  watcher.BeginCheck(true);
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UIGuideView));
+  PressAside();
+  Pass(500);
+  EXPECT_TRUE(panel.IsOn()) << "the guide showed";
+
+  GuideManager::Instance().Skip("Guide_Markers");
+  UIViewManager::HidView(views::UIGuideView);
+  Settle();
+  PressAside();
+  Pass(120);
+  EXPECT_TRUE(panel.IsOn()) << "at once";
+  Pass(150);
+  EXPECT_FALSE(panel.IsOn());
+
+  folding->Find("panel")->GetComponent<Toggle>()->SetIsOn(true);
+  PressAside();
+  Pass(500);
+  EXPECT_TRUE(panel.IsOn()) << "the watch ended with the press that folded it";
+
+  watcher.BeginCheck(true);
+  folding->SetActive(false);
+  folding->SetActive(true);
+  PressAside();
+  Pass(500);
+  EXPECT_TRUE(panel.IsOn()) << "the watch ended as the watcher was disabled";
 }
 
 class LobbyTourScreen : public GuideScreen {

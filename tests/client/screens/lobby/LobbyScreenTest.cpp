@@ -57,6 +57,25 @@ TEST_F(LobbyScreen, TheFoxsSpeechCoversNothing) {
   }
 }
 
+// The fox says a line every 9 s, for 4 s each time; with a single line, always that one.
+TEST_F(LobbyScreen, TheFoxSpeaksEveryNineSecondsForFourSeconds) {
+  LiveController::Instance().ClientConfig.AvatarTalks = {"Pairs!"};
+  Open(views::UILobbyView);
+  const auto speaks = [this] {
+    const auto words = driver.Find("UILobbyView/m_BubbleHint/_guideText");
+    return words && words->ActiveInHierarchy() && words->GetComponent<Label>()->Text() == "Pairs!";
+  };
+  int waited = 0;
+  for (; waited < 10000 && !speaks(); waited += 50) Pass(50);
+  ASSERT_TRUE(speaks());
+  EXPECT_GE(waited, 8000) << "it spoke at once";
+  int since = 0;  // it began within the last 50 ms
+  for (const auto& [after, speaking] : {std::pair{3900, true}, {4100, false}, {8900, false}, {9050, true}}) {
+    Pass(after - std::exchange(since, after));
+    EXPECT_EQ(speaks(), speaking) << after << " ms after it began";
+  }
+}
+
 // The captions of the gifts and offers, which stand out beside their buttons, keep off each other and off the button
 // of looks beside them in every size of window, also when both offers show: "Daily visits" touched "Lucky Bag" at
 // 1600x900, and "Lucky Bag" touched "Add phone" at 800x450.

@@ -148,6 +148,43 @@ TEST_F(EntryButtons, EachGoalReachedBeforeTheNewsIsToldIsTold) {
   unlocks.UnInit();
 }
 
+// Two goals reached and never told, as a client that ended before its news comes back to them, in the records' own
+// order: the contests first, though the growth ladder leads to them.
+struct TwoGoalsUntold : support::ScreenTest {
+  TwoGoalsUntold() : ScreenTest(Reached({{"Unlock_Contests", 3}, {"Unlock_Growth", 1}})) {}
+
+  static Shared<Player> Reached(std::initializer_list<std::pair<const char*, int32_t>> missions) {
+    auto player = New<Player>();
+    int64_t syncId = 100;
+    for (const auto& [name, steps] : missions) {
+      const auto record = New<MissionRecord>();
+      record->SyncId.Set(++syncId);
+      record->DefineName.Set(name);
+      record->State.Set(Finished);
+      record->Progress.Set(steps);
+      player->MissionRecords.Add(name, record);
+    }
+    return player;
+  }
+};
+
+// Each is told in the order in which they were earned, so that no news names as still to come what was told open.
+TEST_F(TwoGoalsUntold, TheyAreToldInTheOrderInWhichTheyWereEarned) {
+  SubSystemUnlockController& unlocks = SubSystemUnlockController::Instance();
+  unlocks.Init();
+  Open(views::UILobbyView);
+  Pass(3000);
+  const std::string& hint = views::UISubsystemUnlockHintView.Text();
+  ASSERT_TRUE(UIViewManager::ViewIsShow(views::UISubsystemUnlockHintView));
+  EXPECT_TRUE(Shows("Growth", hint + "/_name"));
+  EXPECT_TRUE(Shows("Contests", hint + "/_nextSubsystemName"));
+  Click(hint + "/close");
+  Pass(3000);
+  EXPECT_TRUE(Shows("Contests", hint + "/_name"));
+  Shut(hint);
+  unlocks.UnInit();
+}
+
 TEST_F(EntryButtons, SwitchedEntriesFollowTheLiveSwitchesAndTheSurveyOpensItsPage) {
   LiveController::Instance().ClientConfig.SurveyUrl = "https://127.0.0.1:8443/survey";
   Open(views::UILobbyView);

@@ -201,6 +201,29 @@ TEST_F(SparseWeekScreen, WhatTheWeekLacksHasNoCellAndAPlayerWithoutACreationTime
   EXPECT_EQ(server.LastSent<TakeMissionAwardReqMsg>().DefineName, "Day7_SignIn_1");
 }
 
+// The welcome gift is taken, and two sign-in days wait.
+struct TakenGiftScreen : support::ScreenTest {
+  TakenGiftScreen()
+      : ScreenTest(WithMissions(
+            {{"Day7_Gift", {Taken, 1}}, {"Day7_SignIn_1", {Finished, 1}}, {"Day7_SignIn_2", {Finished, 1}}})) {}
+};
+
+// The taken gift's button says that it is had only once, and asks for nothing; one press of the days' button claims
+// the first day that waits, and only that one.
+TEST_F(TakenGiftScreen, ATakenGiftIsHadOnceAndOnePressClaimsOnlyTheFirstWaitingDay) {
+  Open(views::UIGuideMissionView);
+  Click("giftTab");
+  Click("receiveGift");
+  EXPECT_THAT(toasts, ElementsAre(Language::GetText("CanOnlyGetItOnce")));
+  EXPECT_TRUE(server.Sent<TakeMissionAwardReqMsg>().empty());
+
+  Click("signTab");
+  Click("receiveSign");
+  const auto claims = server.Sent<TakeMissionAwardReqMsg>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].DefineName, "Day7_SignIn_1");
+}
+
 // A guide mission waits until it is taken, whatever its state, and guides do not add to the missions screen's count.
 TEST(MissionHintsTest, GuidesCountUntilTakenAndStayOutOfTheWholeCount) {
   support::ShippedTables tables;

@@ -113,6 +113,16 @@ TEST_F(HeadChooser, FramesAreListedOwnedFirstAndTheNewOneIsConfirmedOnceWhenChos
   EXPECT_EQ(UseText(), Language::MissionStateLocked());
 }
 
+// Of the new frames, the one unlocked longest ago comes first, whatever the table's order.
+TEST_F(HeadChooser, NewFramesAreListedOldestUnlockFirst) {
+  player->HeadFrames.Find("Frame_Blossom")->UnlockTimestamp.Set(1'800'000'200);
+  Own(player->HeadFrames, "Frame_Royal", false);
+  player->HeadFrames.Find("Frame_Royal")->UnlockTimestamp.Set(1'800'000'100);
+  OpenOn("togHeadFrame");
+  EXPECT_THAT(Names("UISetHeadIconlView/frames"),
+              ElementsAre("Frame_Royal", "Frame_Blossom", "Frame_Classic", "Frame_Sweetheart", "Frame_Hearth"));
+}
+
 // A tab whose list previews nothing shows nothing to use: not the choice of the tab before.
 TEST_F(HeadChooser, ATabThatPreviewsNothingOffersNothingToUse) {
   PlayerHeadFrameHelper::SetHeadFrame(*player, "", "HeadDisguise_Bow");

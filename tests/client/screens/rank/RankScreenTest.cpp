@@ -4,6 +4,8 @@
 #include "client/screens/rank/RankRows.h"
 #include "client/screens/rank/UIRankView.h"
 #include "client/ui/Views.h"
+#include "engine/services/DataFolders.h"
+#include "engine/services/StoredSettings.h"
 #include "models/general/EC.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/progression/RaceMessages.h"
@@ -212,6 +214,67 @@ TEST_F(RankScreen, JumpingToAnUnknownBoardKeepsTheFirst) {
   EXPECT_EQ(server.Sent<GetSingleLineGridRaceRanksReqMsg>().size(), 1u);
 }
 
+// Beside this season's own place, an arrow tells how far it moved since this device last showed one: the first place
+// compares with none, a place that stayed and no place at all hide it, another list's place neither shows nor counts,
+// and the place last shown outlives a restart of the game.
+TEST_F(RankScreen, TheOwnRowsArrowTellsHowFarThisSeasonsPlaceMovedSinceTheDeviceLastShowedIt) {
+  constexpr const char* Arrow = "UIRankView/m_DivPage/m_PlaceArrow";
+  constexpr const char* Down = "Art/Standing/PlaceDown.svg";
+  constexpr const char* Up = "Art/Standing/PlaceUp.svg";
+  int64_t tag = 0;
+  const auto deliver = [&](DivisionRankType type, int32_t place) {
+    Deliver(GetDivisionRanksRspMsg{.Type = type,
+                                   .Ranks = CheckedVector<Shared<DivisionRank>>(),
+                                   .MyRank = RowOf<DivisionRank>(Me, "Me", place),
+                                   .ChangeTag = ++tag});
+  };
+  const auto expectArrow = [&](const char* sprite, const std::string& text) {
+    ASSERT_TRUE(Showing(Arrow));
+    EXPECT_EQ(driver.Get<Image>(Format("{0}/m_Arrow", Arrow)).Sprite().Name, sprite);
+    EXPECT_TRUE(Shows(text, Format("{0}/m_Text", Arrow)));
+  };
+  struct Shown {
+    DivisionRankType Type;
+    int32_t Place;
+    const char* Sprite;  // none: the arrow is hidden
+    const char* Text;
+  };
+  constexpr auto Season = DivisionRankType::ThisSeason;
+  constexpr Shown Places[] = {
+      {Season, 7, Down, "7"},    // nothing shown on this device before: from 0
+      {Season, 7, nullptr, ""},  // the same place
+      {Season, 3, Up, "4"},     {DivisionRankType::LastSeason, 12, nullptr, ""},
+      {Season, 5, Down, "2"},    // from 3: the last season's place was not kept
+      {Season, 0, nullptr, ""},  // off the board
+      {Season, 4, Down, "4"},    // from none
+  };
+
+  Open(views::UIRankView);
+  Deliver(ScoreBoard());
+  Click("UIRankView/toglDivision");
+  EXPECT_FALSE(Showing(Arrow)) << "before the answer";
+  for (const Shown& shown : Places) {
+    SCOPED_TRACE(Format("place {0} of list {1}", shown.Place, static_cast<int32_t>(shown.Type)));
+    deliver(shown.Type, shown.Place);
+    if (shown.Sprite) {
+      expectArrow(shown.Sprite, shown.Text);
+    } else {
+      EXPECT_FALSE(Showing(Arrow));
+    }
+  }
+
+  Shut("UIRankView");
+  engine::DataFolders::SetPersistent(profile.Path() / "elsewhere");  // the stored settings are read again
+  engine::DataFolders::SetPersistent(profile.Path());
+  EXPECT_EQ(engine::StoredSettings::GetInt("m_DivisionPlace"), 4) << "kept with the device's settings";
+  Open(views::UIRankView);
+  Deliver(ScoreBoard());
+  Click("UIRankView/toglDivision");
+  EXPECT_FALSE(Showing(Arrow)) << "the last opening's arrow stayed";
+  deliver(Season, 1);
+  expectArrow(Up, "3");
+}
+
 // Every page, with rows, in the gallery.
 TEST_F(RankScreen, Pictures) {
   Open(views::UIRankView);
@@ -227,8 +290,9 @@ TEST_F(RankScreen, Pictures) {
   }
   Deliver(GetDivisionRanksRspMsg{.Type = DivisionRankType::ThisSeason,
                                  .Ranks = divisions,
-                                 .MyRank = RowOf<DivisionRank>(Me, "Me", 0),
+                                 .MyRank = RowOf<DivisionRank>(Me, "Me", 6),
                                  .ChangeTag = 3});
+  ASSERT_TRUE(Showing("UIRankView/m_DivPage/m_PlaceArrow"));
   Photograph("UIRankView-division");
   std::set<float> columns;  // where each shown row's division starts, the own row's too
   for (const auto& row : driver.Get("UIRankView").GetComponentsInChildren<UIRankItem>())
@@ -269,6 +333,29 @@ TEST_F(RankScreen, Pictures) {
                                            .Ranks = CheckedVector<Shared<SingleLineGridRaceRank>>(),
                                            .MyRank = RowOf<SingleLineGridRaceRank>(Me, "Me", 0)});
   Photograph("UIRankView-single-empty");
+}
+
+// A name that the row has room for is shown whole: at 1600x900, "MistyBadger" was cut beside an empty stretch of row.
+TEST_F(RankScreen, ANameThatTheRowHasRoomForIsNotCut) {
+  driver.Resize(1600, 900);
+  Open(views::UIRankView);
+  auto scores = ScoreBoard();
+  scores.Ranks[1]->NickName = "MistyBadger";
+  Deliver(scores);
+  const auto shown = [&](std::string_view page) {
+    std::vector<std::string> names;
+    for (const auto& row : driver.Get(page).GetComponentsInChildren<UIRankItem>())
+      if (row->ItemIndex == 1) names.push_back(row->GetNode().Find("_nicknameLabel")->Get("shown").AsText());
+    return names;
+  };
+  EXPECT_THAT(shown("UIRankView/m_ScorePage/m_rankList"), ElementsAre("MistyBadger"));
+
+  Click("UIRankView/toglDivision");
+  List<Shared<DivisionRank>> divisions = CheckedVector<Shared<DivisionRank>>();
+  divisions.push_back(RowOf<DivisionRank>(Ash, "Ash", 1));
+  divisions.push_back(RowOf<DivisionRank>(Birch, "MistyBadger", 2));
+  Deliver(GetDivisionRanksRspMsg{.Type = DivisionRankType::ThisSeason, .Ranks = divisions, .ChangeTag = 1});
+  EXPECT_THAT(shown("UIRankView/m_DivPage/m_rankList"), ElementsAre("MistyBadger"));
 }
 
 // The help opens on the topic that it is given.

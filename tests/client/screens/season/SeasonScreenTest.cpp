@@ -169,26 +169,35 @@ TEST_F(SeasonScreen, PlayOutsideTheDailyHoursOrBetweenSeasonsSaysWhen) {
   EXPECT_TRUE(IsWaiting());  // a ranked room is asked for
 }
 
-// The server's clock at ten in the morning, whatever the hour of the machine's, from before the seasons are dated.
-struct AtTenInTheMorning {
-  AtTenInTheMorning() : clock(ToTen(DateTime::UtcNow())) { ServerTimestamp::Install(&clock); }
-  ~AtTenInTheMorning() { ServerTimestamp::Install(nullptr); }
+// The server's clock at a time of the day, whatever the time of the machine's, from before the seasons are dated.
+struct AtTimeOfDay {
+  explicit AtTimeOfDay(TimeSpan at) : clock(Towards(at, DateTime::UtcNow())) { ServerTimestamp::Install(&clock); }
+  ~AtTimeOfDay() { ServerTimestamp::Install(nullptr); }
 
-  static TimeSpan ToTen(DateTime now) { return now.Date().AddHours(10) - now; }
+  static TimeSpan Towards(TimeSpan at, DateTime now) { return now.Date() + at - now; }
 
   SystemServerTimestamp clock;
 };
 
-// A season's last day counts to the end of its hours, not to its first minute. The last hour of a day reads in minutes,
-// so the test's day stands at ten.
-struct SeasonOnItsLastDay : AtTenInTheMorning, SeasonScreen {
-  SeasonOnItsLastDay() : SeasonScreen(0) {}
+// A season's last day counts to the end of its hours, not to its first minute, and its last hour reads in minutes.
+struct SeasonOnItsLastDay : AtTimeOfDay, SeasonScreen {
+  explicit SeasonOnItsLastDay(TimeSpan at = TimeSpan::FromHours(10)) : AtTimeOfDay(at), SeasonScreen(0) {}
 };
 
 TEST_F(SeasonOnItsLastDay, TheTimeLeftCountsToTheEndOfTheDaysHours) {
   ASSERT_EQ(ServerTimestamp::Instance().NowDateTime().Hour(), 10);
   Open(views::UISeasonMainView);
   EXPECT_EQ(Text("m_TimeRemaining"), Language::SeasonHourTimeRemaining(13));
+}
+
+struct SeasonInItsLastHour : SeasonOnItsLastDay {
+  SeasonInItsLastHour() : SeasonOnItsLastDay(TimeSpan::FromHours(23) + TimeSpan::FromMinutes(30)) {}
+};
+
+TEST_F(SeasonInItsLastHour, TheTimeLeftReadsInMinutes) {
+  ASSERT_EQ(ServerTimestamp::Instance().NowDateTime().Hour(), 23);
+  Open(views::UISeasonMainView);
+  EXPECT_EQ(Text("m_TimeRemaining"), Language::SeasonMinuteTimeRemaining(29));
 }
 
 TEST_F(SeasonScreen, TheMissionBoxCountsTheSegmentOfTheTrack) {
