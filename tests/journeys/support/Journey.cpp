@@ -7,6 +7,7 @@
 #include "client/ui/settings/CustomConfig.h"
 #include "client/ui/text/Language.h"
 #include "client/ui/views/UIEffectSceneView.h"
+#include "common/core/time/Clock.h"
 #include "models/account/PlayerStanding.h"
 #include "support/network/TableOverrides.h"
 #include "views/Common.h"
@@ -47,6 +48,8 @@ void Journey::TearDown() {
   // the client's exit raises events, so those subscriptions end first.
   EndLife();
   if (driver) Exit();
+  // A journey that stepped the clock leaves it where the next journey's server, a new process, does not stand.
+  common::Clock::Release();
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
