@@ -21,6 +21,7 @@ ListRow {
     HeadIcon { id: m_HeadIcon; size: 56 }
     PlayerSexIcon { id: m_TogSex; size: 20 }
     // The room that the columns leave, the same in every row whatever the name's length: a long one elides.
-    NicknameLabel { id: m_labNickName; Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: 120 }
-    HBox { id: tail; spacing: Theme.margin }
+    // At the size of the row's other texts, so that a name of a usual length shows whole beside a VIP's badge.
+    NicknameLabel { id: m_labNickName; Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: 120; size: 20 }
+    HBox { id: tail; spacing: 2 * Theme.gap }
 }

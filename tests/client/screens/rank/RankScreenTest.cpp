@@ -4,6 +4,7 @@
 #include "client/screens/rank/RankRows.h"
 #include "client/screens/rank/UIRankView.h"
 #include "client/ui/Views.h"
+#include "common/timers/ServerTimestamp.h"
 #include "engine/services/DataFolders.h"
 #include "engine/services/StoredSettings.h"
 #include "models/general/EC.h"
@@ -356,6 +357,38 @@ TEST_F(RankScreen, ANameThatTheRowHasRoomForIsNotCut) {
   divisions.push_back(RowOf<DivisionRank>(Birch, "MistyBadger", 2));
   Deliver(GetDivisionRanksRspMsg{.Type = DivisionRankType::ThisSeason, .Ranks = divisions, .ChangeTag = 1});
   EXPECT_THAT(shown("UIRankView/m_DivPage/m_rankList"), ElementsAre("MistyBadger"));
+}
+
+// The own row of a VIP carries his badge beside his name: a name of a usual length still shows whole beside it.
+TEST_F(RankScreen, TheOwnRowShowsAVipsNameWholeBesideTheBadge) {
+  const auto vip = [](RankedPlayer& row) {
+    row.NickName = "LivelyRobin";
+    row.VipExpiredTimestamp = ServerTimestamp::Instance().Now() + 86400;
+    row.VipGrowth = 10;
+  };
+  driver.Resize(1600, 900);
+  Open(views::UIRankView);
+  auto scores = ScoreBoard();
+  vip(*scores.MyRank);
+  Deliver(scores);
+  const auto own = [&](std::string_view row) {
+    const Node& name = driver.Get(Format("{0}/_nicknameLabel", row));
+    EXPECT_TRUE(driver.Get(Format("{0}/m_VIPIcon", row)).ActiveInHierarchy()) << row;
+    return name.Get("shown").AsText();
+  };
+  EXPECT_EQ(own("UIRankView/m_ScorePage/m_MyRankScoreItem"), "LivelyRobin");
+  Photograph("UIRankView-score-own-vip");
+
+  Click("UIRankView/toglDivision");
+  List<Shared<DivisionRank>> divisions = CheckedVector<Shared<DivisionRank>>();
+  divisions.push_back(RowOf<DivisionRank>(Ash, "Ash", 1));
+  const auto mine = RowOf<DivisionRank>(Me, "LivelyRobin", 0);
+  vip(*mine);
+  Deliver(
+      GetDivisionRanksRspMsg{.Type = DivisionRankType::ThisSeason, .Ranks = divisions, .MyRank = mine, .ChangeTag = 1});
+  EXPECT_EQ(own("UIRankView/m_DivPage/m_MyRankDivisionItem"), "LivelyRobin");
+  Photograph("UIRankView-division-own-vip");
+  driver.Resize(1280, 720);
 }
 
 // The help opens on the topic that it is given.
