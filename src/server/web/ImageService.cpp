@@ -67,7 +67,8 @@ class ImageService : public Feature<ImageService> {
     const Ref<Session> uploader = WebServices::Authorise(context);
     if (!uploader) return false;
     const bool seasoned = uploader->Seasoned;
-    const int32_t refused = PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address, seasoned);
+    const int32_t refused =
+        PictureKeeping::Instance().Admit(uploader->UserId, context.RemoteEndPoint.Address, seasoned);
     if (refused != EC::Success) {
       Answer(context, refused);
       return false;
