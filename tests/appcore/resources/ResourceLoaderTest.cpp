@@ -168,7 +168,7 @@ TEST_F(ResourceLoaderTest, ACheckedBundleIsTrustedByItsSizeAndTimeUntilItNoLonge
   const auto rewriteInPlace = [&](const std::string& from, const std::string& to) {
     const auto written = fs::last_write_time(data);
     WriteFileAtomically(data, ReplaceAll(*ReadFile(data), from, to));
-    fs::last_write_time(data, written);
+    support::SetWriteTime(data, written);
   };
   rewriteInPlace("[1]", "[6]");
   EXPECT_EQ(Restart(), "success");

@@ -78,12 +78,8 @@ TEST(FilesTest, AReaderDuringAReplacementReadsOneWholeText) {
 TEST(FilesTest, OnlyStaleDraftsOfTheFileAreRemoved) {
   const support::TemporaryFolder folder;
   const auto now = [] { return std::filesystem::file_time_type::clock::now(); };
-  // Each file is given the time that the file system is to report for it, by the clock that the removal reads: a clock
-  // set to another date may report the times that were stored shifted by as much as it is set off.
-  const auto date = [](const std::filesystem::path& file, std::filesystem::file_time_type reported) {
-    std::filesystem::last_write_time(file, reported);
-    std::filesystem::last_write_time(file, reported - (std::filesystem::last_write_time(file) - reported));
-  };
+  // Each file is dated by the clock that the removal reads.
+  const auto date = support::SetWriteTime;
   const auto make = [&](const std::string& name, bool stale) {
     WriteFileAtomically(folder.Path() / name, "{}");
     date(folder.Path() / name, stale ? now() - std::chrono::minutes(2) : now());

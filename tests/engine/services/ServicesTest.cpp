@@ -7,6 +7,7 @@
 #include "engine/services/Picture.h"
 #include "engine/services/StoredSettings.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/common/Folders.h"
 #include "support/engine/SceneTest.h"
 #include "support/engine/TestBundle.h"
 
@@ -95,7 +96,7 @@ TEST_F(ServicesTest, StaleDraftsAreRemovedAndNeverRead) {
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   for (const char* draft : {"settings.json.Ab12Cd", "credentials.json.x9Y8z7", ".writable.QQQQQQ"}) {
     WriteFileAtomically(profile.Path() / draft, R"({"Volume": 5, "Password": "hunter2"})");
-    fs::last_write_time(profile.Path() / draft, old);
+    support::SetWriteTime(profile.Path() / draft, old);  // by the clock that the removal reads
   }
   WriteFileAtomically(profile.Path() / "settings.json.Zz9900", "{}");  // just begun
   Restart();
