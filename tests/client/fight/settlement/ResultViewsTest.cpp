@@ -430,7 +430,7 @@ TEST_F(ResultViews, AnIdlersTeamCardMarksTheWinnersOnlyOnceTheRaceIsOver) {
   server.Deliver(NotifyStartFightMsg{"Map_Fun_3V3_Props"});
   OpenMVPSettlementView(settlement(false));
   Settle();
-  const std::string card = views::UITeamModeMVPSettlementView.Text();
+  const std::string& card = views::UITeamModeMVPSettlementView.Text();
   EXPECT_FALSE(Shows(Language::GetText("ResultWinners"), card));
   EXPECT_FALSE(Shows(Language::GetText("ResultLosers"), card));
   EXPECT_TRUE(Shows(Language::GetText("ResultRacing"), card + "/_team1"));
