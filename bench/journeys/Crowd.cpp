@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <thread>
@@ -357,6 +358,44 @@ struct Caller::Over {
     return ended && !failure;
   }
 
+  // Writes one message while a read may wait meanwhile (`Drain`), so that the executor is never out of work: runs it
+  // handler by handler until the write has ended, or fails it after `Patience`.
+  bool Write(ByteSpan message) {
+    bool ended = false;
+    boost::system::error_code failure;
+    WebSocket->async_write(boost::asio::buffer(message.data(), message.size()),
+                           [&](boost::system::error_code error, size_t) {
+                             ended = true;
+                             failure = error;
+                           });
+    Io.restart();
+    const auto until = steady_clock::now() + Patience;
+    while (!ended && steady_clock::now() < until && Io.run_one_until(until) > 0) {
+    }
+    return ended && !failure;
+  }
+
+  // The messages whole that have come without waiting, each given to `take`; false once the WebSocket has failed. One
+  // read waits between two calls, its message kept in `Received`.
+  bool ReadReady(const std::function<void(ByteSpan)>& take) {
+    Io.restart();
+    for (;;) {
+      if (!Reading) {
+        Reading = true;
+        WebSocket->async_read(Received, [this](boost::system::error_code error, size_t) {
+          ReadEnded = true;
+          ReadFailure = error;
+        });
+      }
+      Io.poll();
+      if (!ReadEnded) return true;
+      Reading = ReadEnded = false;
+      if (ReadFailure) return false;
+      take(ByteSpan(static_cast<const uint8_t*>(Received.data().data()), Received.size()));
+      Received.consume(Received.size());
+    }
+  }
+
   // Until `wanted` has come, or the server ends the conversation, or `Patience` is out.
   std::optional<network::KcpNetCommand> Await(network::KcpNetCommandId wanted) {
     const auto until = steady_clock::now() + Patience;
@@ -383,6 +422,9 @@ struct Caller::Over {
   boost::asio::io_context Io;
   std::optional<boost::asio::ssl::context> Tls;
   std::optional<Web> WebSocket;
+  boost::beast::flat_buffer Received;
+  bool Reading = false, ReadEnded = false;
+  boost::system::error_code ReadFailure;
   int Udp = -1;
   std::optional<network::KcpEngine> Kcp;
   const steady_clock::time_point Began = steady_clock::now();
@@ -469,8 +511,12 @@ std::optional<network::NetPackage> Caller::Receive() {
 
 bool Caller::Post(const std::string& framed) {
   if (!m_over) return Send(framed);
-  if (!m_open || !m_over->Kcp) return false;
+  if (!m_open) return false;
   const ByteSpan package = common::AsBytes(std::string_view(framed).substr(sizeof(int32_t)));
+  if (!m_over->Kcp) {
+    m_open = m_over->Write(package);
+    return m_open;
+  }
   network::KcpNetProtocol::SendCommand(*m_over->Kcp, network::KcpNetCommandId::Transfer, package);
   m_over->Kcp->Flush(m_over->Now());
   return true;
@@ -494,6 +540,10 @@ std::optional<int32_t> Caller::Drain(const common::RecordTable& type) {
       if (command->Id == network::KcpNetCommandId::Transfer) count(command->Body.Span());
     }
     m_over->Kcp->Update(m_over->Now());
+    return m_open ? std::optional(counted) : std::nullopt;
+  }
+  if (m_over) {
+    m_open = m_over->ReadReady(count);
     return m_open ? std::optional(counted) : std::nullopt;
   }
   char bytes[65536];

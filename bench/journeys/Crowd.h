@@ -160,7 +160,8 @@ class Caller {
     }
     return std::nullopt;
   }
-  // Over TCP or KCP, sends without waiting for the answer; false once the connection has failed.
+  // Sends without waiting for the answer; false once the connection has failed. Over the WebSocket, once `Drain` has
+  // been called, only `Post` and `Drain` may follow, as a read then waits between them.
   bool Post(const std::string& framed);
   // Reads what has come without waiting, and counts the packages of that type among it; empty once the connection has
   // failed.

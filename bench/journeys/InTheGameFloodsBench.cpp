@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Crowd.h"
@@ -24,6 +25,7 @@
 #include "common/records/RecordTable.h"
 #include "network/service/GatewayUrl.h"
 #include "network/service/NetMessageManager.h"
+#include "network/transports/ws/WsUrl.h"
 #include "serialisation/account/EnterGameMessages.h"
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/SignInMessages.h"
@@ -64,8 +66,10 @@ Kinds KindOf(std::function<Request(int32_t)> request) {
 // Whence the crowd comes: each from his own address of one /16, 127.9.0.0/16, or from a /16 of his own.
 enum class Spread : uint8_t { OneGroup, EveryGroup };
 
-// A throw-away player, made over TCP, then signed in and entered through `door`; empty when it failed.
-std::unique_ptr<Caller> MakePlayer(int32_t tcpPort, int32_t port, Door door, Spread spread, int32_t member) {
+// A throw-away player, made over TCP, then signed in and entered through `door` (a WebSocket's at `target`); empty
+// when it failed.
+std::unique_ptr<Caller> MakePlayer(int32_t tcpPort, int32_t port, Door door, const std::string& target, Spread spread,
+                                   int32_t member) {
   const auto host = spread == Spread::OneGroup ? static_cast<uint32_t>(9 << 16 | (1 + member))
                                                : static_cast<uint32_t>((10 + member) << 16 | 1);
   const String account = Format("flooder-{0}", member);
@@ -82,7 +86,7 @@ std::unique_ptr<Caller> MakePlayer(int32_t tcpPort, int32_t port, Door door, Spr
         return nullptr;
     }
   }
-  auto caller = std::make_unique<Caller>(port, host, door);
+  auto caller = std::make_unique<Caller>(port, host, door, target);
   if (caller->Ask<LoginRspMsg>(LoginReqMsg{.Account = account, .Password = "a-password"}) != 0) return nullptr;
   if (!caller->Post(Framed(EnterGameReqMsg{"Game1"}))) return nullptr;
   return caller;
@@ -118,12 +122,14 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
       Pin(server.ProcessId(), FirstCores(GivingWayServerCores));
       const cpu_set_t others = CoresBut(GivingWayServerCores);
       const int32_t tcpPort = network::GatewayUrl::Parse(server.Url("tcp")).Port;
-      const int32_t port = door == Door::Kcp ? network::GatewayUrl::Parse(server.Url("kcp")).Port : tcpPort;
+      const std::string url = server.Url(door == Door::Kcp ? "kcp" : door == Door::Wss ? "wss" : "tcp");
+      const int32_t port = network::GatewayUrl::Parse(url).Port;
+      const std::string target = door == Door::Wss ? network::WsUrl::Parse(url).Target : std::string("/");
       support::FightFollower fighter(server, "Fighter");
       const Kind kind = kinds(fighter.UserId());
       std::vector<std::unique_ptr<Caller>> crowd;
       for (int32_t member = 0; member < Crowd; ++member)
-        if (auto caller = MakePlayer(tcpPort, port, door, spread, member)) crowd.push_back(std::move(caller));
+        if (auto caller = MakePlayer(tcpPort, port, door, target, spread, member)) crowd.push_back(std::move(caller));
       made = static_cast<int32_t>(crowd.size());
       std::atomic<bool> done = false;
       const auto start = steady_clock::now();
@@ -212,10 +218,11 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
                                  Spread::OneGroup)
         ->Iterations(1)
         ->UseManualTime();
-  benchmark::RegisterBenchmark("InTheGameFlood/Kcp/ScoreRanks", FloodInTheGame, Door::Kcp, kinds[0].second,
-                               Spread::OneGroup)
-      ->Iterations(1)
-      ->UseManualTime();
+  for (const auto& [name, door] : {std::pair{"Kcp", Door::Kcp}, std::pair{"Wss", Door::Wss}})
+    benchmark::RegisterBenchmark(Format("InTheGameFlood/{0}/ScoreRanks", name).c_str(), FloodInTheGame, door,
+                                 kinds[0].second, Spread::OneGroup)
+        ->Iterations(1)
+        ->UseManualTime();
   // Past what all groups together may spend, the crowd's 30 groups and the players' take their turns.
   benchmark::RegisterBenchmark("InTheGameFlood/Tcp/ScoreRanksFromEveryGroup", FloodInTheGame, Door::Tcp,
                                kinds[0].second, Spread::EveryGroup)
