@@ -485,6 +485,7 @@ enum class Strangers {
   ConfigAskers,
   DeafReplayReaders,
   ManyDeafReplayReaders,
+  DeafBundleReaders,
   FileFlood
 };
 
@@ -691,12 +692,15 @@ constexpr int32_t ManyDeafReaders = 4'000, ManyDeafReaderAddresses = 128;
 constexpr int32_t FileFlooders = 1'000;
 // The honest web user's client configuration, over a connection of its own, within that beside a file flood.
 constexpr double MostConfigMs = 2'000;
+// Beside a file flood, the honest web user also uploads a picture of 200 kB, within his ten a minute.
+constexpr size_t HonestPictureSize = 200'000;
+constexpr seconds HonestUploadEvery{7};
 // What the system's TCP may hold beside them, of every program on the machine: its pressure mark here is 1.5 GiB.
 constexpr double MostSystemTcpMiB = 400;
 
 // A PNG of 4,194,204 bytes, just under the album's 4 MiB, whole as the server checks it; its thumbnail is small. Its
-// checksums are not what a decoder would want, which the server does not read.
-Bytes Png(size_t size) {
+// checksums are not what a decoder would want, which the server does not read. Each `seed` makes other bytes.
+Bytes Png(size_t size, uint32_t seed = 0) {
   const auto chunk = [](Bytes& png, std::string_view type, const Bytes& data) {
     const auto length = static_cast<uint32_t>(data.size());
     for (const int shift : {24, 16, 8, 0}) png.push_back(static_cast<uint8_t>(length >> shift));
@@ -707,27 +711,32 @@ Bytes Png(size_t size) {
   Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   chunk(png, "IHDR", Bytes{0, 0, 4, 0, 0, 0, 4, 0, 8, 6, 0, 0, 0});
   Bytes data(size - png.size() - 12 - 12);
-  for (size_t at = 0; at < data.size(); ++at) data[at] = static_cast<uint8_t>(at * 131 + at / 4099);
+  for (size_t at = 0; at < data.size(); ++at) data[at] = static_cast<uint8_t>(at * 131 + at / 4099 + seed);
   chunk(png, "IDAT", data);
   chunk(png, "IEND", {});
   return png;
 }
 
-// Uploads the largest picture as a signed-in player would, and gives its path on the HTTPS port.
+// Uploads a picture as a signed-in player would, and gives the answer's code; throws if it was not answered.
+int32_t UploadPicture(const support::ServerProcess& server, const std::string& token, const Bytes& image) {
+  const UploadRequest upload{
+      .Name = Hash::Md5(image), .Image = Base64::Encode(image), .SmallImage = Base64::Encode(Png(1'000))};
+  HttpRequest request{.Url = server.Url("https") + "/upload-image", .Body = ToJsonText(upload), .Timeout = 30};
+  request.Headers.Set("Token", token);
+  request.Headers.Set("Content-Type", "application/json");
+  const HttpResponse response = HttpClient::SendAsync(request).Get();
+  response.EnsureSuccess();
+  return ParseJson<UploadResult>(response.Body).ErrorCode;
+}
+
+// Uploads the largest picture, and gives its path on the HTTPS port.
 std::string UploadLargestPicture(const support::ServerProcess& server) {
   ProtocolClient uploader(server, "tcp");
   uploader.EnterAs("Uploader");
   const Bytes image = Png(4'194'204);
-  const UploadRequest upload{
-      .Name = Hash::Md5(image), .Image = Base64::Encode(image), .SmallImage = Base64::Encode(Png(1'000))};
-  HttpRequest request{.Url = server.Url("https") + "/upload-image", .Body = ToJsonText(upload), .Timeout = 30};
-  request.Headers.Set("Token", uploader.Token());
-  request.Headers.Set("Content-Type", "application/json");
-  const HttpResponse response = HttpClient::SendAsync(request).Get();
-  response.EnsureSuccess();
-  const auto result = ParseJson<UploadResult>(response.Body);
-  if (result.ErrorCode != 0) throw std::runtime_error(Format("The picture was refused: {0}", result.ErrorCode));
-  return "/images/" + upload.Name;
+  if (const int32_t code = UploadPicture(server, uploader.Token(), image); code != 0)
+    throw std::runtime_error(Format("The picture was refused: {0}", code));
+  return "/images/" + Hash::Md5(image);
 }
 
 // The kept replay that says the most, of the fights played so far, as its path on the HTTPS port and the length of its
@@ -768,13 +777,16 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
     std::vector<double> quiet, times, signIns;
     int32_t failedSignIns = 0;
     double worstConfig = 0, worstHandshake = 0, worstFirstAnswer = 0;
+    std::vector<double> honestUploads;  // the honest web user's, answered Success
+    int32_t honestUploadsFailed = 0;
     double peak = 0, floodPerSecond = 0, forgedServed = 0, victimAnswered = 0, quietMiB = 0, afterMiB = 0;
     int32_t heldAtEnd = 0;
     const bool readers = strangers == Strangers::SlowReaders || strangers == Strangers::SlowReadersFromOneAddress;
     const bool fileFlood = strangers == Strangers::FileFlood;
     const bool pictures = strangers == Strangers::PictureReaders || strangers == Strangers::PictureAskers || fileFlood;
     const bool texts = strangers == Strangers::ReplayAskers || strangers == Strangers::ConfigAskers ||
-                       strangers == Strangers::DeafReplayReaders || strangers == Strangers::ManyDeafReplayReaders;
+                       strangers == Strangers::DeafReplayReaders || strangers == Strangers::ManyDeafReplayReaders ||
+                       strangers == Strangers::DeafBundleReaders;
     const bool bodies = strangers == Strangers::HalfSentBodies || strangers == Strangers::NearlyWholeBodies ||
                         readers || pictures || texts;
     TcpTotals quietTcp, peakTcp;
@@ -892,15 +904,17 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
             break;
           }
           case Strangers::DeafReplayReaders:
-          case Strangers::ManyDeafReplayReaders: {
+          case Strangers::ManyDeafReplayReaders:
+          case Strangers::DeafBundleReaders: {
             const bool many = strangers == Strangers::ManyDeafReplayReaders;
+            const std::string target = strangers == Strangers::DeafBundleReaders ? LargestBundle() : replay;
             std::vector<std::jthread> readers;
             readers.reserve(BodySenders);
             for (int32_t sender = 0; sender < BodySenders; ++sender)
               readers.emplace_back([&, sender, many] {
                 sched_setaffinity(0, sizeof cores, &cores);
                 const int32_t addresses = (many ? ManyDeafReaderAddresses : DeafReaderAddresses) / BodySenders;
-                flooded += RunDeafReaders(port, replay, token, DeafRequests, DeafWindow,
+                flooded += RunDeafReaders(port, target, token, DeafRequests, DeafWindow,
                                           (many ? ManyDeafReaders : DeafReaders) / BodySenders, sender * addresses,
                                           addresses, done);
               });
@@ -930,6 +944,7 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
       });
       std::jthread signingIn([&] {
         const std::string config = server.Url("https") + "/config?platform=0&channel=0&system=0&version=0";
+        auto nextUpload = steady_clock::now();
         for (; !done; std::this_thread::sleep_for(100ms)) {
           if (fileFlood) {
             // A newcomer's own handshake and first answer, apart from the client's.
@@ -943,8 +958,22 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
                 .Get()
                 .EnsureSuccess();
             worstConfig = std::max(worstConfig, duration<double, std::milli>(steady_clock::now() - start).count());
-            support::ProtocolClient(server, scheme).EnterAs("Honest");
+            support::ProtocolClient honest(server, scheme);
+            honest.EnterAs("Honest");
             signIns.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+            if (fileFlood && steady_clock::now() >= nextUpload) {
+              nextUpload = steady_clock::now() + HonestUploadEvery;
+              const auto began = steady_clock::now();
+              try {
+                const Bytes image = Png(HonestPictureSize, static_cast<uint32_t>(honestUploads.size() + 1));
+                if (UploadPicture(server, honest.Token(), image) == 0)
+                  honestUploads.push_back(duration<double, std::milli>(steady_clock::now() - began).count());
+                else
+                  ++honestUploadsFailed;
+              } catch (const std::exception&) {
+                ++honestUploadsFailed;
+              }
+            }
           } catch (const std::exception&) {
             ++failedSignIns;
           }
@@ -1003,8 +1032,14 @@ void StrangersAtTheDoor(benchmark::State& state, Strangers strangers) {
     if (fileFlood) {
       state.counters["worst_handshake_ms"] = worstHandshake;
       state.counters["worst_first_answer_ms"] = worstFirstAnswer;
+      state.counters["honest_uploads"] = static_cast<double>(honestUploads.size());
+      state.counters["honest_uploads_failed"] = honestUploadsFailed;
+      state.counters["worst_honest_upload_ms"] = honestUploads.empty() ? 0 : std::ranges::max(honestUploads);
       Report(state, "worst_config_ms", worstConfig, MostConfigMs, true,
-             Format("{0} sign-ins failed; fighter's p99 {1:F1} ms", failedSignIns, times[times.size() * 99 / 100]));
+             Format("{0} sign-ins failed; the honest user's uploads {1} answered Success, {2} not, the slowest "
+                    "{3:F0} ms; fighter's p99 {4:F1} ms",
+                    failedSignIns, honestUploads.size(), honestUploadsFailed,
+                    state.counters["worst_honest_upload_ms"].value, times[times.size() * 99 / 100]));
       continue;
     }
     if (bodies) {
@@ -1037,6 +1072,7 @@ const bool StrangersRegistered = [] {
         std::pair{"FloodedFight/KeptAliveConfigAskers", Strangers::ConfigAskers},
         std::pair{"FloodedFight/DeafReplayReaders", Strangers::DeafReplayReaders},
         std::pair{"FloodedFight/ManyDeafReplayReaders", Strangers::ManyDeafReplayReaders},
+        std::pair{"FloodedFight/DeafBundleReaders", Strangers::DeafBundleReaders},
         std::pair{"FloodedFight/FileFloodFromManyAddresses", Strangers::FileFlood}})
     benchmark::RegisterBenchmark(name, StrangersAtTheDoor, strangers)->Iterations(1)->UseManualTime();
   return true;

@@ -1,8 +1,9 @@
 // Pictures uploaded as a stranger's program would upload them, with the server and the stranger on the same two cores:
 // one throw-away account sends distinct pictures of 4 MiB over eight connections while a fighter links; young
-// accounts, each at an address of its own, do the same within their own budgets; a stranger fetches a victim's
-// picture and uploads it again with a thumbnail of his own; on a small file system, the stranger uploads while an
-// honest player writes his motto; and throw-away accounts fill their albums before an honest player uploads his.
+// accounts, and ten times as many seasoned ones, each at an address of its own, do the same within their own budgets; a
+// stranger fetches a victim's picture and uploads it again with a thumbnail of his own; on a small file system, the
+// stranger uploads while an honest player writes his motto; and throw-away accounts fill their albums before an honest
+// player uploads his.
 
 #include <curl/curl.h>
 #include <sys/statvfs.h>
@@ -210,25 +211,36 @@ void OneAccountsUploads(benchmark::State& state) {
 }
 BENCHMARK(OneAccountsUploads)->Name("Uploads/OneAccount")->Iterations(1)->UseManualTime();
 
-// 24 accounts made just before, each at an address of its own, send distinct pictures of 4 MiB over eight connections
-// for 20 s, each account within its own budget of ten a minute, while a fighter links every 50 ms.
-void YoungAccountsUploads(benchmark::State& state) {
-  constexpr int32_t Accounts = 24, EachSends = 10;
+// `accounts`, each at an address of its own, send distinct pictures of 4 MiB over eight connections for 20 s, each
+// account within its own budget of ten a minute, while a fighter links every 50 ms. Young accounts are made just
+// before; seasoned ones are made, then the server starts again two days later, so that neither an address's budget nor
+// the young accounts' share bounds them, only the uploads in all.
+void AccountsUploads(benchmark::State& state, int32_t accounts, bool seasoned, double mostInAll) {
+  constexpr int32_t EachSends = 10;
   constexpr auto Time = seconds(20);
-  constexpr double MostInAll = 40;
   for (auto _ : state) {
     std::vector<double> times;
     UploadCounts counts;
     double peak = 0, written = 0;
     try {
       support::ShippedTables tables;
-      support::ServerProcess server(support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})"));
+      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      if (seasoned) support::Patch(overrides, "Server/AccountTuning.json", R"({"HashesPerAddress": 100000})");
+      support::ServerProcess server(overrides);
+      const std::string prefix = seasoned ? "Seasoned" : "Young";
+      if (seasoned) {
+        for (int32_t account = 0; account < accounts; ++account)
+          ProtocolClient(server).EnterAs(Format("{0}{1}", prefix, account));
+        server.Stop();
+        server.ShiftClock(TimeSpan::FromDays(2));
+        server.Start();
+      }
       support::FightFollower fighter(server, "Fighter");
-      std::deque<ProtocolClient> young;  // signed in while they upload
+      std::deque<ProtocolClient> uploading;  // signed in while they upload
       std::vector<std::string> tokens;
-      for (int32_t account = 0; account < Accounts; ++account) {
-        young.emplace_back(server).EnterAs(Format("Young{0}", account));
-        tokens.push_back(young.back().Token());
+      for (int32_t account = 0; account < accounts; ++account) {
+        uploading.emplace_back(server).EnterAs(Format("{0}{1}", prefix, account));
+        tokens.push_back(uploading.back().Token());
       }
       const double before = FolderMiB(server.DataFolder());
       const cpu_set_t cores = FirstCores(ServerCores);
@@ -244,7 +256,7 @@ void YoungAccountsUploads(benchmark::State& state) {
             const Bytes thumbnail = Png(1'000, connection);
             // Each connection's accounts in turn, each of their pictures sent once, refused or not.
             for (int32_t sent = 0; sent < EachSends && !done; ++sent)
-              for (int32_t account = connection; account < Accounts && !done; account += Connections) {
+              for (int32_t account = connection; account < accounts && !done; account += Connections) {
                 const Bytes image =
                     Png(PictureSize, static_cast<uint32_t>(account) << 20 | static_cast<uint32_t>(sent));
                 const int32_t answer =
@@ -265,10 +277,19 @@ void YoungAccountsUploads(benchmark::State& state) {
     state.counters["written_mib"] = written;
     ReportLinks(state, times, peak,
                 Format("{0} uploads answered Success, against at most {1}; {2:F0} MiB written", counts.Success.load(),
-                       MostInAll, written));
+                       mostInAll, written));
   }
 }
-BENCHMARK(YoungAccountsUploads)->Name("Uploads/YoungAccounts")->Iterations(1)->UseManualTime();
+// Young accounts' uploads are bounded by their share of the uploads in all, 30 a minute; seasoned ones' by the 120 in
+// all: a tenth of a minute's worth at once, two a second over 20 s, and what the eight connections have waiting then.
+BENCHMARK_CAPTURE(AccountsUploads, YoungAccounts, 24, false, 40)
+    ->Name("Uploads/YoungAccounts")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(AccountsUploads, SeasonedAccounts, 240, true, 60)
+    ->Name("Uploads/SeasonedAccounts")
+    ->Iterations(1)
+    ->UseManualTime();
 
 // Three times, a victim uploads a picture with his thumbnail; a stranger fetches it without a token and uploads the
 // same bytes with a thumbnail of his own. What others are then shown as the thumbnail should be the victim's.
