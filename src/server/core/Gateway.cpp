@@ -304,6 +304,17 @@ void Gateway::LetGo(const std::weak_ptr<INetConnection>& leaving) {
 }
 
 void Gateway::Close(INetConnection* connection) {
+  RequestTurns& turns = Turns::Instance().Waiting;
+  const auto found = m_sessions.find(connection);
+  if (found != m_sessions.end() && turns.Waiting(connection) > 0 && !found->second.Peer->IsHeld &&
+      !std::exchange(found->second.Ending, true)) {
+    turns.Add(connection, {.Cost = 1, .Serve = Bind(this, [this, connection] { End(connection); })});
+    return Turns::Instance().Schedule();
+  }
+  End(connection);
+}
+
+void Gateway::End(INetConnection* connection) {
   Turns::Instance().Waiting.Close(connection);
   if (auto entry = m_sessions.extract(connection)) {
     entry.mapped().Watch.Cancel();

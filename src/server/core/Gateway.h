@@ -51,7 +51,10 @@ class Gateway : public Object {
   void Serve(INetConnection* connection, const NetPackage& package);
   // Signs out the player of a connection that gave way in the game, tells him why, and ends it.
   void LetGo(const std::weak_ptr<INetConnection>& leaving);
+  // What a connection sent before it ended is still served, in its turn and within its budgets, as it always was
+  // before its end was; then its session ends. One held for work elsewhere ends at once, with what waited behind it.
   void Close(INetConnection* connection);
+  void End(INetConnection* connection);
 
   std::string m_scheme;
   Shared<INetServer> m_transport;
@@ -62,6 +65,7 @@ class Gateway : public Object {
     // The next look at whether it has entered, cancelled as the connection ends, so that what a crowd of strangers
     // leaves behind goes with it.
     DelayedPost Watch;
+    bool Ending = false;  // its connection has ended, and what it sent before waits for its turn
   };
   std::map<INetConnection*, Opened> m_sessions;  // main thread only
 };

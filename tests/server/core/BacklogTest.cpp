@@ -245,6 +245,25 @@ TEST_P(Backlog, ARequestPastItsBudgetWaitsForItsTime) {
   Clock::Release();
 }
 
+// What a player sent before his connection ended is served still, in its turn and within his budget, as a client's
+// last words before it closes (a report of its signing out) always were.
+TEST_P(Backlog, WhatWaitsWhenAConnectionEndsIsServedInItsTurn) {
+  Clock::Freeze();
+  Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10, .CostPerConnection = 10});
+  Peer& leaver = Connect();
+  Enter(leaver, 1);
+  leaver.Send(TallyMsg{1}, 30);
+  support::RunUntil([] { return Counted(1) == 10; }, "the first second's");
+  leaver.client->Disconnect();
+  for (int32_t i = 0; i < 100; ++i) MessageLooper::Instance().RunOnce();  // its end comes meanwhile
+  EXPECT_EQ(Counted(1), 10) << "within its budget still";
+  for (const int32_t expected : {20, 30, 31}) {
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    support::RunUntil([expected] { return Counted(1) >= expected; }, "what it sent before it ended");
+  }
+  Clock::Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, Backlog, testing::Values("tcp", "kcp", "ws"));
 
 // A WebSocket holds an unfinished message in a buffer of its own, of a fixed size; a TCP frame grows as it comes.
