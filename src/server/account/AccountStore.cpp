@@ -112,6 +112,8 @@ void ChangeCredentials(Session& asking, const std::string& name, StoredAccount& 
   if (password) {
     account.Password = std::move(*password);
     account.Checks.clear();
+    const std::string named = DeviceNamedBy(asking);
+    std::erase_if(account.Devices, [&](const String& device) { return named.empty() || device != named; });
   }
   SaveAccount(name, account);
   Sessions::Instance().PutOut(account.UserId, &asking, why, EC::AccountValidateFail);
@@ -121,6 +123,11 @@ void NameDevice(Session& session, const std::string& device) {
   NamedDevice& named = session.Keep<NamedDevice>();
   named.Device = device.empty() ? std::string() : DeviceKeyOf(device);
   named.Id = device;
+}
+
+std::string DeviceNamedBy(const Session& session) {
+  const NamedDevice* named = session.Kept<NamedDevice>();
+  return named ? named->Device : std::string();
 }
 
 std::string ProveOwner(Session& session, const std::string& name, StoredAccount& account, std::string_view password) {
@@ -143,10 +150,10 @@ int32_t AccountAge(const Session& session) {
 
 bool OwnsAccount(const Session& session, const std::string& account) {
   if (session.UserId != 0 && session.Account == account) return true;
-  const NamedDevice* named = session.Kept<NamedDevice>();
-  if (!named || named->Device.empty()) return false;
+  const std::string named = DeviceNamedBy(session);
+  if (named.empty()) return false;
   const auto stored = LoadAccount(account);
-  return stored && stored->Devices.Contains(named->Device);
+  return stored && stored->Devices.Contains(named);
 }
 
 }  // namespace server

@@ -309,7 +309,7 @@ class Accounts : public Feature<Accounts> {
   // password ends the account's session elsewhere, which signed in with the old one, as it ends every device's fast
   // check; the session that asked stays, if it is the account's. The code proves the owner too: the device that made
   // the reset is known to the account from then on and its delays end (`ProveOwner`, `SignInLimits::Forgive`), so that
-  // it signs in at once whatever strangers guess.
+  // it signs in at once whatever strangers guess; every other device is forgotten (`ChangeCredentials`), a thief's too.
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
