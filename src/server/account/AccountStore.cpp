@@ -10,6 +10,7 @@
 #include "models/account/AgeHelper.h"
 #include "models/general/EC.h"
 #include "server/account/AccountTuning.h"
+#include "server/account/NumberWayBack.h"
 #include "server/account/PlayTime.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
@@ -51,7 +52,7 @@ struct ProvedAccount {
 }  // namespace
 
 RECORD(DeviceCheck, Device, Digest);
-RECORD(StoredAccount, UserId, Password, IsGuest, IsRealName, Birthday, Devices, Checks, Made);
+RECORD(StoredAccount, UserId, Password, IsGuest, IsRealName, Birthday, Devices, Checks, Made, WayBack);
 
 std::string DeviceKeyOf(const std::string& device) { return Hash::Sha256("device:" + device); }
 
@@ -153,7 +154,7 @@ bool OwnsAccount(const Session& session, const std::string& account) {
   const std::string named = DeviceNamedBy(session);
   if (named.empty()) return false;
   const auto stored = LoadAccount(account);
-  return stored && stored->Devices.Contains(named);
+  return stored ? stored->Devices.Contains(named) : KnewAsItLeft(account, named);
 }
 
 }  // namespace server

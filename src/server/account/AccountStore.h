@@ -33,6 +33,9 @@ struct StoredAccount {
   // known before there were checks gets its own then.
   List<DeviceCheck> Checks;
   int64_t Made{};  // by `ServerTimestamp`, in seconds; 0 for an account made before it was kept
+  // The number that a rebinding moved it from without proving it, by `AccountKeyOf`, while that number may take it
+  // back (`NumberWayBack.h`); empty without one.
+  String WayBack;
 
   bool Knows(const std::string& device) const;
   // Remembers the device, whose password the slow hash has just found right, with its fast check; whether that
@@ -86,7 +89,7 @@ bool IsProvedBy(const Session& session, const std::string& name, const StoredAcc
 int32_t AccountAge(const Session& session);
 
 // Whether the session speaks for the account: it has signed in to it, or last tried to from a device that has signed
-// in to it before, since its password last changed.
+// in to it before, since its password last changed; or, for a number that the account left, one that it knew then.
 bool OwnsAccount(const Session& session, const std::string& account);
 
 }  // namespace server
