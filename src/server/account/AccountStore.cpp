@@ -10,6 +10,7 @@
 #include "models/account/AgeHelper.h"
 #include "models/general/EC.h"
 #include "server/account/AccountTuning.h"
+#include "server/account/NumberWayBack.h"
 #include "server/account/PlayTime.h"
 #include "server/core/Session.h"
 #include "server/core/Store.h"
@@ -51,7 +52,7 @@ struct ProvedAccount {
 }  // namespace
 
 RECORD(DeviceCheck, Device, Digest);
-RECORD(StoredAccount, UserId, Password, IsGuest, IsRealName, Birthday, Devices, Checks, Made);
+RECORD(StoredAccount, UserId, Password, IsGuest, IsRealName, Birthday, Devices, Checks, Made, WayBack);
 
 std::string DeviceKeyOf(const std::string& device) { return Hash::Sha256("device:" + device); }
 
@@ -112,6 +113,8 @@ void ChangeCredentials(Session& asking, const std::string& name, StoredAccount& 
   if (password) {
     account.Password = std::move(*password);
     account.Checks.clear();
+    const std::string named = DeviceNamedBy(asking);
+    std::erase_if(account.Devices, [&](const String& device) { return named.empty() || device != named; });
   }
   SaveAccount(name, account);
   Sessions::Instance().PutOut(account.UserId, &asking, why, EC::AccountValidateFail);
@@ -121,6 +124,11 @@ void NameDevice(Session& session, const std::string& device) {
   NamedDevice& named = session.Keep<NamedDevice>();
   named.Device = device.empty() ? std::string() : DeviceKeyOf(device);
   named.Id = device;
+}
+
+std::string DeviceNamedBy(const Session& session) {
+  const NamedDevice* named = session.Kept<NamedDevice>();
+  return named ? named->Device : std::string();
 }
 
 std::string ProveOwner(Session& session, const std::string& name, StoredAccount& account, std::string_view password) {
@@ -143,10 +151,10 @@ int32_t AccountAge(const Session& session) {
 
 bool OwnsAccount(const Session& session, const std::string& account) {
   if (session.UserId != 0 && session.Account == account) return true;
-  const NamedDevice* named = session.Kept<NamedDevice>();
-  if (!named || named->Device.empty()) return false;
+  const std::string named = DeviceNamedBy(session);
+  if (named.empty()) return false;
   const auto stored = LoadAccount(account);
-  return stored && stored->Devices.Contains(named->Device);
+  return stored ? stored->Devices.Contains(named) : KnewAsItLeft(account, named);
 }
 
 }  // namespace server

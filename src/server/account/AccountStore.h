@@ -33,6 +33,9 @@ struct StoredAccount {
   // known before there were checks gets its own then.
   List<DeviceCheck> Checks;
   int64_t Made{};  // by `ServerTimestamp`, in seconds; 0 for an account made before it was kept
+  // The number that a rebinding moved it from without proving it, by `AccountKeyOf`, while that number may take it
+  // back (`NumberWayBack.h`); empty without one.
+  String WayBack;
 
   bool Knows(const std::string& device) const;
   // Remembers the device, whose password the slow hash has just found right, with its fast check; whether that
@@ -59,15 +62,19 @@ std::optional<StoredAccount> LoadAccount(const std::string& name);
 void SaveAccount(const std::string& name, const StoredAccount& account);
 
 // Every change of what signs in to an account, its name or its password, in one call: `password`, when one is given,
-// becomes the account's (an empty hash for one that signs in only through a channel), and every device's fast check of
-// the old one ends; the account is saved under `name`; and its session elsewhere, which signed in with what has
-// changed, ends, told why (`AccountValidateFail`), so that its client may sign in again with the new. The session that
-// asked stays.
+// becomes the account's (an empty hash for one that signs in only through a channel), every device's fast check of
+// the old one ends, and the account forgets every device that it knew but the one that the session that asked named
+// (`DeviceNamedBy`), as a device that once signed in with the old password, a thief's too, would otherwise still speak
+// for the account (`OwnsAccount`) and spend its owner's codes; the account is saved under `name`; and its session
+// elsewhere, which signed in with what has changed, ends, told why (`AccountValidateFail`), so that its client may sign
+// in again with the new. The session that asked stays.
 void ChangeCredentials(Session& asking, const std::string& name, StoredAccount& account,
                        std::optional<PasswordHash> password, std::string_view why);
 
 // Keeps, with the session, the device that it names when it tries to sign in with a password.
 void NameDevice(Session& session, const std::string& device);
+// The device that the session named when it last tried to sign in with a password, by `DeviceKeyOf`, or empty.
+std::string DeviceNamedBy(const Session& session);
 
 // A reset with the number's code proves that the session speaks for the account, whose new password it has just set:
 // the device that the session named when it last tried to sign in is known to the account from then on, with its fast
@@ -82,7 +89,7 @@ bool IsProvedBy(const Session& session, const std::string& name, const StoredAcc
 int32_t AccountAge(const Session& session);
 
 // Whether the session speaks for the account: it has signed in to it, or last tried to from a device that has signed
-// in to it before.
+// in to it before, since its password last changed; or, for a number that the account left, one that it knew then.
 bool OwnsAccount(const Session& session, const std::string& account);
 
 }  // namespace server

@@ -11,6 +11,7 @@
 #include "serialisation/account/SignInMessages.h"
 #include "server/account/AccountTuning.h"
 #include "server/account/HashLimits.h"
+#include "server/account/NumberWayBack.h"
 #include "server/account/PasswordChecks.h"
 #include "server/account/PasswordHash.h"
 #include "server/account/PlayTime.h"
@@ -282,7 +283,7 @@ class Accounts : public Feature<Accounts> {
   }
 
   // The client keeps its password through this, so the one given must be the account's. It is checked on another
-  // thread, as a sign-in's is.
+  // thread, as a sign-in's is. The password does not prove the number that the account leaves (`NumberWayBack.h`).
   void RebindMobile(Session& session, const RebindMobileReqMsg& request) {
     const Account account = AccountOf(session);
     Require(!account.IsGuest, EC::NeverBindMobile);
@@ -296,7 +297,12 @@ class Accounts : public Feature<Accounts> {
         Require(matches.has_value(), EC::SystemBusy);
         const Account now = AccountOf(*held);
         Require(*matches && now.Password.Digest == checked, EC::PasswordError);
+        const std::string left = held->Account;
+        const bool proved = IsProvedBy(*held, left, now);
+        RequireMayLeave(now, proved);
         MoveToPhone(*held, now, request);
+        Account moved = AccountOf(*held);
+        LeaveWayBack(*held, left, proved, moved);
         held->Send(RebindMobileRspMsg{.Account = held->Account});
       });
     };
@@ -309,14 +315,16 @@ class Accounts : public Feature<Accounts> {
   // password ends the account's session elsewhere, which signed in with the old one, as it ends every device's fast
   // check; the session that asked stays, if it is the account's. The code proves the owner too: the device that made
   // the reset is known to the account from then on and its delays end (`ProveOwner`, `SignInLimits::Forgive`), so that
-  // it signs in at once whatever strangers guess.
+  // it signs in at once whatever strangers guess; every other device is forgotten (`ChangeCredentials`), a thief's too.
+  // A number that a rebinding left without proving it takes its account back so, within the week (`NumberWayBack.h`).
   void ModifyPassword(Session& session, const ModifyPasswordReqMsg& request) {
     RequirePassword(request.NewPassword);
     SmsCodes::Instance().Redeem(session, request.Account, request.AuthCode);
-    Require(Load(request.Account).has_value(), EC::NeverBindMobile);
+    Require(Load(request.Account).has_value() || HasWayBack(request.Account), EC::NeverBindMobile);
     HashAside(session, PasswordRank::Other, request, request.NewPassword,
               [request](Session& held, const PasswordHash& hash) {
                 auto account = Load(request.Account);
+                if (!account) account = TakeBack(request.Account);
                 Require(account.has_value(), EC::NeverBindMobile);
                 ChangeCredentials(held, request.Account, *account, hash, "its password was reset");
                 // Of the new password, so after it is set, and kept by a second save in the same commit.

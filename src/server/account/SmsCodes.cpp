@@ -59,9 +59,13 @@ SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session& session, const SendSmsAuthCode
   const int64_t waits = now + tuning.SmsCodeInterval;
   toNumber.KeptUntil = std::max({toNumber.KeptUntil, toNumber.Code->ExpiresAt, toNumber.Sent.Ends, waits});
   sender.KeptUntil = std::max({sender.KeptUntil, sender.Sent.Ends, waits});
-  // Printed rather than logged: the console stands in for the phone.
-  std::cout << Format("SMS to {0}: your code is {1}", account, code) << std::endl;
+  Text(account, "your code is " + code);
   return {.ValidityTime = ValiditySeconds};
+}
+
+// Printed rather than logged: the console stands in for the phone.
+void SmsCodes::Text(const std::string& phoneAccount, const std::string& text) {
+  std::cout << Format("SMS to {0}: {1}", phoneAccount, text) << std::endl;
 }
 
 void SmsCodes::Redeem(Session& session, const std::string& phoneAccount, const std::string& code) {

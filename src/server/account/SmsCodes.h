@@ -24,6 +24,8 @@ class SmsCodes : public Feature<SmsCodes> {
   // Refuses a wrong or stale code, and any code from a connection or address that has guessed too often. A code serves
   // once.
   void Redeem(Session& session, const std::string& phoneAccount, const std::string& code);
+  // Sends a text to the number of a phone account.
+  static void Text(const std::string& phoneAccount, const std::string& text);
 
  private:
   struct Issued {

@@ -76,25 +76,38 @@ TEST_F(AccountStore, AKnownDevicesCheckPassesOnlyWithTheDevicesOwnBitsAndItsPass
 }
 
 // The new password is set, with the checks ended, and saved in the one call that ends the account's other sessions.
-TEST_F(AccountStore, ANewPasswordEndsEveryDevicesCheck) {
+// Every device that signed in with the old password is forgotten but the one that set the new, as a thief's device
+// would otherwise still speak for the account, a reset's, a binding's or a channel's alike.
+TEST_F(AccountStore, ANewPasswordForgetsEveryDeviceButTheOneThatSetIt) {
   const support::TemporaryFolder folder;
   Store::Instance().Open(folder.Path() / "server.db");
-  Session asking(New<support::RecordingConnection>());
-  account.Remember(Phone, "right-password");
-  account.Remember(Laptop, "right-password");
-  ChangeCredentials(asking, "owner", account, PasswordHash::Of("new-password"), "its password was reset");
-  ASSERT_EQ(LoadAccount("owner").value().Password.Digest, account.Password.Digest);
-  EXPECT_TRUE(LoadAccount("owner").value().Checks.empty());
-  MessageLooper::Instance().RunOnce();  // the outbox's flush that the save asked for, before the store closes
-  Store::Instance().Close();
-  for (const std::string& device : {Phone, Laptop}) {
-    EXPECT_TRUE(account.Knows(device));
-    EXPECT_FALSE(account.PassesFastCheck(device, "right-password"));
-    EXPECT_FALSE(account.PassesFastCheck(device, "new-password")) << "until its next slow success";
+  const std::string thiefs = "5b4a39281706f5e4d3c2b1a0f9e8d7c6";
+  for (const auto& [setting, password] :
+       {std::pair("new-password", PasswordHash::Of("new-password")), std::pair("", PasswordHash{})}) {
+    SCOPED_TRACE(setting);
+    StoredAccount changed = account;
+    for (const std::string& device : {thiefs, Laptop, Phone}) changed.Remember(device, "right-password");
+    Session asking(New<support::RecordingConnection>());
+    NameDevice(asking, Laptop);
+    ChangeCredentials(asking, "owner", changed, password, "its password was reset");
+    const StoredAccount stored = LoadAccount("owner").value();
+    EXPECT_EQ(stored.Password.Digest, password.Digest);
+    EXPECT_TRUE(stored.Checks.empty());
+    EXPECT_TRUE(stored.Knows(Laptop)) << "the device that set it";
+    EXPECT_FALSE(stored.Knows(Phone));
+    EXPECT_FALSE(stored.Knows(thiefs));
+    EXPECT_FALSE(stored.PassesFastCheck(Laptop, "right-password"));
+    EXPECT_FALSE(stored.PassesFastCheck(Laptop, setting)) << "until its next slow success";
+    changed = stored;
+    EXPECT_TRUE(changed.Remember(Laptop, setting));
+    EXPECT_TRUE(changed.PassesFastCheck(Laptop, setting));
+
+    Session unnamed(New<support::RecordingConnection>());
+    ChangeCredentials(unnamed, "owner", changed, password, "its password was reset");
+    EXPECT_TRUE(LoadAccount("owner").value().Devices.empty()) << "one that named none keeps none";
   }
-  EXPECT_TRUE(account.Remember(Phone, "new-password"));
-  EXPECT_TRUE(account.PassesFastCheck(Phone, "new-password"));
-  EXPECT_FALSE(account.PassesFastCheck(Laptop, "new-password"));
+  MessageLooper::Instance().RunOnce();  // the outbox's flush that the saves asked for, before the store closes
+  Store::Instance().Close();
 }
 
 TEST_F(AccountStore, AnAccountStoredBeforeChecksLoadsAndItsKnownDeviceGetsOneAtItsNextSuccess) {

@@ -405,31 +405,33 @@ TEST(AccountLimits, AResetWithTheNumbersCodeLetsItsDeviceInWhileStrangersGuess) 
     ASSERT_EQ(login(fromLaptop, wrong, laptop), EC::AccountOrPasswordError);
   ASSERT_EQ(guess(1), EC::LoginBlock);
   EXPECT_EQ(login(fromLaptop, "first-password", laptop), EC::LoginBlock);
-  ASSERT_EQ(reset(fromLaptop, "second-password"), EC::Success);
-  EXPECT_EQ(login(fromLaptop, "second-password", laptop), EC::Success) << "in at once, on the same connection";
-  ProtocolClient laterFromLaptop(server);
-  EXPECT_EQ(login(laterFromLaptop, "second-password", laptop), EC::Success) << "known from then on";
-
-  // From a tablet whose connection resets before it has tried to sign in.
-  ProtocolClient fromTablet(server);
-  ASSERT_EQ(reset(fromTablet, "third-password"), EC::Success);
-  EXPECT_EQ(login(fromTablet, "third-password", "a-tablet"), EC::Success);
-  ProtocolClient elsewhere(server);
-  EXPECT_EQ(login(elsewhere, "third-password", "another-tablet"), EC::LoginBlock) << "a connection that did not reset";
 
   // From his phone, after wrong passwords of its own.
   ProtocolClient fromPhone(server);
   for (const char* wrong : {"wrong-3", "wrong-4"})
     ASSERT_EQ(login(fromPhone, wrong, phoneDevice), EC::AccountOrPasswordError);
-  ASSERT_EQ(login(fromPhone, "third-password", phoneDevice), EC::SystemBusy) << "the phone's own delay";
-  ASSERT_EQ(reset(fromPhone, "fourth-password"), EC::Success);
-  EXPECT_EQ(login(fromPhone, "fourth-password", phoneDevice), EC::Success);
+  ASSERT_EQ(login(fromPhone, "first-password", phoneDevice), EC::SystemBusy) << "the phone's own delay";
+  ASSERT_EQ(reset(fromPhone, "second-password"), EC::Success);
+  EXPECT_EQ(login(fromPhone, "second-password", phoneDevice), EC::Success);
   EXPECT_EQ(guess(2), EC::LoginBlock) << "the strangers keep their delay";
 
+  ASSERT_EQ(reset(fromLaptop, "third-password"), EC::Success);
+  EXPECT_EQ(login(fromLaptop, "third-password", laptop), EC::Success) << "in at once, on the same connection";
+  ProtocolClient laterFromLaptop(server), laterFromPhone(server);
+  EXPECT_EQ(login(laterFromLaptop, "third-password", laptop), EC::Success) << "known from then on";
+  EXPECT_EQ(login(laterFromPhone, "third-password", phoneDevice), EC::LoginBlock) << "forgotten by the laptop's reset";
+
+  // From a tablet whose connection resets before it has tried to sign in.
+  ProtocolClient fromTablet(server);
+  ASSERT_EQ(reset(fromTablet, "fourth-password"), EC::Success);
+  EXPECT_EQ(login(fromTablet, "fourth-password", "a-tablet"), EC::Success);
+  ProtocolClient elsewhere(server);
+  EXPECT_EQ(login(elsewhere, "fourth-password", "another-tablet"), EC::LoginBlock) << "a connection that did not reset";
+
   // The device that resets gets the fast check of the new password at once: with no place in the queue, only that
-  // passes, and a device whose check the reset ended is refused.
+  // passes, and a device that the reset forgot is refused.
   ProtocolClient lastFromLaptop(server);
-  ASSERT_EQ(login(lastFromLaptop, "fourth-password", laptop), EC::Success);
+  ASSERT_EQ(login(lastFromLaptop, "forgotten", laptop), EC::LoginBlock) << "forgotten by the tablet's reset";
   ASSERT_EQ(reset(lastFromLaptop, "fifth-password"), EC::Success);
   server.Stop();
   server.Override("Server/AccountTuning.json",
@@ -619,6 +621,57 @@ TEST(AccountLimits, TheOwnersCodesAreCountedApartFromStrangers) {
       stranger.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = "a-guess", .Device = "another"}).ErrorCode,
       EC::AccountOrPasswordError);
   EXPECT_EQ(AskCode(stranger), EC::OutOfMaxSmsAuthCodeSendCountDaily) << "a device that the account does not know";
+}
+
+// A thief who had once signed in with the password kept his device known to the account after its owner's reset, and
+// from it spent the owner's codes: he asked one after the owner's and guessed it away, and took the hour's.
+TEST(AccountLimits, AResetLeavesTheDevicesThatKnewTheOldPasswordNoneOfTheOwnersCodes) {
+  support::ShippedTables tables;
+  support::ServerProcess server(
+      std::map<std::string, std::string>{{"Server/AccountTuning.json", R"({"SmsCodeInterval": 0})"}});
+  const String phone = "86_13800000000", owners = "3c4d5e6f708192a3b4c5d6e7f8091a2b",
+               thiefs = "9a8b7c6d5e4f30211203f4e5d6c7b8a9";
+  const auto signIn = [&](ProtocolClient& from, const String& password, const String& device) {
+    return from.Ask<LoginRspMsg>(LoginReqMsg{.Account = phone, .Password = password, .Device = device}).ErrorCode;
+  };
+  const auto reset = [&](ProtocolClient& from, const String& code) {
+    return from
+        .Ask<ModifyPasswordRspMsg>(
+            ModifyPasswordReqMsg{.Account = phone, .NewPassword = "new-password", .AuthCode = code})
+        .ErrorCode;
+  };
+  // The owner on his own device, which has forgotten the password.
+  const auto ownersCode = [&](ProtocolClient& from) {
+    EXPECT_EQ(signIn(from, "forgotten", owners), EC::AccountOrPasswordError);
+    EXPECT_EQ(AskCode(from), EC::Success);
+    return server.LastSmsCode();
+  };
+  {
+    ProtocolClient owner(server), thief(server);
+    ASSERT_EQ(AskCode(owner), EC::Success);
+    owner.Ask<RegistRspMsg>(RegistReqMsg{.Account = phone, .Password = "a-password", .AuthCode = server.LastSmsCode()});
+    ASSERT_EQ(signIn(owner, "a-password", owners), EC::Success);
+    ASSERT_EQ(signIn(thief, "a-password", thiefs), EC::Success);
+    ProtocolClient resetting(server);
+    ASSERT_EQ(reset(resetting, ownersCode(resetting)), EC::Success);
+  }
+
+  ProtocolClient owner(server), thief(server);
+  const String code = ownersCode(owner);
+  ASSERT_EQ(signIn(thief, "a-password", thiefs), EC::AccountOrPasswordError);
+  ASSERT_EQ(AskCode(thief), EC::Success) << "from the strangers' share";
+  for (int32_t guess = 0; guess < 5; ++guess)
+    thief.Ask<ModifyPasswordRspMsg>(ModifyPasswordReqMsg{.Account = phone, .AuthCode = Format("{0:D6}", guess)});
+  EXPECT_EQ(reset(owner, code), EC::Success) << "the thief's code did not take the place of the owner's";
+
+  for (int32_t asked = 0;; ++asked) {
+    ProtocolClient again(server);
+    signIn(again, "a-password", thiefs);  // refused at once, once the strangers' delay begins
+    if (AskCode(again) != EC::Success) break;
+    ASSERT_LT(asked, 10);
+  }
+  ProtocolClient later(server);
+  EXPECT_EQ(reset(later, ownersCode(later)), EC::Success);
 }
 
 // A crowd from many addresses that registered as fast as it was answered once took every place of the hashing queue,
