@@ -18,7 +18,18 @@ PlayerRow {
 
         RedDot { id: m_unread; visible: false }
     }
-    Button { id: m_btnInvite; small: true; primary: true; textKey: "RoomInvite"; action: "OnClickJoinTeam" }
+    Button {
+        id: m_btnInvite
+
+        property bool invited: false
+
+        // As wide for "Invited" as for the invitation, so that the columns of the rows stay in line.
+        Layout.preferredWidth: 120
+        small: true
+        primary: true
+        textKey: invited ? "RoomInvited" : "RoomInvite"
+        action: "OnClickJoinTeam"
+    }
     Button {
         id: m_btnPower
 

@@ -23,6 +23,10 @@ Shared<SignedinAward> SignedinAward::OfDay(DateTime date, int32_t day) {
   return days.HasIndex(day - 1) ? days[day - 1] : nullptr;
 }
 
+int32_t SignedinAward::FirstDay(DateTime date, DateTime created) {
+  return created.Year() == date.Year() && created.Month() == date.Month() ? created.Day() : 1;
+}
+
 const List<Shared<AccSignedinAward>>& AccSignedinAward::Table() {
   return *ConfigManager::Instance().Get<List<Shared<AccSignedinAward>>>("AccSignedinAwards.json");
 }

@@ -17,6 +17,9 @@ struct SignedinAward {
   static const List<List<Shared<SignedinAward>>>& Table();
   // The award of that day of the date's month; empty when the month or the table has no such day.
   static Shared<SignedinAward> OfDay(DateTime date, int32_t day);
+  // The first day of the date's month that an account made at `created` can sign in on, or make up: the day it was
+  // made, in the month it was made; the 1st in the months after. The days before it went by without the account.
+  static int32_t FirstDay(DateTime date, DateTime created);
 };
 
 // What signing in on enough days of a month gives.

@@ -10,8 +10,13 @@ namespace {
 
 DateTime Today() { return ServerTimestamp::Instance().NowDateTime(); }
 
+int32_t FirstDay(const Player& player, DateTime today) {
+  return SignedinAward::FirstDay(today, ServerTimestamp::Instance().ConvertToDateTime(player.CreateTimestamp()));
+}
+
 // The month's sign-in: today's award for coming, a missed day's for its price, and more for days signed in. All of it
-// starts again with each month of the server's calendar.
+// starts again with each month of the server's calendar. A day before the account was made was not missed: it is not
+// made up.
 class Signin : public Feature<Signin> {
  public:
   void Start() {
@@ -25,7 +30,7 @@ class Signin : public Feature<Signin> {
     RenewMonth(player);
     const DateTime today = Today();
     const auto award = SignedinAward::OfDay(today, request.Day);
-    Require(award && request.Day <= today.Day(), EC::InvalidArg);
+    Require(award && request.Day <= today.Day() && request.Day >= FirstDay(player, today), EC::InvalidArg);
     Require(!player.GetSignedinAwardState(request.Day), EC::InvalidOperation);
     if (request.Day < today.Day()) Bag::Charge(player, award->CurrencyType, award->Price);
     player.SetSignedinAwardState(request.Day, true);

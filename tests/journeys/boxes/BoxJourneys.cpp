@@ -173,8 +173,9 @@ struct SigninJourney : WithAwards<support::Journey> {
 // days signed in, which that reaches, is taken at once.
 TEST_F(SigninJourney, TheViewPopsUpSignsInMakesUpMissedDaysAndTakesAnAwardForDaysSignedIn) {
   Play();  // a newcomer's first entry brings no pop-ups
-  // Two days of the month before today to make up: on its first two, the clocks move on to the third.
-  if (const int32_t day = SignedinManager::Instance().Today(); day < 3) StepClock(TimeSpan::FromDays(3 - day));
+  // Two days before today to make up, which the account has seen: two days on, or the 3rd of the next month.
+  const int32_t made = SignedinManager::Instance().Today(), days = SignedinManager::Instance().MaxDays();
+  StepClock(TimeSpan::FromDays(made + 2 <= days ? 2 : days - made + 3));
   Exit();
   Play();
   AwaitView(views::UISignedinView);

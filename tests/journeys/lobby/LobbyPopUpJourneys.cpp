@@ -151,5 +151,34 @@ TEST_F(ShippedPopUpJourney, AReturningPlayersStartShowsAtMostOneAndAReconnection
   TakeErrors();
 }
 
+// An account made at noon on the 15th of the server's month, as the shipped switches have it.
+class FifteenthPopUpJourney : public ShippedPopUpJourney {
+ protected:
+  FifteenthPopUpJourney() {
+    const DateTime now = DateTime::UtcNow();
+    DateTime fifteenth(now.Year(), now.Month(), 15, 12);
+    if (fifteenth < now) fifteenth = fifteenth.AddMonths(1);
+    server.Kill();
+    server.ShiftClock(fifteenth - now);
+    server.Start();
+  }
+};
+
+// A new account's first calendar offers to make up no day before the account was made: those days went by without it.
+TEST_F(FifteenthPopUpJourney, ANewAccountsCalendarOffersNoDayBeforeItsFirst) {
+  Play();
+  ASSERT_EQ(MissionManager::Instance().ReportAddProgress("Guide_M_2_13"), EC::Success);  // as the lobby's tour ends
+  Await([] { return Me().FinishGuideForDay() == 1; }, "the tour done");
+  AwaitView(views::UISignedinView);
+  ASSERT_EQ(SignedinManager::Instance().Today(), 15);
+  Await([] { return Me().GetSignedinAwardState(15); }, "the day's sign-in");
+  Click("UISignedinView/previous");
+  AwaitText("8" + Language::Day(), "UISignedinView/day0");
+  Photograph("UISignedinView-new-account");
+  for (int cell = 0; cell < 7; ++cell)
+    EXPECT_FALSE(driver->Find(Format("UISignedinView/day{0}/makeUp", cell))) << cell + 8;
+  TakeErrors();
+}
+
 }  // namespace
 }  // namespace client

@@ -68,6 +68,11 @@ struct RoomJourney : support::Journey {
     Open("UIRoomView/m_btnInvite", views::UIFriendView);
     Click("UIFriendView/m_btnInvite");
     const auto invitation = juniper.Await<NotifyInvitedByRoomMsg>().Info;
+    // The row says so, and asks no more, until he comes in.
+    Await([this] { return !driver->Get<Button>("UIFriendView/m_btnInvite").IsInteractable(); }, "the row marked");
+    EXPECT_EQ(driver->Get("UIFriendView/m_btnInvite").Get("text").AsText(), Language::GetText("RoomInvited"));
+    AwaitToast(Language::HasInvitedJoinRoom());
+    Photograph("UIFriendView-invited");
     const auto joined = juniper.Ask<JoinRoomRspMsg>(JoinRoomReqMsg{invitation->RoomId, -1, -1});
     AwaitText("Juniper", views::UIRoomView);
     EXPECT_EQ(SeatsOf(*joined.Room), SeatsOf(MyRoom()));

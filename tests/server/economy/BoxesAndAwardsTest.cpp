@@ -184,6 +184,7 @@ TEST_F(BoxesAndAwards, OnlyALockedBoxIsThrownAwayForItsCost) {
 // Today's award for coming, a missed day's for its price; more for days signed in; all of it again each month.
 TEST_F(BoxesAndAwards, TheSignInTakesEachDayOnceMakesUpMissedOnesAndStartsAgainEachMonth) {
   const auto take = [this](int32_t day) { return Ask<TakeSignedinAwardRspMsg>(TakeSignedinAwardReqMsg{day}); };
+  me->CreateTimestamp.Set(UnixTimestamp::FromDateTime(DateTime(2029, 12, 20, 12)));
   EXPECT_EQ(take(5).ErrorCode, EC::Success);
   EXPECT_EQ(take(5).ErrorCode, EC::InvalidOperation) << "once";
   for (const int32_t day : {0, 6, 32, -1}) EXPECT_EQ(take(day).ErrorCode, EC::InvalidArg) << day;
@@ -208,6 +209,25 @@ TEST_F(BoxesAndAwards, TheSignInTakesEachDayOnceMakesUpMissedOnesAndStartsAgainE
   EXPECT_EQ(take(1).ErrorCode, EC::Success);
   EXPECT_EQ(me->SignedinDays(), 1);
   EXPECT_FALSE(me->GetAccSignedinAwardState(0));
+  clock.seconds = january;
+}
+
+// The days of the month before the account was made went by without it: they cannot be made up, until the next month.
+TEST_F(BoxesAndAwards, TheSignInMakesUpNoDayBeforeTheAccountWasMade) {
+  const auto take = [this](int32_t day) {
+    return Ask<TakeSignedinAwardRspMsg>(TakeSignedinAwardReqMsg{day}).ErrorCode;
+  };
+  me->CreateTimestamp.Set(UnixTimestamp::FromDateTime(DateTime(2030, 1, 3, 23, 50)));
+  me->Diamond.Set(100);
+  for (const int32_t day : {1, 2}) EXPECT_EQ(take(day), EC::InvalidArg) << day;
+  EXPECT_EQ(me->Diamond(), 100) << "nothing charged";
+  EXPECT_EQ(take(3), EC::Success) << "the day it was made, missed";
+  EXPECT_EQ(take(5), EC::Success);
+  EXPECT_EQ(me->SignedinDays(), 2);
+
+  const int64_t january = clock.seconds;
+  clock.seconds = UnixTimestamp::FromDateTime(DateTime(2030, 2, 2, 9));
+  EXPECT_EQ(take(1), EC::Success) << "a month later";
   clock.seconds = january;
 }
 

@@ -13,10 +13,12 @@ Item {
         set: ({ cellCtrller: null, effectLayer: null, comboBadge: null, sightBlockMask: null, jinshouCountDown: null, pieceSelectorBubble: null })
     }
     Mosaic { id: mosaic; anchors.fill: parent }
+    // A combo rises from the middle of the picture and stays on it, clear of the name and the bar above it: rising out
+    // of it, it lay over the end of the name, where a name's right-to-left letters stand.
     Item {
         id: floatingText
-        anchors.centerIn: parent
+        anchors.centerIn: mosaic
 
-        Script { type: "FloatingText"; set: ({ resPath: "Art/Effect/PFB/FloatingText", offset: [0, 40], duration: 0.8 }) }
+        Script { type: "FloatingText"; set: ({ resPath: "Art/Effect/PFB/FloatingText", offset: [0, 24], duration: 0.8 }) }
     }
 }

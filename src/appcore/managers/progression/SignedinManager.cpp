@@ -27,6 +27,10 @@ int32_t SignedinManager::MaxDays() const {
   return DateTime::DaysInMonth(now.Year(), now.Month());
 }
 
+int32_t SignedinManager::FirstDay(int64_t createTimestamp) const {
+  return SignedinAward::FirstDay(Now(), ServerTimestamp::Instance().ConvertToDateTime(createTimestamp));
+}
+
 Shared<SignedinAward> SignedinManager::GetAward(int32_t day) const { return SignedinAward::OfDay(Now(), day); }
 
 Shared<AccSignedinAward> SignedinManager::GetAccAward(int32_t index) const {

@@ -17,6 +17,8 @@ class SignedinManager : public Manager<SignedinManager> {
   int32_t Today() const;
   int32_t Month() const;
   int32_t MaxDays() const;
+  // The first day of this month that an account made at that Unix time can sign in on or make up.
+  int32_t FirstDay(int64_t createTimestamp) const;
 
   // Empty for a day that this month lacks, and for an index outside the table.
   Shared<SignedinAward> GetAward(int32_t day) const;

@@ -16,40 +16,52 @@
 
 namespace client {
 
-// The entries in one state, those who are online first.
-class UIBaseFriendPage : public Component {
- protected:
-  explicit UIBaseFriendPage(FriendState targetState = FriendState::Normal) : m_targetState(targetState) {}
+void UIBaseFriendPage::OnEnabled() {
+  FriendManager& friends = FriendManager::Instance();
+  RoomManager& rooms = RoomManager::Instance();
+  auto& power = PlayerManager::MyPlayer()->FriendPowerRecords;
+  const auto follow = [this](auto&... events) { (WhileEnabled(events, this, &UIBaseFriendPage::RefreshItems), ...); };
+  follow(friends.OnNotifyInitFriends, friends.OnNotifyFriendInfoChanged, friends.OnAddFriend,
+         friends.OnNotifyFriendAddedBy, friends.OnRemoveFriend, friends.OnNotifyFriendRemovedBy,
+         friends.OnAcceptAddFriend, friends.OnNotifyAddFriendAcceptedBy, friends.OnRejectAddFriend,
+         friends.OnNotifyAddFriendRejectedBy);
+  // The rows' buttons depend on these.
+  follow(rooms.OnAddRoom, rooms.OnNotifyAfterRemoveRoom, power.OnAdd, power.OnRemove, power.OnItemChanged);
+  WhileEnabled(rooms.OnNotifyRejectedInviteBy, this, &UIBaseFriendPage::OnRefused);
+  m_listAdapter.OnAddItemEvent.Add(this, &UIBaseFriendPage::FollowRow);
+  m_listAdapter.OnUpdateItemEvent.Add(this, &UIBaseFriendPage::ShowInvited);
+  RefreshItems();
+}
 
-  void OnEnabled() override {
-    FriendManager& friends = FriendManager::Instance();
-    auto& power = PlayerManager::MyPlayer()->FriendPowerRecords;
-    const auto follow = [this](auto&... events) { (WhileEnabled(events, this, &UIBaseFriendPage::RefreshItems), ...); };
-    follow(friends.OnNotifyInitFriends, friends.OnNotifyFriendInfoChanged, friends.OnAddFriend,
-           friends.OnNotifyFriendAddedBy, friends.OnRemoveFriend, friends.OnNotifyFriendRemovedBy,
-           friends.OnAcceptAddFriend, friends.OnNotifyAddFriendAcceptedBy, friends.OnRejectAddFriend,
-           friends.OnNotifyAddFriendRejectedBy);
-    // The rows' buttons depend on these.
-    follow(RoomManager::Instance().OnAddRoom, RoomManager::Instance().OnNotifyAfterRemoveRoom, power.OnAdd,
-           power.OnRemove, power.OnItemChanged);
-    RefreshItems();
+void UIBaseFriendPage::RefreshItems() {
+  std::vector<Shared<Friend>> entries;
+  for (const auto& [id, entry] : FriendManager::Instance().Friends) {
+    if (entry->State() == m_targetState) entries.push_back(entry);
   }
+  std::ranges::stable_partition(entries, [](const auto& entry) { return entry->Info()->IsOnline; });
+  m_listAdapter.ResetItems(entries);
+}
 
-  virtual void RefreshItems() {
-    std::vector<Shared<Friend>> entries;
-    for (const auto& [id, entry] : FriendManager::Instance().Friends) {
-      if (entry->State() == m_targetState) entries.push_back(entry);
-    }
-    std::ranges::stable_partition(entries, [](const auto& entry) { return entry->Info()->IsOnline; });
-    m_listAdapter.ResetItems(entries);
-  }
+void UIBaseFriendPage::Clear() { m_invited.clear(); }
 
-  int GetCount() const { return m_listAdapter.Count(); }
+void UIBaseFriendPage::FollowRow(ListAdapterItem& row) {
+  static_cast<UIFriendItem&>(row).OnInvited.Add(this, &UIBaseFriendPage::MarkInvited);
+}
 
- private:
-  FriendState m_targetState;
-  ListAdapter<UIFriendItem, Shared<Friend>> m_listAdapter;
-};
+void UIBaseFriendPage::ShowInvited(ListAdapterItem& row) const {
+  auto& item = static_cast<UIFriendItem&>(row);
+  item.ShowInvited(m_invited.contains(item.FriendId()));
+}
+
+void UIBaseFriendPage::MarkInvited(int32_t friendId) {
+  m_invited.insert(friendId);
+  RefreshItems();
+}
+
+// He may be invited again.
+void UIBaseFriendPage::OnRefused(const Shared<RoomRejectInviteInfo>& refusal) {
+  if (m_invited.erase(refusal->UserId) > 0) RefreshItems();
+}
 
 class UIFriendPage : public UIBaseFriendPage {
   void RefreshItems() override {

@@ -88,6 +88,11 @@ void UIFriendItem::Refresh(const Shared<Friend>& entry, int) {
   m_btnPower->GetNode().Set("collects", canCollect);
 }
 
+void UIFriendItem::ShowInvited(bool invited) {
+  m_btnInvite->GetNode().Set("invited", invited);
+  m_btnInvite->SetInteractable(!invited);
+}
+
 // The friend's talk may begin after the row is shown: the row waits for it.
 void UIFriendItem::FollowSession() {
   PrivateChatChannel& channel = PrivateChatChannel::Instance();
@@ -146,8 +151,10 @@ void UIFriendItem::OnClickJoinTeam() {
   if (ToClientDeviceType(m_operatingSystem) != ToClientDeviceType(LiveController::Instance().OperatingSystem))
     return HintUtility::ShowHint(Language::CantMathDifferentSystem());
   RoomManager& rooms = RoomManager::Instance();
-  Request(EnabledScope(), rooms.OnInvite, rooms.Invite(m_UserId, Any, Any),
-          [] { HintUtility::ShowHint(Language::HasInvitedJoinRoom()); });
+  Request(EnabledScope(), rooms.OnInvite, rooms.Invite(m_UserId, Any, Any), [this, invited = m_friendId] {
+    HintUtility::ShowHint(Language::HasInvitedJoinRoom());
+    OnInvited(invited);
+  });
 }
 
 void UIFriendItem::OnClickAccept() {

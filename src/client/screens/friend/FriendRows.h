@@ -35,7 +35,13 @@ class PlayerRow : public ListAdapterItem {
 // A friend, or someone who asks to be one.
 class UIFriendItem : public PlayerRow {
  public:
+  // Raised with the friend once the server has his invitation into the player's room.
+  Event<int32_t> OnInvited;
+
   void Refresh(const Shared<Friend>& entry, int index);
+  // Whether he was invited already: the invitation then says so, and is not sent again.
+  void ShowInvited(bool invited);
+  int32_t FriendId() const { return m_friendId; }
 
  private:
   void OnDestroyed() override { Clean(); }
@@ -49,7 +55,7 @@ class UIFriendItem : public PlayerRow {
   void OnClickAccept();
   void OnClickReject();
 
-  Ref<Node> m_btnInvite;
+  Ref<Button> m_btnInvite;
   Ref<Node> m_btnChat;
   Ref<Node> m_unread;  // with the count of unread lines
   Ref<Button> m_btnPower;

@@ -18,6 +18,7 @@ class UIFriendView : public UIBaseView {
 
   void DoResetOpening() override {
     UIBaseView::DoResetOpening();
+    friendPage->Clear();
     searchPage->Clear();
   }
 
@@ -33,6 +34,7 @@ class UIFriendView : public UIBaseView {
 
   Ref<Toggle> m_togFriend;
   Ref<Toggle> m_togRequest;
+  Ref<UIBaseFriendPage> friendPage;
   Ref<UIFriendSearchPage> searchPage;
 };
 
@@ -53,7 +55,7 @@ class RecvAddFriendReqCountWatcher : public Component {
   Ref<Node> friendBtnHint;
 };
 
-COMPONENT(UIFriendView, m_togFriend, m_togRequest, searchPage);
+COMPONENT(UIFriendView, m_togFriend, m_togRequest, friendPage, searchPage);
 COMPONENT(RecvAddFriendReqCountWatcher, friendBtnHint);
 
 }  // namespace client

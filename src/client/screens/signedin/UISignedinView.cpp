@@ -39,15 +39,16 @@ void ShowTaken(const Shared<AccSignedinAward>& award) {
 
 }  // namespace
 
-// One day of the month: its award, taken, waiting, or missed and to be made up for a price.
+// One day of the month: its award, taken, waiting, or missed and to be made up for a price. A day before `first`, the
+// account's first, went by without the account: it was not missed.
 class UISignedinItem : public Component {
  public:
-  void Refresh(const Shared<SignedinAward>& award, bool taken, int32_t day, int32_t today) {
+  void Refresh(const Shared<SignedinAward>& award, bool taken, int32_t day, int32_t today, int32_t first) {
     m_SA = award;
     m_bTaked = taken;
     m_Day = day;
     m_Today = today;
-    const bool missed = day < today && !taken;
+    const bool missed = day < today && day >= first && !taken;
     m_imgToday->SetActive(day == today);
     m_CI->GetNode().SetActive(missed);
     m_CI->SetType(award->CurrencyType);
@@ -239,6 +240,7 @@ class Signedin : public UISignedinView {
 
     const int32_t first = page * DaysAPage + 1;
     const int32_t count = page < most / DaysAPage ? DaysAPage : most % DaysAPage;
+    const int32_t firstOfAccount = signedin.FirstDay(me->CreateTimestamp());
     size_t cell = 0;
     for (int32_t day = first; day < first + count && cell < m_Items.size(); ++day) {
       const auto award = signedin.GetAward(day);
@@ -246,7 +248,7 @@ class Signedin : public UISignedinView {
         Logger::LogError("award is null i :{0}", day);
         continue;
       }
-      m_Items[cell++]->Refresh(award, me->GetSignedinAwardState(day), day, signedin.Today());
+      m_Items[cell++]->Refresh(award, me->GetSignedinAwardState(day), day, signedin.Today(), firstOfAccount);
     }
     // The month's last page has fewer days than cells: those left over show no empty card.
     for (size_t each = 0; each < m_Items.size(); ++each) m_Items[each]->GetNode().SetActive(each < cell);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "appcore/managers/play/RoomManager.h"
 #include "client/screens/friend/FriendRows.h"
 #include "client/screens/friend/FriendTexts.h"
 #include "client/ui/Views.h"
@@ -8,6 +9,7 @@
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
 #include "serialisation/account/ProfileMessages.h"
+#include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/BlockMessages.h"
 #include "serialisation/social/FriendMessages.h"
 #include "serialisation/social/FriendPowerMessages.h"
@@ -200,6 +202,52 @@ TEST_F(FriendScreen, APowerButtonGivesOrCollectsAndToastsWhatCameOfIt) {
   EXPECT_THAT(toasts, ElementsAre(EC::ToString(EC::InvalidOperation), Language::AcceptPowerSucess(1)));
   EXPECT_FALSE(IsWaiting());
   EXPECT_THAT(server.Sent<GivePowerToFriendReqMsg>(), IsEmpty());
+}
+
+// In a room, a friend invited from this opening of the book says so on his row and is not invited twice; his refusal,
+// or the book opened again, lets him be invited again.
+TEST_F(FriendScreen, AFriendInvitedIntoTheRoomSaysSoUntilHeRefuses) {
+  RoomManager::Instance().Room = New<Room>(2, 3);
+  Deliver(NotifyInitFriendsMsg{{Entry(Ash, "Ash", FriendState::Normal), Entry(Birch, "Birch", FriendState::Normal)}});
+  Open(views::UIFriendView);
+  const auto invite = [this](int32_t friendId) -> Button& {
+    for (const auto& row : driver.Get("friendPage").GetComponentsInChildren<UIFriendItem>())
+      if (row->GetNode().ActiveInHierarchy() && row->FriendId() == friendId)
+        return *row->GetNode().Find("m_btnInvite")->GetComponent<Button>();
+    throw std::runtime_error("No row shows " + std::to_string(friendId));
+  };
+  // The caption of each one's button, and "-" where it is not pressable.
+  const auto shown = [&] {
+    std::vector<std::string> captions;
+    for (const int32_t friendId : {Ash, Birch}) {
+      const Button& button = invite(friendId);
+      captions.push_back(button.GetNode().Get("text").AsText() + (button.IsInteractable() ? "" : " -"));
+    }
+    return captions;
+  };
+  const std::string ask = Language::GetText("RoomInvite"), asked = Language::GetText("RoomInvited") + " -";
+  EXPECT_THAT(shown(), ElementsAre(ask, ask));
+
+  driver.Click(invite(Ash).GetNode());
+  EXPECT_EQ(server.LastSent<InviteRoomReqMsg>().InvitedUserId, Ash);
+  Deliver(InviteRoomRspMsg{EC::Success});
+  EXPECT_THAT(toasts, ElementsAre(Language::HasInvitedJoinRoom()));
+  EXPECT_THAT(shown(), ElementsAre(asked, ask));
+  Photograph("UIFriendView-invited");
+  server.ForgetSent();
+  driver.Click(invite(Ash).GetNode());
+  EXPECT_THAT(server.Sent<InviteRoomReqMsg>(), IsEmpty()) << "invited once";
+
+  Deliver(NotifyRejectedInviteByRoomMsg{New<RoomRejectInviteInfo>(RoomRejectInviteInfo{Ash, "Ash", 1})});
+  EXPECT_THAT(shown(), ElementsAre(ask, ask)) << "refused, he may be invited again";
+
+  driver.Click(invite(Birch).GetNode());
+  Deliver(InviteRoomRspMsg{EC::Success});
+  EXPECT_THAT(shown(), ElementsAre(ask, asked));
+  Shut(views::UIFriendView);
+  Open(views::UIFriendView);
+  EXPECT_THAT(shown(), ElementsAre(ask, ask)) << "the book opened again";
+  RoomManager::Instance().Room.Reset();
 }
 
 TEST_F(FriendScreen, ASearchNeedsTextAndSaysWhenItFindsNobody) {

@@ -475,19 +475,29 @@ TEST_F(RoomScreen, TheBroadcastKeepsOffTheSeats) {
 // The toast that tells of an invitation keeps off the broadcast bar, which stands above the address book in the
 // smallest window too.
 TEST_F(RoomScreen, TheInvitationsToastKeepsOffTheBroadcastBar) {
-  auto free = New<Friend>();
-  free->FriendId.Set(401);
-  free->State.Set(FriendState::Normal);
-  free->Info.Set(InfoOf(401, "Free"));
-  Deliver(NotifyInitFriendsMsg{{free}});
+  const auto free = [](int32_t id) {
+    auto entry = New<Friend>();
+    entry->FriendId.Set(id);
+    entry->State.Set(FriendState::Normal);
+    entry->Info.Set(InfoOf(id, "Free"));
+    return entry;
+  };
+  Deliver(NotifyInitFriendsMsg{{free(401), free(402), free(403)}});  // one for each window: none is invited twice
   Enter(RoomOn("Map_Room_1V1", {{Me, "Rowan"}}));
   Open("UIRoomView/m_btnInvite", views::UIFriendView);
+  const auto uninvited = [this]() -> Node& {
+    for (const auto& row : driver.Get("friendPage").GetComponentsInChildren<UIFriendItem>())
+      if (row->GetNode().ActiveInHierarchy() &&
+          row->GetNode().Find("m_btnInvite")->GetComponent<Button>()->IsInteractable())
+        return *row->GetNode().Find("m_btnInvite");
+    throw std::runtime_error("Everyone is invited");
+  };
   for (const auto& [width, height] : {std::pair{1333, 750}, {800, 450}, {1600, 900}}) {
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     driver.Resize(width, height);
     UIGameNoticeShowView::Show(1, "Double coins this weekend");
     Pass(500);
-    driver.Click(driver.Get("friendPage").GetComponentInChildren<UIFriendItem>()->GetNode().Find("m_btnInvite"));
+    driver.Click(uninvited());
     Deliver(InviteRoomRspMsg{EC::Success});
     Pass(500);
     Photograph(Format("UIFriendView-invited-{0}x{1}", width, height));

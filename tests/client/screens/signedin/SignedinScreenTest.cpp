@@ -8,6 +8,7 @@
 #include "client/ui/views/UIForcePopViewManager.h"
 #include "client/widgets/Gauges.h"
 #include "common/timers/ServerTimestamp.h"
+#include "common/util/UnixTimestamp.h"
 #include "models/account/PlayerStanding.h"
 #include "models/general/EC.h"
 #include "serialisation/progression/AwardMessages.h"
@@ -24,8 +25,8 @@ struct SignedinScreen : support::ScreenTest, IServerTimestamp {
   SignedinScreen() { ServerTimestamp::Install(this); }
   ~SignedinScreen() override { ServerTimestamp::Install(nullptr); }
 
-  int64_t NowInMilliseconds() const override { return 1'700'000'000'000; }
-  DateTime ConvertToDateTime(int64_t) const override { return today; }
+  int64_t NowInMilliseconds() const override { return UnixTimestamp::FromDateTimeInMilliseconds(today); }
+  DateTime ConvertToDateTime(int64_t unix) const override { return UnixTimestamp::ToDateTime(unix); }
 
   void Take(int32_t day) {
     standing->SetSignedinAwardState(day, true);
@@ -198,6 +199,26 @@ TEST_F(SignedinScreen, AMissedDayIsMadeUpForItsPriceAndTheBarIsRedrawnAfterEvery
   server.ForgetSent();
   Click("UISignedinView/acc1");
   EXPECT_TRUE(server.Sent<TakeAccSignedinAwardReqMsg>().empty()) << "taken";
+}
+
+// The days before the account was made went by without it: they are not offered, in its first month only.
+TEST_F(SignedinScreen, ADayBeforeTheAccountsFirstIsNotOffered) {
+  standing->CreateTimestamp.Set(UnixTimestamp::FromDateTime(DateTime(2030, 1, 3, 23, 50)));
+  for (const auto& [date, offered] : {std::pair{DateTime(2030, 1, 5, 12), std::vector{false, false, true, false}},
+                                      {DateTime(2030, 2, 5, 12), std::vector{true, true, true, false}}}) {
+    SCOPED_TRACE(date.Month());
+    today = date;
+    Take(4);
+    Take(5);
+    Open(views::UISignedinView);
+    for (int cell = 0; cell < 4; ++cell) {
+      EXPECT_EQ(DayShows(cell, "makeUp"), offered[cell]) << "day " << cell + 1;
+      EXPECT_TRUE(DayShows(cell, "mask")) << "gone by, day " << cell + 1;
+    }
+    if (date.Month() == 1) Photograph("UISignedinView-first-month");
+    Shut(views::UISignedinView);
+    standing->SignedinAwardStates.Set(0);
+  }
 }
 
 TEST_F(SignedinScreen, AnAwardNotYetReachedIsPreviewedAndSitsAtItsDayAlongTheBar) {
