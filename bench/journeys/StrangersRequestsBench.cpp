@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -32,6 +33,7 @@
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
 #include "serialisation/social/FriendMessages.h"
+#include "serialisation/social/MessageBoardMessages.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ProtocolClient.h"
@@ -60,9 +62,11 @@ std::string RandomLetters(std::minstd_rand& random, int32_t count) {
   return letters;
 }
 
-// A throw-away player who registers, signs in, enters and asks `victimId` to be friends: the answer's code and his user
-// id, or empty when a step failed.
-std::optional<std::pair<int32_t, int32_t>> AskAsStranger(int32_t port, int32_t member, int32_t victimId) {
+// A throw-away player who registers, signs in, enters and asks something of `victimId`, to be friends unless `ask` says
+// otherwise: the answer's code and his user id, or empty when a step failed.
+std::optional<std::pair<int32_t, int32_t>> AskAsStranger(
+    int32_t port, int32_t member, int32_t victimId,
+    const std::function<std::optional<int32_t>(Caller&, int32_t)>& ask = {}) {
   const auto host =
       static_cast<uint32_t>(7 << 16 | (1 + member / PerAddress / 250) << 8 | (1 + member / PerAddress % 250));
   Caller caller(port, host);
@@ -81,6 +85,10 @@ std::optional<std::pair<int32_t, int32_t>> AskAsStranger(int32_t port, int32_t m
   if (!entered || entered->ErrorCode != 0 || !entered->Player) return std::nullopt;
   const auto motto = caller.AskPast<ModifySignatureRspMsg>(ModifySignatureReqMsg{RandomLetters(random, 30)});
   if (!motto || motto->ErrorCode != 0) return std::nullopt;
+  if (ask) {
+    const auto code = ask(caller, victimId);
+    return code ? std::optional(std::pair(*code, entered->Player->UserId())) : std::nullopt;
+  }
   const auto asked = caller.AskPast<AddFriendRspMsg>(AddFriendReqMsg{victimId});
   if (!asked) return std::nullopt;
   return std::pair(asked->ErrorCode, entered->Player->UserId());
@@ -235,6 +243,85 @@ void StrangersFriendRequests(benchmark::State& state) {
   }
 }
 BENCHMARK(StrangersFriendRequests)->Name("StrangersKept/FriendRequests")->Iterations(1)->UseManualTime();
+
+// 1,000 throw-away players, as above, each leave a note on one player's board, after his friend has left one. Then he
+// reads his board to its end: how many notes it keeps, and whether his friend's is among them.
+void StrangersBoardNotes(benchmark::State& state) {
+  constexpr int32_t Writers = 1'000;
+  for (auto _ : state) {
+    std::atomic<int32_t> done = 0, failed = 0;
+    int32_t kept = 0, palKept = 0;
+    double makingSeconds = 0;
+    try {
+      support::ShippedTables tables;
+      support::ServerProcess server(OpenRegistrations());
+      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      Pin(server.ProcessId(), FirstCores(ServerCores));
+      const cpu_set_t others = CoresBut(ServerCores);
+      sched_setaffinity(0, sizeof others, &others);
+
+      support::ProtocolClient victim(server, "kcp"), pal(server);
+      const int32_t victimId = victim.EnterAs("Victim")->UserId();
+      pal.EnterAs("Pal");
+      if (pal.Ask<AddFriendRspMsg>(AddFriendReqMsg{victimId}).ErrorCode != 0 ||
+          victim.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{pal.UserId()}).ErrorCode != 0 ||
+          pal.Ask<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{victimId, "from a friend"}).ErrorCode != 0)
+        throw std::runtime_error("The victim's friend left no note.");
+      const auto note = [](Caller& caller, int32_t ownerId) -> std::optional<int32_t> {
+        const auto written = caller.AskPast<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{ownerId, "hello"});
+        return written ? std::optional(written->ErrorCode) : std::nullopt;
+      };
+      std::atomic<int32_t> next = 0;
+      const auto making = steady_clock::now();
+      {
+        std::vector<std::jthread> writing;
+        writing.reserve(Makers);
+        for (int32_t maker = 0; maker < Makers; ++maker)
+          writing.emplace_back([&] {
+            for (int32_t member = next++; member < Writers; member = next++) {
+              const auto answer = AskAsStranger(port, member, victimId, note);
+              ++(!answer ? failed : answer->first == EC::Success ? done : failed);
+            }
+          });
+        std::jthread pinging([&] {
+          for (auto last = steady_clock::now(); next < Writers + Makers;
+               std::this_thread::sleep_for(milliseconds(100))) {
+            if (steady_clock::now() - last < seconds(10)) continue;
+            last = steady_clock::now();
+            for (support::ProtocolClient* client : {&victim, &pal}) {
+              client->Ask<PingRspMsg>(PingReqMsg{});
+              client->ForgetUnread();
+            }
+          }
+        });
+      }
+      makingSeconds = duration<double>(steady_clock::now() - making).count();
+      victim.ForgetUnread();
+      auto page =
+          victim.Ask<MessageBoardGetLatestReceivedItemsRspMsg>(MessageBoardGetLatestReceivedItemsReqMsg{}).Items;
+      while (!page.empty()) {
+        kept += static_cast<int32_t>(page.size());
+        palKept += static_cast<int32_t>(
+            std::ranges::count_if(page, [&](const auto& item) { return item->UserId == pal.UserId(); }));
+        page =
+            victim.Ask<MessageBoardGetMoreReceivedItemsRspMsg>(MessageBoardGetMoreReceivedItemsReqMsg{page.back()->Id})
+                .Items;
+      }
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    state.SetIterationTime(0);
+    state.counters["notes_done"] = done.load();
+    state.counters["notes_failed"] = failed.load();
+    state.counters["making_s"] = makingSeconds;
+    state.counters["notes_kept"] = kept;
+    Report(state, "friends_note_kept", palKept, 1, false,
+           Format("{0} of {1} strangers' notes answered as done in {2:F0} s; the board keeps {3}, his friend's {4}",
+                  done.load(), Writers, makingSeconds, kept, palKept == 1 ? "among them" : "gone"));
+  }
+}
+BENCHMARK(StrangersBoardNotes)->Name("StrangersKept/BoardNotes")->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace bench

@@ -397,8 +397,9 @@ BENCHMARK(OnAFullDisk)->Name("Uploads/OnAFullDisk")->Iterations(1)->UseManualTim
 // days before; then 12 accounts made now, each at an address of its own, upload 8 distinct pictures of 4 MiB each, each
 // sent again as soon as it is refused, for 40 s at most, and put each that is kept in their albums, where photos stay.
 // Then the honest player uploads his. What the crowd keeps should stay within the young accounts' share, and his upload
-// be answered Success.
-void AlbumsOfThrowAwayAccounts(benchmark::State& state) {
+// be answered Success. With `newPlayer`, the honest player is made only after the crowd, minutes old as they are, and
+// his upload is his head picture: put in his album and worn.
+void AlbumsOfThrowAwayAccounts(benchmark::State& state, bool newPlayer) {
   constexpr int32_t Accounts = 12, EachKeeps = 8;
   constexpr auto Time = seconds(40);
   for (auto _ : state) {
@@ -412,10 +413,12 @@ void AlbumsOfThrowAwayAccounts(benchmark::State& state) {
         throw std::runtime_error("The temporary folder is not on a file system smaller than 2 GiB: set TMPDIR.");
       support::ShippedTables tables;
       support::ServerProcess server;
-      ProtocolClient(server).EnterAs("Honest");
-      server.Stop();
-      server.ShiftClock(TimeSpan::FromDays(2));
-      server.Start();
+      if (!newPlayer) {
+        ProtocolClient(server).EnterAs("Honest");
+        server.Stop();
+        server.ShiftClock(TimeSpan::FromDays(2));
+        server.Start();
+      }
       const cpu_set_t cores = FirstCores(ServerCores);
       Pin(server.ProcessId(), cores);
       const double before = FolderMiB(server.DataFolder());
@@ -443,7 +446,14 @@ void AlbumsOfThrowAwayAccounts(benchmark::State& state) {
       kept = FolderMiB(server.DataFolder()) - before;
       ProtocolClient player(server);
       player.EnterAs("Honest");
-      honest = Upload(server, player.Token(), Png(PictureSize, 1u << 30), Png(1'000, 99));
+      const Bytes head = Png(PictureSize, 1u << 30);
+      honest = Upload(server, player.Token(), head, Png(1'000, 99));
+      if (newPlayer && honest == 0) {
+        const auto photo = player.Ask<AddPhotoRspMsg>(AddPhotoReqMsg{Hash::Md5(head), ImageState::Reviewed});
+        honest = photo.ErrorCode != 0
+                     ? photo.ErrorCode
+                     : player.Ask<UsePhotoHeadIconRspMsg>(UsePhotoHeadIconReqMsg{photo.PhotoId}).ErrorCode;
+      }
       freeMiB = static_cast<double>(FreeBytes(temporary)) / (1 << 20);
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
@@ -459,7 +469,14 @@ void AlbumsOfThrowAwayAccounts(benchmark::State& state) {
                   kept, counts.Success.load(), honest, freeMiB));
   }
 }
-BENCHMARK(AlbumsOfThrowAwayAccounts)->Name("Uploads/ThrowAwayAlbums")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(AlbumsOfThrowAwayAccounts, Seasoned, false)
+    ->Name("Uploads/ThrowAwayAlbums")
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(AlbumsOfThrowAwayAccounts, NewPlayer, true)
+    ->Name("Uploads/ThrowAwayAlbumsNewPlayer")
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace bench

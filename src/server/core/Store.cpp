@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "common/core/Format.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Strings.h"
@@ -26,7 +29,8 @@ std::string CausesOf(const std::exception& failure) {
 }  // namespace
 
 Store::Store() = default;
-Store::~Store() = default;
+// As `Release` does, the checkpoints first: members would go the other way.
+Store::~Store() { Release(); }
 
 // One server a store: the file is locked for as long as it is open. SQLite's own locks stay shared, as the
 // checkpoints' connection reads it beside the main thread's.
@@ -36,7 +40,11 @@ void Store::Open(const std::filesystem::path& file) try {
   m_database = {database, sqlite3_close};
   if (opened != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database));
   m_lock = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-  if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("another server has it");
+  if (m_lock < 0) throw std::system_error(errno, std::generic_category(), "its lock cannot be opened");
+  if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) throw std::runtime_error("another server has it");
+    throw std::system_error(errno, std::generic_category(), "it cannot be locked");
+  }
   m_folder = absolute(file).parent_path();
   sqlite3_busy_timeout(database, 5'000);  // only while the checkpoints' connection reads the log's index
   Run("PRAGMA journal_mode = WAL");

@@ -46,12 +46,16 @@ void GiveCards(Player& player, const NewcomerGifts& gifts) {
   }
 }
 
-void GiveLooks(Player& player, const Misc& misc) {
-  // Among the heads that a player may choose: a hidden one is only a role's.
+// Among the heads that a player may choose: a hidden one is only a role's.
+std::string BuiltInHeadOf(int32_t userId) {
   std::vector<Shared<HeadIconDefine>> icons;
   for (const auto& icon : DefineManager::Instance().GetDefines<HeadIconDefine>())
     if (icon->IsVisible) icons.push_back(icon);
-  player.HeadIcon.Set(icons.at(static_cast<size_t>(player.UserId()) % icons.size())->Name);
+  return icons.at(static_cast<size_t>(userId) % icons.size())->Name;
+}
+
+void GiveLooks(Player& player, const Misc& misc) {
+  player.HeadIcon.Set(BuiltInHeadOf(player.UserId()));
   Bag::GiveHeadFrame(player, misc.DefaultHeadFrame);
   player.HeadFrames.Find(misc.DefaultHeadFrame)->ConfirmedUnlock.Set(true);  // given, so never new
   player.HeadFrame.Set(misc.DefaultHeadFrame);
@@ -93,6 +97,11 @@ void WearRole(Player& player, const std::string& roleName) {
 void TakeFirstRole(Player& player, const std::string& roleName) {
   WearRole(player, roleName);
   if (std::string head = HeadOfRole(roleName); !head.empty()) player.HeadIcon.Set(std::move(head));
+}
+
+std::string HeadOfNewcomer(int32_t userId, const std::string& roleName) {
+  std::string head = HeadOfRole(roleName);
+  return head.empty() ? BuiltInHeadOf(userId) : head;
 }
 
 std::string HeadOfRole(const std::string& roleName) {

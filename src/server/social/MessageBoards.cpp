@@ -155,13 +155,29 @@ class MessageBoards : public Feature<MessageBoards> {
     item->Timestamp = ServerTimestamp::Instance().Now();
     auto& notes = Load(ownerId).Notes;
     notes.insert(notes.begin(), New<BoardNote>(BoardNote{.Item = item}));
-    // The oldest notes make room, never the pinned one.
     const auto most = static_cast<size_t>(SocialTuning::Get().BoardLength);
-    for (auto last = notes.end(); notes.size() > most && last != notes.begin();) {
-      --last;
-      if (!(*last)->Item->IsTop) last = notes.erase(last);
+    while (notes.size() > most) {
+      const auto leaving = Leaving(ownerId, notes);
+      if (leaving == notes.end()) break;
+      notes.erase(leaving);
     }
     Save(ownerId);
+  }
+
+  // The note that makes room: strangers' make room among themselves, the oldest first, so that however many strangers
+  // write, the owner's friends' notes and his own stay; only a board without a stranger's lets the oldest of the rest
+  // go. Never the pinned one.
+  static List<Shared<BoardNote>>::iterator Leaving(int32_t ownerId, List<Shared<BoardNote>>& notes) {
+    auto oldest = notes.end();
+    for (auto note = notes.end(); note != notes.begin();) {
+      --note;
+      const MessageBoardItem& item = *(*note)->Item;
+      if (item.IsTop) continue;
+      if (item.UserId != ownerId && Contacts::Instance().StateOf(ownerId, item.UserId) != FriendState::Normal)
+        return note;
+      if (oldest == notes.end()) oldest = note;
+    }
+    return oldest;
   }
 
   void Write(Player& player, const MessageBoardSendReqMsg& request) {

@@ -1,11 +1,13 @@
 #include "common/records/Describe.h"
 #include "common/timers/ServerTimestamp.h"
+#include "models/cosmetics/Disguise.h"
 #include "models/cosmetics/HeadIconDefine.h"
 #include "models/general/Misc.h"
 #include "models/player/Player.h"
 #include "serialisation/social/PhotoMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Store.h"
+#include "server/services/Newcomer.h"
 #include "server/services/Players.h"
 #include "server/web/Pictures.h"
 
@@ -33,6 +35,7 @@ class Photos : public Feature<Photos> {
       if (!player || player->MaxDivisionExp() < misc.DivisionExpOfAddPhoto) return 0;
       return misc.MaxPhotoCount - player->Photos.Count();
     });
+    Pictures::SetGivenWay(&Photos::LoseUpload);
   }
 
  private:
@@ -71,6 +74,20 @@ class Photos : public Feature<Photos> {
     Require(player.HeadIcon() != HeadIconHelper::MakePhotoHeadIcon(photo->ImageName()), EC::InvalidOperation);
     player.Photos.Remove(request.PhotoId);
     Pictures::Released(photo->ImageName(), player.UserId());
+  }
+
+  // His upload of the picture gave way to another's: his photos of it go from his album, and a head that showed it
+  // shows what it did when he came.
+  static void LoseUpload(const std::string& name, int32_t userId) {
+    const Shared<Player> player = Players::Instance().Find(userId);
+    if (!player) return;
+    std::vector<int64_t> lost;
+    for (const auto& photo : player->Photos.Values())
+      if (photo->ImageName() == name) lost.push_back(photo->Id());
+    for (const int64_t id : lost) player->Photos.Remove(id);
+    if (player->HeadIcon() != HeadIconHelper::MakePhotoHeadIcon(name)) return;
+    const auto fashion = player->FashionDefine();
+    player->HeadIcon.Set(HeadOfNewcomer(userId, fashion ? fashion->Role : std::string()));
   }
 
   void Like(Player& player, const LikePhotoReqMsg& request) {

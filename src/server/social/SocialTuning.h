@@ -20,7 +20,7 @@ struct SocialTuning {
   List<int32_t> ContestPoints;   // by place in a fight; the last is also for any below it
 
   List<std::string> RobotFamilies;    // the names of the families that robots own, made on the first run
-  int32_t BoardLength{};              // notes kept on one board; the oldest make room
+  int32_t BoardLength{};              // notes kept on one board; the oldest strangers' make room first
   int32_t BoardNoteLength{};          // in letters
   int32_t BoardLikersKept{};          // on one note, the count aside; the oldest make room
   List<std::string> RobotBoardNotes;  // what robots write on a new player's board

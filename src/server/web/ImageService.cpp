@@ -125,6 +125,7 @@ class ImageService : public Feature<ImageService> {
     if (!uploader) return End(answered);
     upload->UserId = uploader->UserId;
     upload->Seasoned = uploader->Seasoned;
+    upload->Address = context.RemoteEndPoint.Address;
     const UploadTurns::Uploader who{uploader->UserId, context.RemoteEndPoint.Address, uploader->Seasoned};
     Instance().m_turns.Take(who, [&context, upload, answered](bool granted) {
       if (granted) return Begin(context, upload, answered);

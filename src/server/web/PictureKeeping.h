@@ -23,7 +23,10 @@ namespace server {
 // (`PicturesKeptMiB`, and never more than `PicturesKeptOfDiskPercent` of what the store's disk had free at start with
 // what pictures kept then), each upload counting what it wrote, both copies of its picture and thumbnail, while it is
 // kept; of that, young accounts' uploads keep their share (`YoungPicturesPercent`), so that a crowd of new accounts
-// fills its share and leaves the rest to the players whose accounts it could not have made. And uploads leave a floor
+// fills its share and leaves the rest to the players whose accounts it could not have made. Where that share is full,
+// the largest part of it gives way to a young account's upload, by source group, then address, then account, its
+// newest upload first, while it holds more than the newcomer's would: so a crowd gives way from itself, and a new
+// player's first picture fits beside it; the photos that held an upload that gave way go. And uploads leave a floor
 // of free disk on the store's file system to the store's commits (`KeptFreeDiskMiB`), counting what the uploads under
 // way will write, so that players' records always commit. What uploads of young accounts hold in memory between being
 // read and being answered is bounded in all (`UploadsUnderWay`). The first upload of a picture brings its thumbnail,
@@ -35,6 +38,7 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   struct Upload {
     int32_t UserId = 0;
     std::string Name;
+    std::string Address;  // its sender's
     Bytes Image, Thumbnail;
     bool Seasoned = false;  // not bound by what young accounts' uploads hold and keep in all
     int64_t Charge = 0;     // what it will count in what pictures keep, from `Begin` on
@@ -81,6 +85,9 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   // Why nothing of that many bytes can be kept for the account now, or `EC::Success`.
   int32_t Unkeepable(int32_t userId, int64_t bytes);
   bool Fits(const Upload& upload);
+  // Lets young accounts' uploads give way until the upload fits their share, or gives false.
+  bool MakeYoungRoom(const Upload& upload);
+  std::optional<UploadKey> YoungLeaving(const Upload& upload) const;
   void Count(int64_t kept, bool young, int64_t sign);
   void Sweep();
   // Lets the account's oldest uploads that no photo has taken go, beyond what its album has room for.
@@ -99,8 +106,18 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   };
   void MarkUnused(const UploadKey& upload, int64_t seconds) { m_unused[upload] = {seconds, ++m_marked}; }
 
+  // A young account's upload, in the young accounts' share until it goes: where it came from (its source group and
+  // address), what it keeps, and in what order it was kept.
+  struct YoungUpload {
+    std::string Group, Address;
+    int64_t Kept = 0;
+    uint64_t Order = 0;
+  };
+
   std::map<UploadKey, Since> m_unused;
   uint64_t m_marked = 0;
+  std::map<UploadKey, YoungUpload> m_young;
+  uint64_t m_youngKept = 0;  // the order of the latest
   std::map<int32_t, Window> m_accounts;
   std::map<std::string, Window> m_addresses;
   std::map<std::string, int32_t> m_underWay;  // uploads between `Begin` and their end, by picture
@@ -108,7 +125,7 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   int32_t m_youngUnderWay = 0;                // of young accounts
   int64_t m_diskRefusals = 0;                 // since uploads were last taken
   Amounts m_kept, m_charged, m_budget;        // what pictures keep, what uploads under way will, and what they may
-  bool m_toldFull = false, m_toldYoungFull = false;
+  bool m_toldFull = false, m_toldYoungFull = false, m_toldGivingWay = false;
   Timer m_sweep{TimerType::System, "UnusedUploads"};
 };
 

@@ -29,5 +29,9 @@ void Released(const std::string& name, int32_t userId);
 // Gives the one that it replaces.
 std::function<int32_t(int32_t userId)> SetAlbumRoom(std::function<int32_t(int32_t userId)> room);
 int32_t AlbumRoom(int32_t userId);
+// The user's upload of the picture has given way to another's, as young accounts' share of what pictures keep was
+// full: his photos of it go, which the album fills in. Gives the one that it replaces.
+std::function<void(const std::string& name, int32_t userId)> SetGivenWay(
+    std::function<void(const std::string& name, int32_t userId)> givenWay);
 
 }  // namespace server::Pictures

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "common/records/Json.h"
@@ -258,6 +261,48 @@ TEST_F(ChannelStandInsTest, AnOrderCarriesTheChannelsDataAndOnlyTheChannelsSigna
   EXPECT_EQ(Notify(channel.PaymentNotice(paid)), EC::InvalidArg) << "paid once";
   EXPECT_EQ(Confirm(channel.Receipt(paid)), EC::InvalidArg);
   EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr(channel.Key)));
+}
+
+// An order is kept as it is opened: a payment that the channel proves after the server was stopped, or killed, still
+// delivers, by the client's receipt or by the channel's notice, which waits, told once in the log, while the player is
+// not in the game.
+TEST_F(ChannelStandInsTest, AnOrderOpenedBeforeARestartIsPaidAfterIt) {
+  const auto numberOf = [](const AddPayOrderRspMsg& order) -> std::string {
+    return ParseJsonTree(order.RawResult)->at("prepayid");
+  };
+  const std::function<void()> stops[] = {[&] { server.Stop(SIGTERM); }, [&] { server.Kill(); }};
+  for (const auto& stop : stops) {
+    auto player = std::make_unique<ProtocolClient>(server);
+    EnterThroughChannel(*player, "tx-5");
+    const auto order = [&] {
+      return player->Ask<AddPayOrderRspMsg>(
+          AddPayOrderReqMsg{OnChannel, "", "Goods_Diamond_330", "", PayChannel::Pellor});
+    };
+    const std::string byReceipt = numberOf(order()), byNotice = numberOf(order());
+    player.reset();
+    stop();
+    server.Start();
+
+    EXPECT_EQ(Notify(channel.PaymentNotice(byNotice)), EC::SystemBusy) << "for the channel to tell again";
+    EXPECT_EQ(Notify(channel.PaymentNotice(byNotice)), EC::SystemBusy);
+    const std::string log = server.Log(), waits = Format("notice of order {0}", byNotice);
+    EXPECT_THAT(log, testing::HasSubstr(waits));
+    EXPECT_EQ(log.find(waits), log.rfind(waits)) << "once";
+    player = std::make_unique<ProtocolClient>(server);
+    EnterThroughChannel(*player, "tx-5");
+    const auto delivers = [&](int32_t code) {
+      EXPECT_EQ(code, EC::Success);
+      if (code == EC::Success) {
+        EXPECT_EQ(player->Await<NotifyBuyMoneyGoodsMsg>().DefineName, "Goods_Diamond_330");
+      }
+    };
+    delivers(player
+                 ->Ask<ConfirmPayOrderRspMsg>(
+                     ConfirmPayOrderReqMsg{OnChannel, "", channel.Receipt(byReceipt), PayChannel::Undefined})
+                 .ErrorCode);
+    delivers(Notify(channel.PaymentNotice(byNotice)));
+    EXPECT_EQ(Notify(channel.PaymentNotice(byNotice)), EC::InvalidArg) << "paid once";
+  }
 }
 
 }  // namespace

@@ -166,5 +166,31 @@ TEST_F(Strangers, AFriendRequestThatGivesWayIsRefusedQuietlyAndAnswersAreNotRefu
   EXPECT_EQ(victim.Ask<RejectAddFriendRspMsg>(RejectAddFriendReqMsg{strangers[2]->UserId()}).ErrorCode, EC::Success);
 }
 
+// Strangers' notes make room among themselves: a board that keeps two holds its owner's friend's note, or his own,
+// however many strangers write after it, and the newest stranger's beside it.
+TEST_F(Strangers, StrangersBoardNotesMakeRoomAmongThemselvesAndKeepAFriendsAndTheOwnersOwn) {
+  ProtocolClient friendly(server);
+  friendly.EnterAs("Friendly");
+  ASSERT_EQ(friendly.Ask<AddFriendRspMsg>(AddFriendReqMsg{victim.UserId()}).ErrorCode, EC::Success);
+  ASSERT_EQ(victim.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{friendly.UserId()}).ErrorCode, EC::Success);
+  const auto write = [&](ProtocolClient& writer) {
+    return writer.Ask<MessageBoardSendRspMsg>(MessageBoardSendReqMsg{victim.UserId(), "hello"}).ErrorCode;
+  };
+  const auto writers = [&] {
+    std::set<int32_t> kept;
+    for (const auto& note :
+         victim.Ask<MessageBoardGetLatestReceivedItemsRspMsg>(MessageBoardGetLatestReceivedItemsReqMsg{}).Items)
+      kept.insert(note->UserId);
+    return kept;
+  };
+  for (ProtocolClient* kept : {&friendly, &victim}) {
+    ASSERT_EQ(victim.Ask<MessageBoardClearReceivedItemsRspMsg>(MessageBoardClearReceivedItemsReqMsg{}).ErrorCode,
+              EC::Success);
+    ASSERT_EQ(write(*kept), EC::Success);
+    for (const auto& stranger : strangers) ASSERT_EQ(write(*stranger), EC::Success);
+    EXPECT_EQ(writers(), std::set({kept->UserId(), strangers[2]->UserId()})) << kept->UserId();
+  }
+}
+
 }  // namespace
 }  // namespace server

@@ -317,6 +317,43 @@ TEST_F(PicturesKeptTest, YoungAccountsFillTheirShareAndSeasonedOnesTheRest) {
   EXPECT_TRUE(IsKept(Picture(3))) << "Ben's photo";
 }
 
+struct YoungShareGivesWayTest : UploadsTest {
+  // 2 MiB in all, of which two uploads' worth for young accounts; each upload keeps 400,000 bytes, as above.
+  YoungShareGivesWayTest() : UploadsTest(R"({"PicturesKeptMiB": 2, "YoungPicturesPercent": 40})") {}
+  static Bytes Picture(uint8_t seed) { return Png(100'000, seed); }
+};
+
+// Where the young accounts' share is full, its largest part gives way to another young account's upload, its newest
+// upload first, also after a restart, and a photo that held it goes from its owner's album, his head showing his own
+// again; but only while it holds more than the newcomer's would, so that the two do not take each other's in turn.
+TEST_F(YoungShareGivesWayTest, TheLargestPartOfAFullYoungShareGivesWayItsNewestFirst) {
+  std::vector<int64_t> photos;
+  for (const uint8_t picture : {1, 2}) {
+    ASSERT_EQ(Upload(ann, Picture(picture)), EC::Success);
+    photos.push_back(Add(ann, Picture(picture)).PhotoId);
+  }
+  ASSERT_EQ(ann.Ask<UsePhotoHeadIconRspMsg>(UsePhotoHeadIconReqMsg{photos[1]}).ErrorCode, EC::Success);
+  server.Stop();
+  server.Start();
+  ProtocolClient annAgain(server), benAgain(server);
+  annAgain.EnterAs("Annabel");
+  benAgain.EnterAs("Benedict");
+
+  EXPECT_EQ(Upload(benAgain, Picture(3)), EC::Success) << "Benedict's first picture";
+  EXPECT_THAT(std::vector({IsKept(Picture(1)), IsKept(Picture(2)), IsKept(Picture(3))}),
+              testing::ElementsAre(true, false, true));
+  const auto album = benAgain.Ask<GetPhotosRspMsg>(GetPhotosReqMsg{annAgain.UserId()}).Photos;
+  ASSERT_EQ(album.size(), 1u);
+  EXPECT_EQ(album.at(photos[0])->ImageName(), Hash::Md5(Picture(1)));
+  EXPECT_THAT(server.Log(), testing::HasSubstr("gives way"));
+
+  EXPECT_EQ(Upload(annAgain, Picture(4)), EC::SystemBusy) << "hers would be the largest";
+  EXPECT_EQ(Upload(benAgain, Picture(5)), EC::SystemBusy) << "his would be";
+  EXPECT_TRUE(IsKept(Picture(3)));
+  ProtocolClient annLater(server);
+  EXPECT_NE(annLater.EnterAs("Annabel")->HeadIcon(), ":" + Hash::Md5(Picture(2)));
+}
+
 struct NoShareOfDiskTest : UploadsTest {
   NoShareOfDiskTest() : UploadsTest(R"({"PicturesKeptOfDiskPercent": 0})") {}
 };
