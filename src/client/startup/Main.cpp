@@ -138,6 +138,13 @@ void Main::OnDisconnected() {
   const bool allTried = agents.AllEnsured();
   agents.Next();
   if (!allTried) return ConnectTo();
+  // A server that has started again where other programs had taken its ports says where it is now; its configuration
+  // names its gateways, and its answer connects.
+  if (LiveController::Instance().Relocate()) {
+    m_relocating = true;
+    Waiting::ShowWhileLoading();
+    return LiveController::Instance().Request();
+  }
   if (++m_failedRounds < SilentServerRounds)
     return ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }),
                                       false);

@@ -20,6 +20,9 @@ class Main : public Component {
   // Rounds of failed connections after which the question offers to quit as well: the first round is a lost
   // connection, the next one a try of the player's that failed.
   static constexpr int SilentServerRounds = 2;
+  // Requests for the client configuration in a row that fail, each retried by itself, after which the player is asked
+  // whether to try again or quit.
+  static constexpr int SilentServiceRequests = 3;
   // How often a player who waits for an answer is looked at while a ping goes unanswered past its interval; from the
   // first look he is asked whether to connect again or stop waiting.
   static constexpr int64_t SilenceLook = 1000;
@@ -46,6 +49,7 @@ class Main : public Component {
 
   void FollowSignIn();
   void OnRequestSuccess();
+  void OnRequestFail();
   static bool SignInOnItsWay();
   static void SignIn();
   static void BuildLobbyMeanwhile();
@@ -74,6 +78,8 @@ class Main : public Component {
   Timer m_silence{TimerType::System, "Main.Silence"};  // while a ping goes unanswered
   bool m_signedInElsewhere = false;  // the server has signed this window out for another sign-in of the account
   int m_failedRounds = 0;            // in a row, each of every gateway, since the last connection
+  int m_failedRequests = 0;          // of the configuration, in a row
+  bool m_relocating = false;         // the configuration is asked for where the server has moved, for its gateways
 };
 
 }  // namespace client
