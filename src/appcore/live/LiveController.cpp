@@ -72,9 +72,20 @@ void LiveController::Receive(bool ok, const std::string& text) {
   if (!ClientConfig.IsRunning) RequestLater();
 }
 
+// An address that failed is looked up again first: asked at once where it has moved, the service answers before the
+// player is told of a failure.
 void LiveController::Fail() {
+  if (Relocate()) return Request();
   RequestLater();
   OnRequestFail(*this);
+}
+
+bool LiveController::Relocate() {
+  std::string url = FindServerUrl ? FindServerUrl() : "";
+  if (url.empty() || url == Config.ServerUrl) return false;
+  Logger::LogInfo("The client configuration has moved");
+  Config.ServerUrl = std::move(url);
+  return true;
 }
 
 void LiveController::RequestLater() {

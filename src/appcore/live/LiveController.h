@@ -40,6 +40,10 @@ class LiveController : public Singleton<LiveController> {
 
   // Fetches the client configuration, and does so again and again until the service says that the game is running.
   void Request();
+  // Stops asking again after a failure, until the next `Request`.
+  void StopRetrying() { m_requestTimer.Stop(); }
+  // Takes the address that `FindServerUrl` gives, and tells whether it is another one.
+  bool Relocate();
 
   // Whether the service knows a newer package for this system.
   bool CheckUpgrade() const;
@@ -55,6 +59,10 @@ class LiveController : public Singleton<LiveController> {
   // platform starts, there is no configuration to ask for and a report is dropped; before the sign-in the user is 0.
   std::function<std::string()> PlatformChannel;
   std::function<int32_t()> SignedInUserId;
+  // Where the configuration is now, as the launch finds it again: a local server that starts anew where another
+  // program has taken its port serves it on another one, and says so where it starts. Empty when it cannot be told;
+  // unset, the address stays the package's.
+  std::function<std::string()> FindServerUrl;
 
   // Takes up to four remarks. It never fails and logs nothing, so that reporting an error cannot cause another.
   void ReportOperation(LiveOperationReason reason, std::vector<std::string> remarks = {}) const;

@@ -1,7 +1,10 @@
 #include "client/startup/AppLauncher.h"
 
+#include <functional>
+
 #include "appcore/App.h"
 #include "appcore/live/LiveConfiguration.h"
+#include "appcore/live/LiveController.h"
 #include "appcore/shell/AppUniqueId.h"
 #include "client/platform/CmdLineArgsParser.h"
 #include "client/startup/LiveLanguage.h"
@@ -15,6 +18,25 @@
 #include "engine/services/DataFolders.h"
 
 namespace client {
+namespace {
+
+// The file that a local server writes as it starts says where it is now, and with which key and certificate. While it
+// is starting there is none yet, and the address stays as it was.
+std::function<std::string()> FollowDeployment(const std::filesystem::path& file, Deployment known) {
+  if (file.empty()) return {};
+  return [file, known = std::move(known)]() mutable -> std::string {
+    try {
+      Deployment now = Deployment::Load(file);
+      if (now != known) now.Install();
+      known = std::move(now);
+      return known.ServerUrl;
+    } catch (const std::exception&) {
+      return "";
+    }
+  };
+}
+
+}  // namespace
 
 AppLauncher::AppLauncher(const LaunchOptions& options, const Deployment& deployment) {
   OpenProfile(options);
@@ -25,6 +47,7 @@ AppLauncher::AppLauncher(const LaunchOptions& options, const Deployment& deploym
   deployment.Install();
   LiveConfiguration::Configuration().LiveConfig.ServerUrl = deployment.ServerUrl;
   App::Instance().Start();
+  LiveController::Instance().FindServerUrl = FollowDeployment(options.DeploymentFile, deployment);
 
   Application::SetTargetFrameRate(60);
   Application::SetFullScreen(CustomConfig::FullScreen());

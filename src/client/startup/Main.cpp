@@ -7,9 +7,7 @@
 #include "appcore/managers/progression/GuideManager.h"
 #include "appcore/managers/social/PlayerController.h"
 #include "appcore/platform/PlatformManager.h"
-#include "appcore/shell/NetPinger.h"
 #include "client/chat/ChatController.h"
-#include "client/platform/device/SystemInfo.h"
 #include "client/platform/login/Login.h"
 #include "client/platform/login/PrivacyHelper.h"
 #include "client/platform/portal/IPCVexmoorPlatform.h"
@@ -98,12 +96,6 @@ void Main::FollowConnection() {
   PlayerController::Instance().OnLeaveGame.Add(this, [this](PlayerController&, int32_t code) {
     if (code == EC::Success) m_signedInElsewhere = true;
   });
-
-  NetPinger::Instance().OnTimeChanged.Add(this, [this](const NetPinger& pinger) {
-    if (pinger.Time >= PingTimeOverload) m_pingFlowControl.Add(1);
-    FollowSilence(pinger.Time >= NetPinger::PingInterval);
-  });
-  m_pingFlowControl.OnOverload.Add(this, &Main::OnOverload);
 }
 
 void Main::ConnectTo() {
@@ -119,10 +111,12 @@ void Main::ConnectTo() {
 void Main::OnDisconnected() {
   if (auto* portal = PlatformManager::CurrentAs<IPCVexmoorPlatform>()) portal->OnHeartBeat.Remove(this);
   GuideManager::Instance().UnInit();
+  // What waited for an answer went with the connection. Let go of it here, or its indicator, going later, would take
+  // the one of the connection that follows with it.
+  StopWaitingForAnswers();
   UIViewManager::HidAllView();
   Waiting::HideLoading();
-  m_silence.Stop();
-  m_askedWhileSilent = false;
+  m_silence.Forget();
   if (std::exchange(m_connectingAgain, false)) return ConnectTo();
   if (std::exchange(m_signingOut, false)) {
     PrivacyHelper::SetAgreePrivacy(false);
@@ -138,6 +132,13 @@ void Main::OnDisconnected() {
   const bool allTried = agents.AllEnsured();
   agents.Next();
   if (!allTried) return ConnectTo();
+  // A server that has started again where other programs had taken its ports says where it is now; its configuration
+  // names its gateways, and its answer connects.
+  if (LiveController::Instance().Relocate()) {
+    m_relocating = true;
+    Waiting::ShowWhileLoading();
+    return LiveController::Instance().Request();
+  }
   if (++m_failedRounds < SilentServerRounds)
     return ConfirmDialogView::Confirm(Language::NetworkDisconnected(), Bind(this, [this](bool) { ConnectTo(); }),
                                       false);
@@ -148,47 +149,9 @@ void Main::OnDisconnected() {
 
 void Main::PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window) { ShowPopWindow(window); }
 
-void Main::OnOverload() {
-  m_pingFlowControl.Reset();
-  if (CustomConfig::PingHint()) HintUtility::ShowHint(Language::NetPingTooSlow());
-  LiveController::Instance().ReportOperation(
-      LiveOperationReason::PingTooSlow,
-      {std::to_string(NetPinger::Instance().Time), SystemInfo::GetNetworkOperatorName(), SystemInfo::MobileDataRemark(),
-       AgentManager::Instance().CurrentUrl()});
-}
-
-// A server that stops answering while the connection stands would leave the player under the waiting indicator for as
-// long as it keeps silent: once a ping has gone unanswered past its interval, a player who waits for an answer may
-// connect again, or stop waiting and go on, the answers still doing what they do if they come. Before the sign-in has
-// been answered the player waits for the road to the lobby, on a screen with nothing else on it, and has nothing to go
-// back to: he may connect again or quit, as when the connection fails. The pinger sends no other ping until that one is
-// answered, so the silence is looked at on a timer of its own.
-void Main::FollowSilence(bool unanswered) {
-  if (!unanswered) {
-    m_silence.Stop();
-    m_askedWhileSilent = false;
-  } else if (!m_silence) {
-    m_silence.Every(SilenceLook, this, &Main::AskWhileSilent);
-  }
-}
-
-void Main::AskWhileSilent() {
-  const bool signingIn = !AuthController::Instance().IsLogined;
-  if (m_askedWhileSilent || (!signingIn && WaitingRequests() == 0)) return;
-  m_askedWhileSilent = true;
-  Waiting::HideLoading();  // it would cover the question
-  const auto answer = [this, signingIn](bool again) {
-    m_askedWhileSilent = false;
-    if (!again) return signingIn ? QuitQuietly() : StopWaitingForAnswers();
-    m_connectingAgain = true;
-    NetClientServiceManager::Instance().Disconnect();
-  };
-  if (signingIn) {
-    return ConfirmDialogView::Confirm(Language::NetworkServerSilent(), Bind(this, answer), true,
-                                      Language::NetworkRetry(), Language::NetworkQuit());
-  }
-  ConfirmDialogView::Confirm(Language::NetworkNotAnswering(), Bind(this, answer), true, Language::NetworkRetry(),
-                             Language::NetworkStopWaiting());
+void Main::ConnectAgain() {
+  m_connectingAgain = true;
+  NetClientServiceManager::Instance().Disconnect();
 }
 
 // The player has said so already.

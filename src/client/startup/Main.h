@@ -2,8 +2,7 @@
 
 #include "appcore/account/AuthController.h"
 #include "client/platform/ReportAddMissionProgressController.h"
-#include "common/timers/Timer.h"
-#include "common/util/FlowControl.h"
+#include "client/startup/ServerSilence.h"
 #include "engine/scene/Component.h"
 
 namespace client {
@@ -15,14 +14,12 @@ struct PCVexmoorPopWindow;
 // events into what the player sees (MainFights.cpp, and each folder's reactions).
 class Main : public Component {
  public:
-  // Milliseconds from which a ping counts as slow.
-  static constexpr int64_t PingTimeOverload = 200;
   // Rounds of failed connections after which the question offers to quit as well: the first round is a lost
   // connection, the next one a try of the player's that failed.
   static constexpr int SilentServerRounds = 2;
-  // How often a player who waits for an answer is looked at while a ping goes unanswered past its interval; from the
-  // first look he is asked whether to connect again or stop waiting.
-  static constexpr int64_t SilenceLook = 1000;
+  // Requests for the client configuration in a row that fail, each retried by itself, after which the player is asked
+  // whether to try again or quit.
+  static constexpr int SilentServiceRequests = 3;
 
   // The lobby's entry pop-ups, in their order; each queues its view only when it is due.
   static void ShowLobbyPopUps();
@@ -35,9 +32,7 @@ class Main : public Component {
   void ConnectTo();
   void OnDisconnected();
   static void PCVexmoorPlatformOnHeartBeat(const PCVexmoorPopWindow& window);
-  void OnOverload();
-  void FollowSilence(bool unanswered);
-  void AskWhileSilent();
+  void ConnectAgain();
   static void QuitQuietly();
   bool OnWantToQuit();
 
@@ -46,6 +41,7 @@ class Main : public Component {
 
   void FollowSignIn();
   void OnRequestSuccess();
+  void OnRequestFail();
   static bool SignInOnItsWay();
   static void SignIn();
   static void BuildLobbyMeanwhile();
@@ -67,13 +63,13 @@ class Main : public Component {
   static void ShowFightView();
 
   ReportAddMissionProgressController m_missionReporters;
-  FlowControl m_pingFlowControl{3, 15};
-  bool m_signingOut = false;        // the next disconnection is the sign-out's own
-  bool m_connectingAgain = false;   // the next disconnection is the player's, to connect again at once
-  bool m_askedWhileSilent = false;  // the question is up
-  Timer m_silence{TimerType::System, "Main.Silence"};  // while a ping goes unanswered
+  ServerSilence m_silence{[this] { ConnectAgain(); }, QuitQuietly};
+  bool m_signingOut = false;         // the next disconnection is the sign-out's own
+  bool m_connectingAgain = false;    // the next disconnection is the player's, to connect again at once
   bool m_signedInElsewhere = false;  // the server has signed this window out for another sign-in of the account
   int m_failedRounds = 0;            // in a row, each of every gateway, since the last connection
+  int m_failedRequests = 0;          // of the configuration, in a row
+  bool m_relocating = false;         // the configuration is asked for where the server has moved, for its gateways
 };
 
 }  // namespace client

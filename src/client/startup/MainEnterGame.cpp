@@ -76,10 +76,7 @@ void RestartForUpgrade(bool) {
 
 void Main::FollowSignIn() {
   LiveController::Instance().OnRequestSuccess.Add(this, &Main::OnRequestSuccess);
-  LiveController::Instance().OnRequestFail.Add(this, [] {
-    HintUtility::ShowHint(Language::VersionCheckFail());
-    Report(Reason::MainRequestLiveFail);
-  });
+  LiveController::Instance().OnRequestFail.Add(this, &Main::OnRequestFail);
 
   PlatformManager::CurrentPlatform().OnLogin.Add(this, OnLogin);
   AuthController::Instance().OnRegist.Add(this, OnRegist);
@@ -94,6 +91,8 @@ void Main::FollowSignIn() {
 
 void Main::OnRequestSuccess() {
   Report(Reason::MainRequestLiveSuccess);
+  m_failedRequests = 0;
+  if (std::exchange(m_relocating, false) && !NetClientServiceManager::Instance().Connected()) return ConnectTo();
   if (LiveController::Instance().CheckUpgrade()) {
     Waiting::HideLoading();
     CustomConfig::QuietQuit = true;
@@ -106,6 +105,23 @@ void Main::OnRequestSuccess() {
     return;
   Waiting::HideLoading();
   SignIn();
+}
+
+// The requests go on by themselves for a few tries; then the player, under the waiting indicator all that time, is
+// asked whether to go on, so that trying again is never a wait without end.
+void Main::OnRequestFail() {
+  Report(Reason::MainRequestLiveFail);
+  if (++m_failedRequests < SilentServiceRequests) return HintUtility::ShowHint(Language::VersionCheckFail());
+  m_failedRequests = 0;
+  LiveController::Instance().StopRetrying();
+  Waiting::HideLoading();  // it would cover the question
+  const auto answer = [](bool retry) {
+    if (!retry) return QuitQuietly();
+    Waiting::ShowWhileLoading();
+    LiveController::Instance().Request();
+  };
+  ConfirmDialogView::Confirm(Language::NetworkServerSilent(), Bind(this, answer), true, Language::NetworkRetry(),
+                             Language::NetworkQuit());
 }
 
 // A guest's registration signs in as soon as it is answered.

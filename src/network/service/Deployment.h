@@ -18,6 +18,8 @@ struct Deployment {
   void Save(const std::filesystem::path& file) const;
   // Gives the key to the packages, and the certificate to every TLS client.
   void Install() const;
+
+  bool operator==(const Deployment&) const = default;
 };
 
 }  // namespace network

@@ -5,6 +5,7 @@
 #include "appcore/platform/PCVexmoorManager.h"
 #include "appcore/shell/AppUniqueId.h"
 #include "client/startup/ShellTest.h"
+#include "common/core/ScopeExit.h"
 
 namespace client {
 namespace {
@@ -42,6 +43,33 @@ TEST_F(LiveTest, ItAsksAgainUntilTheGameRuns) {
   EXPECT_THAT(Raised(), ElementsAre("success", "fail", "fail", "fail", "fail", "success"));
   EXPECT_TRUE(SwitchHelper::SwitchIsOn(SwitchNames::GuideFight));
   EXPECT_FALSE(SwitchHelper::SwitchIsOn(SwitchNames::ShareBtn));
+}
+
+// Each failure looks where the service is now: where it has moved, it is asked at once, and only a failure there is
+// told; where it cannot be told, or has stayed, the address stays.
+TEST_F(LiveTest, AFailedRequestLooksWhereTheServiceHasMovedAndAsksThereAtOnce) {
+  Watch(live.OnRequestFail, "fail");
+  std::string whereabouts;
+  live.FindServerUrl = [&] { return whereabouts; };
+  const ScopeExit unset([&] { live.FindServerUrl = {}; });
+  const std::string first = live.Config.ServerUrl;
+  live.Request();
+  AnswerLastGet(false, "");
+  whereabouts = first;
+  time.Pass(3000);
+  AnswerLastGet(false, "");
+  EXPECT_EQ(gets.size(), 2u);
+
+  whereabouts = "https://moved/?p={0}";
+  time.Pass(3000);
+  AnswerLastGet(false, "");
+  ASSERT_EQ(gets.size(), 4u) << "asked at once where it moved";
+  EXPECT_EQ(gets.back().Request.Url, "https://moved/?p=0");
+  EXPECT_THAT(Raised(), ElementsAre("fail", "fail")) << "the old address's failure is not told";
+  AnswerLastGet(false, "");
+  time.Pass(3000);
+  EXPECT_EQ(gets.size(), 5u) << "and asked there again in turn";
+  EXPECT_EQ(gets.back().Request.Url, "https://moved/?p=0");
 }
 
 TEST_F(LiveTest, AReportIsOneQuietPost) {

@@ -320,8 +320,9 @@ TEST_F(LaunchJourney, KillingTheServerLosesNothingThatItHadAnswered) {
 }
 
 // A server that hangs with the connection standing keeps a quick match waiting: within a few seconds the player is
-// told that it does not answer, and may stop waiting, or connect again once it is back.
-TEST_F(LaunchJourney, AServerThatStopsAnsweringOffersToStopWaitingOrConnectAgain) {
+// told that it does not answer, and may stop waiting, or try again, which waits on the same connection for the match
+// that he asked for.
+TEST_F(LaunchJourney, AServerThatStopsAnsweringOffersToStopWaitingOrWaitForTheMatch) {
   SetGateway(server.Url("tcp"));
   Play();
   Open("UILobbyView/moreModes", views::UIChooseFightModeView);
@@ -335,13 +336,15 @@ TEST_F(LaunchJourney, AServerThatStopsAnsweringOffersToStopWaitingOrConnectAgain
 
   driver->Click("UIChooseFightModeView/quick");
   AwaitText(Language::NetworkNotAnswering());
-  kill(server.ProcessId(), SIGCONT);
   Answer();
-  AwaitLobby();
+  EXPECT_TRUE(IsCovered()) << "it shows that it waits";
+  kill(server.ProcessId(), SIGCONT);
+  AwaitView(views::UIMatchingView);
 }
 
-// Connecting again to a server that still hangs stands a connection that nothing answers, before the sign-in, with
-// nothing on the screen: the player is asked again, as when the connection fails, and gets in once it is back.
+// A silence that outlasts the wait of trying again is met by connecting anew, to a server that still hangs: that
+// stands a connection that nothing answers, before the sign-in, with nothing else on the screen. The player sees that
+// it waits, is asked again as when the connection fails, and gets in once the server is back.
 TEST_F(LaunchJourney, ConnectingAgainToAServerThatStillHangsAsksAgain) {
   SetGateway(server.Url("tcp"));
   Play();
@@ -351,6 +354,9 @@ TEST_F(LaunchJourney, ConnectingAgainToAServerThatStillHangsAsksAgain) {
   driver->Click("UIChooseFightModeView/quick");
   AwaitText(Language::NetworkNotAnswering());
   Answer();
+  AwaitText(Language::NetworkNotAnswering());
+  Answer();
+  EXPECT_TRUE(IsCovered()) << "it shows that it waits";
   AwaitText(Language::NetworkServerSilent());
   Photograph("Startup.StillSilent");
   EXPECT_TRUE(driver->Shows(Language::NetworkQuit()));

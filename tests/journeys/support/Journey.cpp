@@ -68,8 +68,9 @@ void Journey::Play() {
 
 void Journey::Launch() {
   driver.emplace();
-  m_launcher.emplace(LaunchOptions{.DataDir = profile.Path(), .Arguments = launchArguments},
-                     Deployment::Load(server.DeploymentFile()));
+  m_launcher.emplace(
+      LaunchOptions{.DeploymentFile = server.DeploymentFile(), .DataDir = profile.Path(), .Arguments = launchArguments},
+      Deployment::Load(server.DeploymentFile()));
   CustomConfig::PingHint.Set(false);  // stepped time makes every ping look slow
   driver->Step(2);
 }
