@@ -90,6 +90,7 @@ LocalServer::LocalServer(const Options& options) {
   Admissions::RequireRoomBeyondKept(GatewayTuning::Get());  // before anything is written
   NetMessageManager::Instance().Start();
   Features::StartAll();
+  Requests::Instance().RequireCosts(RequestCosts::Get());
   Listen(options, tables);
 }
 

@@ -273,7 +273,11 @@ void Gateway::Arrive(INetConnection* connection, const Shared<std::optional<NetP
   }
   const RecordTable* type = (*package)->MessageType();
   // The charge of its bytes lasts while it waits; nothing is served once its connection has been dropped for them.
-  turns.Add(connection, {.Cost = type ? m_costs.Of(*type) : std::max<int64_t>(m_costs.Default, 1),
+  // Its handler's estimate; one that has none is answered with a refusal, at the default's.
+  const std::optional<int64_t> routed = type ? Requests::Instance().CostOf(*type) : std::nullopt;
+  turns.Add(connection, {.Cost = routed ? *routed
+                                 : type ? m_costs.Of(*type)
+                                        : std::max<int64_t>(m_costs.Default, 1),
                          .Serve = Bind(this, [this, connection, package, charged = std::move(charged)] {
                            if (charged()) Serve(connection, **package);
                          })});
