@@ -141,7 +141,11 @@ class Turns : public Singleton<Turns> {
     const int64_t now = Now();
     if (std::optional<RequestTurns::Request> next = Waiting.Next(now, wakeAt)) {
       Schedule();
-      return next->Serve();
+      next->Serve();
+      // Charged what it took of the main thread, its turn's own work with it, in place of its kind's estimate; a
+      // request that holds for work elsewhere is charged its own part, not the wait.
+      const int64_t served = Now();
+      return Waiting.Took(served - now, served);
     }
     if (wakeAt == RequestTurns::Never) return;
     const int64_t wait = std::max<int64_t>((wakeAt - now + 999) / 1000, 1);
@@ -161,10 +165,7 @@ Gateway::~Gateway() {
 }
 
 void Gateway::Start(int32_t port) {
-  Turns::Instance().Waiting.SetBudgets({.PerConnection = m_tuning.CostPerConnection,
-                                        .PerAddress = m_tuning.CostPerAddress,
-                                        .PerGroup = m_tuning.CostPerGroup,
-                                        .InAll = m_tuning.CostInAll});
+  Turns::Instance().Waiting.SetBudgets(m_tuning.CostBudgets());
   m_transport->OnAddConnection.Add(this, &Gateway::Accept);
   m_transport->Start("127.0.0.1", port);
 }
