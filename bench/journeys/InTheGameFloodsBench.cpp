@@ -1,7 +1,9 @@
 // Throw-away players in the game who each ask for one kind of answer 200 times a second, without waiting for it, and
 // read whatever comes, from one /16 or each from his own, the server on two cores of its own: beside them a fighter
 // links at a player's pace and honest newcomers register, sign in and enter every half second. The fighter's round
-// trips and the newcomers' times show whether the main thread takes their requests up in turn with the crowd's.
+// trips and the newcomers' times show whether the main thread takes their requests up in turn with the crowd's. Some
+// rows send fewer, from more /16s, and some on a store of 10,000 throw-away players made before: made once by a crowd
+// and kept in the folder that TWINPATH_BENCH_STORE names, for the rows of either server, or made for the row alone.
 
 #include <sched.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -36,6 +39,7 @@
 #include "serialisation/social/FriendMessages.h"
 #include "serialisation/social/MailMessages.h"
 #include "serialisation/social/MessageBoardMessages.h"
+#include "support/common/Folders.h"
 #include "support/models/ShippedTables.h"
 #include "support/network/FightFollower.h"
 #include "support/network/ServerProcess.h"
@@ -48,8 +52,18 @@ using namespace common;
 using namespace serialisation;
 using namespace std::chrono;
 
-constexpr int32_t Crowd = 30, PerSecond = 200;
+// Whence the crowd comes: each from his own address of one /16, 127.9.0.0/16, or from a /16 of his own.
+enum class Spread : uint8_t { OneGroup, EveryGroup };
+
 constexpr double MostNewcomerMs = 5000;
+constexpr int32_t StoredPlayers = 10'000;
+
+// The crowd of a row: how many, each sending how many a second, from where, on what store.
+struct Flood {
+  int32_t Crowd = 30, PerSecond = 200;
+  Spread From = Spread::OneGroup;
+  bool LargeStore = false;
+};
 
 // One kind of request that the crowd floods with, framed, and the type of its answer.
 struct Kind {
@@ -63,15 +77,13 @@ Kinds KindOf(std::function<Request(int32_t)> request) {
   return [request](int32_t fighterId) { return Kind{Framed(request(fighterId)), &TableOf<Answer>()}; };
 }
 
-// Whence the crowd comes: each from his own address of one /16, 127.9.0.0/16, or from a /16 of his own.
-enum class Spread : uint8_t { OneGroup, EveryGroup };
-
 // A throw-away player, made over TCP, then signed in and entered through `door` (a WebSocket's at `target`); empty
 // when it failed.
 std::unique_ptr<Caller> MakePlayer(int32_t tcpPort, int32_t port, Door door, const std::string& target, Spread spread,
                                    int32_t member) {
+  // Of 127.1.0.0/16 to 127.254.0.0/16 in turn, beside the players' 127.0.0.0/16.
   const auto host = spread == Spread::OneGroup ? static_cast<uint32_t>(9 << 16 | (1 + member))
-                                               : static_cast<uint32_t>((10 + member) << 16 | 1);
+                                               : static_cast<uint32_t>((1 + member % 254) << 16 | (1 + member / 254));
   const String account = Format("flooder-{0}", member);
   {
     Caller maker(tcpPort, host);
@@ -106,19 +118,60 @@ double MainThreadSeconds(pid_t server) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spread spread) {
+// A store of `StoredPlayers` throw-away players, each made as a crowd makes them, from `Makers` addresses at once.
+void MakeStore(const std::filesystem::path& folder) {
+  constexpr int32_t Makers = 32;
+  support::ServerProcess maker(OpenRegistrations());
+  const int32_t port = network::GatewayUrl::Parse(maker.Url("tcp")).Port;
+  std::atomic<int32_t> next = 0, in = 0;
+  {
+    std::vector<std::jthread> makers;
+    makers.reserve(Makers);
+    for (int32_t thread = 0; thread < Makers; ++thread) {
+      makers.emplace_back([&, thread] {
+        for (int32_t made = next++; made < StoredPlayers; made = next++) {
+          const Outcome outcome = Enter(port, static_cast<uint32_t>(200 << 16 | (1 + thread)),
+                                        Format("stored-{0}", made), Format("Stored{0}", made));
+          in += outcome == Outcome::In ? 1 : 0;
+        }
+      });
+    }
+  }
+  maker.Stop();
+  if (in < StoredPlayers * 9 / 10) throw std::runtime_error(Format("Only {0} stored players were made.", in.load()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(maker.DataFolder() / "server.db", folder / "server.db",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+// The server's data in place of its own, the store of `StoredPlayers` made once for every row that asks.
+void OnTheLargeStore(support::ServerProcess& server) {
+  const char* kept = std::getenv("TWINPATH_BENCH_STORE");
+  const std::optional<support::TemporaryFolder> own =
+      kept && *kept ? std::nullopt : std::optional<support::TemporaryFolder>(std::in_place);
+  const std::filesystem::path folder = own ? own->Path() : std::filesystem::path(kept);
+  if (!std::filesystem::exists(folder / "server.db")) MakeStore(folder);
+  server.Stop();
+  for (const char* made : {"server.db-wal", "server.db-shm"}) std::filesystem::remove(server.DataFolder() / made);
+  std::filesystem::copy_file(folder / "server.db", server.DataFolder() / "server.db",
+                             std::filesystem::copy_options::overwrite_existing);
+  server.Start();
+}
+
+void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Flood flood) {
   for (auto _ : state) {
     std::vector<double> links;
     Honest honest;
     std::atomic<int64_t> answered = 0;
     int32_t made = 0;
-    double seconds = 0, mainSeconds = 0;
+    double seconds = 0, mainSeconds = 0, serverMiB = 0;
     try {
       support::ShippedTables tables;
       network::NetMessageManager::Instance().Start();  // the catalogue that frames a message
       auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
       for (const auto& [table, patch] : OpenRegistrations()) support::Patch(overrides, table, patch);
       support::ServerProcess server(overrides);
+      if (flood.LargeStore) OnTheLargeStore(server);
       Pin(server.ProcessId(), FirstCores(GivingWayServerCores));
       const cpu_set_t others = CoresBut(GivingWayServerCores);
       const int32_t tcpPort = network::GatewayUrl::Parse(server.Url("tcp")).Port;
@@ -128,8 +181,9 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
       support::FightFollower fighter(server, "Fighter");
       const Kind kind = kinds(fighter.UserId());
       std::vector<std::unique_ptr<Caller>> crowd;
-      for (int32_t member = 0; member < Crowd; ++member)
-        if (auto caller = MakePlayer(tcpPort, port, door, target, spread, member)) crowd.push_back(std::move(caller));
+      for (int32_t member = 0; member < flood.Crowd; ++member)
+        if (auto caller = MakePlayer(tcpPort, port, door, target, flood.From, member))
+          crowd.push_back(std::move(caller));
       made = static_cast<int32_t>(crowd.size());
       std::atomic<bool> done = false;
       const auto start = steady_clock::now();
@@ -143,7 +197,7 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
             auto next = steady_clock::now();
             while (!done) {
               if (steady_clock::now() >= next) {
-                next += microseconds(1'000'000 / PerSecond);
+                next += microseconds(1'000'000 / flood.PerSecond);
                 if (!member->Post(kind.Framed)) break;
               }
               const auto read = member->Drain(*kind.Answer);
@@ -164,6 +218,7 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
       }
       seconds = duration<double>(steady_clock::now() - start).count();
       mainSeconds = MainThreadSeconds(server.ProcessId()) - mainBefore;
+      serverMiB = PeakMiB(server.ProcessId(), "VmRSS:");
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
       break;
@@ -179,6 +234,7 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
     // What the main thread spent, over all that it did meanwhile, for each answer to the crowd: about what one costs.
     state.counters["main_busy"] = mainSeconds / seconds;
     state.counters["main_us_an_answer"] = answered > 0 ? mainSeconds * 1e6 / static_cast<double>(answered) : 0;
+    state.counters["server_mib"] = serverMiB;
     state.counters["links"] = static_cast<double>(links.size());
     state.counters["median_ms"] = links[links.size() / 2];
     state.counters["p99_ms"] = links[links.size() * 99 / 100];
@@ -200,6 +256,8 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
        })},
       {"Searches",
        KindOf<SearchFriendsReqMsg, SearchFriendsRspMsg>([](int32_t) { return SearchFriendsReqMsg{"Fighter"}; })},
+      {"SearchesForNobody",
+       KindOf<SearchFriendsReqMsg, SearchFriendsRspMsg>([](int32_t) { return SearchFriendsReqMsg{"Nobody-x7q"}; })},
       {"Profiles",
        KindOf<GetPlayerInfoReqMsg, GetPlayerInfoRspMsg>([](int32_t fighter) { return GetPlayerInfoReqMsg{fighter}; })},
       {"Recommendations", KindOf<GetRecommendPlayerInfosReqMsg, GetRecommendPlayerInfosRspMsg>(
@@ -213,21 +271,26 @@ void FloodInTheGame(benchmark::State& state, Door door, const Kinds& kinds, Spre
                          })},
       {"Mails", KindOf<ReadMailReqMsg, ReadMailRspMsg>([](int32_t) { return ReadMailReqMsg{1}; })},
   };
-  for (const auto& [name, kind] : kinds)
-    benchmark::RegisterBenchmark(Format("InTheGameFlood/Tcp/{0}", name).c_str(), FloodInTheGame, Door::Tcp, kind,
-                                 Spread::OneGroup)
-        ->Iterations(1)
-        ->UseManualTime();
+  const auto kindOf = [&](std::string_view name) {
+    return std::ranges::find(kinds, name, [](const auto& kind) { return std::string_view(kind.first); })->second;
+  };
+  const auto add = [](const std::string& name, Door door, const Kinds& kind, Flood flood) {
+    benchmark::RegisterBenchmark(name.c_str(), FloodInTheGame, door, kind, flood)->Iterations(1)->UseManualTime();
+  };
+  for (const auto& [name, kind] : kinds) add(Format("InTheGameFlood/Tcp/{0}", name), Door::Tcp, kind, {});
   for (const auto& [name, door] : {std::pair{"Kcp", Door::Kcp}, std::pair{"Wss", Door::Wss}})
-    benchmark::RegisterBenchmark(Format("InTheGameFlood/{0}/ScoreRanks", name).c_str(), FloodInTheGame, door,
-                                 kinds[0].second, Spread::OneGroup)
-        ->Iterations(1)
-        ->UseManualTime();
+    add(Format("InTheGameFlood/{0}/ScoreRanks", name), door, kindOf("ScoreRanks"), {});
   // Past what all groups together may spend, the crowd's 30 groups and the players' take their turns.
-  benchmark::RegisterBenchmark("InTheGameFlood/Tcp/ScoreRanksFromEveryGroup", FloodInTheGame, Door::Tcp,
-                               kinds[0].second, Spread::EveryGroup)
-      ->Iterations(1)
-      ->UseManualTime();
+  add("InTheGameFlood/Tcp/ScoreRanksFromEveryGroup", Door::Tcp, kindOf("ScoreRanks"), {.From = Spread::EveryGroup});
+  // A round of the turns is a request of each of 250 groups, each a board kept whole, served at a fraction of its
+  // kind's estimate.
+  add("InTheGameFlood/Tcp/ScoreRanksFrom250Groups", Door::Tcp, kindOf("ScoreRanks"),
+      {.Crowd = 250, .PerSecond = 24, .From = Spread::EveryGroup});
+  // Searches that read the names of a large store, 120 groups of them.
+  add("InTheGameFlood/Tcp/SearchesForNobodyOnALargeStore", Door::Tcp, kindOf("SearchesForNobody"),
+      {.Crowd = 120, .PerSecond = 50, .From = Spread::EveryGroup, .LargeStore = true});
+  add("InTheGameFlood/Tcp/SearchesForNobodyOnALargeStoreFromOneGroup", Door::Tcp, kindOf("SearchesForNobody"),
+      {.LargeStore = true});
   return true;
 }();
 

@@ -88,8 +88,10 @@ LocalServer::LocalServer(const Options& options) {
   ShiftClock(*tables);  // before anything reads the time
   Tables::Start(tables);
   Admissions::RequireRoomBeyondKept(GatewayTuning::Get());  // before anything is written
+  GatewayTuning::Get().RequireNestedCosts();
   NetMessageManager::Instance().Start();
   Features::StartAll();
+  Requests::Instance().RequireCosts(RequestCosts::Get());
   Listen(options, tables);
 }
 

@@ -141,7 +141,11 @@ class Turns : public Singleton<Turns> {
     const int64_t now = Now();
     if (std::optional<RequestTurns::Request> next = Waiting.Next(now, wakeAt)) {
       Schedule();
-      return next->Serve();
+      next->Serve();
+      // Charged what it took of the main thread, its turn's own work with it, in place of its kind's estimate; a
+      // request that holds for work elsewhere is charged its own part, not the wait.
+      const int64_t served = Now();
+      return Waiting.Took(served - now, served);
     }
     if (wakeAt == RequestTurns::Never) return;
     const int64_t wait = std::max<int64_t>((wakeAt - now + 999) / 1000, 1);
@@ -161,10 +165,7 @@ Gateway::~Gateway() {
 }
 
 void Gateway::Start(int32_t port) {
-  Turns::Instance().Waiting.SetBudgets({.PerConnection = m_tuning.CostPerConnection,
-                                        .PerAddress = m_tuning.CostPerAddress,
-                                        .PerGroup = m_tuning.CostPerGroup,
-                                        .InAll = m_tuning.CostInAll});
+  Turns::Instance().Waiting.SetBudgets(m_tuning.CostBudgets());
   m_transport->OnAddConnection.Add(this, &Gateway::Accept);
   m_transport->Start("127.0.0.1", port);
 }
@@ -273,7 +274,11 @@ void Gateway::Arrive(INetConnection* connection, const Shared<std::optional<NetP
   }
   const RecordTable* type = (*package)->MessageType();
   // The charge of its bytes lasts while it waits; nothing is served once its connection has been dropped for them.
-  turns.Add(connection, {.Cost = type ? m_costs.Of(*type) : std::max<int64_t>(m_costs.Default, 1),
+  // Its handler's estimate; one that has none is answered with a refusal, at the default's.
+  const std::optional<int64_t> routed = type ? Requests::Instance().CostOf(*type) : std::nullopt;
+  turns.Add(connection, {.Cost = routed ? *routed
+                                 : type ? m_costs.Of(*type)
+                                        : std::max<int64_t>(m_costs.Default, 1),
                          .Serve = Bind(this, [this, connection, package, charged = std::move(charged)] {
                            if (charged()) Serve(connection, **package);
                          })});

@@ -1,6 +1,9 @@
 #include "server/core/GatewayTuning.h"
 
+#include <stdexcept>
+
 #include "common/config/ConfigManager.h"
+#include "common/core/Format.h"
 #include "common/records/Describe.h"
 
 namespace server {
@@ -12,6 +15,19 @@ JSON_RECORD(GatewayTuning, EnterTimeout, QuietTimeout, FrameTimeout, IdleTimeout
 
 const GatewayTuning& GatewayTuning::Get() {
   return *ConfigManager::Instance().Get<GatewayTuning>("Server/GatewayTuning.json");
+}
+
+RequestBudgets GatewayTuning::CostBudgets() const {
+  return {
+      .PerConnection = CostPerConnection, .PerAddress = CostPerAddress, .PerGroup = CostPerGroup, .InAll = CostInAll};
+}
+
+void GatewayTuning::RequireNestedCosts() const {
+  try {
+    CostBudgets().RequireNested({"CostPerConnection", "CostPerAddress", "CostPerGroup", "CostInAll"});
+  } catch (const std::runtime_error& failure) {
+    throw std::runtime_error(Format("Server/GatewayTuning.json: {0}", failure.what()));
+  }
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/records/Record.h"
+#include "server/core/RequestTurns.h"
 
 namespace server {
 
@@ -33,6 +34,11 @@ struct GatewayTuning {
   int32_t CostPerAddress{};
   int32_t CostPerGroup{};
   int32_t CostInAll{};
+
+  RequestBudgets CostBudgets() const;
+  // At start: throws, naming them, unless those budgets are nested within a second of one core
+  // (`RequestBudgets::RequireNested`).
+  void RequireNestedCosts() const;
 };
 
 }  // namespace server

@@ -7,8 +7,10 @@
 namespace server {
 
 // What each kind of message that a client sends costs the main thread, about in microseconds of one core, as floods of
-// each kind measured it (docs/performance.md, "Requests in the game"): what the gateway's budgets count
-// (`RequestTurns`). A kind that the table does not name costs `Default`.
+// each kind measured it (docs/performance.md, "Requests in the game"): the estimate that the gateway's budgets charge a
+// request as it is taken up (`RequestTurns`), until what it took as it was served is charged in its place. Every kind
+// that a handler serves has its cost here, or the server does not start (`Requests::RequireCosts`); one that none
+// serves, and which is refused, costs `Default`.
 struct RequestCosts {
   static const RequestCosts& Get();
 

@@ -1,6 +1,9 @@
 #include "server/core/RequestTurns.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "common/core/Format.h"
 
 namespace server {
 namespace {
@@ -11,7 +14,29 @@ std::string SeasonedKey(const std::string& key) { return "*" + key; }
 // The time that a cost moves a budget's due time on by, at so many units a second.
 int64_t TimeOf(int64_t cost, int64_t rate) { return std::max<int64_t>(cost, 1) * RequestTurns::Window / rate; }
 
+// The same for a cost charged in place of one charged before (none for 0), which may move it back.
+int64_t TimeOf(int64_t cost, int64_t charged, int64_t rate) {
+  return TimeOf(cost, rate) - (charged > 0 ? TimeOf(charged, rate) : 0);
+}
+
 }  // namespace
+
+void RequestBudgets::RequireNested(const std::array<std::string_view, 4>& names) const {
+  const std::array<int64_t, 4> budgets{PerConnection, PerAddress, PerGroup, InAll};
+  for (size_t inner = 0; inner < budgets.size(); ++inner) {
+    if (budgets[inner] > RequestTurns::Window) {
+      throw std::runtime_error(
+          Format("{0} is {1}, past the {2} microseconds of a second of one core, which is all "
+                 "that the main thread has",
+                 names[inner], budgets[inner], RequestTurns::Window));
+    }
+    for (size_t outer = inner + 1; outer < budgets.size(); ++outer) {
+      if (budgets[inner] <= 0 || budgets[outer] <= 0 || budgets[inner] <= budgets[outer]) continue;
+      throw std::runtime_error(Format("{0} is {1}, past {2}, {3}, which holds it; set it to {3} at most", names[inner],
+                                      budgets[inner], names[outer], budgets[outer]));
+    }
+  }
+}
 
 void RequestTurns::Open(Key connection, const std::string& address, const std::string& group) {
   Node& opened = m_connections[connection];
@@ -80,13 +105,36 @@ std::optional<RequestTurns::Request> RequestTurns::Next(int64_t now, int64_t& wa
   Request request = std::move(connection.Waiting.front());
   connection.Waiting.pop_front();
   for (Node* taken : {&group, &address, &connection}) Rotate(*taken);
-  Spend(connection, m_budgets.PerConnection, request.Cost, now);
-  if (address.Budgeted) Spend(address, m_budgets.PerAddress, request.Cost, now);
-  if (group.Budgeted) Spend(group, m_budgets.PerGroup, request.Cost, now);
-  if (m_budgets.InAll > 0) m_allDue = std::max(m_allDue, now) + TimeOf(request.Cost, m_budgets.InAll);
+  m_taken = Taken{.Connection = connection.Self,
+                  .Address = address.Budgeted ? address.Name : std::string(),
+                  .Group = group.Budgeted ? group.Name : std::string(),
+                  .Cost = request.Cost};
+  for (Node* taken : {&connection, &address, &group}) taken->Due = std::max(taken->Due, now);
+  m_allDue = std::max(m_allDue, now);
+  Charge(request.Cost, 0, now);
   Refresh(connection);
   wakeAt = m_resting.empty() ? Never : m_resting.top().Until;
   return request;
+}
+
+void RequestTurns::Took(int64_t took, int64_t now) {
+  if (!m_taken) return;
+  Charge(took, m_taken->Cost, now);
+  m_taken.reset();
+}
+
+void RequestTurns::Charge(int64_t cost, int64_t charged, int64_t now) {
+  const Taken& taken = *m_taken;
+  if (const auto found = m_connections.find(taken.Connection);
+      found != m_connections.end() && m_budgets.PerConnection > 0)
+    Spend(found->second, TimeOf(cost, charged, m_budgets.PerConnection), now);
+  const bool address = !taken.Address.empty() && m_budgets.PerAddress > 0;
+  if (const auto found = m_addresses.find(taken.Address); address && found != m_addresses.end())
+    Spend(found->second, TimeOf(cost, charged, m_budgets.PerAddress), now);
+  const bool group = !taken.Group.empty() && m_budgets.PerGroup > 0;
+  if (const auto found = m_groups.find(taken.Group); group && found != m_groups.end())
+    Spend(found->second, TimeOf(cost, charged, m_budgets.PerGroup), now);
+  if (m_budgets.InAll > 0) m_allDue += TimeOf(cost, charged, m_budgets.InAll);
 }
 
 RequestTurns::Node* RequestTurns::Find(const Resting& resting) {
@@ -124,12 +172,13 @@ void RequestTurns::Rotate(Node& node) {
   list.splice(list.end(), list, node.Place);
 }
 
-void RequestTurns::Spend(Node& node, int64_t rate, int64_t cost, int64_t now) {
-  if (rate <= 0) return;
-  node.Due = std::max(node.Due, now) + TimeOf(cost, rate);
-  if (node.Due <= now + Window) return;
-  node.RestsUntil = node.Due - Window;
-  m_resting.push({node.RestsUntil, node.Kind, node.Self, node.Name});
+void RequestTurns::Spend(Node& node, int64_t time, int64_t now) {
+  node.Due += time;
+  // Past a second's worth it rests, or rests until later; back within it, it may go again at once.
+  const int64_t restsUntil = node.Due > now + Window ? node.Due - Window : 0;
+  if (restsUntil == node.RestsUntil) return;
+  node.RestsUntil = restsUntil;
+  if (restsUntil != 0) m_resting.push({node.RestsUntil, node.Kind, node.Self, node.Name});
   Refresh(node);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -8,25 +9,32 @@
 #include <optional>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace server {
 
-// What may be spent of the main thread in a second, in the units of the requests' costs (`RequestCosts`): by each
-// connection, by each address and each source group (by those of young accounts alone), and by all together. Zero sets
-// no limit.
+// What may be spent of the main thread in a second, in microseconds of one core, the units of the requests' costs
+// (`RequestCosts`): by each connection, by each address and each source group (by those of young accounts alone), and
+// by all together. Zero sets no limit.
 struct RequestBudgets {
   int64_t PerConnection = 0;
   int64_t PerAddress = 0;
   int64_t PerGroup = 0;
   int64_t InAll = 0;
+
+  // Throws, naming the budgets as `names` lists them (of a connection, an address, a group and all), when one is past
+  // a second of one core, which is all that the main thread has, or past one that holds it: a connection's past its
+  // address's, its group's or all's, an address's past its group's or all's, a group's past all's.
+  void RequireNested(const std::array<std::string_view, 4>& names) const;
 };
 
 // The requests that wait for the main thread, taken up in turn: one of each source group that has one ready, within
 // a group one of each address, within an address one of each connection, so that no connection's backlog stands ahead
 // of another's next request, and a request that comes now and then waits behind one round at most. Each request spends
-// its cost from its connection's budget, its address's and its group's, and from that of all; one whose connection,
+// its cost from its connection's budget, its address's and its group's, and from that of all: the estimate of its kind
+// as it is taken, and what it took of the main thread once it has been served (`Took`). One whose connection,
 // address or group has spent a second's worth rests until its budget has come back to that, and waits meanwhile in
 // its connection's backlog, which the gateway bounds by its bytes. All together go a tenth of a second's worth ahead
 // at most, and past that wait for their time, shared as above. A connection signed in to a seasoned account spends its
@@ -60,8 +68,12 @@ class RequestTurns {
   void Close(Key connection);
 
   // The request whose turn it is, taken out; empty when none may go now, with `wakeAt` the time when one may, or
-  // `Never` while none waits for a time.
+  // `Never` while none waits for a time. Its cost is spent from its budgets until `Took` tells what it took.
   std::optional<Request> Next(int64_t now, int64_t& wakeAt);
+  // What the request that `Next` gave last took of the main thread as it was served, in microseconds: its connection's
+  // budget, its address's, its group's and all's are charged that in place of its cost, even if it has closed
+  // meanwhile. Then `Next` may give another, as it takes the time of the budgets that have come back.
+  void Took(int64_t took, int64_t now);
 
  private:
   enum class Level : uint8_t { Group, Address, Connection };
@@ -102,7 +114,11 @@ class RequestTurns {
   void Refresh(Node& node);
   // Behind the others of its level, after its turn.
   void Rotate(Node& node);
-  void Spend(Node& node, int64_t rate, int64_t cost, int64_t now);
+  // Charges the request that `Next` gave last's budgets `cost` in place of `charged` (none for 0).
+  void Charge(int64_t cost, int64_t charged, int64_t now);
+  // Moves its budget's due time on by that time, or back by a negative one, and rests it while that is more than a
+  // second's worth ahead.
+  void Spend(Node& node, int64_t time, int64_t now);
   void Attach(Node& connection);
   void Detach(Node& connection);
   // Lets go of an address or group that holds nothing and whose budget has come back.
@@ -115,6 +131,14 @@ class RequestTurns {
   std::list<Node*> m_turns;                           // the groups that have a request ready
   std::priority_queue<Resting, std::vector<Resting>, std::greater<>> m_resting;
   int64_t m_allDue = 0;
+  // The request that `Next` gave last, until `Took`: the keys of its connection, address and group as it was taken,
+  // as it may have changed its address's and group's since, or closed, and the cost that they were charged.
+  struct Taken {
+    Key Connection = nullptr;
+    std::string Address, Group;  // empty for one that spends no budget
+    int64_t Cost = 0;
+  };
+  std::optional<Taken> m_taken;
   int64_t m_lastNow = 0;
   size_t m_addressesSweep = 1024, m_groupsSweep = 1024;  // past this many, those that hold nothing are let go
 };

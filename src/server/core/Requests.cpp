@@ -1,5 +1,9 @@
 #include "server/core/Requests.h"
 
+#include <stdexcept>
+
+#include "common/core/Format.h"
+#include "common/core/Strings.h"
 #include "common/core/log/Logger.h"
 #include "common/records/RecordTable.h"
 #include "network/service/NetMessageManager.h"
@@ -73,6 +77,30 @@ void Requests::Dispatch(Session& session, const NetPackage& package) {
     }
     Serve(session, *type, request);
   });
+}
+
+std::vector<std::string> Requests::Cost(const RequestCosts& costs) {
+  std::vector<std::string> uncosted;
+  for (auto& [type, route] : m_routes) {
+    const int32_t* cost = costs.Costs.Find(std::string(type->Name));
+    route.Cost = cost ? std::max<int64_t>(*cost, 1) : 0;
+    if (!cost) uncosted.emplace_back(type->Name);
+  }
+  return uncosted;
+}
+
+void Requests::RequireCosts(const RequestCosts& costs) {
+  const std::vector<std::string> uncosted = Cost(costs);
+  if (uncosted.empty()) return;
+  throw std::runtime_error(
+      Format("Server/RequestCosts.json names no cost for {0}, which the server serves; give each "
+             "its microseconds of the main thread",
+             Join(uncosted, ", ")));
+}
+
+std::optional<int64_t> Requests::CostOf(const RecordTable& type) const {
+  const Route* route = m_routes.Find(&type);
+  return route && route->Cost > 0 ? std::optional(route->Cost) : std::nullopt;
 }
 
 int32_t Requests::Run(const Session& session, const RecordTable& type, FunctionRef<void()> part) {

@@ -4,6 +4,7 @@
 #include "common/core/FunctionRef.h"
 #include "models/general/EC.h"
 #include "network/service/NetPackage.h"
+#include "server/core/RequestCosts.h"
 #include "server/core/Session.h"
 
 namespace server {
@@ -36,6 +37,8 @@ class Requests : public Singleton<Requests> {
     const RecordTable* Response;
     bool NeedsPlayer;
     std::function<void(Session&, const void* request)> Handler;
+    // What the gateway's budgets charge it before it is served, its kind's estimate (`RequestCosts`); 0 until `Cost`.
+    int64_t Cost = 0;
   };
 
   // What a request's body may inflate to: the longest that a client sends, a player's settings of 32,000 bytes, with
@@ -44,6 +47,14 @@ class Requests : public Singleton<Requests> {
 
   void Add(const RecordTable& request, Route route) { m_routes.Add(&request, std::move(route)); }
   void Dispatch(Session& session, const NetPackage& package);
+
+  // At start, once the features have added their handlers: gives each kind routed its cost from the table; the names
+  // of those that it has none for.
+  std::vector<std::string> Cost(const RequestCosts& costs);
+  // The same, and throws, naming them, if any kind has none, so that no kind is served uncosted.
+  void RequireCosts(const RequestCosts& costs);
+  // A routed kind's cost; empty for one that has no handler or no cost yet.
+  std::optional<int64_t> CostOf(const RecordTable& type) const;
 
   // For what must follow the answer to the request in hand. It does not run after a refusal.
   void AfterAnswer(Action step) { m_afterAnswer.push_back(std::move(step)); }

@@ -1,21 +1,11 @@
 #include "server/services/PlayerIndex.h"
 
 #include "common/async/MessageLooper.h"
-#include "common/core/Format.h"
 #include "common/util/UserIdHelper.h"
 #include "models/player/Player.h"
 #include "server/services/Players.h"
 
 namespace server {
-namespace {
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return lowered;
-}
-
-}  // namespace
 
 // After every feature has added its rankings, before the first request is served.
 void PlayerIndex::Start() {
@@ -41,20 +31,12 @@ std::vector<int32_t> PlayerIndex::Top(size_t ranking, size_t count) {
 
 std::vector<int32_t> PlayerIndex::Search(std::string_view text, size_t count, int32_t exceptId) {
   Refresh();
-  const std::string part = Lowered(text);
-  std::vector<int32_t> userIds;
-  for (const auto& [userId, name] : m_names) {
-    if (userIds.size() == count) break;
-    if (userId != exceptId && (ToText(userId) == text || name.find(part) != std::string::npos))
-      userIds.push_back(userId);
-  }
-  return userIds;
+  return m_names.Search(text, count, exceptId);
 }
 
 bool PlayerIndex::IsNamed(std::string_view name) {
   Refresh();
-  const std::string lowered = Lowered(name);
-  return std::ranges::any_of(m_names, [&](const auto& entry) { return entry.second == lowered; });
+  return m_names.IsNamed(name);
 }
 
 void PlayerIndex::Changed(int32_t userId) {
@@ -75,7 +57,7 @@ int64_t PlayerIndex::LatestChangeOf(std::span<const int32_t> userIds) const {
 
 void PlayerIndex::Refresh() {
   if (!std::exchange(m_built, true)) {
-    m_names.clear();
+    m_names.Clear();
     for (Ranking& ranking : m_rankings) {
       ranking.Order.clear();
       ranking.Standings.clear();
@@ -89,7 +71,7 @@ void PlayerIndex::Refresh() {
 
 void PlayerIndex::Update(const Player& player) {
   if (player.IsRobot()) return;
-  m_names[player.UserId()] = Lowered(player.NickName());
+  m_names.Set(player.UserId(), player.NickName());
   for (Ranking& ranking : m_rankings) Place(ranking, player);
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "server/core/Feature.h"
+#include "server/services/NameIndex.h"
 
 namespace models {
 class Player;
@@ -29,9 +30,10 @@ class PlayerIndex : public Feature<PlayerIndex> {
   size_t AddRanking(Standing standing);
   // The user ids of a ranking's first people, best first; of equals, the lower user id first.
   std::vector<int32_t> Top(size_t ranking, size_t count);
-  // The user ids of people who have that user id or a name that holds `text`, ignoring ASCII case, lowest first.
+  // The user ids of people who have that user id or a name that holds `text`, ignoring ASCII case, in the order of
+  // `NameIndex::Search`: at a cost of what it answers, whoever else is stored.
   std::vector<int32_t> Search(std::string_view text, size_t count, int32_t exceptId);
-  // Whether a person goes by that name, ignoring ASCII case.
+  // Whether a person goes by that name, ignoring ASCII case; as cheap.
   bool IsNamed(std::string_view name);
 
   // For `Players`: that person's record, or a robot's, has changed, or is new.
@@ -54,7 +56,7 @@ class PlayerIndex : public Feature<PlayerIndex> {
 
   bool m_built = false;
   std::vector<Ranking> m_rankings;
-  std::map<int32_t, std::string> m_names;  // in lower case, by user id
+  NameIndex m_names;
   std::set<int32_t> m_stale;
   std::unordered_map<int32_t, int64_t> m_changedAt;
   int64_t m_changes = 0;

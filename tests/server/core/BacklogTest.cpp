@@ -33,9 +33,10 @@ namespace server {
 
 struct TallyMsg {
   int32_t From{};
+  int32_t Takes{};  // milliseconds of the main thread, on a frozen clock
 };
 struct TallyEnterMsg {};
-MESSAGE(65021, TallyMsg, From);
+MESSAGE(65021, TallyMsg, From, Takes);
 MESSAGE(65022, TallyEnterMsg);
 
 namespace {
@@ -56,6 +57,7 @@ class Tallies : public Feature<Tallies> {
 
  private:
   void Count(Session&, const TallyMsg& tally) {
+    if (tally.Takes > 0) Clock::Advance(TimeSpan::FromMilliseconds(tally.Takes));
     ++Counted[tally.From];
     Order.push_back(tally.From);
   }
@@ -242,6 +244,25 @@ TEST_P(Backlog, ARequestPastItsBudgetWaitsForItsTime) {
   Clock::Advance(TimeSpan::FromSeconds(5));
   support::RunUntil([] { return Counted(1) == 31; }, "the rest");
   EXPECT_FALSE(flooder.Ended());
+  Clock::Release();
+}
+
+// A request is charged the main thread's time that it took as it was served, not its kind's estimate: here 30 ms of
+// the player's 100 ms a second each, where the estimate of 1 would let a hundred thousand go.
+TEST_P(Backlog, ARequestIsChargedWhatItTook) {
+  Clock::Freeze();
+  Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10, .CostPerConnection = 100'000});
+  Peer& player = Connect();
+  Enter(player, 1);
+  player.Send(TallyMsg{.From = 1, .Takes = 30}, 10);
+  // Its second's worth, and one more.
+  support::RunUntil([] { return Counted(1) == 5; }, "its second's worth");
+  for (int32_t i = 0; i < 100; ++i) MessageLooper::Instance().RunOnce();
+  EXPECT_EQ(Counted(1), 5);
+  Clock::Advance(TimeSpan::FromSeconds(10));
+  support::RunUntil([] { return Counted(1) == 9; }, "the next second's worth");
+  Clock::Advance(TimeSpan::FromSeconds(1));
+  support::RunUntil([] { return Counted(1) == 11; }, "the rest");
   Clock::Release();
 }
 

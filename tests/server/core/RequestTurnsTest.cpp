@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
 
+#include "common/core/Format.h"
 #include "server/core/RequestTurns.h"
 
 namespace server {
@@ -24,12 +29,13 @@ struct Turns {
   void Add(int key, const std::string& name, int32_t copies = 1, int64_t cost = 1) {
     for (int32_t i = 0; i < copies; ++i) turns.Add(Key(key), {cost, [this, name] { served.push_back(name); }});
   }
-  // Serves what may go now; how many.
-  size_t ServeAll() {
+  // Serves what may go now, each taking `took` of the main thread if it is given; how many.
+  size_t ServeAll(std::optional<int64_t> took = std::nullopt) {
     size_t count = 0;
     int64_t wakeAt = 0;
     while (auto next = turns.Next(now, wakeAt)) {
       next->Serve();
+      if (took) turns.Took(*took, now);
       ++count;
     }
     return count;
@@ -136,6 +142,51 @@ TEST(RequestTurns, AllTogetherArePacedAndSharedByGroup) {
   EXPECT_EQ(turns.served.back(), "player");
 }
 
+// A request spends its kind's estimate as it is taken and then what it took as it was served, in place of it, from
+// each budget: a kind costed too high takes no more than its work, one costed too low no less.
+TEST(RequestTurns, ARequestIsChargedWhatItTook) {
+  struct Case {
+    const char* what;
+    RequestBudgets budgets;
+    int64_t estimate, took;
+    size_t served;  // at once, of 30
+  };
+  for (const Case& each : {
+           Case{"its estimate, when it took that", {.PerConnection = 100}, 10, 10, 11},
+           Case{"less than its estimate", {.PerConnection = 100}, 100, 10, 11},
+           Case{"more than its estimate", {.PerConnection = 100}, 10, 100, 2},
+           Case{"by its address", {.PerAddress = 100}, 100, 10, 11},
+           Case{"by its group", {.PerGroup = 100}, 10, 100, 2},
+           // A tenth of a second's worth ahead of the rate of all: 10 units, one request that took 10 and one more.
+           Case{"by all", {.InAll = 100}, 1, 10, 2},
+           Case{"nothing taken is a unit", {.PerConnection = 10}, 10, 0, 11},
+       }) {
+    SCOPED_TRACE(each.what);
+    Turns turns;
+    turns.turns.SetBudgets(each.budgets);
+    turns.Open(1, "a", "g");
+    turns.Add(1, "request", 30, each.estimate);
+    EXPECT_EQ(turns.ServeAll(each.took), each.served);
+  }
+}
+
+// One that ends its connection as it is served is still charged to its address's budget, which the others there share.
+TEST(RequestTurns, OneThatClosesItsConnectionIsChargedToItsAddress) {
+  Turns turns;
+  turns.turns.SetBudgets({.PerAddress = 100});
+  turns.Open(1, "a", "g");
+  turns.Open(2, "a", "g");
+  turns.turns.Add(Turns::Key(1), {1, [&] { turns.turns.Close(Turns::Key(1)); }});
+  int64_t wakeAt = 0;
+  auto closing = turns.turns.Next(turns.now, wakeAt);
+  ASSERT_TRUE(closing);
+  closing->Serve();
+  turns.turns.Took(150, turns.now);
+  turns.Add(2, "after");
+  EXPECT_EQ(turns.ServeAll(), 0U);
+  EXPECT_EQ(turns.WakeAt(), turns.now + Second / 2);
+}
+
 // A seasoned account's connection spends only its own budget and all's, while a crowd at its address has spent the
 // address's; it still takes its turn among the group's.
 TEST(RequestTurns, ASeasonedConnectionIsNotHeldToItsAddresssBudget) {
@@ -176,6 +227,207 @@ TEST(RequestTurns, HeldRequestsWaitAndClosedOnesGo) {
   turns.ServeAll();
   EXPECT_EQ(turns.served.back(), "new");
   EXPECT_EQ(turns.served.size(), 15U);
+}
+
+// The budgets are checked at start: each within those that hold it, and all within the second of one core that the
+// main thread has; zero sets no limit, within or beside any other.
+TEST(RequestTurns, BudgetsAreNestedWithinASecondOfOneCore) {
+  struct Case {
+    RequestBudgets budgets;
+    const char* fault;  // what the refusal says, or null
+  };
+  for (const Case& each : {
+           Case{{.PerConnection = 100'000, .PerAddress = 100'000, .PerGroup = 200'000, .InAll = 600'000}, nullptr},
+           Case{{.PerConnection = 100, .InAll = 1'000'000}, nullptr},
+           Case{{}, nullptr},
+           Case{{.PerConnection = 300, .PerAddress = 200}, "connection is 300, past address, 200"},
+           Case{{.PerConnection = 300, .PerGroup = 200}, "connection is 300, past group, 200"},
+           Case{{.PerAddress = 300, .InAll = 200}, "address is 300, past all, 200"},
+           Case{{.PerGroup = 300, .InAll = 200}, "group is 300, past all, 200"},
+           Case{{.InAll = 1'000'001}, "all is 1000001, past the 1000000 microseconds"},
+           Case{{.PerConnection = 2'000'000}, "connection is 2000000, past the 1000000"},
+       }) {
+    SCOPED_TRACE(each.fault ? each.fault : "sound");
+    try {
+      each.budgets.RequireNested({"connection", "address", "group", "all"});
+      EXPECT_EQ(each.fault, nullptr) << "not refused";
+    } catch (const std::runtime_error& refused) {
+      ASSERT_NE(each.fault, nullptr) << refused.what();
+      EXPECT_THAT(refused.what(), testing::HasSubstr(each.fault));
+    }
+  }
+}
+
+// Connections that open, send, are held and resumed, turn seasoned and close at random, on a clock that steps at
+// random, each request taking a random time to serve, some closing their own connection as they are: against a plain
+// account of every budget, a request goes only while its connection's, address's and group's budgets and all's allow
+// it, and none waits then, nor past the time that it is woken at; no connection goes twice before each other of its
+// address that was ready all along goes once, nor a group before each other group so; each connection's go in the order
+// sent.
+TEST(RequestTurns, RandomTurnsKeepTheirRules) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int64_t most) { return std::uniform_int_distribution<int64_t>(0, most - 1)(random); };
+    const auto budget = [&] { return pick(4) == 0 ? 0 : 20 + pick(200); };
+    const RequestBudgets budgets{
+        .PerConnection = budget(), .PerAddress = budget(), .PerGroup = budget(), .InAll = 4 * budget()};
+    RequestTurns turns;
+    turns.SetBudgets(budgets);
+    int64_t now = 1'000 * Second;
+
+    // The plain account: each budget's due time, and since when each connection and group has been ready, as seen
+    // after every step, and when it last went.
+    struct Connection {
+      std::string Address, Group;
+      bool Seasoned = false, Held = false;
+      std::deque<int64_t> Waiting;  // the numbers of its requests, in the order sent
+      int64_t Sent = 0, Due = 0;
+      std::optional<int64_t> ReadySince, LastServed;
+    };
+    std::map<int, Connection> connections;
+    std::map<std::string, int64_t> addressDue, groupDue;
+    std::map<std::string, std::optional<int64_t>> groupReadySince, groupLastServed;
+    int64_t allDue = 0, moment = 0;
+    const auto addressOf = [](const Connection& c) { return c.Seasoned ? "*" + c.Address : c.Address; };
+    const auto groupOf = [](const Connection& c) { return c.Seasoned ? "*" + c.Group : c.Group; };
+    const auto within = [&](int64_t due, int64_t rate) { return rate <= 0 || due <= now + Second; };
+    // Listed among its address's, and so with its address and group.
+    const auto listed = [&](const Connection& c) {
+      return !c.Held && !c.Waiting.empty() && within(c.Due, budgets.PerConnection);
+    };
+    const auto free = [&](const Connection& c) {
+      return within(c.Due, budgets.PerConnection) &&
+             (c.Seasoned ||
+              (within(addressDue[addressOf(c)], budgets.PerAddress) && within(groupDue[groupOf(c)], budgets.PerGroup)));
+    };
+    const auto ready = [&](const Connection& c) { return listed(c) && free(c); };
+    // When its budgets let it go, all's aside.
+    const auto freeAt = [&](const Connection& c) {
+      int64_t at = now;
+      if (budgets.PerConnection > 0) at = std::max(at, c.Due - Second);
+      if (!c.Seasoned && budgets.PerAddress > 0) at = std::max(at, addressDue[addressOf(c)] - Second);
+      if (!c.Seasoned && budgets.PerGroup > 0) at = std::max(at, groupDue[groupOf(c)] - Second);
+      return at;
+    };
+    const auto charge = [&](int64_t& due, int64_t rate, int64_t cost, int64_t at) {
+      if (rate > 0) due = std::max(due, at) + std::max<int64_t>(cost, 1) * Second / rate;
+    };
+    const auto observe = [&] {
+      ++moment;
+      std::set<std::string> groupsReady;
+      for (auto& [key, c] : connections) {
+        if (!listed(c)) c.ReadySince.reset();
+        if (listed(c) && !c.ReadySince) c.ReadySince = moment;
+        if (ready(c)) groupsReady.insert(groupOf(c));
+      }
+      for (auto& [group, since] : groupReadySince)
+        if (!groupsReady.contains(group)) since.reset();
+      for (const std::string& group : groupsReady)
+        if (!groupReadySince[group]) groupReadySince[group] = moment;
+      return !groupsReady.empty();
+    };
+
+    std::optional<int> serving;  // the connection whose request is being served, and whether it closes
+    bool closes = false;
+    for (int64_t step = 0; step < 3'000 && !HasFailure(); ++step) {
+      const int key = static_cast<int>(pick(24));
+      const auto found = connections.find(key);
+      switch (pick(10)) {
+        case 0:  // opens, or opens anew
+          if (found != connections.end()) turns.Close(Turns::Key(key));
+          {
+            const int64_t address = pick(6);  // of the group that holds it
+            connections[key] = {.Address = common::Format("a{0}", address),
+                                .Group = common::Format("g{0}", address % 3)};
+          }
+          turns.Open(Turns::Key(key), connections[key].Address, connections[key].Group);
+          break;
+        case 1:
+          if (found == connections.end()) break;
+          turns.Close(Turns::Key(key));
+          connections.erase(found);
+          break;
+        case 2:
+          if (found == connections.end()) break;
+          found->second.Held = !found->second.Held;
+          found->second.ReadySince.reset();  // held and resumed, it takes its place anew
+          turns.SetHeld(Turns::Key(key), found->second.Held);
+          break;
+        case 3:  // it takes its place anew among those of another address
+          if (found == connections.end()) break;
+          found->second.Seasoned = !found->second.Seasoned;
+          found->second.ReadySince.reset();
+          found->second.LastServed.reset();
+          turns.SetSeasoned(Turns::Key(key), found->second.Seasoned);
+          break;
+        case 4:
+          now += pick(4) == 0 ? pick(2 * Second) : pick(Second / 20);
+          break;
+        default:  // sends
+          if (found == connections.end()) break;
+          const int64_t number = found->second.Sent++;
+          found->second.Waiting.push_back(number);
+          const bool itCloses = pick(40) == 0;
+          turns.Add(Turns::Key(key), {1 + pick(30), [&, key, number, itCloses] {
+                                        Connection& served = connections.at(key);
+                                        EXPECT_EQ(served.Waiting.front(), number)
+                                            << "seed " << seed << ": out of order";
+                                        served.Waiting.pop_front();
+                                        serving = key;
+                                        closes = itCloses;
+                                        if (itCloses) turns.Close(Turns::Key(key));
+                                      }});
+      }
+      observe();
+      for (int64_t serves = pick(4); serves > 0 && !HasFailure(); --serves) {
+        const bool anyReady = observe();
+        int64_t wakeAt = 0;
+        serving.reset();
+        std::optional<RequestTurns::Request> next = turns.Next(now, wakeAt);
+        const bool allWithin = budgets.InAll <= 0 || allDue <= now + RequestTurns::AllWindow;
+        if (!next) {
+          ASSERT_FALSE(allWithin && anyReady) << "seed " << seed << ": one waited that was free";
+          std::optional<int64_t> earliest;
+          for (const auto& [each, c] : connections)
+            if (!c.Held && !c.Waiting.empty()) earliest = std::min(earliest.value_or(INT64_MAX), freeAt(c));
+          if (earliest && budgets.InAll > 0) earliest = std::max(*earliest, allDue - RequestTurns::AllWindow);
+          if (earliest) {
+            ASSERT_LE(wakeAt, *earliest) << "seed " << seed << ": woken too late";
+          }
+          break;
+        }
+        ASSERT_TRUE(allWithin) << "seed " << seed << ": past the pace of all";
+        next->Serve();
+        ASSERT_TRUE(serving) << "seed " << seed;
+        Connection& c = connections.at(*serving);
+        const std::string group = groupOf(c);
+        // It was ready as the main thread took it up, what it sent then waiting.
+        ASSERT_TRUE(c.ReadySince && *c.ReadySince <= moment && !c.Held && free(c))
+            << "seed " << seed << ": went past a budget";
+        // Every other of its address that was ready when it went last, and since, has gone since; so of the groups.
+        for (const auto& [each, other] : connections) {
+          if (each == *serving || addressOf(other) != addressOf(c) || !c.LastServed || !other.ReadySince) continue;
+          ASSERT_TRUE(*other.ReadySince > *c.LastServed || (other.LastServed && *other.LastServed > *c.LastServed))
+              << "seed " << seed << ": a connection went twice before another of its address once";
+        }
+        for (const auto& [other, since] : groupReadySince) {
+          if (other == group || !since || !groupLastServed[group]) continue;
+          ASSERT_TRUE(*since > *groupLastServed[group] ||
+                      (groupLastServed[other] && *groupLastServed[other] > *groupLastServed[group]))
+              << "seed " << seed << ": a group went twice before another once";
+        }
+        c.LastServed = groupLastServed[group] = moment;
+        const int64_t took = pick(40), served = now;
+        now += took;
+        turns.Took(took, now);
+        charge(c.Due, budgets.PerConnection, took, served);
+        if (!c.Seasoned) charge(addressDue[addressOf(c)], budgets.PerAddress, took, served);
+        if (!c.Seasoned) charge(groupDue[group], budgets.PerGroup, took, served);
+        charge(allDue, budgets.InAll, took, served);
+        if (closes) connections.erase(*serving);
+      }
+    }
+  }
 }
 
 }  // namespace
