@@ -55,16 +55,10 @@ void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, cons
 void Requests::Dispatch(Session& session, const NetPackage& package) {
   const RecordTable* type = package.MessageType();
   if (!type || session.IsDropped()) return;
-  if (session.IsHeld) {
-    if (session.Held.size() < MaxHeld) {
-      session.Held.push_back(NetPackage::FromMessageBytes(package.Id(), package.MessageBytes()));
-    } else {
-      Logger::LogWarning("A connection sent more than {0} requests while one waited; it is closed.", MaxHeld);
-      session.Held.clear();
-      session.Disconnect();
-    }
-    return;
-  }
+  // Of a connection that has ended, only what its player asked of the game is served: a sign-in, a registration, a
+  // hash or anything else that a connection asks before it has entered would start work for nobody.
+  const Route* route = m_routes.Find(type);
+  if (session.HasEnded() && !(route && route->NeedsPlayer && session.Player)) return;
   type->WithNew([&](void* request) {
     try {
       package.ReadMessage(*type, request, MaxRequestSize);
@@ -112,11 +106,6 @@ void Requests::Resume(Session& session, const RecordTable& type, const void* req
   const Route* route = m_routes.Find(&type);
   const RecordTable* returned = route ? route->Response : nullptr;
   Finish(session, type, request, returned ? returned : ResponseTo(type), true, errorCode);
-  while (!session.IsHeld && !session.Held.empty()) {
-    const NetPackage next = std::move(session.Held.front());
-    session.Held.pop_front();
-    Dispatch(session, next);
-  }
   if (session.OnResumed) session.OnResumed();
 }
 

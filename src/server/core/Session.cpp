@@ -16,6 +16,7 @@ bool Heard() { return !Outbox::Instance().CannotCommit(); }
 }  // namespace
 
 void Session::Send(const RecordTable& type, const void* message) {
+  if (!m_connection) return;
   try {
     Outbox::Instance().Queue(m_connection, type, message);
   } catch (const TooLargeForConnection& refused) {
@@ -26,16 +27,13 @@ void Session::Send(const RecordTable& type, const void* message) {
   }
 }
 
-std::string Session::Peer() const {
-  const IPEndPoint address = m_connection->RemoteEndPoint();
-  return Format("user {0} at {1}:{2}", UserId, address.Address, address.Port);
-}
+std::string Session::Peer() const { return Format("user {0} at {1}:{2}", UserId, m_endPoint.Address, m_endPoint.Port); }
 
 void Session::Drop(std::string_view fault) {
   if (std::exchange(m_dropped, true)) return;
   if (OnDrop) OnDrop();
   Logger::LogWarning("Dropped {0}: {1}", Peer(), fault);
-  m_connection->Reject();
+  if (m_connection) m_connection->Reject();
 }
 
 void Sessions::SignIn(Session& session, int32_t userId) {
