@@ -316,19 +316,19 @@ void Gateway::Arrive(INetConnection* connection, const Shared<std::optional<NetP
   }
   const RecordTable* type = (*package)->MessageType();
   // The charge of its bytes lasts while it waits; nothing is served once its connection has been dropped for them.
-  turns.Add(
-      &session,
-      {.Cost = type ? m_costs.Of(*type) : std::max<int64_t>(m_costs.Default, 1),
-       .Serve = Bind(this, [this, connection, held = Ref<Session>(&session), package, charged = std::move(charged)] {
-         if (held && charged()) Serve(connection, *held, **package);
-       })});
+  turns.Add(&session, {.Cost = type ? m_costs.Of(*type) : std::max<int64_t>(m_costs.Default, 1),
+                       .Serve = Bind(this, [this, connection, held = Ref<Session>(&session), package,
+                                            arrived = Clock::Monotonic().Ticks, charged = std::move(charged)] {
+                         if (held && charged()) Serve(connection, *held, **package, arrived);
+                       })});
   Turns::Instance().Schedule();
 }
 
-void Gateway::Serve(INetConnection* connection, Session& session, const NetPackage& package) {
+void Gateway::Serve(INetConnection* connection, Session& session, const NetPackage& package, int64_t arrived) {
   if (session.IsDropped()) return;
   // Its player has signed in elsewhere, or left the game, since its connection ended: nothing that waits is his.
   if (session.HasEnded() && !session.Player) return End(session);
+  session.Arrived = arrived;
   Requests::Instance().Dispatch(session, package);
   RequestTurns& turns = Turns::Instance().Waiting;
   if (session.IsHeld) turns.SetHeld(&session, true);

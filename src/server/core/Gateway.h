@@ -49,8 +49,8 @@ class Gateway : public Object {
   // says whether the connection has not been dropped for them.
   void Arrive(INetConnection* connection, const Shared<std::optional<NetPackage>>& package, const std::string& failure,
               std::function<bool()> charged);
-  // Its turn has come.
-  void Serve(INetConnection* connection, Session& session, const NetPackage& package);
+  // Its turn has come; it reached the main thread at `arrived`, in ticks of `Clock::Monotonic`.
+  void Serve(INetConnection* connection, Session& session, const NetPackage& package, int64_t arrived);
   // Signs out the player of a connection that gave way in the game, tells him why, and ends it.
   void LetGo(const std::weak_ptr<INetConnection>& leaving);
   // A connection has ended, and it starts nothing more. What a player in the game asked of it before its end is still

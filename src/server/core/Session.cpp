@@ -1,10 +1,12 @@
 #include "server/core/Session.h"
 
 #include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "common/records/RecordTable.h"
 #include "models/account/PlayerCard.h"
 #include "models/general/EC.h"
 #include "serialisation/account/EnterGameMessages.h"
+#include "server/core/Requests.h"
 
 namespace server {
 namespace {
@@ -37,10 +39,17 @@ void Session::Drop(std::string_view fault) {
 }
 
 void Sessions::SignIn(Session& session, int32_t userId) {
+  const auto found = m_signedIn.find(userId);
+  const Session* earlier = found == m_signedIn.end() ? nullptr : found->second.Get();
+  // A sign-in that waited, for its turn or its hash, while the player signed in again elsewhere is the older of the
+  // two: it must not put out the one that followed it, whose client would quit.
+  Require(!earlier || earlier == &session || session.Arrived == 0 || earlier->SignedInAt <= session.Arrived,
+          EC::LoginFail);
   SignOut(session, "it signs in again");
   // Told why it ends, so that it does not sign in again at once and put this one out in turn.
   PutOut(userId, &session, "the user signed in elsewhere", EC::Success);
   session.UserId = userId;
+  session.SignedInAt = Clock::Monotonic().Ticks;
   m_signedIn[userId] = &session;
   if (Heard()) Logger::LogInfo("Signed in {0}", session.Peer());
 }

@@ -36,6 +36,10 @@ class Session : public Object {
   Action OnFirstEntry;            // called when it first enters the game
   Action OnDrop;                  // called when it is dropped
   Action OnResumed;               // called when a held request has been answered, for what waited behind it
+  // When the request in hand reached the server, and when the session last signed in, in ticks of `Clock::Monotonic`:
+  // a sign-in puts out no session that signed in after it was sent (`Sessions::SignIn`). 0 while no gateway serves it.
+  int64_t Arrived = 0;
+  int64_t SignedInAt = 0;
 
   // While a request waits on work elsewhere, the requests that follow it wait in the gateway's turns, in order
   // (`Requests::Hold`).
@@ -122,8 +126,9 @@ class Sessions : public Singleton<Sessions> {
   // The player's connection has ended, or another has taken its place. They may well come back.
   Event<Player&> OnLeft;
 
-  // Ends any other session of that user. The log tells each sign-in, the first entry of a session into the game, and
-  // each sign-out with why.
+  // Ends any other session of that user, unless that one signed in after the request in hand was sent (`Arrived`):
+  // then it refuses the sign-in (`Refusal`), before it changes anything. The log tells each sign-in, the first entry of
+  // a session into the game, and each sign-out with why.
   void SignIn(Session& session, int32_t userId);
   void SignOut(Session& session, std::string_view why = "it signed out");
   // Ends the user's session, unless it is `kept`: it is told so by an unasked `LeaveGameRspMsg` with `reason` before
