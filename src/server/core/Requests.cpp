@@ -55,10 +55,9 @@ void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, cons
 void Requests::Dispatch(Session& session, const NetPackage& package) {
   const RecordTable* type = package.MessageType();
   if (!type || session.IsDropped()) return;
-  // Of a connection that has ended, only what its player asked of the game is served: a sign-in, a registration, a
-  // hash or anything else that a connection asks before it has entered would start work for nobody.
-  const Route* route = m_routes.Find(type);
-  if (session.HasEnded() && !(route && route->NeedsPlayer && session.Player)) return;
+  // Of a connection that has ended, only what its player sent in the game is served (`Gateway`); the work that a
+  // request would start for a connection, a sign-in, a hash or a text, refuses one that has ended where it starts.
+  if (session.HasEnded() && !session.Player) return;
   type->WithNew([&](void* request) {
     try {
       package.ReadMessage(*type, request, MaxRequestSize);

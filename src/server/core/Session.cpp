@@ -39,6 +39,7 @@ void Session::Drop(std::string_view fault) {
 }
 
 void Sessions::SignIn(Session& session, int32_t userId) {
+  Require(!session.HasEnded(), EC::LoginFail);  // nobody would be signed in
   const auto found = m_signedIn.find(userId);
   const Session* earlier = found == m_signedIn.end() ? nullptr : found->second.Get();
   // A sign-in that waited, for its turn or its hash, while the player signed in again elsewhere is the older of the

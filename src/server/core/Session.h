@@ -127,8 +127,8 @@ class Sessions : public Singleton<Sessions> {
   Event<Player&> OnLeft;
 
   // Ends any other session of that user, unless that one signed in after the request in hand was sent (`Arrived`):
-  // then it refuses the sign-in (`Refusal`), before it changes anything. The log tells each sign-in, the first entry of
-  // a session into the game, and each sign-out with why.
+  // then, as for a session whose connection has ended, it refuses the sign-in (`Refusal`), before it changes anything.
+  // The log tells each sign-in, the first entry of a session into the game, and each sign-out with why.
   void SignIn(Session& session, int32_t userId);
   void SignOut(Session& session, std::string_view why = "it signed out");
   // Ends the user's session, unless it is `kept`: it is told so by an unasked `LeaveGameRspMsg` with `reason` before

@@ -270,10 +270,9 @@ void EndAll(const std::vector<Peer*>& leaving) {
   MessageLooper::Instance().SetWaker(nullptr);
 }
 
-// What a player asked of the game before his connection ended is served still, in its turn and within his budget, as
-// a client's last words before it closes (a report of its signing out) always were; what only a connection asks (here
-// a tally of the session's, as a sign-in or a registration is) starts nothing once it has ended, nor does anything of
-// one that had not entered.
+// What a player sent in the game before his connection ended is served still, in its turn and within his budget, as a
+// client's last words before it closes (a report of its signing out) always were; nothing of a connection that had
+// not entered is.
 TEST_P(Backlog, AnEndedConnectionLeavesOnlyItsPlayersLastWords) {
   Clock::Freeze();
   Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10, .CostPerConnection = 10});
@@ -287,7 +286,7 @@ TEST_P(Backlog, AnEndedConnectionLeavesOnlyItsPlayersLastWords) {
   EndAll({&leaver, &stranger});
   ServeSeconds(5);
   EXPECT_EQ(Said(1), 30) << "the player's words, in their turn";
-  EXPECT_EQ(Counted(1), 1) << "only its entry's";
+  EXPECT_EQ(Counted(1), 6) << "and what he asked of his session";
   EXPECT_EQ(Counted(2), 11) << "nothing of the stranger's after his end";
   Clock::Release();
 }

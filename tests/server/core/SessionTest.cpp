@@ -43,6 +43,11 @@ TEST(Sessions, ASignInPutsOutOnlyASessionThatSignedInBeforeItWasSent) {
   EXPECT_EQ(again.UserId, 0) << "put out by one sent after it signed in";
   EXPECT_EQ(later.UserId, Ann);
   Sessions::Instance().SignOut(later);
+
+  Session ended{New<support::RecordingConnection>()};
+  ended.End();
+  EXPECT_THROW(Sessions::Instance().SignIn(ended, Ann), Refusal) << "nothing signs in for an ended connection";
+  EXPECT_EQ(ended.UserId, 0);
   Clock::Release();
 }
 
