@@ -122,6 +122,7 @@ class Accounts : public Feature<Accounts> {
   void Login(Session& session, const LoginReqMsg& request) {
     // A portal vouches for its user with an account of the game's own kind.
     const bool vouched = request.AccountType != AccountType::Default || !request.RawRequst.empty();
+    Require(!session.HasEnded(), EC::LoginFail);  // a channel's new account would be made for nobody
     if (vouched) return LoginThroughChannel(session, request);
     Require(!request.IsThirdGuest, EC::LoginFail);
     NameDevice(session, request.Device);

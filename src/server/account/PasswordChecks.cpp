@@ -36,6 +36,7 @@ size_t CheckingThreads() { return std::clamp<size_t>(std::thread::hardware_concu
 }  // namespace
 
 bool PasswordChecks::Post(const Session& session, PasswordRank rank, std::string account, Job job) {
+  if (session.HasEnded()) return false;  // no thread hashes for nobody
   // The work is taken up here: its session is told that it waits, and on the main thread, before its answer, whether
   // it moved toward the game. A password that did not match is no step, though it was checked: a guess earns its
   // maker nothing at the gateway.

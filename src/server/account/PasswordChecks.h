@@ -29,8 +29,9 @@ class PasswordChecks : public Singleton<PasswordChecks> {
   PasswordChecks();
   ~PasswordChecks() override;
 
-  // False, at once, when the queue is full of requests that do not give way to this one. Otherwise `verdict` runs on
-  // the main thread. A sign-in names its account's key, which its share is of.
+  // False, at once, when the queue is full of requests that do not give way to this one, or when the session's
+  // connection has ended. Otherwise `verdict` runs on the main thread. A sign-in names its account's key, which its
+  // share is of.
   bool Check(const Session& session, PasswordRank rank, std::string account, PasswordHash hash, std::string password,
              Verdict verdict);
   // The same, for a new password, of the rank that `HashLimits` gave it, or `Other`.

@@ -38,6 +38,7 @@ bool SmsCodes::Sources::MayGuess(int64_t now) const {
 }
 
 SendSmsAuthCodeRspMsg SmsCodes::SendCode(Session& session, const SendSmsAuthCodeReqMsg& request) {
+  Require(!session.HasEnded(), EC::SystemBusy);  // its code would reach nobody
   const AccountTuning& tuning = AccountTuning::Get();
   const std::string account = PhoneAccount(request.NationCode, request.Mobile);
   const int64_t now = Clock::MonotonicMilliseconds();

@@ -107,6 +107,11 @@ class Backlogs : public Singleton<Backlogs> {
     backlog.Entered = true;
   }
 
+  size_t Waiting(const Backlog& backlog) {
+    const std::lock_guard guard(m_lock);
+    return backlog.Bytes;
+  }
+
  private:
   void Settle(Backlog& backlog, size_t charge) {
     const std::lock_guard guard(m_lock);
@@ -157,11 +162,45 @@ class Turns : public Singleton<Turns> {
   DelayedPost m_wake;
 };
 
+// The sessions whose connections have ended with their players' requests still waiting (`Gateway::Close`), over all
+// gateways: by address, at most as many as an address may hold connections; in all, as many as may be held that have
+// not entered; and the bytes that their requests held at their ends, as many as all connections may have waiting.
+// Main thread only.
+class Endings : public Singleton<Endings> {
+ public:
+  // False when one more would pass a bound.
+  bool Take(const std::string& address, size_t bytes, const GatewayTuning& tuning) {
+    const auto within = [](int32_t bound, size_t held) { return bound <= 0 || held < static_cast<size_t>(bound); };
+    const auto found = m_addresses.find(address);
+    const size_t here = found == m_addresses.end() ? 0 : found->second;
+    if (!within(tuning.ConnectionsPerAddress, here) || !within(tuning.AllUnentered, m_sessions) ||
+        (tuning.AllWaitingBytes > 0 && m_bytes + bytes > static_cast<size_t>(tuning.AllWaitingBytes)))
+      return false;
+    ++m_addresses[address];
+    ++m_sessions;
+    m_bytes += bytes;
+    return true;
+  }
+  void Release(const std::string& address, size_t bytes) {
+    if (--m_addresses.at(address) == 0) m_addresses.erase(address);
+    --m_sessions;
+    m_bytes -= bytes;
+  }
+
+ private:
+  std::map<std::string, size_t> m_addresses;
+  size_t m_sessions = 0, m_bytes = 0;
+};
+
 }  // namespace
 
 Gateway::~Gateway() {
   m_transport->Stop();
-  for (const auto& [connection, opened] : m_sessions) Turns::Instance().Waiting.Close(connection);
+  for (const auto& [connection, opened] : m_sessions) Turns::Instance().Waiting.Close(opened.Peer.Get());
+  for (const auto& [session, opened] : m_ending) {
+    Turns::Instance().Waiting.Close(session);
+    Endings::Instance().Release(session->Address(), opened.EndedWith);
+  }
 }
 
 void Gateway::Start(int32_t port) {
@@ -179,7 +218,8 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
   const auto backlog = New<Backlogs::Backlog>();
   MessageLooper::Instance().Post(this, [this, connection, backlog] {
     Open(
-        connection, [backlog] { Backlogs::Instance().Enter(*backlog); }, [backlog] { backlog->Dropped = true; });
+        connection, [backlog] { Backlogs::Instance().Enter(*backlog); }, [backlog] { backlog->Dropped = true; },
+        [backlog] { return Backlogs::Instance().Waiting(*backlog); });
   });
   // Empty when it was dropped already.
   const auto reject = [](INetConnection& sender, const std::string& fault) {
@@ -210,7 +250,8 @@ void Gateway::Accept(const Shared<INetConnection>& connection) {
   });
 }
 
-void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop) {
+void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop,
+                   std::function<size_t()> waitingBytes) {
   const auto session = New<Session>(connection);
   session->OnDrop = std::move(onDrop);
   session->OnFirstEntry = [this, entered = connection.Get(), weak = std::weak_ptr(connection.Std()), onFirstEntry] {
@@ -223,21 +264,23 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
   // Work that waits in the password queue, and its end, done or dropped, are told while the connection has not
   // entered, as is a request that ends in a signed-in user.
   session->OnWork = [held = connection.Get(), session = session.Get()](Session::Work work) {
-    if (session->Player) return;
+    if (session->Player || session->HasEnded()) return;
     Admissions::Instance().SetUnderWay(held, work == Session::Work::Waits);
     if (work == Session::Work::Done) Admissions::Instance().Step(held);
   };
   session->OnResumed = [held = connection.Get(), session = session.Get()] {
-    if (!session->Player)
+    if (!session->Player && !session->HasEnded())
       Admissions::Instance().SetSignedIn(held, session->UserId != 0, session->Seasoned, session->ProvenDevice);
     RequestTurns& turns = Turns::Instance().Waiting;
-    turns.SetHeld(held, false);
-    turns.SetSeasoned(held, session->UserId != 0 && session->Seasoned);
+    turns.SetHeld(session, false);
+    turns.SetSeasoned(session, session->UserId != 0 && session->Seasoned);
     Turns::Instance().Schedule();
   };
-  const std::string address = connection->RemoteEndPoint().Address;
-  Turns::Instance().Waiting.Open(connection.Get(), address, SourceGroupOf(address));
-  m_sessions[connection.Get()].Peer = session;
+  const std::string address = session->Address();
+  Turns::Instance().Waiting.Open(session.Get(), address, SourceGroupOf(address));
+  Opened& opened = m_sessions[connection.Get()];
+  opened.Peer = session;
+  opened.WaitingBytes = std::move(waitingBytes);
   session->LastHeard = Clock::MonotonicMilliseconds();
   WatchEntry(connection.Get(), session, session->LastHeard);
 }
@@ -267,33 +310,36 @@ void Gateway::Arrive(INetConnection* connection, const Shared<std::optional<NetP
   if (!*package) return session.Drop("sent what is no package: " + failure);
   session.LastHeard = Clock::MonotonicMilliseconds();
   RequestTurns& turns = Turns::Instance().Waiting;
-  if (session.IsHeld && turns.Waiting(connection) >= Requests::MaxHeld) {
+  if (session.IsHeld && turns.Waiting(&session) >= Requests::MaxHeld) {
     Logger::LogWarning("A connection sent more than {0} requests while one waited; it is closed.", Requests::MaxHeld);
-    turns.Close(connection);
+    turns.Close(&session);
     return session.Disconnect();
   }
   const RecordTable* type = (*package)->MessageType();
   // The charge of its bytes lasts while it waits; nothing is served once its connection has been dropped for them.
   // Its handler's estimate; one that has none is answered with a refusal, at the default's.
   const std::optional<int64_t> routed = type ? Requests::Instance().CostOf(*type) : std::nullopt;
-  turns.Add(connection, {.Cost = routed ? *routed
-                                 : type ? m_costs.Of(*type)
-                                        : std::max<int64_t>(m_costs.Default, 1),
-                         .Serve = Bind(this, [this, connection, package, charged = std::move(charged)] {
-                           if (charged()) Serve(connection, **package);
-                         })});
+  turns.Add(&session, {.Cost = routed ? *routed
+                               : type ? m_costs.Of(*type)
+                                      : std::max<int64_t>(m_costs.Default, 1),
+                       .Serve = Bind(this, [this, connection, held = Ref<Session>(&session), package,
+                                            arrived = Clock::Monotonic().Ticks, charged = std::move(charged)] {
+                         if (held && charged()) Serve(connection, *held, **package, arrived);
+                       })});
   Turns::Instance().Schedule();
 }
 
-void Gateway::Serve(INetConnection* connection, const NetPackage& package) {
-  const auto found = m_sessions.find(connection);
-  if (found == m_sessions.end() || found->second.Peer->IsDropped()) return;
-  Session& session = *found->second.Peer;
+void Gateway::Serve(INetConnection* connection, Session& session, const NetPackage& package, int64_t arrived) {
+  if (session.IsDropped()) return;
+  // Its player has signed in elsewhere, or left the game, since its connection ended: nothing that waits is his.
+  if (session.HasEnded() && !session.Player) return End(session);
+  session.Arrived = arrived;
   Requests::Instance().Dispatch(session, package);
   RequestTurns& turns = Turns::Instance().Waiting;
-  if (session.IsHeld) turns.SetHeld(connection, true);
-  turns.SetSeasoned(connection, session.UserId != 0 && session.Seasoned);
-  if (!session.Player)
+  if (session.IsHeld) turns.SetHeld(&session, true);
+  turns.SetSeasoned(&session, session.UserId != 0 && session.Seasoned);
+  // Its connection's place in the admissions is let go as it ends.
+  if (!session.Player && !session.HasEnded())
     Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned, session.ProvenDevice);
 }
 
@@ -309,22 +355,34 @@ void Gateway::LetGo(const std::weak_ptr<INetConnection>& leaving) {
 }
 
 void Gateway::Close(INetConnection* connection) {
+  auto entry = m_sessions.extract(connection);
+  if (!entry) return;
+  Opened& opened = entry.mapped();
+  opened.Watch.Cancel();
+  Session& session = *opened.Peer;
   RequestTurns& turns = Turns::Instance().Waiting;
-  const auto found = m_sessions.find(connection);
-  if (found != m_sessions.end() && turns.Waiting(connection) > 0 && !found->second.Peer->IsHeld &&
-      !std::exchange(found->second.Ending, true)) {
-    turns.Add(connection, {.Cost = 1, .Serve = Bind(this, [this, connection] { End(connection); })});
+  const size_t bytes = opened.WaitingBytes ? opened.WaitingBytes() : 0;
+  if (session.Player && !session.IsHeld && turns.Waiting(&session) > 0 &&
+      Endings::Instance().Take(session.Address(), bytes, m_tuning)) {
+    session.End();
+    opened.EndedWith = bytes;
+    turns.Add(&session, {.Cost = 1, .Serve = Bind(this, [this, ended = Ref<Session>(&session)] {
+                                      if (ended) End(*ended);
+                                    })});
+    m_ending.emplace(&session, std::move(opened));
     return Turns::Instance().Schedule();
   }
-  End(connection);
+  turns.Close(&session);
+  Sessions::Instance().SignOut(session, "its connection ended");
+  MemoryTrims::Instance().Ended();
 }
 
-void Gateway::End(INetConnection* connection) {
-  Turns::Instance().Waiting.Close(connection);
-  if (auto entry = m_sessions.extract(connection)) {
-    entry.mapped().Watch.Cancel();
-    Sessions::Instance().SignOut(*entry.mapped().Peer, "its connection ended");
-  }
+void Gateway::End(Session& session) {
+  auto entry = m_ending.extract(&session);
+  if (!entry) return;
+  Turns::Instance().Waiting.Close(&session);
+  Endings::Instance().Release(session.Address(), entry.mapped().EndedWith);
+  Sessions::Instance().SignOut(session, "its connection ended");
   MemoryTrims::Instance().Ended();
 }
 

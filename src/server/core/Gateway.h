@@ -39,22 +39,27 @@ class Gateway : public Object {
 
  private:
   void Accept(const Shared<INetConnection>& connection);
-  // `onFirstEntry` is called as the session first enters the game, and `onDrop` if it is dropped.
-  void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop);
+  // `onFirstEntry` is called as the session first enters the game, and `onDrop` if it is dropped; `waitingBytes` says
+  // what its connection has waiting.
+  void Open(const Shared<INetConnection>& connection, const Action& onFirstEntry, Action onDrop,
+            std::function<size_t()> waitingBytes);
   // Drops the session if it has not entered the game in time, or else looks again when it next might have to.
   void WatchEntry(INetConnection* connection, const Ref<Session>& session, int64_t openedAt);
   // A package has come: it waits for its turn, its bytes still charged to its connection while `charged` lives, which
   // says whether the connection has not been dropped for them.
   void Arrive(INetConnection* connection, const Shared<std::optional<NetPackage>>& package, const std::string& failure,
               std::function<bool()> charged);
-  // Its turn has come.
-  void Serve(INetConnection* connection, const NetPackage& package);
+  // Its turn has come; it reached the main thread at `arrived`, in ticks of `Clock::Monotonic`.
+  void Serve(INetConnection* connection, Session& session, const NetPackage& package, int64_t arrived);
   // Signs out the player of a connection that gave way in the game, tells him why, and ends it.
   void LetGo(const std::weak_ptr<INetConnection>& leaving);
-  // What a connection sent before it ended is still served, in its turn and within its budgets, as it always was
-  // before its end was; then its session ends. One held for work elsewhere ends at once, with what waited behind it.
+  // A connection has ended, and it starts nothing more. What a player in the game asked of it before its end is still
+  // served, in its turn and within its budgets, as his last words before he closes (a report of his signing out)
+  // always were; then his session ends (`End`). Meanwhile nothing is sent, and the transport is gone (`Session::End`):
+  // such sessions are bounded by address and in all (`Endings`), and past a bound, as with one that had not entered,
+  // or one held for work elsewhere, the session ends at once with what waited.
   void Close(INetConnection* connection);
-  void End(INetConnection* connection);
+  void End(Session& session);
 
   std::string m_scheme;
   Shared<INetServer> m_transport;
@@ -65,9 +70,11 @@ class Gateway : public Object {
     // The next look at whether it has entered, cancelled as the connection ends, so that what a crowd of strangers
     // leaves behind goes with it.
     DelayedPost Watch;
-    bool Ending = false;  // its connection has ended, and what it sent before waits for its turn
+    std::function<size_t()> WaitingBytes;
+    size_t EndedWith = 0;  // what its connection had waiting as it ended
   };
   std::map<INetConnection*, Opened> m_sessions;  // main thread only
+  std::map<const Session*, Opened> m_ending;     // the same, once their connections have ended
 };
 
 }  // namespace server

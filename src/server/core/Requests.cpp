@@ -59,16 +59,9 @@ void SendEcho(Session& session, const RecordTable& type, int32_t errorCode, cons
 void Requests::Dispatch(Session& session, const NetPackage& package) {
   const RecordTable* type = package.MessageType();
   if (!type || session.IsDropped()) return;
-  if (session.IsHeld) {
-    if (session.Held.size() < MaxHeld) {
-      session.Held.push_back(NetPackage::FromMessageBytes(package.Id(), package.MessageBytes()));
-    } else {
-      Logger::LogWarning("A connection sent more than {0} requests while one waited; it is closed.", MaxHeld);
-      session.Held.clear();
-      session.Disconnect();
-    }
-    return;
-  }
+  // Of a connection that has ended, only what its player sent in the game is served (`Gateway`); the work that a
+  // request would start for a connection, a sign-in, a hash or a text, refuses one that has ended where it starts.
+  if (session.HasEnded() && !session.Player) return;
   type->WithNew([&](void* request) {
     try {
       package.ReadMessage(*type, request, MaxRequestSize);
@@ -140,11 +133,6 @@ void Requests::Resume(Session& session, const RecordTable& type, const void* req
   const Route* route = m_routes.Find(&type);
   const RecordTable* returned = route ? route->Response : nullptr;
   Finish(session, type, request, returned ? returned : ResponseTo(type), true, errorCode);
-  while (!session.IsHeld && !session.Held.empty()) {
-    const NetPackage next = std::move(session.Held.front());
-    session.Held.pop_front();
-    Dispatch(session, next);
-  }
   if (session.OnResumed) session.OnResumed();
 }
 

@@ -59,15 +59,16 @@ class Requests : public Singleton<Requests> {
   // For what must follow the answer to the request in hand. It does not run after a refusal.
   void AfterAnswer(Action step) { m_afterAnswer.push_back(std::move(step)); }
 
-  // A connection's later requests wait for this many held ones at most; one more ends the connection.
+  // While one is held, a connection's later requests wait for this many at most; one more ends the connection.
   static constexpr size_t MaxHeld = 64;
 
   // For a handler whose answer waits on work elsewhere, as its last step: the request in hand gets no answer now, and
-  // the connection's later requests wait, in order, until `Resume`, so that answers keep the order of the requests.
+  // the connection's later requests wait, in order, until `Resume`, so that answers keep the order of the requests:
+  // the gateway keeps them in its turns, and takes them up again as the session tells it (`Session::OnResumed`).
   // A hold is no step toward the game by itself: the work that a bounded queue takes up tells so (`Session::Work`).
   void Hold(Session& session) { session.IsHeld = true; }
   // On the main thread, with the held request: `rest` finishes the handler and sends its response itself; a refusal or
-  // failure is answered as a handler's is. Then the requests that waited are served.
+  // failure is answered as a handler's is.
   template <class Request>
   void Resume(Session& session, const Request& request, FunctionRef<void()> rest) {
     Resume(session, TableOf<Request>(), &request, rest);

@@ -1,10 +1,12 @@
 #include "server/core/Session.h"
 
 #include "common/core/log/Logger.h"
+#include "common/core/time/Clock.h"
 #include "common/records/RecordTable.h"
 #include "models/account/PlayerCard.h"
 #include "models/general/EC.h"
 #include "serialisation/account/EnterGameMessages.h"
+#include "server/core/Requests.h"
 
 namespace server {
 namespace {
@@ -16,6 +18,7 @@ bool Heard() { return !Outbox::Instance().CannotCommit(); }
 }  // namespace
 
 void Session::Send(const RecordTable& type, const void* message) {
+  if (!m_connection) return;
   try {
     Outbox::Instance().Queue(m_connection, type, message);
   } catch (const TooLargeForConnection& refused) {
@@ -26,23 +29,28 @@ void Session::Send(const RecordTable& type, const void* message) {
   }
 }
 
-std::string Session::Peer() const {
-  const IPEndPoint address = m_connection->RemoteEndPoint();
-  return Format("user {0} at {1}:{2}", UserId, address.Address, address.Port);
-}
+std::string Session::Peer() const { return Format("user {0} at {1}:{2}", UserId, m_endPoint.Address, m_endPoint.Port); }
 
 void Session::Drop(std::string_view fault) {
   if (std::exchange(m_dropped, true)) return;
   if (OnDrop) OnDrop();
   Logger::LogWarning("Dropped {0}: {1}", Peer(), fault);
-  m_connection->Reject();
+  if (m_connection) m_connection->Reject();
 }
 
 void Sessions::SignIn(Session& session, int32_t userId) {
+  Require(!session.HasEnded(), EC::LoginFail);  // nobody would be signed in
+  const auto found = m_signedIn.find(userId);
+  const Session* earlier = found == m_signedIn.end() ? nullptr : found->second.Get();
+  // A sign-in that waited, for its turn or its hash, while the player signed in again elsewhere is the older of the
+  // two: it must not put out the one that followed it, whose client would quit.
+  Require(!earlier || earlier == &session || session.Arrived == 0 || earlier->SignedInAt <= session.Arrived,
+          EC::LoginFail);
   SignOut(session, "it signs in again");
   // Told why it ends, so that it does not sign in again at once and put this one out in turn.
   PutOut(userId, &session, "the user signed in elsewhere", EC::Success);
   session.UserId = userId;
+  session.SignedInAt = Clock::Monotonic().Ticks;
   m_signedIn[userId] = &session;
   if (Heard()) Logger::LogInfo("Signed in {0}", session.Peer());
 }

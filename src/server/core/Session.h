@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -21,7 +20,8 @@ namespace server {
 // One client's connection. Who it is follows from what it has proved here, never from what a message claims.
 class Session : public Object {
  public:
-  explicit Session(Shared<INetConnection> connection) : m_connection(std::move(connection)) {}
+  explicit Session(Shared<INetConnection> connection)
+      : m_connection(std::move(connection)), m_endPoint(m_connection->RemoteEndPoint()) {}
 
   int32_t UserId = 0;  // 0 until it has signed in
   std::string Account;
@@ -35,11 +35,15 @@ class Session : public Object {
   int64_t LastHeard = 0;          // when its last package came, by `Clock::MonotonicMilliseconds`
   Action OnFirstEntry;            // called when it first enters the game
   Action OnDrop;                  // called when it is dropped
-  Action OnResumed;               // called when a held request has been answered, and what it held served
+  Action OnResumed;               // called when a held request has been answered, for what waited behind it
+  // When the request in hand reached the server, and when the session last signed in, in ticks of `Clock::Monotonic`:
+  // a sign-in puts out no session that signed in after it was sent (`Sessions::SignIn`). 0 while no gateway serves it.
+  int64_t Arrived = 0;
+  int64_t SignedInAt = 0;
 
-  // While a request waits on work elsewhere, the requests that follow it wait here, in order (`Requests::Hold`).
+  // While a request waits on work elsewhere, the requests that follow it wait in the gateway's turns, in order
+  // (`Requests::Hold`).
   bool IsHeld = false;
-  std::deque<NetPackage> Held;
 
   // A request's work that a bounded queue elsewhere took up at its maker's cost, as the password queue takes a slow
   // hash: it waits there, then it is done, a step toward the game (a password that matched, a new one hashed), or it
@@ -63,14 +67,22 @@ class Session : public Object {
   void Answer(const Message& message) {
     Answer(TableOf<Message>(), &message);
   }
-  void Answer(const RecordTable& type, const void* message) { Outbox::Instance().Queue(m_connection, type, message); }
+  void Answer(const RecordTable& type, const void* message) {
+    if (m_connection) Outbox::Instance().Queue(m_connection, type, message);
+  }
   // An answer framed before (`KeptAnswer`), sent as it is.
   void AnswerFrame(std::shared_ptr<const Bytes> frame) {
-    Outbox::Instance().QueueFrame(m_connection, std::move(frame));
+    if (m_connection) Outbox::Instance().QueueFrame(m_connection, std::move(frame));
   }
-  void Disconnect() { Outbox::Instance().QueueDisconnect(m_connection); }
-  // The largest frame that the connection carries, as `Outbox::Queue` measures one.
-  size_t MaxPayloadSize() const { return m_connection->MaxPayloadSize(); }
+  void Disconnect() {
+    if (m_connection) Outbox::Instance().QueueDisconnect(m_connection);
+  }
+  // The largest frame that the connection carries, as `Outbox::Queue` measures one; any once it has ended.
+  size_t MaxPayloadSize() const { return m_connection ? m_connection->MaxPayloadSize() : SIZE_MAX; }
+  // Its connection has ended, and what it sent before is still served (`Gateway`): nothing is sent any more, and the
+  // transport, its buffers and its secure layer, is let go now rather than with the session.
+  void End() { m_connection.Reset(); }
+  bool HasEnded() const { return !m_connection; }
   // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
   // afterwards is served.
   void Drop(std::string_view fault);
@@ -78,7 +90,7 @@ class Session : public Object {
   // The user and the address, for the log.
   std::string Peer() const;
   // The peer's address, without its port.
-  std::string Address() const { return m_connection->RemoteEndPoint().Address; }
+  std::string Address() const { return m_endPoint.Address; }
 
   // What a rule counts for this connection alone, one of each type, made empty at its first use: it ends with the
   // connection, so that no ledger keeps it after.
@@ -99,7 +111,8 @@ class Session : public Object {
   template <class T>
   static constexpr char KindOf = 0;
 
-  Shared<INetConnection> m_connection;
+  Shared<INetConnection> m_connection;  // null once it has ended
+  IPEndPoint m_endPoint;
   bool m_dropped = false;
   bool m_warnedOfSize = false;
   std::vector<std::pair<const void*, std::shared_ptr<void>>> m_kept;  // by the address of `KindOf`
@@ -113,8 +126,9 @@ class Sessions : public Singleton<Sessions> {
   // The player's connection has ended, or another has taken its place. They may well come back.
   Event<Player&> OnLeft;
 
-  // Ends any other session of that user. The log tells each sign-in, the first entry of a session into the game, and
-  // each sign-out with why.
+  // Ends any other session of that user, unless that one signed in after the request in hand was sent (`Arrived`):
+  // then, as for a session whose connection has ended, it refuses the sign-in (`Refusal`), before it changes anything.
+  // The log tells each sign-in, the first entry of a session into the game, and each sign-out with why.
   void SignIn(Session& session, int32_t userId);
   void SignOut(Session& session, std::string_view why = "it signed out");
   // Ends the user's session, unless it is `kept`: it is told so by an unasked `LeaveGameRspMsg` with `reason` before

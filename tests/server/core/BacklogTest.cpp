@@ -36,8 +36,12 @@ struct TallyMsg {
   int32_t Takes{};  // milliseconds of the main thread, on a frozen clock
 };
 struct TallyEnterMsg {};
+struct TallyWordMsg {
+  int32_t From{};
+};
 MESSAGE(65021, TallyMsg, From, Takes);
 MESSAGE(65022, TallyEnterMsg);
+MESSAGE(65023, TallyWordMsg, From);
 
 namespace {
 
@@ -45,14 +49,16 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Counts what each peer sent, as the main thread serves it, and lets a session enter the game.
+// Counts what each peer sent, as the main thread serves it, and what each player said in the game, and lets a session
+// enter the game.
 class Tallies : public Feature<Tallies> {
  public:
   void Start() {
     Handle(&Tallies::Count);
     Handle(&Tallies::Enter);
+    Handle(&Tallies::Say);
   }
-  std::map<int32_t, int32_t> Counted;
+  std::map<int32_t, int32_t> Counted, Said;
   std::vector<int32_t> Order;  // whose each was
 
  private:
@@ -61,6 +67,7 @@ class Tallies : public Feature<Tallies> {
     ++Counted[tally.From];
     Order.push_back(tally.From);
   }
+  void Say(Player&, const TallyWordMsg& word) { ++Said[word.From]; }
   void Enter(Session& session, const TallyEnterMsg&) { Sessions::Instance().Enter(session, New<models::Player>()); }
 };
 
@@ -108,6 +115,7 @@ class Backlog : public testing::TestWithParam<std::string> {
     NetMessageManager::Instance().Start();
     [[maybe_unused]] static const bool started = (Tallies::Instance().Start(), true);
     Tallies::Instance().Counted.clear();
+    Tallies::Instance().Said.clear();
     Tallies::Instance().Order.clear();
   }
   ~Backlog() override {
@@ -144,6 +152,14 @@ class Backlog : public testing::TestWithParam<std::string> {
     support::RunUntil([&] { return Tallies::Instance().Counted[from] == 1; }, "the entry");
   }
   static int32_t Counted(int32_t from) { return Tallies::Instance().Counted[from]; }
+  static int32_t Said(int32_t from) { return Tallies::Instance().Said[from]; }
+  // Lets the main thread serve, the clock passing each second of budgets in turn.
+  static void ServeSeconds(int32_t seconds) {
+    for (int32_t second = 0; second <= seconds; ++second) {
+      for (int32_t i = 0; i < 100; ++i) MessageLooper::Instance().RunOnce();
+      Clock::Advance(TimeSpan::FromSeconds(1));
+    }
+  }
 
   support::TemporaryFolder folder;
   support::LogCapture log;
@@ -266,22 +282,56 @@ TEST_P(Backlog, ARequestIsChargedWhatItTook) {
   Clock::Release();
 }
 
-// What a player sent before his connection ended is served still, in its turn and within his budget, as a client's
-// last words before it closes (a report of its signing out) always were.
-TEST_P(Backlog, WhatWaitsWhenAConnectionEndsIsServedInItsTurn) {
+// Ends the peers' connections, and waits until the transports have told the main thread of each.
+void EndAll(const std::vector<Peer*>& leaving) {
+  posted = 0;
+  MessageLooper::Instance().SetWaker(+[] { ++posted; });
+  for (Peer* leaver : leaving) leaver->client->Disconnect();
+  AwaitPosts(static_cast<int32_t>(leaving.size()));
+  MessageLooper::Instance().SetWaker(nullptr);
+}
+
+// What a player sent in the game before his connection ended is served still, in its turn and within his budget, as a
+// client's last words before it closes (a report of its signing out) always were; nothing of a connection that had
+// not entered is.
+TEST_P(Backlog, AnEndedConnectionLeavesOnlyItsPlayersLastWords) {
   Clock::Freeze();
   Serve({.WaitingBytes = 1 << 20, .UnenteredWaitingBytes = 16 << 10, .CostPerConnection = 10});
-  Peer& leaver = Connect();
-  Enter(leaver, 1);
-  leaver.Send(TallyMsg{1}, 30);
-  support::RunUntil([] { return Counted(1) == 10; }, "the first second's");
-  leaver.client->Disconnect();
-  for (int32_t i = 0; i < 100; ++i) MessageLooper::Instance().RunOnce();  // its end comes meanwhile
-  EXPECT_EQ(Counted(1), 10) << "within its budget still";
-  for (const int32_t expected : {20, 30, 31}) {
-    Clock::Advance(TimeSpan::FromSeconds(1));
-    support::RunUntil([expected] { return Counted(1) >= expected; }, "what it sent before it ended");
+  Peer &leaver = Connect(), &stranger = Connect();
+  Enter(leaver, 1);  // 2 of its 11
+  leaver.Send(TallyWordMsg{1}, 30);
+  leaver.Send(TallyMsg{1}, 5);
+  stranger.Send(TallyMsg{2}, 30);
+  // A second's worth and one more: 11 requests of cost 1.
+  support::RunUntil([] { return Said(1) == 9 && Counted(2) == 11; }, "the first second's");
+  EndAll({&leaver, &stranger});
+  ServeSeconds(5);
+  EXPECT_EQ(Said(1), 30) << "the player's words, in their turn";
+  EXPECT_EQ(Counted(1), 6) << "and what he asked of his session";
+  EXPECT_EQ(Counted(2), 11) << "nothing of the stranger's after his end";
+  Clock::Release();
+}
+
+// The sessions that ended with their players' words waiting are as many as an address may hold connections: past
+// that, one ends at once with what it had waiting.
+TEST_P(Backlog, EndedConnectionsThatWaitAreBoundedByAddress) {
+  Clock::Freeze();
+  Serve({.ConnectionsPerAddress = 2,
+         .WaitingBytes = 1 << 20,
+         .UnenteredWaitingBytes = 16 << 10,
+         .CostPerConnection = 10});
+  std::vector<Peer*> leavers;
+  for (int32_t from = 1; from <= 3; ++from) {
+    leavers.push_back(&Connect());
+    Enter(*leavers.back(), from);
+    leavers.back()->Send(TallyWordMsg{from}, 30);
   }
+  support::RunUntil([] { return Said(1) == 9 && Said(2) == 9 && Said(3) == 9; }, "the first second's");
+  EndAll(leavers);
+  ServeSeconds(5);
+  std::vector<int32_t> said = {Said(1), Said(2), Said(3)};
+  std::ranges::sort(said);
+  EXPECT_THAT(said, ElementsAre(9, 30, 30));
   Clock::Release();
 }
 
