@@ -1,10 +1,13 @@
 // Throw-away players in the game who hold every descriptor that the server may open, the server on two cores of its
 // own and the crowd on the others: beside them newcomers register, sign in and enter and a returning player signs in on
-// his known device, or honest players of seasoned accounts enter from 127.0.0.1 after a crowd there.
+// his known device, or honest players of seasoned accounts enter from 127.0.0.1 after a crowd there; or who each say a
+// world line every 5 s and read slowly, beside a fighter and an honest listener and speaker.
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,8 +40,11 @@
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/account/SignInMessages.h"
 #include "serialisation/economy/CosmeticMessages.h"
+#include "serialisation/social/ChatMessages.h"
+#include "serialisation/social/FriendMessages.h"
 #include "support/common/Folders.h"
 #include "support/models/ShippedTables.h"
+#include "support/network/FightFollower.h"
 #include "support/network/ProtocolClient.h"
 #include "support/network/ServerProcess.h"
 #include "support/network/TableOverrides.h"
@@ -131,6 +137,36 @@ struct InTheGameCrowd {
           Members.push_back({.Connection = std::move(caller)});
         }
       });
+    }
+  }
+
+  // Each sends `line` every `every`, and reads 1 KiB of what he is sent each 100 ms, above the slowest reader's rate,
+  // through a window of 16 KiB.
+  void Say(const std::string& line, milliseconds every, const std::atomic<bool>& done) {
+    constexpr milliseconds ReadEvery{100};
+    constexpr int Window = 16 << 10;
+    const auto start = steady_clock::now();
+    for (size_t i = 0; i < Members.size(); ++i) {
+      Members[i].NextPing = start + every * static_cast<int64_t>(i) / static_cast<int64_t>(Members.size());
+      setsockopt(Members[i].Connection->Socket(), SOL_SOCKET, SO_RCVBUF, &Window, sizeof Window);
+    }
+    std::array<char, 1024> bytes{};
+    while (!done) {
+      const auto round = steady_clock::now() + ReadEvery;
+      for (InGame& member : Members) {
+        if (member.Gone) continue;
+        const int socket = member.Connection->Socket();
+        if (steady_clock::now() >= member.NextPing) {
+          member.NextPing += every;
+          send(socket, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        const ssize_t read = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+          member.Gone = true;
+          ++LetGo;
+        }
+      }
+      std::this_thread::sleep_until(round);
     }
   }
 
@@ -334,12 +370,188 @@ void HonestAfterACrowdAtTheirAddress(benchmark::State& state) {
   }
 }
 
+// A crowd of throw-away players in the game from 127.7.0.0/16, reading slowly (`Say`), for 20 s: each says a world
+// line every 5 s, which reaches everyone that the server lets it go to, or a private line to the honest listener every
+// 500 ms, as often as his own budget lets him. Beside them, from 127.0.0.1, a fighter links in a process of its own,
+// the listener reads all that he is given, and an honest speaker, his friend, says a line of the same kind every 5.5 s
+// (the world's pause, counted by the server from when it serves the line, with room for a late one) or every second,
+// timed until the listener hears it; the server on two cores of its own.
+void LinesOfACrowd(benchmark::State& state, int32_t crowdSize, bool privately) {
+  constexpr int32_t CrowdSeconds = 20;
+  for (auto _ : state) {
+    InTheGameCrowd crowd;
+    std::vector<double> links, heard;
+    int32_t spoken = 0, refused = 0;
+    int64_t strangersLines = 0;  // that the listener was given
+    std::string refusals;        // their codes
+    bool listenerDropped = false, speakerDropped = false;
+    double makingSeconds = 0, peak = 0;
+    try {
+      support::ShippedTables tables;
+      rlimit files{};
+      getrlimit(RLIMIT_NOFILE, &files);
+      files.rlim_cur = files.rlim_max;  // for a crowd, as the server raises its own
+      setrlimit(RLIMIT_NOFILE, &files);
+      auto overrides = support::BriskFights("Board_Picnic", 3'600'000, R"({"SeriousDuration": 300})");
+      for (const auto& [table, patch] : OpenRegistrations()) support::Patch(overrides, table, patch);
+      support::ServerProcess server(overrides);
+      const int32_t port = network::GatewayUrl::Parse(server.Url("tcp")).Port;
+      Pin(server.ProcessId(), FirstCores(ServerCores));
+      const cpu_set_t others = CoresBut(ServerCores);
+      // The fighter's process, made while this one has no thread of its own, enters and waits for the crowd; then it
+      // links for as many seconds as it is told, and hands back its links' times.
+      std::array<int, 2> go{}, result{};
+      if (pipe(go.data()) != 0 || pipe(result.data()) != 0) throw std::runtime_error("No pipes.");
+      const pid_t fighting = fork();
+      if (fighting == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        sched_setaffinity(0, sizeof others, &others);
+        std::vector<double> times;
+        try {
+          support::FightFollower fighter(server, "Fighter");
+          int32_t seconds = 0;
+          if (read(go[0], &seconds, sizeof seconds) == sizeof seconds)
+            times = LinkTimes(fighter, steady_clock::now() + std::chrono::seconds(seconds),
+                              std::numeric_limits<size_t>::max(), milliseconds(50));
+        } catch (const std::exception& failure) {
+          std::fprintf(stderr, "The fighter failed: %s\n", failure.what());
+        }
+        const auto count = static_cast<uint32_t>(times.size());
+        const bool written = write(result[1], &count, sizeof count) == sizeof count &&
+                             write(result[1], times.data(), times.size() * sizeof(double)) >= 0;
+        _exit(written ? 0 : 1);
+      }
+      close(go[0]);
+      close(result[1]);
+
+      network::NetMessageManager::Instance().Start();  // the catalogue that frames a message
+      const auto making = steady_clock::now();
+      crowd.Make(port, crowdSize, others);
+      makingSeconds = duration<double>(steady_clock::now() - making).count();
+      support::ProtocolClient listener(server), speaker(server);
+      listener.EnterAs("Listener");
+      speaker.EnterAs("Speaker");
+      listener.Ask<AddFriendRspMsg>(AddFriendReqMsg{speaker.UserId()});
+      speaker.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{listener.UserId()});
+      const std::string crowdsLine =
+          privately ? Framed(SendChatToPlayerMsg{listener.UserId(), "a crowd's line", ChatMessageContentType::Text})
+                    : Framed(SendChatToWorldMsg{"a crowd's line", ChatMessageContentType::Text});
+      const milliseconds crowdEvery{privately ? 500 : 5'000}, speakerEvery{privately ? 1'000 : 5'500};
+      std::atomic<bool> done = false;
+      {
+        std::jthread saying([&] {
+          sched_setaffinity(0, sizeof others, &others);
+          crowd.Say(crowdsLine, crowdEvery, done);
+        });
+        std::jthread speaking([&] {
+          sched_setaffinity(0, sizeof others, &others);
+          try {
+            for (int32_t line = 0; !done; ++line) {
+              const auto asked = steady_clock::now();
+              const std::string text = Format("honest {0}", line);
+              if (privately) {
+                speaker.Send(SendChatToPlayerMsg{listener.UserId(), text, ChatMessageContentType::Text});
+              } else {
+                speaker.Send(SendChatToWorldMsg{text, ChatMessageContentType::Text});
+              }
+              ++spoken;
+              // His own world line comes back to him once it has gone, or else its refusal.
+              for (; !privately;) {
+                const network::NetPackage next = speaker.Next();
+                if (next.MessageType() == &TableOf<SendChatFailMsg>()) {
+                  ++refused;
+                  refusals += Format(" {0}", next.GetMessage<SendChatFailMsg>().ErrorCode);
+                  break;
+                }
+                if (next.MessageType() != &TableOf<ReceiveChatMessageMsg>() ||
+                    next.GetMessage<ReceiveChatMessageMsg>().Message->Content != text)
+                  continue;
+                break;
+              }
+              if (refused < spoken) {
+                listener.Await<ReceiveChatMessageMsg>(
+                    [&](const ReceiveChatMessageMsg& notice) { return notice.Message->Content == text; });
+                heard.push_back(duration<double, std::milli>(steady_clock::now() - asked).count());
+              }
+              strangersLines += std::ranges::count(listener.UnreadNames(), "ReceiveChatMessageMsg");
+              listener.ForgetUnread();
+              std::this_thread::sleep_until(asked + speakerEvery);
+            }
+          } catch (const std::exception&) {
+            speakerDropped = true;
+          }
+        });
+        const int32_t seconds = CrowdSeconds;
+        if (write(go[1], &seconds, sizeof seconds) != sizeof seconds) throw std::runtime_error("No fighter.");
+        std::this_thread::sleep_for(std::chrono::seconds(CrowdSeconds));
+        done = true;
+      }
+      uint32_t count = 0;
+      if (read(result[0], &count, sizeof count) == sizeof count) {
+        links.resize(count);
+        size_t got = 0;
+        while (got < count * sizeof(double)) {
+          const ssize_t part =
+              read(result[0], reinterpret_cast<char*>(links.data()) + got, count * sizeof(double) - got);
+          if (part <= 0) break;
+          got += static_cast<size_t>(part);
+        }
+        links.resize(got / sizeof(double));
+      }
+      waitpid(fighting, nullptr, 0);
+      close(go[1]);
+      close(result[0]);
+      const auto answers = [](support::ProtocolClient& client) {
+        try {
+          client.ForgetUnread();
+          client.Ask<PingRspMsg>(PingReqMsg{1});
+          return true;
+        } catch (const std::exception&) {
+          return false;
+        }
+      };
+      listenerDropped = !answers(listener);
+      speakerDropped = speakerDropped || !answers(speaker);
+      peak = PeakMiB(server.ProcessId());
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+      break;
+    }
+    if (links.empty()) {
+      state.SkipWithError("The fighter made no link.");
+      break;
+    }
+    std::ranges::sort(heard);
+    state.counters["crowd_in_the_game"] = static_cast<double>(crowd.Members.size());
+    state.counters["making_s"] = makingSeconds;
+    state.counters["crowd_let_go"] = crowd.LetGo;
+    state.counters["honest_spoken"] = spoken;
+    state.counters["honest_refused"] = refused;
+    state.counters["honest_worst_heard_ms"] = heard.empty() ? 0 : heard.back();
+    state.counters["honest_dropped"] = (listenerDropped ? 1 : 0) + (speakerDropped ? 1 : 0);
+    state.counters["strangers_lines_a_second"] = static_cast<double>(strangersLines) / CrowdSeconds;
+    ReportLinks(
+        state, links, peak,
+        Format("{0} of the crowd in the game, {1} let go; the listener {2}, the speaker {3}; {4} of {5} honest "
+               "lines heard, the worst after {6:F0} ms, {7} refused{8}; given {9:F0} of the crowd's lines a second",
+               crowd.Members.size(), crowd.LetGo, listenerDropped ? "dropped" : "kept",
+               speakerDropped ? "dropped" : "kept", heard.size(), spoken, heard.empty() ? 0 : heard.back(), refused,
+               refusals, static_cast<double>(strangersLines) / CrowdSeconds));
+  }
+}
+
 [[maybe_unused]] const bool registered = [] {
   for (const auto& [name, files] : {std::pair{"PlayersInTheGameAt2048Files", rlim_t{2'048}},
                                     std::pair{"PlayersInTheGameAtTheMachinesFiles", rlim_t{0}}})
     benchmark::RegisterBenchmark(Format("HeldGateway/{0}", name).c_str(), PlayersInTheGame, files)
         ->Iterations(1)
         ->UseManualTime();
+  for (const auto& [kind, privately] : {std::pair{"World", false}, std::pair{"Private", true}})
+    for (const int32_t crowd : {1'000, 600})
+      benchmark::RegisterBenchmark(Format("HeldGateway/{0}LinesOf{1}SlowReaders", kind, crowd).c_str(), LinesOfACrowd,
+                                   crowd, privately)
+          ->Iterations(1)
+          ->UseManualTime();
   benchmark::RegisterBenchmark("HeldGateway/HonestAfterAnInGameCrowdAtTheirAddressAt512Files",
                                HonestAfterACrowdAtTheirAddress)
       ->Iterations(1)

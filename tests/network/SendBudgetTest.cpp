@@ -29,5 +29,30 @@ TEST(SendBudget, TheOneWhoKeepsMoreThanHisShareWhileAllAreOverPays) {
   }
 }
 
+// While all are over, a connection past its crowded share is let go only when its reader is behind: what waits for a
+// reader whom the system still takes from is the server's own, not yet written, and he keeps it within his own bound,
+// until all keep twice their bound.
+TEST(SendBudget, AReaderWhoTakesWhatHeIsGivenIsNotTheOneToGo) {
+  struct Case {
+    size_t InAll, Waiting, Size;
+    bool Behind, Taken, Asked;
+  } const cases[] = {
+      {1'000, 101, 100, true, false, true},    // his doing: he goes
+      {1'000, 101, 100, false, true, true},    // the server's: he keeps it
+      {1'000, 450, 100, false, false, false},  // but no more than his own bound
+      {1'901, 101, 100, false, false, false},  // nor past twice the bound in all
+      {1'000, 50, 50, true, true, false},      // within his crowded share nobody asks
+  };
+  for (const Case& c : cases) {
+    SendBudget budget({.InAll = 1'000, .Crowded = 100});
+    budget.Add(c.InAll);
+    bool asked = false;
+    const bool taken = budget.Take(c.Waiting, c.Size, 500, [&] { return asked = true, c.Behind; });
+    EXPECT_EQ(taken, c.Taken) << c.InAll << " " << c.Waiting << " " << c.Behind;
+    EXPECT_EQ(asked, c.Asked) << c.InAll << " " << c.Waiting << " " << c.Behind;
+    EXPECT_EQ(budget.InAll(), c.InAll + (taken ? c.Size : 0));
+  }
+}
+
 }  // namespace
 }  // namespace network

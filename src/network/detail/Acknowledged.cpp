@@ -1,8 +1,11 @@
 #include "network/detail/Acknowledged.h"
 
-// The system's own record of a connection, which has the count that the C library's does not.
+// The system's own records of a connection: the count of what was acknowledged, which the C library's lacks, and what
+// it holds to send.
+#include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cstddef>
@@ -16,6 +19,12 @@ int64_t AcknowledgedBytes(int socket) {
       size < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
     return 0;
   return static_cast<int64_t>(info.tcpi_bytes_acked);
+}
+
+bool ReaderBehind(int socket, size_t sendBuffer) {
+  int held = 0;
+  if (ioctl(socket, SIOCOUTQ, &held) != 0) return true;
+  return static_cast<size_t>(held) >= sendBuffer / 2;
 }
 
 }  // namespace network::detail

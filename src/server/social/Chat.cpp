@@ -1,4 +1,6 @@
 #include <charconv>
+#include <memory>
+#include <optional>
 
 #include "common/async/MessageLooper.h"
 #include "common/config/ConfigManager.h"
@@ -13,6 +15,8 @@
 #include "serialisation/social/ChatMessages.h"
 #include "serialisation/social/CommunityMessages.h"
 #include "server/core/Feature.h"
+#include "server/core/Requests.h"
+#include "server/core/Turns.h"
 #include "server/services/Contacts.h"
 #include "server/services/Ledger.h"
 #include "server/services/Players.h"
@@ -26,7 +30,8 @@ namespace {
 // Chat lines, which have no answer: a line is delivered, or refused with `SendChatFailMsg`. World, room, family and
 // fight lines reach everyone there, the sender too; a private line only its receiver, and a robot answers it. Nobody
 // hears a line from someone they have blocked. Each sender has a budget of lines of each kind, and the world chat a
-// pause besides. World notices come in turn from the tuning table.
+// pause besides; what strangers send one player, and the world's lines of all together, are bounded too. World notices
+// come in turn from the tuning table.
 class Chat : public Feature<Chat> {
  public:
   void Start() {
@@ -97,13 +102,39 @@ class Chat : public Feature<Chat> {
     if (code == EC::Success && !receiver) code = EC::PlayerNotExists;
     if (code == EC::Success && !receiver->IsRobot() && !Sessions::Instance().Find(receiverId))
       code = EC::ChatReceiverOffline;
+    const bool stranger = receiver && !receiver->IsRobot() && !IsFriend(receiverId, player.UserId());
+    if (code == EC::Success && stranger) code = RoomForStranger(player.UserId(), receiverId);
     if (code == EC::Success) code = Spend(player, models::ChatType::Player);
     if (!Allow(player, code)) return;
+    if (stranger) SpendStranger(player.UserId(), receiverId);
     // A blocked sender is not told: to them the line went as any other.
     if (!Contacts::Instance().HasBlocked(receiverId, player.UserId()))
       Send(receiverId,
            ReceiveChatMessageMsg{LineOf(player, models::ChatType::Player, request.Content, request.ContentType)});
     if (receiver->IsRobot()) LetRobotAnswer(receiverId, player.UserId());
+  }
+
+  static bool IsFriend(int32_t userId, int32_t otherId) {
+    return Contacts::Instance().StateOf(userId, otherId) == FriendState::Normal;
+  }
+
+  // What those who are not his friends send one player is bounded in all and from each, so that a crowd of strangers
+  // cannot flood him, while his friends' lines reach him as ever. A line refused so spends nothing.
+  int32_t RoomForStranger(int32_t senderId, int32_t receiverId) {
+    const ChatTuning& tuning = ChatTuning::Get();
+    const int64_t now = Clock::MonotonicMilliseconds();
+    const StrangersLines* all = m_strangersTo.Find(receiverId, now);
+    const StrangersLines* own = m_strangerPairs.Find({senderId, receiverId}, now);
+    if (all && all->CountAt(now) >= tuning.StrangersLinesPerReceiver) return EC::ChatSendTooFrequently;
+    if (own && own->CountAt(now) >= tuning.LinesPerStranger) return EC::ChatSendTooFrequently;
+    return EC::Success;
+  }
+
+  void SpendStranger(int32_t senderId, int32_t receiverId) {
+    const int64_t now = Clock::MonotonicMilliseconds();
+    const int32_t window = ChatTuning::Get().SenderWindow;
+    m_strangersTo.FindOrAdd(receiverId, now).Add(now, window);
+    m_strangerPairs.FindOrAdd({senderId, receiverId}, now).Add(now, window);
   }
 
   void LetRobotAnswer(int32_t robotId, int32_t userId) {
@@ -141,6 +172,11 @@ class Chat : public Feature<Chat> {
     Deliver(player, *hearers, LineOf(player, type, content, contentType));
   }
 
+  // A world line reaches everyone in the game, so what each player is sent grows with the lines of all: they take their
+  // turns in all (`Turns`), shared by source group, address and account, seasoned accounts first. A line whose turn
+  // has not come waits, holding its connection's later requests, so that the ping that the client sends after it
+  // still tells it the line's fate. One that gives way or waits too long is refused to its sender, who has his text
+  // back: sent to fewer, it would tell him nothing, and give each listener a world of his own.
   void ToWorld(Player& player, const SendChatToWorldMsg& request) {
     const DateTime now = DateTime::Now();
     const auto last = m_lastWorldLine.find(player.UserId());
@@ -148,8 +184,38 @@ class Chat : public Feature<Chat> {
         last != m_lastWorldLine.end() && now < last->second + TimeSpan::FromSeconds(Misc::Get()->CdOfSendChatToWorld);
     int32_t code = CheckLine(request.Content, request.ContentType);
     if (code == EC::Success && resting) code = EC::ChatSendTooFrequently;
+    const Ref<Session> session = Sessions::Instance().Find(player.UserId());
+    if (code == EC::Success && !session) code = EC::SystemBusy;
     if (!Allow(player, code)) return;
-    m_lastWorldLine[player.UserId()] = now;
+    // Answered within `Take` when its turn is due at once; else later, once the connection is held.
+    const auto atOnce = std::make_shared<std::optional<bool>>();
+    const auto taking = std::make_shared<bool>(true);
+    m_worldTurns.Take({player.UserId(), session->Address(), session->Seasoned},
+                      [this, session, request, atOnce, taking, now](bool granted) {
+                        if (*taking) {
+                          *atOnce = granted;
+                          return;
+                        }
+                        // From a turn of its own, as `Take` may grant it while it serves another's request.
+                        MessageLooper::Instance().Post(
+                            this, [=, this] { SayHeld(session, request, granted, now); }, "WorldLine");
+                      });
+    *taking = false;
+    if (*atOnce) return SayToWorld(player, request, **atOnce, now);
+    Requests::Instance().Hold(*session);
+  }
+
+  void SayHeld(const Ref<Session>& session, const SendChatToWorldMsg& request, bool granted, DateTime asked) {
+    if (!session) return;
+    Requests::Instance().Resume(*session, request, [&] {
+      if (session->Player) SayToWorld(*session->Player, request, granted, asked);
+    });
+  }
+
+  // The pause runs from when the line was asked for, as the player counts it, however long it waited.
+  void SayToWorld(const Player& player, const SendChatToWorldMsg& request, bool granted, DateTime asked) {
+    if (!Allow(player, granted ? EC::Success : EC::SystemBusy)) return;
+    m_lastWorldLine[player.UserId()] = asked;
     std::vector<int32_t> everyone;
     for (const auto& session : Sessions::Instance().InGame())
       if (session) everyone.push_back(session->UserId);
@@ -186,7 +252,20 @@ class Chat : public Feature<Chat> {
 
   std::map<int32_t, DateTime> m_lastWorldLine;                     // by user id
   std::map<std::pair<int32_t, models::ChatType>, Window> m_spent;  // by sender and kind
-  std::set<std::pair<int32_t, int32_t>> m_answering;               // robot and person
+  struct StrangersLines : Window {
+    bool IsStale(int64_t now) const { return now >= Ends; }
+  };
+  Ledger<int32_t, StrangersLines> m_strangersTo;                        // by receiver
+  Ledger<std::pair<int32_t, int32_t>, StrangersLines> m_strangerPairs;  // by sender and receiver
+  Turns m_worldTurns{[] {
+    const ChatTuning& tuning = ChatTuning::Get();
+    return Turns::Limits{.InAll = tuning.WorldLinesInAll,
+                         .Young = tuning.YoungWorldLines,
+                         .Window = tuning.WorldWindow,
+                         .Waiting = tuning.WorldLinesWaiting,
+                         .LongestWait = tuning.LongestWorldLineWait};
+  }};
+  std::set<std::pair<int32_t, int32_t>> m_answering;  // robot and person
   size_t m_nextNotice = 0;
   Timer m_noticeTimer{TimerType::System, "WorldNotices"};
 };

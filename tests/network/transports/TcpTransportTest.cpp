@@ -220,6 +220,32 @@ TEST_F(TcpTransport, TheBoundInAllResetsThoseWhoSpendItAndNoReader) {
   EXPECT_EQ(budget->InAll(), 0U);
 }
 
+// While all are over (and within twice their bound), what waits for a reader only because the transport's thread has
+// not yet written it is the server's doing: held here, that thread writes nothing, and the reader, whose system holds
+// nothing for him, keeps far more than his crowded share waiting, and then reads it all. A peer who does not read is
+// behind once the system holds what it may for him, and goes at his next message past his crowded share.
+TEST_F(TcpTransport, TheBoundInAllDropsNoReaderForWhatTheServerHasNotYetWritten) {
+  constexpr size_t InAll = 1 << 20, Crowded = 64 << 10, Size = 32 << 10, Messages = 8;
+  const auto budget = std::make_shared<SendBudget>(SendBudget::Limits{.InAll = InAll, .Crowded = Crowded});
+  Serve(New<TcpNetServer>(FrameTimeout, SendLimits{.QueueLimit = 4 << 20, .InAll = budget, .SendBuffer = SendBuffer}));
+  const RawPeer reader(Port()), deaf(Port(), nullptr, 2048);
+  const auto [readersEnd, deafEnd] = EndsOf(peers.Await(2), reader);
+  ASSERT_TRUE(budget->Take(0, InAll + 1, 0));
+  std::promise<void> sent;
+  NetThread::Post([waiting = sent.get_future().share()] { waiting.wait(); });
+  for (size_t i = 0; i < Messages; ++i) EXPECT_TRUE(readersEnd->Send(Bytes(Size))) << i;
+  sent.set_value();
+  for (size_t i = 0; i < Messages; ++i) EXPECT_EQ(reader.Read(Size + 4).size(), Size + 4) << i;
+  EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+
+  for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(deafEnd->Send(Bytes(Size))) << i;
+  EXPECT_GE(SettledHolding(Port(), deaf), static_cast<int64_t>(SendBuffer / 2));
+  EXPECT_LE(SendUntilRefused(*deafEnd, Size, 400).Sent, static_cast<int32_t>(Crowded / Size) + 1);
+  EXPECT_THAT(serverEvents.Await(4), ElementsAre("added", "added", "disconnected", "removed"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("bytes to be sent, while all connections have")));
+  budget->Give(InAll + 1);
+}
+
 // The links read into one buffer that they share, each taking what it needs of a read before the next: the frames of
 // peers that send at once, each longer than a read, arrive whole however their reads fall together. They are sent
 // while the transport's thread is held, so that they wait to be read side by side.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "models/general/EC.h"
+#include "serialisation/account/ServiceMessages.h"
 #include "serialisation/fight/FightLifeCycleMessages.h"
 #include "serialisation/room/RoomMessages.h"
 #include "serialisation/social/BlockMessages.h"
@@ -236,6 +237,74 @@ TEST(ChatNoticesTest, WorldNoticesComeInTurn) {
   EXPECT_NE(first.Type, second.Type);
   for (const auto& notice : {first, second})
     EXPECT_EQ(notice.Content, notice.Type == WorldNotificationType::System ? "bar" : "chat");
+}
+
+// The world's lines of everyone together take their turns, here one of young accounts in 2 s: past it a line waits,
+// holding its sender's later requests, so that the ping after it is answered only once it has gone; and one that finds
+// the turns' room taken by a share as large as its own is refused to its sender alone, at once.
+TEST(WorldChatTest, TheWorldsLinesOfAllTakeTheirTurns) {
+  support::ShippedTables tables;
+  support::ServerProcess server{Tuned(R"({"WorldNoticeInterval": 0, "WorldLinesInAll": 10, "YoungWorldLines": 1,
+      "WorldWindow": 2000, "WorldLinesWaiting": 1, "LongestWorldLineWait": 10000})")};
+  ProtocolClient ann{server}, ben{server}, carl{server};
+  ann.EnterAs("Annabel");
+  ben.EnterAs("Benedict");
+  carl.EnterAs("Caroline");
+  const auto isLine = [](const std::string& content) {
+    return [content](const ReceiveChatMessageMsg& notice) { return IsLine(notice, models::ChatType::World, content); };
+  };
+
+  ann.Send(SendChatToWorldMsg{"first", ChatMessageContentType::Text});
+  for (ProtocolClient* hearer : {&ann, &ben, &carl}) hearer->Await<ReceiveChatMessageMsg>(isLine("first"));
+  ben.Send(SendChatToWorldMsg{"second", ChatMessageContentType::Text});
+  ben.Send(PingReqMsg{7});
+  carl.Send(SendChatToWorldMsg{"third", ChatMessageContentType::Text});
+  EXPECT_EQ(carl.Await<SendChatFailMsg>().ErrorCode, EC::SystemBusy);
+
+  std::vector<std::string> order;
+  for (network::NetPackage next = ben.Next();; next = ben.Next()) {
+    if (next.MessageType() == &common::TableOf<PingRspMsg>()) break;
+    if (next.MessageType() == &common::TableOf<ReceiveChatMessageMsg>())
+      order.push_back(next.GetMessage<ReceiveChatMessageMsg>().Message->Content);
+  }
+  EXPECT_THAT(order, testing::ElementsAre("second")) << "the line went before the ping's answer";
+  ann.Await<ReceiveChatMessageMsg>(isLine("second"));
+  EXPECT_THAT(ann.UnreadNames(), testing::Not(testing::Contains("ReceiveChatMessageMsg"))) << "the third never went";
+}
+
+// What those who are not his friends send one player is bounded, here to two lines in all and one of each, while his
+// friend's lines reach him as ever.
+TEST(StrangersLinesTest, StrangersPrivateLinesToOnePlayerAreBoundedAndAFriendsPass) {
+  support::ShippedTables tables;
+  support::ServerProcess server{Tuned(R"({"WorldNoticeInterval": 0, "StrangersLinesPerReceiver": 2,
+      "LinesPerStranger": 1, "SenderWindow": 600000})")};
+  ProtocolClient ann{server}, ben{server}, carl{server}, dan{server}, eve{server};
+  ann.EnterAs("Annabel");
+  for (auto [client, name] : {std::pair{&ben, "Benedict"}, {&carl, "Caroline"}, {&dan, "Daniel"}, {&eve, "Evelyn"}})
+    client->EnterAs(name);
+  ASSERT_EQ(ann.Ask<AddFriendRspMsg>(AddFriendReqMsg{eve.UserId()}).ErrorCode, 0);
+  ASSERT_EQ(eve.Ask<AcceptAddFriendRspMsg>(AcceptAddFriendReqMsg{ann.UserId()}).ErrorCode, 0);
+
+  const struct {
+    ProtocolClient& sender;
+    const char* line;
+    int32_t refusal;  // 0 when it reaches Ann
+  } rows[] = {
+      {ben, "ben one", 0},   {ben, "ben two", EC::ChatSendTooFrequently},  // his own to her spent
+      {carl, "carl one", 0}, {dan, "dan one", EC::ChatSendTooFrequently},  // strangers' in all spent
+      {eve, "eve one", 0},                                                 // her friend
+      {eve, "eve two", 0},
+  };
+  for (const auto& row : rows) {
+    row.sender.Send(SendChatToPlayerMsg{ann.UserId(), row.line, ChatMessageContentType::Text});
+    if (row.refusal != 0) {
+      EXPECT_EQ(row.sender.Await<SendChatFailMsg>().ErrorCode, row.refusal) << row.line;
+    } else {
+      ann.Await<ReceiveChatMessageMsg>(
+          [&](const ReceiveChatMessageMsg& notice) { return IsLine(notice, models::ChatType::Player, row.line); });
+    }
+  }
+  EXPECT_THAT(ann.UnreadNames(), testing::Not(testing::Contains("ReceiveChatMessageMsg")));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ bool StreamLink::Admit(size_t size) {
     if (m_limits.QueueLimit > 0 && m_queuedBytes > 0 && m_queuedBytes + size > m_limits.QueueLimit) return false;
     return true;
   }
-  if (!m_limits.InAll->Take(m_queuedBytes, size, m_limits.QueueLimit)) return false;
+  if (!m_limits.InAll->Take(m_queuedBytes, size, m_limits.QueueLimit, [this] { return ReaderBehind(); })) return false;
   m_charged += size;
   return true;
 }

@@ -41,6 +41,9 @@ class StreamLink : public NetLink {
   virtual void Write(Shared<SendMessage> message) = 0;
   // Nothing is left to write.
   virtual void Idle() {}
+  // For any thread: whether the system holds what it may for the reader, so that what waits is his doing rather than
+  // the server's, not yet written (`SendBudget`). A link that cannot tell says so.
+  virtual bool ReaderBehind() { return true; }
   // The closing link has written everything.
   virtual void Drained() { End(); }
   virtual void CloseSocket() = 0;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "common/core/log/Logger.h"
+#include "network/detail/Acknowledged.h"
 #include "network/detail/Asio.h"
 #include "network/transports/link/StreamLink.h"
 #include "network/transports/tcp/TcpNetProtocol.h"
@@ -118,6 +119,11 @@ class TcpLink final : public StreamLink {
         return WriteRest(message, offset + written);
       WriteNext();
     });
+  }
+
+  bool ReaderBehind() override {
+    const size_t held = Limits().SendBuffer > 0 ? Limits().SendBuffer : DefaultSlack;
+    return detail::ReaderBehind(Socket.native_handle(), held);
   }
 
   // What the reader has taken: what was handed to the system, less what it still holds, unsent or unacknowledged.

@@ -69,7 +69,11 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     const size_t limit = m_service->Options.WebSocketSendQueueLimit;
     const std::shared_ptr<SendBudget>& budget = m_service->Options.WebSocketSendBudget;
     const size_t waiting = m_waitingBytes += bytes.size();
-    if (budget ? !budget->Take(waiting - bytes.size(), bytes.size(), limit)
+    const auto readerBehind = [this] {
+      return ReaderBehind(m_socket.next_layer().next_layer().native_handle(),
+                          std::max<size_t>(m_service->Options.SendBuffer, size_t{64} << 10));
+    };
+    if (budget ? !budget->Take(waiting - bytes.size(), bytes.size(), limit, readerBehind)
                : limit > 0 && waiting > limit && waiting > bytes.size()) {
       m_overflowed = true;
       m_service->Post([self = Share(this), waiting] { self->Overflow(waiting); });

@@ -11,19 +11,20 @@
 
 namespace server {
 
-// The uploads that have been read wait here for their turn to be kept: so many in a window in all (`InAll`), those
-// of young accounts fewer (`Young`), a tenth of a window's worth at once. Past that they are served as the web door
-// serves the answers that wait: one of each source group in turn, within a group one of each address, within an
-// address one of each account, a share that has had no turn yet going first; while both wait, two turns of seasoned
-// accounts to one of young ones. So a crowd of many cheap accounts spends the young accounts' turns and no more, and
-// a player who uploads now and then waits for one round of those who wait.
+// What strangers may make the server do for all, so much in a window, waits here for its turn: the uploads once read,
+// the lines of the world's chat. So many go in a window in all (`InAll`), those of young accounts fewer (`Young`), a
+// tenth of a window's worth at once. Past that they are served as the web door serves the answers that wait: one of
+// each source group in turn, within a group one of each address, within an address one of each account, a share that
+// has had no turn yet going first; while both wait, two turns of seasoned accounts to one of young ones. So a crowd of
+// many cheap accounts spends the young accounts' turns and no more, and a player who asks now and then waits for one
+// round of those who wait.
 //
-// What waits is bounded, as each holds its picture: past `Waiting`, the newest of the largest share of the lowest
-// class that waits gives way (by group, then address, then account), if its class is below the newcomer's or its share
-// is larger than the newcomer's would be; else the newcomer is refused. Each waits `LongestWait` at most.
+// What waits is bounded, as each holds what it would make: past `Waiting`, the newest of the largest share of the
+// lowest class that waits gives way (by group, then address, then account), if its class is below the newcomer's or its
+// share is larger than the newcomer's would be; else the newcomer is refused. Each waits `LongestWait` at most.
 //
 // On the main thread.
-class UploadTurns : public common::Object {
+class Turns : public common::Object {
  public:
   struct Limits {
     int32_t InAll = 0, Young = 0;  // in a window
@@ -31,7 +32,7 @@ class UploadTurns : public common::Object {
     int32_t Waiting = 0;
     int64_t LongestWait = 0;  // milliseconds
   };
-  struct Uploader {
+  struct Taker {
     int32_t UserId = 0;
     std::string Address;
     bool Seasoned = false;
@@ -39,15 +40,15 @@ class UploadTurns : public common::Object {
   // Called once: true when its turn has come, false when it gave way, waited too long or was refused at once.
   using Answer = std::function<void(bool granted)>;
 
-  explicit UploadTurns(std::function<Limits()> limits) : m_limits(std::move(limits)) {}
+  explicit Turns(std::function<Limits()> limits) : m_limits(std::move(limits)) {}
 
-  void Take(const Uploader& uploader, Answer answer);
+  void Take(const Taker& taker, Answer answer);
   size_t WaitingCount() const { return m_waiting.size(); }
 
  private:
   struct Waiting {
     uint64_t Id = 0;
-    Uploader Who;
+    Taker Who;
     std::string Group;
     Answer Reply;
     int64_t Until = 0;
@@ -71,7 +72,7 @@ class UploadTurns : public common::Object {
   uint64_t m_turns = 0, m_taken = 0;
   int32_t m_seasonedInRow = 0;  // seasoned turns since the last young one while young ones waited
   int64_t m_allDue = 0, m_youngDue = 0;
-  common::Timer m_next{common::TimerType::System, "UploadTurns"};
+  common::Timer m_next{common::TimerType::System, "Turns"};
 };
 
 }  // namespace server
