@@ -16,7 +16,7 @@
 #include "serialisation/social/CommunityMessages.h"
 #include "server/core/Feature.h"
 #include "server/core/Requests.h"
-#include "server/core/Turns.h"
+#include "server/core/ShareTurns.h"
 #include "server/services/Contacts.h"
 #include "server/services/Ledger.h"
 #include "server/services/Players.h"
@@ -173,8 +173,8 @@ class Chat : public Feature<Chat> {
   }
 
   // A world line reaches everyone in the game, so what each player is sent grows with the lines of all: they take their
-  // turns in all (`Turns`), shared by source group, address and account, seasoned accounts first. A line whose turn
-  // has not come waits, holding its connection's later requests, so that the ping that the client sends after it
+  // turns in all (`ShareTurns`), shared by source group, address and account, seasoned accounts first. A line whose
+  // turn has not come waits, holding its connection's later requests, so that the ping that the client sends after it
   // still tells it the line's fate. One that gives way or waits too long is refused to its sender, who has his text
   // back: sent to fewer, it would tell him nothing, and give each listener a world of his own.
   void ToWorld(Player& player, const SendChatToWorldMsg& request) {
@@ -257,13 +257,13 @@ class Chat : public Feature<Chat> {
   };
   Ledger<int32_t, StrangersLines> m_strangersTo;                        // by receiver
   Ledger<std::pair<int32_t, int32_t>, StrangersLines> m_strangerPairs;  // by sender and receiver
-  Turns m_worldTurns{[] {
+  ShareTurns m_worldTurns{[] {
     const ChatTuning& tuning = ChatTuning::Get();
-    return Turns::Limits{.InAll = tuning.WorldLinesInAll,
-                         .Young = tuning.YoungWorldLines,
-                         .Window = tuning.WorldWindow,
-                         .Waiting = tuning.WorldLinesWaiting,
-                         .LongestWait = tuning.LongestWorldLineWait};
+    return ShareTurns::Limits{.InAll = tuning.WorldLinesInAll,
+                              .Young = tuning.YoungWorldLines,
+                              .Window = tuning.WorldWindow,
+                              .Waiting = tuning.WorldLinesWaiting,
+                              .LongestWait = tuning.LongestWorldLineWait};
   }};
   std::set<std::pair<int32_t, int32_t>> m_answering;  // robot and person
   size_t m_nextNotice = 0;

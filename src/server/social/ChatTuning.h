@@ -24,7 +24,7 @@ struct ChatTuning {
   int32_t StrangersLinesPerReceiver{};
   int32_t LinesPerStranger{};
   // The world's lines, of everyone together, in a window (`WorldWindow`), those of young accounts fewer; past that a
-  // line waits for its turn (`server/core/Turns.h`), so many at most, each so long.
+  // line waits for its turn (`server/core/ShareTurns.h`), so many at most, each so long.
   int32_t WorldLinesInAll{};
   int32_t YoungWorldLines{};
   int32_t WorldWindow{};

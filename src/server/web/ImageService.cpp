@@ -12,7 +12,7 @@
 #include "network/web/server/WebServer.h"
 #include "server/core/Feature.h"
 #include "server/core/Session.h"
-#include "server/core/Turns.h"
+#include "server/core/ShareTurns.h"
 #include "server/web/PictureKeeping.h"
 #include "server/web/PictureTuning.h"
 #include "server/web/Pictures.h"
@@ -36,7 +36,7 @@ std::filesystem::path CopyOf(std::string_view name) { return PictureKeeping::Cop
 // is kept with it, as only they may put it in their album (`PictureKeeping`, which also bounds what they may upload).
 //
 // An upload is read, decoded and digested, and its copies written, off the main thread, which only checks its budget,
-// gives it its turn among the uploads of all (`Turns`) and commits it to the store.
+// gives it its turn among the uploads of all (`ShareTurns`) and commits it to the store.
 class ImageService : public Feature<ImageService> {
  public:
   void Start() {
@@ -126,7 +126,7 @@ class ImageService : public Feature<ImageService> {
     upload->UserId = uploader->UserId;
     upload->Seasoned = uploader->Seasoned;
     upload->Address = context.RemoteEndPoint.Address;
-    const Turns::Taker who{uploader->UserId, context.RemoteEndPoint.Address, uploader->Seasoned};
+    const ShareTurns::Taker who{uploader->UserId, context.RemoteEndPoint.Address, uploader->Seasoned};
     Instance().m_turns.Take(who, [&context, upload, answered](bool granted) {
       if (granted) return Begin(context, upload, answered);
       Answer(context, EC::SystemBusy);
@@ -197,13 +197,13 @@ class ImageService : public Feature<ImageService> {
 
   std::deque<Action> m_commits;  // of uploads under way, which `PictureKeeping` bounds
   bool m_committing = false;
-  Turns m_turns{[] {
+  ShareTurns m_turns{[] {
     const PictureTuning& tuning = PictureTuning::Get();
-    return Turns::Limits{.InAll = tuning.UploadsInAll,
-                         .Young = tuning.YoungUploadsInAll,
-                         .Window = tuning.UploadWindow,
-                         .Waiting = tuning.UploadsWaiting,
-                         .LongestWait = tuning.LongestUploadWait};
+    return ShareTurns::Limits{.InAll = tuning.UploadsInAll,
+                              .Young = tuning.YoungUploadsInAll,
+                              .Window = tuning.UploadWindow,
+                              .Waiting = tuning.UploadsWaiting,
+                              .LongestWait = tuning.LongestUploadWait};
   }};
 
   // The main thread only opens the copy; the listener reads it as the reader takes it. Its length is that of the file

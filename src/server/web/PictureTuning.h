@@ -17,7 +17,7 @@ struct PictureTuning {
   int32_t UploadsUnderWay{};   // of young accounts in all, from being read to being answered, each holding its picture
   int64_t KeptFreeDiskMiB{};   // on the store's file system; below it, uploads are refused
   // Uploads kept in a window in all, and of young accounts among them, once read; the rest wait for their turn
-  // (`Turns`), so many at once, each for so long.
+  // (`ShareTurns`), so many at once, each for so long.
   int32_t UploadsInAll{};
   int32_t YoungUploadsInAll{};
   int32_t UploadsWaiting{};

@@ -1,4 +1,4 @@
-#include "server/core/Turns.h"
+#include "server/core/ShareTurns.h"
 
 #include <algorithm>
 #include <tuple>
@@ -23,7 +23,7 @@ uint64_t MarkOf(const std::map<Key, uint64_t>& marks, const Key& key) {
 
 // Served at once when its turn is due and none waits before it; else it waits, if there is room or a larger share
 // gives it way.
-void Turns::Take(const Taker& taker, Answer answer) {
+void ShareTurns::Take(const Taker& taker, Answer answer) {
   const Limits limits = m_limits();
   const uint64_t id = ++m_taken;
   m_waiting.push_back({id, taker, SourceGroupOf(taker.Address), std::move(answer),
@@ -39,16 +39,16 @@ void Turns::Take(const Taker& taker, Answer answer) {
   reply(false);
 }
 
-bool Turns::Due(int64_t due, int64_t now, int32_t perWindow) const {
+bool ShareTurns::Due(int64_t due, int64_t now, int32_t perWindow) const {
   if (perWindow <= 0) return false;
   return due <= now + m_limits().Window / 10;
 }
 
-void Turns::Spend(int64_t& due, int64_t now, int32_t perWindow) const {
+void ShareTurns::Spend(int64_t& due, int64_t now, int32_t perWindow) const {
   due = std::max(due, now) + m_limits().Window / std::max(perWindow, 1);
 }
 
-void Turns::Serve() {
+void ShareTurns::Serve() {
   const Limits limits = m_limits();
   const int64_t now = Clock::MonotonicMilliseconds();
   std::vector<Answer> late;
@@ -100,14 +100,14 @@ void Turns::Serve() {
       const int64_t due = youngWait && !seasonedWait ? std::max(m_allDue, m_youngDue) : m_allDue;
       next = std::min(next, due - ahead);
     }
-    m_next.After(std::max<int64_t>(next - now, 1), this, &Turns::Serve);
+    m_next.After(std::max<int64_t>(next - now, 1), this, &ShareTurns::Serve);
   }
   for (const Answer& answer : late) answer(false);
   for (const Answer& answer : granted) answer(true);
 }
 
 // By the group, then the address, then the account that was served longest ago, and then the oldest.
-Turns::Entry Turns::Next(bool seasoned) {
+ShareTurns::Entry ShareTurns::Next(bool seasoned) {
   Entry best = m_waiting.end();
   std::tuple<uint64_t, uint64_t, uint64_t> bestMarks{};
   for (Entry entry = m_waiting.begin(); entry != m_waiting.end(); ++entry) {
@@ -122,7 +122,7 @@ Turns::Entry Turns::Next(bool seasoned) {
 // The newest of the largest share: of the group that holds the most, its address that holds the most, and its account
 // that holds the most. In the newcomer's own class, it goes down a level only where the largest share is his own, and
 // gives way only to a share that would still be smaller.
-Turns::Entry Turns::Yielding(const Waiting& newcomer) {
+ShareTurns::Entry ShareTurns::Yielding(const Waiting& newcomer) {
   const bool youngWait = std::ranges::any_of(
       m_waiting, [&](const Waiting& waiting) { return !waiting.Who.Seasoned && waiting.Id != newcomer.Id; });
   const bool lowest = !youngWait;  // the class that gives way: the young while any of them waits

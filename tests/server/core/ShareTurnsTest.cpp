@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "server/core/Turns.h"
+#include "server/core/ShareTurns.h"
 #include "support/common/SteppedTime.h"
 
 namespace server {
@@ -15,12 +15,12 @@ using testing::Pair;
 
 // Six a minute in all, three of young accounts: one of all every 10 s and one of young ones every 20 s, six seconds
 // ahead.
-Turns::Limits Shipped() { return {.InAll = 6, .Young = 3, .Window = 60'000, .Waiting = 4, .LongestWait = 60'000}; }
+ShareTurns::Limits Shipped() { return {.InAll = 6, .Young = 3, .Window = 60'000, .Waiting = 4, .LongestWait = 60'000}; }
 
-struct TurnsTest : testing::Test {
+struct ShareTurnsTest : testing::Test {
   support::SteppedTime time;
-  Turns::Limits limits = Shipped();
-  Turns turns{[this] { return limits; }};
+  ShareTurns::Limits limits = Shipped();
+  ShareTurns turns{[this] { return limits; }};
   std::vector<std::pair<std::string, bool>> answers;  // in the order in which they came
 
   void Take(const std::string& name, int32_t userId, const std::string& address, bool seasoned = false) {
@@ -31,7 +31,7 @@ struct TurnsTest : testing::Test {
 
 // A crowd that keeps its uploads waiting spends the young accounts' turns; a newcomer of another address is served
 // before its next one, and one of a seasoned account at the next turn of all, which young ones do not wait for.
-TEST_F(TurnsTest, TurnsAreSharedByAddressAndSeasonedAccountsGoFirst) {
+TEST_F(ShareTurnsTest, TurnsAreSharedByAddressAndSeasonedAccountsGoFirst) {
   for (int32_t i = 0; i < 3; ++i) Take("crowd", 100, "127.0.5.1");
   EXPECT_THAT(Answered(), ElementsAre(Pair("crowd", true)));
   Take("newcomer", 200, "127.0.0.1");
@@ -52,7 +52,7 @@ TEST_F(TurnsTest, TurnsAreSharedByAddressAndSeasonedAccountsGoFirst) {
 }
 
 // Young accounts' turns come at their own rate however many groups ask: here none, so that each waits out its time.
-TEST_F(TurnsTest, YoungAccountsWaitForTheirOwnTurnsAtMostTheLongestWait) {
+TEST_F(ShareTurnsTest, YoungAccountsWaitForTheirOwnTurnsAtMostTheLongestWait) {
   limits.Young = 0;
   Take("young", 100, "127.0.5.1");
   Take("seasoned", 200, "127.0.5.1", true);
@@ -66,7 +66,7 @@ TEST_F(TurnsTest, YoungAccountsWaitForTheirOwnTurnsAtMostTheLongestWait) {
 
 // When as many wait as may, the newest of the largest share of the lowest class gives way, by group, then address,
 // then account, to a newcomer whose share would be smaller; else the newcomer is refused.
-TEST_F(TurnsTest, AFullQueueGivesWayFromTheLargestShare) {
+TEST_F(ShareTurnsTest, AFullQueueGivesWayFromTheLargestShare) {
   limits.InAll = 0;  // nobody is served, so that all wait
   struct Case {
     std::string name;

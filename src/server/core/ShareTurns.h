@@ -24,7 +24,7 @@ namespace server {
 // share is larger than the newcomer's would be; else the newcomer is refused. Each waits `LongestWait` at most.
 //
 // On the main thread.
-class Turns : public common::Object {
+class ShareTurns : public common::Object {
  public:
   struct Limits {
     int32_t InAll = 0, Young = 0;  // in a window
@@ -40,7 +40,7 @@ class Turns : public common::Object {
   // Called once: true when its turn has come, false when it gave way, waited too long or was refused at once.
   using Answer = std::function<void(bool granted)>;
 
-  explicit Turns(std::function<Limits()> limits) : m_limits(std::move(limits)) {}
+  explicit ShareTurns(std::function<Limits()> limits) : m_limits(std::move(limits)) {}
 
   void Take(const Taker& taker, Answer answer);
   size_t WaitingCount() const { return m_waiting.size(); }
@@ -72,7 +72,7 @@ class Turns : public common::Object {
   uint64_t m_turns = 0, m_taken = 0;
   int32_t m_seasonedInRow = 0;  // seasoned turns since the last young one while young ones waited
   int64_t m_allDue = 0, m_youngDue = 0;
-  common::Timer m_next{common::TimerType::System, "Turns"};
+  common::Timer m_next{common::TimerType::System, "ShareTurns"};
 };
 
 }  // namespace server
