@@ -259,11 +259,13 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
                    std::function<size_t()> waitingBytes) {
   const auto session = New<Session>(connection);
   session->OnDrop = std::move(onDrop);
-  session->OnFirstEntry = [this, entered = connection.Get(), weak = std::weak_ptr(connection.Std()), onFirstEntry] {
+  session->OnFirstEntry = [this, entered = connection.Get(), weak = std::weak_ptr(connection.Std()), onFirstEntry,
+                           session = session.Get()] {
     // Posted from a transport's thread when the player gives way for want of files; nothing once the gateway is gone.
     Admissions::Instance().Enter(entered, [letGo = Action(Bind(this, [this, weak] { LetGo(weak); }))] {
       MessageLooper::Instance().Post(letGo, "LetGo");
     });
+    Turns::Instance().Waiting.SetPlayersAddress(session, true);
     onFirstEntry();
   };
   // Work that waits in the password queue, and its end, done or dropped, are told while the connection has not
@@ -282,7 +284,9 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
     Turns::Instance().Schedule();
   };
   const std::string address = session->Address();
-  Turns::Instance().Waiting.Open(session.Get(), address, SourceGroupOf(address));
+  RequestTurns& turns = Turns::Instance().Waiting;
+  turns.Open(session.Get(), address, SourceGroupOf(address));
+  turns.SetPlayersAddress(session.Get(), Admissions::Instance().FromPlayersAddress(connection.Get()));
   Opened& opened = m_sessions[connection.Get()];
   opened.Peer = session;
   opened.WaitingBytes = std::move(waitingBytes);

@@ -83,6 +83,12 @@ void Admissions::Enter(const INetConnection* connection, std::function<void()> l
   if (m_unentered.size() * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
 }
 
+bool Admissions::FromPlayersAddress(const INetConnection* connection) {
+  const std::lock_guard guard(m_lock);
+  const auto found = m_connections.find(connection);
+  return found != m_connections.end() && IsPlayersAddress(*found->second.Held, Clock::MonotonicMilliseconds());
+}
+
 void Admissions::Release(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   auto admitted = m_connections.extract(connection);

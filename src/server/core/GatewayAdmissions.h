@@ -66,6 +66,9 @@ class Admissions : public Singleton<Admissions> {
   // Once for each connection, when it first enters the game. `letGo`, from a transport's thread, ends the connection
   // when it gives way in the game; without one, it is disconnected.
   void Enter(const INetConnection* connection, std::function<void()> letGo = {});
+  // Whether the connection comes from an address that bears the players' sign: one with players in the game, or from
+  // which one entered within `PlayersAddressMs`.
+  bool FromPlayersAddress(const INetConnection* connection);
   void Release(const INetConnection* connection);
 
   // Throws, naming the table, when the bound of all that have not entered leaves no place beyond those that the signs

@@ -248,6 +248,8 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
     }
     for (int32_t i = 0; i < 30; ++i) admit(Format("127.0.9.{0}", 1 + i));
     Peer* const newcomer = admit("127.0.0.1");
+    // The same sign, by which the main thread's turns take the address's requests apart from the crowd's.
+    EXPECT_EQ(admissions.FromPlayersAddress(newcomer), c.kept) << c.what;
     for (int32_t i = 30; i < 60; ++i) admit(Format("127.0.9.{0}", 1 + i));
     EXPECT_EQ(newcomer->Left, !c.kept) << c.what;
   }
