@@ -14,6 +14,7 @@
 #include "HeadlessClient.h"
 #include "Launch.h"
 #include "Measures.h"
+#include "Newcomers.h"
 #include "common/core/Format.h"
 #include "models/general/EC.h"
 #include "network/service/GatewayUrl.h"
@@ -46,7 +47,8 @@ constexpr int32_t ClientStarts = 3;
 // password from a new device each time; or a quarter of the connections each of those.
 enum class Habit { Registering, KnownDevices, NewDevices, WrongPasswords, Mixed };
 
-// How many connections the crowd keeps at once, how many throw-away accounts it makes before, and how long it lasts.
+// How many connections the crowd keeps at once, how many throw-away accounts it makes before, and how long it lasts
+// (`CrowdTime`, for a shorter try).
 struct CrowdShape {
   int32_t Connections = 48, ThrowAways = 0;
   seconds Time = seconds(120);
@@ -243,7 +245,7 @@ void CrowdedSignIns(benchmark::State& state, Habit habit, Spread spread, CrowdSh
             ++client.Failed;
         }
       });
-      times = LinkTimes(fighter, start + shape.Time, std::numeric_limits<size_t>::max(), milliseconds(50));
+      times = LinkTimes(fighter, start + CrowdTime(shape.Time), std::numeric_limits<size_t>::max(), milliseconds(50));
       done = true;
       crowd.clear();
       players.join();

@@ -33,6 +33,8 @@ class Backlogs : public Singleton<Backlogs> {
   struct Backlog {
     size_t Bytes = 0;
     size_t Held = 0;  // of an unfinished package
+    // Its packages that wait, read without the lock by the gateway's admissions (`Admissions::Admit`).
+    Shared<std::atomic<int32_t>> Packages = New<std::atomic<int32_t>>(0);
     bool Entered = false;
     // Nothing more of the connection is taken, nor served of what waits.
     std::atomic<bool> Dropped = false;
@@ -67,6 +69,7 @@ class Backlogs : public Singleton<Backlogs> {
         static_cast<size_t>(backlog->Entered && !crowded ? tuning.WaitingBytes : tuning.UnenteredWaitingBytes);
     if (waiting == 0 || share == 0 || waiting + charge <= share) {
       backlog->Bytes += charge;
+      ++*backlog->Packages;
       m_total += charge;
       return New<Charge>(backlog, charge);
     }
@@ -116,6 +119,7 @@ class Backlogs : public Singleton<Backlogs> {
   void Settle(Backlog& backlog, size_t charge) {
     const std::lock_guard guard(m_lock);
     backlog.Bytes -= charge;
+    --*backlog.Packages;
     m_total -= charge;
   }
 
@@ -214,8 +218,9 @@ std::string Gateway::Url() const { return Format("{0}://127.0.0.1:{1}", m_scheme
 // Runs on the transport's thread, as do the handlers that it adds.
 void Gateway::Accept(const Shared<INetConnection>& connection) {
   const std::string address = connection->RemoteEndPoint().Address;
-  if (!Admissions::Instance().Admit(connection, address, m_tuning)) return connection->Disconnect();
   const auto backlog = New<Backlogs::Backlog>();
+  if (!Admissions::Instance().Admit(connection, address, m_tuning, backlog->Packages.Std()))
+    return connection->Disconnect();
   MessageLooper::Instance().Post(this, [this, connection, backlog] {
     Open(
         connection, [backlog] { Backlogs::Instance().Enter(*backlog); }, [backlog] { backlog->Dropped = true; },
@@ -254,11 +259,13 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
                    std::function<size_t()> waitingBytes) {
   const auto session = New<Session>(connection);
   session->OnDrop = std::move(onDrop);
-  session->OnFirstEntry = [this, entered = connection.Get(), weak = std::weak_ptr(connection.Std()), onFirstEntry] {
+  session->OnFirstEntry = [this, entered = connection.Get(), weak = std::weak_ptr(connection.Std()), onFirstEntry,
+                           session = session.Get()] {
     // Posted from a transport's thread when the player gives way for want of files; nothing once the gateway is gone.
     Admissions::Instance().Enter(entered, [letGo = Action(Bind(this, [this, weak] { LetGo(weak); }))] {
       MessageLooper::Instance().Post(letGo, "LetGo");
     });
+    Turns::Instance().Waiting.SetPlayersAddress(session, true);
     onFirstEntry();
   };
   // Work that waits in the password queue, and its end, done or dropped, are told while the connection has not
@@ -277,7 +284,9 @@ void Gateway::Open(const Shared<INetConnection>& connection, const Action& onFir
     Turns::Instance().Schedule();
   };
   const std::string address = session->Address();
-  Turns::Instance().Waiting.Open(session.Get(), address, SourceGroupOf(address));
+  RequestTurns& turns = Turns::Instance().Waiting;
+  turns.Open(session.Get(), address, SourceGroupOf(address));
+  turns.SetPlayersAddress(session.Get(), Admissions::Instance().FromPlayersAddress(connection.Get()));
   Opened& opened = m_sessions[connection.Get()];
   opened.Peer = session;
   opened.WaitingBytes = std::move(waitingBytes);

@@ -24,12 +24,12 @@ int32_t OpenFileLimit() {
 }  // namespace
 
 bool Admissions::Admit(const Shared<INetConnection>& connection, const std::string& address,
-                       const GatewayTuning& tuning) {
+                       const GatewayTuning& tuning, std::shared_ptr<const std::atomic<int32_t>> asking) {
   std::vector<GivingWay> givingWay;
   bool admitted = false;
   {
     const std::lock_guard guard(m_lock);
-    admitted = Take(connection, address, tuning, givingWay);
+    admitted = Take(connection, address, tuning, std::move(asking), givingWay);
   }
   // Outside the lock, as a transport may end a connection at once and tell of it here.
   for (const GivingWay& leaving : givingWay) {
@@ -83,6 +83,12 @@ void Admissions::Enter(const INetConnection* connection, std::function<void()> l
   if (m_unentered.size() * 2 < m_crowdWarnedAt) m_crowdWarnedAt = 0;
 }
 
+bool Admissions::FromPlayersAddress(const INetConnection* connection) {
+  const std::lock_guard guard(m_lock);
+  const auto found = m_connections.find(connection);
+  return found != m_connections.end() && IsPlayersAddress(*found->second.Held, Clock::MonotonicMilliseconds());
+}
+
 void Admissions::Release(const INetConnection* connection) {
   const std::lock_guard guard(m_lock);
   auto admitted = m_connections.extract(connection);
@@ -101,7 +107,7 @@ void Admissions::Release(const INetConnection* connection) {
 }
 
 bool Admissions::Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
-                      std::vector<GivingWay>& givingWay) {
+                      std::shared_ptr<const std::atomic<int32_t>> asking, std::vector<GivingWay>& givingWay) {
   const int64_t now = Clock::MonotonicMilliseconds();
   for (size_t kind = 0; kind < 2; ++kind) {
     if (now - m_refusedAt[kind] >= QuietMs) m_refusals[kind].Ended();
@@ -141,7 +147,8 @@ bool Admissions::Take(const Shared<INetConnection>& connection, const std::strin
                                      .Order = order,
                                      .LastStep = order,
                                      .AdmittedAt = now,
-                                     .HoldsFile = holdsFile};
+                                     .HoldsFile = holdsFile,
+                                     .Asking = std::move(asking)};
   m_unentered.insert(connection.Get());
   const auto files = static_cast<size_t>(std::max(OpenFileLimit() - tuning.FileReserve, 0));
   const auto outOfFiles = [&] { return holdsFile && tuning.FileReserve > 0 && m_files > files; };
@@ -203,6 +210,7 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
                           .LastStep = static_cast<int64_t>(admitted.LastStep),
                           .Signs = signs,
                           .Overstayed = overstayed,
+                          .Asks = !admitted.Entered && admitted.Asking && admitted.Asking->load() > 0,
                           .Waits = admitted.UnderWay && !admitted.Entered,
                           .Seasoned = admitted.Seasoned,
                           .Entered = admitted.Entered,

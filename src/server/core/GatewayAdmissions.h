@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,7 +43,12 @@ class Admissions : public Singleton<Admissions> {
   // one that might go is kept, which the numbers leave to bounds far below them. False when it is refused. Refusals are
   // told when they begin, then once a period with how many (`RepeatedFault`), and their end at the first admission
   // after `QuietMs` without one; the first to give way while a crowd lasts is told too, of all addresses and of each.
-  bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning);
+  //
+  // `asking`, if given, counts the connection's packages that wait for the main thread: while any does, its request is
+  // on its way (`common::Holder::Asks`), as a newcomer's registration is between its arrival and the password queue's
+  // taking it up.
+  bool Admit(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
+             std::shared_ptr<const std::atomic<int32_t>> asking = {});
   // From the main thread: whether the connection's request waits in the password queue (`Session::Work`). Its oldest
   // few keep their places by the sign, and the next few give way after every one that does not wait; the rest go with
   // those, by group, so that a crowd that keeps its hashes waiting holds those places and no more.
@@ -60,6 +66,9 @@ class Admissions : public Singleton<Admissions> {
   // Once for each connection, when it first enters the game. `letGo`, from a transport's thread, ends the connection
   // when it gives way in the game; without one, it is disconnected.
   void Enter(const INetConnection* connection, std::function<void()> letGo = {});
+  // Whether the connection comes from an address that bears the players' sign: one with players in the game, or from
+  // which one entered within `PlayersAddressMs`.
+  bool FromPlayersAddress(const INetConnection* connection);
   void Release(const INetConnection* connection);
 
   // Throws, naming the table, when the bound of all that have not entered leaves no place beyond those that the signs
@@ -103,6 +112,7 @@ class Admissions : public Singleton<Admissions> {
     bool HoldsFile = true;
     // It has given way, and is no longer counted against the bounds.
     bool Leaving = false;
+    std::shared_ptr<const std::atomic<int32_t>> Asking;  // its packages that wait for the main thread, if counted
   };
   // Of those that have not entered, from `address` if one is given, else of all (holding a file, with those in the game
   // that hold one, for a file), the one that gives way to `newcomer`, or null.
@@ -114,7 +124,7 @@ class Admissions : public Singleton<Admissions> {
     std::function<void()> LetGo;
   };
   bool Take(const Shared<INetConnection>& connection, const std::string& address, const GatewayTuning& tuning,
-            std::vector<GivingWay>& givingWay);
+            std::shared_ptr<const std::atomic<int32_t>> asking, std::vector<GivingWay>& givingWay);
   static bool IsPlayersAddress(const Holding& holding, int64_t now);
   void Leave(const INetConnection* leaving, std::vector<GivingWay>& givingWay);
   void Refused(bool forFiles, const GatewayTuning& tuning);

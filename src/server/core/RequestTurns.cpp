@@ -8,8 +8,10 @@
 namespace server {
 namespace {
 
-// A seasoned connection's address and group, apart from those of the young accounts and strangers there.
+// A seasoned connection's address and group, apart from those of the young accounts and strangers there; and those of
+// a connection from the players' address, apart from the strangers of its group.
 std::string SeasonedKey(const std::string& key) { return "*" + key; }
+std::string PlayersKey(const std::string& key) { return "+" + key; }
 
 // The time that a cost moves a budget's due time on by, at so many units a second.
 int64_t TimeOf(int64_t cost, int64_t rate) { return std::max<int64_t>(cost, 1) * RequestTurns::Window / rate; }
@@ -75,6 +77,15 @@ void RequestTurns::SetSeasoned(Key connection, bool seasoned) {
   Attach(node);
 }
 
+void RequestTurns::SetPlayersAddress(Key connection, bool players) {
+  const auto found = m_connections.find(connection);
+  if (found == m_connections.end() || found->second.PlayersAddress == players) return;
+  Node& node = found->second;
+  Detach(node);
+  node.PlayersAddress = players;
+  Attach(node);
+}
+
 void RequestTurns::Close(Key connection) {
   const auto found = m_connections.find(connection);
   if (found == m_connections.end()) return;
@@ -94,12 +105,15 @@ std::optional<RequestTurns::Request> RequestTurns::Next(int64_t now, int64_t& wa
     if (node->Kind != Level::Connection) Forget(*node, now);
   }
   wakeAt = m_resting.empty() ? Never : m_resting.top().Until;
-  if (m_turns.empty()) return std::nullopt;
+  if (m_turns.empty() && m_playersTurns.empty()) return std::nullopt;
   if (m_budgets.InAll > 0 && m_allDue > now + AllWindow) {
     wakeAt = m_allDue - AllWindow;
     return std::nullopt;
   }
-  Node& group = *m_turns.front();
+  // The players' groups and the rest by turns, while both have one ready.
+  const bool players = !m_playersTurns.empty() && (m_turns.empty() || m_playersFirst);
+  m_playersFirst = !players;
+  Node& group = *(players ? m_playersTurns : m_turns).front();
   Node& address = *group.Ready.front();
   Node& connection = *address.Ready.front();
   Request request = std::move(connection.Waiting.front());
@@ -184,12 +198,16 @@ void RequestTurns::Spend(Node& node, int64_t time, int64_t now) {
 
 void RequestTurns::Attach(Node& connection) {
   const bool seasoned = connection.Seasoned;
-  const std::string groupKey = seasoned ? SeasonedKey(connection.Group) : connection.Group;
-  const std::string addressKey = seasoned ? SeasonedKey(connection.Address) : connection.Address;
+  const auto keyOf = [&](const std::string& key) {
+    return seasoned ? SeasonedKey(key) : connection.PlayersAddress ? PlayersKey(key) : key;
+  };
+  const std::string groupKey = keyOf(connection.Group);
+  const std::string addressKey = keyOf(connection.Address);
   Node& group = m_groups[groupKey];
   group.Kind = Level::Group;
   group.Name = groupKey;
   group.Budgeted = !seasoned;
+  group.Players = !seasoned && connection.PlayersAddress;
   Node& address = m_addresses[addressKey];
   if (!address.Parent) {
     address.Kind = Level::Address;

@@ -39,7 +39,13 @@ struct RequestBudgets {
 // its connection's backlog, which the gateway bounds by its bytes. All together go a tenth of a second's worth ahead
 // at most, and past that wait for their time, shared as above. A connection signed in to a seasoned account spends its
 // own budget and all's, and its address's and group's are its own: a crowd of throw-away accounts spends only its own
-// source's. A held connection (`Requests::Hold`) keeps its requests, in order, until it is resumed.
+// source's. A connection from the players' address (the gateway's sign: one where players are in the game, or entered
+// lately) takes its turns and spends its budgets in an address and a group apart from the rest of its source's, its
+// players' own, and the groups of the players' addresses take every other turn while the rest have one ready too: a
+// crowd that fills the turns, as one that asks again as soon as it is answered gathers where they are slowest, holds
+// back the players beside it by one of its requests, not by one of each of its groups or addresses, and a stranger
+// takes their place only by entering the game from each address, within their budgets. A held connection
+// (`Requests::Hold`) keeps its requests, in order, until it is resumed.
 //
 // Times are in microseconds of the monotonic clock, given by the caller, so that a test steps them. Main thread only.
 class RequestTurns {
@@ -64,6 +70,7 @@ class RequestTurns {
   size_t Waiting(Key connection) const;
   void SetHeld(Key connection, bool held);
   void SetSeasoned(Key connection, bool seasoned);
+  void SetPlayersAddress(Key connection, bool players);
   // Lets go of what it had waiting.
   void Close(Key connection);
 
@@ -90,6 +97,7 @@ class RequestTurns {
     std::list<Node*>::iterator Place;
     bool Listed = false;
     bool Budgeted = true;  // a seasoned connection's address and group are its own, and spend no budget
+    bool Players = false;  // a group of the players' address
     int64_t Due = 0;       // when what it has spent would be back to nothing
     int64_t RestsUntil = 0;
     // Of a connection.
@@ -97,6 +105,7 @@ class RequestTurns {
     bool Held = false;
     std::string Address, Group;
     bool Seasoned = false;
+    bool PlayersAddress = false;
   };
   // Found again by its key as it wakes, as it may have gone meanwhile.
   struct Resting {
@@ -109,7 +118,9 @@ class RequestTurns {
   Node* Find(const Resting& resting);
 
   bool IsReady(const Node& node) const;
-  std::list<Node*>& ListOf(const Node& node) { return node.Parent ? node.Parent->Ready : m_turns; }
+  std::list<Node*>& ListOf(const Node& node) {
+    return node.Parent ? node.Parent->Ready : node.Players ? m_playersTurns : m_turns;
+  }
   // Lists or unlists it in its parent, and so up the levels.
   void Refresh(Node& node);
   // Behind the others of its level, after its turn.
@@ -127,8 +138,11 @@ class RequestTurns {
 
   RequestBudgets m_budgets;
   std::map<Key, Node> m_connections;
-  std::map<std::string, Node> m_addresses, m_groups;  // a seasoned connection's own under a key of its own
-  std::list<Node*> m_turns;                           // the groups that have a request ready
+  // A seasoned connection's own, and those of the players' address, under keys of their own.
+  std::map<std::string, Node> m_addresses, m_groups;
+  std::list<Node*> m_turns;         // the groups that have a request ready
+  std::list<Node*> m_playersTurns;  // of those, the players' address's
+  bool m_playersFirst = true;       // whose turn it is, while both have one ready
   std::priority_queue<Resting, std::vector<Resting>, std::greater<>> m_resting;
   int64_t m_allDue = 0;
   // The request that `Next` gave last, until `Took`: the keys of its connection, address and group as it was taken,

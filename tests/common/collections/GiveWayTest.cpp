@@ -178,6 +178,31 @@ TEST(GiveWay, OnlyTheOldestFewThatWaitGoAfterTheRestAndAKnownDeviceAfterThem) {
   EXPECT_EQ(door.Leaving(Keeping(0, 0, 0, 6)), player) << "unless it has overstayed";
 }
 
+// Of a group and an address, one whose request is on its way, as a newcomer's registration is from its arrival, and
+// while it waits its turn in the password queue beyond the tier's few, gives way after those that are on no way,
+// however much younger they are: a crowd that never steps and comes back as fast as it goes does not make him the
+// oldest step of his group. Of two groups as large, the one whose first to go is on no way goes first.
+TEST(GiveWay, OneWhoseRequestIsOnItsWayGoesAfterThoseOfHisGroupThatAreNot) {
+  Door door;
+  const size_t newcomer = door.At("players", "newcomer");
+  const size_t firstChurner = door.At("players", "churner-1");
+  const size_t secondChurner = door.At("players", "churner-2");
+  const size_t churnerElsewhere = door.At("crowd", "churner-3");
+  door.At("crowd", "churner-4");
+  door.At("crowd", "churner-5", false);  // the crowd's newcomer
+  const Kept noTier = Keeping(0, 0, 0, 0);
+  EXPECT_EQ(door.Leaving(noTier), newcomer) << "the oldest, on no way either";
+  door.Holders[newcomer].Asks = true;
+  EXPECT_EQ(door.Leaving(noTier), firstChurner) << "his registration has come";
+  door.Holders[newcomer].Asks = false;
+  door.Holders[newcomer].Waits = true;
+  EXPECT_EQ(door.Leaving(noTier), firstChurner) << "his registration waits";
+  door.Holders[firstChurner].MayGo = door.Holders[secondChurner].MayGo = false;  // as if kept by their door
+  EXPECT_EQ(door.Leaving(noTier), churnerElsewhere) << "of two groups as large, the one whose first is on no way";
+  for (size_t churner = firstChurner; churner < door.Holders.size(); ++churner) door.Holders[churner].MayGo = false;
+  EXPECT_EQ(door.Leaving(noTier), newcomer) << "he goes when none on no way may";
+}
+
 // A door of random bounds holds a random crowd beside players, in and out of the game, each arrival giving way by
 // `WhoGivesWay` when the door is full, and each making steps at random. Each choice is held against what the rules say
 // it must be, worked out from the snapshot apart.
@@ -198,6 +223,7 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       door.Add(group, signs, pick(10) != 0, !entered && pick(6) == 0, Format("{0}/{1}", group, pick(addresses)));
       door.Holders.back().Entered = entered;
       door.Holders.back().Waits = !entered && pick(3) == 0;
+      door.Holders.back().Asks = !entered && pick(4) == 0;
       door.Holders.back().Seasoned = pick(5) == 0;
       door.Holders.back().Since = step / (1 + pick(3));  // some come at the same time
       door.Holders.back().LastStep = door.Holders.back().Since;
@@ -213,11 +239,14 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       const auto older = [&](size_t left, size_t right) {
         return std::pair(before[left].Since, left) < std::pair(before[right].Since, right);
       };
-      // Those that have not entered before those in the game; of those, the oldest step first (of two alike, the
-      // earlier in the snapshot); of these, the youngest first.
+      // Those that have not entered before those in the game; of those, the ones on no way before those whose request
+      // is on its way, and of each the oldest step first (of two alike, the earlier in the snapshot); of these, the
+      // youngest first.
+      const auto onItsWay = [&](size_t i) { return before[i].Waits || before[i].Asks; };
       const auto goesBefore = [&](size_t left, size_t right) {
         if (before[left].Entered != before[right].Entered) return !before[left].Entered;
         if (before[left].Entered) return older(right, left);
+        if (onItsWay(left) != onItsWay(right)) return !onItsWay(left);
         return std::pair(before[left].LastStep, left) < std::pair(before[right].LastStep, right);
       };
       std::set<size_t> keeps;

@@ -4,7 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "common/core/Format.h"
@@ -246,10 +248,56 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
     }
     for (int32_t i = 0; i < 30; ++i) admit(Format("127.0.9.{0}", 1 + i));
     Peer* const newcomer = admit("127.0.0.1");
+    // The same sign, by which the main thread's turns take the address's requests apart from the crowd's.
+    EXPECT_EQ(admissions.FromPlayersAddress(newcomer), c.kept) << c.what;
     for (int32_t i = 30; i < 60; ++i) admit(Format("127.0.9.{0}", 1 + i));
     EXPECT_EQ(newcomer->Left, !c.kept) << c.what;
   }
   Clock::Release();
+}
+
+// A newcomer whose registration is on its way, sent and not yet taken up or waiting its turn in the password queue
+// beyond the oldest few that the sign and the tier of those that wait keep: the churners of his group, which never send
+// nor step and come back younger than he as fast as they go, give way before him however long his turn takes, and only
+// they.
+TEST(GatewayAdmissions, ANewcomerWhoseRegistrationIsOnItsWayOutlastsTheChurnersOfHisGroup) {
+  for (const bool waits : {false, true}) {
+    SCOPED_TRACE(waits ? "his registration waits in the queue" : "his registration has come");
+    const support::LogCapture log;
+    const Kept kept = Admissions::KeptBy({});
+    const size_t older = kept[common::Keeps::UnderWay] + kept.Waiting;
+    constexpr int32_t Churners = 6;
+    const GatewayTuning tuning{.AllUnentered = static_cast<int32_t>(older) + 1 + Churners};
+    Admissions admissions;
+    std::vector<Shared<Peer>> peers;
+    const auto admit = [&](const std::string& address, std::shared_ptr<const std::atomic<int32_t>> asking = {}) {
+      const auto& peer = peers.emplace_back(New<Peer>(address));
+      EXPECT_TRUE(admissions.Admit(peer, address, tuning, std::move(asking))) << address;
+      return peer.Get();
+    };
+    // Registrants whose hashes have waited longer, over the groups: the places that the sign and the tier keep.
+    for (size_t i = 0; i < older; ++i) admissions.SetUnderWay(admit(Format("127.{0}.202.1", 2 + i % 200)), true);
+    const auto registration = std::make_shared<std::atomic<int32_t>>(waits ? 0 : 1);
+    Peer* const newcomer = admit("127.0.150.1", registration);
+    admissions.SetUnderWay(newcomer, waits);
+    // Three churners in his group and three in another, each opened again at its address as soon as it goes.
+    std::vector<std::string> churners(Churners);
+    for (int32_t i = 0; i < Churners; ++i) churners[static_cast<size_t>(i)] = Format("127.{0}.200.{1}", i % 2, 1 + i);
+    for (const std::string& churner : churners) admit(churner);
+    std::set<const Peer*> released;
+    for (size_t round = 0; round < 200; ++round) {
+      admit(churners[round % churners.size()]);
+      ASSERT_FALSE(newcomer->Left) << "round " << round;
+      size_t gone = 0;
+      for (const auto& peer : peers) {
+        if (!peer->Left || !released.insert(peer.Get()).second) continue;
+        ++gone;
+        EXPECT_THAT(peer->RemoteEndPoint().Address, testing::HasSubstr(".200.")) << "round " << round;
+        admissions.Release(peer.Get());
+      }
+      ASSERT_EQ(gone, 1U) << "round " << round;
+    }
+  }
 }
 
 // Every local player comes from 127.0.0.1, and anything else on the machine may come from there too: a stranger that

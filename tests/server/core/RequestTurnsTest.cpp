@@ -204,6 +204,55 @@ TEST(RequestTurns, ASeasonedConnectionIsNotHeldToItsAddresssBudget) {
   EXPECT_EQ(turns.ServeAll(), 0U);
 }
 
+// A connection from the players' address takes its turns apart from the strangers of its group, the players' groups
+// every other turn: however many groups and addresses of the group a crowd fills, as one that asks again as soon as it
+// is answered gathers where the turns are slowest, the player waits for one of its requests at most, not for one of
+// each of its groups or addresses; and a crowd that has spent its group's budget, or its address's, holds back none of
+// his.
+TEST(RequestTurns, ThePlayersAddressTakesItsTurnsApartFromItsGroupsCrowd) {
+  for (const bool players : {false, true}) {
+    SCOPED_TRACE(players ? "from the players' address" : "from another address of the group");
+    Turns turns;
+    for (int crowd = 0; crowd < 10; ++crowd) {
+      turns.Open(crowd, "crowd" + std::to_string(crowd), "g");
+      turns.Add(crowd, "crowd", 3);
+    }
+    for (int elsewhere = 100; elsewhere < 105; ++elsewhere) {
+      turns.Open(elsewhere, "elsewhere" + std::to_string(elsewhere), "h" + std::to_string(elsewhere));
+      turns.Add(elsewhere, "elsewhere", 30);
+    }
+    turns.Open(200, "home", "g");
+    turns.turns.SetPlayersAddress(Turns::Key(200), players);
+    turns.Add(200, "player");
+    turns.Add(200, "player");
+    turns.ServeAll();
+    std::vector<size_t> at;
+    for (size_t i = 0; i < turns.served.size(); ++i) {
+      if (turns.served[i] == "player") at.push_back(i);
+    }
+    if (players) {
+      EXPECT_THAT(at, ElementsAre(0U, 2U)) << "every other turn";
+    } else {
+      EXPECT_THAT(at, ElementsAre(60U, 126U))
+          << "after a turn of each of the crowd's addresses, each of its groups between";
+    }
+  }
+  for (const RequestBudgets& budgets : {RequestBudgets{.PerAddress = 10}, RequestBudgets{.PerGroup = 10}}) {
+    Turns turns;
+    turns.turns.SetBudgets(budgets);
+    turns.Open(1, "home", "g");
+    turns.Add(1, "crowd", 20);
+    EXPECT_EQ(turns.ServeAll(), 11U);
+    turns.Open(2, "home", "g");
+    turns.turns.SetPlayersAddress(Turns::Key(2), true);
+    turns.Add(2, "player", 3);
+    EXPECT_EQ(turns.ServeAll(), 3U);
+    turns.turns.SetPlayersAddress(Turns::Key(2), false);
+    turns.Add(2, "stranger");
+    EXPECT_EQ(turns.ServeAll(), 0U) << "with the crowd's again";
+  }
+}
+
 // A held connection's requests wait, in order, and are taken again in turn once it is resumed; one that closes lets
 // go of what it had waiting, resting or not.
 TEST(RequestTurns, HeldRequestsWaitAndClosedOnesGo) {
