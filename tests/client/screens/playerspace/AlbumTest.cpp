@@ -13,6 +13,7 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/social/PhotoMessages.h"
 #include "support/client/ScreenTest.h"
+#include "support/common/Folders.h"
 #include "views/PlayerSpace.h"
 
 namespace client {
@@ -115,9 +116,10 @@ TEST_F(Album, AnotherPlayersAlbumShowsReviewedPhotosToLike) {
 
 // What the add slot refuses before anything is sent.
 TEST_F(Album, TheAddSlotRefusesAFullAlbumAndATooLargePicture) {
-  const auto big = [] { return std::filesystem::path(testing::TempDir()) / "big.png"; };
-  WriteFileAtomically(big(), std::string(4 << 20, 'x'));
-  FileDialogs::SetChooser([big](const auto&) { return big(); });
+  const support::TemporaryFolder folder;
+  const std::filesystem::path big = folder.Path() / "big.png";
+  WriteFileAtomically(big, std::string(4 << 20, 'x'));
+  FileDialogs::SetChooser([chosen = big.string()](const auto&) { return std::filesystem::path(chosen); });
   OpenAlbum(Me);
   Click("UIPlayerSpaceView/m_btnAdd");
   driver.Step(2);
