@@ -14,6 +14,7 @@
 #include "network/transports/tcp/TcpNetServer.h"
 #include "network/transports/ws/WsNetServer.h"
 #include "network/web/server/WebServer.h"
+#include "server/core/DescriptorSum.h"
 #include "server/core/Feature.h"
 #include "server/core/GatewayAdmissions.h"
 #include "server/core/GatewayTuning.h"
@@ -88,6 +89,8 @@ LocalServer::LocalServer(const Options& options) {
   ShiftClock(*tables);  // before anything reads the time
   Tables::Start(tables);
   Admissions::RequireRoomBeyondKept(GatewayTuning::Get());  // before anything is written
+  // The secure WebSocket door keeps the listener's own bounds.
+  DescriptorSum::Of(GatewayTuning::Get(), WebServer::Instance().Options, network::HttpListenerOptions{}).Require();
   GatewayTuning::Get().RequireNestedCosts();
   NetMessageManager::Instance().Start();
   Features::StartAll();

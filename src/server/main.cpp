@@ -1,8 +1,6 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstring>
 #include <iostream>
 #include <thread>
 
@@ -26,17 +24,6 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-// Every connection holds a file, and the usual soft limit of 1,024 is soon reached; the hard limit is the system's
-// own judgement of what this process may hold.
-void RaiseOpenFileLimit() {
-  rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
-  const rlim_t before = files.rlim_cur;
-  files.rlim_cur = files.rlim_max;
-  if (setrlimit(RLIMIT_NOFILE, &files) != 0)
-    Logger::LogWarning("Could not raise the limit of open files from {0}: {1}", before, std::strerror(errno));
-}
-
 const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
 
 // h:mm:ss
@@ -50,7 +37,6 @@ void Serve(const Options& options, const sigset_t& stopSignals) {
   umask(S_IRWXG | S_IRWXO);  // the data folder holds keys
   Logger::Instance().Start();
   Logger::Instance().AddWriter(LogTarget::Console, New<ConsoleLogWriter>());
-  RaiseOpenFileLimit();
 
   const int64_t started = Clock::MonotonicMilliseconds();
   {

@@ -264,17 +264,6 @@ void Admissions::RequireRoomBeyondKept(const GatewayTuning& tuning) {
         tuning.AllUnentered, unentered, kept[Keeps::UnderWay], kept[Keeps::SignedIn], kept[Keeps::PlayersAddress],
         kept.Waiting));
   }
-  // Those that give way for files are those in the game beside those that have not entered, so the files must leave a
-  // place beyond what the signs of both keep.
-  const int32_t limit = OpenFileLimit();
-  const size_t all = unentered + kept[Keeps::InGame];
-  if (tuning.FileReserve <= 0 || limit == INT32_MAX || static_cast<int64_t>(limit) - tuning.FileReserve > int64_t(all))
-    return;
-  throw std::runtime_error(Format(
-      "The server may open {0} files, which less the {1} kept for its own (FileReserve of Server/GatewayTuning.json) "
-      "leave no place beyond the {2} that the signs keep ({3} in the game, {4} that have not entered); raise the "
-      "limit of open files above {5}",
-      limit, tuning.FileReserve, all, kept[Keeps::InGame], unentered, all + static_cast<size_t>(tuning.FileReserve)));
 }
 
 void Admissions::Refused(bool forFiles, const GatewayTuning& tuning) {

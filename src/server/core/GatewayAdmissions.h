@@ -72,9 +72,8 @@ class Admissions : public Singleton<Admissions> {
   void Release(const INetConnection* connection);
 
   // Throws, naming the table, when the bound of all that have not entered leaves no place beyond those that the signs
-  // and the tier of those that wait keep (`GiveWayNumbers::UnenteredKept`), or the process's files less `FileReserve`
-  // none beyond those and the players in the game that are kept: there a crowd that makes every sign would hold every
-  // place.
+  // and the tier of those that wait keep (`GiveWayNumbers::UnenteredKept`): there a crowd that makes every sign would
+  // hold every place. The files that the signs keep are in the sum of the descriptors (`DescriptorSum`).
   static void RequireRoomBeyondKept(const GatewayTuning& tuning);
   // What each sign keeps, the players' address as many as one address may hold.
   static common::Kept KeptBy(const GatewayTuning& tuning);

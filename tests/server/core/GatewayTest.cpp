@@ -21,6 +21,7 @@
 #include "serialisation/account/ProfileMessages.h"
 #include "serialisation/account/ServiceMessages.h"
 #include "serialisation/account/SignInMessages.h"
+#include "server/core/DescriptorSum.h"
 #include "server/core/GatewayAdmissions.h"
 #include "server/core/GatewayTuning.h"
 #include "support/models/ShippedTables.h"
@@ -129,10 +130,11 @@ TEST(Gateway, AnAddressAtItsCapLetsItsOldestStepGiveWay) {
 // cap is raised for them, as they all come from loopback.
 TEST(Gateway, ElevenHundredStrangersDoNotLockAPlayerOut) {
   constexpr rlim_t Strangers = 1100, UsualLimit = 1024;
+  const support::ShippedTables tables;
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
-  if (files.rlim_max < Strangers + 200) GTEST_SKIP() << "This test needs to open more files than it may";
-  const support::ShippedTables tables;
+  const auto sum = static_cast<rlim_t>(DescriptorSum::Of(GatewayTuning::Get(), {}, {}).Total());
+  if (files.rlim_max < std::max(Strangers + 200, sum)) GTEST_SKIP() << "This test needs to open more files than it may";
   const rlimit own = files;
   files.rlim_cur = UsualLimit;
   setrlimit(RLIMIT_NOFILE, &files);  // which the server inherits
@@ -354,36 +356,23 @@ TEST(Gateway, APlayerInTheGameGivesWayForFilesToldWhyAndKeepsHisRecord) {
 }
 
 // A table whose bound of all that have not entered leaves no place beyond what the signs keep is refused at start, as a
-// crowd that made every sign there would hold every place; no bound at all, or one above them, starts. So is a start
-// whose files, less those kept for the server's own, leave no place beyond what the signs keep of those that have not
-// entered and of the players in the game.
+// crowd that made every sign there would hold every place; no bound at all, or one above them, starts.
 TEST(Gateway, ATableWhoseBoundTheSignsWouldFillIsRefusedAtStart) {
   const support::ShippedTables tables;
   const common::Kept keeps = Admissions::KeptBy(GatewayTuning::Get());
   const size_t kept = common::GiveWayNumbers::UnenteredKept(keeps[common::Keeps::PlayersAddress]);
-  rlimit files{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
-  const auto most = static_cast<int64_t>(files.rlim_max);  // the server raises its own to it
-  const auto all = static_cast<int64_t>(kept + keeps[common::Keeps::InGame]);
   struct Case {
     std::string table;
     bool starts;
     std::string says;
   };
-  std::vector<Case> cases = {
+  const Case cases[] = {
       {R"({"AllUnentered": 0})", true, ""},
       {Format(R"({{"AllUnentered": {0}}})", kept + 1), true, ""},
       {Format(R"({{"AllUnentered": {0}}})", kept), false,
        Format("AllUnentered is {0}, which leaves no place beyond the {0} that the signs", kept)},
       {R"({"AllUnentered": 8})", false, Format("AllUnentered is 8, which leaves no place beyond the {0}", kept)},
   };
-  // The files' cases need a limit that a reserve can bring down to the signs' count.
-  const bool withFiles = files.rlim_max != RLIM_INFINITY && most > all + 1;
-  if (withFiles) {
-    cases.push_back({Format(R"({{"FileReserve": {0}}})", most - all - 1), true, ""});
-    cases.push_back({Format(R"({{"FileReserve": {0}}})", most - all), false,
-                     Format("leave no place beyond the {0} that the signs keep", all)});
-  }
   for (const Case& c : cases) {
     const auto start = [&c] {
       ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", c.table}});
@@ -394,7 +383,60 @@ TEST(Gateway, ATableWhoseBoundTheSignsWouldFillIsRefusedAtStart) {
       EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.says))) << c.table;
     }
   }
-  if (!withFiles) GTEST_SKIP() << "The files' cases need a finite limit of open files above " << all + 1;
+}
+
+// Every door at its bounds must fit in the files that the server may open, the gateway's kept places and a newcomer
+// beside the reserve and both web doors, which count theirs by rules of their own: a start whose sum exceeds the hard
+// limit is refused with one line that names each part, and one that fits it exactly starts. From the usual soft limit
+// of 1,024 the server raises its own to the hard one and starts.
+TEST(Gateway, TheDescriptorsOfEveryDoorAreSummedAtStart) {
+  const support::ShippedTables tables;
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  const DescriptorSum shipped = DescriptorSum::Of(GatewayTuning::Get(), {}, {});
+  const int64_t most = static_cast<int64_t>(files.rlim_max);
+  if (files.rlim_max == RLIM_INFINITY || most < shipped.Total() + 1)
+    GTEST_SKIP() << "This test needs a finite hard limit of open files above " << shipped.Total();
+
+  const int64_t besideReserve = shipped.Total() - shipped.Own;
+  struct Case {
+    int64_t reserve;
+    bool starts;
+  };
+  for (const Case c : {Case{most - besideReserve, true}, Case{most - besideReserve + 1, false}}) {
+    const std::string table = Format(R"({{"FileReserve": {0}}})", c.reserve);
+    const auto start = [&table] {
+      ServerProcess server(std::map<std::string, std::string>{{"Server/GatewayTuning.json", table}});
+    };
+    if (c.starts) {
+      EXPECT_NO_THROW(start()) << table;
+      continue;
+    }
+    EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(Format(
+                           "The server may open {0} files, fewer than the {1} that its doors at their bounds hold "
+                           "together: {2} of the gateway (what its signs keep and a newcomer), {3} kept for its own "
+                           "(FileReserve of Server/GatewayTuning.json), {4} of the secure WebSocket door before the "
+                           "gateway counts them, {5} of the HTTPS door with the files that its answers read; raise the "
+                           "limit of open files to {1}",
+                           most, most + 1, shipped.Gateway, c.reserve, shipped.SecureWebSocket, shipped.Https))))
+        << table;
+  }
+
+  const rlimit own = files;
+  rlimit usual = files;
+  usual.rlim_cur = std::min<rlim_t>(1024, files.rlim_max);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);  // which the server inherits
+  std::optional<ServerProcess> server;
+  try {
+    server.emplace();
+  } catch (...) {
+    setrlimit(RLIMIT_NOFILE, &own);
+    throw;
+  }
+  setrlimit(RLIMIT_NOFILE, &own);
+  rlimit raised{};
+  ASSERT_EQ(prlimit(server->ProcessId(), RLIMIT_NOFILE, nullptr, &raised), 0);
+  EXPECT_EQ(raised.rlim_cur, files.rlim_max);
 }
 
 // A registration whose hash the password queue served is a step toward the game: its connection, older than a crowd
