@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -422,27 +423,37 @@ void AlbumsOfThrowAwayAccounts(benchmark::State& state, bool newPlayer) {
       const cpu_set_t cores = FirstCores(ServerCores);
       Pin(server.ProcessId(), cores);
       const double before = FolderMiB(server.DataFolder());
+      // A thrower whose sign-in or photo goes unanswered tells it here: thrown on his own thread, it would end this
+      // process, and with it the server, before either could say why.
+      std::mutex failing;
+      std::string failure;
       {
         std::vector<std::jthread> crowd;
         crowd.reserve(Accounts);
         for (int32_t account = 0; account < Accounts; ++account)
           crowd.emplace_back([&, account] {
             sched_setaffinity(0, sizeof cores, &cores);
-            ProtocolClient young(server);
-            young.EnterAs(Format("ThrowAway{0}", account));
-            const Bytes thumbnail = Png(1'000, account);
-            const auto until = steady_clock::now() + Time;
-            for (uint32_t picture = 0; picture < EachKeeps && steady_clock::now() < until;) {
-              const Bytes image = Png(PictureSize, static_cast<uint32_t>(account) << 20 | picture);
-              const int32_t answer =
-                  SendFrom(StrangersAddress(account), UploadRequestOf(server, young.Token(), image, thumbnail));
-              ++(answer == 0 ? counts.Success : answer > 0 ? counts.Refused : counts.Failed);
-              if (answer != 0) continue;
-              young.Ask<AddPhotoRspMsg>(AddPhotoReqMsg{Hash::Md5(image), ImageState::Reviewed});
-              ++picture;
+            try {
+              ProtocolClient young(server);
+              young.EnterAs(Format("ThrowAway{0}", account));
+              const Bytes thumbnail = Png(1'000, account);
+              const auto until = steady_clock::now() + Time;
+              for (uint32_t picture = 0; picture < EachKeeps && steady_clock::now() < until;) {
+                const Bytes image = Png(PictureSize, static_cast<uint32_t>(account) << 20 | picture);
+                const int32_t answer =
+                    SendFrom(StrangersAddress(account), UploadRequestOf(server, young.Token(), image, thumbnail));
+                ++(answer == 0 ? counts.Success : answer > 0 ? counts.Refused : counts.Failed);
+                if (answer != 0) continue;
+                young.Ask<AddPhotoRspMsg>(AddPhotoReqMsg{Hash::Md5(image), ImageState::Reviewed});
+                ++picture;
+              }
+            } catch (const std::exception& failed) {
+              const std::lock_guard lock(failing);
+              if (failure.empty()) failure = Format("ThrowAway{0}: {1}", account, failed.what());
             }
           });
       }
+      if (!failure.empty()) throw std::runtime_error(failure);
       kept = FolderMiB(server.DataFolder()) - before;
       ProtocolClient player(server);
       player.EnterAs("Honest");

@@ -12,7 +12,6 @@
 #include "common/util/Files.h"
 #include "models/general/EC.h"
 #include "models/general/Misc.h"
-#include "server/core/SourceGroup.h"
 #include "server/core/Store.h"
 #include "server/web/PictureTuning.h"
 #include "server/web/Pictures.h"
@@ -73,37 +72,17 @@ std::function<void(const std::string&, int32_t)>& AlbumsGivingWay() {
   return givenWay;
 }
 
-// What one part of the young accounts' share holds, and the order of its newest upload.
-struct YoungShare {
-  int64_t Kept = 0;
-  uint64_t Newest = 0;
-};
-
-// Of the parts that hold something, the one that holds the most, the newcomer's counting what he would hold (under
-// `own`, with `charge` more); of two as large, the one that holds the newest upload, the newcomer's being the newest.
-std::string LargestShare(std::map<std::string, YoungShare> shares, const std::string& own, int64_t charge) {
-  if (charge > 0) {
-    YoungShare& newcomer = shares[own];
-    newcomer.Kept += charge;
-    newcomer.Newest = UINT64_MAX;
-  }
-  const auto largest = std::ranges::max_element(
-      shares, {}, [](const auto& share) { return std::pair(share.second.Kept, share.second.Newest); });
-  return largest == shares.end() ? std::string() : largest->first;
-}
-
 }  // namespace
 
 void PictureKeeping::Start() {
   Store& store = Store::Instance();
   m_kept = {};
-  m_young.clear();
+  m_young.Clear();
   store.ForEach<PictureUpload>(UploadsKind, [&](PictureUpload upload) {
     if (upload.Unused && upload.UserId != 0) MarkUnused({upload.UserId, upload.Name}, upload.Timestamp);
     const int64_t kept = KeptBy(upload);
     Count(kept, upload.Young, 1);
-    if (upload.Young && upload.UserId != 0)
-      m_young[{upload.UserId, upload.Name}] = {SourceGroupOf(upload.Address), upload.Address, kept, ++m_youngKept};
+    if (upload.Young && upload.UserId != 0) m_young.Add({upload.UserId, upload.Name}, upload.Address, kept);
   });
   const PictureTuning& tuning = PictureTuning::Get();
   const int64_t disk = (std::min(FreeDisk(), INT64_MAX / 200) + m_kept.All) / 100 * tuning.PicturesKeptOfDiskPercent;
@@ -194,11 +173,13 @@ bool PictureKeeping::Fits(const Upload& upload) {
 }
 
 // The photos that held an upload that gives way go with it, and its uploader's album shows them no more. An upload
-// makes room by so many others at most, as each is a walk over the share's uploads on the main thread.
+// makes room by so many others at most, as each that goes is removed from the store on the main thread.
 bool PictureKeeping::MakeYoungRoom(const Upload& upload) {
   constexpr int32_t MostGivingWay = 16;
   for (int32_t given = 0; m_kept.Young + m_charged.Young + upload.Charge > m_budget.Young; ++given) {
-    const auto leaving = given < MostGivingWay ? YoungLeaving(upload) : std::nullopt;
+    const auto leaving = given < MostGivingWay
+                             ? m_young.Leaving({upload.UserId, upload.Address, upload.Charge}, m_underWay)
+                             : std::nullopt;
     if (!leaving) return false;
     if (!std::exchange(m_toldGivingWay, true))
       Logger::LogInfo("Young accounts' pictures keep {0} MiB, their share: the largest part of it gives way to others",
@@ -208,51 +189,6 @@ bool PictureKeeping::MakeYoungRoom(const Upload& upload) {
     if (const auto& givenWay = AlbumsGivingWay()) givenWay(name, userId);
   }
   return true;
-}
-
-// By source group, then address, then account, the newest upload first; none where the newcomer's own would be the
-// largest. An upload whose picture is under way stays.
-std::optional<PictureKeeping::UploadKey> PictureKeeping::YoungLeaving(const Upload& upload) const {
-  const std::string group = SourceGroupOf(upload.Address), account = std::to_string(upload.UserId);
-  struct Level {
-    std::function<std::string(const UploadKey&, const YoungUpload&)> Of;
-    std::string Own;
-  };
-  const Level levels[] = {
-      {[](const UploadKey&, const YoungUpload& kept) { return kept.Group; }, group},
-      {[](const UploadKey&, const YoungUpload& kept) { return kept.Address; }, upload.Address},
-      {[](const UploadKey& key, const YoungUpload&) { return std::to_string(key.first); }, account},
-  };
-  // The path taken so far, and whether it has left the newcomer's.
-  std::vector<std::string> path;
-  bool others = false;
-  const auto onPath = [&](const UploadKey& key, const YoungUpload& kept) {
-    if (m_underWay.contains(key.second)) return false;
-    for (size_t level = 0; level < path.size(); ++level)
-      if (levels[level].Of(key, kept) != path[level]) return false;
-    return true;
-  };
-  for (const Level& level : levels) {
-    std::map<std::string, YoungShare> shares;
-    for (const auto& [key, kept] : m_young) {
-      if (!onPath(key, kept)) continue;
-      YoungShare& share = shares[level.Of(key, kept)];
-      share.Kept += kept.Kept;
-      share.Newest = std::max(share.Newest, kept.Order);
-    }
-    const std::string largest = LargestShare(std::move(shares), level.Own, others ? 0 : upload.Charge);
-    others = others || largest != level.Own;
-    path.push_back(largest);
-  }
-  if (!others) return std::nullopt;
-  std::optional<UploadKey> newest;
-  uint64_t order = 0;
-  for (const auto& [key, kept] : m_young)
-    if (onPath(key, kept) && kept.Order >= order) {
-      newest = key;
-      order = kept.Order;
-    }
-  return newest;
 }
 
 void PictureKeeping::WriteCopies(const Upload& upload) {
@@ -293,8 +229,7 @@ int32_t PictureKeeping::Keep(const Upload& upload, bool fresh) {
     const PictureUpload kept{now, upload.UserId, name, true, upload.Written(), !upload.Seasoned, upload.Address};
     store.Save(UploadsKind, key, kept);
     Count(kept.Kept, kept.Young, 1);
-    if (kept.Young)
-      m_young[{upload.UserId, name}] = {SourceGroupOf(upload.Address), upload.Address, kept.Kept, ++m_youngKept};
+    if (kept.Young) m_young.Add({upload.UserId, name}, upload.Address, kept.Kept);
     MarkUnused({upload.UserId, name}, now);
   } else if (earlier->Unused) {  // a photo that has it keeps it; else its while begins again
     earlier->Timestamp = now;
@@ -374,7 +309,7 @@ void PictureKeeping::Trim(int32_t userId) {
 void PictureKeeping::Drop(const UploadKey& upload) {
   const auto& [userId, name] = upload;
   m_unused.erase(upload);
-  m_young.erase(upload);
+  m_young.Remove(upload);
   Store& store = Store::Instance();
   if (const auto stored = store.Load<PictureUpload>(UploadsKind, KeyOf(userId, name)))
     Count(KeptBy(*stored), stored->Young, -1);

@@ -8,6 +8,7 @@
 #include "common/bytes/Bytes.h"
 #include "common/core/Singleton.h"
 #include "common/timers/Timer.h"
+#include "server/web/YoungShares.h"
 
 namespace server {
 
@@ -87,7 +88,6 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   bool Fits(const Upload& upload);
   // Lets young accounts' uploads give way until the upload fits their share, or gives false.
   bool MakeYoungRoom(const Upload& upload);
-  std::optional<UploadKey> YoungLeaving(const Upload& upload) const;
   void Count(int64_t kept, bool young, int64_t sign);
   void Sweep();
   // Lets the account's oldest uploads that no photo has taken go, beyond what its album has room for.
@@ -106,18 +106,9 @@ class PictureKeeping : public Singleton<PictureKeeping> {
   };
   void MarkUnused(const UploadKey& upload, int64_t seconds) { m_unused[upload] = {seconds, ++m_marked}; }
 
-  // A young account's upload, in the young accounts' share until it goes: where it came from (its source group and
-  // address), what it keeps, and in what order it was kept.
-  struct YoungUpload {
-    std::string Group, Address;
-    int64_t Kept = 0;
-    uint64_t Order = 0;
-  };
-
   std::map<UploadKey, Since> m_unused;
   uint64_t m_marked = 0;
-  std::map<UploadKey, YoungUpload> m_young;
-  uint64_t m_youngKept = 0;  // the order of the latest
+  YoungShares m_young;  // the young accounts' uploads, each in their share until it goes
   std::map<int32_t, Window> m_accounts;
   std::map<std::string, Window> m_addresses;
   std::map<std::string, int32_t> m_underWay;  // uploads between `Begin` and their end, by picture
