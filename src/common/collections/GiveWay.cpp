@@ -11,13 +11,13 @@ namespace {
 
 // The order in which those that may go give way, the first smallest: those that have not entered before those in the
 // game; of those, the ones whose request waits after the rest, and of each the one whose last step is the oldest first;
-// then the youngest in the game. Of two that stepped or came at the same time, the earlier in the snapshot is the
-// older.
-std::tuple<bool, bool, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, size_t index) {
+// then of those in the game the one that holds the most, then the youngest. Of two that stepped or came at the same
+// time, the earlier in the snapshot is the older.
+std::tuple<bool, bool, int64_t, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, size_t index) {
   const Holder& holder = holders[index];
   const auto at = static_cast<int64_t>(index);
-  if (holder.Entered) return {true, false, -holder.Since, -at};
-  return {false, holder.Waits || holder.Asks, holder.LastStep, at};
+  if (holder.Entered) return {true, false, -static_cast<int64_t>(holder.Weight), -holder.Since, -at};
+  return {false, holder.Waits || holder.Asks, holder.LastStep, at, 0};
 }
 
 // The tiers in which those that are not kept give way, the first first: those that have overstayed, the rest, the
@@ -82,7 +82,7 @@ class Tallies {
 };
 
 void Count(Tally& tally, std::span<const Holder> holders, size_t index) {
-  ++tally.Count;
+  tally.Count += holders[index].Weight;
   if (holders[index].MayGo && (!tally.Leaving || GoingOrder(holders, index) < GoingOrder(holders, *tally.Leaving)))
     tally.Leaving = index;
 }

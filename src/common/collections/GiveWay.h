@@ -46,6 +46,9 @@ struct Holder {
   // It counts in its group but does not give way: the newcomer itself, or one that its door keeps for a reason of its
   // own.
   bool MayGo = true;
+  // How much it holds of what its door shares, where what gives way is the largest share rather than one of the most:
+  // its group and its address are tallied by it, and of those in the game the one that holds the most goes first.
+  size_t Weight = 1;
 };
 
 // How many of the holders that bear each sign keep their places, by sign, in the order of `Keeps`. Each sign keeps
@@ -104,11 +107,12 @@ struct GiveWayNumbers {
 // holds the most, and of that address the one that goes first: of those that have not entered, those on no way before
 // those whose request waits (`Holder::Waits`, `Holder::Asks`), and of each the one whose last step is the oldest, as a
 // connection that has made no step toward the game since it came, or since its last, goes before one that is on its
-// way; then of those in the game, the youngest, as players stay for hours. Of two groups or two addresses as large, the
-// one whose own would go first. So a crowd gives way from itself and never makes a player of its group the one to go by
-// coming after him, not even a newcomer whose registration waits its turn while the crowd comes back younger than he
-// as fast as it goes; a small group keeps its place beside a large one, and no holder is kept by a sign beyond its few.
-// None only when every holder that may go is kept.
+// way; then of those in the game, the one that holds the most (`Holder::Weight`), then the youngest, as players stay
+// for hours. Of two groups or two addresses as large, the one whose own would go first. So a crowd gives way from
+// itself and never makes a player of its group the one to go by coming after him, not even a newcomer whose
+// registration waits its turn while the crowd comes back younger than he as fast as it goes; a small group keeps its
+// place beside a large one, and no holder is kept by a sign beyond its few. None only when every holder that may go is
+// kept.
 std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& kept);
 
 }  // namespace common

@@ -33,6 +33,9 @@ class INetConnection {
   virtual bool Send(ByteSpan payload) = 0;
   // The largest payload that `Send` takes, where the transport has a limit of its own below what any message needs.
   virtual size_t MaxPayloadSize() const { return std::numeric_limits<size_t>::max(); }
+  // For any thread: it signed in to an account that a stranger cannot make in minutes, so that where its transport
+  // shares something among connections (`SendBudget`), it gives way after those of other accounts.
+  virtual void SetSeasoned(bool) {}
   // Whether the connection has a socket, and so a descriptor, of its own, which counts against the process's limit.
   virtual bool HoldsDescriptor() const { return true; }
 };

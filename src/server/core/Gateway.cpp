@@ -346,7 +346,9 @@ void Gateway::Serve(INetConnection* connection, Session& session, const NetPacka
   Requests::Instance().Dispatch(session, package);
   RequestTurns& turns = Turns::Instance().Waiting;
   if (session.IsHeld) turns.SetHeld(&session, true);
-  turns.SetSeasoned(&session, session.UserId != 0 && session.Seasoned);
+  const bool seasoned = session.UserId != 0 && session.Seasoned;
+  turns.SetSeasoned(&session, seasoned);
+  session.ShareAsSeasoned(seasoned);
   // Its connection's place in the admissions is let go as it ends.
   if (!session.Player && !session.HasEnded())
     Admissions::Instance().SetSignedIn(connection, session.UserId != 0, session.Seasoned, session.ProvenDevice);

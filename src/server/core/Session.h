@@ -83,6 +83,11 @@ class Session : public Object {
   // transport, its buffers and its secure layer, is let go now rather than with the session.
   void End() { m_connection.Reset(); }
   bool HasEnded() const { return !m_connection; }
+  // Tells its connection whether it signed in to a seasoned account, so that what its transport shares among
+  // connections gives way after others' (`INetConnection::SetSeasoned`).
+  void ShareAsSeasoned(bool seasoned) {
+    if (m_connection) m_connection->SetSeasoned(seasoned);
+  }
   // Ends the connection at once for a fault of the client's, with a warning the first time; nothing that it sends
   // afterwards is served.
   void Drop(std::string_view fault);

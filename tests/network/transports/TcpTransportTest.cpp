@@ -246,6 +246,36 @@ TEST_F(TcpTransport, TheBoundInAllDropsNoReaderForWhatTheServerHasNotYetWritten)
   budget->Give(InAll + 1);
 }
 
+// While all are over, the connection that gives way is the one that holds the most of what waits, not the one that
+// happens to be sent to next: here a player whose reader is behind for the moment is sent to past his crowded share
+// beside a deaf peer who holds far more, the transport's thread held so that nothing more is written. The deaf peer
+// goes, without a message of his own; the player is refused nothing and reads it all.
+TEST_F(TcpTransport, TheBoundInAllLetsTheLargestShareGiveWay) {
+  constexpr size_t InAll = 1 << 20, Crowded = 64 << 10, Size = 32 << 10;
+  const auto budget = std::make_shared<SendBudget>(SendBudget::Limits{.InAll = InAll, .Crowded = Crowded});
+  Serve(New<TcpNetServer>(FrameTimeout, SendLimits{.QueueLimit = 4 << 20, .InAll = budget, .SendBuffer = SendBuffer}));
+  const RawPeer player(Port(), nullptr, 2048), deaf(Port(), nullptr, 2048);
+  const auto [playersEnd, deafEnd] = EndsOf(peers.Await(2), player);
+  for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(playersEnd->Send(Bytes(Size))) << i;
+  for (size_t i = 0; i < 16; ++i) ASSERT_TRUE(deafEnd->Send(Bytes(Size))) << i;
+  ASSERT_GE(SettledHolding(Port(), player), static_cast<int64_t>(SendBuffer / 2));
+  ASSERT_GE(SettledHolding(Port(), deaf), static_cast<int64_t>(SendBuffer / 2));
+  // Another transport's backlog, which with the deaf peer's puts all over.
+  ASSERT_TRUE(budget->Take(0, InAll - (300 << 10), 0));
+  ASSERT_GT(budget->InAll(), InAll);
+
+  std::promise<void> sent;
+  NetThread::Post([waiting = sent.get_future().share()] { waiting.wait(); });
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(playersEnd->Send(Bytes(Size))) << i;
+  sent.set_value();
+  EXPECT_THAT(serverEvents.Await(4), ElementsAre("added", "added", "disconnected", "removed"));
+  EXPECT_FALSE(deafEnd->Connected());
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(player.Read(Size + 4).size(), Size + 4) << i;
+  EXPECT_TRUE(playersEnd->Connected());
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("it holds the most of what waits to be sent")));
+  budget->Give(InAll - (300 << 10));
+}
+
 // The links read into one buffer that they share, each taking what it needs of a read before the next: the frames of
 // peers that send at once, each longer than a read, arrive whole however their reads fall together. They are sent
 // while the transport's thread is held, so that they wait to be read side by side.

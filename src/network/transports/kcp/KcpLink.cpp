@@ -29,8 +29,22 @@ bool KcpLink::Send(ByteSpan payload) {
   const std::lock_guard guard(m_engineLock);
   if (!Connected() || m_overflowed) return false;
   const size_t waiting = m_kcp.UnacknowledgedBytes(), size = KcpNetProtocol::GetBufferSize(payload.size());
-  const bool allowed = m_sends.InAll ? m_sends.InAll->Allows(waiting, size, m_sends.QueueLimit)
-                                     : m_sends.QueueLimit == 0 || waiting == 0 || waiting + size <= m_sends.QueueLimit;
+  if (m_sends.InAll && !m_holding) {
+    // Its place in the budget, from its first message. What waits is what the peer has not acknowledged, his doing.
+    m_holding = m_sends.InAll->Join(
+        RemoteEndPoint().Address, [] { return true; },
+        [this] {
+          if (Shared<KcpLink> self = Share(this))
+            NetThread::Post([self] {
+              self->Drop(Format("it holds the most of what waits to be sent, while all connections have {0}",
+                                self->m_sends.InAll->InAll()),
+                         true);
+            });
+        });
+    m_holding->SetSeasoned(m_seasoned);
+  }
+  const bool allowed = m_holding ? m_holding->Allows(waiting, size, m_sends.QueueLimit, [] { return true; })
+                                 : m_sends.QueueLimit == 0 || waiting == 0 || waiting + size <= m_sends.QueueLimit;
   if (!allowed) {
     m_overflowed = true;
     std::string fault = Format("it cannot keep up, with {0} bytes unacknowledged", waiting);
@@ -49,6 +63,12 @@ bool KcpLink::Send(ByteSpan payload) {
     });
   }
   return true;
+}
+
+void KcpLink::SetSeasoned(bool seasoned) {
+  const std::lock_guard guard(m_engineLock);
+  m_seasoned = seasoned;
+  if (m_holding) m_holding->SetSeasoned(seasoned);
 }
 
 // The engine's settings never change, so this needs no lock.
@@ -157,10 +177,10 @@ KcpLink::Time KcpLink::KeepAlive(Time now) {
 }
 
 void KcpLink::Recount() {
-  if (!m_sends.InAll) return;
+  if (!m_holding) return;
   const size_t now = HasEnded() ? 0 : m_kcp.UnacknowledgedBytes();
-  if (now > m_counted) m_sends.InAll->Add(now - m_counted);
-  if (now < m_counted) m_sends.InAll->Give(m_counted - now);
+  if (now > m_counted) m_holding->Add(now - m_counted);
+  if (now < m_counted) m_holding->Give(m_counted - now);
   m_counted = now;
 }
 
@@ -169,6 +189,7 @@ void KcpLink::Release() {
   {
     const std::lock_guard guard(m_engineLock);
     Recount();
+    if (m_holding) m_holding->Leave();
   }
   if (m_cutDatagrams > 1) {
     const IPEndPoint peer = RemoteEndPoint();

@@ -16,6 +16,7 @@ class KcpLink : public NetLink {
   // Refuses a payload that the peer's receive window could not hold. A peer that leaves more than the queue's limit
   // unacknowledged is dropped.
   bool Send(ByteSpan payload) final;
+  void SetSeasoned(bool seasoned) final;
   size_t MaxPayloadSize() const final;
   // `sentSize` is the datagram's length before the socket cut it, if it did.
   void Input(ByteSpan datagram, size_t sentSize);
@@ -65,10 +66,12 @@ class KcpLink : public NetLink {
   std::mutex m_engineLock;
   KcpEngine m_kcp;
   std::atomic<bool> m_updatePosted = false;
-  bool m_overflowed = false;               // under the engine's lock
-  size_t m_counted = 0;                    // in all, under the engine's lock
-  std::atomic<size_t> m_cutDatagrams = 0;  // the first is logged as it comes, the count at the end
-  size_t m_heldTold = 0;                   // what the last `DeliverPart` told
+  bool m_overflowed = false;                       // under the engine's lock
+  bool m_seasoned = false;                         // under the engine's lock
+  std::unique_ptr<SendBudget::Holding> m_holding;  // its place in the budget in all, from its first message
+  size_t m_counted = 0;                            // in it, under the engine's lock
+  std::atomic<size_t> m_cutDatagrams = 0;          // the first is logged as it comes, the count at the end
+  size_t m_heldTold = 0;                           // what the last `DeliverPart` told
 };
 
 }  // namespace network

@@ -9,9 +9,36 @@ bool StreamLink::Admit(size_t size) {
     if (m_limits.QueueLimit > 0 && m_queuedBytes > 0 && m_queuedBytes + size > m_limits.QueueLimit) return false;
     return true;
   }
-  if (!m_limits.InAll->Take(m_queuedBytes, size, m_limits.QueueLimit, [this] { return ReaderBehind(); })) return false;
+  if (!m_holding) {
+    // Its place in the budget, from its first message: the one that the budget tells to give way is reset, as one
+    // that spent its own bound is.
+    m_holding = m_limits.InAll->Join(
+        RemoteEndPoint().Address, [this] { return ReaderBehind(); },
+        [this] {
+          if (Shared<StreamLink> self = Share(this)) NetThread::Post([self] { self->GiveWay(); });
+        });
+    m_holding->SetSeasoned(m_seasoned);
+  }
+  if (!m_holding->Take(m_queuedBytes, size, m_limits.QueueLimit, [this] { return ReaderBehind(); })) return false;
   m_charged += size;
   return true;
+}
+
+void StreamLink::SetSeasoned(bool seasoned) {
+  const std::lock_guard guard(m_queueLock);
+  m_seasoned = seasoned;
+  if (m_holding) m_holding->SetSeasoned(seasoned);
+}
+
+void StreamLink::GiveWay() {
+  {
+    const std::lock_guard guard(m_queueLock);
+    if (m_overflowed) return;
+    m_overflowed = true;
+    m_sendQueue.clear();
+    m_queuedBytes = 0;
+  }
+  Reset(Format("it holds the most of what waits to be sent, while all connections have {0}", m_limits.InAll->InAll()));
 }
 
 bool StreamLink::Queue(SendMessage message) {
@@ -61,7 +88,7 @@ void StreamLink::Sent(size_t bytes) {
   const std::lock_guard guard(m_queueLock);
   const size_t given = std::min(bytes, m_charged);
   m_charged -= given;
-  m_limits.InAll->Give(given);
+  if (m_holding) m_holding->Give(given);
 }
 
 bool StreamLink::IsWriting() {
@@ -94,11 +121,15 @@ void StreamLink::BeginClosing() {
 
 void StreamLink::Release() {
   m_deadline.Cancel();
+  {
+    // Out of the budget before the socket closes, as the budget asks after its reader from other threads.
+    const std::lock_guard guard(m_queueLock);
+    m_sendQueue.clear();
+    m_queuedBytes = 0;
+    m_charged = 0;
+    if (m_holding) m_holding->Leave();
+  }
   CloseSocket();
-  const std::lock_guard guard(m_queueLock);
-  m_sendQueue.clear();
-  m_queuedBytes = 0;
-  if (m_limits.InAll) m_limits.InAll->Give(std::exchange(m_charged, 0));
 }
 
 }  // namespace network

@@ -15,6 +15,8 @@ class StreamLink : public NetLink {
   // How long a closing link bears with a peer that has stopped reading.
   static constexpr std::chrono::milliseconds DrainTimeout{3000};
 
+  void SetSeasoned(bool seasoned) final;
+
  protected:
   // A peer that lets more than the limits allow wait to be written is dropped (`SendLimits`).
   explicit StreamLink(SendLimits limits = {}) : m_limits(std::move(limits)) {}
@@ -54,15 +56,19 @@ class StreamLink : public NetLink {
   Shared<SendMessage> TakeNext();
   bool IsWriting();
   bool Admit(size_t size);
+  // The budget in all chose it to give way: it is reset, and what waits is let go.
+  void GiveWay();
 
   const SendLimits m_limits;
   NetTimer m_deadline;
   std::mutex m_queueLock;
   std::deque<Shared<SendMessage>> m_sendQueue;
   size_t m_queuedBytes = 0;
-  size_t m_charged = 0;  // what counts in the budget in all: queued, or being written
+  std::unique_ptr<SendBudget::Holding> m_holding;  // its place in the budget in all, from its first message
+  size_t m_charged = 0;                            // what counts in it: queued, or being written
   bool m_writing = false;
   bool m_overflowed = false;
+  bool m_seasoned = false;
   std::atomic<bool> m_resetting = false;
 };
 

@@ -19,6 +19,7 @@ class WsNetConnection final : public INetConnection, public Object {
   void Disconnect() override { m_socket->Disconnect(); }
   void Reject() override { m_socket->Reject(); }
   bool Send(ByteSpan payload) override { return m_socket->Send(payload); }
+  void SetSeasoned(bool seasoned) override { m_socket->SetSeasoned(seasoned); }
 
  private:
   void End() {

@@ -25,6 +25,8 @@ class IWebSocketConnection : public Object, public WebPeer {
   // Both are false once the connection is ending.
   virtual bool Send(std::string_view text) = 0;
   virtual bool Send(ByteSpan bytes) = 0;
+  // For any thread: as `INetConnection::SetSeasoned`.
+  virtual void SetSeasoned(bool) {}
 };
 
 }  // namespace network

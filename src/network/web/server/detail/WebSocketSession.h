@@ -37,6 +37,13 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_service->Track(Share(this).Std());
     m_socket.async_accept(upgrade, [this, self = Share(this)](ErrorCode error) {
       if (error || m_closing) return End();
+      if (const std::shared_ptr<SendBudget>& budget = m_service->Options.WebSocketSendBudget) {
+        m_holding = budget->Join(
+            RemoteEndPoint.Address, [this] { return ReaderBehind(); },
+            [this] {
+              if (Shared<WebSocketSession> self = Share(this)) m_service->Post([self] { self->GiveWayInAll(); });
+            });
+      }
       m_announced = m_connected = true;
       bool opened = false;
       if (TryAndLog([&] { opened = m_service->OnWebSocketOpened(self); }) && opened) return Receive();
@@ -51,6 +58,10 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
 
   bool Send(std::string_view text) override { return Queue(AsBytes(text), true); }
   bool Send(ByteSpan bytes) override { return Queue(bytes, false); }
+  // Its place in the budget is made before it is connected, and kept until it is destroyed.
+  void SetSeasoned(bool seasoned) override {
+    if (m_connected && m_holding) m_holding->SetSeasoned(seasoned);
+  }
 
   void Shutdown() override {
     if (m_announced) return Disconnect();
@@ -67,19 +78,14 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   bool Queue(ByteSpan bytes, bool isText) {
     if (!m_connected || m_overflowed) return false;
     const size_t limit = m_service->Options.WebSocketSendQueueLimit;
-    const std::shared_ptr<SendBudget>& budget = m_service->Options.WebSocketSendBudget;
     const size_t waiting = m_waitingBytes += bytes.size();
-    const auto readerBehind = [this] {
-      return ReaderBehind(m_socket.next_layer().next_layer().native_handle(),
-                          std::max<size_t>(m_service->Options.SendBuffer, size_t{64} << 10));
-    };
-    if (budget ? !budget->Take(waiting - bytes.size(), bytes.size(), limit, readerBehind)
-               : limit > 0 && waiting > limit && waiting > bytes.size()) {
+    if (m_holding ? !m_holding->Take(waiting - bytes.size(), bytes.size(), limit, [this] { return ReaderBehind(); })
+                  : limit > 0 && waiting > limit && waiting > bytes.size()) {
       m_overflowed = true;
       m_service->Post([self = Share(this), waiting] { self->Overflow(waiting); });
       return false;
     }
-    if (budget) m_charged += bytes.size();
+    if (m_holding) m_charged += bytes.size();
     m_service->Post([self = Share(this), message = New<SendMessage>(SendMessage{ToArrayByPool(bytes), isText})] {
       if (self->m_closing) return self->Written(message->Buffer.size());
       self->m_sendQueue.push_back(message);
@@ -136,11 +142,25 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
 
   // What was counted in the budget in all leaves it once written, or let go.
   void Written(size_t bytes) {
-    if (!m_service->Options.WebSocketSendBudget) return;
+    if (!m_holding) return;
     size_t charged = m_charged.load();
     while (!m_charged.compare_exchange_weak(charged, charged - std::min(bytes, charged))) {
     }
-    m_service->Options.WebSocketSendBudget->Give(std::min(bytes, charged));
+    m_holding->Give(std::min(bytes, charged));
+  }
+
+  // For any thread, while it holds its place in the budget: whether the system holds what it may for the reader.
+  bool ReaderBehind() {
+    return detail::ReaderBehind(m_socket.next_layer().next_layer().native_handle(),
+                                std::max<size_t>(m_service->Options.SendBuffer, size_t{64} << 10));
+  }
+
+  // The budget in all chose it to give way, as it holds the most of what waits.
+  void GiveWayInAll() {
+    if (m_closing || m_overflowed.exchange(true)) return;
+    Logger::LogWarning("Dropped {0}:{1}: it holds the most of what waits to be sent, while all connections have {2}",
+                       RemoteEndPoint.Address, RemoteEndPoint.Port, m_service->Options.WebSocketSendBudget->InAll());
+    Reset();
   }
 
   // A peer that does not read would not read a farewell either.
@@ -222,7 +242,9 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
     m_connected = false;
     m_closing = true;
     m_sendQueue.clear();
-    Written(m_charged.load());
+    // Out of the budget before the socket closes, as the budget asks after its reader from other threads.
+    m_charged = 0;
+    if (m_holding) m_holding->Leave();
     m_deadline.cancel();
     EndBacklog();
     // Beast's own timer would otherwise hold the listener's thread until it runs out.
@@ -245,8 +267,9 @@ class WebSocketSession final : public IWebSocketConnection, public WebSession {
   size_t m_fill = 0;
   beast::websocket::close_code m_closeCode = beast::websocket::close_code::normal;
   std::deque<Shared<SendMessage>> m_sendQueue;
-  std::atomic<size_t> m_waitingBytes = 0;  // queued or posted, and not yet written
-  std::atomic<size_t> m_charged = 0;       // in the budget in all: queued, posted or being written
+  std::atomic<size_t> m_waitingBytes = 0;          // queued or posted, and not yet written
+  std::unique_ptr<SendBudget::Holding> m_holding;  // its place in the budget in all, once accepted
+  std::atomic<size_t> m_charged = 0;               // in it: queued, posted or being written
   // The reader's rate, while something waits: since when, and what he had acknowledged then.
   asio::steady_timer m_readerWatch;
   bool m_backlog = false;

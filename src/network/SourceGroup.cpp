@@ -1,4 +1,4 @@
-#include "server/core/SourceGroup.h"
+#include "network/SourceGroup.h"
 
 #include <arpa/inet.h>
 
@@ -6,7 +6,7 @@
 
 #include "common/core/Format.h"
 
-namespace server {
+namespace network {
 
 std::string SourceGroupOf(std::string_view address) {
   const std::string text(address.substr(0, address.find('%')));  // without an IPv6 zone
@@ -18,4 +18,4 @@ std::string SourceGroupOf(std::string_view address) {
   return Format("{0:X}:{1:X}:{2:X}::/48", bytes[0] << 8 | bytes[1], bytes[2] << 8 | bytes[3], bytes[4] << 8 | bytes[5]);
 }
 
-}  // namespace server
+}  // namespace network

@@ -1,8 +1,8 @@
-#include "server/core/SourceGroup.h"
+#include "network/SourceGroup.h"
 
 #include <gmock/gmock.h>
 
-namespace server {
+namespace network {
 namespace {
 
 TEST(SourceGroup, AddressesAreGroupedByTheirNetworks) {
@@ -29,4 +29,4 @@ TEST(SourceGroup, AddressesAreGroupedByTheirNetworks) {
 }
 
 }  // namespace
-}  // namespace server
+}  // namespace network
