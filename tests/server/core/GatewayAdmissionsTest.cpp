@@ -46,9 +46,9 @@ TEST(GatewaySourceGroups, AreTheNetworksThatAddressesBelongTo) {
 }
 
 // Past the bound of all that have not entered, the group that holds the most of them gives way, the newcomer counting
-// in its own, the one whose last step toward the game is the oldest first. So a player from a small group keeps his
-// place whatever a crowd does, as long as the crowd is larger, and one on his way keeps his behind those that made no
-// step.
+// in its own, those that have done nothing since they came first, and of them and then of the rest the one whose last
+// step toward the game is the oldest. So a player from a small group keeps his place whatever a crowd does, as long as
+// the crowd is larger, and one on his way keeps his behind those that made no step.
 TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
   const support::LogCapture log;
   Admissions admissions;
@@ -74,12 +74,13 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
   admit("127.5.0.1");
   EXPECT_TRUE(talking->Left) << "the oldest step of the largest group, as the oldest has made one since";
   leave(talking);
-  admit("127.4.2.1");  // its own group, with it, is the largest: its oldest step but itself goes
+  Peer* const idle = admit("127.4.2.1");  // its own group, with it, is the largest: its oldest step but itself goes
   EXPECT_TRUE(talkingToo->Left);
   leave(talkingToo);
   admit("127.8.0.1");
-  EXPECT_TRUE(oldOfCrowd->Left) << "its step is older than its group's newcomer's";
-  leave(oldOfCrowd);
+  EXPECT_TRUE(idle->Left) << "the younger, as it has done nothing since it came and the other has stepped";
+  EXPECT_FALSE(oldOfCrowd->Left);
+  leave(idle);
   EXPECT_FALSE(player->Left) << "the oldest of all, in a small group";
   EXPECT_FALSE(entered->Left);
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("give way, 4 of them being open")));
