@@ -30,8 +30,10 @@ class Peer : public INetConnection {
   IPEndPoint LocalEndPoint() const override { return {}; }
   void Disconnect() override { Left = true; }
   bool Send(ByteSpan) override { return true; }
+  bool HasUnread() override { return Unread; }
 
   bool Left = false;
+  bool Unread = false;  // what it sent waits to be read
 
  private:
   std::string m_address;
@@ -262,8 +264,12 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
 // nor step and come back younger than he as fast as they go, give way before him however long his turn takes, and only
 // they.
 TEST(GatewayAdmissions, ANewcomerWhoseRegistrationIsOnItsWayOutlastsTheChurnersOfHisGroup) {
-  for (const bool waits : {false, true}) {
-    SCOPED_TRACE(waits ? "his registration waits in the queue" : "his registration has come");
+  enum class Registration { Unread, Come, Waits };
+  for (const Registration at : {Registration::Unread, Registration::Come, Registration::Waits}) {
+    const bool waits = at == Registration::Waits;
+    SCOPED_TRACE(waits                      ? "his registration waits in the queue"
+                 : at == Registration::Come ? "his registration has come"
+                                            : "his registration has arrived unread");
     const support::LogCapture log;
     const Kept kept = Admissions::KeptBy({});
     const size_t older = kept[common::Keeps::UnderWay] + kept.Waiting;
@@ -278,8 +284,9 @@ TEST(GatewayAdmissions, ANewcomerWhoseRegistrationIsOnItsWayOutlastsTheChurnersO
     };
     // Registrants whose hashes have waited longer, over the groups: the places that the sign and the tier keep.
     for (size_t i = 0; i < older; ++i) admissions.SetUnderWay(admit(Format("127.{0}.202.1", 2 + i % 200)), true);
-    const auto registration = std::make_shared<std::atomic<int32_t>>(waits ? 0 : 1);
+    const auto registration = std::make_shared<std::atomic<int32_t>>(at == Registration::Come ? 1 : 0);
     Peer* const newcomer = admit("127.0.150.1", registration);
+    newcomer->Unread = at == Registration::Unread;
     admissions.SetUnderWay(newcomer, waits);
     // Three churners in his group and three in another, each opened again at its address as soon as it goes.
     std::vector<std::string> churners(Churners);
