@@ -10,14 +10,14 @@ namespace common {
 namespace {
 
 // The order in which those that may go give way, the first smallest: those that have not entered before those in the
-// game; of those, the ones whose request waits after the rest, and of each the one whose last step is the oldest first;
-// then of those in the game the one that holds the most, then the youngest. Of two that stepped or came at the same
-// time, the earlier in the snapshot is the older.
+// game; of those, the idle (`IsIdle`) before the rest, and of each the one whose last step is the oldest first; then
+// of those in the game the one that holds the most, then the youngest. Of two that stepped or came at the same time,
+// the earlier in the snapshot is the older.
 std::tuple<bool, bool, int64_t, int64_t, int64_t> GoingOrder(std::span<const Holder> holders, size_t index) {
   const Holder& holder = holders[index];
   const auto at = static_cast<int64_t>(index);
   if (holder.Entered) return {true, false, -static_cast<int64_t>(holder.Weight), -holder.Since, -at};
-  return {false, holder.Waits || holder.Asks, holder.LastStep, at, 0};
+  return {false, !IsIdle(holder), holder.LastStep, at, 0};
 }
 
 // The tiers in which those that are not kept give way, the first first: those that have overstayed, the rest, the

@@ -33,9 +33,9 @@ struct Holder {
   // queue's taking it: it is on its way as one that `Waits` is, for the order within its tier (not for the tier).
   bool Asks = false;
   // Its request waits in a queue that bounds how many wait, as the password queue does: it is on its way, and the
-  // oldest few of those (`Kept::Waiting`) give way after every one that is not; the others, after those of their tier,
-  // group and address that are on no way. One that bears the sign of a device that its account has proved, which
-  // signed in by a check that waited for nothing, gives way after those few.
+  // oldest few of those (`Kept::Waiting`) give way after every one that is not; the others, after the idle of their
+  // tier, group and address (`IsIdle`). One that bears the sign of a device that its account has proved, which signed
+  // in by a check that waited for nothing, gives way after those few.
   bool Waits = false;
   // It signed in to an account that the password queue ranks as seasoned, which a stranger cannot make in minutes: it
   // gives way after every one that did not, whatever its address.
@@ -99,20 +99,25 @@ struct GiveWayNumbers {
   static constexpr int64_t PlayersAddressMs = 3'600'000;
 };
 
+// Whether a holder that has not entered has done nothing toward the game since it came: no step, and no request on its
+// way (`Holder::Waits`, `Holder::Asks`). So a churner that never sends is, and a newcomer whose registration has come
+// is not, however young the one and old the other; nor is one that has stepped, whose steps a stranger makes only by
+// costly requests, and who goes by his last of them with those on their way.
+constexpr bool IsIdle(const Holder& holder) { return !holder.Waits && !holder.Asks && holder.LastStep == holder.Since; }
+
 // Which holder gives way, if any: the index in `holders` of the one to go. First each sign keeps its oldest holders,
 // by `Kept`, in the order of `Keeps` (one kept by a sign does not take a place of the next). Of the rest, those that
 // have overstayed go first, then the others, then the oldest few of those that wait (`Kept::Waiting`; the others that
 // wait go with the rest), then those of a proven device, then the seasoned (`Holder`); each time from the
 // source group that holds the most of them (the newcomer counting in its own), then the address of that group that
-// holds the most, and of that address the one that goes first: of those that have not entered, those on no way before
-// those whose request waits (`Holder::Waits`, `Holder::Asks`), and of each the one whose last step is the oldest, as a
-// connection that has made no step toward the game since it came, or since its last, goes before one that is on its
-// way; then of those in the game, the one that holds the most (`Holder::Weight`), then the youngest, as players stay
-// for hours. Of two groups or two addresses as large, the one whose own would go first. So a crowd gives way from
-// itself and never makes a player of its group the one to go by coming after him, not even a newcomer whose
-// registration waits its turn while the crowd comes back younger than he as fast as it goes; a small group keeps its
-// place beside a large one, and no holder is kept by a sign beyond its few. None only when every holder that may go is
-// kept.
+// holds the most, and of that address the one that goes first: of those that have not entered, the idle before the rest
+// (`IsIdle`), and of each the one whose last step is the oldest, as a connection that has made no step toward the game
+// since it came, or since its last, goes before one that is on its way; then of those in the game, the one that holds
+// the most (`Holder::Weight`), then the youngest, as players stay for hours. Of two groups or two addresses as large,
+// the one whose own would go first. So a crowd gives way from itself and never makes a player of its group the one to
+// go by coming after him, not even a newcomer whose registration waits its turn while the crowd comes back younger than
+// he as fast as it goes; a small group keeps its place beside a large one, and no holder is kept by a sign beyond its
+// few. None only when every holder that may go is kept.
 std::optional<size_t> WhoGivesWay(std::span<const Holder> holders, const Kept& kept);
 
 }  // namespace common

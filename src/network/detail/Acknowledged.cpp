@@ -1,7 +1,7 @@
 #include "network/detail/Acknowledged.h"
 
 // The system's own records of a connection: the count of what was acknowledged, which the C library's lacks, and what
-// it holds to send.
+// it holds to send and has received unread.
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
@@ -25,6 +25,11 @@ bool ReaderBehind(int socket, size_t sendBuffer) {
   int held = 0;
   if (ioctl(socket, SIOCOUTQ, &held) != 0) return true;
   return static_cast<size_t>(held) >= sendBuffer / 2;
+}
+
+bool HasUnread(int socket) {
+  int unread = 0;
+  return ioctl(socket, FIONREAD, &unread) == 0 && unread > 0;
 }
 
 }  // namespace network::detail

@@ -14,4 +14,7 @@ int64_t AcknowledgedBytes(int socket);
 // is the server's own doing. True when the system cannot say.
 bool ReaderBehind(int socket, size_t sendBuffer);
 
+// Whether the system holds bytes received on a socket that have not been read from it; false when it cannot say.
+bool HasUnread(int socket);
+
 }  // namespace network::detail

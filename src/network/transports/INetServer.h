@@ -38,6 +38,9 @@ class INetConnection {
   virtual void SetSeasoned(bool) {}
   // Whether the connection has a socket, and so a descriptor, of its own, which counts against the process's limit.
   virtual bool HoldsDescriptor() const { return true; }
+  // For any thread: whether the system holds bytes that the peer has sent and the transport has not yet read, as a
+  // request does between its arrival and the transport's thread taking it up. A transport that cannot tell says not.
+  virtual bool HasUnread() { return false; }
 };
 
 // A listening server. Its events are raised on the transport's own threads.

@@ -228,7 +228,18 @@ const INetConnection* Admissions::WhoGivesWay(const INetConnection* newcomer, co
       hold(connection, admitted);
     }
   }
-  const std::optional<size_t> leaving = common::WhoGivesWay(m_snapshot, KeptBy(tuning));
+  // One whose request has arrived and waits for the transport to read it is on its way as much as one whose package
+  // waits for the main thread: a newcomer who has connected to register, while the transport is behind with a crowd
+  // that comes back as fast as it goes. The system is asked of the one chosen alone, and again a few times at most.
+  std::optional<size_t> leaving = common::WhoGivesWay(m_snapshot, KeptBy(tuning));
+  for (size_t asked = 0; leaving && asked < UnreadLooks; ++asked) {
+    common::Holder& chosen = m_snapshot[*leaving];
+    if (chosen.Entered || chosen.Asks) break;
+    const std::shared_ptr<INetConnection> connection = m_connections.at(m_candidates[*leaving]).Connection.lock();
+    if (!connection || !connection->HasUnread()) break;
+    chosen.Asks = true;
+    leaving = common::WhoGivesWay(m_snapshot, KeptBy(tuning));
+  }
   return leaving ? m_candidates[*leaving] : nullptr;
 }
 

@@ -82,6 +82,9 @@ class Admissions : public Singleton<Admissions> {
   static constexpr int64_t QuietMs = 10'000;
   // Addresses remembered so, beyond which those that have lost the sign are forgotten, and then no more are taken.
   static constexpr size_t MostEntriesKept = 65'536;
+  // How many of those chosen to give way, one after another, are looked at for a request that has arrived unread, so
+  // that a crowd that sends a byte and no more costs each admission a few snapshots at most.
+  static constexpr size_t UnreadLooks = 3;
 
  private:
   struct Holding {

@@ -203,6 +203,27 @@ TEST(GiveWay, OneWhoseRequestIsOnItsWayGoesAfterThoseOfHisGroupThatAreNot) {
   EXPECT_EQ(door.Leaving(noTier), newcomer) << "he goes when none on no way may";
 }
 
+// Of those that have stepped, the oldest step goes first, whether its next request is on its way or not yet come: a
+// crowd that signs in again as soon as it is answered gives way by the hash that has waited longest, as before it
+// had its next one under way, and keeps no more of its hashes waiting for it. Those that have done nothing since they
+// came go before them all.
+TEST(GiveWay, OfThoseThatHaveSteppedTheOldestStepGoesWhetherOnItsWayOrNot) {
+  Door door;
+  const size_t waitedLongest = door.At("crowd", "a");
+  const size_t answered = door.At("crowd", "b");
+  const size_t idle = door.At("crowd", "c");
+  door.At("crowd", "d", false);  // the crowd's newcomer
+  door.Step(waitedLongest);
+  door.Step(answered);
+  door.Holders[waitedLongest].Waits = true;
+  const Kept noTier = Keeping(0, 0, 0, 0);
+  EXPECT_EQ(door.Leaving(noTier), idle) << "the idle first, however young";
+  door.Holders[idle].MayGo = false;
+  EXPECT_EQ(door.Leaving(noTier), waitedLongest) << "then the oldest step, though its hash waits";
+  door.Step(waitedLongest);
+  EXPECT_EQ(door.Leaving(noTier), answered) << "once it has stepped since, the other's";
+}
+
 // A door of random bounds holds a random crowd beside players, in and out of the game, each arrival giving way by
 // `WhoGivesWay` when the door is full, and each making steps at random. Each choice is held against what the rules say
 // it must be, worked out from the snapshot apart.
@@ -239,14 +260,16 @@ TEST(GiveWay, RandomDoorsKeepTheirRules) {
       const auto older = [&](size_t left, size_t right) {
         return std::pair(before[left].Since, left) < std::pair(before[right].Since, right);
       };
-      // Those that have not entered before those in the game; of those, the ones on no way before those whose request
-      // is on its way, and of each the oldest step first (of two alike, the earlier in the snapshot); of these, the
-      // youngest first.
-      const auto onItsWay = [&](size_t i) { return before[i].Waits || before[i].Asks; };
+      // Those that have not entered before those in the game; of those, the ones that have made no step and have no
+      // request on its way before the rest, and of each the oldest step first (of two alike, the earlier in the
+      // snapshot); of these, the youngest first.
+      const auto idle = [&](size_t i) {
+        return !before[i].Waits && !before[i].Asks && before[i].LastStep == before[i].Since;
+      };
       const auto goesBefore = [&](size_t left, size_t right) {
         if (before[left].Entered != before[right].Entered) return !before[left].Entered;
         if (before[left].Entered) return older(right, left);
-        if (onItsWay(left) != onItsWay(right)) return !onItsWay(left);
+        if (idle(left) != idle(right)) return idle(left);
         return std::pair(before[left].LastStep, left) < std::pair(before[right].LastStep, right);
       };
       std::set<size_t> keeps;

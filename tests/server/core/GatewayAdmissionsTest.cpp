@@ -30,8 +30,10 @@ class Peer : public INetConnection {
   IPEndPoint LocalEndPoint() const override { return {}; }
   void Disconnect() override { Left = true; }
   bool Send(ByteSpan) override { return true; }
+  bool HasUnread() override { return Unread; }
 
   bool Left = false;
+  bool Unread = false;  // what it sent waits to be read
 
  private:
   std::string m_address;
@@ -46,9 +48,9 @@ TEST(GatewaySourceGroups, AreTheNetworksThatAddressesBelongTo) {
 }
 
 // Past the bound of all that have not entered, the group that holds the most of them gives way, the newcomer counting
-// in its own, the one whose last step toward the game is the oldest first. So a player from a small group keeps his
-// place whatever a crowd does, as long as the crowd is larger, and one on his way keeps his behind those that made no
-// step.
+// in its own, those that have done nothing since they came first, and of them and then of the rest the one whose last
+// step toward the game is the oldest. So a player from a small group keeps his place whatever a crowd does, as long as
+// the crowd is larger, and one on his way keeps his behind those that made no step.
 TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
   const support::LogCapture log;
   Admissions admissions;
@@ -74,12 +76,13 @@ TEST(GatewayAdmissions, TheLargestGroupGivesWayItsOldestStepFirst) {
   admit("127.5.0.1");
   EXPECT_TRUE(talking->Left) << "the oldest step of the largest group, as the oldest has made one since";
   leave(talking);
-  admit("127.4.2.1");  // its own group, with it, is the largest: its oldest step but itself goes
+  Peer* const idle = admit("127.4.2.1");  // its own group, with it, is the largest: its oldest step but itself goes
   EXPECT_TRUE(talkingToo->Left);
   leave(talkingToo);
   admit("127.8.0.1");
-  EXPECT_TRUE(oldOfCrowd->Left) << "its step is older than its group's newcomer's";
-  leave(oldOfCrowd);
+  EXPECT_TRUE(idle->Left) << "the younger, as it has done nothing since it came and the other has stepped";
+  EXPECT_FALSE(oldOfCrowd->Left);
+  leave(idle);
   EXPECT_FALSE(player->Left) << "the oldest of all, in a small group";
   EXPECT_FALSE(entered->Left);
   EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("give way, 4 of them being open")));
@@ -261,8 +264,12 @@ TEST(GatewayAdmissions, ACrowdInsideThePlayersNetworkGivesWayBeforeTheirAddress)
 // nor step and come back younger than he as fast as they go, give way before him however long his turn takes, and only
 // they.
 TEST(GatewayAdmissions, ANewcomerWhoseRegistrationIsOnItsWayOutlastsTheChurnersOfHisGroup) {
-  for (const bool waits : {false, true}) {
-    SCOPED_TRACE(waits ? "his registration waits in the queue" : "his registration has come");
+  enum class Registration { Unread, Come, Waits };
+  for (const Registration at : {Registration::Unread, Registration::Come, Registration::Waits}) {
+    const bool waits = at == Registration::Waits;
+    SCOPED_TRACE(waits                      ? "his registration waits in the queue"
+                 : at == Registration::Come ? "his registration has come"
+                                            : "his registration has arrived unread");
     const support::LogCapture log;
     const Kept kept = Admissions::KeptBy({});
     const size_t older = kept[common::Keeps::UnderWay] + kept.Waiting;
@@ -277,8 +284,9 @@ TEST(GatewayAdmissions, ANewcomerWhoseRegistrationIsOnItsWayOutlastsTheChurnersO
     };
     // Registrants whose hashes have waited longer, over the groups: the places that the sign and the tier keep.
     for (size_t i = 0; i < older; ++i) admissions.SetUnderWay(admit(Format("127.{0}.202.1", 2 + i % 200)), true);
-    const auto registration = std::make_shared<std::atomic<int32_t>>(waits ? 0 : 1);
+    const auto registration = std::make_shared<std::atomic<int32_t>>(at == Registration::Come ? 1 : 0);
     Peer* const newcomer = admit("127.0.150.1", registration);
+    newcomer->Unread = at == Registration::Unread;
     admissions.SetUnderWay(newcomer, waits);
     // Three churners in his group and three in another, each opened again at its address as soon as it goes.
     std::vector<std::string> churners(Churners);

@@ -38,6 +38,7 @@ class TcpLink final : public StreamLink {
   }
 
   bool Send(ByteSpan payload) override { return Queue({TcpNetProtocol::Frame(payload)}); }
+  bool HasUnread() override { return detail::HasUnread(Socket.native_handle()); }
 
  private:
   // Goes on while the link drains, or two peers that close at once could each wait for the other to read.
