@@ -46,6 +46,11 @@ TEST_F(StoreLockTest, AStoreThatGoesUnclosedLetsItsFileGo) {
 
 // With one descriptor left to the process, SQLite opens the file and the lock finds none.
 TEST_F(StoreLockTest, ALockThatCannotBeTakenSaysWhy) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers' runtime tells readable memory by a pipe of its own, which a process without a free descriptor
+  // cannot open: it then reports every object that it checks as of no type.
+  GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
   {
     Store created;
     ASSERT_EQ(OpenFailure(created, file), "");
